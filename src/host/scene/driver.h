@@ -1,0 +1,42 @@
+#pragma once
+
+#include "host/scene/canvas.h"
+
+/// How a window, or a test in its place, drives the one scene. Game code never includes this.
+namespace host::scene {
+
+/// Starts an empty scene that measures with `media`, which must outlive it. An earlier scene is dropped first.
+void open(Media& media);
+/// Drops every node without running its destructors: the game that set them is being thrown away too.
+void close();
+
+/// Moves actions, movies, countdowns and scrolling on to the millisecond tick.
+void advanceTo(int64_t tick);
+/// Whether anything has changed since the last draw.
+bool needsDraw();
+/// Whether something is in motion, so that the next frame should come at the full rate.
+bool isAnimating();
+void draw(Canvas& canvas);
+
+/// One finger or the mouse, in design points.
+void touchBegan(Point at);
+void touchMoved(Point at);
+void touchEnded(Point at);
+void touchCancelled();
+/// The wheel; positive notches go toward the top of a list.
+void wheelTurned(Point at, double notches);
+
+enum class EditKey { Backspace, Delete, Left, Right, Home, End, Enter, Tab };
+
+/// Where the edit box that has the keyboard lies; nothing when none has it.
+std::optional<Rect> editingArea();
+/// Typed, pasted or committed text.
+void textEntered(std::string_view text);
+/// The input method's unfinished text.
+void textComposed(std::string_view text);
+void editKeyPressed(EditKey key);
+
+/// The back key. True when the scene used it up (it left an edit box); otherwise it is the game's.
+bool backPressed();
+
+} // namespace host::scene
