@@ -1,0 +1,63 @@
+#pragma once
+
+#include "host/platform/settings.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// How the app, or a test in its place, runs everything behind the bridge but the scene. Game code never includes this.
+namespace host::platform {
+
+/// What the platform takes from the machine. The defaults make no sound and touch no keyring and no browser.
+struct Environment {
+    /// Milliseconds that never go back; empty for the machine's.
+    std::function<int64_t()> tick;
+    /// Seconds since 1970; empty for the machine's.
+    std::function<int64_t()> wallClock;
+    /// Seconds east of Greenwich; nothing for the machine's time zone.
+    std::optional<int> utcOffset;
+    /// Also settles the device identity. Nothing for a different run each time.
+    std::optional<uint64_t> randomSeed;
+    /// Takes the links that the game opens.
+    std::function<void(const std::string& url)> openLink;
+    bool useSoundDevice = false;
+    bool useKeyring = false;
+};
+
+/// The player's own machine: its clocks, sound device, keyring and browser.
+Environment desktopEnvironment();
+
+/// Starts the platform, closing an earlier one first. A bridge call made without it finds one with default settings.
+void open(Settings settings, Environment environment = {});
+void close();
+const Settings& settings();
+
+/// Moves HTTP on and runs the callbacks that are due. Call it once per frame, before the game's own step.
+void poll();
+
+/// Whether a request is still unanswered, or its outcome is waiting for poll().
+bool isHttpInFlight();
+/// Blocks until every request has its outcome, which the next poll() delivers. False when real time ran out first.
+bool waitForHttp(int timeoutMs = 10000);
+
+/// Sleeps until a game socket has something to read, or the time is over. True when one has.
+bool waitForSockets(int timeoutMs);
+
+/// Hands the back key to the game.
+void pressBackKey();
+
+/// Whether the game has asked to end.
+bool exitRequested();
+/// True once after the game has asked to be started afresh. The app then closes the scene, calls resetGameState()
+/// (which also drops sockets, requests and handlers) and starts the game again; the platform stays open.
+bool takeRestartRequest();
+
+/// The sounds that were asked for but are missing or corrupt, in order of their paths.
+std::vector<std::string> missingSounds();
+/// The path of the background music last asked for.
+std::string currentMusic();
+
+} // namespace host::platform
