@@ -1,0 +1,30 @@
+#include "data/loader/define.h"
+
+#include <fmt/core.h>
+
+void checkId(const SheetIndex& sheet, int row, std::string_view column, int id, const SheetIndex& target) {
+    if (id != 0 && id != -1 && !target.contains(id))
+        sheet.reject(row, column, fmt::format("{} has no row {}", target.name(), id));
+}
+
+void checkId(const SheetIndex& sheet, int row, std::string_view column, const std::optional<int>& id,
+             const SheetIndex& target) {
+    if (id)
+        checkId(sheet, row, column, *id, target);
+}
+
+void checkId(const SheetIndex& sheet, int row, std::string_view column, const std::vector<int>& ids,
+             const SheetIndex& target) {
+    for (const int id : ids)
+        checkId(sheet, row, column, id, target);
+}
+
+void checkTemplateId(const SheetIndex& sheet, int row, std::string_view column, int id) {
+    if (!isRoleCardId(id) && !isMonsterId(id) && !isItemId(id) && !isEquipId(id) && !isPetId(id))
+        sheet.reject(row, column, fmt::format("{} lies in no range of goods", id));
+}
+
+void checkHasRow(const SheetIndex& sheet, int id) {
+    if (!sheet.contains(id))
+        throw TableError(fmt::format("sheet {} lacks row {}, which the game relies on", sheet.name(), id));
+}

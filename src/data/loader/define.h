@@ -1,0 +1,56 @@
+#pragma once
+
+// What the source file of a table needs: DEFINE_TABLE and the checks of its cross-references.
+
+#include "data/goods.h"
+#include "data/loader/read.h"
+
+/// How the loader reaches one table.
+struct TableEntry {
+    std::string_view name;
+    void (*load)(const std::vector<TableFile>& files);
+    void (*check)();
+};
+
+/// Runs `table.check()`, which a table without cross-references need not have.
+template <class Table>
+void checkTable(const Table& table) {
+    if constexpr (requires { table.check(); })
+        table.check();
+}
+
+/// Defines the table that a header declares as `extern const Type& name;`. Also name it in table_list.h.
+#define DEFINE_TABLE(Type, name)                                                                                       \
+    static Type name##_storage;                                                                                        \
+    const Type& name = name##_storage;                                                                                 \
+    extern const TableEntry name##_entry {                                                                             \
+        #name, [](const std::vector<TableFile>& files) { readTable(#name, files, name##_storage); },                   \
+            [] { checkTable(name##_storage); }                                                                         \
+    }
+
+/// Rejects the cell unless the id is a key of the target. The ids 0 and -1 name nothing, and pass.
+void checkId(const SheetIndex& sheet, int row, std::string_view column, int id, const SheetIndex& target);
+void checkId(const SheetIndex& sheet, int row, std::string_view column, const std::optional<int>& id,
+             const SheetIndex& target);
+void checkId(const SheetIndex& sheet, int row, std::string_view column, const std::vector<int>& ids,
+             const SheetIndex& target);
+
+/// checkId for one column of every row: `checkColumn(bat, "reward", &TowerFloorRow::reward, DropDB)`.
+template <class Row, class Ids>
+void checkColumn(const Sheet<Row>& sheet, std::string_view column, Ids Row::*member, const SheetIndex& target) {
+    for (const Row& row : sheet)
+        checkId(sheet, row.id, column, row.*member, target);
+}
+
+/// Rejects a row whose key is no key of the target, as when a thing lacks its display row.
+template <class Row>
+void checkKeys(const Sheet<Row>& sheet, const SheetIndex& target) {
+    for (const Row& row : sheet)
+        checkId(sheet, row.id, "id", row.id, target);
+}
+
+/// Rejects the cell unless the id is a card, monster, item, piece of equipment or pet that has a row.
+void checkTemplateId(const SheetIndex& sheet, int row, std::string_view column, int id);
+
+/// Throws unless the sheet has a row that code relies on, such as a fallback.
+void checkHasRow(const SheetIndex& sheet, int id);

@@ -1,0 +1,26 @@
+#include "data/sheet.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+void SheetIndex::reject(int id, std::string_view column, std::string_view problem) const {
+    const auto found = position(id);
+    const std::string_view file = found ? std::string_view(files_[fileOfRow_[*found]]) : "no file";
+    throw TableError(fmt::format("{}: sheet {}, row {}, column {}: {}", file, name_, id, column, problem));
+}
+
+std::optional<size_t> SheetIndex::position(int id) const {
+    const auto found = std::lower_bound(keys_.begin(), keys_.end(), id);
+    if (found == keys_.end() || *found != id)
+        return std::nullopt;
+    return static_cast<size_t>(found - keys_.begin());
+}
+
+size_t SheetIndex::requiredPosition(int id) const {
+    if (const auto found = position(id))
+        return *found;
+    if (name_.empty())
+        throw TableError("a sheet was read before loadTables()");
+    throw TableError(fmt::format("sheet {} has no row {}", name_, id));
+}

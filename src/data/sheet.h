@@ -1,0 +1,76 @@
+#pragma once
+
+#include "base/fields.h"
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// What stops start-up when the tables are wrong. Its text names the file, sheet, row and column.
+struct TableError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The base of every row struct. `id` is the row's key and stays out of the row's FIELDS list.
+struct SheetRow {
+    int id = 0;
+};
+
+/// The keys of a sheet and where its rows came from, whatever the type of the rows.
+class SheetIndex {
+public:
+    bool contains(int id) const { return position(id).has_value(); }
+    size_t size() const { return keys_.size(); }
+    bool empty() const { return keys_.empty(); }
+
+    /// "table.sheet", for messages.
+    const std::string& name() const { return name_; }
+
+    /// Throws the TableError for one cell of this sheet.
+    [[noreturn]] void reject(int id, std::string_view column, std::string_view problem) const;
+
+protected:
+    std::optional<size_t> position(int id) const;
+    size_t requiredPosition(int id) const;
+
+private:
+    friend class SheetSource;
+
+    std::string name_;
+    std::vector<int> keys_;
+    std::vector<std::string> files_;
+    std::vector<size_t> fileOfRow_;
+};
+
+/// Read-only rows in the order of their keys.
+template <class Row>
+class Sheet : public SheetIndex {
+public:
+    /// The row of a key, or null.
+    const Row* find(int id) const {
+        const auto found = position(id);
+        return found ? &rows_[*found] : nullptr;
+    }
+
+    /// The row of a key that is known to exist, such as one that another row names. Throws TableError otherwise.
+    const Row& at(int id) const { return rows_[requiredPosition(id)]; }
+
+    /// The row of a key, else the fallback row, which must exist.
+    const Row& findOr(int id, int fallbackId) const {
+        const Row* row = find(id);
+        return row ? *row : at(fallbackId);
+    }
+
+    const Row* begin() const { return rows_.data(); }
+    const Row* end() const { return rows_.data() + rows_.size(); }
+    const Row& front() const { return rows_.front(); }
+    const Row& back() const { return rows_.back(); }
+
+private:
+    friend struct SheetLoader;
+
+    std::vector<Row> rows_;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+/// Loads every table from the assets folder and checks the references between them. Only the first call of a
+/// process does the work, from whichever thread; afterwards the tables are constant and any thread may read them.
+/// Throws TableError, with file, sheet, row and column, when a table is wrong.
+void loadTables();

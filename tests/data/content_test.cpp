@@ -1,0 +1,7 @@
+#include "data/static_data.h"
+
+#include <gtest/gtest.h>
+
+TEST(Content, EveryTableLoadsAndEveryReferenceHolds) {
+    loadTables();
+}
