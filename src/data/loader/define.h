@@ -24,8 +24,8 @@ void checkTable(const Table& table) {
     static Type name##_storage;                                                                                        \
     const Type& name = name##_storage;                                                                                 \
     extern const TableEntry name##_entry {                                                                             \
-        #name, [](const std::vector<TableFile>& files) { readTable(#name, files, name##_storage); },                   \
-            [] { checkTable(name##_storage); }                                                                         \
+#name, [](const std::vector <TableFile>&                                                                       \
+                      files) { readTable(#name, files, name##_storage); }, [] { checkTable(name##_storage); }          \
     }
 
 /// Rejects the cell unless the id is a key of the target. The ids 0 and -1 name nothing, and pass.
