@@ -1,0 +1,50 @@
+#pragma once
+
+#include "host/bridge/types.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// A black sheet over the whole canvas, wherever its parent lies, that swallows every touch which reaches it.
+NodeId CQZCreateSceneMask(NodeId parent, int z = -1, int opacity = 0);
+/// An invisible container at the origin that swallows every touch which its children do not take.
+NodeId CQZCreatePopBox();
+inline NodeId CQZCreateScenePopBox() {
+    return CQZCreatePopBox();
+}
+
+enum class BoxKind { Ok = 0, OkCancel = 1 };
+enum class BoxResult { Cancel = 0, Ok = 1 };
+
+/// Called when a button of a message box is pressed, and never when the box is removed in another way.
+using BoxHandler = std::function<void(NodeId box, BoxResult result)>;
+
+/// A handler that acts on OK only.
+BoxHandler onOk(Callback action);
+
+struct BoxLook {
+    double fontSize = 26;
+    std::optional<Rgb> colour; ///< used where it can be read on the box's panel
+    std::string okPicture;     ///< "" for the host's own
+    std::string cancelPicture;
+};
+
+/// A modal box on the message-box layer, as tall as its text needs. The node is its panel.
+NodeId CQZMsgBoxCreateWithString(std::string_view text, BoxKind kind = BoxKind::Ok, BoxHandler handler = {});
+NodeId CQZMsgBoxCreateWithStringExtra(std::string_view text, BoxKind kind, BoxHandler handler, const BoxLook& look);
+/// A box with a check mark ("do not ask again") whose changes go to `onCheck`.
+NodeId CQZCreateCheckMsgBox(std::string_view text, BoxKind kind, BoxHandler handler, std::function<void(bool)> onCheck);
+/// A one-button box with `content`, a node of known size, in place of a text.
+NodeId CQZCreateGetItemMsgBox(NodeId content, BoxHandler handler = {});
+/// The notice of a lost connection; confirming it calls CQZReConnectHandle.
+NodeId CQZCreateReconnectNotiBox(std::string_view text);
+/// Removes the node with the tag from the message-box layer.
+void CQZRemoveMsgDelayBytag(int tag);
+/// A picture that turns without end.
+NodeId CQZDelayLoad(const std::string& path);
+
+enum class NoticeKind { Plain = 0, Error = 1 };
+
+/// A text that floats up and fades. It takes the place of the one before.
+void CQZMsgTextCreateWithString(std::string_view text, NoticeKind kind = NoticeKind::Plain);

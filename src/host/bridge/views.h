@@ -1,0 +1,55 @@
+#pragma once
+
+#include "host/bridge/types.h"
+
+#include <string>
+
+// Views are anchored bottom left. What CQZAddSpriteToSprite adds to a view neither scrolls nor is clipped.
+
+/// A scroll view with inertia. Its cells lie in the view's own points, reaching past its box by the margins.
+NodeId CQZCreateUISlide(Size size, bool scrollX, bool scrollY);
+/// Adds a node that scrolls and is clipped.
+void CQZUISlideAddCell(NodeId view, NodeId cell, int z = 0);
+/// How far the cells reach past each side of the box.
+void CQZsetUISlideRect(NodeId view, double left, double right, double top, double bottom);
+/// Gives the view the pictures of its scroll block and track; it lays them along its right edge.
+void CQZsetUISlideBlock(NodeId view, NodeId block, NodeId track = {});
+/// Limits where, in its own points, the view takes drags.
+void CQZsetUISlideTouchRect(NodeId view, Rect area);
+void CQZUISliderEnableSlide(NodeId view, bool scrollX, bool scrollY);
+/// How far the cells have moved up: 0 at the start, the bottom margin at the end.
+double CQZgetUISlidePositionY(NodeId view);
+void CQZsetUISlidePositionY(NodeId view, double y);
+/// The moving node that holds the cells.
+NodeId CQZUISliderGetSliderSprite(NodeId view);
+/// Called whenever the cells have moved, so that a long list can build only the rows in sight.
+void CQZUISlideSetScrollHandler(NodeId view, NodeHandler onScroll);
+
+using PageBuilder = std::function<void(int page, NodeId view)>;
+
+/// A view that shows one of `pages` pages, counted from 1, and turns on a sideways swipe. Each turn empties the page
+/// and calls the builder; creation does not.
+NodeId CQZCreateTurnPageSlide(Size size, int page, int pages, PageBuilder builder);
+/// The vertical scroll view that holds the current page's cells.
+NodeId CQZGetTurnPageSlideSprite(NodeId view);
+void CQZTurnPageAddCell(NodeId view, NodeId cell);
+/// Adds `backdrop` to the view and writes the page number on it. A tap on either half of it turns the page.
+void CQZTurPageIndexSprite(NodeId view, NodeId backdrop);
+/// Turns to the previous page (left) or the next one, when there is one.
+void CQZTurnPageLeftOrRightButton(NodeId view, bool toLeft);
+
+/// A strip of pages, all built at once, that slides sideways and comes to rest on a page.
+NodeId CQZCreateScrollPageView(NodeId parent, int pages, double pageWidth, Size size, Point at);
+void CQZAddChildToScrollPage(NodeId view, NodeId node, int page);
+/// Whether a row of dots marks the page; on by default.
+void CQZSetPageIndex(NodeId view, bool shown);
+/// Called when a strip has been sent to another page.
+void CQZSetScrollStopMoveCallBack(NodeId view, NodeHandler onPage);
+/// The current page of either kind of paged view, from 1.
+int CQZGetScrollCurPage(NodeId view);
+
+/// A scrolling view of an HTML page. It runs no script, and its links open outside the game.
+NodeId CQZCreateWebView(Size size);
+/// An http(s) address, or a path in the pages folder.
+void CQZWebViewSetUrl(NodeId view, const std::string& address);
+void CQZWebViewSetColor(NodeId view, Rgb background, int opacity);
