@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/starting_save.h"
+
+namespace server {
+
+class Context;
+
+struct StandInOptions {
+    /// Where the saves and the signature key live; made owner-only. Empty keeps everything in memory.
+    std::string dataFolder;
+    /// 0 takes any free port.
+    int accountPort = 0;
+    int gamePort = 0;
+    /// Makes every roll repeatable.
+    std::optional<uint64_t> seed;
+    /// Seconds since the epoch; the system clock when empty. Called on the thread that serves.
+    std::function<int64_t()> clock;
+    /// Seconds east of UTC, which decide when a day ends; the system's zone when absent.
+    std::optional<int> utcOffset;
+    /// Keeps every request for received() and accountRequests().
+    bool recordRequests = false;
+};
+
+/// All that a client needs to enter the game as a character made by StandIn::createPlayer.
+struct LoginData {
+    std::string serverName;
+    std::string serverDesc;
+    std::string ip;
+    int port = 0;
+    int accountId = 0;
+    std::string accountName;
+    std::string password;
+    std::string passwordDigest;
+    int charId = 0;
+    std::string charName;
+};
+
+/// One message from a client, as it arrived.
+struct ReceivedMessage {
+    int id = 0;
+    std::string bytes;
+};
+
+/// One request to the account server, with its values percent-decoded.
+struct AccountRequest {
+    std::string kind;
+    std::map<std::string, std::string> query;
+};
+
+/// The local stand-in for the account server (HTTP) and the game server (TCP), on loopback.
+///
+/// It listens from construction, and throws std::runtime_error when it cannot. It serves either on its own thread,
+/// after start(), or inside poll(). The game tables must be loaded before the first character is made or logs in.
+class StandIn {
+public:
+    explicit StandIn(StandInOptions options = {});
+    ~StandIn();
+
+    /// Serves on a thread of its own until destruction.
+    void start();
+    /// Does all the work that is ready, on the caller's thread, and never waits. Not together with start().
+    void poll();
+
+    static constexpr const char* ip = "127.0.0.1";
+    int accountPort() const;
+    int gamePort() const;
+    /// "http://127.0.0.1:port": the base address of the account requests and of the notice page.
+    std::string accountAddress() const;
+    /// A request's signature is the lower-case hex HMAC-SHA256 of its text under this key.
+    const std::string& signatureKey() const;
+
+    // Test controls. They work in both ways of serving.
+
+    /// Makes a signed-in, bound account with one character on the recommended server.
+    LoginData createPlayer(StartingSave save, const std::string& charName = {});
+    /// Runs `edit` like a request of that character: changes are saved and, if it is online, pushed.
+    void editPlayer(int charId, const std::function<void(Context&)>& edit);
+
+    int64_t now() const;
+    /// Shifts the server's clock; it runs on from there with StandInOptions::clock.
+    void setClock(int64_t seconds);
+    void advanceClock(int64_t seconds);
+
+    /// Sends bytes (an encoded message, or anything else) to every game connection.
+    void pushBytes(const std::string& bytes);
+    /// Refuses the next game request, or the next one with that id: the code is the `result` or `errorCode` of its
+    /// reply where it has one, and message 15 otherwise.
+    void refuseNext(int code, std::optional<int> requestId = {});
+    /// Closes the connection of the next account request without an answer.
+    void failNextAccountRequest();
+    /// Puts a game server of the list under maintenance, or opens it.
+    void setServerOpen(const std::string& serverName, bool open);
+
+    /// Takes game requests but answers none until resume().
+    void stall();
+    void resume();
+    /// Closes every game connection. Requests held by stall() are lost.
+    void drop();
+    /// Closes the connection that next gets a message with this id, right after that message.
+    void dropAfter(int messageId);
+    /// Sends at most this many bytes per poll(), or per millisecond on the thread; 0 lifts the limit.
+    void trickle(size_t bytesAtATime = 1);
+
+    /// The game requests so far, oldest first; see StandInOptions::recordRequests.
+    std::vector<ReceivedMessage> received() const;
+    std::vector<AccountRequest> accountRequests() const;
+    void clearReceived();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+} // namespace server
