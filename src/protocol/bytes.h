@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The values of both codecs: little-endian numbers, and texts as a 2-byte unsigned length and the bytes.
+
+void appendUint16(std::string& bytes, uint16_t value);
+void appendInt32(std::string& bytes, int32_t value);
+void appendFloat(std::string& bytes, float value);
+
+/// The length wraps above 65535 bytes; both codecs refuse a message long before that.
+void appendText(std::string& bytes, std::string_view text);
+
+/// Takes values off the front of a run of bytes. A read that would pass the end gives nothing.
+class ByteReader {
+public:
+    explicit ByteReader(std::string_view bytes) : rest_(bytes) {}
+
+    bool atEnd() const { return rest_.empty(); }
+
+    std::optional<uint16_t> readUint16();
+    std::optional<int32_t> readInt32();
+    std::optional<float> readFloat();
+    std::optional<std::string_view> readText();
+
+private:
+    std::optional<std::string_view> take(size_t count);
+    std::optional<uint32_t> readUnsigned(size_t width);
+
+    std::string_view rest_;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "protocol/message.h"
+
+// Errors outside any reply (protError).
+
+/// A bare error number. Unused by the client.
+struct ErrorMessage : Message<99> {
+    int errno_ = 0;
+    FIELDS(errno_)
+};
+inline constexpr int protErrorId = ErrorMessage::protId;
+
+/// An error code for the error display.
+struct ErrorCodePush : Message<15> {
+    int result = -1;
+    FIELDS(result)
+};
+inline constexpr int protErrcodeS2C_ID = ErrorCodePush::protId;
