@@ -24,6 +24,12 @@ void checkTemplateId(const SheetIndex& sheet, int row, std::string_view column, 
         sheet.reject(row, column, fmt::format("{} lies in no range of goods", id));
 }
 
+void checkGoods(const SheetIndex& sheet, int row, std::string_view column, const std::vector<GoodsPair>& goods) {
+    for (const GoodsPair& pair : goods)
+        if (pair.type >= rewardsType::card && pair.type <= rewardsType::fragment)
+            checkTemplateId(sheet, row, column, pair.id);
+}
+
 void checkHasRow(const SheetIndex& sheet, int id) {
     if (!sheet.contains(id))
         throw TableError(fmt::format("sheet {} lacks row {}, which the game relies on", sheet.name(), id));

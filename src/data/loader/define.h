@@ -52,5 +52,8 @@ void checkKeys(const Sheet<Row>& sheet, const SheetIndex& target) {
 /// Rejects the cell unless the id is a card, monster, item, piece of equipment or pet that has a row.
 void checkTemplateId(const SheetIndex& sheet, int row, std::string_view column, int id);
 
+/// checkTemplateId for each pair that names a template and not an amount of a currency.
+void checkGoods(const SheetIndex& sheet, int row, std::string_view column, const std::vector<GoodsPair>& goods);
+
 /// Throws unless the sheet has a row that code relies on, such as a fallback.
 void checkHasRow(const SheetIndex& sheet, int id);

@@ -1,0 +1,5 @@
+#include "data/tables/share.h"
+
+#include "data/loader/define.h"
+
+DEFINE_TABLE(ShareTable, meskar_share);
