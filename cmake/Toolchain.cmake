@@ -1,6 +1,7 @@
 # Language level, warnings, sanitizers and the tools that keep rebuilds short.
 
 option(FIVE_BANNERS_SANITIZE "Build under ASan and UBSan" OFF)
+option(FIVE_BANNERS_FUZZ "Instrument for libFuzzer (needs clang)" OFF)
 option(FIVE_BANNERS_WERROR "Treat warnings as errors" ON)
 
 set(CMAKE_CXX_STANDARD 20)
@@ -23,6 +24,10 @@ if(FIVE_BANNERS_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
     add_link_options(${sanitizers})
+endif()
+
+if(FIVE_BANNERS_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)
