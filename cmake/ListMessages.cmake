@@ -16,15 +16,16 @@ foreach(header IN LISTS headers)
             message(FATAL_ERROR "${header}: ${name} has the id ${id} of ${owner_${id}}")
         endif()
         set(owner_${id} ${name})
-        string(APPEND entries "    types.push_back(reflectMessage<${name}>(\"${name}\"));\n")
+        string(APPEND entries "        {\"${name}\", reflectMessage<${name}>},\n")
     endforeach()
 endforeach()
 
 file(WRITE ${OUTPUT} "// Written by cmake/ListMessages.cmake.
 ${includes}#include \"protocol/reflect.h\"
 
-std::vector<MessageType> reflectDeclaredMessages() {
-    std::vector<MessageType> types;
-${entries}    return types;
+std::span<const DeclaredMessage> declaredMessages() {
+    static constexpr DeclaredMessage messages[] = {
+${entries}    };
+    return messages;
 }
 ")

@@ -6,8 +6,13 @@
 
 // Turns FIELDS lists into the catalogue's descriptions. Only the catalogue instantiates these templates.
 
+struct DeclaredMessage {
+    std::string_view name;
+    MessageType (*reflect)(std::string_view name);
+};
+
 /// Every message under protocol/messages/. The build writes its definition (cmake/ListMessages.cmake).
-std::vector<MessageType> reflectDeclaredMessages();
+std::span<const DeclaredMessage> declaredMessages();
 
 template <class T>
 std::vector<FieldType> reflectFields();

@@ -139,7 +139,7 @@ TEST(Codec, AFailedDecodeLeavesTheRecordAsItWas) {
 TEST(Describe, MasksSecretsAndKeepsToOneLine) {
     EXPECT_EQ(describeMessage(BindAccountRequest{.accountcode = "a\nb", .passwd = "digest", .sign = "signed"}),
               R"(21702 BindAccountRequest {accountcode = "a\x0ab", passwd = ***, sign = ***})");
-    EXPECT_EQ(describeMessage(ErrorMessage{}), "99 ErrorMessage {errno = 0}");
+    EXPECT_EQ(describeMessage(ErrnoMessage{}), "99 ErrnoMessage {errno = 0}");
 }
 
 TEST(Registry, SharesOneRecordPerIdUntilTheGameRestarts) {

@@ -5,11 +5,11 @@
 // Errors outside any reply (protError).
 
 /// A bare error number. Unused by the client.
-struct ErrorMessage : Message<99> {
+struct ErrnoMessage : Message<99> {
     int errno_ = 0;
     FIELDS(errno_)
 };
-inline constexpr int protErrorId = ErrorMessage::protId;
+inline constexpr int protErrorId = ErrnoMessage::protId;
 
 /// An error code for the error display.
 struct ErrorCodePush : Message<15> {
