@@ -1,0 +1,56 @@
+#include "app/wiring.h"
+
+#include "app/feature_headers.h"
+#include "core/not_built_yet.h"
+#include "core/popup_queue.h"
+#include "core/unlock_gate.h"
+#include "host/bridge/layers.h"
+
+namespace {
+
+constexpr Step steps[] = {
+    // The creation screen's effect
+    [] { notBuiltYet("account"); },
+    // Red dots
+    [] { notBuiltYet("hub"); },
+    // The main menu's touch state
+    [] { notBuiltYet("hub"); },
+    // The main menu's fold-out box
+    [] { notBuiltYet("hub"); },
+    // Broadcast queues
+    [] { notBuiltYet("hub"); },
+    // Invasion states
+    [] { notBuiltYet("invasion"); },
+    // Team, formation, other-team, upgrade and star-up screen states
+    [] { notBuiltYet("cards"); },
+    // Open features
+    QZFunctionOpenInit,
+    // The prize wheel
+    [] { notBuiltYet("shop"); },
+    // Shop screen states
+    [] { notBuiltYet("shop"); },
+    // Login reward
+    [] { notBuiltYet("hub"); },
+    // Tasks, VIP rewards and recharge rewards
+    [] { notBuiltYet("hub"); },
+    // Mail
+    [] { notBuiltYet("social"); },
+    // Fragments
+    [] { notBuiltYet("growth"); },
+    // Study rewards and tutor
+    [] { notBuiltYet("growth"); },
+    // The pop-up queue
+    clearUIDequeManagerData,
+    // The dungeon's held rewards
+    [] { notBuiltYet("dungeon"); },
+    // Lets the next battle start be sent
+    [] { notBuiltYet("battle"); },
+    // Floating texts
+    CQZResetMsgTextLayer,
+};
+
+} // namespace
+
+std::span<const Step> cacheClearing() {
+    return steps;
+}

@@ -1,0 +1,104 @@
+#include "app/wiring.h"
+
+#include "app/feature_headers.h"
+#include "core/not_built_yet.h"
+
+namespace {
+
+using namespace QZgameFunctionType;
+using Args = const FeatureArgs&;
+
+constexpr FeatureEntry entries[] = {
+    // The login screen
+    {openLogin, [](Args) { notBuiltYet("account"); }},
+    // Registration
+    {openRegister, [](Args) { notBuiltYet("account"); }},
+    // Character creation
+    {openCreateChar, [](Args) { notBuiltYet("account"); }},
+    // The server list
+    {openSelectServer, [](Args) { notBuiltYet("account"); }},
+    // Team presets
+    {openHelper, [](Args) { notBuiltYet("cards"); }},
+    // Member selection
+    {openTeam, [](Args) { notBuiltYet("cards"); }},
+    // Leader selection
+    {openLeader, [](Args) { notBuiltYet("cards"); }},
+    // The formation
+    {openFormation, [](Args) { notBuiltYet("cards"); }},
+    // The card bag
+    {openCard, [](Args) { notBuiltYet("cards"); }},
+    // The main menu
+    {openMenu, [](Args) { notBuiltYet("hub"); }},
+    // The VIP screen
+    {openVip, [](Args) { notBuiltYet("hub"); }},
+    // Help pages
+    {openStrategy, [](Args) { notBuiltYet("hub"); }},
+    // The daily list
+    {openDaily, [](Args) { notBuiltYet("hub"); }},
+    // The login reward
+    {loginReward, [](Args) { notBuiltYet("hub"); }},
+    // Settings
+    {openSystemSetting, [](Args) { notBuiltYet("hub"); }},
+    // VIP card rewards
+    {openVipReward, [](Args) { notBuiltYet("hub"); }},
+    // Recharge rewards
+    {openRecharReward, [](Args) { notBuiltYet("hub"); }},
+    // The campaign
+    {openInstance, [](Args) { notBuiltYet("campaign"); }},
+    // The tower
+    {openPve, [](Args) { notBuiltYet("campaign"); }},
+    // Studies
+    {openSkill, [](Args) { notBuiltYet("growth"); }},
+    // Fragments
+    {openFrag, [](Args) { notBuiltYet("growth"); }},
+    // Card upgrading, on its star-up tab
+    {openCardUpRen, [](Args) { notBuiltYet("growth"); }},
+    // Card upgrading, on its level-up tab
+    {openCardUpRise, [](Args) { notBuiltYet("growth"); }},
+    // Wearing or selling equipment
+    {openEquip, [](Args) { notBuiltYet("equipment"); }},
+    // The furnace
+    {openFurnace, [](Args) { notBuiltYet("equipment"); }},
+    // The shop
+    {openShop, [](Args) { notBuiltYet("shop"); }},
+    // Recharge
+    {openExcharge, [](Args) { notBuiltYet("shop"); }},
+    // The recharge ranking
+    {openRechargeRank, [](Args) { notBuiltYet("shop"); }},
+    // The activity list
+    {openActivity, [](Args) { notBuiltYet("activities"); }},
+    // Activity points
+    {openActivityReward, [](Args) { notBuiltYet("activities"); }},
+    // Achievements
+    {openAchieve, [](Args) { notBuiltYet("social"); }},
+    // Friends
+    {openFrineds, [](Args) { notBuiltYet("social"); }},
+    // The mailbox
+    {openEmail, [](Args) { notBuiltYet("social"); }},
+    // The guild list, or the player's guild
+    {openGuild, [](Args) { notBuiltYet("guild"); }},
+    // The guild shop
+    {openOrganShop, [](Args) { notBuiltYet("guild"); }},
+    // The guild exchange
+    {openOrganExchange, [](Args) { notBuiltYet("guild"); }},
+    // Guild worship
+    {openOrganPray, [](Args) { notBuiltYet("guild"); }},
+    // The guild raid
+    {openYW, [](Args) { notBuiltYet("guild"); }},
+    // The arena
+    {openArena, [](Args) { notBuiltYet("arena"); }},
+    // The hero ladder
+    {openHero, [](Args) { notBuiltYet("arena"); }},
+    // Holy beasts
+    {openBeast, [](Args) { notBuiltYet("dungeon"); }},
+    // The boss invasion
+    {openBoss, [](Args) { notBuiltYet("invasion"); }},
+    // The gift exchange
+    {openPresent, [](Args) { notBuiltYet("events"); }},
+};
+
+} // namespace
+
+std::span<const FeatureEntry> featureEntries() {
+    return entries;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+// The headers through which the tables of this folder reach the toolkit and the features.
+
+// Toolkit
+
+// Account: login
+
+// Account: onboarding
+
+// Cards
+
+// Teams
+
+// Hub: city and menu
+
+// Hub: rewards and settings
+
+// Battle
+
+// Campaign
+
+// Tower
+
+// Growth
+
+// Equipment
+
+// Furnace and pets

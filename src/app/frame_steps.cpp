@@ -1,0 +1,28 @@
+#include "app/wiring.h"
+
+#include "app/feature_headers.h"
+#include "core/net_client.h"
+#include "core/not_built_yet.h"
+#include "core/popup_queue.h"
+#include "core/scheduler.h"
+
+namespace {
+
+constexpr FrameStep steps[] = {
+    // The network
+    [](int64_t) { QZNetLoop(); },
+    // The pop-up queue
+    [](int64_t) { uiDequeManagerUpdate(); },
+    // The scheduler
+    QZScheduleLoop,
+    // The battle replay
+    [](int64_t) { notBuiltYet("battle"); },
+    // The furnace shop's refresh
+    [](int64_t) { notBuiltYet("equipment"); },
+};
+
+} // namespace
+
+std::span<const FrameStep> frameSteps() {
+    return steps;
+}

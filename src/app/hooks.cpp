@@ -1,0 +1,81 @@
+#include "app/wiring.h"
+
+#include "app/feature_headers.h"
+#include "core/channel.h"
+#include "core/not_built_yet.h"
+#include "host/bridge/kits.h"
+
+namespace {
+
+void wireLogin(CoreHooks& hooks) {
+    hooks.isLoginScreenShown = [] {
+        notBuiltYet("account", Announce::never);
+        return false;
+    };
+    hooks.removeLoginScreen = [] { notBuiltYet("account", Announce::never); };
+    hooks.returnToLoginScreen = [] { notBuiltYet("account", Announce::never); };
+    hooks.defaultServerDesc = [] {
+        notBuiltYet("account", Announce::never);
+        return std::nullopt;
+    };
+    hooks.QZNoticeSelectServer = [] { notBuiltYet("account", Announce::never); };
+}
+
+void wireOpeningStory(CoreHooks& hooks) {
+    hooks.QZCreateBeginBack = [] { notBuiltYet("account", Announce::never); };
+}
+
+void wireTutorial(CoreHooks& hooks) {
+    hooks.CQZGuideRemoveOnSprite = [] { notBuiltYet("account", Announce::never); };
+    hooks.QZGuideRenderFlagInit = [](bool) { notBuiltYet("account", Announce::never); };
+    hooks.QZGuideSetStatusWithOpenId = [](int) { notBuiltYet("account", Announce::never); };
+    hooks.QZGuideSetStatusWithLevel = [](int) { notBuiltYet("account", Announce::never); };
+}
+
+void wireCity(CoreHooks& hooks) {
+    hooks.QZEnterMainScene = [] { notBuiltYet("hub", Announce::never); };
+    hooks.setMenuBottomBarVisAble = [](bool) { notBuiltYet("hub", Announce::never); };
+    hooks.setMenuTopBarVisAble = [](bool) { notBuiltYet("hub", Announce::never); };
+    hooks.QZResetShowCharInfo = [] { notBuiltYet("hub", Announce::never); };
+    hooks.QZMenuSysOpenState = [](int, int) { notBuiltYet("hub", Announce::never); };
+    hooks.QZResetMenuScene = [](int, int) { notBuiltYet("hub", Announce::never); };
+    hooks.QZOpenHouseHandle = [](int) { notBuiltYet("hub", Announce::never); };
+    hooks.QZNoticeIsHouseShow = [] { notBuiltYet("hub", Announce::never); };
+}
+
+void wireBroadcasts(CoreHooks& hooks) {
+    hooks.QZDelNoticeShow = [] { notBuiltYet("hub", Announce::never); };
+}
+
+void wireBattle(CoreHooks& hooks) {
+    hooks.QZBatResetAllData = [] { notBuiltYet("battle", Announce::never); };
+    hooks.setBattlePlaySpeed = [](int) { notBuiltYet("battle", Announce::never); };
+}
+
+void wireBattleInterruptions(CoreHooks& hooks) {
+    hooks.QZGetLotteryState = [] {
+        notBuiltYet("shop", Announce::never);
+        return false;
+    };
+    hooks.QZBattleIsMeetBoss = [] {
+        notBuiltYet("invasion", Announce::never);
+        return false;
+    };
+}
+
+} // namespace
+
+void wireHooks() {
+    CoreHooks& hooks = *coreHooks;
+    hooks.featureEntries = featureEntries();
+    hooks.firstQueries = firstQueries();
+    hooks.cacheClearing = cacheClearing();
+    wireLogin(hooks);
+    wireOpeningStory(hooks);
+    wireTutorial(hooks);
+    wireCity(hooks);
+    wireBroadcasts(hooks);
+    wireBattle(hooks);
+    wireBattleInterruptions(hooks);
+    setPayUrlProvider(QZgetPayUrlByCid);
+}

@@ -1,0 +1,132 @@
+#include "app/wiring.h"
+
+#include "app/feature_headers.h"
+#include "core/handshake.h"
+#include "core/not_built_yet.h"
+#include "core/player.h"
+#include "core/unlock_gate.h"
+
+namespace {
+
+constexpr Step steps[] = {
+    // renderx: the screen toolkit
+    [] { notBuiltYet("ui"); },
+    // open: the unlock gate
+    initUnlockGate,
+    // CityBackground: the city
+    [] { notBuiltYet("hub"); },
+    // cardData: cards and items
+    [] { notBuiltYet("cards"); },
+    // cardUpgrade: card upgrading
+    [] { notBuiltYet("growth"); },
+    // equip: equipment
+    [] { notBuiltYet("equipment"); },
+    // chat: guild chat
+    [] { notBuiltYet("social"); },
+    // systemSetting: settings
+    [] { notBuiltYet("hub"); },
+    // logIn: account login, server choice, character creation
+    [] { notBuiltYet("account"); },
+    // bat: the battle replay
+    [] { notBuiltYet("battle"); },
+    // char: the player record
+    initPlayer,
+    // menu: the main menu
+    [] { notBuiltYet("hub"); },
+    // instance: the campaign
+    [] { notBuiltYet("campaign"); },
+    // friends
+    [] { notBuiltYet("social"); },
+    // arena: the older arena screens
+    [] { notBuiltYet("arena"); },
+    // activity
+    [] { notBuiltYet("activities"); },
+    // QZWeiboShared: sharing
+    [] { notBuiltYet("activities"); },
+    // notice: broadcasts and red dots
+    [] { notBuiltYet("hub"); },
+    // meskar_team: teams and formation
+    [] { notBuiltYet("cards"); },
+    // meskar_lotterys: the prize wheel
+    [] { notBuiltYet("shop"); },
+    // shop: shop and recharge
+    [] { notBuiltYet("shop"); },
+    // meskar_boss: the boss invasion
+    [] { notBuiltYet("invasion"); },
+    // skill: studies and skills
+    [] { notBuiltYet("growth"); },
+    // zhongqiu: the mid-autumn event
+    [] { notBuiltYet("events"); },
+    // task
+    [] { notBuiltYet("hub"); },
+    // achievement
+    [] { notBuiltYet("social"); },
+    // present: gifts and the treasure box
+    [] { notBuiltYet("events"); },
+    // fragment
+    [] { notBuiltYet("growth"); },
+    // guide: the tutorial
+    [] { notBuiltYet("account"); },
+    // email
+    [] { notBuiltYet("social"); },
+    // strategy: help pages
+    [] { notBuiltYet("hub"); },
+    // loginReward
+    [] { notBuiltYet("hub"); },
+    // loginNotice: the notice board
+    [] { notBuiltYet("account"); },
+    // QZOpenAnimation: the opening story
+    [] { notBuiltYet("account"); },
+    // exitGame: the exit dialog
+    [] { notBuiltYet("ui"); },
+    // refiningFurnace
+    [] { notBuiltYet("equipment"); },
+    // pet: pet exploration
+    [] { notBuiltYet("equipment"); },
+    // feedback
+    [] { notBuiltYet("social"); },
+    // beast: the secret-area dungeon
+    [] { notBuiltYet("dungeon"); },
+    // duel: the arena
+    [] { notBuiltYet("arena"); },
+    // collection: the chip collection
+    [] { notBuiltYet("activities"); },
+    // vip
+    [] { notBuiltYet("hub"); },
+    // guild
+    [] { notBuiltYet("guild"); },
+    // organization: guild shop, exchange, worship and auction
+    [] { notBuiltYet("guild"); },
+    // bank: the fund
+    [] { notBuiltYet("activities"); },
+    // hero: the hero ladder
+    [] { notBuiltYet("arena"); },
+    // DoubleActivity: double-reward badges
+    [] { notBuiltYet("activities"); },
+    // worldcup: the football quiz
+    [] { notBuiltYet("events"); },
+    // pve: the tower
+    [] { notBuiltYet("campaign"); },
+    // rechargeRank
+    [] { notBuiltYet("shop"); },
+    // resultUI: the battle result dispatch
+    [] { notBuiltYet("battle"); },
+    // yanwu: the guild raid
+    [] { notBuiltYet("guild"); },
+    // petUpgrade: holy beasts
+    [] { notBuiltYet("dungeon"); },
+    // manage: the resource panel
+    [] { notBuiltYet("hub"); },
+    // eatBun: the stamina gift
+    [] { notBuiltYet("activities"); },
+    // daily: the daily list
+    [] { notBuiltYet("hub"); },
+    // logicLogin: the handshake
+    initHandshake,
+};
+
+} // namespace
+
+std::span<const Step> includeOrder() {
+    return steps;
+}

@@ -1,0 +1,59 @@
+#include <cstdio>
+#include <exception>
+#include <future>
+#include <optional>
+
+#include "app/game.h"
+#include "base/log.h"
+#include "data/static_data.h"
+#include "host/platform/platform.h"
+#include "host/sdl/window.h"
+#include "server/stand_in.h"
+
+namespace {
+
+/// Makes the stand-in listen, and points the settings at it.
+void embedStandIn(std::optional<server::StandIn>& standIn, host::Settings& settings) {
+    standIn.emplace(server::StandInOptions{.dataFolder = settings.dataFolder + "/server"});
+    settings.accountServer = standIn->accountAddress();
+    settings.signatureKey = standIn->signatureKey();
+}
+
+int play(host::Settings settings) {
+    // The tables load while the server and the window come up.
+    std::future<void> tables = std::async(std::launch::async, loadTables);
+
+    std::optional<server::StandIn> standIn;
+    if (settings.accountServer.empty())
+        embedStandIn(standIn, settings);
+    host::platform::open(settings, host::platform::desktopEnvironment());
+
+    std::optional<Game> game;
+    const auto start = [&](host::Media& media) {
+        tables.get();
+        if (standIn)
+            standIn->start();
+        game.emplace(media);
+    };
+    const int exitCode = host::runWindow(
+        "五旌", settings.renderer, {.start = start, .frame = [&] { game->frame(); }, .stop = [&] { game.reset(); }});
+    host::platform::close();
+    return exitCode;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const host::SettingsResult result = host::loadSettings(argc, argv);
+        if (!result.settings) {
+            fmt::print(result.exitCode == 0 ? stdout : stderr, "{}\n", result.message);
+            return result.exitCode;
+        }
+        setLogLevel(result.settings->logLevel);
+        return play(*result.settings);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "five-banners: {}\n", error.what());
+        return 1;
+    }
+}

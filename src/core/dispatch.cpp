@@ -1,0 +1,65 @@
+#include "core/dispatch.h"
+
+#include <map>
+#include <unordered_map>
+
+#include "base/game_state.h"
+#include "base/log.h"
+#include "core/network.h"
+#include "core/saved_requests.h"
+#include "host/bridge/system.h"
+#include "protocol/registry.h"
+
+namespace {
+
+GameState<std::unordered_map<int, ProtHandler>> globalProtHandlers;
+GameState<std::map<std::string, ProtHandler>> namedListeners;
+
+void callListeners(MessageView message) {
+    std::vector<std::string> names;
+    CQZGetAllProtListener([&names](const std::string& name) { names.push_back(name); });
+    for (const std::string& name : names) {
+        if (const auto found = namedListeners->find(name); found != namedListeners->end())
+            found->second(message);
+        else
+            logWarning(" 你注册的函数找不到 {}", name);
+    }
+}
+
+} // namespace
+
+void QZProtRegHandler(int protId, ProtHandler func) {
+    (*globalProtHandlers)[protId] = std::move(func);
+}
+
+ProtHandler QZProtGetHandler(int protId) {
+    const auto found = globalProtHandlers->find(protId);
+    return found == globalProtHandlers->end() ? ProtHandler{} : found->second;
+}
+
+void registerProtListener(std::string name, ProtHandler listener) {
+    (*namedListeners)[std::move(name)] = std::move(listener);
+}
+
+void MsgNetOnRecv(std::string_view buffer) {
+    const MessageFrame frame = QZProtPick(buffer);
+    if (frame.status != FrameStatus::Whole)
+        return;
+    AnyMessage* prot = QZProtGet(frame.protId);
+    if (!prot) {
+        logWarning("有未注册的协议,protId是:{}", frame.protId);
+        return;
+    }
+    if (QZProtRead(buffer, *prot) == 0)
+        return;
+    if (isLogged(LogLevel::Debug))
+        logDebug("接收到服务端的数据 {}", describeMessage(*prot));
+
+    if (const ProtHandler handler = QZProtGetHandler(frame.protId)) {
+        handler(*prot);
+        QZRecordBackDelProt(frame.protId);
+    } else {
+        logDebug("message {} has no handler", frame.protId);
+    }
+    callListeners(*prot);
+}

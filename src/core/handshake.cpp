@@ -1,0 +1,147 @@
+#include "core/handshake.h"
+
+#include "base/log.h"
+#include "base/numbers.h"
+#include "base/text.h"
+#include "core/channel.h"
+#include "core/hooks.h"
+#include "core/login_state.h"
+#include "core/net_client.h"
+#include "core/network.h"
+#include "data/errcode.h"
+#include "host/bridge/boxes.h"
+#include "host/bridge/clock.h"
+#include "host/bridge/http.h"
+#include "host/bridge/kits.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/system.h"
+#include "protocol/messages/character.h"
+#include "protocol/messages/gateway.h"
+#include "protocol/messages/heartbeat.h"
+#include "protocol/messages/version.h"
+
+namespace {
+
+void showLoginFailure(std::string_view text) {
+    CQZStopRequestRunning();
+    // A reconnect has no login screen behind the box, and would leave the player with nothing to tap.
+    CQZMsgBoxCreateWithString(text, BoxKind::Ok, onOk([] {
+                                  if (!coreHooks->isLoginScreenShown())
+                                      switchAccount();
+                              }));
+}
+
+/// The gateway's number for a server, from "number|name;...".
+std::optional<int> findServerNumber(std::string_view srvList, std::string_view servername) {
+    for (const std::string_view entry : splitText(srvList, ';')) {
+        const auto fields = splitText(entry, '|');
+        if (fields.size() >= 2 && fields[1] == servername)
+            return parseInt(fields[0]);
+    }
+    return std::nullopt;
+}
+
+void sendVersionCheck() {
+    const std::string version = CQZGetGameVersion();
+    const int cid = channelId();
+    QZNetSendProt(
+        VersionRequest{.cid = cid, .version = version, .sign = CQZgameEncryption(fmt::format("{}{}", version, cid))});
+}
+
+void MsgOnGetSrvList(const ServerListReply& reply) {
+    const std::optional<int> number = findServerNumber(reply.srvList, login_register->servername);
+    if (!number) {
+        logWarning("the gateway does not list the server {}", login_register->servername);
+        QZChangeServer();
+        showLoginFailure("该服务器暂未开启，请稍后再试");
+        return;
+    }
+    QZNetSendProt(SelectServerRequest{.sfd = *number});
+    loginGlobals->globalUserId = login_register->userid;
+    if (const std::optional<std::string> desc = coreHooks->defaultServerDesc())
+        login_register->serverDesc = *desc;
+    saveLoginData();
+    sendVersionCheck();
+    QZNetSendProt(CharListMessage{.userid = loginGlobals->globalUserId});
+}
+
+void MsgOnCharList(const CharListMessage& reply) {
+    QZNetSendProt(HeartbeatRequest{});
+    if (reply.result != 0 || reply.charList.empty()) {
+        coreHooks->removeLoginScreen();
+        CQZStopRequestRunning();
+        QZgameOpenOneFunction(QZgameFunctionType::openCreateChar);
+        return;
+    }
+    const auto fields = splitText(reply.charList, ',');
+    const std::optional<int> charId = fields.size() >= 2 ? parseInt(fields[0]) : std::nullopt;
+    if (!charId) {
+        logWarning("the server's character list is malformed");
+        showLoginFailure(QZGetErrstr(errcode::Login_Faild));
+        return;
+    }
+    loginGlobals->globalCharId = *charId;
+    loginGlobals->globalCharName = fields[1];
+    MsgClientClickSelectCharButton();
+}
+
+void SC_judgeConnect(const HeartbeatReply& reply) {
+    CQZUtilSetServerTime(reply.systemtime);
+    logDebug("recv 3401 {}", reply.systemtime);
+}
+
+void MsgOnCharSelected(const CharSelectMessage& reply) {
+    switch (reply.result) {
+    case 0:
+        if (std::exchange(loginGlobals->globalIsNeedplayBeginBack, false))
+            coreHooks->QZCreateBeginBack();
+        else
+            QZDoSomethingWhenGameStart();
+        break;
+    case errcode::Login_Faild:
+    case errcode::Login_Stop:
+        showLoginFailure(QZGetErrstr(reply.result));
+        break;
+    case errcode::Login_OverMaxPlayer:
+        showLoginFailure(QZGetErrstr(reply.result));
+        QZChangeServer();
+        break;
+    default:
+        showLoginFailure(fmt::format("{}({})", QZGetErrstr(errcode::Login_Faild), reply.result));
+    }
+}
+
+} // namespace
+
+void initHandshake() {
+    QZProtRegHandler(MsgOnGetSrvList);
+    QZProtRegHandler(MsgOnCharList);
+    QZProtRegHandler(SC_judgeConnect);
+    QZProtRegHandler(MsgOnCharSelected);
+}
+
+void MsgNetOnConnect(int fd) {
+    loginGlobals->globalFd = fd;
+    loginGlobals->globalChangeSrvFlag = false;
+    QZNetSendProt(ClientInfoRequest{.device = "ios"});
+    QZNetSendProt(ServerListRequest{});
+}
+
+void MsgClientClickSelectCharButton() {
+    CharSelectMessage choice{
+        .charid = loginGlobals->globalCharId, .accountid = login_register->userid, .cid = channelId()};
+    choice.sign = CQZgameEncryption(fmt::format("{}{}{}", choice.charid, choice.accountid, choice.cid));
+    if (QZNetSendProt(choice))
+        CQZStartRequestRunning();
+}
+
+void QZDoSomethingWhenGameStart() {
+    CQZStopRequestRunning();
+    coreHooks->removeLoginScreen();
+    loginGlobals->IfReconnectioning = false;
+    coreHooks->QZNoticeSelectServer();
+    const std::string& servername = login_register->servername;
+    CQZSendServerSelected(servername);
+    CQZSendEnterGame(servername, servername, loginGlobals->globalCharId, loginGlobals->globalCharName);
+    runSteps(coreHooks->firstQueries);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+// From a completed connect to the game start: client info, server list and choice, version check, character list,
+// heartbeat, character choice.
+
+/// Registers the handshake's message handlers.
+void initHandshake();
+
+/// Starts the handshake on a connection that has just come up.
+void MsgNetOnConnect(int fd);
+
+/// Asks to play the character `globalCharId`. Character creation calls it too.
+void MsgClientClickSelectCharButton();
+
+/// The game start: reports the entry and sends every feature's first query. The opening story ends with it too.
+void QZDoSomethingWhenGameStart();

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "protocol/any_message.h"
+
+// A battle start and the two battle result queries are kept until their replies come, and sent again after a reconnect.
+
+/// Keeps a copy of the request when it is one of those.
+void QZRecordResendProt(MessageView prot);
+
+/// Forgets the saved request that the reply `protId` answers.
+void QZRecordBackDelProt(int protId);
+
+/// Sends the saved requests again, by ascending id.
+void QZReSendNecessaryProt();
+
+void clearSavedRequests();
