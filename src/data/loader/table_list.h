@@ -9,7 +9,18 @@ TABLE(meskar_dropdb)
 // Channels and settings
 
 // City, animations and text styles
+TABLE(meskar_house)
+TABLE(meskar_functionopen)
+TABLE(meskar_animconf)
+TABLE(meskar_txtmodule)
+TABLE(meskar_txtmodule2)
 
 // Shops, tasks and activities
+TABLE(meskar_push)
+TABLE(meskar_fund)
+TABLE(meskar_recharge)
 
 // Guild, arena, invasion and holy beasts
+TABLE(meskar_holyBeast)
+TABLE(meskar_holyBeastUp)
+TABLE(meskar_duel)

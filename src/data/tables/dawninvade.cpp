@@ -1,0 +1,56 @@
+#include "data/tables/dawninvade.h"
+
+#include "base/numbers.h"
+#include "data/loader/define.h"
+#include "data/tables/dropdb.h"
+#include "data/tables/monster.h"
+
+#include <algorithm>
+
+DEFINE_TABLE(InvasionTable, meskar_dawninvade);
+
+void InvasionTable::check() const {
+    checkHasRow(bosslist, 1);
+    checkColumn(bosslist, "blowDrop", &InvasionBossRow::blowDrop, DropDB);
+    checkColumn(bosslist, "findDrop", &InvasionBossRow::findDrop, DropDB);
+    checkColumn(praise, "dropId", &PraiseRow::dropId, DropDB);
+    checkColumn(recordrank, "dropId", &InvasionRankRow::dropId, DropDB);
+    checkColumn(harmrank, "dropId", &InvasionRankRow::dropId, DropDB);
+    for (const MeritExchangeRow& row : exzhanji)
+        checkKeyedDrops(exzhanji, row.id, "limit", row.limit);
+}
+
+const InvasionBossRow& invasionBossForLevel(int playerLevel) {
+    for (const InvasionBossRow& row : meskar_dawninvade.bosslist)
+        if (row.minlv <= playerLevel && playerLevel <= row.maxlv)
+            return row;
+    return meskar_dawninvade.bosslist.at(1);
+}
+
+int64_t invasionBossLife(int bossId, int quality, int bossLevel) {
+    const InvasionBossRow* boss = meskar_dawninvade.bosslist.find(bossId);
+    const BossQualityRow* grade = meskar_dawninvade.quality.find(quality);
+    if (!boss || !grade || quality < 1 || quality > std::ssize(boss->monsterGroup))
+        return 0;
+    const double level = bossLevel;
+    const double levelLife = level * level * level * boss->hpCoeffcient;
+    double life = 0;
+    for (const PlacedMonster& placed : meskar_monster.monstergroup.at(boss->monsterGroup[quality - 1]).battleMonster)
+        life += (levelLife + meskar_monster.monster.at(placed.monster).hp) * grade->coeffcient;
+    return truncateToInt64(life);
+}
+
+int praiseDrop(int meritRank) {
+    const PraiseRow* row = meskar_dawninvade.praise.find(meritRank);
+    return row ? row->dropId : 0;
+}
+
+std::vector<MeritExchange> meritExchanges(int playerLevel, const std::vector<int>& takenIds) {
+    const size_t band = invasionBossForLevel(playerLevel).id - 1;
+    std::vector<MeritExchange> offers;
+    for (const MeritExchangeRow& row : meskar_dawninvade.exzhanji)
+        if (band < row.limit.size() && std::ranges::count(takenIds, row.id) == 0)
+            offers.push_back({row.id, row.limit[band].key, row.limit[band].dropId});
+    std::ranges::stable_sort(offers, {}, &MeritExchange::meritNeeded);
+    return offers;
+}

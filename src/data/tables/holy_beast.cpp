@@ -1,0 +1,65 @@
+#include "data/tables/holy_beast.h"
+
+#include "data/loader/define.h"
+
+DEFINE_TABLE(HolyBeastTable, meskar_holyBeast);
+DEFINE_TABLE(OldBeastTable, meskar_holyBeastUp);
+
+void HolyBeastTable::check() const {
+    checkHasRow(holylv, 1);
+    checkHasRow(def, 1);
+}
+
+const BeastSkillStep* HolyBeastRow::skillAt(int level) const {
+    const BeastSkillStep* current = nullptr;
+    for (const BeastSkillStep& step : skill)
+        if (step.level <= level)
+            current = &step;
+    return current;
+}
+
+const BeastSkillStep* HolyBeastRow::skillAfter(int level) const {
+    for (const BeastSkillStep& step : skill)
+        if (step.level > level)
+            return &step;
+    return nullptr;
+}
+
+const HolyBeastRow* nextHolyBeast(int deepestFloor) {
+    const HolyBeastRow* next = nullptr;
+    for (const HolyBeastRow& beast : meskar_holyBeast.holy)
+        if (beast.abyssFamNum > deepestFloor && (!next || beast.abyssFamNum < next->abyssFamNum))
+            next = &beast;
+    return next;
+}
+
+int beastUnlockFloor(int beastId) {
+    constexpr int unknownBeastFloor = 100;
+    const HolyBeastRow* beast = meskar_holyBeast.holy.find(beastId);
+    return beast ? beast->abyssFamNum : unknownBeastFloor;
+}
+
+int beastExpToNextLevel(int level) {
+    const auto& levels = meskar_holyBeast.holylv;
+    const BeastLevelRow* row = levels.find(level);
+    if (!row || !levels.contains(level + 1))
+        return 0;
+    const BeastLevelRow* previous = levels.find(level - 1);
+    return row->expPet - (previous ? previous->expPet : 0);
+}
+
+std::vector<AttributePair> beastAttributes(int beastId, int level) {
+    const BeastLevelRow& row = meskar_holyBeast.holylv.findOr(level, 1);
+    switch (beastId) {
+    case 5001:
+        return row.property5001;
+    case 5002:
+        return row.property5002;
+    case 5003:
+        return row.property5003;
+    case 5004:
+        return row.property5004;
+    default:
+        return {};
+    }
+}

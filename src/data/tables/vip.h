@@ -1,0 +1,59 @@
+#pragma once
+
+#include "data/sheet.h"
+#include "data/tables/cells.h"
+
+/// A milestone of the player's total recharge.
+struct VipTierRow : SheetRow {
+    int cashLimit = 0;
+    int type = 1; ///< 2 shows the icon in place of the drop
+    int dropid = 0;
+    int maxCrit = 0;  ///< critical cap of equipment strengthening
+    int mazeBuy = 0;  ///< tower resets that may be bought
+    int powerBuy = 0; ///< stamina purchases a day
+    int fightSkip = 0;
+    int jjcBuy = 0;
+    FIELDS(cashLimit, type, dropid, maxCrit, mazeBuy, powerBuy, fightSkip, jjcBuy)
+
+    bool showsDrop() const { return type != 2 && dropid != 0; }
+};
+
+enum class GateRelation { Either = 1, Both = 2 };
+
+/// A feature that needs a level, a VIP card or both; keyed by feature id.
+struct VipGateRow : SheetRow {
+    std::string cashLimit; ///< the feature's name
+    int limitLv = -1;
+    VipCardFlags limitVip;
+    GateRelation relation = GateRelation::Either;
+    std::string promptTip;
+    FIELDS(cashLimit, limitLv, limitVip, relation, promptTip)
+};
+
+/// The diamonds of a VIP card, keyed by its VipCardBit.
+struct VipCardRow : SheetRow {
+    std::string vipname;
+    int first = 0;
+    int daily = 0;
+    int giftId = 0;
+    FIELDS(vipname, first, daily, giftId)
+};
+
+struct VipTable {
+    Sheet<VipTierRow> vip;
+    Sheet<VipGateRow> open;
+    Sheet<VipCardRow> returnDiamond;
+    FIELDS(vip, open, returnDiamond)
+    void check() const;
+};
+
+extern const VipTable& meskar_vip;
+
+/// The row of a tier, else the first.
+const VipTierRow& vipTier(int tierId);
+
+/// The highest tier that a recharge total reaches.
+const VipTierRow& vipTierReached(int64_t totalRecharge);
+
+/// Whether a player of that level and VIP bit set may use a feature. A feature without a gate is open.
+bool isVipGateOpen(int featureId, int level, int vipBits);
