@@ -1,7 +1,6 @@
 #pragma once
 
-/// The new interface skin.
-inline constexpr bool g_isNewUI = true;
+#include "data/skin.h"
 
 /// Whether typed text is to be cleared of emoji.
 inline constexpr bool g_isFilterEmojiForIos = true;
