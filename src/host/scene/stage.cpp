@@ -1,0 +1,187 @@
+#include "host/scene/stage.h"
+
+#include "host/bridge/clock.h"
+#include "host/scene/geometry.h"
+
+#include <algorithm>
+
+namespace host {
+
+namespace {
+
+constexpr Size missingPictureSize{64, 64};
+
+uint64_t lastNodeNumber = 0;
+
+std::unique_ptr<Stage>& currentStage() {
+    // Never destroyed at exit: game state that outlives main may still make calls.
+    static auto& current = *new std::unique_ptr<Stage>(std::make_unique<Stage>(nullptr));
+    return current;
+}
+
+Rgb dimmedTint(Rgb tint) {
+    return (tint >> 1 & 0x7F7F7F) + (tint >> 3 & 0x1F1F1F);
+}
+
+/// Draws the tree back to front, setting the canvas's clip only when it changes.
+class Painter {
+public:
+    explicit Painter(Canvas& canvas) : canvas_(canvas) { canvas_.setClip(clipInForce_); }
+
+    void paint(Node& node, const Affine& parent, Rect clip, bool dimmed) {
+        if (!node.visible)
+            return;
+        const Affine transform = parent * node.toParent();
+        if (node.clips)
+            clip = intersection(clip, boundsOf(node.box(), transform));
+        if (clip.empty())
+            return;
+        dimmed = dimmed || node.dimmed;
+        auto child = node.children.begin();
+        for (; child != node.children.end() && (*child)->z < 0; ++child)
+            paint(**child, transform, clip, dimmed);
+        paintOwn(node, transform, clip, dimmed);
+        for (; child != node.children.end(); ++child)
+            paint(**child, transform, clip, dimmed);
+    }
+
+private:
+    void paintOwn(Node& node, Affine transform, Rect clip, bool dimmed) {
+        if (node.paint.opacity == 0 || intersection(node.drawnBounds(transform), clip).empty())
+            return;
+        if (clip != clipInForce_)
+            canvas_.setClip(clipInForce_ = clip);
+        if (node.flipX)
+            transform = transform * Affine{.a = -1, .tx = node.size.width};
+        if (node.flipY)
+            transform = transform * Affine{.d = -1, .ty = node.size.height};
+        Paint paint = node.paint;
+        if (dimmed)
+            paint.tint = dimmedTint(paint.tint);
+        node.draw({canvas_, transform, paint});
+    }
+
+    Canvas& canvas_;
+    Rect clipInForce_ = wholeCanvas;
+};
+
+} // namespace
+
+Stage::Stage(Media* media) : media_(media), root_(&make()), now_(media ? CQZUtilGetSysTick() : 0) {
+    for (Node*& layer : layers_) {
+        layer = &make();
+        attach(*root_, *layer);
+    }
+    newborn_.clear();
+}
+
+Node& Stage::adopt(std::unique_ptr<Node> node) {
+    node->id = NodeId(++lastNodeNumber);
+    newborn_.push_back(node->id);
+    return *nodes_.emplace(lastNodeNumber, std::move(node)).first->second;
+}
+
+Node* Stage::find(NodeId id) const {
+    const auto found = nodes_.find(id.number());
+    return found == nodes_.end() ? nullptr : found->second.get();
+}
+
+void Stage::detach(Node& node) {
+    if (!node.parent)
+        return;
+    auto& siblings = node.parent->children;
+    siblings.erase(std::find(siblings.rbegin(), siblings.rend(), &node).base() - 1);
+    node.parent = nullptr;
+}
+
+void Stage::attach(Node& parent, Node& child, int z) {
+    if (!child.alive || parent.isWithin(child))
+        return;
+    detach(child);
+    child.parent = &parent;
+    child.z = z;
+    parent.children.insert(std::ranges::upper_bound(parent.children, z, {}, &Node::z), &child);
+    redraw();
+}
+
+void Stage::destroy(Node& node) {
+    if (!node.alive || std::ranges::count(layers_, &node) > 0)
+        return;
+    node.alive = false;
+    detach(node);
+    redraw();
+    if (node.handlersIfAny()) {
+        for (const NodeHandler& watcher : std::exchange(node.handlers().watchers, {}))
+            invoke(watcher, node.id);
+        invoke(std::exchange(node.handlers().destructor, {}), node.id);
+    }
+    while (!node.children.empty())
+        destroy(*node.children.back());
+    awake_.erase(node.id);
+    destroyed_.push_back(std::move(nodes_.extract(node.id.number()).mapped()));
+}
+
+void Stage::destroyChildren(Node& node) {
+    // What a destructor adds meanwhile stays: it belongs to whatever comes next.
+    const std::vector<Node*> children = node.children;
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if ((*child)->parent == &node)
+            destroy(**child);
+}
+
+void Stage::collectOrphans() {
+    for (const NodeId id : std::exchange(newborn_, {}))
+        if (Node* node = find(id); node && !node->parent)
+            destroy(*node);
+}
+
+void Stage::advanceTo(int64_t tick) {
+    now_ = tick;
+    collectOrphans();
+    std::exchange(destroyed_, {}).clear();
+    touch.advance();
+    for (const NodeId id : std::exchange(awake_, {})) {
+        Node* node = find(id);
+        if (!node)
+            continue;
+        node->actions.advance(*node, tick);
+        const bool goesOn = node->alive && node->advance(tick);
+        if (node->alive && (goesOn || !node->actions.empty()))
+            wake(*node);
+    }
+}
+
+bool Stage::isAnimating() const {
+    return touch.isDown() || std::ranges::any_of(awake_, [this](NodeId id) {
+               const Node* node = find(id);
+               return node && (!node->actions.empty() || (node->isMoving() && node->isShown()));
+           });
+}
+
+void Stage::draw(Canvas& canvas) {
+    Painter(canvas).paint(*root_, {}, wholeCanvas, false);
+    stale_ = false;
+}
+
+Size Stage::pictureSize(const std::string& path) const {
+    return media_ ? media_->pictureSize(path).value_or(missingPictureSize) : missingPictureSize;
+}
+
+double Stage::advanceOf(char32_t character, double fontSize) const {
+    return media_ ? media_->advance(character, fontSize) : fontSize;
+}
+
+std::unique_ptr<Page> Stage::openPage(const std::string& address, double width) const {
+    return media_ ? media_->openPage(address, width) : nullptr;
+}
+
+Stage& stage() {
+    return *currentStage();
+}
+
+void replaceStage(Media* media) {
+    // The old nodes' handlers may own things that make calls as they go; those reach the new stage.
+    std::exchange(currentStage(), std::make_unique<Stage>(media)).reset();
+}
+
+} // namespace host

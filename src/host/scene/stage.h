@@ -1,0 +1,90 @@
+#pragma once
+
+#include "host/bridge/layers.h"
+#include "host/scene/node.h"
+#include "host/scene/touch.h"
+
+#include <array>
+#include <set>
+#include <unordered_map>
+
+namespace host {
+
+/// The owner of every node: the layers, the clock, and whether the picture is out of date.
+class Stage {
+public:
+    /// Without media the stage is closed: it still takes calls, but measures nothing.
+    explicit Stage(Media* media);
+
+    /// Makes a node without a parent.
+    template <class T = Node, class... Args>
+    T& make(Args&&... args) {
+        return static_cast<T&>(adopt(std::make_unique<T>(std::forward<Args>(args)...)));
+    }
+
+    /// A node can still be found while its own destructors run.
+    Node* find(NodeId id) const;
+    template <class T>
+    T* find(NodeId id) const {
+        return dynamic_cast<T*>(find(id));
+    }
+    /// As find, for a node that is about to change its looks.
+    template <class T = Node>
+    T* edit(NodeId id) {
+        T* node = find<T>(id);
+        if (node)
+            redraw();
+        return node;
+    }
+
+    void attach(Node& parent, Node& child, int z = 0);
+    void destroy(Node& node);
+    void destroyChildren(Node& node);
+
+    Node& root() const { return *root_; }
+    Node& layer(Layer which) const { return *layers_[static_cast<size_t>(which)]; }
+    size_t nodeCount() const { return nodes_.size(); }
+
+    int64_t now() const { return now_; }
+    /// Has the node's actions and advance() run on the coming frames.
+    void wake(const Node& node) { awake_.insert(node.id); }
+    void advanceTo(int64_t tick);
+    bool isAnimating() const;
+
+    void redraw() { stale_ = true; }
+    bool needsDraw() const { return stale_; }
+    void draw(Canvas& canvas);
+
+    /// The size of a picture, or that of the marked box which stands for a missing one.
+    Size pictureSize(const std::string& path) const;
+    double advanceOf(char32_t character, double fontSize) const;
+    std::unique_ptr<Page> openPage(const std::string& address, double width) const;
+
+    TouchInput touch;
+    NodeId busyIndicator;
+    NodeId floatingText;
+    NodeId editedBox;
+    bool editingAllowed = true;
+
+private:
+    Node& adopt(std::unique_ptr<Node> node);
+    static void detach(Node& node);
+    void collectOrphans();
+
+    Media* media_;
+    std::unordered_map<uint64_t, std::unique_ptr<Node>> nodes_;
+    std::vector<std::unique_ptr<Node>> destroyed_;
+    std::vector<NodeId> newborn_;
+    std::set<NodeId> awake_;
+    Node* root_ = nullptr;
+    std::array<Node*, static_cast<size_t>(Layer::Bar) + 1> layers_{};
+    int64_t now_ = 0;
+    bool stale_ = true;
+};
+
+/// The one stage.
+Stage& stage();
+/// Puts a new, empty stage in its place.
+void replaceStage(Media* media);
+
+} // namespace host

@@ -1,0 +1,219 @@
+#include "host/bridge/scene.h"
+#include "host/bridge/system.h"
+#include "host/scene/geometry.h"
+#include "host/scene/stage.h"
+
+#include <algorithm>
+
+using namespace host;
+
+namespace {
+
+constexpr double boxWidth = 500;
+constexpr double boxPadding = 40;
+constexpr double leastContentHeight = 90;
+constexpr double mostTextHeight = 620;
+constexpr double buttonRowHeight = 116;
+constexpr double buttonY = 62;
+constexpr double buttonSpread = 110;
+constexpr int boxMaskOpacity = 150;
+constexpr Rgb inkColour = 0x4A2A12;
+constexpr double checkRowHeight = 56;
+
+constexpr double noticeWidth = 540;
+constexpr double noticeFontSize = 26;
+constexpr Point noticeAt{320, 560};
+constexpr double noticeSeconds = 1.6;
+constexpr double noticeFadeSeconds = 0.4;
+
+/// A quick reply should not make the indicator flash.
+constexpr double busyDelaySeconds = 0.15;
+
+class Mask : public Node {
+public:
+    uint8_t darkness = 0;
+
+    void draw(const Brush& brush) override { brush.canvas.fill(wholeCanvas, {}, brush.paint); }
+    Rect drawnBounds(const Affine&) const override { return wholeCanvas; }
+
+protected:
+    /// A pop-up that fades in brings its mask to the mask's own darkness, not to black.
+    void takeOpacity(uint8_t opacity, bool inherited) override {
+        if (!inherited)
+            darkness = opacity;
+        paint.opacity = inherited ? static_cast<uint8_t>(darkness * opacity / 255) : opacity;
+    }
+};
+
+bool readsOnParchment(Rgb colour) {
+    const Rgb brightness = ((colour >> 16 & 0xFF) * 30 + (colour >> 8 & 0xFF) * 59 + (colour & 0xFF) * 11) / 100;
+    return brightness < 120;
+}
+
+/// A label that is as wide as its text up to a width, and wraps from there.
+NodeId fittingLabel(std::string_view text, double fontSize, Rgb colour, Size room) {
+    NodeId label = CQZQZLabelTFFCreate(text, fontSize, colour);
+    for (const Size box : {Size{room.width, 0}, room}) {
+        if (CQZSpriteWidth(label) <= room.width && CQZSpriteHeight(label) <= room.height)
+            break;
+        CQZSpriteDelete(label);
+        label = CQZCreateQZLabelTTFWithRect(text, fontSize, box, TextAlign::Start, TextAlign::Start, colour);
+    }
+    return label;
+}
+
+NodeId boxText(std::string_view text, const BoxLook& look) {
+    const Rgb colour = look.colour && readsOnParchment(*look.colour) ? *look.colour : inkColour;
+    return fittingLabel(text, look.fontSize, colour, {boxWidth - 2 * boxPadding, mostTextHeight});
+}
+
+void addBoxButton(NodeId box, const std::string& picture, double x, BoxResult result, const BoxHandler& handler) {
+    const NodeId button = CQZButtonNew(picture, 1, [box, result, handler] {
+        if (handler)
+            handler(box, result);
+        CQZSpriteDelete(box);
+    });
+    CQZSetSpritePosition(button, {x, buttonY});
+    CQZAddSpriteToSprite(box, button, 1);
+}
+
+NodeId openBox(NodeId content, BoxKind kind, const BoxHandler& handler, const BoxLook& look) {
+    const double contentHeight = std::max(CQZSpriteHeight(content), leastContentHeight);
+    const Size size{std::max(boxWidth, CQZSpriteWidth(content) + boxPadding), buttonRowHeight + contentHeight + boxPadding};
+    const NodeId box = CQZCreateNineSlice(designSize.centre(), Anchor::centre, size, "host/box.png");
+    CQZAddSpriteToMsgBoxLayer(box);
+    CQZCreateSceneMask(box, -1, boxMaskOpacity);
+
+    CQZSetSpriteAnchorPoint(content, Anchor::centre);
+    CQZSetSpritePosition(content, {size.width / 2, buttonRowHeight + contentHeight / 2});
+    CQZAddSpriteToSprite(box, content);
+
+    const double spread = kind == BoxKind::OkCancel ? buttonSpread : 0;
+    addBoxButton(box, look.okPicture.empty() ? "host/button_ok.png" : look.okPicture, size.width / 2 - spread,
+                 BoxResult::Ok, handler);
+    if (kind == BoxKind::OkCancel)
+        addBoxButton(box, look.cancelPicture.empty() ? "host/button_cancel.png" : look.cancelPicture,
+                     size.width / 2 + spread, BoxResult::Cancel, handler);
+
+    CQZSpriteSetScale(box, 0.9);
+    CQZSpriteZoom(box, {.duration = 0.12, .offset = 1, .ease = Ease::Overshoot});
+    return box;
+}
+
+NodeId checkMark(std::function<void(bool)> onCheck) {
+    const auto ticked = std::make_shared<bool>(false);
+    const NodeId mark = CQZButtonNew("host/check_off.png", 1, [ticked, onCheck = std::move(onCheck)](NodeId button) {
+        *ticked = !*ticked;
+        CQZSetNewButtonIndex(button, *ticked ? 2 : 1);
+        if (onCheck)
+            onCheck(*ticked);
+    });
+    CQZSetNewButtonAnPic(mark, "host/check_on.png");
+    const Point captionAt{CQZSpriteWidth(mark) + 8, CQZSpriteHeight(mark) / 2};
+    CQZAddSpriteToSprite(mark, CQZQZLabelTFFCreate("不再提示", 22, inkColour, captionAt, Anchor::left));
+    return mark;
+}
+
+} // namespace
+
+NodeId CQZCreateSceneMask(NodeId parent, int z, int opacity) {
+    auto& mask = stage().make<Mask>();
+    mask.swallow = Swallow::Everywhere;
+    mask.paint.tint = 0;
+    CQZSetSpriteOpacity(mask.id, opacity);
+    CQZAddSpriteToSprite(parent, mask.id, z);
+    return mask.id;
+}
+
+NodeId CQZCreatePopBox() {
+    Node& box = stage().make();
+    box.anchor = Anchor::bottomLeft;
+    box.swallow = Swallow::Everywhere;
+    return box.id;
+}
+
+BoxHandler onOk(Callback action) {
+    return [action = std::move(action)](NodeId, BoxResult result) {
+        if (result == BoxResult::Ok && action)
+            action();
+    };
+}
+
+NodeId CQZMsgBoxCreateWithString(std::string_view text, BoxKind kind, BoxHandler handler) {
+    return CQZMsgBoxCreateWithStringExtra(text, kind, std::move(handler), {});
+}
+
+// NOLINTBEGIN(performance-unnecessary-value-param)
+NodeId CQZMsgBoxCreateWithStringExtra(std::string_view text, BoxKind kind, BoxHandler handler, const BoxLook& look) {
+    return openBox(boxText(text, look), kind, handler, look);
+}
+
+NodeId CQZCreateCheckMsgBox(std::string_view text, BoxKind kind, BoxHandler handler,
+                            std::function<void(bool)> onCheck) {
+    const NodeId content = CQZSpriteNew();
+    const NodeId label = boxText(text, {});
+    const Size size{boxWidth - 2 * boxPadding, CQZSpriteHeight(label) + checkRowHeight};
+    CQZSpriteSetContentSize(content, size);
+    CQZSetSpritePosition(label, size.centre() + Point{0, checkRowHeight / 2});
+    CQZAddSpriteToSprite(content, label);
+    const NodeId mark = checkMark(std::move(onCheck));
+    CQZSetSpritePosition(mark, {size.width / 2 - 50, checkRowHeight / 2 - 8});
+    CQZAddSpriteToSprite(content, mark);
+    return openBox(content, kind, handler, {});
+}
+
+NodeId CQZCreateGetItemMsgBox(NodeId content, BoxHandler handler) {
+    return openBox(content, BoxKind::Ok, handler, {});
+}
+// NOLINTEND(performance-unnecessary-value-param)
+
+NodeId CQZCreateReconnectNotiBox(std::string_view text) {
+    return CQZMsgBoxCreateWithString(text, BoxKind::Ok, onOk(CQZReConnectHandle));
+}
+
+void CQZRemoveMsgDelayBytag(int tag) {
+    CQZRemoveChildByTag(CQZLayerNode(Layer::MsgBox), tag);
+}
+
+NodeId CQZDelayLoad(const std::string& path) {
+    const NodeId picture = CQZSpritePictureCreate(path);
+    CQZSpriteRotate(picture, {.times = 0, .duration = 1, .offset = 360});
+    return picture;
+}
+
+void CQZMsgTextCreateWithString(std::string_view text, NoticeKind kind) {
+    if (text.empty())
+        return;
+    const Rgb colour = kind == NoticeKind::Error ? 0xFF9A86 : 0xFFF0C0;
+    const NodeId label = fittingLabel(text, noticeFontSize, colour, {noticeWidth, mostTextHeight});
+    const Size size{CQZSpriteWidth(label) + 64, CQZSpriteHeight(label) + 28};
+    const NodeId strip = CQZCreateNineSlice(noticeAt, Anchor::centre, size, "host/toast.png");
+    CQZSetSpritePosition(label, size.centre());
+    CQZAddSpriteToSprite(strip, label);
+    CQZAddSpriteToMsgTextLayer(strip, 1);
+    CQZSpriteDelete(std::exchange(stage().floatingText, strip));
+
+    CQZAnimSpriteMoveBy(strip, {.action_type = 1, .duration = 0.25, .offset = 30, .ease = Ease::Out});
+    CQZSpriteFade(strip, {.start_time = noticeSeconds, .duration = noticeFadeSeconds});
+    CQZSpriteCallAfter(strip, noticeSeconds + noticeFadeSeconds, CQZSpriteDelete);
+}
+
+void CQZStartRequestRunning() {
+    if (CQZIsRequestRunning())
+        return;
+    const NodeId spinner = CQZDelayLoad("host/spinner.png");
+    CQZSetSpritePosition(spinner, designSize.centre());
+    CQZSpriteVisible(spinner, false);
+    CQZSpriteHide(spinner, {.start_time = busyDelaySeconds});
+    // Above the layers, so that no layer reset ends it.
+    CQZAddSpriteToSprite(stage().root().id, spinner, 1);
+    stage().busyIndicator = spinner;
+}
+
+void CQZStopRequestRunning() {
+    CQZSpriteDelete(stage().busyIndicator);
+}
+
+bool CQZIsRequestRunning() {
+    return CQZSpriteExists(stage().busyIndicator);
+}

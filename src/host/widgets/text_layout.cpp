@@ -1,0 +1,60 @@
+#include "host/widgets/text_layout.h"
+
+#include "base/text.h"
+#include "host/scene/stage.h"
+
+namespace host {
+
+namespace {
+
+bool isWordCharacter(char32_t character) {
+    return (character >= U'0' && character <= U'9') || (character >= U'a' && character <= U'z') ||
+           (character >= U'A' && character <= U'Z');
+}
+
+bool mayBreakBetween(char32_t before, char32_t after) {
+    constexpr std::u32string_view closing = U"，。、；：？！）》」』】”’…,.;:?!)%";
+    constexpr std::u32string_view opening = U"（《「『【“‘(";
+    return closing.find(after) == std::u32string_view::npos && opening.find(before) == std::u32string_view::npos &&
+           !(isWordCharacter(before) && isWordCharacter(after));
+}
+
+/// How many characters of a paragraph go on its first line: at least one, if it has any.
+size_t firstLineLength(std::u32string_view paragraph, double fontSize, double width) {
+    double used = 0;
+    size_t lastBreak = 0;
+    for (size_t at = 0; at < paragraph.size(); ++at) {
+        if (at > 0 && mayBreakBetween(paragraph[at - 1], paragraph[at]))
+            lastBreak = at;
+        used += stage().advanceOf(paragraph[at], fontSize);
+        if (used > width && at > 0)
+            return lastBreak > 0 ? lastBreak : at;
+    }
+    return paragraph.size();
+}
+
+} // namespace
+
+double textWidth(std::u32string_view text, double fontSize) {
+    double width = 0;
+    for (const char32_t character : text)
+        width += stage().advanceOf(character, fontSize);
+    return width;
+}
+
+std::vector<TextLine> breakIntoLines(std::string_view text, double fontSize, double width) {
+    std::vector<TextLine> lines;
+    for (const std::string_view piece : splitText(text, '\n')) {
+        std::u32string characters = decodeUtf8(piece);
+        std::erase_if(characters, [](char32_t character) { return character < U' '; });
+        std::u32string_view paragraph = characters;
+        do {
+            const auto line = paragraph.substr(0, width > 0 ? firstLineLength(paragraph, fontSize, width) : paragraph.size());
+            lines.push_back({encodeUtf8(line), textWidth(line, fontSize)});
+            paragraph.remove_prefix(line.size());
+        } while (!paragraph.empty());
+    }
+    return lines;
+}
+
+} // namespace host
