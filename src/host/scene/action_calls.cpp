@@ -119,9 +119,8 @@ void CQZSpriteCallFunction(NodeId node, const ActionStep& step) {
 }
 
 void CQZSpriteTween(NodeId node, const ActionStep& step, std::function<void(double)> apply) {
-    schedule(node, step, [apply = std::move(apply)](Node&) -> Motion {
-        return [apply](double, double part) { apply(part); };
-    });
+    schedule(node, step,
+             [apply = std::move(apply)](Node&) -> Motion { return [apply](double, double part) { apply(part); }; });
 }
 
 void CQZSpriteCallAfter(NodeId node, double seconds, NodeHandler callback) {
@@ -159,9 +158,9 @@ NodeId CQZBattleSkillCreateAndLoadMoive(const MovieOptions& options) {
     movie.paint.blend = options.blend == additiveBlend ? Blend::Additive : Blend::Normal;
     movie.play(options.secondsPerFrame, options.mode == playOnce);
     if (options.travelSeconds > 0)
-        CQZAnimSpriteMoveTo(movie.id, {.duration = options.travelSeconds,
-                                       .offset = options.destination.x,
-                                       .offset2 = options.destination.y});
+        CQZAnimSpriteMoveTo(
+            movie.id,
+            {.duration = options.travelSeconds, .offset = options.destination.x, .offset2 = options.destination.y});
     CQZAddSpriteToSprite(options.parent, movie.id, options.z);
     return movie.id;
 }

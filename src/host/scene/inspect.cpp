@@ -56,8 +56,8 @@ bool reaches(Point at, const Node& node) {
     for (const Node* owner = &node; owner; owner = owner->parent)
         if (owner->takesTouches())
             return owner == target;
-    const bool catcherOfItsPanel = target->shownPicture().empty() && node.isWithin(*target->parent) &&
-                                   target->parent->parent != &stage().root();
+    const bool catcherOfItsPanel =
+        target->shownPicture().empty() && node.isWithin(*target->parent) && target->parent->parent != &stage().root();
     return catcherOfItsPanel || drawingOrder(*target) < drawingOrder(node);
 }
 

@@ -79,8 +79,8 @@ public:
     Size size;
     Point scale{1, 1};
     double rotation = 0;
-    Point shake;         ///< drawn on top of the position
-    double squeeze = 1;  ///< drawn on top of the scale, about the centre
+    Point shake;        ///< drawn on top of the position
+    double squeeze = 1; ///< drawn on top of the scale, about the centre
     Paint paint;
     bool flipX = false;
     bool flipY = false;

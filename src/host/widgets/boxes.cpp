@@ -79,7 +79,8 @@ void addBoxButton(NodeId box, const std::string& picture, double x, BoxResult re
 
 NodeId openBox(NodeId content, BoxKind kind, const BoxHandler& handler, const BoxLook& look) {
     const double contentHeight = std::max(CQZSpriteHeight(content), leastContentHeight);
-    const Size size{std::max(boxWidth, CQZSpriteWidth(content) + boxPadding), buttonRowHeight + contentHeight + boxPadding};
+    const Size size{std::max(boxWidth, CQZSpriteWidth(content) + boxPadding),
+                    buttonRowHeight + contentHeight + boxPadding};
     const NodeId box = CQZCreateNineSlice(designSize.centre(), Anchor::centre, size, "host/box.png");
     CQZAddSpriteToMsgBoxLayer(box);
     CQZCreateSceneMask(box, -1, boxMaskOpacity);

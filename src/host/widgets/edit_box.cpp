@@ -142,11 +142,13 @@ void EditBox::draw(const Brush& brush) {
     if (edited() != this)
         return;
 
-    const double caretX = padding + textWidth(characters.substr(first, caret_ + composition_.size() - first), options_.fontSize);
+    const double caretX =
+        padding + textWidth(characters.substr(first, caret_ + composition_.size() - first), options_.fontSize);
     const double bottom = (size.height - options_.fontSize) / 2;
     if (caretLit_)
         brush.canvas.fill({caretX, bottom, 2, options_.fontSize}, brush.transform, ink);
-    if (const double unfinished = std::min(textWidth(composition_, options_.fontSize), caretX - padding); unfinished > 0)
+    if (const double unfinished = std::min(textWidth(composition_, options_.fontSize), caretX - padding);
+        unfinished > 0)
         brush.canvas.fill({caretX - unfinished, bottom - 2, unfinished, 2}, brush.transform, ink);
 }
 

@@ -103,7 +103,8 @@ void Label::drawLines(const Brush& brush, Point offset, Paint linePaint) const {
         top -= lineHeight();
         const double left = alignedOffset(horizontal, size.width - line.width) + offset.x;
         if (!line.text.empty())
-            brush.canvas.drawText(line.text, fittedSize_, {left, top, line.width, lineHeight()}, brush.transform, linePaint);
+            brush.canvas.drawText(line.text, fittedSize_, {left, top, line.width, lineHeight()}, brush.transform,
+                                  linePaint);
     }
 }
 

@@ -49,7 +49,8 @@ std::vector<TextLine> breakIntoLines(std::string_view text, double fontSize, dou
         std::erase_if(characters, [](char32_t character) { return character < U' '; });
         std::u32string_view paragraph = characters;
         do {
-            const auto line = paragraph.substr(0, width > 0 ? firstLineLength(paragraph, fontSize, width) : paragraph.size());
+            const auto line =
+                paragraph.substr(0, width > 0 ? firstLineLength(paragraph, fontSize, width) : paragraph.size());
             lines.push_back({encodeUtf8(line), textWidth(line, fontSize)});
             paragraph.remove_prefix(line.size());
         } while (!paragraph.empty());
