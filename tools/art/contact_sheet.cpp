@@ -21,8 +21,8 @@ std::string cell(const Entry& entry, const std::filesystem::path& folder, int wi
     const std::filesystem::path file = folder / entry.path;
     const auto address = dataAddress(readFile(file), file.extension() == ".jpg" ? "image/jpeg" : "image/png");
     const auto name = textPath(file.stem().string(), {double(cellWidth), nameHeight, 13, "left", false, "sans"});
-    return fmt::format(R"(<path d="{}" fill="#fff"/><image y="{}" width="{}" height="{}" href="{}"/>)", name, nameHeight,
-                       width, height, address);
+    return fmt::format(R"(<path d="{}" fill="#fff"/><image y="{}" width="{}" height="{}" href="{}"/>)", name,
+                       nameHeight, width, height, address);
 }
 
 } // namespace

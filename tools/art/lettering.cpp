@@ -17,9 +17,8 @@ constexpr double linePitch = 1.12 * em;
 constexpr double middleHeight = 0.355 * em;
 constexpr int emojiSide = 136;
 
-const std::map<std::string, std::string> fonts = {{"brush", "LXGW WenKai Bold"},
-                                                  {"serif", "Noto Serif CJK SC Bold"},
-                                                  {"sans", "Noto Sans CJK SC Bold"}};
+const std::map<std::string, std::string> fonts = {
+    {"brush", "LXGW WenKai Bold"}, {"serif", "Noto Serif CJK SC Bold"}, {"sans", "Noto Sans CJK SC Bold"}};
 
 auto makeLayout(cairo_t* context, const std::string& text, const std::string& font) {
     if (!g_utf8_validate(text.c_str(), -1, nullptr))
@@ -76,7 +75,8 @@ std::string pathData(const cairo_path_t& path, const cairo_matrix_t& placement) 
 
 /// librsvg draws colour emoji as black shapes, so Pango draws them into a picture.
 std::string emojiAddress(const std::string& text) {
-    const auto surface = own(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, emojiSide, emojiSide), cairo_surface_destroy);
+    const auto surface =
+        own(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, emojiSide, emojiSide), cairo_surface_destroy);
     const auto context = own(cairo_create(surface.get()), cairo_destroy);
     const auto layout = makeLayout(context.get(), text, "Noto Color Emoji");
     PangoRectangle ink;

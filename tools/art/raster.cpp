@@ -36,7 +36,8 @@ auto toPixbuf(cairo_surface_t* surface, int width, int height, bool hasAlpha) {
 
 void rasterise(const std::string& svg, int width, int height, const std::filesystem::path& file) {
     GError* error = nullptr;
-    const auto stream = own(g_memory_input_stream_new_from_data(svg.data(), gssize(svg.size()), nullptr), g_object_unref);
+    const auto stream =
+        own(g_memory_input_stream_new_from_data(svg.data(), gssize(svg.size()), nullptr), g_object_unref);
     const auto handle =
         own(rsvg_handle_new_from_stream_sync(stream.get(), nullptr, RSVG_HANDLE_FLAG_UNLIMITED, nullptr, &error),
             g_object_unref);

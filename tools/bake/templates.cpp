@@ -105,7 +105,7 @@ public:
 
     Drawing draw(const Entry& entry) {
         Scope root;
-        root.variables = {{"w", entry.width}, {"h", entry.height},    {"seed", 1},
+        root.variables = {{"w", entry.width},     {"h", entry.height},     {"seed", 1},
                           {"frame", entry.index}, {"frames", entry.count}, {"t", double(entry.index) / entry.count}};
         scope = &root;
         drawing.svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" )"
@@ -201,9 +201,10 @@ private:
             return arguments.contains(key) ? Value(arguments.at(key)).number() : fallback;
         };
         const double centreX = value("w/2").number(), centreY = value("h/2").number(), zoom = number("zoom", 1);
-        openGroup(fmt::format(R"svg(transform="translate({} {}) rotate({}) scale({} {}) translate({} {})" opacity="{}")svg",
-                              number("x", 0) + centreX, number("y", 0) + centreY, number("rotate", 0),
-                              number("flip", 0) != 0 ? -zoom : zoom, zoom, -centreX, -centreY, number("opacity", 1)));
+        openGroup(
+            fmt::format(R"svg(transform="translate({} {}) rotate({}) scale({} {}) translate({} {})" opacity="{}")svg",
+                        number("x", 0) + centreX, number("y", 0) + centreY, number("rotate", 0),
+                        number("flip", 0) != 0 ? -zoom : zoom, zoom, -centreX, -centreY, number("opacity", 1)));
         if (number("gray", 0) != 0) {
             drawing.svg += interpolate(R"(<filter id="$gray"><feColorMatrix type="saturate" values="0"/></filter>)");
             openGroup(interpolate(R"svg(filter="url(#$gray)")svg"));
