@@ -1,0 +1,81 @@
+#include "host/platform/account_requests.h"
+
+#include "base/game_state.h"
+#include "base/log.h"
+#include "host/bridge/http.h"
+#include "host/platform/dialogs.h"
+
+#include <deque>
+
+namespace host::platform {
+
+namespace {
+
+struct PendingRequest {
+    std::unique_ptr<HttpRequest> request;
+    std::function<void(const HttpRequest&)> onOutcome;
+};
+
+GameState<std::deque<PendingRequest>> pending;
+
+} // namespace
+
+void sendAccountRequest(const std::string& url, std::function<void(const HttpRequest&)> onOutcome) {
+    pending->push_back({std::make_unique<HttpRequest>(url), std::move(onOutcome)});
+}
+
+void deliverAccountOutcomes() {
+    // Requests that a handler starts wait for the next frame, even when they fail at once.
+    for (size_t left = pending->size(); left > 0 && hasAccountRequests(); --left) {
+        if (pending->front().request->state() == HttpRequest::State::Running)
+            return;
+        const PendingRequest finished = std::move(pending->front());
+        pending->pop_front();
+        finished.onOutcome(*finished.request);
+    }
+}
+
+bool hasAccountRequests() {
+    return !pending->empty();
+}
+
+} // namespace host::platform
+
+namespace {
+
+GameState<AccountHandlers> accountHandlers;
+
+void handleOutcome(const std::string& kind, const host::HttpRequest& request) {
+    const AccountHandlers handlers = *accountHandlers;
+    if (request.state() == host::HttpRequest::State::Succeeded) {
+        if (handlers.onReply)
+            handlers.onReply(request.body(), kind);
+        return;
+    }
+    logWarning("account request {} failed: {}", kind, request.error());
+    host::platform::stopBusyIndicator();
+    if (!handlers.onFailure || !handlers.onFailure(kind))
+        host::platform::showNotice("网络连接失败，请稍后重试");
+}
+
+} // namespace
+
+void setAccountHandlers(AccountHandlers handlers) {
+    *accountHandlers = std::move(handlers);
+}
+
+void CQZLIRegister(const std::string& kind, const std::string& url) {
+    host::platform::sendAccountRequest(url, [kind](const host::HttpRequest& request) { handleOutcome(kind, request); });
+}
+
+std::string escapeQueryValue(std::string_view text) {
+    constexpr std::string_view unreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+    std::string escaped;
+    for (const char byte : text) {
+        if (unreserved.find(byte) != std::string_view::npos)
+            escaped += byte;
+        else
+            escaped += fmt::format("%{:02X}", static_cast<unsigned char>(byte));
+    }
+    return escaped;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "host/platform/key_value_file.h"
+#include "host/platform/platform.h"
+#include "host/platform/protected_store.h"
+#include "host/platform/sound_player.h"
+
+#include <random>
+
+namespace host::platform {
+
+/// All that the open platform holds. Unlike a GameState it outlasts a restart of the game.
+struct Context {
+    Context(Settings chosenSettings, Environment chosenEnvironment);
+
+    Settings settings;
+    Environment environment;
+    std::mt19937_64 random;
+    KeyValueFile storage;
+    ProtectedStore secrets;
+    SoundPlayer sound;
+
+    /// The server's clock at tick 0, in milliseconds.
+    std::optional<int64_t> serverEpoch;
+    bool reconnecting = false;
+    bool switchingAccount = false;
+    bool restartRequested = false;
+    bool exitRequested = false;
+};
+
+Context& context();
+
+/// Has the next poll() make the call, unless the game is reset first.
+void callNextFrame(std::function<void()> call);
+
+} // namespace host::platform

@@ -1,0 +1,92 @@
+#include "host/platform/platform.h"
+
+#include "base/game_state.h"
+#include "host/platform/account_requests.h"
+#include "host/platform/browser.h"
+#include "host/platform/context.h"
+#include "host/platform/http_request.h"
+
+#include <memory>
+#include <utility>
+
+namespace host::platform {
+
+namespace {
+
+std::unique_ptr<Context> openContext;
+GameState<std::vector<std::function<void()>>> dueCalls;
+
+std::string fileIn(const std::string& folder, const char* name) {
+    return folder.empty() ? "" : folder + '/' + name;
+}
+
+} // namespace
+
+Context::Context(Settings chosenSettings, Environment chosenEnvironment)
+    : settings(std::move(chosenSettings)), environment(std::move(chosenEnvironment)),
+      random(environment.randomSeed ? *environment.randomSeed : std::random_device()()),
+      storage(fileIn(settings.dataFolder, "storage.json")),
+      secrets(fileIn(settings.dataFolder, "credentials.json"), environment.useKeyring),
+      sound(environment.useSoundDevice) {}
+
+Context& context() {
+    if (!openContext)
+        open({});
+    return *openContext;
+}
+
+void callNextFrame(std::function<void()> call) {
+    dueCalls->push_back(std::move(call));
+}
+
+Environment desktopEnvironment() {
+    return {.openLink = openInBrowser, .useSoundDevice = true, .useKeyring = true};
+}
+
+void open(Settings settings, Environment environment) {
+    close();
+    openContext = std::make_unique<Context>(std::move(settings), std::move(environment));
+}
+
+void close() {
+    openContext.reset();
+}
+
+const Settings& settings() {
+    return context().settings;
+}
+
+void poll() {
+    context().sound.poll();
+    HttpRequest::advanceAll();
+    deliverAccountOutcomes();
+    for (const auto& call : std::exchange(*dueCalls, {}))
+        call();
+}
+
+bool isHttpInFlight() {
+    return HttpRequest::anyRunning() || hasAccountRequests();
+}
+
+bool waitForHttp(int timeoutMs) {
+    return HttpRequest::waitForAll(timeoutMs);
+}
+
+bool exitRequested() {
+    return context().exitRequested;
+}
+
+bool takeRestartRequest() {
+    return std::exchange(context().restartRequested, false);
+}
+
+std::vector<std::string> missingSounds() {
+    const auto& missing = context().sound.missing();
+    return {missing.begin(), missing.end()};
+}
+
+std::string currentMusic() {
+    return context().sound.music();
+}
+
+} // namespace host::platform

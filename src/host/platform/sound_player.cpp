@@ -1,0 +1,141 @@
+#include "host/platform/sound_player.h"
+
+#include "base/assets.h"
+#include "base/log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <filesystem>
+#include <map>
+
+namespace host {
+
+namespace {
+
+constexpr int sampleRate = 44100;
+constexpr int stereo = 2;
+constexpr int samplesPerBuffer = 1024;
+constexpr int effectsAtOnce = 16;
+constexpr int musicVolume = MIX_MAX_VOLUME * 6 / 10;
+constexpr int musicFadeInMs = 400;
+constexpr int endlessly = -1;
+constexpr int anyChannel = -1;
+
+} // namespace
+
+/// The open sound device. Files go in as streams, so that their content tells the format and not their name.
+class SoundPlayer::Device {
+public:
+    static std::unique_ptr<Device> open() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+            return nullptr;
+        auto device = std::make_unique<Device>();
+        if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, stereo, samplesPerBuffer) != 0)
+            return nullptr;
+        Mix_AllocateChannels(effectsAtOnce);
+        Mix_VolumeMusic(musicVolume);
+        return device;
+    }
+
+    ~Device() {
+        stopMusic();
+        for (const auto& [file, chunk] : effects_)
+            Mix_FreeChunk(chunk);
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    bool playMusic(const std::string& file) {
+        stopMusic();
+        music_ = Mix_LoadMUS_RW(SDL_RWFromFile(file.c_str(), "rb"), SDL_TRUE);
+        return music_ && Mix_FadeInMusic(music_, endlessly, musicFadeInMs) == 0;
+    }
+
+    void stopMusic() {
+        if (!music_)
+            return;
+        Mix_HaltMusic();
+        Mix_FreeMusic(std::exchange(music_, nullptr));
+    }
+
+    /// Null for a corrupt file.
+    Mix_Chunk* effect(const std::string& file) {
+        const auto [entry, isNew] = effects_.try_emplace(file);
+        if (isNew)
+            entry->second = Mix_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), SDL_TRUE);
+        return entry->second;
+    }
+
+private:
+    Mix_Music* music_ = nullptr;
+    std::map<std::string, Mix_Chunk*> effects_;
+};
+
+SoundPlayer::SoundPlayer(bool useDevice) : mayOpenDevice_(useDevice) {}
+
+SoundPlayer::~SoundPlayer() = default;
+
+void SoundPlayer::setMusic(const std::string& path, bool audible) {
+    music_ = path;
+    wantedMusic_ = fileOf(path) && audible ? path : "";
+}
+
+void SoundPlayer::playEffect(const std::string& path, bool audible) {
+    const auto file = fileOf(path);
+    if (!file || !audible || !device())
+        return;
+    if (Mix_Chunk* chunk = device_->effect(*file))
+        Mix_PlayChannel(anyChannel, chunk, 0);
+    else
+        reportMissing(path);
+}
+
+void SoundPlayer::preloadEffect(const std::string& path) {
+    if (const auto file = fileOf(path))
+        toPreload_.insert(*file);
+}
+
+void SoundPlayer::poll() {
+    // Opening the device is slow, and the first picture must not wait for it.
+    if (!std::exchange(firstFrameOver_, true))
+        return;
+
+    if (wantedMusic_ != playingMusic_ && device()) {
+        playingMusic_ = wantedMusic_;
+        const auto file = fileOf(playingMusic_);
+        if (!file)
+            device_->stopMusic();
+        else if (!device_->playMusic(*file))
+            reportMissing(playingMusic_);
+    }
+    if (device_ && !toPreload_.empty())
+        device_->effect(toPreload_.extract(toPreload_.begin()).value());
+}
+
+SoundPlayer::Device* SoundPlayer::device() {
+    if (std::exchange(mayOpenDevice_, false)) {
+        device_ = Device::open();
+        if (!device_)
+            logInfo("no sound device: the game is silent");
+    }
+    return device_.get();
+}
+
+std::optional<std::string> SoundPlayer::fileOf(const std::string& path) {
+    if (path.empty())
+        return std::nullopt;
+    auto file = assetFile("sounds", path);
+    std::error_code error;
+    if (file && std::filesystem::is_regular_file(*file, error))
+        return file;
+    reportMissing(path);
+    return std::nullopt;
+}
+
+void SoundPlayer::reportMissing(const std::string& path) {
+    if (missing_.insert(path).second)
+        logWarning("missing or corrupt sound: {}", path);
+}
+
+} // namespace host
