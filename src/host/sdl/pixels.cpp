@@ -1,0 +1,342 @@
+#include "host/sdl/pixels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace host {
+
+namespace {
+
+// Four pixels are worked on at once, in the compiler's portable vector types.
+using Quad = uint32_t __attribute__((vector_size(16)));
+using SignedQuad = int32_t __attribute__((vector_size(16)));
+using Pairs = uint64_t __attribute__((vector_size(16)));
+using Lanes = uint16_t __attribute__((vector_size(16)));
+using SignedLanes = int16_t __attribute__((vector_size(16)));
+
+constexpr int quadSize = 4;
+constexpr uint32_t opaqueBlack = 0xFF000000;
+constexpr int fractionBits = 16;
+constexpr double fixedOne = 1 << fractionBits;
+
+/// The channels of four pixels, each widened to 16 bits so that it can be multiplied by a weight of 0 to 256.
+struct Channels {
+    Lanes redBlue;
+    Lanes alphaGreen;
+};
+
+inline Channels split(Quad pixels) {
+    return {Lanes(pixels) & 0xFF, Lanes(pixels) >> 8};
+}
+
+inline Quad join(Channels channels) {
+    return Quad(channels.redBlue | (channels.alphaGreen << 8));
+}
+
+/// Puts each pixel's value into both of its lanes.
+inline Lanes spread(Quad values) {
+    return Lanes(values | (values << 16));
+}
+
+/// Maps 0..255 to the weights 0..256.
+template <class Value>
+inline Value asWeight(Value byte) {
+    return byte + (byte >> 7);
+}
+
+inline Channels scaled(Channels channels, Channels weights) {
+    return {(channels.redBlue * weights.redBlue + 128) >> 8, (channels.alphaGreen * weights.alphaGreen + 128) >> 8};
+}
+
+inline Channels mixed(Channels from, Channels to, Lanes weight) {
+    // The difference may wrap round, but the sum is in range again.
+    const auto mix = [weight](Lanes a, Lanes b) { return ((a << 8) + (b - a) * weight) >> 8; };
+    return {mix(from.redBlue, to.redBlue), mix(from.alphaGreen, to.alphaGreen)};
+}
+
+inline Channels summed(Channels first, Channels second) {
+    const auto add = [](Lanes a, Lanes b) {
+        const auto sum = SignedLanes(a + b);
+        return Lanes(sum > 255 ? 255 : sum);
+    };
+    return {add(first.redBlue, second.redBlue), add(first.alphaGreen, second.alphaGreen)};
+}
+
+inline Quad toGrey(Quad pixels) {
+    const Quad light = ((pixels >> 16 & 0xFF) * 77 + (pixels >> 8 & 0xFF) * 150 + (pixels & 0xFF) * 29) >> 8;
+    return (pixels & opaqueBlack) | light << 16 | light << 8 | light;
+}
+
+inline bool isZero(Quad pixels) {
+    return (Pairs(pixels)[0] | Pairs(pixels)[1]) == 0;
+}
+
+inline Quad loadQuad(const uint32_t* pixels) {
+    Quad quad;
+    std::memcpy(&quad, pixels, sizeof quad);
+    return quad;
+}
+
+inline void storeQuad(uint32_t* pixels, Quad quad) {
+    std::memcpy(pixels, &quad, sizeof quad);
+}
+
+inline uint64_t loadPair(const uint32_t* pixels) {
+    uint64_t pair = 0;
+    std::memcpy(&pair, pixels, sizeof pair);
+    return pair;
+}
+
+/// Lays rows of source pixels over the surface in one paint.
+class Compositor {
+public:
+    Compositor(Paint paint, bool opaqueSource)
+        : grey_(paint.grey), additive_(paint.blend == Blend::Additive),
+          tinted_(paint.tint != Paint{}.tint || paint.opacity != Paint{}.opacity),
+          copies_(opaqueSource && paint == Paint{}) {
+        const Lanes opacity = Lanes{} + asWeight<uint16_t>(paint.opacity);
+        const Channels colour = scaled(split(Quad{} + (paint.tint | opaqueBlack)), {opacity, opacity});
+        weights_ = {asWeight(colour.redBlue), asWeight(colour.alphaGreen)};
+    }
+
+    /// Reads the source in whole quads, so up to three pixels beyond `count`.
+    void layRow(uint32_t* target, const uint32_t* source, int count) const {
+        if (copies_) {
+            std::copy_n(source, count, target);
+            return;
+        }
+        const Compositor local = *this; // Stores to the target cannot alias a copy, so it stays in registers.
+        int x = 0;
+        for (; x + quadSize <= count; x += quadSize)
+            if (const Quad above = loadQuad(source + x); !isZero(above))
+                storeQuad(target + x, local.lay(above, loadQuad(target + x)));
+        for (; x < count; ++x)
+            target[x] = local.lay(Quad{source[x]}, Quad{target[x]})[0];
+    }
+
+private:
+    [[gnu::always_inline]] Quad lay(Quad above, Quad below) const {
+        Channels top = split(grey_ ? toGrey(above) : above);
+        if (tinted_)
+            top = scaled(top, weights_);
+        if (additive_)
+            return join(summed(top, split(below)));
+        const Lanes through = 256 - asWeight(spread(Quad(top.alphaGreen) >> 16));
+        return join(summed(top, scaled(split(below), {through, through})));
+    }
+
+    bool grey_;
+    bool additive_;
+    bool tinted_;
+    bool copies_;
+    Channels weights_{};
+};
+
+/// Reads an image along a line with bilinear filtering, never beyond the pixels of `source`.
+class Sampler {
+public:
+    Sampler(const Image& image, PixelBox source, Point step) : image_(image), source_(source), step_(step) {}
+
+    /// Writes whole quads, so up to three pixels beyond `count`.
+    void sampleRow(uint32_t* out, Point start, int count) const {
+        Axis x(start.x, step_.x, source_.left, source_.right);
+        Axis y(start.y, step_.y, source_.top, source_.bottom);
+        const uint32_t* pixels = image_.row(0);
+        const auto stride = static_cast<uint32_t>(image_.width());
+        for (int done = 0; done < count; done += quadSize) {
+            const Quad u = x.next();
+            const Quad v = y.next();
+            const Quad at = (v >> fractionBits) * stride + (u >> fractionBits);
+            const Neighbours upper = gather(pixels, at);
+            const Neighbours lower = gather(pixels + stride, at);
+            if (isZero(upper.left | upper.right | lower.left | lower.right)) {
+                storeQuad(out + done, Quad{});
+                continue;
+            }
+            const Lanes across = spread(u >> 8 & 0xFF);
+            storeQuad(out + done,
+                      join(mixed(mixed(split(upper.left), split(upper.right), across),
+                                 mixed(split(lower.left), split(lower.right), across), spread(v >> 8 & 0xFF))));
+        }
+    }
+
+private:
+    /// One coordinate of four successive samples, in fixed point.
+    class Axis {
+    public:
+        Axis(double start, double step, int first, int end)
+            : least_(SignedQuad{} + (first << fractionBits)), most_(SignedQuad{} + ((end - 1) << fractionBits)),
+              stride_(Quad{} + toFixed(step) * quadSize), at_(toFixed(start - 0.5) + Quad{0, 1, 2, 3} * toFixed(step)) {}
+
+        Quad next() {
+            const auto at = SignedQuad(at_);
+            at_ += stride_;
+            return Quad(at < least_ ? least_ : (at > most_ ? most_ : at));
+        }
+
+    private:
+        static uint32_t toFixed(double value) {
+            constexpr double limit = 1 << 14;
+            return static_cast<uint32_t>(static_cast<int32_t>(std::clamp(value, -limit, limit) * fixedOne));
+        }
+
+        SignedQuad least_;
+        SignedQuad most_;
+        Quad stride_;
+        Quad at_;
+    };
+
+    struct Neighbours {
+        Quad left;
+        Quad right;
+    };
+
+    static Neighbours gather(const uint32_t* pixels, Quad at) {
+        const auto first = Quad(Pairs{loadPair(pixels + at[0]), loadPair(pixels + at[1])});
+        const auto second = Quad(Pairs{loadPair(pixels + at[2]), loadPair(pixels + at[3])});
+        return {__builtin_shufflevector(first, second, 0, 2, 4, 6), __builtin_shufflevector(first, second, 1, 3, 5, 7)};
+    }
+
+    const Image& image_;
+    PixelBox source_;
+    Point step_;
+};
+
+std::optional<Affine> inverted(const Affine& m) {
+    const double determinant = m.a * m.d - m.b * m.c;
+    if (!std::isnormal(determinant) || !std::isfinite(m.tx + m.ty))
+        return std::nullopt;
+    const Affine linear{m.d / determinant, -m.b / determinant, -m.c / determinant, m.a / determinant};
+    return linear * Affine{.tx = -m.tx, .ty = -m.ty};
+}
+
+/// The steps along a row, from `first` up to `end`, that land inside the source.
+struct Span {
+    double first;
+    double end;
+
+    void keepWithin(double start, double step, double least, double most) {
+        if (step == 0) {
+            end = start >= least && start < most ? end : 0;
+            return;
+        }
+        const auto [enters, leaves] = std::minmax({(least - start) / step, (most - start) / step});
+        first = std::max(first, std::ceil(enters));
+        end = std::min(end, std::ceil(leaves));
+    }
+};
+
+PixelBox touchedPixels(Rect source, const Image& image) {
+    const auto within = [](double edge, int size) { return static_cast<int>(std::clamp<double>(edge, 0, size)); };
+    return {within(source.x, image.width()), within(source.y, image.height()),
+            within(std::ceil(source.x + source.width), image.width()),
+            within(std::ceil(source.y + source.height), image.height())};
+}
+
+bool isWholeShift(const Affine& m) {
+    return m == Affine{.tx = std::floor(m.tx), .ty = std::floor(m.ty)};
+}
+
+} // namespace
+
+void premultiply(Image& image) {
+    uint32_t* pixels = image.row(0);
+    const int count = image.width() * image.height();
+    image.opaque = std::all_of(pixels, pixels + count, [](uint32_t pixel) { return pixel >= opaqueBlack; });
+    for (int at = 0; at < count && !image.opaque; at += quadSize) {
+        const Quad quad = loadQuad(pixels + at);
+        const Lanes alpha = asWeight(spread(quad >> 24));
+        storeQuad(pixels + at, (join(scaled(split(quad), {alpha, alpha})) & ~opaqueBlack) | (quad & opaqueBlack));
+    }
+}
+
+Image halved(const Image& image) {
+    constexpr uint32_t everyOther = 0x00FF00FF;
+    Image half((image.width() + 1) / 2, (image.height() + 1) / 2);
+    half.opaque = image.opaque;
+    for (int y = 0; y < half.height(); ++y) {
+        const uint32_t* upper = image.row(2 * y);
+        const uint32_t* lower = image.row(std::min(2 * y + 1, image.height() - 1));
+        for (int x = 0; x < half.width(); ++x) {
+            const int left = 2 * x;
+            const int right = std::min(left + 1, image.width() - 1);
+            uint32_t redBlue = 0;
+            uint32_t alphaGreen = 0;
+            for (const uint32_t pixel : {upper[left], upper[right], lower[left], lower[right]}) {
+                redBlue += pixel & everyOther;
+                alphaGreen += pixel >> 8 & everyOther;
+            }
+            half.row(y)[x] = (redBlue >> 2 & everyOther) | (alphaGreen >> 2 & everyOther) << 8;
+        }
+    }
+    return half;
+}
+
+Image greyed(const Image& image) {
+    Image grey(image.width(), image.height());
+    for (int at = 0; at < image.width() * image.height(); at += quadSize)
+        storeQuad(grey.row(0) + at, toGrey(loadQuad(image.row(0) + at)));
+    return grey;
+}
+
+void stampCoverage(Image& image, const std::vector<uint8_t>& coverage, int width, int left, int top) {
+    constexpr uint32_t everyChannel = 0x01010101;
+    const int height = width > 0 ? static_cast<int>(coverage.size()) / width : 0;
+    const PixelBox box = PixelBox{left, top, left + width, top + height}.cutTo({0, 0, image.width(), image.height()});
+    for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left; x < box.right; ++x) {
+            uint32_t& pixel = image.row(y)[x];
+            pixel = std::max(pixel, coverage[(y - top) * width + x - left] * everyChannel);
+        }
+    }
+}
+
+MemorySurface::MemorySurface(uint32_t* pixels, int width, int height, int stride)
+    : pixels_(pixels), bounds_{0, 0, width, height}, stride_(stride), samples_(width + quadSize) {}
+
+void MemorySurface::clear() {
+    std::fill_n(row(0), bounds_.right, opaqueBlack);
+    for (int y = 1; y < bounds_.bottom; ++y)
+        std::copy_n(row(0), bounds_.right, row(y));
+}
+
+void MemorySurface::draw(Image& image, Rect source, const Affine& toSurface, Paint paint, PixelBox clip) {
+    const PixelBox area = coveredPixels(source, toSurface).cutTo(clip).cutTo(bounds_);
+    const PixelBox readable = touchedPixels(source, image);
+    const auto toImage = inverted(toSurface);
+    if (area.empty() || readable.empty() || !toImage)
+        return;
+
+    const Compositor compositor(paint, image.opaque);
+    const int width = area.right - area.left;
+    if (isWholeShift(toSurface)) {
+        const auto dx = static_cast<int>(toSurface.tx);
+        const auto dy = static_cast<int>(toSurface.ty);
+        const PixelBox box = area.cutTo({readable.left + dx, readable.top + dy, readable.right + dx, readable.bottom + dy});
+        for (int y = box.top; y < box.bottom && !box.empty(); ++y)
+            compositor.layRow(row(y) + box.left, image.row(y - dy) + (box.left - dx), box.right - box.left);
+        return;
+    }
+
+    const bool upright = toSurface.b == 0 && toSurface.c == 0;
+    const Point step{toImage->a, toImage->b};
+    const Sampler sampler(image, readable, step);
+    for (int y = area.top; y < area.bottom; ++y) {
+        const Point start = toImage->apply({area.left + 0.5, y + 0.5});
+        Span span{0, static_cast<double>(width)};
+        if (!upright) {
+            span.keepWithin(start.x, step.x, source.x, source.x + source.width);
+            span.keepWithin(start.y, step.y, source.y, source.y + source.height);
+            if (span.end <= span.first)
+                continue;
+        }
+        const auto count = static_cast<int>(span.end - span.first);
+        // Every row of a stretched single row, and so of a plain fill, is the same.
+        if (!upright || readable.bottom - readable.top > 1 || y == area.top)
+            sampler.sampleRow(samples_.data(), start + step * span.first, count);
+        compositor.layRow(row(y) + area.left + static_cast<int>(span.first), samples_.data(), count);
+    }
+}
+
+} // namespace host

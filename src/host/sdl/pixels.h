@@ -1,0 +1,36 @@
+#pragma once
+
+#include "host/sdl/surface.h"
+
+// The loops over single pixels. Their file is optimised in every build.
+namespace host {
+
+/// Turns an image of straight alpha into a proper one, and finds out whether it is opaque.
+void premultiply(Image& image);
+
+Image halved(const Image& image);
+Image greyed(const Image& image);
+
+/// Adds a glyph's coverage, `width` bytes a row, to an image as white. What falls outside is left out.
+void stampCoverage(Image& image, const std::vector<uint8_t>& coverage, int width, int left, int top);
+
+/// Software drawing into 32-bit 0xXXRRGGBB memory, with bilinear filtering.
+class MemorySurface : public Surface {
+public:
+    /// `stride` is the distance between rows in pixels.
+    MemorySurface(uint32_t* pixels, int width, int height, int stride);
+
+    /// Makes everything opaque black.
+    void clear();
+    void draw(Image& image, Rect source, const Affine& toSurface, Paint paint, PixelBox clip) override;
+
+private:
+    uint32_t* row(int y) const { return pixels_ + static_cast<ptrdiff_t>(y) * stride_; }
+
+    uint32_t* pixels_;
+    PixelBox bounds_;
+    int stride_;
+    std::vector<uint32_t> samples_;
+};
+
+} // namespace host

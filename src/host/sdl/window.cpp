@@ -1,0 +1,166 @@
+#include "host/sdl/window.h"
+
+#include "host/platform/platform.h"
+#include "host/scene/driver.h"
+#include "host/sdl/display.h"
+#include "host/sdl/input.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+namespace host {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr auto frameTime = 16667us;
+/// A still game is stepped less often; input wakes it at once.
+constexpr auto stillFrameTime = 50ms;
+/// After input or a drawn frame, a reply or a scheduled step is likely to follow.
+constexpr auto livelyTime = 1s;
+
+constexpr int titleBarRoom = 64;
+constexpr int leastHeight = 360;
+constexpr double tallScreenShare = 0.75;
+
+int widthFor(int height) {
+    return static_cast<int>(std::ceil(height * designSize.width / designSize.height));
+}
+
+/// The canvas's own height where it fits, less on a low screen and more on a very tall one.
+int startingHeight() {
+    SDL_Rect screen{};
+    if (SDL_GetDisplayUsableBounds(0, &screen) != 0)
+        return static_cast<int>(designSize.height);
+    const auto wanted = static_cast<int>(std::max(designSize.height, screen.h * tallScreenShare));
+    const int height = std::max(std::min(wanted, screen.h - titleBarRoom), leastHeight);
+    return height - height % 3; // So that the width is whole too.
+}
+
+WindowHandle createWindow(const std::string& title, Uint32 flags) {
+    const int height = startingHeight();
+    WindowHandle window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, widthFor(height),
+                                         height, flags | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                        SDL_DestroyWindow);
+    if (window)
+        SDL_SetWindowMinimumSize(window.get(), widthFor(leastHeight), leastHeight);
+    return window;
+}
+
+/// Without such a device GL is emulated, which is slower and far larger than our own software drawing.
+bool hasGraphicsDevice() {
+    std::error_code error;
+    return std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"},
+                               [&](const char* device) { return std::filesystem::exists(device, error); });
+}
+
+std::unique_ptr<Display> openDisplay(const std::string& title, Renderer renderer) {
+    if (renderer == Renderer::Gpu || (renderer == Renderer::Auto && hasGraphicsDevice())) {
+        if (auto display = makeGpuDisplay(createWindow(title, SDL_WINDOW_OPENGL)))
+            return display;
+        logInfo("no GPU drawing ({}): drawing in software", SDL_GetError());
+    }
+    return makeSoftwareDisplay(createWindow(title, 0));
+}
+
+/// False when there is no display. SDL would then quietly settle for a driver that shows nothing.
+bool startVideo() {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    const bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!driverChosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return false;
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driverChosen || (driver != "offscreen" && driver != "dummy");
+}
+
+class WindowLoop {
+public:
+    explicit WindowLoop(Display& display) : display_(display), input_(display.window()) {}
+
+    void run(const WindowClient& client) {
+        client.start(media_);
+        while (!closed_ && !platform::exitRequested()) {
+            const auto frameStart = Clock::now();
+            client.frame();
+            input_.followEditBox();
+            drawIfNeeded();
+            waitForNextFrame(frameStart);
+        }
+        client.stop();
+    }
+
+private:
+    bool isHidden() const { return SDL_GetWindowFlags(display_.window()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED); }
+
+    void drawIfNeeded() {
+        if (isHidden() || !(windowStale_ || scene::needsDraw()))
+            return;
+        display_.showFrame([this](Surface& surface, Size pixels) {
+            Painter painter(media_, surface, pixels);
+            scene::draw(painter);
+        });
+        windowStale_ = false;
+        livelyUntil_ = Clock::now() + livelyTime;
+    }
+
+    void waitForNextFrame(Clock::time_point frameStart) {
+        const bool lively = frameStart < livelyUntil_ || scene::isAnimating() || platform::isHttpInFlight();
+        if (!lively || isHidden()) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(frameStart + stillFrameTime - Clock::now());
+            SDL_WaitEventTimeout(nullptr, std::max(static_cast<int>(left.count()), 0));
+        }
+        // Frames keep to a beat, so that oversleeping does not lower their rate.
+        nextFrame_ = std::max(nextFrame_, frameStart - frameTime / 4) + frameTime;
+        std::this_thread::sleep_until(nextFrame_);
+        for (SDL_Event event; SDL_PollEvent(&event);)
+            handle(event);
+    }
+
+    void handle(const SDL_Event& event) {
+        if (event.type == SDL_QUIT)
+            closed_ = true;
+        if (event.type == SDL_RENDER_DEVICE_RESET) {
+            media_.pictures.dropImages();
+            media_.typeface.dropImages();
+        }
+        if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_DEVICE_RESET)
+            windowStale_ = true;
+        livelyUntil_ = Clock::now() + livelyTime;
+        input_.handle(event);
+    }
+
+    Display& display_;
+    AssetMedia media_;
+    Input input_;
+    bool closed_ = false;
+    bool windowStale_ = true;
+    Clock::time_point livelyUntil_;
+    Clock::time_point nextFrame_;
+};
+
+} // namespace
+
+int runWindow(const std::string& title, Renderer renderer, const WindowClient& client) {
+    int exitCode = EXIT_FAILURE;
+    if (!startVideo()) {
+        logError("no display to open a window on: start the game from a desktop session");
+    } else if (const auto display = openDisplay(title, renderer)) {
+        WindowLoop(*display).run(client);
+        exitCode = EXIT_SUCCESS;
+    } else {
+        logError("cannot open a window: {}", SDL_GetError());
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return exitCode;
+}
+
+} // namespace host
