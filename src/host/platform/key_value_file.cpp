@@ -22,8 +22,8 @@ bool replaceFile(const std::string& file, const std::string& content) {
     const int descriptor = mkstemp(draft.data()); // Owner-only from the start.
     if (descriptor < 0)
         return false;
-    const bool written = write(descriptor, content.data(), content.size()) == std::ssize(content) &&
-                         fdatasync(descriptor) == 0;
+    const bool written =
+        write(descriptor, content.data(), content.size()) == std::ssize(content) && fdatasync(descriptor) == 0;
     close(descriptor);
     if (written && rename(draft.c_str(), file.c_str()) == 0)
         return true;

@@ -155,8 +155,8 @@ void CQZSendCharCreate(const std::string& serverId, const std::string& serverNam
 }
 
 void CQZSendCharInfo(const CharReport& report) {
-    record("character", fmt::format("{} level={} vip={} diamond={} guild={}",
-                                    describeCharacter(report.servername, report.serverDesc, report.charId,
-                                                      report.charName),
-                                    report.lv, report.charisvip, report.diamond, report.guildId));
+    record("character",
+           fmt::format("{} level={} vip={} diamond={} guild={}",
+                       describeCharacter(report.servername, report.serverDesc, report.charId, report.charName),
+                       report.lv, report.charisvip, report.diamond, report.guildId));
 }

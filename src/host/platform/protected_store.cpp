@@ -17,10 +17,10 @@ constexpr auto connectLimit = 1s;
 /// A locked keyring asks the player for its password.
 constexpr auto unlockLimit = 60s;
 
-const SecretSchema schema{.name = "games.FiveBanners.Credential",
-                          .flags = SECRET_SCHEMA_NONE,
-                          .attributes = {{"store", SECRET_SCHEMA_ATTRIBUTE_STRING},
-                                         {"key", SECRET_SCHEMA_ATTRIBUTE_STRING}}};
+const SecretSchema schema{
+    .name = "games.FiveBanners.Credential",
+    .flags = SECRET_SCHEMA_NONE,
+    .attributes = {{"store", SECRET_SCHEMA_ATTRIBUTE_STRING}, {"key", SECRET_SCHEMA_ATTRIBUTE_STRING}}};
 
 /// Asking the bus library would have it try to launch a bus, which is slow.
 bool hasSessionBus() {

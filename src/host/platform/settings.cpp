@@ -68,8 +68,10 @@ struct Option {
 };
 
 constexpr Option options[] = {
-    {"account-server", setAddress<&Settings::accountServer>, "URL", "The account server; without one, the built-in stand-in"},
-    {"notice-server", setAddress<&Settings::noticeServer>, "URL", "The notice board's server; default: the account server"},
+    {"account-server", setAddress<&Settings::accountServer>, "URL",
+     "The account server; without one, the built-in stand-in"},
+    {"notice-server", setAddress<&Settings::noticeServer>, "URL",
+     "The notice board's server; default: the account server"},
     {"payment-server", setAddress<&Settings::paymentServer>, "URL", "The payment server; default: the account server"},
     {"update-page", setAddress<&Settings::updatePage>, "URL", "The page that offers the newest version"},
     {"channel", setChannel, "ID", "The store channel's id; default: 100"},
@@ -89,7 +91,8 @@ fs::path userFolder(const char* variable, const char* belowHome) {
     return (chosen && *chosen == '/' ? fs::path(chosen) : fs::path(home ? home : ".") / belowHome) / "five-banners";
 }
 
-void apply(Settings& settings, std::string_view name, const std::optional<std::string>& value, std::string_view origin) {
+void apply(Settings& settings, std::string_view name, const std::optional<std::string>& value,
+           std::string_view origin) {
     const auto* option = std::ranges::find(options, name, &Option::name);
     if (option == std::end(options))
         throw BadSettings(fmt::format("{}: unknown setting \"{}\"", origin, name));

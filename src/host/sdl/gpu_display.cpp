@@ -16,7 +16,9 @@ SDL_BlendMode premultipliedBlend() {
 }
 
 SDL_Color vertexColour(Paint paint) {
-    const auto channel = [&](int shift) { return static_cast<Uint8>((paint.tint >> shift & 0xFF) * paint.opacity / 255); };
+    const auto channel = [&](int shift) {
+        return static_cast<Uint8>((paint.tint >> shift & 0xFF) * paint.opacity / 255);
+    };
     return {channel(16), channel(8), channel(0), paint.blend == Blend::Additive ? Uint8{0} : paint.opacity};
 }
 
@@ -61,7 +63,8 @@ private:
         const auto v = textureRange(source.y, source.height, image.height(), std::hypot(toSurface.c, toSurface.d));
         const auto corner = [&](int right, int down) {
             const Point at = toSurface.apply({source.x + right * source.width, source.y + down * source.height});
-            return SDL_Vertex{{static_cast<float>(at.x), static_cast<float>(at.y)}, vertexColour(paint), {u[right], v[down]}};
+            return SDL_Vertex{
+                {static_cast<float>(at.x), static_cast<float>(at.y)}, vertexColour(paint), {u[right], v[down]}};
         };
         const std::array corners{corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)};
         constexpr std::array triangles{0, 1, 2, 2, 1, 3};

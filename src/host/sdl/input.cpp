@@ -10,8 +10,9 @@ namespace {
 std::optional<scene::EditKey> editKeyOf(SDL_Keycode code) {
     using enum scene::EditKey;
     constexpr std::pair<SDL_Keycode, scene::EditKey> keys[] = {
-        {SDLK_BACKSPACE, Backspace}, {SDLK_DELETE, Delete}, {SDLK_LEFT, Left},      {SDLK_RIGHT, Right}, {SDLK_HOME, Home},
-        {SDLK_END, End},             {SDLK_RETURN, Enter},  {SDLK_KP_ENTER, Enter}, {SDLK_TAB, Tab}};
+        {SDLK_BACKSPACE, Backspace}, {SDLK_DELETE, Delete},  {SDLK_LEFT, Left},
+        {SDLK_RIGHT, Right},         {SDLK_HOME, Home},      {SDLK_END, End},
+        {SDLK_RETURN, Enter},        {SDLK_KP_ENTER, Enter}, {SDLK_TAB, Tab}};
     for (const auto& [keyCode, editKey] : keys)
         if (keyCode == code)
             return editKey;

@@ -167,7 +167,8 @@ private:
     public:
         Axis(double start, double step, int first, int end)
             : least_(SignedQuad{} + (first << fractionBits)), most_(SignedQuad{} + ((end - 1) << fractionBits)),
-              stride_(Quad{} + toFixed(step) * quadSize), at_(toFixed(start - 0.5) + Quad{0, 1, 2, 3} * toFixed(step)) {}
+              stride_(Quad{} + toFixed(step) * quadSize), at_(toFixed(start - 0.5) + Quad{0, 1, 2, 3} * toFixed(step)) {
+        }
 
         Quad next() {
             const auto at = SignedQuad(at_);
@@ -313,7 +314,8 @@ void MemorySurface::draw(Image& image, Rect source, const Affine& toSurface, Pai
     if (isWholeShift(toSurface)) {
         const auto dx = static_cast<int>(toSurface.tx);
         const auto dy = static_cast<int>(toSurface.ty);
-        const PixelBox box = area.cutTo({readable.left + dx, readable.top + dy, readable.right + dx, readable.bottom + dy});
+        const PixelBox box =
+            area.cutTo({readable.left + dx, readable.top + dy, readable.right + dx, readable.bottom + dy});
         for (int y = box.top; y < box.bottom && !box.empty(); ++y)
             compositor.layRow(row(y) + box.left, image.row(y - dy) + (box.left - dx), box.right - box.left);
         return;

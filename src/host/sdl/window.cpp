@@ -43,8 +43,9 @@ int startingHeight() {
 
 WindowHandle createWindow(const std::string& title, Uint32 flags) {
     const int height = startingHeight();
-    WindowHandle window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, widthFor(height),
-                                         height, flags | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+    WindowHandle window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                         widthFor(height), height,
+                                         flags | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
                         SDL_DestroyWindow);
     if (window)
         SDL_SetWindowMinimumSize(window.get(), widthFor(leastHeight), leastHeight);
