@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/sdl/offscreen.h"
+#include "protocol/codec.h"
+#include "server/stand_in.h"
+
+class Game;
+
+struct TestGameOptions {
+    /// Seeds the client and the server.
+    uint64_t seed = 1;
+    int channelId = 100;
+};
+
+/// The real client against the real stand-in over loopback: headless, on one thread and on simulated time, the same
+/// on every run. There is one at a time.
+///
+///     TestGame game(server::StartingSave::Veteran);
+///     QZgameOpenOneFunction(QZgameFunctionType::openCard);
+///     game.step(500);
+class TestGame {
+public:
+    /// Monday 2 March 2026, 10:00 in the zone below.
+    static constexpr int64_t startTime = 1772416800;
+    static constexpr int utcOffset = 8 * 3600;
+    static constexpr int frameMs = 20;
+
+    /// Sets up the server and the host. The game itself starts with launch() or logIn().
+    explicit TestGame(TestGameOptions options = {});
+    /// The same, followed by logIn(save).
+    explicit TestGame(server::StartingSave save, TestGameOptions options = {});
+    ~TestGame();
+
+    /// Starts the game as a player would, at the login screen. A running game is quit first; what it stored stays.
+    void launch();
+    /// Makes a character and takes the saved-login road to the game start, with every first query answered.
+    /// Throws when the game does not get there.
+    void logIn(server::StartingSave save);
+    /// Only sets out on that road; the handshake runs in the next steps.
+    void beginLogIn(server::StartingSave save);
+    /// The account and character of the latest logIn().
+    const server::LoginData& player() const { return player_; }
+
+    /// Runs frames without moving time until no bytes and no account request are on their way.
+    void settle();
+    /// Lets simulated time pass, frame by frame, settling before each move and after the last.
+    void step(int64_t ms = frameMs);
+    /// Steps until `done` holds. False when it still does not after the simulated time limit.
+    bool runUntil(const std::function<bool()>& done, int64_t limitMs = 5000);
+    /// Moves the client's and the server's clocks in one jump, without the frames in between.
+    void skip(int64_t ms);
+    /// Simulated milliseconds since the start.
+    int64_t elapsed() const { return elapsed_; }
+
+    /// The stand-in, with its test controls.
+    server::StandIn& server() { return *server_; }
+    /// Has the server send a message, and settles.
+    void push(MessageView message);
+
+    /// The ids of the messages that have reached the server, oldest first; server().clearReceived() forgets them.
+    std::vector<int> sentIds() const;
+    /// Those messages of one type.
+    template <ProtMessage Request>
+    std::vector<Request> sent() const {
+        std::vector<Request> requests;
+        for (const server::ReceivedMessage& message : server_->received()) {
+            if (message.id == Request::protId)
+                decodeInto(message.bytes, requests.emplace_back());
+        }
+        return requests;
+    }
+
+    /// The pictures and fonts that the scene uses; it also draws and saves the scene.
+    host::Offscreen& screen() { return screen_; }
+
+private:
+    void quit();
+    void openPlatform();
+    bool exchangeOnce();
+
+    TestGameOptions options_;
+    int64_t elapsed_ = 0;
+    std::string dataFolder_;
+    host::Offscreen screen_;
+    std::unique_ptr<server::StandIn> server_;
+    std::unique_ptr<Game> game_;
+    server::LoginData player_;
+};
