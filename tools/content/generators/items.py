@@ -1,0 +1,85 @@
+"""Items, fragments and what fragments compose into."""
+
+import catalogue as ids
+import roster
+from drops import CARD, EQUIP, FRAGMENT, ITEM, SILVER
+
+STAR_MATERIAL, PILL, BOOK, CARD_FRAGMENT, EQUIP_FRAGMENT, RANK_MATERIAL = 1, 2, 3, 4, 5, 7
+
+# id: (picture name, name, type, quality, star, price, effect, units per bag slot)
+ITEMS = {
+    ids.STAR_STONE: ("star_stone", "升星石", STAR_MATERIAL, 2, 2, 100, 0, 1),
+    ids.STAR_JADE: ("star_jade", "将星玉", STAR_MATERIAL, 4, 7, 200, 0, 1),
+    ids.STAR_SEAL: ("star_seal", "天命印", STAR_MATERIAL, 5, 7, 300, 0, 1),
+    ids.STAR_CRYSTAL: ("star_crystal", "聚星晶", STAR_MATERIAL, 3, 4, 150, 0, 1),
+    ids.PILL_10K: ("pill_green", "培元丹", PILL, 2, 2, 100, 10000, 1),
+    ids.PILL_50K: ("pill_blue", "凝神丹", PILL, 3, 3, 200, 50000, 1),
+    ids.PILL_100K: ("pill_purple", "紫金丹", PILL, 4, 7, 300, 100000, 1),
+    ids.PILL_500K: ("pill_gold", "九转仙丹", PILL, 5, 10, 400, 500000, 1),
+    ids.PILL_1K: ("pill_herb", "行军散", PILL, 1, 1, 30, 1000, 10),
+    ids.PILL_3K: ("pill_white", "小还丹", PILL, 1, 1, 60, 3000, 10),
+    ids.JUNK_BOOK: ("book_junk", "普通杂书", BOOK, 1, 1, 100, 0, 1),
+    ids.BOOK_100: ("book_green", "兵法残页", BOOK, 2, 2, 200, 100, 99),
+    ids.BOOK_300: ("book_blue", "尉缭子", BOOK, 3, 3, 400, 300, 99),
+    ids.BOOK_1000: ("book_purple", "六韬", BOOK, 4, 7, 800, 1000, 99),
+    ids.BOOK_3000: ("book_gold", "孙子兵法", BOOK, 5, 10, 1600, 3000, 99),
+    ids.BOOK_10000: ("book_red", "遁甲天书", BOOK, 6, 12, 3200, 10000, 99),
+    ids.IRON: ("ore_iron", "玄铁", RANK_MATERIAL, 3, 3, 200, 0, 99),
+    ids.STEEL: ("ore_steel", "镔铁", RANK_MATERIAL, 4, 7, 400, 0, 99),
+    ids.METEORITE: ("ore_meteorite", "天外陨铁", RANK_MATERIAL, 5, 10, 800, 0, 99),
+}
+
+# id: (what it becomes, silver, further units of itself)
+RAISES = {ids.PILL_10K: (ids.PILL_50K, 500, 4), ids.PILL_50K: (ids.PILL_100K, 1000, 1)}
+
+# type: (use, source)
+TEXTS = {
+    STAR_MATERIAL: ("武将升星所需的材料", "征战关卡、星级宝箱"),
+    PILL: ("武将升级时可获得{effect}点经验", "征战关卡、星级宝箱"),
+    BOOK: ("技能升级时可获得{effect}点经验", "名师修行、征战关卡"),
+    RANK_MATERIAL: ("装备进阶所需的材料", "困难关卡、闯塔"),
+}
+JUNK_USE = "无甚可学的闲书，整理时会换成银两"
+
+CARD_FRAGMENTS_NEEDED, EQUIP_FRAGMENTS_NEEDED = 80, 20
+EQUIP_FRAGMENT_LEVEL = 30
+
+
+def add_item(tables, item_id, picture, name, use, source, mask=None, **cells):
+    tables.add("meskar_item.item", item_id, name=name, use=use, source=source, **cells)
+    tables.add("meskar_resconf.item", item_id, name=name, use=use, source=source, icon=f"/icon/item/{picture}.png",
+               pic=f"card/item/{picture}.png", wordArt=f"/pic/word/{picture}.png", mask=mask)
+
+
+def add_plain_items(tables):
+    for item_id, (picture, name, kind, quality, star, price, effect, stack) in ITEMS.items():
+        use, source = TEXTS[kind]
+        raising = {}
+        if item_id in RAISES:
+            target, silver, units = RAISES[item_id]
+            raising = {"order": 1, "target": [ITEM, target], "material": [[SILVER, silver]] + [[ITEM, item_id]] * units}
+        add_item(tables, item_id, picture, name, JUNK_USE if item_id == ids.JUNK_BOOK else use.format(effect=effect),
+                 source, type=kind, quality=quality, star=star, sell=price, effect=effect, maxStack=stack,
+                 isBag=int(kind in (STAR_MATERIAL, PILL)), **raising)
+
+
+def add_fragment(tables, number, item_id, name, target, quality, star):
+    is_card = target[0] == CARD
+    needed = CARD_FRAGMENTS_NEEDED if is_card else EQUIP_FRAGMENTS_NEEDED
+    add_item(tables, item_id, "card_fragment" if is_card else "equip_fragment", f"{name}碎片",
+             f"集齐{needed}个可合成{star}星{name}", "征战关卡、闯塔", mask=[target[1]],
+             type=CARD_FRAGMENT if is_card else EQUIP_FRAGMENT, quality=quality, star=star, sell=100, isBag=0,
+             maxStack=999)
+    tables.add("meskar_compose.compose", number, target=target, material=[FRAGMENT, item_id], number=needed,
+               cost=200000 if is_card else 50000, anychip=needed - 1, order=number, type=1 if is_card else 2,
+               showlevel=1 if is_card else EQUIP_FRAGMENT_LEVEL, complevel=1)
+
+
+def generate(tables):
+    add_plain_items(tables)
+    fragments = [(ids.card_fragment(hero), hero.name, [CARD, hero.template(ids.COMPOSED_STAR)], 4, ids.COMPOSED_STAR)
+                 for hero in roster.famous]
+    fragments += [(suit.fragment(part), name, [EQUIP, suit.template(part)], suit.quality, suit.star)
+                  for suit in ids.SUITS for part, name in enumerate(suit.pieces, 1)]
+    for number, fragment in enumerate(fragments, 1):
+        add_fragment(tables, number, *fragment)

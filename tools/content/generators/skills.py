@@ -1,0 +1,83 @@
+"""Skills, their effects, and the texts of both."""
+
+import roster
+from skill_styles import (ACTIVE_IDS, ALL, ARMOUR, ATTACK, BACK_ROW, BURN, COLUMN, DELAY, ENEMY, FACING, FRONT_ROW,
+                          GUARD, HASTEN, INSPIRE, LIFE, LOWEST_LIFE, NORMAL_ATTACKS, OWN, PASSIVE_IDS, PASSIVES, POISON,
+                          RANDOM, REGENERATE, REVIVE, SILENCE, STUN, STYLES, SUNDER, VULNERABILITY, WEAKEN)
+from passives import ATTRIBUTES, add_passive
+
+WOUND, ATTRIBUTE, STUNNED, SILENCED, REGENERATION, REVIVAL, COOLDOWN = 1, 2, 3, 4, 5, 6, 11
+GROWTH_PER_LEVEL = 0.06
+
+# id: (type, rounds, attribute, value, word picture, looping movie, text)
+EFFECTS = {
+    8001: (ATTRIBUTE, 2, ATTACK, 0.1, "attack1", None, "攻击提高%d%%"),
+    REGENERATE: (REGENERATION, 2, 0, 0.2, "regenerate", None, "回春，每回合恢复%d%%攻击的生命"),
+    STUN: (STUNNED, 1, 0, 0, "stun", None, "眩晕，1回合无法行动"),
+    SILENCE: (SILENCED, 2, 0, 0, "silence", None, "沉默，2回合无法施放技能"),
+    BURN: (WOUND, 2, 0, 0.25, "burn", None, "灼烧，每回合受到%d%%攻击的伤害"),
+    POISON: (WOUND, 3, 0, 0.2, "poison", None, "中毒，每回合受到%d%%攻击的伤害"),
+    WEAKEN: (ATTRIBUTE, 2, ATTACK, -0.25, "weaken", None, "虚弱，2回合内攻击%d%%"),
+    SUNDER: (ATTRIBUTE, 2, VULNERABILITY, 0.2, "sunder", None, "破甲，2回合内受到的伤害提高%d%%"),
+    INSPIRE: (ATTRIBUTE, 3, ATTACK, 0.3, "attack1", None, "鼓舞，3回合内攻击提高%d%%"),
+    GUARD: (ATTRIBUTE, 3, ARMOUR, 0.3, "armour1", None, "坚守，3回合内物免提高%d%%"),
+    REVIVE: (REVIVAL, 0, 0, 0.3, "revive", None, "续命，阵亡时以%d%%生命复活一次"),
+    DELAY: (COOLDOWN, 0, 0, 1, "delay", None, "迟滞，技能推迟1回合"),
+    HASTEN: (COOLDOWN, 0, 0, -1, "hasten", None, "振奋，技能提前1回合"),
+}
+# Announced before the battle: what a team is granted as a whole.
+OPENING_EFFECTS = {8002: ATTACK, 8003: LIFE}
+
+
+def targets_text(style):
+    side = "我方" if style.side == OWN else "敌方"
+    return side + {
+        RANDOM: f"随机{style.count}名武将",
+        ALL: "全体",
+        FACING: "正面的武将",
+        FRONT_ROW: "前排",
+        BACK_ROW: "后排" if style.count > 1 else "后排1名武将",
+        LOWEST_LIFE: f"生命最低的{style.count}名武将",
+        COLUMN: "一列",
+    }[style.mode]
+
+
+def add_active(tables, card):
+    style = STYLES[card.style]
+    if style.power < 0:
+        desc = f"为{targets_text(style)}恢复%d%%攻击的生命"
+    else:
+        desc = f"对{targets_text(style)}造成%d%%{'物理' if card.is_physical else '法术'}伤害"
+    effects = {"effect": [style.effect], "effectUpCoeffcient": [0], "probability": [style.chance]} if style.effect else {}
+    skill_id = ACTIVE_IDS[card.name]
+    tables.add("meskar_skill.skill", skill_id, Type=1, first=style.first, coldtime=style.cooldown, target=style.side,
+               chooseMode=style.mode, targetNum=style.count, coeffcient=style.power,
+               upCoeffcient=round(style.power * GROWTH_PER_LEVEL, 3), desc=desc, **effects)
+    tables.add("meskar_resconf.skill", skill_id, name=card.skill_name, desc=desc, icon=f"/icon/skill/{card.style}.png",
+               skillAnim=style.anim, hurtNum=style.hits)
+
+
+def add_effects(tables):
+    for effect_id, (kind, rounds, attribute, value, word, movie, text) in EFFECTS.items():
+        tables.add("meskar_skill.effect", effect_id, effectType=kind, effectValue=[rounds, attribute, value])
+        tables.add("meskar_resconf.buff", effect_id, des=text, buffNum=[f"buffnum_{word}.png"], buffAnim=movie)
+    for effect_id, attribute in OPENING_EFFECTS.items():
+        name, picture = ATTRIBUTES[attribute]
+        tables.add("meskar_skill.effect", effect_id, effectType=ATTRIBUTE, effectValue=[0, attribute, 0.1])
+        tables.add("meskar_resconf.buff", effect_id, des=f"全军{name}提高%d%%", buffNum=[f"buffnum_{picture}1.png"],
+                   buffAppear=2)
+
+
+def generate(tables):
+    for skill_id, name, _ in NORMAL_ATTACKS.values():
+        desc = "对敌方正面的武将造成%d%%伤害"
+        tables.add("meskar_skill.skill", skill_id, Type=1, first=1, coldtime=1, target=ENEMY, chooseMode=FACING,
+                   targetNum=1, coeffcient=1, desc=desc)
+        tables.add("meskar_resconf.skill", skill_id, name=name, desc=desc, icon="/icon/skill/strike.png")
+    for card in roster.cards:
+        add_active(tables, card)
+    for name, (attribute, bonus) in PASSIVES.items():
+        add_passive(tables, PASSIVE_IDS[name], name, attribute, bonus, growth=round(bonus / 20, 4))
+    add_effects(tables)
+    for attribute, (_, picture) in ATTRIBUTES.items():
+        tables.add("meskar_resconf.attribute", attribute, attributePic=[f"buffnum_{picture}1.png"])
