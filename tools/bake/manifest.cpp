@@ -114,14 +114,26 @@ void expandFamily(const std::string& path, const std::vector<std::string>& words
 }
 
 std::vector<Entry> parseLine(const std::string& line) {
+    const auto words = splitWords(line);
     std::vector<Entry> entries;
-    const size_t start = line.find_first_not_of(" \t\r");
-    if (start == std::string::npos || line[start] == '#')
-        return entries;
-    auto words = splitWords(line.substr(0, line.find(" # ")));
     std::vector<Choice> choices;
     expandFamily(words.front(), words, choices, entries);
     return entries;
+}
+
+/// The lines that say something, by number: comments are dropped, and a line that starts with + joins the one before.
+std::map<int, std::string> logicalLines(const std::string& text) {
+    std::map<int, std::string> lines;
+    int number = 0;
+    for (const auto& line : split(text, '\n')) {
+        ++number;
+        const size_t start = line.find_first_not_of(" \t\r");
+        if (start == std::string::npos || line[start] == '#')
+            continue;
+        const bool continues = line[start] == '+' && !lines.empty();
+        lines[continues ? lines.rbegin()->first : number] += line.substr(0, line.find(" # ")) + ' ';
+    }
+    return lines;
 }
 
 } // namespace
@@ -169,9 +181,8 @@ Manifest parseManifests(const std::map<std::string, std::string>& files) {
     Manifest manifest;
     std::map<std::string, std::string> origins;
     for (const auto& [name, text] : files) {
-        int number = 0;
-        for (const auto& line : split(text, '\n')) {
-            const std::string origin = fmt::format("{}:{}", name, ++number);
+        for (const auto& [number, line] : logicalLines(text)) {
+            const std::string origin = fmt::format("{}:{}", name, number);
             try {
                 for (auto& entry : parseLine(line)) {
                     const auto [first, isNew] = origins.emplace(entry.path, origin);

@@ -14,6 +14,9 @@ namespace fs = std::filesystem;
 /// Holds only contents' hashes and relative paths, so a baked folder stays valid when it is copied.
 constexpr const char* ledgerName = ".ledger";
 
+/// Part of every hash: raising it bakes everything again.
+constexpr int bakerVersion = 1;
+
 struct Record {
     std::string hash;
     Dependencies dependencies;
@@ -40,7 +43,7 @@ void writeLedger(const Ledger& ledger, const fs::path& folder) {
 }
 
 std::string hashEntry(const Entry& entry, const Dependencies& dependencies, const Recipe& recipe) {
-    std::string text = fmt::format("{}x{} {}/{}", entry.width, entry.height, entry.index, entry.count);
+    std::string text = fmt::format("{} {}x{} {}/{}", bakerVersion, entry.width, entry.height, entry.index, entry.count);
     for (const auto& layer : entry.layers) {
         text += '\n' + layer.name;
         for (const auto& [key, value] : layer.arguments)
