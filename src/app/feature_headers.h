@@ -3,6 +3,8 @@
 // The headers through which the tables of this folder reach the toolkit and the features.
 
 // Toolkit
+#include "ui/guild_entry.h"
+#include "ui/toolkit.h"
 
 // Account: login
 

@@ -61,7 +61,9 @@ void Game::start() {
     host::scene::advanceTo(CQZUtilGetSysTick());
     const UnpromptedWork unprompted;
     wireHooks();
+    wireToolkitHooks();
     runSteps(includeOrder());
+    checkAnimationCallbacks();
     if (CQZGetIfReconnect())
         resumeSavedLogin();
     else

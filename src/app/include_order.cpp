@@ -10,7 +10,7 @@ namespace {
 
 constexpr Step steps[] = {
     // renderx: the screen toolkit
-    [] { notBuiltYet("ui"); },
+    initToolkit,
     // open: the unlock gate
     initUnlockGate,
     // CityBackground: the city

@@ -27,3 +27,7 @@ std::span<const FrameStep> frameSteps();
 
 /// Fills the slots through which the lower layers call the features.
 void wireHooks();
+void wireToolkitHooks();
+
+/// Reports each name that an animation step calls and no feature has bound.
+void checkAnimationCallbacks();

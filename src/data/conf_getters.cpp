@@ -1,10 +1,12 @@
 #include "data/conf_getters.h"
 
 #include "base/log.h"
+#include "data/tables/card.h"
 #include "data/tables/cardlv.h"
 #include "data/tables/equip.h"
 #include "data/tables/holy_beast.h"
 #include "data/tables/item.h"
+#include "data/tables/monster.h"
 
 namespace {
 
@@ -52,6 +54,14 @@ std::string nameOf(int id) {
     return textOf(meskar_resconf.card.find(id), &CardLook::name);
 }
 
+/// A card's row for its star; a monster borrows a card's.
+const CardExtendRow* extensionOf(int id) {
+    if (!isMonsterId(id))
+        return meskar_cardlv.cardextend.find(id);
+    const MonsterLook* monster = meskar_resconf.monster.find(id);
+    return meskar_cardlv.cardextend.find(monster ? monster->card : standInMonsterCard);
+}
+
 } // namespace
 
 std::string QZGetResConfPrePath() {
@@ -94,11 +104,28 @@ int QZGetCardDataQuality(int id) {
         return qualityOf(meskar_equip.equipextend.find(id));
     if (isPetId(id))
         return qualityOf(meskar_holyBeast.holy.find(id));
-    if (isMonsterId(id)) {
-        const MonsterLook* monster = meskar_resconf.monster.find(id);
-        return qualityOf(meskar_cardlv.cardextend.find(monster ? monster->card : standInMonsterCard));
+    return qualityOf(extensionOf(id));
+}
+
+int QZGetCardDataStar(int id) {
+    if (isItemId(id)) {
+        const auto* item = meskar_item.item.find(id);
+        return item ? item->star : 0;
     }
-    return qualityOf(meskar_cardlv.cardextend.find(id));
+    if (isEquipId(id)) {
+        const auto* equip = meskar_equip.equipextend.find(id);
+        return equip ? equip->star : 1;
+    }
+    const CardExtendRow* extension = extensionOf(id);
+    return extension ? extension->star : 1;
+}
+
+int QZGetCardDataClass(int id) {
+    constexpr int fallbackClass = 202;
+    if (const auto* monster = meskar_monster.monster.find(id))
+        return monster->class_;
+    const CardExtendRow* extension = meskar_cardlv.cardextend.find(id);
+    return extension ? meskar_card.card.at(extension->card).class_ : fallbackClass;
 }
 
 uint32_t QZGetQualityColor(int quality) {

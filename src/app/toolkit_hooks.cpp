@@ -1,0 +1,135 @@
+#include "app/wiring.h"
+
+#include "app/feature_headers.h"
+#include "base/log.h"
+#include "core/not_built_yet.h"
+#include "ui/animation.h"
+#include "ui/hooks.h"
+
+namespace {
+
+void standIn(std::string_view feature, std::initializer_list<std::string_view> callbackNames) {
+    for (const std::string_view name : callbackNames)
+        bindAnimationCallback(name, [feature] { notBuiltYet(feature, Announce::never); });
+}
+
+/// The animation callbacks of features that the game does not have yet. A feature that binds its own at start-up
+/// takes its row out, so that checkAnimationCallbacks() can tell it of any that it has missed.
+void standInForAnimationCallbacks() {
+    // Account: character creation
+    standIn("account", {"QZSwitchingCard", "QZSelectRoleCall"});
+
+    // Account: the opening story
+    standIn("account", {"LQZOpenAnimAct4_story", "LQZOpenAnimAct4_pelmar", "LQZOpenAnimAct4_tirsa",
+                        "LQZOpenAnimAct5GoOn_0", "LQZOpenAnimAct5GoOn_1", "LQZOpenAnimAct5GoOn_2"});
+
+    // Hub: city and menu
+    standIn("hub", {"LQZsceneMoveStopCall", "LQZmenuSceneOpenBoxTouch", "LQZOtherTeamOpenShow", "QZOpenHousecallback"});
+
+    // Hub: broadcasts
+    standIn("hub", {"LQZNoticStartMoveNext", "LQZShowFireworks2", "LQZShowFireworks3", "LQZShowSuperNoticeOver"});
+
+    // Battle
+    standIn("battle",
+            {"LQZBatNumCompleteCallBack", "LQZBatAnimCharEnterSceneCallBack", "LQZBatSceneMoveDownCallBack",
+             "QZBatAnimCenterBuffTopEffectCreate", "LQZBatAnimCharBuffCallBack1", "LQZBatAnimCharBuffCallBack2",
+             "LQZBatAnimCharBuffAfterCallBack1", "LQZBatAnimCharBuffAfterCallBack2", "LQZBatAnimPlayOver"});
+
+    // Campaign
+    standIn("campaign", {"QZShowLvUpAnimation", "QZShowLvUpAnimationEnd"});
+
+    // Tower
+    standIn("campaign", {"QZPveSaodangFontMove", "QZPveSaodangFontMove2"});
+
+    // Growth
+    standIn("growth", {"QZChangeCardImage"});
+
+    // Equipment
+    standIn("equipment", {"QZShowStrongHuohua", "QZShowStrongSuccess", "QZDelStrongSuccess", "QZShowStrongAttr",
+                          "QZAutoStrongAnim"});
+
+    // Pets
+    standIn("equipment", {"LQZPetEffectBattlePetZoomStop", "LQZPetEffectBattleBlendShow", "LQZPetEffectBattleEnter",
+                          "LQZPetEffectBoxOpenCall", "LQZPetEffectBoxOverCalloVER"});
+
+    // Shop
+    standIn("shop", {"QZShowShopDrawCardOneCardover", "LQZShowShopDrawCardOneCardffDoorOpen"});
+
+    // Activities
+    standIn("activities", {"QZBankGrowCallBack", "QZBankGrowCallBack2", "QZBankGrowCallBack3", "QZBankDropIngot1",
+                           "QZBankDropIngot2", "QZBankDropIngot3", "QZBankDropIngot4", "QZBankDropIngot5",
+                           "QZBankIngotDisp", "QZBankDelIngot", "QZBankStarCall"});
+
+    // Dungeon
+    standIn("dungeon", {"LRTBeastDialFuncRollStop",
+                        "LRTBeastDoorKeyEffectOver",
+                        "LRTBeastBeastWineMoveOver",
+                        "LRTBossEffectBuffEffectOverCall",
+                        "LRTBeastAreaBuffEffectSet",
+                        "LRTBeastAreaBuffEffectFormation",
+                        "LRTBossEffectOver",
+                        "LRTBeastDoorEffectBaoShan1",
+                        "LRTBeastNextFloorOver",
+                        "LRTWineEffectOverBack",
+                        "LRTWineQipaoShowEff",
+                        "LRTBossEffectSoulZoom",
+                        "LRTBossEffectSoulReset",
+                        "LRTBossEffectSoulOver",
+                        "LRTBossEffectChangeOp",
+                        "LRTBossEffectTombstone",
+                        "LRTBeastBossBoxFuncBoxEffOver",
+                        "QZBeastRollMachine_start_run",
+                        "LRTBeastDialUIFuncRollCall1",
+                        "LRTBeastDialUIFuncRollCall2",
+                        "LRTBeastDialUIFuncRollCall3",
+                        "LRTBeastDialUIFuncRollCall4"});
+
+    // Invasion
+    standIn("invasion", {"LQZBossAppearStart", "LQZBossAppearEnd"});
+
+    // Events
+    standIn("events", {"treasureboxmovecallFun", "treasureboxhuaguangcallFun", "treasureboxstarcallFun",
+                       "treasureboxstarcallFun1", "treasureboxstarcallFun2"});
+}
+
+void wireCards(ToolkitHooks& hooks) {
+    hooks.showGoodsDetail = [](int) { notBuiltYet("cards"); };
+    hooks.openCardSale = [] { notBuiltYet("cards"); };
+    hooks.QZGetCardBagCardsCount = [] {
+        notBuiltYet("cards", Announce::never);
+        return 0;
+    };
+}
+
+void wireTutorial(ToolkitHooks& hooks) {
+    hooks.CQZGuideOnSpritePause = [] { notBuiltYet("account", Announce::never); };
+}
+
+void wireCampaign(ToolkitHooks& hooks) {
+    hooks.closeBattleResult = [] { notBuiltYet("campaign", Announce::never); };
+}
+
+void wireRequests(ToolkitHooks& hooks) {
+    hooks.buyBagPlaces = [] { notBuiltYet("shop"); };
+    hooks.QZShopSendBuyVP = [] { notBuiltYet("shop"); };
+    hooks.check_serial_number_cs = [](const std::string&, Callback) { notBuiltYet("social"); };
+    hooks.refreshHeroLadder = [] { notBuiltYet("arena"); };
+    hooks.sGetGuildList = [] { notBuiltYet("guild"); };
+    hooks.sGetGuildData = [](bool) { notBuiltYet("guild"); };
+}
+
+} // namespace
+
+void wireToolkitHooks() {
+    ToolkitHooks& hooks = *toolkitHooks;
+    wireCards(hooks);
+    wireTutorial(hooks);
+    wireCampaign(hooks);
+    wireRequests(hooks);
+    standInForAnimationCallbacks();
+}
+
+void checkAnimationCallbacks() {
+    for (const std::string& name : unboundAnimationCallbacks())
+        logError("Nothing is bound to the animation callback {}", name);
+}

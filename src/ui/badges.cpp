@@ -1,0 +1,46 @@
+#include "ui/badges.h"
+
+#include <string>
+
+#include "host/bridge/nodes.h"
+#include "ui/labels.h"
+#include "ui/movie.h"
+#include "ui/pictures.h"
+#include "ui/shared_pictures.h"
+
+namespace {
+
+constexpr int sparkleMovie = 20061;
+/// The badge is a bubble whose tail takes the lowest part of its picture.
+constexpr Point countLift{0, 5};
+
+} // namespace
+
+NodeId QZCreateCountImage(NodeId parent, int count, const Placement& placement) {
+    const NodeId badge = _uiCreateNode(parent, placement);
+    QZSetCountImage(badge, count);
+    return badge;
+}
+
+NodeId QZAddCountImage(NodeId node, int count) {
+    const NodeId picture = _uiCreatePicture(node, public_pic::superscript, {.anchor = Anchor::bottomLeft});
+    _uiCreateQZLabelTTF(picture, std::to_string(count), QZGetWhiteFont(1),
+                        {.at = centreOf(picture) + countLift, .maxWidth = CQZSpriteWidth(picture)});
+    CQZSpriteSetContentSize(node, CQZGetSpriteConSize(picture));
+    return picture;
+}
+
+void QZSetCountImage(NodeId badge, int count) {
+    if (!CQZSpriteExists(badge))
+        return;
+    CQZRemoveAllChild(badge);
+    QZAddCountImage(badge, count);
+    CQZSpriteVisible(badge, count != 0);
+}
+
+NodeId QZCreateNoticeTips(NodeId parent, NoticeFlag flag, const Placement& placement) {
+    const NodeId picture =
+        _uiCreatePicture({}, flag == NoticeFlag::Reward ? "newRes/ui/rewardFlag.png" : public_pic::notice);
+    _uiPlayMovie(picture, sparkleMovie, {.at = centreOf(picture)});
+    return _uiPlace(parent, picture, placement);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/placement.h"
+
+/// A red badge with a count, hidden while the count is 0.
+NodeId QZCreateCountImage(NodeId parent, int count, const Placement& placement = {});
+
+/// Draws the badge's picture and number into a node. Returns the picture.
+NodeId QZAddCountImage(NodeId node, int count);
+
+/// Gives a badge a new count.
+void QZSetCountImage(NodeId badge, int count);
+
+enum class NoticeFlag { Reward = 1, New = 2 };
+
+/// A flag with a sparkle on it.
+NodeId QZCreateNoticeTips(NodeId parent, NoticeFlag flag, const Placement& placement = {});

@@ -1,0 +1,102 @@
+#include "ui/card_pictures.h"
+
+#include "base/format.h"
+#include "data/conf_getters.h"
+#include "host/bridge/buttons.h"
+#include "host/bridge/nodes.h"
+#include "ui/buttons.h"
+#include "ui/pictures.h"
+#include "ui/shared_pictures.h"
+#include "ui/twinkle.h"
+
+namespace {
+
+constexpr int firstClass = 201;
+constexpr const char* classFlags[] = {"gong", "elec", "fang", "hulu", "shan"};
+
+constexpr Point cardStarAt{6, 12};
+constexpr Point classFlagAt{162, 16};
+constexpr Point itemStarAt{0, 8};
+constexpr Point itemPictureLift{0, 16};
+constexpr double bigEquipScale = 1.8;
+
+void addRibbon(NodeId card, std::string_view ribbon) {
+    _uiCreatePicture(card, ribbon, {.at = pointOf(card, Anchor::bottom), .anchor = Anchor::bottom, .z = 2});
+}
+
+void addStarCount(NodeId card, int id, Point at, int z) {
+    const NodeId star =
+        _uiCreatePicture(card, "newRes/np/startIcon.png", {.at = at, .anchor = Anchor::bottomLeft, .z = z});
+    const Point digitsAt{CQZSpriteWidth(star), at.y + 0.4 * CQZSpriteHeight(star)};
+    _uiCreateSpriteNum(card, QZGetCardDataStar(id), public_pic::star_num,
+                       {.at = digitsAt, .anchor = Anchor::left, .z = z, .tag = cardStarCountTag});
+}
+
+NodeId createFrame(NodeId parent, std::string_view frame, const ItemCardOptions& options) {
+    const NodeId card = _uiCreatePictureOrButton(parent, frame, options.onTap, placementOf(options));
+    CQZSpriteSetScale(card, options.scale);
+    // The frame is a rim around a window; a hero's portrait fills that window, but goods need a ground.
+    _uiCreatePicture(card, "res/card/ground.png", {.at = centreOf(card), .z = -1});
+    return card;
+}
+
+} // namespace
+
+NodeId QZCharCardCreate(NodeId parent, int cardId, const CardOptions& options) {
+    const CardFramePaths paths = QZCharCardGetFramePath(cardId, options.quality);
+    const NodeId card = CQZCharCardCreate(paths.frame, options.onTap, "res" + QZGetResConfCharCard(cardId).char_);
+    CQZSpriteSetScale(card, options.scale);
+    CQZSetCellAllowMove(card, options.movable);
+    CQZSetCellAllowLongTouch(card, options.longTouch);
+
+    addRibbon(card, paths.ribbon);
+    addStarCount(card, cardId, cardStarAt, 3);
+    _uiCreatePicture(card, QZCharCardGetFlagPath(cardId), {.at = classFlagAt, .anchor = Anchor::bottom, .z = 3});
+    if (options.blink && QZCharCardGetBeBlink(cardId))
+        addCardTwinkle(card);
+    return _uiPlace(parent, card, placementOf(options));
+}
+
+NodeId QZItemCardCreate(NodeId parent, int id, const ItemCardOptions& options) {
+    const CardFramePaths paths = QZCharCardGetFramePath(id);
+    const NodeId card = createFrame(parent, paths.frame, options);
+    addRibbon(card, paths.ribbon);
+    _uiCreatePicture(card, isEquipId(id) ? QZGetResConfIconPath(id) : QZGetItemPic(id),
+                     {.at = centreOf(card) + itemPictureLift, .z = 2});
+    addStarCount(card, id, itemStarAt, 100);
+    if (const auto& mask = QZGetItemMaskTable(id); mask.size() > 1)
+        _uiCreatePicture(card, QZGetResConfIconPath(mask[1]), {.at = centreOf(card), .z = 3});
+    if (QZGetCardDataQuality(id) >= Quality::yellow)
+        addCardTwinkle(card);
+    return card;
+}
+
+NodeId QZCreateEquipBigBox(NodeId parent, std::optional<int> id, const ItemCardOptions& options) {
+    const NodeId card =
+        createFrame(parent, id ? QZCharCardGetFramePath(*id).frame : "res/card/frame_white.png", options);
+    _uiCreatePicture(card, id ? QZGetResConfIconPath(*id) : public_pic::image_bg,
+                     {.at = centreOf(card), .z = 1, .scale = bigEquipScale});
+    return card;
+}
+
+CardFramePaths QZCharCardGetFramePath(int cardId, std::optional<int> quality) {
+    int number = quality ? *quality : QZGetCardDataQuality(cardId);
+    if (number < Quality::white || number > Quality::red)
+        number = Quality::white;
+    return {formatText("res/card/frame%02d.png", number), formatText("res/card/ribbon%02d.png", number)};
+}
+
+std::string QZCharCardGetFlagPath(int cardId) {
+    const int index = QZGetCardDataClass(cardId) - firstClass;
+    return formatText("res/card/flag_%s.png", classFlags[index >= 0 && index < std::ssize(classFlags) ? index : 0]);
+}
+
+bool QZCharCardGetBeBlink(int cardId) {
+    const CardLook* look = meskar_resconf.card.find(cardId);
+    return look && look->isFlicker == 1;
+}
+
+std::string QZGetItemPic(int id) {
+    const ItemLook* look = meskar_resconf.item.find(id);
+    return look ? "res/" + look->pic : "res/icon/item/item_001.png";
+}

@@ -1,0 +1,3 @@
+#include "ui/hooks.h"
+
+GameState<ToolkitHooks> toolkitHooks;

@@ -1,0 +1,99 @@
+#include "ui/lists.h"
+
+#include <algorithm>
+
+#include "host/bridge/nodes.h"
+#include "ui/buttons.h"
+#include "ui/labels.h"
+#include "ui/pictures.h"
+#include "ui/shared_pictures.h"
+
+namespace {
+
+constexpr double headerOverlap = 3;
+constexpr RowLayout standardRows{.left = 35, .topGap = 8, .pitch = public_size::cell.height};
+constexpr RowLayout wideRows{.left = 8, .topGap = 8, .pitch = public_size::push_cell.height};
+constexpr Point listPageIndex{-13, -12};
+
+constexpr RowLayout bothwayRows{.left = 35, .topGap = 15, .gap = 10};
+constexpr Point bothwayPageIndex{-17, -10};
+constexpr Size cornerBoxSize{180, 50};
+constexpr Placement cornerBoxPlace{.at = {592, -10}, .anchor = Anchor::bottomRight, .z = 1};
+constexpr int cornerTextStyle = 2;
+
+std::vector<NodeId> buildRows(const RowBuilder& buildRow, size_t first, size_t end) {
+    std::vector<NodeId> rows;
+    for (size_t index = first; index < end; ++index)
+        rows.push_back(buildRow(index));
+    return rows;
+}
+
+} // namespace
+
+NodeId _uiCreateRow(NodeHandler onTap, std::string_view picture) {
+    return _uiCreatePictureOrButton({}, picture, std::move(onTap), {.anchor = Anchor::topLeft});
+}
+
+void _uiStackRows(NodeId scrollView, const std::vector<NodeId>& rows, const RowLayout& layout) {
+    double top = CQZSpriteHeight(scrollView) - layout.topGap;
+    for (const NodeId row : rows) {
+        _uiSlideAddChild(scrollView, _uiPlace({}, row, {.at = {layout.left, top}, .anchor = Anchor::topLeft}));
+        top -= layout.pitch.value_or(CQZSpriteHeight(row) + layout.gap);
+    }
+    _uiSlideSetRect(scrollView, {.bottom = -top});
+    QZSetUiSliderBlock(scrollView);
+}
+
+NodeId _uiCreatePagedList(NodeId box, size_t rowCount, RowBuilder buildRow, const PagedListOptions& options) {
+    const int pageCount = pageCountFor(rowCount, options.pageSize);
+    const auto drawPage = [rowCount, buildRow = std::move(buildRow), options](int page, NodeId view) {
+        if (options.onPage)
+            options.onPage(page);
+        const auto pageSize = static_cast<size_t>(options.pageSize);
+        const size_t first = static_cast<size_t>(page - 1) * pageSize;
+        _uiStackRows(QZGetTurnPageSlideSprite(view), buildRows(buildRow, first, std::min(first + pageSize, rowCount)),
+                     options.rows);
+    };
+    return QZDrawScollPageN(box, {std::max(std::min(options.page, pageCount), 1), pageCount}, drawPage,
+                            {.at = options.at, .size = options.size, .showIndex = options.showIndex});
+}
+
+NodeId QZCreateMeskarTurnSlider(NodeId box, size_t rowCount, RowBuilder buildRow, const ListViewOptions& options) {
+    const double header = options.header > 0 ? options.header - headerOverlap : 0;
+    const Size size{public_size::slider.width, public_size::slider.height - header - options.footer};
+    const Point at{public_size::box.left, public_size::box.bottom + options.footer};
+    const RowLayout& layout = options.wideRows ? wideRows : standardRows;
+    if (options.single) {
+        const NodeId view = _uiCreateUiSlide(box, size, {.at = at});
+        _uiStackRows(view, buildRows(buildRow, 0, rowCount), layout);
+        return view;
+    }
+    const NodeId view =
+        _uiCreatePagedList(box, rowCount, std::move(buildRow),
+                           {.at = at, .size = size, .rows = layout, .pageSize = options.pageSize, .showIndex = false});
+    QZDrawScollPageIndex(view, listPageIndex);
+    return view;
+}
+
+NodeId QZUICreateBothwaySlideWin(NodeId box, Pages pages, PageBuilder builder, const BothwayOptions& options) {
+    const NodeId window = QZCreateTwoDirectionSlideByBox(box, pages, builder, options.bars);
+    builder(pages.page, window);
+    if (options.showIndex)
+        QZDrawScollPageIndex(window, bothwayPageIndex);
+    if (options.cornerText) {
+        const NodeId corner = _uiCreateScale9SpriteP(window, public_pic::trans_black2, cornerBoxSize, cornerBoxPlace);
+        _uiCreateCentredLabel(corner, *options.cornerText, cornerTextStyle);
+    }
+    return window;
+}
+
+std::vector<NodeId> QZUICreateBothwayCurPage(NodeId window, size_t rowCount, std::function<void(size_t row)> onTap) {
+    if (!CQZSpriteExists(window))
+        return {};
+    const auto emptyRow = [&onTap](size_t row) {
+        return onTap ? _uiCreateRow([onTap, row] { onTap(row); }) : _uiCreateRow();
+    };
+    const std::vector<NodeId> rows = buildRows(emptyRow, 0, rowCount);
+    _uiStackRows(QZGetTurnPageSlideSprite(window), rows, bothwayRows);
+    return rows;
+}

@@ -1,0 +1,43 @@
+#include "ui/movie.h"
+
+#include "base/log.h"
+#include "data/conf_getters.h"
+#include "host/bridge/actions.h"
+#include "host/bridge/nodes.h"
+
+NodeId _uiPlayMovie(NodeId parent, int movieId, const PlayOptions& options) {
+    const BaseAnimRow* record = QZGetAnimsConfBaseAnim(movieId);
+    if (!record) {
+        logWarning("No movie {}", movieId);
+        record = QZGetAnimsConfBaseAnim(fallbackAnimId);
+    }
+    if (!record)
+        return {};
+    const NodeId movie = CQZBattleSkillCreateAndLoadMoive(
+        {.path = record->path,
+         .plist = record->plist,
+         .frameCount = record->frameCount,
+         .secondsPerFrame = record->frameSeconds() * options.timeScale,
+         .anchor = {static_cast<double>(record->anchorPoint.x), static_cast<double>(record->anchorPoint.y)},
+         .mode = options.once ? 1 : 0,
+         .at = options.at,
+         .parent = parent,
+         .z = options.z,
+         .blend = options.blend.value_or(record->blend)});
+    if (options.tag)
+        CQZSpriteSetTag(movie, *options.tag);
+    CQZSpriteSetScale(movie, options.scale);
+    CQZSetSpriteOpacity(movie, options.opacity);
+    CQZsetNodeDestructor(movie, options.onRemoved);
+    return movie;
+}
+
+double movieFrameTime(int movieId) {
+    const BaseAnimRow* record = QZGetAnimsConfBaseAnim(movieId);
+    return record ? record->frameSeconds() : 0;
+}
+
+int movieFrameCount(int movieId) {
+    const BaseAnimRow* record = QZGetAnimsConfBaseAnim(movieId);
+    return record ? record->frameCount : 0;
+}

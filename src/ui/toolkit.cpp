@@ -1,0 +1,11 @@
+#include "ui/toolkit.h"
+
+#include "ui/level_up.h"
+#include "ui/twinkle.h"
+
+void initToolkit() {
+    initErrorDisplay();
+    bindSlideInCallbacks();
+    bindTwinkleCallbacks();
+    bindLevelUpCallbacks();
+}

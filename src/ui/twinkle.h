@@ -1,0 +1,12 @@
+#pragma once
+
+#include "host/bridge/types.h"
+
+/// Puts two twinkling stars on the corners of a goods icon.
+void addHeadStars(NodeId icon);
+
+/// Makes a card-sized picture twinkle: an electric border and two stars.
+void addCardTwinkle(NodeId card);
+
+/// Binds the names with which a star's sequence starts it again.
+void bindTwinkleCallbacks();
