@@ -1,0 +1,332 @@
+#include "support/journey.h"
+
+#include "base/numbers.h"
+#include "base/text.h"
+#include "core/features.h"
+#include "core/scenes.h"
+#include "host/bridge/layers.h"
+#include "host/platform/platform.h"
+#include "host/scene/driver.h"
+#include "support/message_json.h"
+#include "support/screen.h"
+#include "support/test_game.h"
+
+#include <map>
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+namespace {
+
+constexpr int defaultPatienceMs = 10'000;
+constexpr int untilPatienceMs = 180'000;
+/// A player's pause after each action, in which a new screen slides in.
+constexpr int pauseMs = 320;
+/// How often the screen is looked at while waiting.
+constexpr int glanceMs = 60;
+constexpr int mostRevealSteps = 400;
+
+[[noreturn]] void fail(const std::string& reason) {
+    throw std::runtime_error(reason);
+}
+
+/// The words of one line, taken from the front.
+class Words {
+public:
+    explicit Words(std::string_view line) : rest_(line) { skipBlanks(); }
+
+    bool empty() const { return rest_.empty(); }
+
+    /// The next word, or the next text in double quotes.
+    std::string take() {
+        if (empty())
+            fail("the line ends too early");
+        const bool quoted = rest_.front() == '"';
+        const size_t end = quoted ? rest_.find('"', 1) : std::min(rest_.find(' '), rest_.size());
+        if (end == std::string_view::npos)
+            fail("a quote is not closed");
+        const std::string word(quoted ? rest_.substr(1, end - 1) : rest_.substr(0, end));
+        rest_.remove_prefix(quoted ? end + 1 : end);
+        skipBlanks();
+        return word;
+    }
+
+    bool takeIf(std::string_view keyword) {
+        if (nextBareWord() != keyword)
+            return false;
+        take();
+        return true;
+    }
+
+    bool atNumber() const { return parseInt(nextBareWord()).has_value(); }
+
+    int takeNumber() {
+        const std::string word = take();
+        const auto number = parseInt(word.starts_with('+') ? word.substr(1) : word);
+        if (!number)
+            fail(word + " is not a number");
+        return *number;
+    }
+
+    Point takePoint() { return {static_cast<double>(takeNumber()), static_cast<double>(takeNumber())}; }
+
+    /// A JSON object that runs to the line's last closing brace; "" when there is none.
+    std::string_view takeObject() {
+        const std::string_view object = rest_.starts_with('{') ? rest_.substr(0, rest_.rfind('}') + 1) : "";
+        rest_.remove_prefix(object.size());
+        skipBlanks();
+        return object;
+    }
+
+private:
+    std::string_view nextBareWord() const { return rest_.substr(0, rest_.find(' ')); }
+
+    void skipBlanks() {
+        rest_ = trimmed(rest_);
+        if (rest_.starts_with('#'))
+            rest_ = {};
+    }
+
+    std::string_view rest_;
+};
+
+class Player {
+public:
+    Player(TestGame& game, std::string_view name) : game_(game), name_(name) {}
+
+    void play(Words& words) {
+        static const std::map<std::string, void (Player::*)(Words&)> verbs = {
+            {"player", &Player::signIn}, {"restart", &Player::restart}, {"tap", &Player::tap},
+            {"drag", &Player::drag},     {"reveal", &Player::reveal},   {"type", &Player::type},
+            {"erase", &Player::erase},   {"back", &Player::back},       {"wait", &Player::wait},
+            {"open", &Player::open},     {"see", &Player::see},         {"screen", &Player::screen},
+            {"sent", &Player::sent},     {"not", &Player::negate},      {"server", &Player::server},
+            {"shot", &Player::shot},     {"look", &Player::look},
+        };
+        const auto verb = verbs.find(words.take());
+        if (verb == verbs.end())
+            fail("there is no such verb");
+        (this->*verb->second)(words);
+        if (!words.empty())
+            fail("there are words left over");
+    }
+
+private:
+    void signIn(Words& words) {
+        const auto save = server::startingSaveNamed(words.take());
+        if (!save)
+            fail("there is no such starting save");
+        if (*save == server::StartingSave::New)
+            game_.launch();
+        else
+            game_.logIn(*save);
+        game_.step(pauseMs);
+    }
+
+    void restart(Words&) {
+        game_.launch();
+        game_.step(pauseMs);
+    }
+
+    bool waitFor(const std::function<bool()>& done, int patienceMs = defaultPatienceMs) {
+        game_.settle();
+        for (int waited = 0; !done(); waited += glanceMs) {
+            if (waited >= patienceMs)
+                return false;
+            game_.step(glanceMs);
+        }
+        return true;
+    }
+
+    static int takePatience(Words& words, int otherwise = defaultPatienceMs) {
+        return words.takeIf("within") ? words.takeNumber() : otherwise;
+    }
+
+    /// Reads a place or a target, and gives what finds it on the screen of the moment.
+    static std::function<std::optional<Point>()> takePlace(Words& words) {
+        if (words.atNumber())
+            return [at = words.takePoint()] { return CQZGetLayerTouchEnabled() ? std::optional(at) : std::nullopt; };
+        Target target{.name = words.take()};
+        if (words.atNumber())
+            target.number = words.takeNumber();
+        if (words.takeIf("near"))
+            target.near = words.take();
+        return [target] { return tapPointOf(target); };
+    }
+
+    Point reach(const std::function<std::optional<Point>()>& place, int patienceMs = defaultPatienceMs) {
+        std::optional<Point> at;
+        if (!waitFor([&] { return (at = place()).has_value(); }, patienceMs))
+            fail("that is not on screen, or cannot be tapped");
+        return *at;
+    }
+
+    void tap(Words& words) {
+        const auto place = takePlace(words);
+        if (!words.takeIf("until")) {
+            tapAt(game_, reach(place, takePatience(words)));
+            return game_.step(pauseMs);
+        }
+        const std::string goal = words.take();
+        const int64_t deadline = game_.elapsed() + takePatience(words, untilPatienceMs);
+        while (!isOnScreen(goal)) {
+            if (game_.elapsed() > deadline)
+                fail("that never came");
+            if (const auto at = place())
+                tapAt(game_, *at);
+            game_.step(pauseMs);
+        }
+    }
+
+    void drag(Words& words) {
+        const Point from = reach(takePlace(words));
+        words.takeIf("to");
+        dragBetween(game_, from, reach(takePlace(words)));
+        game_.step(pauseMs);
+    }
+
+    /// Turns the wheel over the screen's middle, forwards and then back, until the target can be tapped.
+    void reveal(Words& words) {
+        const auto place = takePlace(words);
+        for (int step = 0; !place(); ++step) {
+            if (step == mostRevealSteps)
+                fail("scrolling does not bring that into reach");
+            host::scene::wheelTurned(designSize.centre(), step < mostRevealSteps / 2 ? -2 : 2);
+            game_.step(pauseMs);
+        }
+    }
+
+    void type(Words& words) {
+        requireEditing();
+        host::scene::textEntered(words.take());
+        game_.step();
+    }
+
+    void erase(Words&) {
+        requireEditing();
+        constexpr int longestField = 256;
+        host::scene::editKeyPressed(host::scene::EditKey::End);
+        for (int press = 0; press < longestField; ++press)
+            host::scene::editKeyPressed(host::scene::EditKey::Backspace);
+    }
+
+    static void requireEditing() {
+        if (!host::scene::editingArea())
+            fail("no text field has the keyboard");
+    }
+
+    void back(Words&) {
+        if (!host::scene::backPressed())
+            host::platform::pressBackKey();
+        game_.step(pauseMs);
+    }
+
+    void wait(Words& words) { game_.step(words.takeNumber()); }
+
+    void open(Words& words) {
+        QZgameOpenOneFunction(words.takeNumber());
+        game_.step(pauseMs);
+    }
+
+    void see(Words& words) {
+        const std::string name = words.take();
+        if (!waitFor([&] { return isOnScreen(name); }, takePatience(words)))
+            fail("that is not on screen");
+    }
+
+    void screen(Words& words) {
+        const int wanted = words.takeNumber();
+        const auto current = [] { return static_cast<int>(QZGameGetNowSceneType()); };
+        if (!waitFor([&] { return current() == wanted; }, takePatience(words)))
+            fail(fmt::format("the screen type is {}", current()));
+    }
+
+    bool wasSent(int protId, std::string_view fields, std::string& others) {
+        for (const server::ReceivedMessage& received : game_.server().received()) {
+            if (received.id != protId)
+                continue;
+            const AnyMessage message = decodeMessage(received.bytes).value();
+            if (hasFields(message, fields))
+                return true;
+            others = "; the last with that id was " + describeMessage(message);
+        }
+        return false;
+    }
+
+    void sent(Words& words) {
+        const int protId = words.takeNumber();
+        const std::string_view fields = words.takeObject();
+        std::string others;
+        if (!waitFor([&] { return wasSent(protId, fields, others); }))
+            fail("that was not sent" + others);
+    }
+
+    void negate(Words& words) {
+        if (words.takeIf("sent")) {
+            const int protId = words.takeNumber();
+            if (std::string others; wasSent(protId, words.takeObject(), others))
+                fail("that was sent");
+        } else if (words.takeIf("tap")) {
+            if (takePlace(words)())
+                fail("that can be tapped");
+        } else if (words.takeIf("see")) {
+            const std::string name = words.take();
+            if (!waitFor([&] { return !isOnScreen(name); }, takePatience(words)))
+                fail("that is still on screen");
+        } else {
+            fail("only see, sent and tap can be negated");
+        }
+    }
+
+    void server(Words& words) {
+        server::StandIn& standIn = game_.server();
+        if (words.takeIf("refuse")) {
+            const int code = words.takeNumber();
+            standIn.refuseNext(code, words.atNumber() ? std::optional(words.takeNumber()) : std::nullopt);
+        } else if (words.takeIf("push")) {
+            const int protId = words.takeNumber();
+            game_.push(messageFromJson(protId, words.takeObject()));
+        } else if (words.takeIf("clock")) {
+            game_.skip(int64_t{words.takeNumber()} * 1000);
+        } else {
+            static const std::map<std::string, void (server::StandIn::*)()> controls = {
+                {"drop", &server::StandIn::drop},
+                {"stall", &server::StandIn::stall},
+                {"resume", &server::StandIn::resume},
+                {"forget", &server::StandIn::clearReceived},
+                {"hangup", &server::StandIn::failNextAccountRequest},
+            };
+            const auto control = controls.find(words.take());
+            if (control == controls.end())
+                fail("the server has no such control");
+            (standIn.*control->second)();
+        }
+        game_.settle();
+    }
+
+    void shot(Words& words) { saveShot(game_, name_ + '-' + words.take()); }
+
+    void look(Words&) { fmt::print("{}\n", describeScreen()); }
+
+    TestGame& game_;
+    std::string name_;
+};
+
+} // namespace
+
+void playJourney(TestGame& game, std::string_view script, std::string_view name) {
+    Player player(game, name);
+    int number = 0;
+    for (const std::string_view line : splitText(script, '\n')) {
+        ++number;
+        try {
+            if (Words words(line); !words.empty())
+                player.play(words);
+        } catch (const std::exception& error) {
+            fail(fmt::format("{}:{}: {}\n{}\nOn screen:\n{}Picture: {}", name, number, trimmed(line), error.what(),
+                             describeScreen(), saveShot(game, fmt::format("{}-failure", name))));
+        }
+    }
+    // Last, so that one run lists all that is missing and still leaves every shot.
+    requireAllMedia(game);
+}
