@@ -195,8 +195,8 @@ TEST_F(Scene, AMoviePlayedOnceRemovesItselfAndALoopGoesOn) {
 
 TEST_F(Scene, AListCoastsStopsAtItsEndAndClipsItsRows) {
     const NodeId view = place(CQZCreateUISlide({200, 200}, false, true), {0, 300});
-    button("first ", {100, 175}, CQZUISliderGetSliderSprite(view));
-    button("last ", {100, -275}, CQZUISliderGetSliderSprite(view));
+    button("first", {100, 175}, CQZUISliderGetSliderSprite(view));
+    button("last", {100, -275}, CQZUISliderGetSliderSprite(view));
     CQZsetUISlideRect(view, 0, 0, 0, 300);
     tap({100, 25});
     drag({100, 310}, {100, 480});
@@ -204,7 +204,7 @@ TEST_F(Scene, AListCoastsStopsAtItsEndAndClipsItsRows) {
     EXPECT_EQ(CQZgetUISlidePositionY(view), 300);
     EXPECT_EQ(drawn(), "last ");
     tap({100, 325});
-    EXPECT_EQ(events, "last ");
+    EXPECT_EQ(events, "last");
     scene::wheelTurned({100, 400}, 10);
     pass(1000);
     EXPECT_EQ(CQZgetUISlidePositionY(view), 0);
@@ -237,7 +237,8 @@ TEST_F(Scene, EveryPickUpEndsInADrop) {
 }
 
 TEST_F(Scene, TextWrapsWithoutSplittingWordsOrLeadingWithPunctuation) {
-    place(CQZCreateQZLabelTTFWithRect("一二三四，五abc\n\xFF", 10, {40, 0}, TextAlign::Start, TextAlign::Start, 0), middle);
+    place(CQZCreateQZLabelTTFWithRect("一二三四，五abc\n\xFF", 10, {40, 0}, TextAlign::Start, TextAlign::Start, 0),
+          middle);
     EXPECT_EQ(drawn(), "一二三 四，五 abc \uFFFD ");
 }
 
@@ -250,11 +251,10 @@ TEST_F(Scene, ACountdownCallsOnceAtZero) {
 }
 
 TEST_F(Scene, AnEditBoxCountsCharactersAndMasksThem) {
-    const NodeId box = place(CQZCreateEditBox({.size = {300, 40},
-                                               .maxLength = 4,
-                                               .masked = true,
-                                               .onEditingEnded = [&] { events += "ended"; }}),
-                             middle);
+    const NodeId box =
+        place(CQZCreateEditBox(
+                  {.size = {300, 40}, .maxLength = 4, .masked = true, .onEditingEnded = [&] { events += "ended"; }}),
+              middle);
     scene::textEntered("unheard");
     tap(middle);
     scene::textComposed("zhang");

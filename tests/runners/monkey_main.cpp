@@ -7,7 +7,8 @@ int main(int argc, char** argv) {
     MonkeyOptions options;
     std::string player = "veteran";
     CLI::App app("Plays the game at random against the stand-in server.");
-    app.add_option("--player", player, "The starting save")->check(CLI::IsMember({"new", "rookie", "veteran", "hoarder"}));
+    app.add_option("--player", player, "The starting save")
+        ->check(CLI::IsMember({"new", "rookie", "veteran", "hoarder"}));
     app.add_option("--seed", options.seed, "The same seed plays the same game");
     app.add_option("--taps", options.taps, "How many actions to make");
     app.add_flag("--faults", options.faults, "The server also refuses, stalls and drops");
@@ -20,7 +21,8 @@ int main(int argc, char** argv) {
         fmt::print("{} taps; {} screen types reached: {}\n", options.taps, reached.size(), fmt::join(reached, " "));
         return 0;
     } catch (const std::exception& error) {
-        fmt::print("FAIL player {}, seed {}{}, {}\n", player, options.seed, options.faults ? ", faults" : "", error.what());
+        fmt::print("FAIL player {}, seed {}{}, {}\n", player, options.seed, options.faults ? ", faults" : "",
+                   error.what());
         return 1;
     }
 }

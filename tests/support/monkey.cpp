@@ -30,14 +30,16 @@ constexpr int mostTapsOutside = 150;
 constexpr int mostIdleTaps = 300;
 constexpr size_t actionsRemembered = 25;
 
-constexpr std::array typedTexts = {"张三", "player01", "secret99", "%s%n%d", "a&b=c d", "|_,;", "𠀀😀", "\xFF\xC3",
-                                   "一二三四五六七八九十一二三四五六七八九十"};
+constexpr std::array typedTexts = {"张三",   "player01", "secret99",
+                                   "%s%n%d", "a&b=c d",  "|_,;",
+                                   "𠀀😀",    "\xFF\xC3", "一二三四五六七八九十一二三四五六七八九十"};
 /// Not enough diamonds, and a code that no table knows.
 constexpr std::array refusalCodes = {901000, 4242};
 
 class Monkey {
 public:
-    explicit Monkey(const MonkeyOptions& options) : options_(options), random_(options.seed), game_({.seed = options.seed}) {}
+    explicit Monkey(const MonkeyOptions& options)
+        : options_(options), random_(options.seed), game_({.seed = options.seed}) {}
 
     std::set<int> run() {
         enter();
@@ -45,9 +47,10 @@ public:
             try {
                 turn();
             } catch (const std::runtime_error& error) {
-                throw std::runtime_error(fmt::format(
-                    "at tap {}: {}\nThe last actions:\n  {}\nOn screen:\n{}Picture: {}", tap, error.what(),
-                    fmt::join(actions_, "\n  "), describeScreen(), saveShot(game_, fmt::format("monkey-{}", options_.seed))));
+                throw std::runtime_error(
+                    fmt::format("at tap {}: {}\nThe last actions:\n  {}\nOn screen:\n{}Picture: {}", tap, error.what(),
+                                fmt::join(actions_, "\n  "), describeScreen(),
+                                saveShot(game_, fmt::format("monkey-{}", options_.seed))));
             }
         }
         return reached_;
@@ -138,7 +141,8 @@ private:
         for (const Sighting& seen : host::scene::sightings()) {
             if (!seen.takesTouches)
                 continue;
-            std::string key = fmt::format("screen {} {} {}", static_cast<int>(QZGameGetNowSceneType()), seen.picture, wordsOf(seen));
+            std::string key =
+                fmt::format("screen {} {} {}", static_cast<int>(QZGameGetNowSceneType()), seen.picture, wordsOf(seen));
             const double rank = (1 + timesTapped_[key]) * static_cast<double>(1 + below(1000));
             candidates.emplace(rank, std::pair(std::move(key), seen));
         }

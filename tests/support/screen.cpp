@@ -88,7 +88,8 @@ std::optional<Point> tapPointOf(const Target& target) {
     const std::vector<Sighting> seen = host::scene::sightings();
     std::vector<Sighting> matches = tappableMatches(seen, target.name);
     if (!target.near.empty()) {
-        const auto mark = std::find_if(seen.rbegin(), seen.rend(), [&](auto& one) { return mentions(one, target.near); });
+        const auto mark =
+            std::find_if(seen.rbegin(), seen.rend(), [&](auto& one) { return mentions(one, target.near); });
         if (mark == seen.rend())
             return std::nullopt;
         std::ranges::stable_sort(matches, {}, [&](const Sighting& match) { return rowDistance(match, *mark); });
@@ -106,8 +107,8 @@ std::string describeScreen() {
         if (words.empty() && !seen.takesTouches)
             continue;
         const Point at = seen.box.centre();
-        lines += fmt::format("  {:3.0f} {:3.0f} {} \"{}\" {}\n", at.x, at.y, host::scene::tapPointOf(seen) ? "tap" : "   ",
-                             words, seen.picture);
+        lines += fmt::format("  {:3.0f} {:3.0f} {} \"{}\" {}\n", at.x, at.y,
+                             host::scene::tapPointOf(seen) ? "tap" : "   ", words, seen.picture);
     }
     return lines;
 }
@@ -131,7 +132,8 @@ void dragBetween(TestGame& game, Point from, Point to) {
 }
 
 std::string saveShot(TestGame& game, std::string_view name) {
-    const std::string file = std::filesystem::path(assetsFolder()).parent_path() / "shots" / fmt::format("{}.png", name);
+    const std::string file =
+        std::filesystem::path(assetsFolder()).parent_path() / "shots" / fmt::format("{}.png", name);
     game.screen().drawScene();
     if (!game.screen().savePng(file))
         throw std::runtime_error("cannot write " + file);
