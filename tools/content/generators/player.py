@@ -6,7 +6,7 @@ from catalogue import STAR_SEAL, STAR_STONE
 from drops import Group, goods
 
 MAX_LEVEL = 80
-STARTER_TEAM_DROP, STARTER_SUPPLIES_DROP = 50101, 50102
+STARTER_TEAM_DROP, STARTER_SUPPLIES_DROP = 50091, 50092
 
 EARLY_GIFTS = [2] * 6 + [3] * 4 + [4, 4, 5, 5, 6, 6, 7, 7] + [8] * 4 + [9, 10, 13, 13, 15, 15, 17, 18]
 LAST_GIFTS = [64, 66, 66, 68, 68]

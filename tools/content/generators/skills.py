@@ -11,17 +11,17 @@ GROWTH_PER_LEVEL = 0.06
 
 # id: (type, rounds, attribute, value, word picture, looping movie, text)
 EFFECTS = {
-    8001: (ATTRIBUTE, 2, ATTACK, 0.1, "attack1", None, "攻击提高%d%%"),
-    REGENERATE: (REGENERATION, 2, 0, 0.2, "regenerate", None, "回春，每回合恢复%d%%攻击的生命"),
-    STUN: (STUNNED, 1, 0, 0, "stun", None, "眩晕，1回合无法行动"),
-    SILENCE: (SILENCED, 2, 0, 0, "silence", None, "沉默，2回合无法施放技能"),
-    BURN: (WOUND, 2, 0, 0.25, "burn", None, "灼烧，每回合受到%d%%攻击的伤害"),
-    POISON: (WOUND, 3, 0, 0.2, "poison", None, "中毒，每回合受到%d%%攻击的伤害"),
-    WEAKEN: (ATTRIBUTE, 2, ATTACK, -0.25, "weaken", None, "虚弱，2回合内攻击%d%%"),
-    SUNDER: (ATTRIBUTE, 2, VULNERABILITY, 0.2, "sunder", None, "破甲，2回合内受到的伤害提高%d%%"),
-    INSPIRE: (ATTRIBUTE, 3, ATTACK, 0.3, "attack1", None, "鼓舞，3回合内攻击提高%d%%"),
-    GUARD: (ATTRIBUTE, 3, ARMOUR, 0.3, "armour1", None, "坚守，3回合内物免提高%d%%"),
-    REVIVE: (REVIVAL, 0, 0, 0.3, "revive", None, "续命，阵亡时以%d%%生命复活一次"),
+    8001: (ATTRIBUTE, 2, ATTACK, 0.1, "attack1", 11001, "攻击提高%d%%"),
+    REGENERATE: (REGENERATION, 2, 0, 0.2, "regenerate", 11009, "回春，每回合恢复%d%%攻击的生命"),
+    STUN: (STUNNED, 1, 0, 0, "stun", 11007, "眩晕，1回合无法行动"),
+    SILENCE: (SILENCED, 2, 0, 0, "silence", 11006, "沉默，2回合无法施放技能"),
+    BURN: (WOUND, 2, 0, 0.25, "burn", 11004, "灼烧，每回合受到%d%%攻击的伤害"),
+    POISON: (WOUND, 3, 0, 0.2, "poison", 11005, "中毒，每回合受到%d%%攻击的伤害"),
+    WEAKEN: (ATTRIBUTE, 2, ATTACK, -0.25, "weaken", 11003, "虚弱，2回合内攻击%d%%"),
+    SUNDER: (ATTRIBUTE, 2, VULNERABILITY, 0.2, "sunder", 11003, "破甲，2回合内受到的伤害提高%d%%"),
+    INSPIRE: (ATTRIBUTE, 3, ATTACK, 0.3, "attack1", 11001, "鼓舞，3回合内攻击提高%d%%"),
+    GUARD: (ATTRIBUTE, 3, ARMOUR, 0.3, "armour1", 11002, "坚守，3回合内物免提高%d%%"),
+    REVIVE: (REVIVAL, 0, 0, 0.3, "revive", 11010, "续命，阵亡时以%d%%生命复活一次"),
     DELAY: (COOLDOWN, 0, 0, 1, "delay", None, "迟滞，技能推迟1回合"),
     HASTEN: (COOLDOWN, 0, 0, -1, "hasten", None, "振奋，技能提前1回合"),
 }
