@@ -1,0 +1,182 @@
+#include "host/platform_fixture.h"
+#include "host/sdl/frame_cache.h"
+#include "host/sdl/offscreen.h"
+
+#include <SDL_image.h>
+#include <algorithm>
+
+namespace {
+
+using namespace host;
+
+constexpr Rgb red = 0xFF0000;
+constexpr Rgb green = 0x00FF00;
+constexpr Rgb blue = 0x0000FF;
+constexpr Rgb backdrop = 0x404040;
+constexpr Rect wholeCanvas{0, 0, 640, 960};
+constexpr Rect flag{0, 0, 10, 10};
+
+testing::AssertionResult isNear(Rgb actual, Rgb expected) {
+    for (const int shift : {0, 8, 16})
+        if (std::abs(static_cast<int>(actual >> shift & 0xFF) - static_cast<int>(expected >> shift & 0xFF)) > 2)
+            return testing::AssertionFailure() << fmt::format("{:06X} in place of {:06X}", actual, expected);
+    return testing::AssertionSuccess();
+}
+
+class Drawing : public PlatformFixture {
+protected:
+    /// Red and green above blue and half-clear white.
+    void SetUp() override {
+        PlatformFixture::SetUp();
+        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 10, 10, 0, SDL_PIXELFORMAT_ARGB8888);
+        const std::pair<SDL_Rect, uint32_t> quarters[] = {{{0, 0, 5, 5}, 0xFF000000 | red},
+                                                          {{5, 0, 5, 5}, 0xFF000000 | green},
+                                                          {{0, 5, 5, 5}, 0xFF000000 | blue},
+                                                          {{5, 5, 5, 5}, 0x80FFFFFF}};
+        for (const auto& [place, colour] : quarters)
+            SDL_FillRect(picture, &place, colour);
+        IMG_SavePNG(picture, write("assets/art/flag.png", "").c_str());
+        IMG_SaveJPG(picture, write("assets/art/flag.jpg", "").c_str(), 90);
+        SDL_FreeSurface(picture);
+    }
+
+    Canvas& freshCanvas() {
+        Canvas& canvas = screen.beginFrame();
+        canvas.fill(wholeCanvas, {}, {.tint = backdrop});
+        return canvas;
+    }
+
+    /// Whether anything has been drawn over the backdrop in an area.
+    bool isInked(Rect area) const {
+        for (double y = area.y; y < area.y + area.height; ++y)
+            for (double x = area.x; x < area.x + area.width; ++x)
+                if (screen.colourAt({x, y}) != backdrop)
+                    return true;
+        return false;
+    }
+
+    Offscreen screen;
+};
+
+TEST_F(Drawing, APictureFollowsItsTransform) {
+    struct Case {
+        const char* name;
+        Affine transform;
+        Point redAt, greenAt, outside;
+    };
+    const Case cases[] = {{"natural size", {1, 0, 0, 1, 100.3, 100}, {100, 109}, {109, 109}, {110, 109}},
+                          {"magnified", {10, 0, 0, 10, 100, 100}, {100, 199}, {199, 199}, {200, 199}},
+                          {"halved twice", {0.25, 0, 0, 0.25, 100, 100}, {100, 102}, {-1, -1}, {103, 102}},
+                          {"flipped", {-10, 0, 0, 10, 200, 100}, {190, 190}, {110, 190}, {99, 190}},
+                          {"turned", {7, 7, -7, 7, 300, 300}, {260, 370}, {300, 410}, {240, 430}},
+                          {"partly off the canvas", {10, 0, 0, 10, -30, 880}, {0, 959}, {60, 959}, {70, 959}}};
+    for (const Case& each : cases) {
+        freshCanvas().drawPicture("flag.png", flag, flag, each.transform, {});
+        EXPECT_TRUE(isNear(screen.colourAt(each.redAt), red)) << each.name;
+        EXPECT_TRUE(isNear(screen.colourAt(each.greenAt), each.greenAt.x < 0 ? backdrop : green)) << each.name;
+        EXPECT_EQ(screen.colourAt(each.outside), backdrop) << each.name;
+    }
+}
+
+TEST_F(Drawing, PaintColoursAPicture) {
+    const std::tuple<Paint, Rgb, Rgb> cases[] = {{{}, red, 0xA0A0A0},
+                                                 {{.tint = 0x80FF00}, 0x800000, 0x60A020},
+                                                 {{.opacity = 128}, 0xA02020, 0x707070},
+                                                 {{.grey = true}, 0x4C4C4C, 0xA0A0A0},
+                                                 {{.blend = Blend::Additive}, 0xFF4040, 0xC0C0C0}};
+    for (const auto& [paint, onRed, onHalfClear] : cases) {
+        freshCanvas().drawPicture("flag.png", flag, flag, {}, paint);
+        EXPECT_TRUE(isNear(screen.colourAt({1, 8}), onRed));
+        EXPECT_TRUE(isNear(screen.colourAt({9, 1}), onHalfClear));
+    }
+}
+
+TEST_F(Drawing, APartIsStretchedWithoutItsNeighboursAndClipped) {
+    Canvas& canvas = freshCanvas();
+    canvas.setClip({0, 0, 640, 150});
+    canvas.drawPicture("flag.png", {5, 0, 1, 5}, {100, 100, 100, 100}, {}, {});
+    EXPECT_EQ(screen.colourAt({100, 100}), green);
+    EXPECT_EQ(screen.colourAt({199, 149}), green);
+    EXPECT_EQ(screen.colourAt({199, 150}), backdrop);
+}
+
+TEST_F(Drawing, DegenerateTransformsAndSourcesAreHarmless) {
+    Canvas& canvas = freshCanvas();
+    for (const double figure : {0.0, 1e-300, 1e300, -1e12, double{NAN}, double{INFINITY}}) {
+        for (const Affine& transform : {Affine{figure, 0, 0, figure}, Affine{1, figure, 1, 1}, Affine{.tx = figure}}) {
+            canvas.drawPicture("flag.png", {-5, -5, 40, 40}, flag, transform, {});
+            canvas.drawText("字", 20, flag, transform, {});
+        }
+    }
+    freshCanvas().drawPicture("flag.png", flag, flag, {0, 0, 0, 0, 50, 50}, {});
+    EXPECT_FALSE(isInked({0, 0, 100, 100}));
+}
+
+TEST_F(Drawing, BadPicturesAreMarkedAndLoggedOnce) {
+    const std::string png = *readFile(folder + "/assets/art/flag.png");
+    write("assets/art/cut.png", png.substr(0, 40));
+    write("assets/art/junk.png", "junk");
+    write("assets/outside.png", png);
+    EXPECT_EQ(screen.media().pictureSize("flag.png"), (Size{10, 10}));
+    EXPECT_EQ(screen.media().pictureSize("flag.jpg"), (Size{10, 10}));
+
+    const std::vector<std::string> bad{"../outside.png", "absent.png", "cut.png", "junk.png"};
+    for (const std::string& path : bad) {
+        for (int frame = 0; frame < 2; ++frame)
+            freshCanvas().drawPicture(path, flag, {0, 0, 50, 50}, {}, {});
+        EXPECT_EQ(screen.colourAt({0, 0}), 0xFF00FFu) << path;
+        EXPECT_EQ(log.find(path), log.rfind(path));
+    }
+    EXPECT_EQ(screen.missingPictures(), bad);
+}
+
+TEST_F(Drawing, TextFillsTheRoomThatWasMeasured) {
+    EXPECT_EQ(screen.media().advance(U'旌', 30), 30);
+    EXPECT_LT(screen.media().advance(U'i', 30), 15);
+    freshCanvas().drawText("五旌", 30, {100, 100, 60, 36}, {}, {});
+    EXPECT_TRUE(isInked({100, 103, 6, 30}));
+    EXPECT_TRUE(isInked({154, 103, 6, 30}));
+    for (const Rect beside : {Rect{80, 90, 19, 60}, {161, 90, 20, 60}, {80, 80, 100, 20}, {80, 136, 100, 20}})
+        EXPECT_FALSE(isInked(beside));
+
+    freshCanvas().drawText("\xff\xe4\xb8", 30, {100, 100, 90, 36}, {}, {});
+    EXPECT_TRUE(isInked({100, 100, 30, 36}));
+}
+
+TEST_F(Drawing, ALocalPageWrapsScrollsAndRunsNoScript) {
+    write("assets/pages/help/style.css", "@import 'style.css'; div { height: 300px; background: #00f }");
+    write("assets/pages/help/cards.html", "<link rel=stylesheet href=style.css><script>document.write('x')</script>"
+                                          "<p>天下大势，分久必合，合久必分。</p><div></div>");
+    const auto page = screen.media().openPage("help/cards.html", 200);
+    EXPECT_EQ(page->plainText(), "天下大势，分久必合，合久必分。");
+    EXPECT_GT(page->height(), screen.media().openPage("help/cards.html", 600)->height());
+
+    freshCanvas().drawPage(*page, 150, {100, 100, 200, 100}, {});
+    EXPECT_EQ(screen.colourAt({200, 100}), blue);
+    EXPECT_EQ(screen.colourAt({200, 199}), blue);
+    EXPECT_EQ(screen.colourAt({200, 200}), backdrop);
+
+    write("assets/outside.html", "secret");
+    EXPECT_EQ(screen.media().openPage("../outside.html", 200)->plainText(), "页面加载失败，请稍后重试");
+}
+
+TEST(FrameCache, DropsTheOldestOverBudgetButNothingOfTheLastFrame) {
+    struct Item {
+        size_t byteSize() const { return 10; }
+    };
+    FrameCache<int, Item> cache(20);
+    const auto madeInFrame = [&](std::initializer_list<int> keys) {
+        cache.startFrame();
+        int made = 0;
+        for (const int key : keys)
+            cache.get(key, [&] { return ++made, Item{}; });
+        return made;
+    };
+    EXPECT_EQ(madeInFrame({1, 2, 3}), 3);
+    EXPECT_EQ(madeInFrame({1, 2, 3}), 0);
+    EXPECT_EQ(madeInFrame({1}), 0);
+    EXPECT_EQ(madeInFrame({1, 3}), 0);
+    EXPECT_EQ(madeInFrame({2}), 1);
+}
+
+} // namespace

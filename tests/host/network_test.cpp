@@ -1,0 +1,194 @@
+#include "host/bridge/http.h"
+#include "host/bridge/kits.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/sockets.h"
+#include "host/platform_fixture.h"
+#include "host/scene/driver.h"
+#include "host/scene/inspect.h"
+#include "host/sdl/offscreen.h"
+
+#include <array>
+#include <future>
+#include <netinet/in.h>
+#include <unistd.h>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+/// A listening socket on a free loopback port.
+class Peer {
+public:
+    Peer() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        const timeval patience{.tv_sec = 10};
+        setsockopt(listener_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        EXPECT_EQ(bind(listener_, reinterpret_cast<sockaddr*>(&address), size), 0);
+        EXPECT_EQ(listen(listener_, 4), 0);
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+        port = ntohs(address.sin_port);
+    }
+    ~Peer() { close(listener_); }
+
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port); }
+
+    /// Takes one connection, answers what it first sends and hangs up. Gives what it sent.
+    std::string exchange(const std::string& answer) const {
+        const int connection = accept(listener_, nullptr, nullptr);
+        std::string received(4096, '\0');
+        received.resize(std::max<ssize_t>(recv(connection, received.data(), received.size(), 0), 0));
+        send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
+        close(connection);
+        return received;
+    }
+
+    /// Answers the platform's pending request, has the outcome delivered and gives the request's path and query.
+    std::string serve(const std::string& body, int status = 200) const {
+        auto request = std::async([&] { return exchange(fmt::format("HTTP/1.0 {} X\r\n\r\n{}", status, body)); });
+        EXPECT_TRUE(host::platform::waitForHttp());
+        host::platform::poll();
+        const std::string text = request.get();
+        const size_t start = text.find(' ') + 1;
+        return text.substr(start, text.find(' ', start) - start);
+    }
+
+    int port = 0;
+
+private:
+    int listener_ = socket(AF_INET, SOCK_STREAM, 0);
+};
+
+class Network : public PlatformFixture {
+protected:
+    void SetUp() override {
+        settings.accountServer = peer.url();
+        PlatformFixture::SetUp();
+        host::scene::open(screen.media());
+    }
+
+    void TearDown() override {
+        host::scene::close();
+        PlatformFixture::TearDown();
+    }
+
+    static int connectOutcome(int socket) {
+        while (CQZNetCheckEventConnect(socket) == 0)
+            host::platform::waitForSockets(1);
+        return CQZNetCheckEventConnect(socket);
+    }
+
+    void confirmBox() {
+        host::scene::advanceTo(tick += 1000);
+        host::scene::advanceTo(tick += 1000);
+        for (const auto& sighting : host::scene::sightings()) {
+            if (const auto at = host::scene::tapPointOf(sighting); at && sighting.text == "确定") {
+                host::scene::touchBegan(*at);
+                host::scene::touchEnded(*at);
+                return;
+            }
+        }
+        FAIL() << "no box to confirm";
+    }
+
+    Peer peer;
+    host::Offscreen screen;
+};
+
+TEST_F(Network, ASocketCarriesBytesBothWaysAndReportsTheEnd) {
+    const int socket = CQZClientSockConnect(CQZClientSockCreate(), "localhost", peer.port);
+    ASSERT_EQ(connectOutcome(socket), 1);
+    std::array<uint8_t, 3> room{};
+    EXPECT_EQ(CQZNetCheckEventRecv(socket), 0);
+    EXPECT_EQ(CQZSocketRecv(socket, room), 0);
+
+    const std::array<uint8_t, 2> greeting{'h', 'i'};
+    EXPECT_EQ(CQZSocketSend(socket, greeting), 2);
+    EXPECT_EQ(peer.exchange("abcd"), "hi");
+    for (const int expected : {3, 1, -1}) {
+        ASSERT_TRUE(host::platform::waitForSockets(10000));
+        EXPECT_EQ(CQZNetCheckEventRecv(socket), 1);
+        EXPECT_EQ(CQZSocketRecv(socket, room), expected);
+    }
+    EXPECT_EQ(room[0], 'd');
+
+    resetGameState();
+    EXPECT_EQ(CQZSocketSend(socket, greeting), -1);
+}
+
+TEST_F(Network, AConnectToNobodyFails) {
+    const int closedPort = Peer().port;
+    EXPECT_EQ(connectOutcome(CQZClientSockConnect(CQZClientSockCreate(), "127.0.0.1", closedPort)), -1);
+    EXPECT_EQ(CQZClientSockConnect(CQZClientSockCreate(), "127.0.0.1", 65536 + peer.port), -1);
+}
+
+TEST_F(Network, AccountOutcomesArriveInRequestOrderAndLeaveNoSecretInTheLog) {
+    Texts outcomes;
+    setAccountHandlers({.onReply = [&](const auto& text, const auto& kind) { outcomes.push_back(kind + ' ' + text); },
+                        .onFailure =
+                            [&](const std::string& kind) {
+                                outcomes.push_back(kind + " failed");
+                                return false;
+                            }});
+    CQZStartRequestRunning();
+    CQZLIRegister("login", peer.url() + "/login?password=hush");
+    CQZLIRegister("register", "file:///etc/passwd?password=hush");
+    EXPECT_TRUE(host::platform::isHttpInFlight());
+    EXPECT_EQ(peer.serve("result=0"), "/login?password=hush");
+    CQZLIRegister("login", peer.url() + "/login?password=hush");
+    peer.serve("result=0", 500);
+
+    EXPECT_EQ(outcomes, (Texts{"login result=0", "register failed", "login failed"}));
+    EXPECT_FALSE(host::platform::isHttpInFlight());
+    EXPECT_FALSE(CQZIsRequestRunning());
+    EXPECT_EQ(CQZGetMsgBoxLayerChildCount(), 1) << "one box for both failures";
+    EXPECT_EQ(log.find("hush"), std::string::npos);
+
+    CQZLIRegister("login", peer.url());
+    resetGameState();
+    EXPECT_FALSE(host::platform::isHttpInFlight());
+}
+
+TEST_F(Network, TheLocalStorePaysOnlyOnceConfirmed) {
+    CQZAddRechargeData({.id = "3", .money = "6"});
+    CQZAddRechargeData({.id = "3", .money = "30"});
+    Texts prices;
+    CQZGetRechargeData([&](const RechargeProduct& product) { prices.push_back(product.money); });
+    EXPECT_EQ(prices, Texts{"30"});
+
+    CQZsetCharIDandServerName(7, "s&1");
+    CQZMarketRecharge(3);
+    EXPECT_FALSE(host::platform::isHttpInFlight());
+    confirmBox();
+    EXPECT_EQ(peer.serve("result=0"),
+              "/pay?charid=7&servername=s%261&productid=3&cid=100&sign=" + CQZgameEncryption("73100"));
+}
+
+TEST_F(Network, TheLocalChannelKitSignsItsUserInAndOut) {
+    std::string user;
+    setChannelLoginHandlers({.onSignIn = [&](const std::string& name, const std::string&, int) { user = name; },
+                             .onLoggedOut = [&] { user = "gone"; }});
+    CQZOpenLoginInterface();
+    confirmBox();
+    const std::string request = peer.serve("result=0");
+    EXPECT_TRUE(request.starts_with("/register?account=" + user + "&password="));
+    EXPECT_EQ(CQZGetUserName(), user);
+
+    CQZMarketLogout();
+    host::platform::poll();
+    EXPECT_EQ(user, "gone");
+    EXPECT_EQ(CQZGetUserName(), "");
+}
+
+TEST_F(Network, AWebPageArrivesLaterAndUsesNoLocalFile) {
+    const auto page = screen.media().openPage(peer.url() + "/web/notice.html", 400);
+    EXPECT_EQ(page->height(), 0);
+    peer.serve("<a href='more.html'>开服公告</a><img src='secret.png'>");
+    EXPECT_TRUE(page->poll());
+    EXPECT_FALSE(page->poll());
+    EXPECT_EQ(page->plainText(), "开服公告");
+    EXPECT_EQ(page->linkAt({30, 28}), peer.url() + "/web/more.html");
+    EXPECT_TRUE(screen.missingPictures().empty());
+}
+
+} // namespace

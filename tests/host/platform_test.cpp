@@ -1,0 +1,208 @@
+#include "host/bridge/clock.h"
+#include "host/bridge/http.h"
+#include "host/bridge/kits.h"
+#include "host/bridge/sound.h"
+#include "host/bridge/storage.h"
+#include "host/bridge/system.h"
+#include "host/platform_fixture.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Texts = std::vector<std::string>;
+using Platform = PlatformFixture;
+
+const LoginData savedLogin{"s1", "127.0.0.1", 7000, 42, "张三", "5f4dcc3b5aa765d6", "桃园结义"};
+
+TEST_F(Platform, StorageOutlastsTheRunAndKeepsCredentialsApart) {
+    CQZSetDefaultString("account1", "张三");
+    CQZSetDefaultBool("bind", true);
+    CQZSetInterDataForKey("next", 4'000'000'000);
+    CQZSetProtectedString("psw1", savedLogin.psw);
+    CQZSetLoginData(savedLogin);
+    const std::string device = CQZgetDeviceIdentification();
+    reopen();
+
+    EXPECT_EQ(CQZGetDefaultString("account1"), "张三");
+    EXPECT_TRUE(CQZGetDefaultBool("bind"));
+    EXPECT_EQ(CQZGetNextTime("next"), 4'000'000'000);
+    EXPECT_EQ(CQZGetNextTime("never stored"), 0);
+    EXPECT_EQ(CQZGetProtectedString("psw1"), savedLogin.psw);
+    EXPECT_EQ(CQZGetReconnectData(), savedLogin);
+    EXPECT_EQ(CQZgetDeviceIdentification(), device);
+
+    EXPECT_EQ(readFile(settings.dataFolder + "/storage.json")->find(savedLogin.psw), std::string::npos);
+    for (const auto& file : fs::directory_iterator(settings.dataFolder))
+        EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
+}
+
+TEST_F(Platform, EachDamagedStorageFileIsSetAside) {
+    for (const auto& [damage, keptAs] : {std::pair{"{\"a\": ", ".damaged"}, {"{\"a\": [1]}", ".damaged-2"}}) {
+        const std::string file = write("data/storage.json", damage);
+        reopen();
+        EXPECT_EQ(CQZGetDefaultString("a"), "");
+        CQZSetDefaultString("a", "not UTF-8: \xff");
+        EXPECT_EQ(readFile(file + keptAs), damage);
+    }
+}
+
+TEST_F(Platform, ServerClockRunsOnTheTickAndLocalTimeOnTheZone) {
+    environment.wallClock = [] { return 1000; };
+    environment.utcOffset = 8 * 3600;
+    reopen();
+    EXPECT_EQ(CQZUtilGetServerTime(), 1000);
+
+    CQZUtilSetServerTime(1'700'000'000);
+    tick += 2999;
+    EXPECT_EQ(CQZUtilGetServerTime(), 1'700'000'002);
+
+    const LocalTime time = toLocalTime(1'700'000'000);
+    EXPECT_EQ(std::tie(time.year, time.month, time.day, time.hour, time.weekday), std::tuple(2023, 11, 15, 6, 3));
+    EXPECT_EQ(fromLocalTime({.year = 2023, .month = 11, .day = 14, .hour = 24}), 1'699'977'600);
+
+    CQZUtilSetServerTime(INT64_MAX);
+    EXPECT_GT(CQZUtilGetServerTime(), 0);
+}
+
+TEST_F(Platform, RandomNumbersCoverTheirRangeAndRepeatWithTheSeed) {
+    environment.randomSeed = 7;
+    const auto draw = [this] {
+        reopen();
+        std::vector<int> numbers(50);
+        std::ranges::generate(numbers, [] { return CQZgetRandNum(-1, 1); });
+        return numbers;
+    };
+    const auto numbers = draw();
+    EXPECT_EQ(std::set(numbers.begin(), numbers.end()), (std::set{-1, 0, 1}));
+    EXPECT_EQ(draw(), numbers);
+    EXPECT_EQ(CQZgetRandNum(1, 0), 1);
+}
+
+TEST_F(Platform, DigestsMatchThePublishedVectors) {
+    settings.signatureKey = "Jefe";
+    reopen();
+    EXPECT_EQ(CQZMD5Digest("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(CQZgameEncryption("what do ya want for nothing?"),
+              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+    EXPECT_EQ(escapeQueryValue("a&b=张 "), "a%26b%3D%E5%BC%A0%20");
+}
+
+TEST_F(Platform, WordFilterMasksByCharacter) {
+    EXPECT_FALSE(CQZishaveandShield("桃园结义").found);
+    const ShieldedText shielded = CQZishaveandShield("卖外挂 ShIt!");
+    EXPECT_TRUE(shielded.found);
+    EXPECT_EQ(shielded.masked, "卖** ****!");
+}
+
+TEST_F(Platform, OnlyWebLinksOpen) {
+    Texts opened;
+    environment.openLink = [&](const std::string& url) { opened.push_back(url); };
+    reopen();
+    for (const char* url : {"file:///etc/passwd", "--help", "javascript:x", "http://a b", "", "https://example.org/?a"})
+        CQZGameOpenLinks(url);
+    EXPECT_EQ(opened, Texts{"https://example.org/?a"});
+}
+
+TEST_F(Platform, ReconnectAndAccountSwitchOutlastARestartButHandlersDoNot) {
+    int backPresses = 0;
+    setBackKeyHandler([&] { ++backPresses; });
+    host::platform::pressBackKey();
+    CQZReConnectHandle();
+    EXPECT_FALSE(CQZGetIfReconnect()) << "nothing to reconnect to";
+
+    CQZSetLoginData(savedLogin);
+    CQZSetScentTypeFlag(101);
+    CQZReConnectHandle();
+    EXPECT_TRUE(host::platform::takeRestartRequest());
+    EXPECT_FALSE(host::platform::takeRestartRequest());
+    resetGameState();
+    host::platform::pressBackKey();
+    EXPECT_EQ(backPresses, 1);
+    EXPECT_TRUE(CQZGetIfReconnect());
+    EXPECT_EQ(CQZGetSceneTypeFlag(), 0);
+
+    CQZSetScentTypeFlag(101);
+    CQZMarketLogout();
+    EXPECT_TRUE(host::platform::takeRestartRequest());
+    resetGameState();
+    EXPECT_TRUE(CQZGetIfSwitch());
+    EXPECT_FALSE(CQZGetIfReconnect());
+}
+
+TEST_F(Platform, BadSoundsAreReportedAndSwitchesAreKept) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    environment.useSoundDevice = true;
+    reopen();
+    using namespace std::string_view_literals;
+    const auto wave = "RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x22\x56\0\0\x44\xac\0\0\2\0\x10\0data\4\0\0\0\1\0\1\0"sv;
+    write("assets/sounds/good.mp3", wave);
+    write("assets/sounds/corrupt.mp3", "this is no sound at all");
+    write("assets/outside.mp3", wave);
+
+    for (const char* path : {"corrupt.mp3", "absent.mp3", "../outside.mp3", "good.mp3"}) {
+        CQZplayEffect(path);
+        CQZplayBgSound(path);
+        host::platform::poll();
+        host::platform::poll();
+    }
+    EXPECT_EQ(host::platform::missingSounds(), (Texts{"../outside.mp3", "absent.mp3", "corrupt.mp3"}));
+
+    CQZSetBGSoundIsPlay(0);
+    reopen();
+    EXPECT_EQ(CQZGetXMLData("Music"), 0);
+    EXPECT_EQ(CQZGetXMLData("SoundEffect"), 1);
+}
+
+class SettingsFile : public PlatformFixture {
+protected:
+    host::SettingsResult load(std::string_view toml, std::vector<const char*> options = {}) {
+        write("assets/present", "");
+        const std::string file = write("settings.toml", toml);
+        options.insert(options.begin(), {"five-banners", "--settings", file.c_str()});
+        return host::loadSettings(static_cast<int>(options.size()), options.data());
+    }
+};
+
+TEST_F(SettingsFile, OptionsOverrideTheFile) {
+    const auto result = load("account-server = 'https://example.org/'\nsignature-key = 'k'\nchannel = 105",
+                             {"--channel", "129", "--renderer=software"});
+    ASSERT_TRUE(result.settings) << result.message;
+    EXPECT_EQ(result.settings->renderer, host::Renderer::Software);
+    EXPECT_TRUE(result.settings->dataFolder.ends_with("/five-banners"));
+
+    settings = *result.settings;
+    settings.dataFolder.clear();
+    reopen();
+    EXPECT_EQ(CQZGetMarketCid(), 129);
+    EXPECT_EQ(noticeServerAddress(), "https://example.org");
+
+    const auto help = load("", {"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.message.find("--account-server"), std::string::npos);
+}
+
+TEST_F(SettingsFile, BadInputGivesOneLineThatNamesIt) {
+    const std::array unreadable{"five-banners", "--settings", "/nowhere.toml"};
+    const std::pair<host::SettingsResult, const char*> cases[] = {
+        {host::loadSettings(unreadable.size(), unreadable.data()), "/nowhere.toml"},
+        {load("\nsignature-key = hush"), "line 2"},
+        {load("chanel = 100"), "chanel"},
+        {load("channel = [1]"), "channel"},
+        {load("notice-server = 'file:///etc'"), "notice-server"},
+        {load("account-server = 'http://example.org'"), "signature-key"},
+        {load("", {"--renderer", "crayon"}), "renderer"},
+        {load("", {"--frobnicate"}), "--frobnicate"},
+        {load("", {"--assets-folder", "/nowhere"}), "/nowhere"}};
+    for (const auto& [result, named] : cases) {
+        EXPECT_FALSE(result.settings) << named;
+        EXPECT_NE(result.exitCode, 0) << named;
+        EXPECT_NE(result.message.find(named), std::string::npos) << result.message;
+        EXPECT_EQ(result.message.find('\n'), std::string::npos) << result.message;
+    }
+}
+
+} // namespace
