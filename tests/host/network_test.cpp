@@ -82,7 +82,7 @@ protected:
         host::scene::advanceTo(tick += 1000);
         host::scene::advanceTo(tick += 1000);
         for (const auto& sighting : host::scene::sightings()) {
-            if (const auto at = host::scene::tapPointOf(sighting); at && sighting.text == "确定") {
+            if (const auto at = host::scene::tapPointOf(sighting); at && sighting.picture == "host/button_ok.png") {
                 host::scene::touchBegan(*at);
                 host::scene::touchEnded(*at);
                 return;

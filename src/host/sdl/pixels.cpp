@@ -4,6 +4,13 @@
 #include <cmath>
 #include <cstring>
 
+// The row loops are compiled twice, and a processor with the newer instructions gets the quicker copy.
+#if defined(__x86_64__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+#define FOR_EACH_PROCESSOR [[gnu::flatten, gnu::target_clones("avx2", "default")]]
+#else
+#define FOR_EACH_PROCESSOR [[gnu::flatten]]
+#endif
+
 namespace host {
 
 namespace {
@@ -101,7 +108,7 @@ public:
     }
 
     /// Reads the source in whole quads, so up to three pixels beyond `count`.
-    void layRow(uint32_t* target, const uint32_t* source, int count) const {
+    FOR_EACH_PROCESSOR void layRow(uint32_t* target, const uint32_t* source, int count) const {
         if (copies_) {
             std::copy_n(source, count, target);
             return;
@@ -116,7 +123,7 @@ public:
     }
 
 private:
-    [[gnu::always_inline]] Quad lay(Quad above, Quad below) const {
+    Quad lay(Quad above, Quad below) const {
         Channels top = split(grey_ ? toGrey(above) : above);
         if (tinted_)
             top = scaled(top, weights_);
@@ -139,7 +146,7 @@ public:
     Sampler(const Image& image, PixelBox source, Point step) : image_(image), source_(source), step_(step) {}
 
     /// Writes whole quads, so up to three pixels beyond `count`.
-    void sampleRow(uint32_t* out, Point start, int count) const {
+    FOR_EACH_PROCESSOR void sampleRow(uint32_t* out, Point start, int count) const {
         Axis x(start.x, step_.x, source_.left, source_.right);
         Axis y(start.y, step_.y, source_.top, source_.bottom);
         const uint32_t* pixels = image_.row(0);
@@ -173,7 +180,8 @@ private:
         Quad next() {
             const auto at = SignedQuad(at_);
             at_ += stride_;
-            return Quad(at < least_ ? least_ : (at > most_ ? most_ : at));
+            const SignedQuad notBelow = at < least_ ? least_ : at;
+            return Quad(notBelow > most_ ? most_ : notBelow);
         }
 
     private:
@@ -206,10 +214,12 @@ private:
 
 std::optional<Affine> inverted(const Affine& m) {
     const double determinant = m.a * m.d - m.b * m.c;
-    if (!std::isnormal(determinant) || !std::isfinite(m.tx + m.ty))
+    if (!std::isnormal(determinant))
         return std::nullopt;
     const Affine linear{m.d / determinant, -m.b / determinant, -m.c / determinant, m.a / determinant};
-    return linear * Affine{.tx = -m.tx, .ty = -m.ty};
+    const Affine inverse = linear * Affine{.tx = -m.tx, .ty = -m.ty};
+    // An overflow in any of the figures shows in the translation.
+    return std::isfinite(inverse.tx + inverse.ty) ? std::optional(inverse) : std::nullopt;
 }
 
 /// The steps along a row, from `first` up to `end`, that land inside the source.
@@ -304,9 +314,11 @@ void MemorySurface::clear() {
 
 void MemorySurface::draw(Image& image, Rect source, const Affine& toSurface, Paint paint, PixelBox clip) {
     const PixelBox area = coveredPixels(source, toSurface).cutTo(clip).cutTo(bounds_);
-    const PixelBox readable = touchedPixels(source, image);
     const auto toImage = inverted(toSurface);
-    if (area.empty() || readable.empty() || !toImage)
+    if (area.empty() || !toImage)
+        return;
+    const PixelBox readable = touchedPixels(source, image);
+    if (readable.empty())
         return;
 
     const Compositor compositor(paint, image.opaque);

@@ -9,7 +9,8 @@ struct FT_FaceRec_;
 namespace host {
 
 /// The game's font. Advances are fractions of the font size and free of hinting, so text takes the same room at
-/// every window size. Without the font, text is still measured but not drawn.
+/// every window size; SDL's text library rounds them to pixels, which is why FreeType is used directly. Without the
+/// font, text is still measured but not drawn.
 class Typeface {
 public:
     /// A line's image has this margin all round, in font sizes, for glyphs that overhang.

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <thread>
 
 namespace host {
 
@@ -114,16 +113,21 @@ private:
     }
 
     void waitForNextFrame(Clock::time_point frameStart) {
-        const bool lively = frameStart < livelyUntil_ || scene::isAnimating() || platform::isHttpInFlight();
-        if (!lively || isHidden()) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(frameStart + stillFrameTime - Clock::now());
-            SDL_WaitEventTimeout(nullptr, std::max(static_cast<int>(left.count()), 0));
-        }
         // Frames keep to a beat, so that oversleeping does not lower their rate.
         nextFrame_ = std::max(nextFrame_, frameStart - frameTime / 4) + frameTime;
-        std::this_thread::sleep_until(nextFrame_);
-        for (SDL_Event event; SDL_PollEvent(&event);)
-            handle(event);
+        // Events are taken as they come, and not once a frame: a key means what the layout says at that moment.
+        while (true) {
+            for (SDL_Event event; SDL_PollEvent(&event);)
+                handle(event);
+            const auto due = isLively() ? nextFrame_ : frameStart + stillFrameTime;
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - Clock::now());
+            if (left <= 0ms || !SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())))
+                return;
+        }
+    }
+
+    bool isLively() const {
+        return !isHidden() && (Clock::now() < livelyUntil_ || scene::isAnimating() || platform::isHttpInFlight());
     }
 
     void handle(const SDL_Event& event) {
