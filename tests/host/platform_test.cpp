@@ -138,7 +138,8 @@ TEST_F(Platform, BadSoundsAreReportedAndSwitchesAreKept) {
     environment.useSoundDevice = true;
     reopen();
     using namespace std::string_view_literals;
-    const auto wave = "RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x22\x56\0\0\x44\xac\0\0\2\0\x10\0data\4\0\0\0\1\0\1\0"sv;
+    const auto wave =
+        "RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x22\x56\0\0\x44\xac\0\0\2\0\x10\0data\4\0\0\0\1\0\1\0"sv;
     write("assets/sounds/good.mp3", wave);
     write("assets/sounds/corrupt.mp3", "this is no sound at all");
     write("assets/outside.mp3", wave);
