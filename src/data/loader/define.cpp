@@ -1,5 +1,10 @@
 #include "data/loader/define.h"
 
+#include "data/tables/cardlv.h"
+#include "data/tables/equip.h"
+#include "data/tables/item.h"
+#include "data/tables/monster.h"
+
 #include <fmt/core.h>
 
 void checkId(const SheetIndex& sheet, int row, std::string_view column, int id, const SheetIndex& target) {
@@ -20,7 +25,15 @@ void checkId(const SheetIndex& sheet, int row, std::string_view column, const st
 }
 
 void checkTemplateId(const SheetIndex& sheet, int row, std::string_view column, int id) {
-    if (!isRoleCardId(id) && !isMonsterId(id) && !isItemId(id) && !isEquipId(id) && !isPetId(id))
+    if (isRoleCardId(id))
+        checkId(sheet, row, column, id, meskar_cardlv.cardextend);
+    else if (isMonsterId(id))
+        checkId(sheet, row, column, id, meskar_monster.monster);
+    else if (isItemId(id))
+        checkId(sheet, row, column, id, meskar_item.item);
+    else if (isEquipId(id) || isPetId(id))
+        checkId(sheet, row, column, id, meskar_equip.equipextend);
+    else
         sheet.reject(row, column, fmt::format("{} lies in no range of goods", id));
 }
 

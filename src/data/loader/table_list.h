@@ -3,10 +3,30 @@
 
 // Goods and their looks
 TABLE(meskar_dropdb)
+TABLE(meskar_resconf)
+TABLE(meskar_card)
+TABLE(meskar_cardlv)
+TABLE(meskar_fetter)
+TABLE(meskar_item)
+TABLE(meskar_equip)
+TABLE(meskar_pet)
+TABLE(meskar_skill)
+TABLE(meskar_monster)
+TABLE(meskar_playerlv)
+TABLE(meskar_compose)
+TABLE(meskar_studies)
 
 // Campaign and tutorial
+TABLE(meskar_instance)
+TABLE(meskar_maze)
+TABLE(meskar_story)
+TABLE(meskar_guide)
 
 // Channels and settings
+TABLE(meskar_platform)
+TABLE(meskar_systemset)
+TABLE(meskar_share)
+TABLE(meskar_shareInfo)
 
 // City, animations and text styles
 TABLE(meskar_house)

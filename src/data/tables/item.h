@@ -10,7 +10,6 @@ constexpr int expPill = 2;
 constexpr int skillBook = 3;
 constexpr int cardFragment = 4;
 constexpr int equipFragment = 5;
-constexpr int currency = 6; ///< spent by count: strengthening stones, universal fragments, pet souls
 constexpr int rankUpMaterial = 7;
 } // namespace ItemType
 

@@ -53,7 +53,7 @@ struct SkillRow : SheetRow {
     std::vector<double> effectUpCoeffcient;
     std::vector<double> probability; ///< of each effect, 0 to 1
     std::string desc;
-    std::optional<EffectType> effectType; ///< a passive's own bonus; `effect` then names the same bonus, for its text
+    std::optional<EffectType> effectType; ///< of the bonus that a passive gives its owner
     EffectValue effectValue;
     FIELDS(Type, first, coldtime, target, chooseMode, targetNum, coeffcient, upCoeffcient, lvLimit, status, effect,
            effectUpCoeffcient, probability, desc, effectType, effectValue)

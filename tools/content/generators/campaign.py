@@ -1,0 +1,225 @@
+"""The campaign: chapters, stages, difficulties, their enemies and everything that they drop."""
+
+import itertools
+from dataclasses import dataclass
+
+import catalogue as ids
+import roster
+from balance import player_exp
+from chapters import CHAPTERS, FINAL_PLAYER_LEVEL, FIRST_CHAPTER, INTRODUCTORY_CHAPTERS, SCENES
+from drops import DIAMOND, SILVER, chance, currency, goods, one_of
+from enemies import BOSS, ELITE, Army, Enemy, team_power
+
+FIRST_MONSTER, FIRST_GROUP, FIRST_MONSTER_DROP, FIRST_STAGE_DROP = 20001, 30001, 52001, 54001
+
+# Per difficulty: enemy level and rewards, relative to the easiest.
+LEVEL_FACTORS = (1, 1.15, 1.35)
+REWARD_FACTORS = (1, 1.25, 1.5)
+# Up to this chapter the easiest difficulties alone earn the next chapter's level; later they earn this share of it.
+LAST_GENEROUS_CHAPTER, LATER_EXP_SHARE = 6, 0.75
+# The player levels at which a team grows to four and five cards.
+TEAM_GROWS_AT = (12, 40)
+TROOP_CARD_CHANCE = 15
+# A stage suggests this share of the power of a full team at its enemies' level.
+SUGGESTED_POWER_SHARE = 0.85
+ORDINALS = "一 二 三 四 五 六 七 八 九 十 十一 十二".split()
+
+# The first rows of the monster sheet: the turbans of the opening stages, and their captain.
+OPENING_ENEMIES = [Enemy(name, 1) for name in ("黄巾兵", "黄巾弓手", "黄巾术士", "山贼", "随军医女", "西凉铁骑")]
+OPENING_ENEMIES += [Enemy("黄巾弓手", 1, (0.6, 0.496)), Enemy("黄巾兵", 1, (0.68, 0.742))]
+
+
+@dataclass(frozen=True)
+class Stage:
+    number: int  # of its chapter, from 1
+    place: int  # within the chapter, from 0
+    name: str
+    boss: str
+
+    @property
+    def chapter(self):
+        return CHAPTERS[self.number - 1]
+
+    @property
+    def count(self):
+        return len(self.chapter.stages.split())
+
+    @property
+    def id(self):
+        return self.chapter.first_stage + self.place
+
+    @property
+    def is_last(self):
+        return self.place == self.count - 1
+
+    @property
+    def is_special(self):
+        """Special stages show their boss on the list, and take a third fight."""
+        return self.is_last or (self.number > INTRODUCTORY_CHAPTERS and self.place % 3 == 2 and self.has_hero)
+
+    @property
+    def has_hero(self):
+        return roster.by_name[self.boss] in roster.heroes
+
+    @property
+    def next_player_level(self):
+        return CHAPTERS[self.number].player_level if self.number < len(CHAPTERS) else FINAL_PLAYER_LEVEL
+
+    def between(self, first, last):
+        return first + (last - first) * self.place / (self.count - 1)
+
+    @property
+    def team_size(self):
+        """How many cards the player fields by now."""
+        level = self.between(self.chapter.player_level, self.next_player_level - 1)
+        return 3 + sum(level > grows_at for grows_at in TEAM_GROWS_AT)
+
+    def enemy_level(self, difficulty):
+        return round(self.between(*self.chapter.enemy_levels) * LEVEL_FACTORS[difficulty])
+
+    @property
+    def exp(self):
+        needed = sum(player_exp(level) for level in range(self.chapter.player_level, self.next_player_level))
+        share = 1.02 if self.number <= LAST_GENEROUS_CHAPTER else LATER_EXP_SHARE
+        return needed * share / self.count * self.between(0.9, 1.1)
+
+
+def stages_of(number):
+    return [Stage(number, place, *text.split(":")) for place, text in enumerate(CHAPTERS[number - 1].stages.split())]
+
+
+def star_material(level):
+    """What a card at a level needs for its next star."""
+    return next(item for cap, item in ((17, ids.STAR_STONE), (31, ids.STAR_CRYSTAL), (55, ids.STAR_JADE), (999, ids.STAR_SEAL))
+                if level <= cap)
+
+
+def fodder(stage, level):
+    """Card experience in a portion that suits the level."""
+    if level <= 12:
+        return goods(roster.template(stage.chapter.troops.split()[stage.place % 2], 2))
+    return goods(next(pill for cap, pill in ((24, ids.PILL_1K), (38, ids.PILL_3K), (55, ids.PILL_10K), (999, ids.PILL_50K))
+                      if level <= cap))
+
+
+def outfit_at(level):
+    return next(outfit for cap, outfit in ((36, ids.MILITIA), (46, ids.IRONCLAD), (999, ids.TEMPERED)) if level <= cap)
+
+
+def boss_loot(stage, difficulty):
+    boss = roster.by_name[stage.boss]
+    if boss in roster.famous and stage.number > INTRODUCTORY_CHAPTERS:
+        return [chance(50 + 25 * difficulty, goods(ids.card_fragment(boss), 2 + difficulty))]
+    return [chance(8, goods(boss.template()))] if boss.rating == "B" else []
+
+
+def late_loot(stage, difficulty, level):
+    """Equipment and skill materials, which begin to drop a while before their features open."""
+    part = stage.place % 4 + 1
+    if stage.number < 8:
+        return []
+    if difficulty == 0:
+        return [chance(12, goods(outfit_at(level).template(part))), chance(50, currency(ids.STONE, stage.number))]
+    if difficulty == 1:
+        return [chance(35, goods(ids.BOOK_100 if stage.number < 11 else ids.BOOK_300)), currency(ids.STONE, 2 * stage.number)]
+    suit = ids.SUITS[min(stage.number - 8, 4) * 3 // 5]
+    return [chance(50, goods(suit.fragment(part), 2)), chance(30, goods(ids.IRON if stage.number < 11 else ids.STEEL))]
+
+
+def regular_loot(stage, difficulty):
+    level = stage.enemy_level(difficulty)
+    material = one_of((goods(star_material(level)), 3), goods(star_material(level - 12)))
+    return [chance(60, fodder(stage, level)), chance(45, material), *boss_loot(stage, difficulty),
+            *late_loot(stage, difficulty, level)]
+
+
+def first_loot(stage, difficulty):
+    level = stage.enemy_level(difficulty)
+    if difficulty > 0:
+        return [currency(DIAMOND, 10 * difficulty), fodder(stage, level)]
+    loot = [fodder(stage, level), goods(star_material(level))]
+    if stage.is_last:
+        loot = [goods(roster.template(stage.chapter.prize, min(stage.number, 7))), currency(DIAMOND, 50), *loot]
+    return loot
+
+
+class Campaign:
+    def __init__(self, tables):
+        self.tables = tables
+        self.group_ids = itertools.count(FIRST_GROUP)
+        self.stage_drop_ids = itertools.count(FIRST_STAGE_DROP)
+        self.monster_drops = {}
+        self.army = Army(tables, FIRST_MONSTER, self.monster_drop)
+        for enemy in OPENING_ENEMIES:
+            self.army.monster(enemy)
+
+    def monster_drop(self, enemy):
+        """Early troops may leave their card, as fodder; every other enemy leaves some silver."""
+        key = enemy if enemy.level == 1 else (enemy.name if enemy.level <= 20 else "", enemy.level // 10)
+        if key not in self.monster_drops:
+            leaves_card = enemy.card in roster.troops and enemy.level <= 20
+            loot = (chance(TROOP_CARD_CHANCE, goods(enemy.card.template())) if leaves_card
+                    else chance(50, currency(SILVER, 50 + 100 * (enemy.level // 10))))
+            self.monster_drops[key] = self.tables.drop(FIRST_MONSTER_DROP + len(self.monster_drops), "敌军掉落", loot)
+        return self.monster_drops[key]
+
+    def groups(self, stage, level):
+        names = stage.chapter.troops.split()
+
+        def troops(count, shift):
+            # The hardy ones lead, whichever the rest are.
+            picks = [names[0]] + [names[(stage.place + shift + step) % len(names)] for step in range(count - 1)]
+            return [Enemy(name, level) for name in picks]
+
+        size = stage.team_size
+        groups = [self.army.group(next(self.group_ids), troops(size, 1))]
+        if stage.is_special and stage.number > 1:
+            groups.append(self.army.group(next(self.group_ids), troops(size, 2)))
+        boss = Enemy(stage.boss, level, BOSS if stage.has_hero else ELITE)
+        if stage.id == CHAPTERS[0].first_stage:
+            boss = OPENING_ENEMIES[-1]
+        return groups + [self.army.group(next(self.group_ids), troops(size - 1, 3), boss)]
+
+    def add_difficulty(self, stage, difficulty):
+        difficulty_id, level = stage.id * 10 + difficulty + 1, stage.enemy_level(difficulty)
+        factor = REWARD_FACTORS[difficulty]
+        self.tables.add("meskar_instance.levels", difficulty_id, instance=stage.id, expReward=round(stage.exp * factor),
+                        moneyReward=round((60 + 8 * level + level * level // 4) * factor) * 10,
+                        battlePower=round(team_power(level, stage.team_size) * SUGGESTED_POWER_SHARE / 10) * 10,
+                        monsterGroup=self.groups(stage, level),
+                        dropID=self.tables.drop(next(self.stage_drop_ids), stage.name, *regular_loot(stage, difficulty)),
+                        firstDropID=self.tables.drop(next(self.stage_drop_ids), f"首胜{stage.name}",
+                                                     *first_loot(stage, difficulty)))
+        self.tables.add("meskar_resconf.levels", difficulty_id, scene=stage.chapter.scenes[2 * stage.place >= stage.count])
+        return difficulty_id
+
+    def add_stage(self, stage):
+        is_introductory = stage.number <= INTRODUCTORY_CHAPTERS
+        levels = [self.add_difficulty(stage, difficulty) for difficulty in range(1 if is_introductory else 3)]
+        self.tables.add("meskar_instance.instance", stage.id, name=stage.name, levels=levels,
+                        power=3 if is_introductory else 5, instanceGroup=FIRST_CHAPTER + stage.number - 1)
+        self.tables.add("meskar_resconf.instance", stage.id, name=stage.name, extra=int(stage.is_special),
+                        showCard=roster.template(stage.boss, min(stage.number, 7)))
+
+    def add_chapter(self, number, chapter):
+        stages = stages_of(number)
+        for stage in stages:
+            self.add_stage(stage)
+        level = chapter.enemy_levels[1]
+        for box, (_, drop_id) in enumerate(chapter.boxes, 1):
+            self.tables.drop(drop_id, f"{chapter.name}星级宝箱", currency(DIAMOND, 100 * box),
+                             currency(SILVER, 3000 * number * box), goods(star_material(level + 5 * box), 2))
+        chapter_id = FIRST_CHAPTER + number - 1
+        self.tables.add("meskar_instance.instancegroup", chapter_id, name=chapter.name, intoLevel=chapter.player_level,
+                        instance=[stage.id for stage in stages], starReward=chapter.boxes)
+        self.tables.add("meskar_resconf.instancegroup", chapter_id, chapter=f"第{ORDINALS[number - 1]}章", name=chapter.name,
+                        desc=chapter.desc, iconLow="icon/chest/bronze.png", iconMid="icon/chest/silver.png",
+                        iconHigh="icon/chest/gold.png", chestLow="青铜宝箱", chestMid="白银宝箱", chestHigh="黄金宝箱")
+
+
+def generate(tables):
+    campaign = Campaign(tables)
+    for number, chapter in enumerate(CHAPTERS, 1):
+        campaign.add_chapter(number, chapter)
+    for scene_id, name in enumerate(SCENES, 1):
+        tables.add("meskar_resconf.scene", scene_id, top=f"{name}_top.png", loop=[f"{name}_1.png", f"{name}_2.png"])
