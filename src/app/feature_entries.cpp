@@ -76,7 +76,7 @@ constexpr FeatureEntry entries[] = {
     // The mailbox
     {openEmail, [](Args) { notBuiltYet("social"); }},
     // The guild list, or the player's guild
-    {openGuild, [](Args) { notBuiltYet("guild"); }},
+    {openGuild, [](Args args) { QZGuildPublicFunc::enterGuild(args.isMove); }},
     // The guild shop
     {openOrganShop, [](Args) { notBuiltYet("guild"); }},
     // The guild exchange
