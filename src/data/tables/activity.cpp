@@ -2,6 +2,8 @@
 
 #include "data/loader/define.h"
 #include "data/tables/dropdb.h"
+#include "data/tables/monster.h"
+#include "data/tables/resconf.h"
 
 #include <algorithm>
 
@@ -12,6 +14,7 @@ namespace {
 template <class Row>
 void checkMilestones(const Sheet<Row>& sheet) {
     checkColumn(sheet, "reward", &Row::reward, DropDB);
+    checkColumn(sheet, "taskId", &Row::taskId, meskar_resconf.task);
 }
 
 template <class Row>
@@ -28,6 +31,7 @@ void ActivityTable::check() const {
     checkColumn(activityinstancegroup, "instance", &ActivityGroupRow::instance, activityinstance);
     checkColumn(activityinstance, "activityinstancegroup", &ActivityDungeonRow::activityinstancegroup,
                 activityinstancegroup);
+    checkColumn(activityinstance, "monsterGroup", &ActivityDungeonRow::monsterGroup, meskar_monster.monstergroup);
     checkMilestones(groupon);
     checkMilestones(combatup);
     checkMilestones(levelup);

@@ -4,6 +4,7 @@
 #include "data/loader/define.h"
 #include "data/tables/dropdb.h"
 #include "data/tables/monster.h"
+#include "data/tables/resconf.h"
 
 #include <algorithm>
 
@@ -13,6 +14,9 @@ void InvasionTable::check() const {
     checkHasRow(bosslist, 1);
     checkColumn(bosslist, "blowDrop", &InvasionBossRow::blowDrop, DropDB);
     checkColumn(bosslist, "findDrop", &InvasionBossRow::findDrop, DropDB);
+    checkColumn(bosslist, "monsterGroup", &InvasionBossRow::monsterGroup, meskar_monster.monstergroup);
+    checkColumn(bosslist, "card", &InvasionBossRow::card, meskar_resconf.monster);
+    checkColumn(bosslist, "spreadCard", &InvasionBossRow::spreadCard, meskar_resconf.card);
     checkColumn(praise, "dropId", &PraiseRow::dropId, DropDB);
     checkColumn(recordrank, "dropId", &InvasionRankRow::dropId, DropDB);
     checkColumn(harmrank, "dropId", &InvasionRankRow::dropId, DropDB);

@@ -3,6 +3,7 @@
 #include "data/loader/define.h"
 #include "data/row_search.h"
 #include "data/tables/dropdb.h"
+#include "data/tables/monster.h"
 
 #include <algorithm>
 
@@ -32,6 +33,8 @@ void DailyAreaTable::check() const {
     checkColumn(dailyFam, "clearanceReward", &DailyFloorRow::clearanceReward, DropDB);
     checkColumn(dailyFam, "additionalReward", &DailyFloorRow::additionalReward, DropDB);
     checkColumn(dailyFam, "bossBoxReward", &DailyFloorRow::bossBoxReward, DropDB);
+    checkColumn(dailyFam, "bossGroup", &DailyFloorRow::bossGroup, meskar_monster.monstergroup);
+    checkColumn(dailyFam, "monsterGroup", &DailyFloorRow::monsterGroup, meskar_monster.monstergroup);
 }
 
 void AbyssAreaTable::check() const {
