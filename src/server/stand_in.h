@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "protocol/any_message.h"
 #include "server/starting_save.h"
 
 namespace server {
@@ -44,7 +45,7 @@ struct LoginData {
     std::string charName;
 };
 
-/// One message from a client, as it arrived.
+/// One message from a client, as it arrived: decodeMessage() and decodeInto() read it.
 struct ReceivedMessage {
     int id = 0;
     std::string bytes;
@@ -59,7 +60,7 @@ struct AccountRequest {
 /// The local stand-in for the account server (HTTP) and the game server (TCP), on loopback.
 ///
 /// It listens from construction, and throws std::runtime_error when it cannot. It serves either on its own thread,
-/// after start(), or inside poll(). The game tables must be loaded before the first character is made or logs in.
+/// after start(), or inside poll(). It loads the game tables when it first needs them.
 class StandIn {
 public:
     explicit StandIn(StandInOptions options = {});
@@ -90,7 +91,8 @@ public:
     void setClock(int64_t seconds);
     void advanceClock(int64_t seconds);
 
-    /// Sends bytes (an encoded message, or anything else) to every game connection.
+    /// Sends a message, or any bytes, to every game connection.
+    void push(MessageView message);
     void pushBytes(const std::string& bytes);
     /// Refuses the next game request, or the next one with that id: the code is the `result` or `errorCode` of its
     /// reply where it has one, and message 15 otherwise.

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace server {
+
+class Database;
+
+struct Account {
+    int id = 0;
+    /// Empty for a guest, who signs in by device alone until binding.
+    std::string name;
+    std::string passwordHash;
+    bool hasDevice = false;
+    /// Whether it has proved itself to the account server since its password was last changed.
+    bool signedIn = false;
+
+    bool isBound() const { return !name.empty(); }
+};
+
+/// An account has at most one character on each game server.
+struct CharacterEntry {
+    int id = 0;
+    int serverNumber = 0;
+    std::string name;
+};
+
+/// Whether a name has 5 to 20 ASCII letters, digits, underscores, at signs and full stops.
+bool isAccountName(std::string_view name);
+/// Whether a text has the form of a password digest.
+bool isPasswordDigest(std::string_view text);
+
+/// The accounts and their characters. Password digests and device identities are stored as hashes only.
+class Accounts {
+public:
+    explicit Accounts(Database& database) : database_(database) {}
+
+    std::optional<Account> find(int id);
+    std::optional<Account> findByName(std::string_view name);
+
+    int addNamed(std::string_view name, std::string_view digest);
+    /// The account of a device, which becomes a new guest when it has none.
+    Account ofDevice(const std::string& device);
+    /// The identity of the account's device, when it has signed in since this server started.
+    std::optional<std::string> deviceOf(int id) const;
+
+    void markSignedIn(int id);
+    /// Gives a guest a name and a password.
+    void bind(int id, std::string_view name, std::string_view digest);
+    /// Also signs the account out.
+    void changePassword(int id, std::string_view digest);
+
+    /// The character last played comes first.
+    std::vector<CharacterEntry> charactersOf(int id);
+    std::optional<CharacterEntry> characterOn(int id, int serverNumber);
+    bool isNameTaken(int serverNumber, std::string_view charName);
+    int addCharacter(int id, int serverNumber, std::string_view charName);
+    void recordLogin(int id, int charId, int time);
+
+private:
+    Database& database_;
+    std::map<int, std::string> devices_;
+};
+
+} // namespace server

@@ -1,0 +1,125 @@
+#include "server/frame/account_gateway.h"
+
+#include <httplib.h>
+
+#include "base/log.h"
+#include "server/accounts/account_requests.h"
+#include "server/accounts/notice_page.h"
+
+namespace server {
+namespace {
+
+constexpr size_t mostConnections = 64;
+constexpr size_t mostHeadBytes = 8192;
+constexpr std::string_view endOfHead = "\r\n\r\n";
+
+enum HttpStatus { Ok = 200, NotFound = 404, MethodNotAllowed = 405, InternalError = 500 };
+
+/// Lets the HTTP library read a request that has already arrived, and collects its response.
+class MemoryStream final : public httplib::Stream {
+public:
+    explicit MemoryStream(std::string_view request) : request_(request) {}
+
+    bool is_readable() const override { return true; }
+    bool is_writable() const override { return true; }
+
+    ssize_t read(char* target, size_t size) override {
+        const size_t count = request_.copy(target, size);
+        request_.remove_prefix(count);
+        return static_cast<ssize_t>(count);
+    }
+
+    ssize_t write(const char* bytes, size_t size) override {
+        response.append(bytes, size);
+        return static_cast<ssize_t>(size);
+    }
+
+    void get_remote_ip_and_port(std::string&, int&) const override {}
+    void get_local_ip_and_port(std::string&, int&) const override {}
+    socket_t socket() const override { return 0; }
+
+    std::string response;
+
+private:
+    std::string_view request_;
+};
+
+} // namespace
+
+/// The HTTP library without its sockets and threads, so that account requests share the game server's one thread.
+class AccountGateway::Http : httplib::Server {
+public:
+    Http(World& world, int gamePort, std::vector<AccountRequest>* record)
+        : world_(world), gamePort_(gamePort), record_(record) {
+        set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+            try {
+                response.status = route(request, response);
+            } catch (const std::exception& error) {
+                logError("stand-in: an account request failed: {}", error.what());
+                response.status = InternalError;
+            }
+            return HandlerResponse::Handled;
+        });
+    }
+
+    std::string respondTo(std::string_view head) {
+        MemoryStream stream(head);
+        bool closed = false;
+        process_request(stream, true, closed, nullptr);
+        return std::move(stream.response);
+    }
+
+private:
+    HttpStatus route(const httplib::Request& request, httplib::Response& response) {
+        if (request.method != "GET")
+            return MethodNotAllowed;
+        if (isNoticePath(request.path)) {
+            response.set_content(std::string(noticePage()), "text/html; charset=utf-8");
+            return Ok;
+        }
+        if (!request.path.starts_with('/'))
+            return NotFound;
+        const AccountRequest parsed{request.path.substr(1), {request.params.begin(), request.params.end()}};
+        const auto reply = answerAccountRequest(world_, parsed, gamePort_);
+        if (!reply)
+            return NotFound;
+        if (record_)
+            record_->push_back(parsed);
+        response.set_content(*reply, "text/plain; charset=utf-8");
+        return Ok;
+    }
+
+    World& world_;
+    int gamePort_;
+    std::vector<AccountRequest>* record_;
+};
+
+AccountGateway::AccountGateway(Network& network, World& world, const StandInOptions& options)
+    : http_(std::make_unique<Http>(world, options.gamePort, options.recordRequests ? &received : nullptr)),
+      port_(network.listen(options.accountPort, [this](auto link) { accept(std::move(link)); })) {}
+
+AccountGateway::~AccountGateway() = default;
+
+void AccountGateway::accept(std::shared_ptr<Link> link) {
+    connections_.remove_if([](const Connection& connection) { return !connection.link->isOpen(); });
+    if (connections_.size() >= mostConnections)
+        connections_.front().link->close();
+    Connection& connection = connections_.emplace_back();
+    link->onBytes = [this, &connection](std::string_view bytes) { receive(connection, bytes); };
+    connection.link = std::move(link);
+}
+
+void AccountGateway::receive(Connection& connection, std::string_view bytes) {
+    connection.head += bytes;
+    if (connection.head.size() > mostHeadBytes)
+        return connection.link->close();
+    if (connection.head.find(endOfHead) == std::string::npos)
+        return;
+    if (failuresPlanned_ > 0)
+        --failuresPlanned_;
+    else
+        connection.link->send(http_->respondTo(connection.head));
+    connection.link->closeWhenSent();
+}
+
+} // namespace server

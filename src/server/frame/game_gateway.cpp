@@ -1,0 +1,133 @@
+#include "server/frame/game_gateway.h"
+
+#include "base/log.h"
+#include "protocol/codec.h"
+#include "server/frame/dispatch.h"
+
+namespace server {
+namespace {
+
+constexpr size_t mostConnections = 256;
+constexpr size_t mostUnansweredRequests = 4096;
+constexpr std::chrono::milliseconds trickleInterval{1};
+
+} // namespace
+
+GameGateway::GameGateway(Network& network, World& world, const StandInOptions& options)
+    : network_(network), world_(world), recording_(options.recordRequests),
+      port_(network.listen(options.gamePort, [this](auto link) { accept(std::move(link)); })) {}
+
+void GameGateway::tell(const Player& player, int now, const Outbox& messages) {
+    for (Connection& connection : connections_) {
+        if (connection.session.player != &player)
+            continue;
+        send(connection, connection.session.mirror->update(player, now, true));
+        send(connection, messages);
+    }
+}
+
+void GameGateway::sendToAll(std::string_view bytes) {
+    for (Connection& connection : connections_)
+        send(connection, {std::string(bytes)});
+}
+
+void GameGateway::resume() {
+    stalled_ = false;
+    for (Connection& connection : connections_)
+        answer(connection);
+}
+
+void GameGateway::drop() {
+    for (Connection& connection : connections_)
+        connection.link->close();
+}
+
+void GameGateway::trickle(size_t bytesAtATime) {
+    trickleBytes_ = bytesAtATime;
+    releaseBytes();
+    keepTrickling();
+}
+
+void GameGateway::releaseBytes() {
+    for (Connection& connection : connections_)
+        flush(connection, trickleBytes_ > 0 ? trickleBytes_ : std::string::npos);
+}
+
+void GameGateway::accept(std::shared_ptr<Link> link) {
+    connections_.remove_if([](const Connection& connection) { return !connection.link->isOpen(); });
+    if (connections_.size() >= mostConnections)
+        return link->close();
+    Connection& connection = connections_.emplace_back();
+    link->onBytes = [this, &connection](std::string_view bytes) { receive(connection, bytes); };
+    connection.link = std::move(link);
+}
+
+void GameGateway::receive(Connection& connection, std::string_view bytes) {
+    connection.unread += bytes;
+    while (connection.link->isOpen()) {
+        const MessageFrame frame = pickFrame(connection.unread);
+        if (frame.status == FrameStatus::Incomplete)
+            return;
+        auto request = decodeMessage(connection.unread);
+        if (!request || connection.unanswered.size() >= mostUnansweredRequests) {
+            logWarning("stand-in: closing a game connection that does not keep to the protocol");
+            return connection.link->close();
+        }
+        if (recording_)
+            received.push_back({frame.protId, connection.unread.substr(0, frame.length)});
+        connection.unread.erase(0, frame.length);
+        connection.unanswered.push_back(std::move(*request));
+        answer(connection);
+    }
+}
+
+void GameGateway::answer(Connection& connection) {
+    while (!stalled_ && connection.isLive() && !connection.unanswered.empty()) {
+        const AnyMessage request = std::move(connection.unanswered.front());
+        connection.unanswered.pop_front();
+        send(connection, dispatch(world_, connection.session, request, takeRefusal(request.protId())));
+    }
+}
+
+void GameGateway::send(Connection& connection, const Outbox& messages) {
+    for (const std::string& message : messages) {
+        if (!connection.isLive())
+            break;
+        connection.unsent += message;
+        if (dropAfter_ == pickFrame(message).protId) {
+            dropAfter_.reset();
+            connection.dropping = true;
+        }
+    }
+    if (trickleBytes_ == 0)
+        flush(connection, std::string::npos);
+}
+
+void GameGateway::flush(Connection& connection, size_t mostBytes) {
+    connection.link->send(std::string_view(connection.unsent).substr(0, mostBytes));
+    connection.unsent.erase(0, mostBytes);
+    if (connection.dropping && connection.unsent.empty())
+        connection.link->closeWhenSent();
+}
+
+void GameGateway::keepTrickling() {
+    if (trickleBytes_ == 0 || trickleTimerRuns_ || !network_.hasThread())
+        return;
+    trickleTimerRuns_ = true;
+    network_.after(trickleInterval, [this] {
+        trickleTimerRuns_ = false;
+        trickle(trickleBytes_);
+    });
+}
+
+std::optional<int> GameGateway::takeRefusal(int requestId) {
+    const auto planned = std::ranges::find_if(
+        refusals_, [&](const PlannedRefusal& refusal) { return refusal.requestId.value_or(requestId) == requestId; });
+    if (planned == refusals_.end())
+        return {};
+    const int code = planned->code;
+    refusals_.erase(planned);
+    return code;
+}
+
+} // namespace server

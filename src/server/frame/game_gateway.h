@@ -1,0 +1,72 @@
+#pragma once
+
+#include <deque>
+#include <list>
+
+#include "server/frame/network.h"
+#include "server/frame/session.h"
+#include "server/stand_in.h"
+
+namespace server {
+
+/// The game server's port: it cuts streams into requests, answers them in order, and stages the faults of tests.
+/// The controls are described at StandIn.
+class GameGateway {
+public:
+    GameGateway(Network& network, World& world, const StandInOptions& options);
+
+    int port() const { return port_; }
+
+    /// Sends a character's clients what changed outside any request, then the messages.
+    void tell(const Player& player, int now, const Outbox& messages);
+    void sendToAll(std::string_view bytes);
+
+    void refuseNext(int code, std::optional<int> requestId) { refusals_.push_back({code, requestId}); }
+    void stall() { stalled_ = true; }
+    void resume();
+    void drop();
+    void dropAfter(int messageId) { dropAfter_ = messageId; }
+    void trickle(size_t bytesAtATime);
+    /// Lets the next trickled bytes go.
+    void releaseBytes();
+
+    std::vector<ReceivedMessage> received;
+
+private:
+    struct Connection {
+        std::shared_ptr<Link> link;
+        Session session;
+        std::string unread;
+        std::deque<AnyMessage> unanswered;
+        std::string unsent;
+        bool dropping = false;
+
+        bool isLive() const { return link->isOpen() && !dropping; }
+    };
+
+    struct PlannedRefusal {
+        int code;
+        std::optional<int> requestId;
+    };
+
+    void accept(std::shared_ptr<Link> link);
+    void receive(Connection& connection, std::string_view bytes);
+    void answer(Connection& connection);
+    void send(Connection& connection, const Outbox& messages);
+    void flush(Connection& connection, size_t mostBytes);
+    void keepTrickling();
+    std::optional<int> takeRefusal(int requestId);
+
+    Network& network_;
+    World& world_;
+    bool recording_;
+    int port_;
+    std::list<Connection> connections_;
+    std::vector<PlannedRefusal> refusals_;
+    std::optional<int> dropAfter_;
+    size_t trickleBytes_ = 0;
+    bool trickleTimerRuns_ = false;
+    bool stalled_ = false;
+};
+
+} // namespace server

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+namespace server {
+
+/// One accepted TCP connection.
+class Link {
+public:
+    virtual ~Link() = default;
+
+    /// Queues bytes. A peer that lets megabytes pile up unread is cut off.
+    virtual void send(std::string_view bytes) = 0;
+    /// Stops reading, and closes once the queued bytes are out.
+    virtual void closeWhenSent() = 0;
+    virtual void close() = 0;
+    virtual bool isOpen() const = 0;
+
+    /// Gets what arrives while the link is open.
+    std::function<void(std::string_view)> onBytes;
+};
+
+/// The sockets and the one thread on which all of the server's work happens.
+class Network {
+public:
+    using AcceptHandler = std::function<void(std::shared_ptr<Link>)>;
+
+    Network();
+    ~Network();
+
+    /// Listens on loopback and gives the port; 0 takes any. Throws std::runtime_error when the port is taken.
+    int listen(int port, AcceptHandler onAccept);
+    /// Calls `work` later, on the serving thread.
+    void after(std::chrono::milliseconds delay, std::function<void()> work);
+
+    /// Does the work that is ready, without waiting.
+    void poll();
+    void startThread();
+    void stopThread();
+    bool hasThread() const;
+    /// Runs `work` on the serving thread and waits for it; what it throws is thrown here.
+    void call(const std::function<void()>& work);
+
+private:
+    struct Loop;
+    std::unique_ptr<Loop> loop_;
+};
+
+} // namespace server

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "server/frame/context.h"
+#include "server/starting_save.h"
+
+namespace server {
+
+class Visit;
+
+/// How a request's refusal reaches the client.
+enum class Refusals {
+    /// As the `result` or `errorCode` of the reply, which repeats the request's numbers of the same name; as message
+    /// 15 when the reply has neither field.
+    InReply,
+    /// Always as message 15: for replies whose `result` is an outcome, or is not read.
+    AsErrorPush,
+};
+
+/// The handlers and hooks of every feature.
+class Rules {
+public:
+    struct Handler {
+        std::function<void(Exchange&, MessageView)> run;
+        bool needsPlayer = true;
+        /// The message that carries a refusal; null for message 15.
+        const MessageType* refusalType = nullptr;
+    };
+
+    /// Answers a request with `Reply handler(Context&, const Request&)`. The handler returns a message, a
+    /// `std::vector` of them (see inBatches) or nothing. One that takes a Visit runs before login too.
+    template <class Reply, class Scope, ProtMessage Request>
+    void on(Reply (*handler)(Scope&, const Request&), Refusals refusals = Refusals::InReply) {
+        const auto run = [handler](Exchange& exchange, MessageView message) {
+            auto& scope = static_cast<Scope&>(exchange);
+            if constexpr (std::is_void_v<Reply>) {
+                handler(scope, *message.as<Request>());
+            } else if constexpr (ProtMessage<Reply>) {
+                exchange.push(handler(scope, *message.as<Request>()));
+            } else {
+                for (const auto& part : handler(scope, *message.as<Request>()))
+                    exchange.push(part);
+            }
+        };
+        const MessageType* refusalType = refusals == Refusals::InReply ? replyType<Reply>() : nullptr;
+        add(Request::protId, {run, std::is_same_v<Scope, Context>, refusalType});
+    }
+
+    /// Runs when a character enters the game, before its first queries.
+    void onLogin(std::function<void(Context&)> hook) { loginHooks.push_back(std::move(hook)); }
+    /// Runs before a character's first login or request of a day, that of its creation included.
+    void onNewDay(std::function<void(Context&)> hook) { newDayHooks.push_back(std::move(hook)); }
+    /// Runs for each level gained, with the player at that level.
+    void onLevelUp(std::function<void(Context&)> hook) { levelUpHooks.push_back(std::move(hook)); }
+    /// Hears every Context::raise.
+    void onEvent(std::function<void(Context&, const GameEvent&)> hook) { eventHooks.push_back(std::move(hook)); }
+    /// Adds a feature's share to a character that is being made, after level, cards and goods are in place.
+    void onStartingSave(std::function<void(Context&, StartingSave)> hook) {
+        startingSaveHooks.push_back(std::move(hook));
+    }
+
+    /// Throws std::logic_error when the request already has a handler.
+    void add(int requestId, Handler handler);
+    const Handler* find(int requestId) const;
+
+    std::vector<std::function<void(Context&)>> loginHooks;
+    std::vector<std::function<void(Context&)>> newDayHooks;
+    std::vector<std::function<void(Context&)>> levelUpHooks;
+    std::vector<std::function<void(Context&, const GameEvent&)>> eventHooks;
+    std::vector<std::function<void(Context&, StartingSave)>> startingSaveHooks;
+
+private:
+    template <class Reply>
+    static const MessageType* replyType() {
+        if constexpr (std::is_void_v<Reply>)
+            return nullptr;
+        else if constexpr (ProtMessage<Reply>)
+            return &messageTypeOf<Reply>();
+        else
+            return &messageTypeOf<typename Reply::value_type>();
+    }
+
+    std::map<int, Handler> handlers_;
+};
+
+/// The rules of the whole game, from the list of features.
+Rules gameRules();
+
+} // namespace server

@@ -1,0 +1,31 @@
+#include "server/frame/save.h"
+
+namespace server {
+
+Save::Texts Save::changes() const {
+    Texts changed;
+    for (const auto& [name, section] : decoded_) {
+        if (!section->mayDiffer)
+            continue;
+        std::string text = section->encode();
+        const auto committed = committed_.find(name);
+        if (committed == committed_.end() || committed->second != text)
+            changed.emplace(name, std::move(text));
+    }
+    return changed;
+}
+
+void Save::commit(Texts changes) {
+    if (!changes.empty())
+        ++revision_;
+    for (auto& [name, text] : changes)
+        committed_[name] = std::move(text);
+    for (auto& [name, section] : decoded_)
+        section->mayDiffer = false;
+}
+
+void Save::rollBack() {
+    std::erase_if(decoded_, [](const auto& entry) { return entry.second->mayDiffer; });
+}
+
+} // namespace server

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "server/frame/save_codec.h"
+
+namespace server {
+
+/// A FIELDS struct that names the section of a save in which it is kept:
+/// `static constexpr std::string_view sectionName = "tower";`
+template <class T>
+concept SaveSection = Record<T> && requires {
+    T::sectionName;
+};
+
+/// One character's saved data: a section per feature, each decoded on first use.
+class Save {
+public:
+    using Texts = std::map<std::string, std::string, std::less<>>;
+
+    Save() = default;
+    explicit Save(Texts committed) : committed_(std::move(committed)) {}
+
+    /// A section to change; a new character's has its defaults. The reference is good for one request.
+    template <SaveSection T>
+    T& section() {
+        Decoded<T>& decoded = decode<T>();
+        decoded.mayDiffer = true;
+        return decoded.value;
+    }
+
+    /// A section to read only, which spares the search for changes.
+    template <SaveSection T>
+    const T& read() const {
+        return decode<T>().value;
+    }
+
+    /// The sections that differ from their committed text.
+    Texts changes() const;
+    /// Takes the result of changes() as committed.
+    void commit(Texts changes);
+    /// Goes back to what was committed.
+    void rollBack();
+    /// Rises with every commit that changed something.
+    int revision() const { return revision_; }
+
+private:
+    struct Section {
+        virtual ~Section() = default;
+        virtual std::string encode() const = 0;
+        bool mayDiffer = false;
+    };
+
+    template <class T>
+    struct Decoded final : Section {
+        std::string encode() const override {
+            SaveWriter out;
+            writeSave(out, value);
+            return out.take();
+        }
+        T value;
+    };
+
+    template <class T>
+    Decoded<T>& decode() const {
+        auto found = decoded_.find(T::sectionName);
+        if (found == decoded_.end()) {
+            auto decoded = std::make_unique<Decoded<T>>();
+            if (const auto text = committed_.find(T::sectionName); text != committed_.end())
+                SaveNode::parse(text->second, [&](SaveNode root) { decoded->value = readSave<T>(root); });
+            found = decoded_.emplace(T::sectionName, std::move(decoded)).first;
+        }
+        // The cast throws when two structs claim one name.
+        return dynamic_cast<Decoded<T>&>(*found->second);
+    }
+
+    Texts committed_;
+    int revision_ = 0;
+    mutable std::map<std::string_view, std::unique_ptr<Section>> decoded_;
+};
+
+} // namespace server

@@ -1,0 +1,102 @@
+#include "server/frame/world.h"
+
+#include <filesystem>
+#include <random>
+
+#include "data/static_data.h"
+#include "server/frame/crypto.h"
+#include "server/model/starting_saves.h"
+#include "server/stand_in.h"
+
+namespace server {
+namespace {
+
+constexpr size_t keyBytes = 32;
+
+/// Makes the data folder too.
+std::string openSignatureKey(const std::string& folder) {
+    if (folder.empty())
+        return randomHex(keyBytes);
+    if (std::filesystem::create_directories(folder))
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    return loadOrMakeSignatureKey(folder);
+}
+
+std::string databaseFile(const std::string& folder) {
+    return folder.empty() ? ":memory:" : folder + "/saves.sqlite";
+}
+
+} // namespace
+
+World::World(const StandInOptions& options)
+    : signatureKey(openSignatureKey(options.dataFolder)), database(databaseFile(options.dataFolder)),
+      clock(options.clock, options.utcOffset), random(options.seed ? *options.seed : std::random_device{}()) {}
+
+Player* World::findCharacter(int charId) {
+    if (const auto found = characters_.find(charId); found != characters_.end())
+        return &found->second;
+    Save::Texts sections;
+    database.run("SELECT name, json FROM sections WHERE character = ?", {charId},
+                 [&](const Row& row) { sections.emplace(row.text(0), row.text(1)); });
+    if (sections.empty())
+        return nullptr;
+    loadTables();
+    return &characters_.try_emplace(charId, charId, std::move(sections)).first->second;
+}
+
+int World::createCharacter(int accountId, int serverNumber, const std::string& name, StartingSave save, int leader) {
+    loadTables();
+    int charId = 0;
+    database.transaction([&] {
+        charId = accounts.addCharacter(accountId, serverNumber, name);
+        Player player(charId);
+        Context context(*this, player);
+        player.profile().name = name;
+        fillStartingSave(context, save, leader);
+        for (const auto& hook : rules.startingSaveHooks)
+            hook(context, save);
+        commit(player);
+    });
+    return charId;
+}
+
+void World::transact(Context& context, const std::function<void(Context&)>& work) {
+    Player& player = context.player;
+    try {
+        catchUp(context);
+        const bool wasRested = player.isRested();
+        work(context);
+        if (wasRested && !player.isRested())
+            player.profile().staminaSince = context.now;
+        commit(player);
+    } catch (...) {
+        player.rollBack();
+        throw;
+    }
+}
+
+bool World::isSigned(std::string_view text, std::string_view signature) const {
+    return secretsMatch(signatureOf(signatureKey, text), signature);
+}
+
+void World::catchUp(Context& context) const {
+    context.player.recoverStamina(context.now);
+    if (context.player.profile().lastDay >= context.today)
+        return;
+    context.player.profile().lastDay = context.today;
+    for (const auto& hook : rules.newDayHooks)
+        hook(context);
+}
+
+void World::commit(Player& player) {
+    Save::Texts changes = player.changes();
+    if (!changes.empty()) {
+        database.transaction([&] {
+            for (const auto& [name, json] : changes)
+                database.run("INSERT OR REPLACE INTO sections VALUES (?, ?, ?)", {player.id(), name, json});
+        });
+    }
+    player.commit(std::move(changes));
+}
+
+} // namespace server

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "server/accounts/accounts.h"
+#include "server/accounts/game_servers.h"
+#include "server/frame/clock.h"
+#include "server/frame/database.h"
+#include "server/frame/rules.h"
+
+namespace server {
+
+struct StandInOptions;
+
+/// Everything that the account server and the game server share.
+class World {
+public:
+    explicit World(const StandInOptions& options);
+
+    /// The character with that id, read from the saves on first use; null when there is none.
+    Player* findCharacter(int charId);
+
+    /// Makes and saves a character; `leader` is the choice of the creation screen.
+    int createCharacter(int accountId, int serverNumber, const std::string& name, StartingSave save, int leader);
+
+    /// Brings the player up to the present, runs `work` and commits. When that throws, nothing has changed.
+    void transact(Context& context, const std::function<void(Context&)>& work);
+
+    /// Whether `signature` is the one of the text.
+    bool isSigned(std::string_view text, std::string_view signature) const;
+
+    const std::string signatureKey;
+    Database database;
+    Accounts accounts{database};
+    GameServers servers;
+    Clock clock;
+    Random random;
+    const Rules rules = gameRules();
+    /// Those made so far; see generatedPlayer().
+    std::map<int, Player> generatedPlayers;
+
+private:
+    void catchUp(Context& context) const;
+    void commit(Player& player);
+
+    std::map<int, Player> characters_;
+};
+
+} // namespace server
