@@ -1,0 +1,33 @@
+#include "server/features.h"
+
+namespace server {
+
+Rules gameRules() {
+    Rules rules;
+
+    addHandshakeRules(rules);
+    addBindingRules(rules);
+    addTutorialRules(rules);
+
+    addCardRules(rules);
+    addTeamRules(rules);
+
+    addUnlockRules(rules);
+    addHubRules(rules);
+
+    addHubRewardRules(rules);
+
+    addCampaignRules(rules);
+
+    addFragmentRules(rules);
+
+    addEquipmentRules(rules);
+
+    addFurnaceRules(rules);
+    addPetRules(rules);
+
+    addEmptyStateRules(rules);
+    return rules;
+}
+
+} // namespace server
