@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "data/goods.h"
 #include "data/tables/skill.h"
 
 // What follows from a template id and the tables alone. The screens preview with these figures and the server rules

@@ -13,7 +13,6 @@ enum Result { Success = 0, Failed = -1, BadName = -2, NoSuchAccount = -2, NameTa
 
 constexpr size_t madeUpNameBytes = 6;
 constexpr size_t madeUpPasswordBytes = 16;
-constexpr size_t kitNameDigits = 12;
 constexpr std::string_view maintenanceNotice = "服务器正在维护，请稍后再来，或先选择其他服务器。";
 
 struct Call {
@@ -58,28 +57,19 @@ std::string registerAccount(const Call& call) {
     return result(Success);
 }
 
-/// A channel kit signs in with no name and a secret ticket. The hyphen keeps its accounts apart from registered ones.
-std::string kitAccountName(Accounts& accounts, const std::string& ticket) {
-    std::string name = "kit-" + sha256Hex(ticket).substr(0, kitNameDigits);
-    if (!accounts.findByName(name))
-        accounts.addNamed(name, ticket);
-    return name;
-}
-
 std::string login(const Call& call) {
     Accounts& accounts = call.world.accounts;
     const std::string digest = call["password"];
     if (!call.signs(call["account"] + digest))
         return result(Failed);
-    const std::string kitUser = call["account"].empty() && !digest.empty() ? kitAccountName(accounts, digest) : "";
-    const auto account = accounts.findByName(kitUser.empty() ? call["account"] : kitUser);
+    const auto account = accounts.findByName(call["account"]);
     if (!account)
         return result(NoSuchAccount);
     if (!passwordMatches(digest, account->passwordHash))
         return result(WrongPassword);
     accounts.markSignedIn(account->id);
-    return fmt::format("result=0;userid={};servername={};kituser={};bind=1", account->id,
-                       call.world.servers.recommended().name, kitUser);
+    return fmt::format("result=0;userid={};servername={};kituser=;bind=1", account->id,
+                       call.world.servers.recommended().name);
 }
 
 std::string modifyPassword(const Call& call) {

@@ -13,7 +13,7 @@ namespace server {
 namespace Currency {
 constexpr int jade = 13;
 constexpr int strongStone = 14;
-/// Has no reward type of its own; drops give it as an item.
+/// Has no reward type of its own.
 constexpr int universalFragment = -1;
 } // namespace Currency
 

@@ -12,16 +12,15 @@
 namespace server {
 namespace {
 
-constexpr std::array leaderCards = {10001, 10041};
-/// The tutorial levels this card with five spare ones.
-constexpr int tutorialCard = 10021;
-constexpr int tutorialMaterials = 5;
-constexpr int thirdStarterCard = 10061;
+/// The first two cards of the team are the two leaders of the creation screen.
+constexpr int starterTeamDrop = 50101;
+constexpr int starterSuppliesDrop = 50102;
 constexpr int starterSilver = 20'000;
 constexpr int starterDiamonds = 100;
 
 constexpr int veteranLevel = 60;
 constexpr int veteranCards = 48;
+constexpr int spareTroops = 10;
 constexpr int veteranSpareStars = 5;
 constexpr int veteranFreeSlots = 40;
 constexpr int veteranBagItems = 5;
@@ -58,9 +57,10 @@ void addFodder(Player& player, int count) {
 
 void startAfresh(Context& context, int leader) {
     Player& player = context.player;
-    for (const int templateId : {leaderCards.at(leader - 1), tutorialCard, thirdStarterCard})
-        enlist(player, 1, player.addCard(templateId));
-    addFodder(player, tutorialMaterials);
+    for (const Goods& hero : rollDrop(context.random, starterTeamDrop))
+        enlist(player, 1, player.addCard(hero.id));
+    player.team(1).leader = player.team(1).members.at(leader - 1).cardId;
+    grantDrop(context, starterSuppliesDrop);
     grant(context, {silver(starterSilver), diamonds(starterDiamonds)});
 }
 
@@ -80,7 +80,7 @@ void addHeroes(Player& player, size_t cardCount, Random& random) {
 
 void addItems(Context& context) {
     for (const ItemRow& item : meskar_item.item) {
-        if (goodsOf(item.id).type == rewardsType::item && item.type != ItemType::currency)
+        if (goodsOf(item.id).type == rewardsType::item)
             grant(context, goodsOf(item.id, item.isBag == 1 ? veteranBagItems : veteranLooseItems));
     }
 }
@@ -114,7 +114,6 @@ void startSeasoned(Context& context, bool hoards) {
     for (const Goods& goods : veteranWallet)
         grant(context, goods);
 
-    constexpr int spareTroops = 2 * tutorialMaterials;
     Random sameEveryTime(veteranLevel);
     addHeroes(player, (hoards ? hoarderCards : veteranCards) - spareTroops, sameEveryTime);
     addFodder(player, spareTroops);
