@@ -66,7 +66,8 @@ int QZGetCardDataStar(int TMId) {
         return columnOr(meskar_item.item.find(TMId), &ItemRow::star, 0);
     if (isEquipId(TMId))
         return columnOr(meskar_equip.equipextend.find(TMId), &EquipExtendRow::star, 1);
-    return columnOr(templateRow(isMonsterId(TMId) ? QZGetCardMonsterCardExtendId(TMId) : TMId), &CardExtendRow::star, 1);
+    return columnOr(templateRow(isMonsterId(TMId) ? QZGetCardMonsterCardExtendId(TMId) : TMId), &CardExtendRow::star,
+                    1);
 }
 
 int QZGetCardDataStarLimit(int TMId) {

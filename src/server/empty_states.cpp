@@ -42,9 +42,11 @@ void addEmptyStateRules(Rules& rules) {
     answer<GuildChatRecordRequest>(rules, GuildChatRecordReply{});
     answer<AchievementsRequest>(rules, AchievementsReply{});
     answer<FeedbackListRequest>(rules, FeedbackListReply{});
-    answer<GuildBadgesRequest>(rules, GuildBadgesReply{.auctionStatus = 0, .rewardStatus = 0, .instanceStatus = 0, .prayStatus = 0});
+    answer<GuildBadgesRequest>(
+        rules, GuildBadgesReply{.auctionStatus = 0, .rewardStatus = 0, .instanceStatus = 0, .prayStatus = 0});
     answer<BossListRequest>(rules, BossListReply{});
-    answer<InvasionStateRequest>(rules, InvasionStateReply{.jingli = 0, .jingli_updatetime = 0, .zhanji = 0, .renhun = 0, .isinvited = 0});
+    answer<InvasionStateRequest>(
+        rules, InvasionStateReply{.jingli = 0, .jingli_updatetime = 0, .zhanji = 0, .renhun = 0, .isinvited = 0});
     answer<InvasionTopRequest>(rules, InvasionTopReply{});
     rules.on(listNoMail);
 }

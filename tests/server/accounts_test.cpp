@@ -146,9 +146,9 @@ TEST_F(AccountsTest, AGuestCreatesACharacterAndBinds) {
     EXPECT_EQ(signInGuest(), guest);
     EXPECT_EQ(client.greet(guest).get<CharListMessage>().charList, "");
 
-    const std::pair<const char*, int> refused[] = {{"张", -4},     {"一二三四五六七八", -4}, {"张,三", -4},
-                                                   {"张|三", -4},  {"张_三", -4},            {"张\xff", -4},
-                                                   {"官方号", -3}, {"已有人用", -2},         {"白马游侠", -2}};
+    const std::pair<const char*, int> refused[] = {
+        {"张", -4},     {"一二三四五六七八", -4}, {"张,三", -4},    {"张|三", -4},   {"张_三", -4},
+        {"张\xff", -4}, {"官方号", -3},           {"已有人用", -2}, {"白马游侠", -2}};
     for (const auto& [name, result] : refused)
         EXPECT_EQ(create(guest, name).result, result) << name;
 

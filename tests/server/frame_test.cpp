@@ -42,9 +42,9 @@ TEST(Save, ReadsAnOlderSectionAndWritesOnlyChanges) {
 
 TEST_F(FrameTest, AnswersEveryQueryOfTheGameStart) {
     play(StartingSave::Hoarder);
-    for (const int id : {21700, 31001, 9101,  9106,  20200, 20502, 20219, 20212, 5703,  6000, 915,   905,   901,  23001,
-                         707,   2500,  724,   9002,  23501, 23211, 1827,  1800,  1811,  21001, 22001, 700,  30001,
-                         20834, 20004, 20000, 32001, 3500,  20516, 2800,  20880, 20888, 1274, 86001}) {
+    for (const int id : {21700, 31001, 9101,  9106,  20200, 20502, 20219, 20212, 5703,  6000,  915,   905,   901,
+                         23001, 707,   2500,  724,   9002,  23501, 23211, 1827,  1800,  1811,  21001, 22001, 700,
+                         30001, 20834, 20004, 20000, 32001, 3500,  20516, 2800,  20880, 20888, 1274,  86001}) {
         const Answer answer = ask(AnyMessage(*findMessageType(id)));
         ASSERT_FALSE(answer.empty()) << id;
         EXPECT_EQ(answer.back().protId(), id + 1);
@@ -94,6 +94,7 @@ TEST_F(FrameTest, StallsTricklesAndDrops) {
     standIn.trickle();
     standIn.push(FeatureOpenedPush{.id = 21});
     EXPECT_EQ(client.receive().get<FeatureOpenedPush>().id, 21);
+    EXPECT_EQ(client.socket.lastPieceSize(), 1u);
     standIn.trickle(0);
 
     standIn.dropAfter(RoleCardsReply::protId);

@@ -57,9 +57,8 @@ TEST(CardFormulas, FollowTheCurves) {
 }
 
 TEST_F(ModelTest, StartingSavesAreWhatTheyPromise) {
-    for (const auto& [save, level, cards] : {std::tuple{StartingSave::New, 1, 8u},
-                                             {StartingSave::Veteran, 60, 41u},
-                                             {StartingSave::Hoarder, 60, 300u}}) {
+    for (const auto& [save, level, cards] :
+         {std::tuple{StartingSave::New, 1, 8u}, {StartingSave::Veteran, 60, 41u}, {StartingSave::Hoarder, 60, 300u}}) {
         const CharDetailPush profile = play(save).get<CharDetailPush>();
         EXPECT_EQ(profile.charLevel, level);
         EXPECT_EQ(profile.charisvip, isSeasoned(save) ? 2 : 0);

@@ -47,6 +47,7 @@ std::string TestSocket::read() {
             return bytes;
         }
         bytes.append(buffer.data(), count);
+        lastPieceSize_ = count;
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "protocol/any_message.h"
@@ -18,11 +20,14 @@ public:
     std::string read();
     /// Whether read() has met the end of the stream.
     bool isClosed() const { return closed_; }
+    /// How many bytes came together last.
+    size_t lastPieceSize() const { return lastPieceSize_; }
 
 private:
     server::StandIn& standIn_;
     int socket_;
     bool closed_ = false;
+    size_t lastPieceSize_ = 0;
 };
 
 /// The messages that answered one request, in order.

@@ -1,5 +1,7 @@
 #include "server/accounts/character_names.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "server/frame/world.h"
 #include "server/model/generated_players.h"

@@ -1,5 +1,7 @@
 #include "server/frame/dispatch.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "base/numbers.h"
 #include "protocol/messages/error.h"

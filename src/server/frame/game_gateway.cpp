@@ -1,5 +1,7 @@
 #include "server/frame/game_gateway.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "protocol/codec.h"
 #include "server/frame/dispatch.h"

@@ -1,5 +1,7 @@
 #include "server/model/economy.h"
 
+#include <algorithm>
+
 #include "base/numbers.h"
 #include "data/tables/dropdb.h"
 #include "data/tables/item.h"

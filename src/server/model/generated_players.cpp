@@ -1,5 +1,6 @@
 #include "server/model/generated_players.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "server/frame/world.h"

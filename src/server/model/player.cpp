@@ -1,5 +1,7 @@
 #include "server/model/player.h"
 
+#include <algorithm>
+
 #include "base/numbers.h"
 #include "data/tables/functionopen.h"
 #include "data/tables/item.h"

@@ -1,5 +1,7 @@
 #include "server/model/roster.h"
 
+#include <algorithm>
+
 #include "data/card_formulas.h"
 #include "data/tables/card.h"
 #include "data/tables/cardlv.h"
