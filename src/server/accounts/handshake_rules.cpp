@@ -43,7 +43,7 @@ void listCharacters(Visit& visit, const CharListMessage& request) {
         return;
     const auto account = visit.world.accounts.find(request.userid);
     require(account && account->signedIn && session.serverNumber != 0, errcode::Login_Faild);
-    session.accountId = account->id;
+    session = {.serverNumber = session.serverNumber, .verified = true, .accountId = account->id};
     const auto character = visit.world.accounts.characterOn(account->id, session.serverNumber);
     visit.push(CharListMessage{.userid = account->id,
                                .result = 0,

@@ -15,8 +15,8 @@ namespace server {
 namespace {
 
 /// The first two cards of the team are the two leaders of the creation screen.
-constexpr int starterTeamDrop = 50101;
-constexpr int starterSuppliesDrop = 50102;
+constexpr int starterTeamDrop = 50091;
+constexpr int starterSuppliesDrop = 50092;
 constexpr int starterSilver = 20'000;
 constexpr int starterDiamonds = 100;
 
