@@ -3,6 +3,7 @@
 // The headers through which the tables of this folder reach the toolkit and the features.
 
 // Toolkit
+#include "ui/exit_dialog.h"
 #include "ui/guild_entry.h"
 #include "ui/toolkit.h"
 

@@ -78,7 +78,7 @@ constexpr Step steps[] = {
     // QZOpenAnimation: the opening story
     [] { notBuiltYet("account"); },
     // exitGame: the exit dialog
-    [] { notBuiltYet("ui"); },
+    initExitDialog,
     // refiningFurnace
     [] { notBuiltYet("equipment"); },
     // pet: pet exploration

@@ -107,27 +107,6 @@ int QZGetCardDataQuality(int id) {
     return qualityOf(extensionOf(id));
 }
 
-int QZGetCardDataStar(int id) {
-    if (isItemId(id)) {
-        const auto* item = meskar_item.item.find(id);
-        return item ? item->star : 0;
-    }
-    if (isEquipId(id)) {
-        const auto* equip = meskar_equip.equipextend.find(id);
-        return equip ? equip->star : 1;
-    }
-    const CardExtendRow* extension = extensionOf(id);
-    return extension ? extension->star : 1;
-}
-
-int QZGetCardDataClass(int id) {
-    constexpr int fallbackClass = 202;
-    if (const auto* monster = meskar_monster.monster.find(id))
-        return monster->class_;
-    const CardExtendRow* extension = meskar_cardlv.cardextend.find(id);
-    return extension ? meskar_card.card.at(extension->card).class_ : fallbackClass;
-}
-
 uint32_t QZGetQualityColor(int quality) {
     switch (quality) {
     case Quality::white:

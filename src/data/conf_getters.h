@@ -2,6 +2,7 @@
 
 // Names, icons, colours and animations by id. Each getter has a fallback, so no screen is left without one.
 
+#include "data/card_formulas.h"
 #include "data/goods.h"
 #include "data/tables/animconf.h"
 #include "data/tables/resconf.h"
@@ -24,12 +25,6 @@ std::string QZGetResConfArticleName(int id);
 
 /// The quality of any template id; white for an unknown one.
 int QZGetCardDataQuality(int id);
-
-/// The stars of any template id; 0 for an item without a row, 1 for any other unknown id.
-int QZGetCardDataStar(int id);
-
-/// The CardClass of a role card or a monster; 202 for anything else.
-int QZGetCardDataClass(int id);
 
 /// The name colour of a quality, as 0xRRGGBB.
 uint32_t QZGetQualityColor(int quality);

@@ -20,6 +20,7 @@
 #include "ui/lists.h"
 #include "ui/message_boxes.h"
 #include "ui/movie.h"
+#include "ui/no_item_head.h"
 #include "ui/pictures.h"
 #include "ui/plates.h"
 #include "ui/popups.h"

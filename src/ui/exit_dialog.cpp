@@ -1,0 +1,94 @@
+#include "ui/exit_dialog.h"
+
+#include "base/game_state.h"
+#include "base/log.h"
+#include "core/login_state.h"
+#include "core/metrics.h"
+#include "core/network.h"
+#include "core/player.h"
+#include "host/bridge/boxes.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/system.h"
+#include "protocol/messages/character.h"
+#include "ui/buttons.h"
+#include "ui/labels.h"
+#include "ui/popups.h"
+
+namespace {
+
+constexpr double boxHeight = 350;
+constexpr Point questionAt{235, 300};
+constexpr Point loneQuestionAt{235, 210};
+constexpr Size questionSize{350, 32};
+constexpr Point staminaAt{235, 250};
+constexpr Point energyAt{235, 200};
+constexpr Point arenaAt{235, 150};
+constexpr Point okAt{120, 68};
+constexpr Point cancelAt{350, 68};
+
+constexpr double questionFontSize = 24;
+constexpr int wordStyle = 3;
+constexpr int numberStyle = 13;
+
+GameState<NodeId> exitBox;
+
+void closeBox() {
+    CQZSpriteDelete(*exitBox);
+}
+
+void drawQuestion(Point at) {
+    _uiCreateQZLabelTTFWithRect(*exitBox, "亲爱的主公，你要离开了吗？", {questionFontSize, RGBColorWhite}, questionSize,
+                                {.at = at, .hAlign = TextAlign::Centre, .vAlign = TextAlign::Centre});
+}
+
+void drawLeftOver(const char* before, int count, const char* after, Point at) {
+    QZDrawLabelColors(*exitBox, {{before, wordStyle}, {std::to_string(count), numberStyle}, {after, wordStyle}},
+                      {.at = at});
+}
+
+void drawButtons() {
+    _creatUi_Button(*exitBox, "newRes/nb/button_pred_0.png", "newRes/nb/word/quxiao.png", closeBox,
+                    {.at = cancelAt, .z = 1});
+    _creatUi_Button(*exitBox, "newRes/nb/button_pblue_0.png", "newRes/nb/word/queren.png", CQZAndroidExitGameHandle,
+                    {.at = okAt, .z = 1});
+}
+
+void getExitInfoS_C(const ComeBackReply& reply) {
+    if (reply.result != 0) {
+        logWarning("退出游戏返回异常");
+        return;
+    }
+    if (!CQZSpriteExists(*exitBox)) {
+        logDebug("退出游戏界面已被关闭");
+        return;
+    }
+    // The reply to an earlier opening may have filled the box already.
+    CQZRemoveAllChild(*exitBox);
+    drawQuestion(questionAt);
+    drawLeftOver("还剩下", QZGetCharCalibration(), "点体力哟", staminaAt);
+    drawLeftOver("精力还剩", reply.energy, "点没用完哦", energyAt);
+    drawLeftOver("还剩下", reply.arenafrequency, "次比武可参加", arenaAt);
+    drawButtons();
+}
+
+} // namespace
+
+void initExitDialog() {
+    QZProtRegHandler(getExitInfoS_C);
+    setBackKeyHandler(QZOpenAndroidExitgame);
+}
+
+void QZOpenAndroidExitgame() {
+    if (CQZSpriteExists(*exitBox)) {
+        closeBox();
+        return;
+    }
+    *exitBox = QZCreateMsgBox(boxHeight);
+    CQZAddSpriteToMsgBoxLayer(*exitBox);
+    const int charId = loginGlobals->globalCharId;
+    if (charId == -1 || !QZNetSendProt(ComeBackRequest{.comechaid = charId})) {
+        // No reply can come, as on the login screen, and the player must still be able to leave.
+        drawQuestion(loneQuestionAt);
+        drawButtons();
+    }
+}

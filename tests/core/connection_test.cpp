@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/hooks.h"
+#include "core/login_state.h"
+#include "core/net_client.h"
+#include "core/network.h"
+#include "core/not_built_yet.h"
+#include "core/player.h"
+#include "core/reconnect.h"
+#include "core/util.h"
+#include "data/errcode.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/storage.h"
+#include "protocol/messages/activity_instance.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/character.h"
+#include "protocol/messages/heartbeat.h"
+#include "protocol/messages/instance.h"
+#include "support/journey.h"
+#include "support/screen.h"
+#include "support/test_game.h"
+
+namespace {
+
+using server::StartingSave;
+using Ids = std::vector<int>;
+
+constexpr const char* waitingText = "正在尝试连接村庄...";
+constexpr const char* noticeText = "网络不给力，请尝试重连";
+
+const Ids handshake{100, 5, 7, 90, 2, 3400, 4};
+const Ids firstQueries{21700, 31001, 9101,  9106,  20200, 20502, 20219, 20212, 5703,  6000,  915, 905,   901,
+                       23001, 707,   2500,  724,   9002,  23501, 23211, 1827,  21001, 22001, 700, 30001, 20834,
+                       10035, 20004, 20000, 32001, 33001, 3500,  20516, 2800,  20880, 20888, 1274};
+
+Ids onlyThose(Ids ids, const Ids& wanted) {
+    std::erase_if(ids, [&](int id) { return !QZIsInElement(wanted, id); });
+    return ids;
+}
+
+auto openDescriptors() {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+}
+
+class GameConnection : public testing::Test {
+protected:
+    /// Logs in, with the hub counted as built so that a lost link reconnects in place.
+    void enterGame() {
+        game.logIn(StartingSave::Veteran);
+        CQZSetScentTypeFlag(101);
+        game.server().clearReceived();
+    }
+
+    /// The handshake went out whole, and then the first queries of the features that there are, each in its place.
+    void expectLogin() {
+        const Ids sent = game.sentIds();
+        ASSERT_GT(sent.size(), handshake.size());
+        EXPECT_EQ(Ids(sent.begin(), sent.begin() + std::ssize(handshake)), handshake);
+        EXPECT_EQ(onlyThose(sent, firstQueries), onlyThose(firstQueries, sent));
+        EXPECT_TRUE(QZIsInElement(sent, 9101));
+        EXPECT_EQ(QZGetCharName(), game.player().charName);
+        EXPECT_FALSE(loginGlobals->IfReconnectioning);
+        expectInputFree();
+    }
+
+    static void expectInputFree() {
+        EXPECT_TRUE(CQZGetLayerTouchEnabled());
+        EXPECT_FALSE(CQZIsRequestRunning());
+    }
+
+    TestGame game;
+};
+
+TEST_F(GameConnection, TheHandshakeAndTheFirstQueriesRunInOrder) {
+    game.server().advanceClock(5000);
+    game.logIn(StartingSave::Veteran);
+    expectLogin();
+    EXPECT_EQ(CQZUtilGetServerTime(), game.server().now());
+}
+
+TEST_F(GameConnection, TheyDoSoWithBytesArrivingOneAtATime) {
+    game.server().trickle(1);
+    game.logIn(StartingSave::Rookie);
+    expectLogin();
+}
+
+TEST_F(GameConnection, AStalledServerGivesTheWaitingBoxThenTheNoticeAndOkLogsInAgain) {
+    enterGame();
+    game.server().stall();
+    lockTouchAndSend(HeartbeatRequest{});
+    game.step(999);
+    EXPECT_FALSE(isOnScreen(waitingText));
+    game.step(1);
+    EXPECT_TRUE(isOnScreen(waitingText));
+    game.step(14000);
+    EXPECT_FALSE(isOnScreen(noticeText));
+    game.step(1);
+    EXPECT_TRUE(isOnScreen(noticeText));
+    EXPECT_FALSE(isOnScreen(waitingText));
+    EXPECT_EQ(loginGlobals->globalFd, -1);
+
+    game.server().resume();
+    game.server().clearReceived();
+    globalCharData->maxExp = 7;
+    playJourney(game, "tap host/button_ok.png");
+    expectLogin();
+    EXPECT_EQ(globalCharData->maxExp, -1) << "the game did not start afresh";
+    EXPECT_FALSE(isOnScreen(noticeText));
+}
+
+TEST_F(GameConnection, OnlyAReplyThatUnlocksEndsTheWait) {
+    enterGame();
+    QZProtRegHandler<HeartbeatReply>(unlockTouch);
+    game.server().stall();
+    lockTouchAndSend(HeartbeatRequest{});
+    game.push(StaminaClockPush{.cdtime = 1});
+    game.step(1000);
+    EXPECT_TRUE(isWaitingBoxUp());
+    game.server().resume();
+    game.step();
+    EXPECT_FALSE(isWaitingBoxUp());
+    game.skip(20000);
+    EXPECT_FALSE(isReconnectNoticeUp());
+}
+
+TEST_F(GameConnection, AStallInTheMiddleOfTheHandshakeTimesOutToo) {
+    game.beginLogIn(StartingSave::Rookie);
+    const ProtHandler onCharList = QZProtGetHandler(CharListMessage::protId);
+    QZProtRegHandler(CharListMessage::protId, [&](MessageView reply) {
+        game.server().stall();
+        onCharList(reply);
+    });
+    game.skip(15001);
+    EXPECT_TRUE(isOnScreen(noticeText));
+    expectInputFree();
+}
+
+TEST_F(GameConnection, ADroppedLinkReconnectsAndResendsASavedBattleStartOnce) {
+    enterGame();
+    game.server().dropAfter(BattleStartRequest::protId);
+    lockTouchAndSend(BattleStartRequest{.targetId = 77, .moduleId = 1});
+    game.step();
+    const auto starts = game.sent<BattleStartRequest>();
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(starts[1].targetId, 77);
+    EXPECT_FALSE(isReconnectNoticeUp());
+
+    QZProtRegHandler<BattleOverReply>(unlockTouch);
+    game.push(BattleOverReply{});
+    game.server().clearReceived();
+    game.server().drop();
+    game.step();
+    expectLogin();
+    EXPECT_TRUE(game.sent<BattleStartRequest>().empty());
+}
+
+TEST_F(GameConnection, RequestsMadeWithoutALinkGoOutByIdUnlessTheHomeResetCameFirst) {
+    const Ids saved{101, 709, 30007};
+    enterGame();
+    QZChangeServer();
+    EXPECT_FALSE(lockTouchAndSend(StageResultRequest{}));
+    QZNetSendProt(BattleStartRequest{});
+    QZNetSendProt(ActivityStageResultRequest{});
+    expectInputFree();
+    connectToGateway();
+    game.step();
+    EXPECT_EQ(onlyThose(game.sentIds(), saved), saved);
+
+    QZErrorBacktoHomeHandler();
+    game.server().clearReceived();
+    game.server().drop();
+    game.step();
+    EXPECT_EQ(onlyThose(game.sentIds(), saved), Ids{});
+}
+
+TEST_F(GameConnection, AnImpossibleLengthReconnectsAndNoSocketLeaks) {
+    enterGame();
+    const auto descriptors = openDescriptors();
+    for (const char filler : {'\0', '\x7f'}) {
+        game.server().clearReceived();
+        game.server().pushBytes(std::string(messageHeaderSize, filler));
+        game.step();
+        expectLogin();
+    }
+    EXPECT_LE(openDescriptors(), descriptors);
+}
+
+TEST_F(GameConnection, ALossBeforeTheHubReturnsToTheLoginScreen) {
+    int returns = 0;
+    game.server().dropAfter(CharListMessage::protId);
+    game.beginLogIn(StartingSave::Rookie);
+    coreHooks->returnToLoginScreen = [&] { ++returns; };
+    CQZSetLayerTouchEnabled(false);
+    game.step();
+    EXPECT_EQ(returns, 1);
+    expectInputFree();
+}
+
+TEST_F(GameConnection, AFailedConnectShowsANoticeThatOutlastsALayerReset) {
+    enterGame();
+    constexpr int closedPort = 1;
+    CQZStartRequestRunning();
+    QZNetStart("127.0.0.1", closedPort);
+    game.step();
+    CQZResetMsgBoxLayer();
+    game.step();
+    EXPECT_TRUE(isOnScreen(noticeText));
+    expectInputFree();
+}
+
+TEST_F(GameConnection, ARefusedCharacterChoiceSaysWhyAndAFullServerClosesTheLink) {
+    const std::pair<int, const char*> refusals[] = {
+        {40001, "登录失败"}, {40002, "禁止登录"}, {40003, "服务器人数爆满，请稍后再试"}, {12345, "登录失败(12345)"}};
+    for (const auto& [code, text] : refusals) {
+        game.server().refuseNext(code, CharSelectMessage::protId);
+        game.beginLogIn(StartingSave::Rookie);
+        game.step(2000);
+        EXPECT_TRUE(isOnScreen(text)) << code;
+        EXPECT_EQ(QZNetSendProt(HeartbeatRequest{}), code != errcode::Login_OverMaxPlayer) << code;
+        expectInputFree();
+    }
+    playJourney(game, "tap host/button_ok.png");
+    EXPECT_FALSE(CQZGetIfReconnect()) << "OK leads to the login screen";
+}
+
+TEST_F(GameConnection, AnUnlistedServerAndAMalformedCharacterListAreTold) {
+    game.beginLogIn(StartingSave::Rookie);
+    login_register->servername = "nowhere";
+    game.step();
+    EXPECT_TRUE(isOnScreen("该服务器暂未开启，请稍后再试"));
+    EXPECT_EQ(game.sentIds(), (Ids{100, 5}));
+    expectInputFree();
+
+    enterGame();
+    game.push(CharListMessage{.result = 0, .charList = "x,y"});
+    EXPECT_TRUE(isOnScreen("登录失败"));
+    EXPECT_EQ(loginGlobals->globalCharId, game.player().charId);
+}
+
+TEST_F(GameConnection, AnOversizedMessageIsRefusedAloudAndABurstArrivesWhole) {
+    enterGame();
+    EXPECT_FALSE(lockTouchAndSend(CharCreateMessage{.charname = std::string(maxMessageSize, 'x')}));
+    EXPECT_TRUE(isOnScreen("内容过长，发送失败"));
+    constexpr size_t burst = 1000;
+    for (size_t i = 0; i < burst; ++i)
+        QZNetSendProt(HeartbeatRequest{});
+    game.step(100);
+    EXPECT_EQ(game.sent<HeartbeatRequest>().size(), burst);
+}
+
+TEST_F(GameConnection, AMissingFeatureSpeaksOnlyWhenThePlayerAskedForIt) {
+    enterGame();
+    static constexpr Step steps[] = {[] { notBuiltYet("shop"); }};
+    runSteps(steps);
+    EXPECT_FALSE(isOnScreen("暂未开放"));
+    CQZSetLayerTouchEnabled(false);
+    notBuiltYet("shop");
+    EXPECT_TRUE(isOnScreen("暂未开放"));
+    expectInputFree();
+}
+
+} // namespace

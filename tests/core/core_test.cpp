@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include "core/channel.h"
+#include "core/dispatch.h"
+#include "core/hooks.h"
+#include "core/network.h"
+#include "core/player.h"
+#include "core/popup_queue.h"
+#include "core/scenes.h"
+#include "core/scheduler.h"
+#include "core/unlock_gate.h"
+#include "core/util.h"
+#include "host/bridge/boxes.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/system.h"
+#include "host/scene/driver.h"
+#include "protocol/messages/character.h"
+#include "protocol/messages/function_open.h"
+#include "support/test_game.h"
+
+namespace {
+
+using namespace QZgameFunctionType;
+using Popup = UIdequetypeTable;
+using Numbers = std::vector<int>;
+
+/// The core on an open host, with no feature wired to it.
+class CoreAlone : public testing::Test {
+protected:
+    CoreAlone() { host::scene::open(host_.screen().media()); }
+    ~CoreAlone() override { host::scene::close(); }
+
+    static void receive(MessageView message) { MsgNetOnRecv(encodeMessage(message).value()); }
+    static void passAt(int64_t msFromNow) { QZScheduleLoop(CQZUtilGetSysTick() + msFromNow); }
+
+    static void queueFrames(int count) {
+        while (count-- > 0)
+            uiDequeManagerUpdate();
+    }
+
+    PopupKey queue(Popup type) {
+        return openYouLayerForDeque(type, [this, type](PopupKey) { calls.push_back(static_cast<int>(type)); });
+    }
+
+    TestGame host_;
+    Numbers calls;
+};
+
+using Scheduler = CoreAlone;
+using SceneRoots = CoreAlone;
+using PopupQueue = CoreAlone;
+using Dispatch = CoreAlone;
+using UnlockGate = CoreAlone;
+using Player = CoreAlone;
+using Utilities = CoreAlone;
+
+TEST_F(Scheduler, RunsAfterTheDelayAndThenByTheGapWithoutCatchingUp) {
+    const int64_t start = CQZUtilGetSysTick();
+    QZScheduleRegister(
+        100, 3, [&](int64_t tick) { calls.push_back(static_cast<int>(tick - start)); }, 50);
+    for (const int ms : {100, 101, 150, 151, 900, 901, 2000})
+        passAt(ms);
+    EXPECT_EQ(calls, (Numbers{101, 151, 900}));
+}
+
+TEST_F(Scheduler, ZeroTimesIsEndlessAndAMonthDoesNotOverflow) {
+    constexpr int64_t month = int64_t{30} * 86400 * 1000;
+    QZScheduleRegister(0, 0, [&] { calls.push_back(0); });
+    QZScheduleRegister(month, 1, [&] { calls.push_back(30); });
+    for (const int64_t ms : {int64_t{1}, month, month + 1})
+        passAt(ms);
+    EXPECT_EQ(calls, (Numbers{0, 0, 0, 30}));
+}
+
+TEST_F(Scheduler, ATaskMayDeleteItselfAndOthersAndAddOne) {
+    ScheduleId self{}, other{};
+    self = QZScheduleRegister(0, scheduleEndless, [&, mark = Numbers{1}] {
+        QZScheduleDelete(self);
+        QZScheduleDelete(other);
+        QZScheduleRegister(0, 1, [&] { calls.push_back(3); });
+        calls.push_back(mark[0]);
+    });
+    other = QZScheduleRegister(0, 1, [&] { calls.push_back(2); });
+    passAt(1);
+    EXPECT_EQ(calls, Numbers{1});
+    passAt(2);
+    EXPECT_EQ(calls, (Numbers{1, 3}));
+}
+
+TEST_F(Scheduler, AnEntryDiesWithItsNode) {
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::card);
+    QZScheduleRegister(root, 0, scheduleEndless, [&] { calls.push_back(1); });
+    passAt(1);
+    QZCreateSceneNodeWithType(QZSceneType::menuScene);
+    passAt(2);
+    EXPECT_EQ(calls, Numbers{1});
+}
+
+TEST_F(SceneRoots, TheCurrentTypeIsRefusedButNoTypeNeverIs) {
+    const NodeId menu = QZCreateSceneNodeWithType(QZSceneType::menuScene);
+    EXPECT_FALSE(QZCreateSceneNodeWithType(QZSceneType::menuScene));
+    EXPECT_TRUE(QZSceneIsClear());
+    CQZMsgBoxCreateWithString("?");
+    EXPECT_FALSE(QZSceneIsClear());
+
+    QZCreateSceneNodeWithType(QZSceneType::instance_reward, {.bReset = false});
+    EXPECT_TRUE(CQZSpriteExists(menu));
+    EXPECT_TRUE(QZGameSceneIsBattle());
+    EXPECT_EQ(QZGameGetPreSceneType(), QZSceneType::menuScene);
+
+    EXPECT_TRUE(QZCreateSceneNodeWithType(QZSceneType::teamHelper));
+    EXPECT_TRUE(QZCreateSceneNodeWithType(QZSceneType::teamHelper));
+    EXPECT_FALSE(CQZSpriteExists(menu));
+}
+
+TEST_F(SceneRoots, TheHubAlreadySeesTheNewType) {
+    coreHooks->QZEnterMainScene = [&] { calls.push_back(static_cast<int>(QZGameGetNowSceneType())); };
+    coreHooks->QZDelNoticeShow = [&] { calls.push_back(0); };
+    QZCreateSceneNodeWithType(QZSceneType::battle);
+    EXPECT_EQ(calls, (Numbers{0, 1001}));
+}
+
+TEST_F(PopupQueue, OpensOneAtATimeLowestFirstOnceAScreenHasAType) {
+    queue(Popup::story);
+    const PopupKey reward = queue(Popup::loginRewardPush);
+    const PopupKey binding = queue(Popup::bind);
+    queueFrames(2);
+    EXPECT_TRUE(calls.empty());
+
+    QZCreateSceneNodeWithType(QZSceneType::menuScene);
+    queueFrames(2);
+    closeYouLayerForDeque({});
+    queueFrames(2);
+    EXPECT_EQ(calls, Numbers{1});
+    for (const PopupKey key : {binding, reward}) {
+        closeYouLayerForDeque(key);
+        queueFrames(1);
+    }
+    EXPECT_EQ(calls, (Numbers{1, 2, 12}));
+}
+
+TEST_F(PopupQueue, ABattleHoldsSomeBackAndTheyAreReleasedOnePerFrame) {
+    queue(Popup::drawCard);
+    QZCreateSceneNodeWithType(QZSceneType::battle);
+    queue(Popup::meetBoss);
+    const PopupKey story = queue(Popup::story);
+    queueFrames(2);
+    closeYouLayerForDeque(story);
+    queueFrames(5);
+    EXPECT_EQ(calls, Numbers{12});
+
+    QZCreateSceneNodeWithType(QZSceneType::menuScene);
+    queueFrames(2);
+    EXPECT_EQ(calls, Numbers{12});
+    queueFrames(1);
+    EXPECT_EQ(calls, (Numbers{12, 3}));
+}
+
+TEST_F(PopupQueue, APopupThatOutlivesAClearingCannotCloseItsKeysNextOwner) {
+    QZCreateSceneNodeWithType(QZSceneType::menuScene);
+    const PopupKey stale = queue(Popup::bind);
+    queueFrames(1);
+    clearUIDequeManagerData();
+    EXPECT_EQ(queue(Popup::story).number, stale.number);
+    closeYouLayerForDeque(stale);
+    queueFrames(1);
+    EXPECT_EQ(calls, (Numbers{1, 12}));
+}
+
+TEST_F(Dispatch, TheLatestHandlerRunsAndThenTheListeners) {
+    addProtListener("nobody.knows");
+    addProtListener("spy");
+    registerProtListener("spy", [&](MessageView message) { calls.push_back(message.protId()); });
+    receive(StaminaClockPush{.cdtime = 1});
+
+    QZProtRegHandler<StaminaClockPush>([&] { calls.push_back(-1); });
+    QZProtRegHandler([&](const StaminaClockPush& push) { calls.push_back(push.cdtime); });
+    receive(StaminaClockPush{.cdtime = 2});
+    EXPECT_EQ(calls, (Numbers{14, 2, 14}));
+}
+
+TEST_F(UnlockGate, OnlyOpenFeaturesReachTheirEntries) {
+    static Numbers opened;
+    opened.clear();
+    static constexpr FeatureEntry entries[] = {
+        {openShop, [](const FeatureArgs& args) { opened.push_back(*args.goodsId); }},
+        {openMenu, [](const FeatureArgs&) { opened.push_back(openMenu); }},
+    };
+    coreHooks->featureEntries = entries;
+    initUnlockGate();
+    for (const int id : Numbers{0, openShop, openMenu, openScore})
+        QZgameOpenOneFunction(id, {.goodsId = 1});
+    EXPECT_EQ(QZGetFunctionOpenTips(openShop), "达到12级解锁此功能");
+
+    receive(FeatureOpenedPush{.id = openShop});
+    QZgameOpenOneFunction(openShop, {.goodsId = 2});
+    EXPECT_EQ(opened, (Numbers{openMenu, 2}));
+}
+
+TEST_F(UnlockGate, ABuildingOpensOnlyOnceItsEffectHasBeenShown) {
+    initUnlockGate();
+    coreHooks->QZOpenHouseHandle = [&](int id) { calls.push_back(id); };
+    QZCreateSceneNodeWithType(QZSceneType::battle);
+    receive(OpenFeaturesReply{.openList = {{openBoss, 1}, {openCard, 0}, {openGuild, 0}}});
+    queueFrames(3);
+    EXPECT_TRUE(QZGetFunctionBuildingState(openBoss));
+    EXPECT_TRUE(QZGetFunctionBuildingState(openCard));
+    EXPECT_TRUE(QZIsBreakBattleResiltScene());
+
+    QZCreateSceneNodeWithType(QZSceneType::menuScene);
+    queueFrames(3);
+    EXPECT_EQ(calls, Numbers{openGuild});
+    EXPECT_FALSE(QZIsBreakBattleResiltScene());
+    EXPECT_FALSE(QZGetFunctionBuildingState(openGuild));
+    QZBuildingEffectShowOver(openGuild);
+    EXPECT_TRUE(QZGetFunctionBuildingState(openGuild));
+}
+
+TEST_F(Player, OnlyARiseFromAKnownLevelStartsTutorials) {
+    initPlayer();
+    coreHooks->QZGuideSetStatusWithLevel = [&](int level) { calls.push_back(level); };
+    for (const int level : {9, 9, 10})
+        receive(CharDetailPush{.charLevel = level, .charGold = 3});
+    EXPECT_EQ(calls, Numbers{10});
+    QZAddGlobalCharMoney(-5);
+    EXPECT_EQ(QZGetGlobalCharMoney(), 0);
+    EXPECT_EQ(QZGetUpgradeExp(0), QZGetUpgradeExp(1));
+    EXPECT_EQ(QZGetUpgradeExp(QZGetPlayerMaxLv() + 1), -1);
+}
+
+TEST_F(Player, AVipCardCountsHoursOnItsLastDay) {
+    const auto leave = [](int64_t seconds) {
+        globalCharData->charWeekVipBuyTime = CQZUtilGetServerTime() - 7 * 86400 + seconds;
+    };
+    EXPECT_EQ(QZGetWeekVipEndTime(), VipTimeLeft{});
+    leave(86401);
+    EXPECT_EQ(QZGetWeekVipEndTime(), (VipTimeLeft{2, false}));
+    leave(22 * 3600 + 1800);
+    EXPECT_EQ(QZGetWeekVipEndTime(), (VipTimeLeft{23, true}));
+    EXPECT_EQ(QZGetWeekVipEndTime(VipTimeUnit::days), (VipTimeLeft{1, false}));
+}
+
+TEST_F(Utilities, TheSplittersDifferInAnEmptyLastPiece) {
+    using Pieces = std::vector<std::string>;
+    EXPECT_EQ(QZUtilStringSplit("a||b|", '|'), (Pieces{"a", "", "b", ""}));
+    EXPECT_EQ(QZUtilStringSplit2("a||b|", '|'), (Pieces{"a", "", "b"}));
+    EXPECT_EQ(QZUtilStringSplit("", '|'), Pieces{""});
+    EXPECT_EQ(QZUtilStringSplit2("", '|'), Pieces{});
+    EXPECT_EQ(QZUtilStringSplit2("|", '|'), Pieces{""});
+}
+
+TEST_F(Utilities, NamesAreCheckedByWidthAndSymbol) {
+    EXPECT_EQ(QZUtilValidName("一二三四五六"), NameCheck::valid);
+    EXPECT_EQ(QZUtilValidName("一二三四五六x"), NameCheck::tooWide);
+    EXPECT_EQ(QZUtilValidSpecialSymbolName("桃园"), NameCheck::valid);
+    for (const char* name : {"桃 园", "桃\t园", "桃：园"})
+        EXPECT_EQ(QZUtilValidSpecialSymbolName(name), NameCheck::specialSymbol) << name;
+}
+
+TEST_F(Utilities, AWeightedPickFollowsTheWeights) {
+    int picks[3] = {};
+    for (int i = 0; i < 4000; ++i)
+        ++picks[QZRandomOne(Numbers{1, 0, 3}).value()];
+    EXPECT_EQ(picks[1], 0);
+    EXPECT_NEAR(picks[2], 3000, 150);
+    EXPECT_FALSE(QZRandomOne({}));
+}
+
+TEST_F(Utilities, EachChannelHasItsPaymentPortUnlessTheServerNamesOne) {
+    EXPECT_EQ(paymentAddress("https://pay.example", 115), "https://pay.example:12111/");
+    EXPECT_EQ(paymentAddress("https://pay.example", 101), "https://pay.example/");
+    EXPECT_EQ(paymentAddress("https://pay.example", 110), "https://pay.example/test/");
+    EXPECT_EQ(paymentAddress("http://127.0.0.1:8000", 115), "http://127.0.0.1:8000/");
+}
+
+} // namespace
