@@ -12,7 +12,6 @@ namespace {
 
 constexpr const char* defaultIcon = "/icon/head/AH001.png";
 /// Gives its figures to a monster that has no display row.
-constexpr int standInMonsterCard = 11621;
 constexpr int yellowNamedTypes[] = {13, 15};
 
 const CardLook* cardLookOf(int id) {
@@ -56,10 +55,7 @@ std::string nameOf(int id) {
 
 /// A card's row for its star; a monster borrows a card's.
 const CardExtendRow* extensionOf(int id) {
-    if (!isMonsterId(id))
-        return meskar_cardlv.cardextend.find(id);
-    const MonsterLook* monster = meskar_resconf.monster.find(id);
-    return meskar_cardlv.cardextend.find(monster ? monster->card : standInMonsterCard);
+    return meskar_cardlv.cardextend.find(isMonsterId(id) ? QZGetCardMonsterCardExtendId(id) : id);
 }
 
 } // namespace

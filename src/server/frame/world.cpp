@@ -1,6 +1,7 @@
 #include "server/frame/world.h"
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "data/static_data.h"
@@ -22,14 +23,21 @@ std::string openSignatureKey(const std::string& folder) {
     return loadOrMakeSignatureKey(folder);
 }
 
-std::string databaseFile(const std::string& folder) {
-    return folder.empty() ? ":memory:" : folder + "/saves.sqlite";
+/// Makes the file owner-only before SQLite opens it, so that its journals are too.
+std::string prepareDatabaseFile(const std::string& folder) {
+    using std::filesystem::perms;
+    if (folder.empty())
+        return ":memory:";
+    std::string file = folder + "/saves.sqlite";
+    if (!std::filesystem::exists(file) && std::ofstream(file))
+        std::filesystem::permissions(file, perms::owner_read | perms::owner_write);
+    return file;
 }
 
 } // namespace
 
 World::World(const StandInOptions& options)
-    : signatureKey(openSignatureKey(options.dataFolder)), database(databaseFile(options.dataFolder)),
+    : signatureKey(openSignatureKey(options.dataFolder)), database(prepareDatabaseFile(options.dataFolder)),
       clock(options.clock, options.utcOffset), random(options.seed ? *options.seed : std::random_device{}()) {}
 
 Player* World::findCharacter(int charId) {
