@@ -11,7 +11,6 @@
 namespace {
 
 constexpr const char* defaultIcon = "/icon/head/AH001.png";
-/// Gives its figures to a monster that has no display row.
 constexpr int yellowNamedTypes[] = {13, 15};
 
 const CardLook* cardLookOf(int id) {
