@@ -139,8 +139,11 @@ TEST_F(GameConnection, AStallInTheMiddleOfTheHandshakeTimesOutToo) {
 
 TEST_F(GameConnection, ADroppedLinkReconnectsAndResendsASavedBattleStartOnce) {
     enterGame();
-    game.server().dropAfter(BattleStartRequest::protId);
+    game.server().stall();
     lockTouchAndSend(BattleStartRequest{.targetId = 77, .moduleId = 1});
+    game.step();
+    game.server().drop();
+    game.server().resume();
     game.step();
     const auto starts = game.sent<BattleStartRequest>();
     ASSERT_EQ(starts.size(), 2u);
