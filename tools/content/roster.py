@@ -138,7 +138,8 @@ class Card:
 
     @property
     def is_physical(self):
-        return self.role in ("猛将", "魁星")
+        """Card 1 deals physical damage in spite of its class."""
+        return self.role in ("猛将", "魁星") or self.index == 1
 
     def template(self, star=1):
         """The template id at a star, or at the nearest star that the card has."""

@@ -48,7 +48,7 @@ STYLES = {
     "fireball": Style(ENEMY, RANDOM, 2, 1.05, 8, effect=BURN, chance=0.5),
     "inferno": Style(ENEMY, ALL, 0, 0.75, 14, hits=2, effect=BURN, chance=0.5, first=3),
     "tempest": Style(ENEMY, ALL, 0, 0.75, 205, effect=STUN, chance=0.15, first=3),
-    "frost": Style(ENEMY, ALL, 0, 0.62, 105, effect=DELAY, chance=0.25),
+    "frost": Style(ENEMY, ALL, 0, 0.62, 212, effect=DELAY, chance=0.25),
     "void": Style(ENEMY, ALL, 0, 0.7, 17, effect=SILENCE, chance=0.25),
     "poison": Style(ENEMY, RANDOM, 3, 0.6, 11, effect=POISON, chance=0.75),
     "charm": Style(ENEMY, RANDOM, 2, 0.95, 210, effect=STUN, chance=0.5),

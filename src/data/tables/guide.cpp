@@ -2,6 +2,7 @@
 
 #include "data/loader/define.h"
 #include "data/tables/dropdb.h"
+#include "data/tables/functionopen.h"
 #include "data/tables/instance.h"
 #include "data/tables/story.h"
 
@@ -15,5 +16,6 @@ void GuideTable::check() const {
     checkColumn(guideInfo, "dialogID", &GuideStepRow::dialogID, meskar_story.dialogue);
     checkColumn(status, "nextGuideId", &GuideStatusRow::nextGuideId, status);
     checkColumn(status, "activeDupId", &GuideStatusRow::activeDupId, meskar_instance.instance);
+    checkColumn(status, "openID", &GuideStatusRow::openID, meskar_functionopen.func);
     checkColumn(guideCard, "dropid", &GuideCardRow::dropid, DropDB);
 }

@@ -1,6 +1,7 @@
 #include "data/tables/resconf.h"
 
 #include "data/loader/define.h"
+#include "data/tables/animconf.h"
 #include "data/tables/cardlv.h"
 #include "data/tables/dropdb.h"
 #include "data/tables/monster.h"
@@ -20,6 +21,10 @@ void DisplayTable::check() const {
     checkHasRow(holyBeast, HolyBeastLook::fallbackId);
 
     checkKeys(card, meskar_cardlv.cardextend);
+    checkColumn(card, "normalAnim", &CardLook::normalAnim, meskar_animconf.skillAnim);
+    checkColumn(card, "skillAnim", &CardLook::skillAnim, meskar_animconf.skillAnim);
+    checkColumn(skill, "skillAnim", &SkillLook::skillAnim, meskar_animconf.skillAnim);
+    checkColumn(buff, "buffAnim", &BuffLook::buffAnim, meskar_animconf.baseAnim);
     checkColumn(monster, "card", &MonsterLook::card, card);
     checkColumn(equip, "card", &EquipLook::card, card);
     for (const ItemLook& row : item)

@@ -19,7 +19,7 @@ REWARD_FACTORS = (1, 1.25, 1.5)
 LAST_GENEROUS_CHAPTER, LATER_EXP_SHARE = 6, 0.75
 # The player levels at which a team grows to four and five cards.
 TEAM_GROWS_AT = (12, 40)
-TROOP_CARD_CHANCE = 15
+TROOP_CARD_CHANCE = 10
 # A stage suggests this share of the power of a full team at its enemies' level.
 SUGGESTED_POWER_SHARE = 0.85
 ORDINALS = "一 二 三 四 五 六 七 八 九 十 十一 十二".split()

@@ -31,7 +31,7 @@ LATE_LEVEL_GROWTH = 1.1
 # The totals of the slower curves start from these, not from their first step.
 FIRST_TOTALS = (80, 84, 88)
 
-# The cards that players meet first all level on the quickest curve.
+# The grades of the first cards, which also all level on the quickest curve.
 FIRST_GRADES = [1, 0.75, 0.5, 0.95, 0.8, 0.9]
 PRICES = {"S": 1200, "A": 1200, "B": 600, "C": 100}
 
@@ -127,7 +127,7 @@ def add_card(tables, card):
     tables.add("meskar_card.card", card.index, name=card.name, type=2 if card.only_star else 1,
                camp=roster.CAMPS[card.camp], **{"class": roster.CLASSES[card.role]},
                gender=1 if card.gender == "男" else 2, sell=PRICES[card.rating], starLimit=card.stars[-1],
-               tier=2 if card.rating == "S" and not is_first else 1, hurtType=1 if card.is_physical or card.index == 1 else 2,
+               tier=2 if card.rating == "S" and not is_first else 1, hurtType=1 if card.is_physical else 2,
                combatRating=roster.RATINGS[card.rating], hp=life, at=attack,
                gradeCoefficient=FIRST_GRADES[card.index - 1] if is_first else 1,
                fetter=[number for number, (_, names, _) in enumerate(FETTERS, 1) if card.name in names.split()])

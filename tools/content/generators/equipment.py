@@ -1,6 +1,5 @@
-"""Equipment with its ranks, suits and strengthening curves, and the pets that cards wear."""
+"""Equipment with its ranks, suits and strengthening curves."""
 
-import roster
 from catalogue import AMULET, CLOTHES, HEAD, IRON, METEORITE, OUTFITS, PET, RANKS, STEEL, STONE, SUITS, WEAPON
 from drops import EQUIP, ITEM, currency
 from passives import add_passive
@@ -30,10 +29,6 @@ FIRST_SUIT_SKILL = 7801
 POTENTIALS = {10: (IRON, 10), 12: (IRON, 30), 15: (STEEL, 80), 18: (METEORITE, 200)}
 FIRST_STONE_DROP = 50041
 MAX_STAR, LEVELS_PER_STAR = 12, 10
-
-FIRST_PET, FIRST_PET_BASE, PET_STAR, PET_LEVELS = 5001, 61, 1, 50
-PET_REGIONS = [1, 2, 3, 4]
-DESIGN_PETS = ["灵狐", "玄鹿", "苍狼", "雪豹", "金雕", "赤骥", "白泽", "貔貅", "麒麟"]
 
 
 def add_piece(tables, outfit, part, name):
@@ -78,27 +73,6 @@ def add_curves(tables):
         tables.add("meskar_equip.equipposopen", part, quality=1)
 
 
-def add_pets(tables):
-    for number, (beast, region) in enumerate(zip(roster.beasts, PET_REGIONS)):
-        pet_id, base = FIRST_PET + number, FIRST_PET_BASE + number
-        attack, life = 100 + 50 * number, 600 + 300 * number
-        icon, picture = f"/icon/head/{beast.picture}.png", f"/card/{beast.picture}.png"
-        tables.add("meskar_equip.equip", base, name=beast.name, desc=beast.desc, part=PET, sell=1000,
-                   mainProperty=[[ATTACK, attack], [LIFE, life]], potential=15)
-        tables.add("meskar_equip.equipextend", pet_id, equip=base, star=PET_STAR, quality=5,
-                   coeffcient=[[ATTACK, attack // 5], [LIFE, life // 5]])
-        tables.add("meskar_equip.pet", base, instance=region)
-        tables.add("meskar_resconf.equip", pet_id, name=beast.name, desc=beast.desc, icon=icon, card=beast.template())
-        tables.add("meskar_resconf.holyBeast", pet_id, name=beast.name, icon=icon, bigIcon=picture,
-                   textTitle=f"/pic/word/{beast.picture}.png")
-        tables.add("meskar_resconf.pet", region, petName=beast.name, petPic=picture)
-    for level in range(1, PET_LEVELS + 1):
-        tables.add("meskar_equip.petlv", level, nextExp=5 + 5 * level)
-    for number, name in enumerate(DESIGN_PETS, 1):
-        tables.add("meskar_pet.pet", number, name=name, baseProperty=[[ATTACK, 50 + 50 * number], [LIFE, 300 + 300 * number]],
-                   coefficient=[[ATTACK, 40 + 10 * number], [LIFE, 240 + 60 * number]])
-
-
 def generate(tables):
     for outfit in OUTFITS:
         for part, name in enumerate(outfit.pieces, 1):
@@ -106,4 +80,3 @@ def generate(tables):
     for outfit in SUITS:
         add_suit(tables, outfit)
     add_curves(tables)
-    add_pets(tables)

@@ -1,0 +1,93 @@
+#include "data/loader/define.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SampleRow : SheetRow {
+    std::string name;
+    int class_ = 7;
+    std::optional<int> next;
+    std::vector<GoodsPair> goods;
+    std::pair<int, double> odds;
+    FIELDS(name, class_, next, goods, odds)
+};
+
+struct SampleTable {
+    Sheet<SampleRow> sample;
+    FIELDS(sample)
+};
+
+/// Reads and checks the files a.json, b.json...
+SampleTable load(const std::vector<std::string>& texts) {
+    std::vector<TableFile> files;
+    for (const std::string& text : texts)
+        files.push_back({static_cast<char>('a' + files.size()) + std::string(".json"), text});
+    SampleTable table;
+    readTable("demo", files, table);
+    checkColumn(table.sample, "next", &SampleRow::next, table.sample);
+    return table;
+}
+
+std::string withRows(const std::string& rows) {
+    return R"({"sample": [)" + rows + "]}";
+}
+
+TEST(Loader, MergesFilesInKeyOrderAndSettlesEveryKindOfCell) {
+    const SampleTable table = load({
+        withRows(R"({"id": 9, "name": 838383, "class": 2, "next": 0, "goods": [[21, 5], {"id": 6}], "odds": [1, 0.5]})"),
+        withRows(R"({"id": 0, "next": "", "goods": 0}, {"id": 4, "goods": ""})"),
+    });
+
+    std::vector<int> keys;
+    for (const SampleRow& row : table.sample)
+        keys.push_back(row.id);
+    EXPECT_EQ(keys, (std::vector{0, 4, 9}));
+
+    const SampleRow& full = table.sample.at(9);
+    EXPECT_EQ(full.name, "838383");
+    EXPECT_EQ(full.class_, 2);
+    EXPECT_EQ(full.next, 0);
+    ASSERT_EQ(full.goods.size(), 2U);
+    EXPECT_EQ(full.goods[0].type, 21);
+    EXPECT_EQ(full.goods[1].id, 6);
+    EXPECT_EQ(full.odds, std::pair(1, 0.5));
+
+    const SampleRow& bare = table.sample.at(0);
+    EXPECT_EQ(bare.class_, 7);
+    EXPECT_FALSE(bare.next);
+    EXPECT_TRUE(bare.goods.empty());
+
+    EXPECT_EQ(table.sample.find(5), nullptr);
+    EXPECT_EQ(table.sample.findOr(5, 4).id, 4);
+    EXPECT_THROW(table.sample.at(5), TableError);
+}
+
+TEST(Loader, NamesThePlaceOfEachMistake) {
+    const std::string place = "b.json: sheet demo.sample, row 2, column ";
+    const std::pair<std::string, std::string> cases[] = {
+        {withRows(R"({"id": 2, "class": ""})"), place + "class: expected a whole number"},
+        {withRows(R"({"id": 2, "class": 1.5})"), place + "class: expected a whole number"},
+        {withRows(R"({"id": 2, "class": 3000000000})"), place + "class: expected a whole number"},
+        {withRows(R"({"id": 2, "goods": 3})"), place + "goods: expected a list"},
+        {withRows(R"({"id": 2, "goods": [[1, 2, 3]]})"), place + "goods: expected [type, id]"},
+        {withRows(R"({"id": 2, "goods": [{"kind": 1}]})"), place + "goods: unknown member kind"},
+        {withRows(R"({"id": 2, "odds": [1]})"), place + "odds: expected a list of 2"},
+        {withRows(R"({"id": 2, "nmae": "x"})"), place + "nmae: unknown column"},
+        {withRows(R"({"id": 2, "next": 3})"), place + "next: demo.sample has no row 3"},
+        {withRows(R"({"id": 1})"), "a.json: sheet demo.sample, row 1, column id: repeated in b.json"},
+        {withRows(R"({"name": "x"})"), "b.json: sheet demo.sample: a row lacks a whole-number id"},
+        {R"({"other": []})", "b.json: unknown sheet other"},
+        {"{", "b.json: "},
+    };
+    for (const auto& [text, expected] : cases) {
+        try {
+            load({withRows(R"({"id": 1})"), text});
+            ADD_FAILURE() << "accepted " << text;
+        } catch (const TableError& error) {
+            EXPECT_EQ(std::string(error.what()).substr(0, expected.size()), expected);
+        }
+    }
+}
+
+} // namespace
