@@ -35,7 +35,8 @@ std::string withRows(const std::string& rows) {
 
 TEST(Loader, MergesFilesInKeyOrderAndSettlesEveryKindOfCell) {
     const SampleTable table = load({
-        withRows(R"({"id": 9, "name": 838383, "class": 2, "next": 0, "goods": [[21, 5], {"id": 6}], "odds": [1, 0.5]})"),
+        withRows(
+            R"({"id": 9, "name": 838383, "class": 2, "next": 0, "goods": [[21, 5], {"id": 6}], "odds": [1, 0.5]})"),
         withRows(R"({"id": 0, "next": "", "goods": 0}, {"id": 4, "goods": ""})"),
     });
 
