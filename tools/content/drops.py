@@ -25,7 +25,8 @@ class Group:
     def cells(self):
         cells, low = [], 1
         for candidate, width in self.shares:
-            cells.append(candidate if width == FULL_ROLL and low == 1 else candidate | {"weight": [low, low + width - 1]})
+            is_default = low == 1 and width == FULL_ROLL
+            cells.append(candidate if is_default else candidate | {"weight": [low, low + width - 1]})
             low += width
         return cells
 

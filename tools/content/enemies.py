@@ -69,6 +69,7 @@ class Army:
         placed += [[position, self.monster(enemy)] for position, enemy in zip(ESCORT_POSITIONS, escort)]
         if boss:
             placed.append([BOSS_POSITION, self.monster(boss)])
-        self.tables.add("meskar_monster.monstergroup", group_id, battleMonster=placed, boss=[BOSS_POSITION] if boss else None)
+        self.tables.add("meskar_monster.monstergroup", group_id, battleMonster=placed,
+                        boss=[BOSS_POSITION] if boss else None)
         self.tables.add("meskar_resconf.monstergroup", group_id, boss=self.monster(boss) if boss else None)
         return group_id

@@ -24,6 +24,11 @@ TROOP_CARD_CHANCE = 10
 SUGGESTED_POWER_SHARE = 0.85
 ORDINALS = "一 二 三 四 五 六 七 八 九 十 十一 十二".split()
 
+# What drops, from each enemy level on.
+STAR_MATERIALS = {1: ids.STAR_STONE, 18: ids.STAR_CRYSTAL, 32: ids.STAR_JADE, 56: ids.STAR_SEAL}
+PILLS = {13: ids.PILL_1K, 25: ids.PILL_3K, 39: ids.PILL_10K, 56: ids.PILL_50K}
+OUTFITS = {1: ids.MILITIA, 37: ids.IRONCLAD, 47: ids.TEMPERED}
+
 # The first rows of the monster sheet: the turbans of the opening stages, and their captain.
 OPENING_ENEMIES = [Enemy(name, 1) for name in ("黄巾兵", "黄巾弓手", "黄巾术士", "山贼", "随军医女", "西凉铁骑")]
 OPENING_ENEMIES += [Enemy("黄巾弓手", 1, (0.6, 0.496)), Enemy("黄巾兵", 1, (0.68, 0.742))]
@@ -88,22 +93,21 @@ def stages_of(number):
     return [Stage(number, place, *text.split(":")) for place, text in enumerate(CHAPTERS[number - 1].stages.split())]
 
 
+def suited(by_level, level):
+    """The entry of the highest key that the level has reached."""
+    return by_level[max(key for key in by_level if key <= max(level, min(by_level)))]
+
+
 def star_material(level):
     """What a card at a level needs for its next star."""
-    return next(item for cap, item in ((17, ids.STAR_STONE), (31, ids.STAR_CRYSTAL), (55, ids.STAR_JADE), (999, ids.STAR_SEAL))
-                if level <= cap)
+    return suited(STAR_MATERIALS, level)
 
 
 def fodder(stage, level):
     """Card experience in a portion that suits the level."""
-    if level <= 12:
+    if level < min(PILLS):
         return goods(roster.template(stage.chapter.troops.split()[stage.place % 2], 2))
-    return goods(next(pill for cap, pill in ((24, ids.PILL_1K), (38, ids.PILL_3K), (55, ids.PILL_10K), (999, ids.PILL_50K))
-                      if level <= cap))
-
-
-def outfit_at(level):
-    return next(outfit for cap, outfit in ((36, ids.MILITIA), (46, ids.IRONCLAD), (999, ids.TEMPERED)) if level <= cap)
+    return goods(suited(PILLS, level))
 
 
 def boss_loot(stage, difficulty):
@@ -119,9 +123,10 @@ def late_loot(stage, difficulty, level):
     if stage.number < 8:
         return []
     if difficulty == 0:
-        return [chance(12, goods(outfit_at(level).template(part))), chance(50, currency(ids.STONE, stage.number))]
+        return [chance(12, goods(suited(OUTFITS, level).template(part))), chance(50, currency(ids.STONE, stage.number))]
     if difficulty == 1:
-        return [chance(35, goods(ids.BOOK_100 if stage.number < 11 else ids.BOOK_300)), currency(ids.STONE, 2 * stage.number)]
+        return [chance(35, goods(ids.BOOK_100 if stage.number < 11 else ids.BOOK_300)),
+                currency(ids.STONE, 2 * stage.number)]
     suit = ids.SUITS[min(stage.number - 8, 4) * 3 // 5]
     return [chance(50, goods(suit.fragment(part), 2)), chance(30, goods(ids.IRON if stage.number < 11 else ids.STEEL))]
 
@@ -187,10 +192,12 @@ class Campaign:
                         moneyReward=round((60 + 8 * level + level * level // 4) * factor) * 10,
                         battlePower=round(team_power(level, stage.team_size) * SUGGESTED_POWER_SHARE / 10) * 10,
                         monsterGroup=self.groups(stage, level),
-                        dropID=self.tables.drop(next(self.stage_drop_ids), stage.name, *regular_loot(stage, difficulty)),
+                        dropID=self.tables.drop(next(self.stage_drop_ids), stage.name,
+                                                *regular_loot(stage, difficulty)),
                         firstDropID=self.tables.drop(next(self.stage_drop_ids), f"首胜{stage.name}",
                                                      *first_loot(stage, difficulty)))
-        self.tables.add("meskar_resconf.levels", difficulty_id, scene=stage.chapter.scenes[2 * stage.place >= stage.count])
+        self.tables.add("meskar_resconf.levels", difficulty_id,
+                        scene=stage.chapter.scenes[2 * stage.place >= stage.count])
         return difficulty_id
 
     def add_stage(self, stage):
@@ -212,8 +219,9 @@ class Campaign:
         chapter_id = FIRST_CHAPTER + number - 1
         self.tables.add("meskar_instance.instancegroup", chapter_id, name=chapter.name, intoLevel=chapter.player_level,
                         instance=[stage.id for stage in stages], starReward=chapter.boxes)
-        self.tables.add("meskar_resconf.instancegroup", chapter_id, chapter=f"第{ORDINALS[number - 1]}章", name=chapter.name,
-                        desc=chapter.desc, iconLow="icon/chest/bronze.png", iconMid="icon/chest/silver.png",
+        self.tables.add("meskar_resconf.instancegroup", chapter_id, chapter=f"第{ORDINALS[number - 1]}章",
+                        name=chapter.name, desc=chapter.desc,
+                        iconLow="icon/chest/bronze.png", iconMid="icon/chest/silver.png",
                         iconHigh="icon/chest/gold.png", chestLow="青铜宝箱", chestMid="白银宝箱", chestHigh="黄金宝箱")
 
 

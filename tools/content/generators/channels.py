@@ -31,7 +31,8 @@ def generate(tables):
         tables.add("meskar_systemset.name", entry, name=name)
     for channels, entries in SETTINGS_SLOTS:
         for channel in channels:
-            tables.add("meskar_systemset.systemset", channel, slots=entries + [0] * (len(SETTINGS_ENTRIES) - len(entries)))
+            tables.add("meskar_systemset.systemset", channel,
+                       slots=entries + [0] * (len(SETTINGS_ENTRIES) - len(entries)))
             tables.add("meskar_systemset.gamesForum", channel, title="五旌", link=FORUM, note="官方论坛")
             tables.add("meskar_systemset.customer", channel, link=CONTACT)
 

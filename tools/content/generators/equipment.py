@@ -62,7 +62,8 @@ def add_curves(tables):
     for level in range(1, MAX_STAR * LEVELS_PER_STAR + 1):
         step = 100 * level
         total += step
-        stones = {f"exp{potential}Next": (2 + level + level * level // 20) * potential // 10 for potential in POTENTIALS}
+        stones = {f"exp{potential}Next": (2 + level + level * level // 20) * potential // 10
+                  for potential in POTENTIALS}
         tables.add("meskar_equip.equiplv", level, exp=total, expNext=step, **stones)
     for star in range(1, MAX_STAR + 1):
         tables.add("meskar_equip.equipstar", star, baseExp=200 * star, lvLimit=LEVELS_PER_STAR * star)

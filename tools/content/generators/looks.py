@@ -1,4 +1,4 @@
-"""The looks of things whose rules lie in hand-written tables or in code: reward types, activities, fixed shop entries."""
+"""The looks of reward types, activities and the fixed shop entries."""
 
 # reward type: (name, icon)
 GOODS_TYPES = {
@@ -39,8 +39,8 @@ def generate(tables):
     for activity, (name, text) in enumerate(DUNGEONS, 1):
         tables.add("meskar_resconf.activity", activity, name=name, des=text, sort=activity)
     for activity, (name, place, background, title) in HUB_ACTIVITIES.items():
-        tables.add("meskar_resconf.activity", activity, name=name, sort=place, pic=f"/pic/shop/activity_{background:04}.png",
-                   text=f"/pic/shop/text_{title}.png")
+        tables.add("meskar_resconf.activity", activity, name=name, sort=place,
+                   pic=f"/pic/shop/activity_{background:04}.png", text=f"/pic/shop/text_{title}.png")
     for entry, (name, text, picture) in FIXED_SHOP_ENTRIES.items():
         tables.add("meskar_resconf.draw", entry, name=name, desc=text, order=entry, pic=f"/pic/shop/draw_{picture}.png",
                    text=f"/pic/shop/text_draw_{picture}.png")

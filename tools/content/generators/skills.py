@@ -48,7 +48,9 @@ def add_active(tables, card):
         desc = f"为{targets_text(style)}恢复%d%%攻击的生命"
     else:
         desc = f"对{targets_text(style)}造成%d%%{'物理' if card.is_physical else '法术'}伤害"
-    effects = {"effect": [style.effect], "effectUpCoeffcient": [0], "probability": [style.chance]} if style.effect else {}
+    effects = {}
+    if style.effect:
+        effects = {"effect": [style.effect], "effectUpCoeffcient": [0], "probability": [style.chance]}
     skill_id = ACTIVE_IDS[card.name]
     tables.add("meskar_skill.skill", skill_id, Type=1, first=style.first, coldtime=style.cooldown, target=style.side,
                chooseMode=style.mode, targetNum=style.count, coeffcient=style.power,

@@ -164,4 +164,5 @@ def generate(tables):
         stage, moment = heading.split()
         spoken = [line.split("：", 1) for line in lines]
         tables.add("meskar_story.dialogue", story_id, dialogue=[[roster.template(name), text] for name, text in spoken])
-        tables.add("meskar_story.story", story_id, instance=int(stage), trigger=MOMENTS[moment], dialogue=story_id, guide=0)
+        tables.add("meskar_story.story", story_id, instance=int(stage), trigger=MOMENTS[moment],
+                   dialogue=story_id, guide=0)

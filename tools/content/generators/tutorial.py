@@ -52,7 +52,8 @@ def add_guide(tables, guide_id, guide):
     steps = []
     if guide.words:
         dialogue_id = FIRST_DIALOGUE + guide_id - 1
-        tables.add("meskar_story.dialogue", dialogue_id, dialogue=[[roster.template(ADVISER), line] for line in guide.words])
+        tables.add("meskar_story.dialogue", dialogue_id,
+                   dialogue=[[roster.template(ADVISER), line] for line in guide.words])
         steps.append({"type": DIALOGUE, "dialogID": dialogue_id})
     for target in guide.targets:
         target, step_type = target if isinstance(target, tuple) else (target, POINT)
