@@ -2,6 +2,8 @@
 
 #include "data/loader/define.h"
 #include "data/tables/dropdb.h"
+#include "data/tables/monster.h"
+#include "data/tables/resconf.h"
 
 #include <algorithm>
 
@@ -48,4 +50,6 @@ void GuildRaidTable::check() const {
     checkColumn(instance, "instanceGroup", &RaidStageRow::instanceGroup, instanceGroup);
     checkColumn(instance, "personalReward", &RaidStageRow::personalReward, DropDB);
     checkColumn(instance, "publicReward", &RaidStageRow::publicReward, DropDB);
+    checkColumn(instance, "monsterGroup", &RaidStageRow::monsterGroup, meskar_monster.monstergroup);
+    checkColumn(buff, "buff", &RaidCheerRow::buff, meskar_resconf.skill);
 }

@@ -1,6 +1,7 @@
 #include "data/tables/holy_beast.h"
 
 #include "data/loader/define.h"
+#include "data/tables/resconf.h"
 
 DEFINE_TABLE(HolyBeastTable, meskar_holyBeast);
 DEFINE_TABLE(OldBeastTable, meskar_holyBeastUp);
@@ -8,6 +9,10 @@ DEFINE_TABLE(OldBeastTable, meskar_holyBeastUp);
 void HolyBeastTable::check() const {
     checkHasRow(holylv, 1);
     checkHasRow(def, 1);
+    checkKeys(holy, meskar_resconf.holyBeast);
+    for (const HolyBeastRow& beast : holy)
+        for (const BeastSkillStep& step : beast.skill)
+            checkId(holy, beast.id, "skill", step.skillId, meskar_resconf.skill);
 }
 
 const BeastSkillStep* HolyBeastRow::skillAt(int level) const {

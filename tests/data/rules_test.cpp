@@ -1,0 +1,182 @@
+#include "base/game_state.h"
+#include "data/conf_getters.h"
+#include "data/errcode.h"
+#include "data/static_data.h"
+#include "data/tables/activity.h"
+#include "data/tables/dawninvade.h"
+#include "data/tables/duel.h"
+#include "data/tables/functionopen.h"
+#include "data/tables/fund.h"
+#include "data/tables/guild.h"
+#include "data/tables/lottery.h"
+#include "data/tables/monster.h"
+#include "data/tables/push.h"
+#include "data/tables/secret_area.h"
+#include "data/tables/shop.h"
+#include "data/tables/shop_integral.h"
+#include "data/tables/task.h"
+#include "data/tables/vip.h"
+
+#include <set>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TableRules : public testing::Test {
+    void SetUp() override {
+        loadTables();
+        resetGameState();
+    }
+};
+
+TEST(ErrorCodes, EachCodeHasOneMessageWhichIsGivenAsWritten) {
+    std::set<int> codes;
+    for (const ErrorMessage& entry : errorMessages())
+        EXPECT_TRUE(codes.insert(entry.code).second) << entry.code;
+    EXPECT_EQ(codes.size(), 450u);
+    EXPECT_EQ(QZGetErrstr(errcode::Vip_BagFull), "背包已满");
+    EXPECT_EQ(QZGetErrstr(errcode::TheBeast_CardCntError), "统御力不足");
+    EXPECT_EQ(QZGetErrstr(24000005), "卡牌数量不对");
+    EXPECT_EQ(QZGetErrstr(errcode::Bag_VPMaxOverUse), "已使用%s%d个,体力已达上限！");
+    EXPECT_EQ(QZGetErrstr(700005), "");
+}
+
+TEST_F(TableRules, AnUnknownTextStyleRepeatsTheLastOneFound) {
+    EXPECT_EQ(QZGetColorConfData(99), (ConfTextStyle{"黑体", 22, 0xFFFFFF}));
+    EXPECT_EQ(QZGetColorConfData(24), (ConfTextStyle{"", 26, 0xF96FDD}));
+    EXPECT_EQ(QZGetColorConfData(67), (ConfTextStyle{"", 26, 0xF96FDD}));
+    EXPECT_EQ(QZGetGreenFont(2), (ConfTextStyle{"黑体", 21, 0x06F400}));
+    EXPECT_EQ(QZGetDropTypeColor(13), 0xFFFF00u);
+}
+
+TEST_F(TableRules, AMonsterBorrowsItsCardsLookButKeepsItsName) {
+    const MonsterLook& monster = meskar_resconf.monster.back();
+    EXPECT_EQ(QZGetResConfIconPath(monster.id), "res" + meskar_resconf.card.at(monster.card).head);
+    EXPECT_EQ(QZGetNameColorOnQuality(monster.id), QZGetNameColorOnQuality(monster.card));
+    EXPECT_EQ(QZGetResConfArticleName(monster.id), monster.name);
+}
+
+TEST_F(TableRules, GettersFallBackForUnknownIds) {
+    EXPECT_EQ(QZGetResConfIconPath(29999), "res/icon/head/AH001.png");
+    EXPECT_EQ(QZGetResConfCharCard(29999).id, 10001);
+    EXPECT_EQ(QZGetResConfArticleName(4000), "名字nil");
+    EXPECT_EQ(QZGetDropGoodsImage(999), QZGetResConfIconPath(10001));
+    EXPECT_EQ(QZGetDropGoodsNamePet(rewardsType::diamond, 0), "元宝");
+    EXPECT_EQ(QZGetDropItemType(5001), std::nullopt);
+    EXPECT_EQ(QZGetAtrributeName(310), "未找到");
+    EXPECT_EQ(battleSpeedMultiple(4), 0.7);
+    EXPECT_EQ(QZGetUnlinePushString(5), std::nullopt);
+    EXPECT_EQ(QZGetUnlinePushString(8), "");
+    EXPECT_FALSE(isHubActivity(999));
+}
+
+TEST_F(TableRules, MenuButtonsComeInTheirOwnOrder) {
+    std::vector<int> features;
+    for (const MenuButtonRow* button : menuButtonsAt(MenuButtonPlace::BottomBar))
+        features.push_back(button->id);
+    EXPECT_EQ(features, (std::vector{24, 2, 3, 12, 11, 16}));
+}
+
+TEST_F(TableRules, AchievedInviteTasksComeLast) {
+    const auto tasks = inviteTasks({2});
+    ASSERT_EQ(tasks.size(), 2u);
+    EXPECT_EQ(tasks[0].row->id, 2);
+    EXPECT_TRUE(tasks[1].done);
+}
+
+TEST_F(TableRules, VipGatesAndStaminaLimits) {
+    EXPECT_TRUE(isVipGateOpen(60, 6, 0));
+    EXPECT_TRUE(isVipGateOpen(60, 1, VipCardBit::hour));
+    EXPECT_FALSE(isVipGateOpen(66, 55, VipCardBit::hour));
+    EXPECT_FALSE(isVipGateOpen(66, 54, VipCardBit::week));
+    EXPECT_TRUE(isVipGateOpen(66, 55, VipCardBit::week));
+    EXPECT_FALSE(canBuyStamina(3, 999, 0));
+    EXPECT_TRUE(canBuyStamina(3, 1000, 99));
+    EXPECT_FALSE(canBuyStamina(0, 1000, 100));
+}
+
+TEST_F(TableRules, DrawPricesAndRefusals) {
+    EXPECT_EQ(drawPrice(2, 4), 280);
+    EXPECT_EQ(drawShowcase(1).size(), 15u);
+
+    DrawPoolRow pool;
+    pool.drawType = 7;
+    pool.priceChange = {20, 10};
+    pool.vipLv = VipCardFlags{0, 1, 0};
+    EXPECT_EQ(pool.price(3), 40);
+    EXPECT_EQ(pool.refusal(VipCardBit::month), "周卡专属卡包，是否马上购买周卡");
+    EXPECT_EQ(pool.refusal(VipCardBit::week), std::nullopt);
+}
+
+TEST_F(TableRules, UnknownGoodsListNothingAndCostNothing) {
+    EXPECT_EQ(drawPrice(999, 1), 0);
+    EXPECT_TRUE(drawShowcase(999).empty());
+    EXPECT_EQ(staminaPrice(999), 0);
+    EXPECT_EQ(pointsGoods(999).dropId, 59001);
+    EXPECT_EQ(pointsGoods(999).price, 0);
+}
+
+TEST_F(TableRules, TheFundAndTheWheelLookAheadOfTheLevel) {
+    EXPECT_EQ(fundReturnsFrom(30), 6300);
+    EXPECT_EQ(nextLotteryLevel(4), 5);
+    EXPECT_EQ(nextLotteryLevel(5), std::nullopt);
+}
+
+TEST_F(TableRules, BeastsUnlockAndGrow) {
+    EXPECT_EQ(nextHolyBeast(0)->id, 5002);
+    EXPECT_EQ(nextHolyBeast(120), nullptr);
+    EXPECT_EQ(beastExpToNextLevel(14), 195490);
+    EXPECT_EQ(beastExpToNextLevel(15), 0);
+    const HolyBeastRow& beast = meskar_holyBeast.holy.at(5001);
+    EXPECT_EQ(beast.skillAt(4), nullptr);
+    EXPECT_EQ(beast.skillAt(10)->skillId, 7482);
+    EXPECT_EQ(beast.skillAfter(10)->level, 15);
+}
+
+TEST_F(TableRules, SecretAreaChestsAndResets) {
+    using enum SecretArea;
+    EXPECT_TRUE(bossChestCost(Daily, 1, true).takesKey);
+    EXPECT_EQ(bossChestCost(Daily, 1, false).diamonds, 20);
+    EXPECT_EQ(bossChestCost(Daily, 9, true).diamonds, 100);
+    EXPECT_EQ(secretAreaResetPrice(Daily, 1, 3), 0);
+    EXPECT_EQ(secretAreaResetPrice(Daily, 0, 2), 300);
+    EXPECT_EQ(secretAreaResetPrice(Daily, 0, 3), std::nullopt);
+    EXPECT_EQ(secretChestDrop(Abyss, 37), secretChestDrop(Abyss, 30));
+    EXPECT_NE(secretChestDrop(Abyss, 29), secretChestDrop(Abyss, 30));
+}
+
+TEST_F(TableRules, AGuildLevelWithoutATargetHasAFullBar) {
+    EXPECT_EQ(guildExpShare(1, 500), 0.25);
+    EXPECT_EQ(guildExpShare(11, 0), 1);
+    EXPECT_EQ(guildPost(0).postName, "成员");
+    EXPECT_EQ(guildPost(3).noticeModify, 0);
+}
+
+TEST_F(TableRules, OpponentsAreRatedByAnyPowerRatio) {
+    struct Case {
+        int64_t opponent, own;
+        int star, winReward;
+    };
+    for (const Case& c : {Case{49, 100, 1, 18}, {50, 100, 2, 20}, {95, 100, 5, 30}, {2'000'000'000, 1, 5, 30}, {1, 0, 5, 30}}) {
+        const OpponentRating rating = rateOpponent(c.opponent, c.own);
+        EXPECT_EQ(rating.star, c.star) << c.opponent << " against " << c.own;
+        EXPECT_EQ(rating.winReward, c.winReward);
+    }
+}
+
+TEST_F(TableRules, RankBandsMayBeOpenEnded) {
+    EXPECT_EQ(meskar_heroRank.rewardOf(16).goldReward, 51624);
+    EXPECT_EQ(meskar_heroRank.rewardOf(90000).goldReward, 51623);
+    EXPECT_EQ(meskar_duel.titleOf(5, 50), 7);
+    EXPECT_EQ(meskar_duel.titleOf(501, 50), -1);
+}
+
+TEST_F(TableRules, BossLifeOutgrows32Bits) {
+    const auto& monsters = meskar_monster.monstergroup.at(39015).battleMonster;
+    const int64_t gain = invasionBossLife(5, 3, 1000) - invasionBossLife(5, 3, 0);
+    EXPECT_EQ(gain, std::ssize(monsters) * 60'000'000'000);
+    EXPECT_EQ(invasionBossLife(5, 4, 1000), 0);
+}
+
+} // namespace
