@@ -35,8 +35,17 @@ int play(host::Settings settings) {
             standIn->start();
         game.emplace(media);
     };
-    const int exitCode = host::runWindow(
-        "五旌", settings.renderer, {.start = start, .frame = [&] { game->frame(); }, .stop = [&] { game.reset(); }});
+    const auto stop = [&] { game.reset(); };
+    const auto frame = [&] {
+        try {
+            game->frame();
+        } catch (...) {
+            // The scene must go before the window's media does.
+            stop();
+            throw;
+        }
+    };
+    const int exitCode = host::runWindow("五旌", settings.renderer, {.start = start, .frame = frame, .stop = stop});
     host::platform::close();
     return exitCode;
 }

@@ -3,6 +3,7 @@
 #include "core/channel.h"
 #include "core/dispatch.h"
 #include "core/hooks.h"
+#include "core/metrics.h"
 #include "core/network.h"
 #include "core/player.h"
 #include "core/popup_queue.h"
@@ -14,6 +15,7 @@
 #include "host/bridge/nodes.h"
 #include "host/bridge/system.h"
 #include "host/scene/driver.h"
+#include "host/scene/inspect.h"
 #include "protocol/messages/character.h"
 #include "protocol/messages/function_open.h"
 #include "support/test_game.h"
@@ -264,6 +266,23 @@ TEST_F(Utilities, AWeightedPickFollowsTheWeights) {
     EXPECT_EQ(picks[1], 0);
     EXPECT_NEAR(picks[2], 3000, 150);
     EXPECT_FALSE(QZRandomOne({}));
+}
+
+TEST_F(Utilities, ABorderColumnCoversItsHeightAndEndsOnAFlatPicture) {
+    struct BorderMedia : host::Media {
+        double height = 0;
+        std::optional<Size> pictureSize(const std::string&) override { return Size{40, height}; }
+        double advance(char32_t, double) override { return 0; }
+        std::unique_ptr<host::Page> openPage(const std::string&, double) override { return nullptr; }
+    } media;
+    for (const auto& [height, pictures] : {std::pair{300.0, 4u}, std::pair{0.0, 1u}}) {
+        media.height = height;
+        host::scene::open(media);
+        const size_t before = host::scene::nodeCount();
+        QZCreateBorder(CQZLayerNode(Layer::Bar), {}, Anchor::bottomRight, false, 1136);
+        EXPECT_EQ(host::scene::nodeCount() - before, pictures);
+        host::scene::close();
+    }
 }
 
 TEST_F(Utilities, EachChannelHasItsPaymentPortUnlessTheServerNamesOne) {
