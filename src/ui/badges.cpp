@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int sparkleMovie = 20061;
-/// The badge is a bubble whose tail takes the lowest part of its picture.
+/// The disc lies in the upper part of its picture.
 constexpr Point countLift{0, 5};
 
 } // namespace

@@ -30,6 +30,7 @@ constexpr double giftBoxHeight = 250;
 constexpr Point giftTitleAt{middleX, 200};
 constexpr Point giftFieldAt{middleX, 150};
 constexpr Size giftFieldSize{200, 28};
+constexpr double giftFontSize = 20;
 constexpr int giftCodeLength = 24;
 constexpr double giftButtonsY = 100;
 constexpr std::string_view giftPrompt = "请输入序列号";
@@ -131,8 +132,10 @@ void showRechargeOffer() {
 void QZCreateInputSerialNumberBox() {
     const NodeId popup = _uiCreatePopup({popBoxWidth, giftBoxHeight});
     _uiCreateQZLabelTTF(popup, giftPrompt, QZGetWhiteFont(3), {.at = giftTitleAt});
-    const NodeId field =
-        CQZCreateEditBox({.size = giftFieldSize, .background = public_pic::black_box_bg, .maxLength = giftCodeLength});
+    const NodeId field = CQZCreateEditBox({.size = giftFieldSize,
+                                           .fontSize = giftFontSize,
+                                           .background = public_pic::black_box_bg,
+                                           .maxLength = giftCodeLength});
     _uiPlace(popup, field, {.at = giftFieldAt});
     addButton(popup, button_pic::ok, {leftButtonX, giftButtonsY},
               [popup, field] { redeemGiftCode(popup, CQZGetEditboxContent(field)); });

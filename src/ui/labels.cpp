@@ -46,6 +46,14 @@ void _uiSetQZLabelTTFColor(NodeId label, Rgb colour) {
     CQZSetQZLabelTFFColor(label, colour);
 }
 
+double _uiGetQZLabelTTFWidth(NodeId label) {
+    return CQZSpriteWidth(label);
+}
+
+double _uiGetQZLabelTTFHeight(NodeId label) {
+    return CQZSpriteHeight(label);
+}
+
 NodeId QZDrawLabelColors(NodeId parent, const std::vector<TextPiece>& pieces, const Placement& placement) {
     const NodeId line = CQZSpriteNew();
     Size size;

@@ -58,6 +58,10 @@ void _uiSetQZLabelTTFString(NodeId label, std::string_view text);
 /// Replaces a label's colour.
 void _uiSetQZLabelTTFColor(NodeId label, Rgb colour);
 
+/// A label's size; 0 for an absent one.
+double _uiGetQZLabelTTFWidth(NodeId label);
+double _uiGetQZLabelTTFHeight(NodeId label);
+
 /// One piece of a styled line: `{"战力:", 2}`, or `{name, 3, QZGetNameColorOnQuality(id)}`.
 struct TextPiece {
     std::string text;

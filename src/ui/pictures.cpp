@@ -65,6 +65,10 @@ NodeId QZRenderPopLayerBgCreate() {
     return root;
 }
 
+NodeId _uiGetSpriteByTag(NodeId node, int tag) {
+    return CQZGetSpriteByTag(node, tag);
+}
+
 void _uiRemoveFromParent(NodeId node) {
     if (!node)
         logDebug("要移除的项目id为空");

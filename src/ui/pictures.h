@@ -45,6 +45,9 @@ NodeId _uiCreateSpriteNum(NodeId parent, int64_t number, std::string_view patter
 /// The full-screen backdrop of a pop-up screen, on the pop-up layer.
 NodeId QZRenderPopLayerBgCreate();
 
+/// The child with the tag, if any.
+NodeId _uiGetSpriteByTag(NodeId node, int tag);
+
 /// Destroys a node with its subtree; an absent node is only logged.
 void _uiRemoveFromParent(NodeId node);
 

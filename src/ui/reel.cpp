@@ -63,6 +63,8 @@ void QZRollPlateMachineUpdate(int64_t tick) {
     reel->speed = speed;
     if (!arrives)
         return;
+    // Rounding must not leave the target beside the line, or carry a lone label round once more.
+    CQZSetSpritePosition(reel->targetLabel, {CQZGetSpritePosition(reel->targetLabel).x, reel->centreLine});
     QZScheduleDelete(reel->motion);
     if (const Callback onStop = std::move(reel->onStop))
         onStop();

@@ -8,26 +8,30 @@
 #include "ui/labels.h"
 #include "ui/pictures.h"
 #include "ui/scroll_views.h"
+#include "ui/shared_pictures.h"
 
 namespace {
 
 constexpr double contentWidth = 400;
+constexpr double longestLine = 330;
 /// A longer list scrolls, so that the box's button stays on the screen.
 constexpr double tallestList = 560;
 constexpr double headingGap = 5;
-constexpr double titleGap = 12;
+constexpr double titleGap = 6;
+constexpr double lineGap = 4;
+constexpr double panelPadding = 18;
 constexpr int lineStyle = 3;
 constexpr int titleStyle = 11;
 
 NodeId createGoodsLabel(const Goods& goods) {
     return _uiCreateQZLabelTTF({}, goodsText(goods), LabelStyle(lineStyle).inColour(goodsColour(goods)),
-                               {.maxWidth = contentWidth});
+                               {.maxWidth = longestLine});
 }
 
 /// The nodes centred one under the other, in a container as high as they are.
-NodeId stack(const std::vector<NodeId>& nodes, double gap = 0) {
+NodeId stack(const std::vector<NodeId>& nodes, double gap) {
     const NodeId column = CQZSpriteNew();
-    double height = 0;
+    double height = nodes.empty() ? 0 : -gap;
     for (const NodeId node : nodes)
         height += CQZSpriteHeight(node) + gap;
     CQZSpriteSetContentSize(column, {contentWidth, height});
@@ -58,6 +62,14 @@ NodeId scrollingIfLong(NodeId column) {
     return view;
 }
 
+/// The box is paper, on which the goods' bright colours cannot be read.
+NodeId onDarkPanel(NodeId lines) {
+    const Size size{contentWidth, CQZSpriteHeight(lines) + 2 * panelPadding};
+    const NodeId panel = _uiCreateScale9SpriteP({}, public_pic::trans_black2, size);
+    _uiPlace(panel, lines, {.at = size.centre()});
+    return panel;
+}
+
 /// One goods stands beside the heading, several under it.
 NodeId createLines(const std::vector<Goods>& goods, std::string_view heading) {
     std::vector<NodeId> lines;
@@ -67,13 +79,13 @@ NodeId createLines(const std::vector<Goods>& goods, std::string_view heading) {
         lines.push_back(createGoodsLabel(each));
     if (goods.size() == 1 && !heading.empty())
         return sideBySide(lines[0], lines[1]);
-    return scrollingIfLong(stack(lines));
+    return scrollingIfLong(stack(lines, lineGap));
 }
 
 } // namespace
 
 void QZCreateGetItemMsgBox(const std::vector<Goods>& goods, Callback onClosed) {
-    CQZCreateGetItemMsgBox(createLines(goods, "获得"), onOk(std::move(onClosed)));
+    CQZCreateGetItemMsgBox(onDarkPanel(createLines(goods, "获得")), onOk(std::move(onClosed)));
     QZAudioSoundPlaying(SoundId::gotItems);
 }
 
@@ -89,7 +101,7 @@ NodeId QZCreateLookItemMsgBox(const std::vector<Goods>& goods, std::string_view 
     const NodeId plate = _uiCreatePicture({}, "newRes/np/titleBox1.png");
     _uiCreateCentredLabel(plate, title, titleStyle);
     const NodeId lines = createLines(goods, "");
-    CQZCreateGetItemMsgBox(stack({plate, lines}, titleGap), onOk(std::move(onClosed)));
+    CQZCreateGetItemMsgBox(stack({plate, onDarkPanel(lines)}, titleGap), onOk(std::move(onClosed)));
     return lines;
 }
 

@@ -36,6 +36,14 @@ void _uiSlideAddChild(NodeId view, NodeId node, int z) {
     CQZUISlideAddCell(view, node, z);
 }
 
+void _uiSlideAddChild_p(NodeId view, NodeId node) {
+    CQZUISlideAddCell(view, node);
+}
+
+void _uiSlideAddBlock(NodeId view, NodeId block) {
+    CQZsetUISlideBlock(view, block);
+}
+
 void _uiSlideSetRect(NodeId view, Margins margins) {
     CQZsetUISlideRect(view, std::max(margins.left, 0.0), std::max(margins.right, 0.0), std::max(margins.top, 0.0),
                       std::max(margins.bottom, 0.0));

@@ -21,6 +21,12 @@ NodeId _uiCreateUiSlide(NodeId parent, Size size, const SlideOptions& options = 
 /// Adds a node that scrolls with the view.
 void _uiSlideAddChild(NodeId view, NodeId node, int z = 0);
 
+/// Adds a child that is no row, such as a heading or a long text. It scrolls just the same.
+void _uiSlideAddChild_p(NodeId view, NodeId node);
+
+/// Gives a view a scroll block of the caller's own.
+void _uiSlideAddBlock(NodeId view, NodeId block);
+
 /// How far a view's content reaches past each side of its frame.
 struct Margins {
     double left = 0;

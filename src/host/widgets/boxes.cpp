@@ -67,12 +67,20 @@ NodeId boxText(std::string_view text, const BoxLook& look) {
     return fittingLabel(text, look.fontSize, colour, {boxWidth - 2 * boxPadding, mostTextHeight});
 }
 
-void addBoxButton(NodeId box, const std::string& picture, double x, BoxResult result, const BoxHandler& handler) {
+/// The host's own button, or its bare face under the caller's word picture.
+void addBoxButton(NodeId box, const std::string& word, double x, BoxResult result, const BoxHandler& handler) {
+    const std::string face = result == BoxResult::Ok ? "host/button_ok" : "host/button_cancel";
+    const std::string picture = face + (word.empty() ? ".png" : "_bare.png");
     const NodeId button = CQZButtonNew(picture, 1, [box, result, handler] {
         if (handler)
             handler(box, result);
         CQZSpriteDelete(box);
     });
+    if (!word.empty()) {
+        const NodeId caption = CQZSpritePictureCreate(word);
+        CQZSetSpritePosition(caption, CQZGetSpriteConSize(button).centre());
+        CQZAddSpriteToSprite(button, caption);
+    }
     CQZSetSpritePosition(button, {x, buttonY});
     CQZAddSpriteToSprite(box, button, 1);
 }
@@ -90,11 +98,9 @@ NodeId openBox(NodeId content, BoxKind kind, const BoxHandler& handler, const Bo
     CQZAddSpriteToSprite(box, content);
 
     const double spread = kind == BoxKind::OkCancel ? buttonSpread : 0;
-    addBoxButton(box, look.okPicture.empty() ? "host/button_ok.png" : look.okPicture, size.width / 2 - spread,
-                 BoxResult::Ok, handler);
+    addBoxButton(box, look.okPicture, size.width / 2 - spread, BoxResult::Ok, handler);
     if (kind == BoxKind::OkCancel)
-        addBoxButton(box, look.cancelPicture.empty() ? "host/button_cancel.png" : look.cancelPicture,
-                     size.width / 2 + spread, BoxResult::Cancel, handler);
+        addBoxButton(box, look.cancelPicture, size.width / 2 + spread, BoxResult::Cancel, handler);
 
     CQZSpriteSetScale(box, 0.9);
     CQZSpriteZoom(box, {.duration = 0.12, .offset = 1, .ease = Ease::Overshoot});

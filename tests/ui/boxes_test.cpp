@@ -1,0 +1,135 @@
+#include "ui/toolkit_fixture.h"
+
+#include "core/player.h"
+#include "data/errcode.h"
+#include "host/bridge/storage.h"
+#include "host/scene/driver.h"
+#include "protocol/messages/error.h"
+#include "ui/daily_boxes.h"
+
+namespace {
+
+TEST_F(Toolkit, EachServerErrorUnlocksTouchAndShowsItsBox) {
+    const std::pair<int, const char*> cases[] = {{9, "或者扩充您的背包"},
+                                                 {11, "请前往炼化"},
+                                                 {13, "是否需要购买"},
+                                                 {5, "元宝不足，是否充值"},
+                                                 {901000, "元宝不足，是否充值"},
+                                                 {1300004, "元宝不足，是否充值"},
+                                                 {100, "点击返回主界面"},
+                                                 {1000, "点击返回主界面"},
+                                                 {99, "未知错误99"},
+                                                 {4242, "未知错误4242"},
+                                                 {900003, "BOSS已被击杀或逃跑"},
+                                                 {1300019, "重新刷新排行榜"}};
+    for (const auto& [code, text] : cases) {
+        clearScreen();
+        CQZSetLayerTouchEnabled(false);
+        QZErrorProcessor(code);
+        game.step(300);
+        EXPECT_TRUE(isOnScreen(text)) << code;
+        EXPECT_TRUE(CQZGetLayerTouchEnabled()) << code;
+    }
+}
+
+TEST(ServerError, ReachesThePlayer) {
+    TestGame game(server::StartingSave::Veteran);
+    game.push(ErrorCodePush{.result = 4242});
+    game.step(300);
+    EXPECT_TRUE(isOnScreen("未知错误4242"));
+}
+
+TEST_F(Toolkit, TheFullBagPopupOpensOnceAndAgainAfterALayerReset) {
+    std::string calls;
+    toolkitHooks->closeBattleResult = [&] { calls += "leave "; };
+    toolkitHooks->openCardSale = [&] { calls += "sell"; };
+    QZCreateBagFullBox();
+    CQZResetPopLayer();
+    QZCreateBagFullBox();
+    QZCreateBagFullBox();
+    EXPECT_EQ(CQZGetPopLayerChildCount(), 1);
+
+    EXPECT_FALSE(tap("扩充")) << "the shop is locked";
+    EXPECT_TRUE(tap("出售"));
+    EXPECT_EQ(calls, "leave sell");
+    EXPECT_EQ(CQZGetPopLayerChildCount(), 0);
+}
+
+TEST_F(Toolkit, TheBagIsFullAtItsLimitAndStaminaIsEnoughAtTheNeed) {
+    toolkitHooks->QZGetCardBagCardsCount = [] { return 50; };
+    globalCharData->bagCount = 50;
+    EXPECT_TRUE(QZCheckBagIsFull());
+    globalCharData->bagCount = 51;
+    EXPECT_FALSE(QZCheckBagIsFull());
+    globalCharData->calibration = 10;
+    EXPECT_TRUE(QZCheckStaminaIsEnough(10));
+    EXPECT_FALSE(QZCheckStaminaIsEnough(11));
+}
+
+TEST_F(Toolkit, AGiftCodeIsSentOnlyWhenTypedAndClosesItsBoxOnlyWhenAccepted) {
+    std::string sent;
+    Callback accept;
+    toolkitHooks->check_serial_number_cs = [&](const std::string& code, Callback onAccepted) {
+        sent = code;
+        accept = std::move(onAccepted);
+    };
+    QZCreateInputSerialNumberBox();
+    ASSERT_TRUE(tap("确认"));
+    EXPECT_FALSE(accept);
+    ASSERT_TRUE(tap("确定"));
+
+    tapAt(game, {320, 505});
+    host::scene::textEntered("WUJING");
+    ASSERT_TRUE(tap("确认"));
+    ASSERT_EQ(sent, "WUJING");
+    EXPECT_EQ(CQZGetPopLayerChildCount(), 1);
+    accept();
+    game.step(300);
+    EXPECT_EQ(CQZGetPopLayerChildCount(), 0);
+    EXPECT_TRUE(isOnScreen("领取成功"));
+}
+
+TEST_F(Toolkit, APopupCoversTheScreenUntilItsCloseButtonIsTapped) {
+    int closed = 0;
+    _creatUi_Button(root, button_pic::bg, button_pic::buy, [] {}, {.at = {100, 100}});
+    _uiCreateCloseButton(_uiCreatePopup({470, 200}, {.onClosed = [&] { ++closed; }}), {.at = {235, 50}});
+    EXPECT_FALSE(tap("购买"));
+    EXPECT_TRUE(tap("关闭"));
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(tap("购买"));
+}
+
+TEST_F(Toolkit, TheRewardBoxListsItsGoodsAndStaysClosableHoweverLong) {
+    int closed = 0;
+    std::vector<Goods> goods(60, {rewardsType::money, {}, 10});
+    goods[0] = {rewardsType::item, 2001, 3, "贡酒"};
+    QZCreateGetItemMsgBox(goods, [&] { ++closed; });
+    game.step(300);
+    EXPECT_TRUE(isOnScreen("获得"));
+    EXPECT_TRUE(isOnScreen("贡酒*3"));
+    EXPECT_TRUE(isOnScreen(QZGetDropGoodsName(rewardsType::money) + "*10"));
+    EXPECT_TRUE(tap("确定"));
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(Toolkit, ATickedDailyBoxStaysAwayUntilItsTimeOfDay) {
+    constexpr int64_t hour = 3600;
+    const auto show = [] { return _uiCreateCheckMsgBox("整理书库？", BoxKind::Ok, {}, "QZBookClear"); };
+    // The clock stands at 10:00.
+    const std::pair<const char*, int64_t> cases[] = {{"05:00:00", 19}, {"11:00:00", 1}, {"100:00:00", 90}};
+    for (const auto& [refreshTime, hoursAway] : cases) {
+        clearScreen();
+        QZResetMsgBoxTimeOnLogin();
+        ASSERT_TRUE(show());
+        QZSetNextTime("QZBookClear", refreshTime);
+        clearScreen();
+        ASSERT_TRUE(show()) << "it was not ticked";
+
+        ASSERT_TRUE(tap("host/check_off.png"));
+        QZSetNextTime("QZBookClear", refreshTime);
+        EXPECT_FALSE(show());
+        EXPECT_EQ(CQZGetNextTime("msgbox-1QZBookClear"), TestGame::startTime + hoursAway * hour);
+    }
+}
+
+} // namespace

@@ -1,0 +1,168 @@
+#include "ui/toolkit_fixture.h"
+
+#include <algorithm>
+
+#include "data/tables/dropdb.h"
+
+namespace {
+
+/// How far a view scrolls.
+double scrollRange(NodeId view) {
+    CQZsetUISlidePositionY(view, 1e6);
+    return CQZgetUISlidePositionY(view);
+}
+
+NodeId boxOf(Size size, Point anchor = Anchor::centre) {
+    const NodeId node = CQZSpriteNew();
+    QZSetParentAndSize({}, node, size, {.anchor = anchor});
+    return node;
+}
+
+TEST(Geometry, DirectionsRunClockwiseFromStraightUp) {
+    const std::pair<Point, double> cases[] = {{{0, 5}, 0},     {{5, 0}, 90},   {{0, -5}, 180}, {{-5, 0}, -90},
+                                              {{-5, -5}, 225}, {{-5, 5}, -45}, {{0, 0}, 0}};
+    for (const auto& [to, degrees] : cases)
+        EXPECT_NEAR(QZRenderGetAngleIn2Point({0, 0}, to), degrees, 1e-9) << to.x << "," << to.y;
+}
+
+TEST_F(Toolkit, AlignsAScaledNodeAwayFromTheWindowsEdges) {
+    const NodeId node = boxOf({100, 40});
+    QZRenderAlignLeftBottomNew(node, {3, 4});
+    EXPECT_EQ(CQZGetSpritePosition(node), (Point{53, 24}));
+    CQZSpriteSetScale(node, 2);
+    QZRenderAlignRightTopNew(node, {3, 4});
+    EXPECT_EQ(CQZGetSpritePosition(node), (Point{537, 916}));
+}
+
+TEST_F(Toolkit, RowsOfDigitsAndOfTextPiecesAreAnchoredAsAWhole) {
+    const Placement endsAt300{.at = {300, 100}, .anchor = Anchor::right};
+    const double digit = CQZSpriteWidth(_uiCreateSpriteNum(root, 0, public_pic::star_num));
+    ASSERT_GT(digit, 0);
+    EXPECT_EQ(CQZSpriteGetWorldBox(_uiCreateSpriteNum(root, 1203, public_pic::star_num, endsAt300)).x, 300 - 4 * digit);
+    EXPECT_EQ(CQZSpriteWidth(_uiCreateSpriteNum(root, -7, public_pic::star_num)), 0);
+
+    const Size small = CQZGetSpriteConSize(_uiCreateQZLabelTTF({}, "战力", 1));
+    const Size large = CQZGetSpriteConSize(_uiCreateQZLabelTTF({}, "1200", 5));
+    EXPECT_EQ(CQZGetSpriteConSize(QZDrawLabelColors(root, {{"战力"}, {"1200", 5}})),
+              (Size{small.width + large.width, large.height}));
+}
+
+TEST_F(Toolkit, ABadgeShowsOnlyACountOtherThanZero) {
+    const NodeId badge = QZCreateCountImage(root, 0, {.at = screenCentre});
+    EXPECT_FALSE(CQZSpriteIsVisible(badge));
+    QZSetCountImage(badge, 37);
+    EXPECT_TRUE(isOnScreen("37"));
+    QZSetCountImage(badge, 8);
+    EXPECT_FALSE(isOnScreen("37"));
+}
+
+TEST_F(Toolkit, EveryTabButTheCurrentOneTakesTaps) {
+    std::vector<int> taps;
+    const Frame frame =
+        QZGuildPublicFunc::drawBox(root, {.tabs = {button_pic::instance, button_pic::honour, button_pic::reward},
+                                          .current = 2,
+                                          .onTab = [&](int tab) { taps.push_back(tab); },
+                                          .onBack = [&] { taps.push_back(0); }});
+    EXPECT_EQ(CQZGetSpritePosition(frame.tabs[2]), (Point{249, 690}));
+    EXPECT_FALSE(tap("荣誉"));
+    EXPECT_TRUE(tap("奖励"));
+    QZSetActiveTab(frame.tabs, 3);
+    EXPECT_FALSE(tap("奖励"));
+    EXPECT_TRUE(tap("荣誉"));
+    EXPECT_TRUE(tap("返回"));
+    EXPECT_EQ(taps, (std::vector{3, 2, 0}));
+}
+
+TEST_F(Toolkit, TheListViewScrollsExactlyToItsLastRow) {
+    struct Case {
+        size_t rows;
+        double header, firstTop, range;
+    };
+    for (const Case& each : {Case{3, 60, 563, 0}, Case{10, 0, 620, 580}}) {
+        std::vector<NodeId> rows;
+        const NodeId view = QZCreateMeskarTurnSlider(
+            root, each.rows, [&](size_t) { return rows.emplace_back(_uiCreateRow()); }, {.header = each.header});
+        ASSERT_EQ(rows.size(), each.rows);
+        EXPECT_EQ(CQZGetSpritePosition(rows[2]), (Point{35, each.firstTop - 240}));
+        EXPECT_EQ(scrollRange(view), each.range);
+    }
+}
+
+TEST_F(Toolkit, APagedListBuildsOnlyThePageShown) {
+    std::vector<size_t> built;
+    const RowBuilder record = [&](size_t index) {
+        built.push_back(index);
+        return _uiCreateRow();
+    };
+    _uiCreatePagedList(root, 0, record);
+    EXPECT_TRUE(built.empty());
+
+    const NodeId list = _uiCreatePagedList(root, 43, record, {.page = 9});
+    EXPECT_EQ(built, (std::vector<size_t>{40, 41, 42}));
+    built.clear();
+    CQZTurnPageLeftOrRightButton(list, true);
+    game.step(500);
+    ASSERT_EQ(built.size(), 20u);
+    EXPECT_EQ(built.front(), 20u);
+}
+
+TEST_F(Toolkit, ColumnsAndGridsExtendTheScrollRangeAsTheyGrow) {
+    const NodeId column = _uiCreateUiSlide(root, {600, 400});
+    NodeId item;
+    for (int n = 1; n <= 4; ++n)
+        QZUISliderAddItem(column, item = boxOf({100, 120}, Anchor::top), n);
+    EXPECT_EQ(CQZGetSpritePosition(item), (Point{300, 35}));
+    EXPECT_EQ(scrollRange(column), 90);
+
+    const NodeId grid = _uiCreateUiSlide(root, {620, 200});
+    for (int n = 1; n <= 6; ++n)
+        QZUISliderAddBoxItem(grid, item = boxOf({90, 90}), n, {.columns = 3, .rowHeight = 100});
+    EXPECT_EQ(CQZGetSpritePosition(item), (Point{510, 30}));
+    EXPECT_EQ(scrollRange(grid), 40);
+}
+
+TEST_F(Toolkit, OnlyRareGoodsTwinkleAsIcons) {
+    const auto twinkles = [&](int quality) {
+        clearScreen();
+        QZCreateCardHead(root, cardOfQuality(quality), {.at = screenCentre});
+        game.step(2000); // into the stars' second twinkle
+        return isOnScreen("res/uiEffect/uiEffect_blinkStar.png");
+    };
+    EXPECT_FALSE(twinkles(Quality::purple));
+    EXPECT_TRUE(twinkles(Quality::yellow));
+}
+
+TEST_F(Toolkit, ARewardTypesBorderFollowsItsKind) {
+    const std::tuple<int, TypeIconOptions, const char*> cases[] = {
+        {rewardsType::money, {}, public_pic::blue_box},
+        {rewardsType::diamond, {.picture = public_pic::image_bg}, public_pic::purple_box},
+        {rewardsType::money, {.picture = public_pic::image_bg}, public_pic::orange_box},
+        {rewardsType::money, {.picture = public_pic::image_bg, .plain = true}, "newRes/np/boxWood.png"}};
+    for (const auto& [type, options, border] : cases) {
+        clearScreen();
+        QZCreateDropTypeIcon(root, type, options);
+        EXPECT_TRUE(isOnScreen(border)) << border;
+    }
+}
+
+TEST_F(Toolkit, ATapOnARewardOpensTheDetailOfGoodsButNotOfACurrency) {
+    std::vector<int> opened;
+    toolkitHooks->showGoodsDetail = [&](int id) { opened.push_back(id); };
+    _uiCreateRewardLine(root, {{rewardsType::money, {}, 500}, {rewardsType::item, 2001, 73}}, {.at = screenCentre});
+    EXPECT_FALSE(tap("500"));
+    EXPECT_TRUE(tap("73"));
+    EXPECT_EQ(opened, std::vector{2001});
+}
+
+TEST_F(Toolkit, DropReadersGiveEveryCandidateOrTheFirstOfEachGroup) {
+    const auto drop = std::ranges::find_if(
+        DropDB, [](const DropRow& row) { return row.ids.size() == 1 && row.ids[0].size() > 1 && row.ids[0][0].matID; });
+    ASSERT_NE(drop, DropDB.end());
+    EXPECT_EQ(QZGetDropDataDB(drop->id).size(), drop->ids[0].size());
+    const std::vector<Goods> firsts = QZGetDropItemsInfo({drop->id, -1, drop->id});
+    ASSERT_EQ(firsts.size(), 2u);
+    EXPECT_EQ(firsts[0].name, QZGetResConfArticleName(*drop->ids[0][0].matID));
+    EXPECT_FALSE(QZGetDropItemInfo(-1));
+}
+
+} // namespace
