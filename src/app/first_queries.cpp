@@ -17,7 +17,7 @@ constexpr Step steps[] = {
     // Open features and menu switches: 9101, 9106
     QZGetLoginOpenfunction,
     // Cards, equipment, teams, items, guild chat: 20200, 20502, 20219, 20212, 5703
-    [] { notBuiltYet("cards"); },
+    QZGetCardAllDataLogin,
     // Login reward: 6000
     [] { notBuiltYet("hub"); },
     // Invasion rank leaders: 915

@@ -16,7 +16,7 @@ constexpr Step steps[] = {
     // CityBackground: the city
     [] { notBuiltYet("hub"); },
     // cardData: cards and items
-    [] { notBuiltYet("cards"); },
+    initCardMessages,
     // cardUpgrade: card upgrading
     [] { notBuiltYet("growth"); },
     // equip: equipment

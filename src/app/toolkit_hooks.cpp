@@ -93,12 +93,9 @@ void standInForAnimationCallbacks() {
 }
 
 void wireCards(ToolkitHooks& hooks) {
-    hooks.showGoodsDetail = [](int) { notBuiltYet("cards"); };
+    hooks.showGoodsDetail = [](int templateId) { QZCreateAttrUI(templateId); };
     hooks.openCardSale = [] { notBuiltYet("cards"); };
-    hooks.QZGetCardBagCardsCount = [] {
-        notBuiltYet("cards", Announce::never);
-        return 0;
-    };
+    hooks.QZGetCardBagCardsCount = QZGetCardBagCardsCount;
 }
 
 void wireTutorial(ToolkitHooks& hooks) {

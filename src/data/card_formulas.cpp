@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/numbers.h"
+#include "data/row_search.h"
 #include "data/tables/card.h"
 #include "data/tables/cardlv.h"
 #include "data/tables/equip.h"
@@ -14,12 +15,6 @@
 namespace {
 
 constexpr double swallowedExpShare = 0.3;
-
-/// A column of a row that may be missing.
-template <class Row, class Value>
-Value columnOr(const Row* row, Value Row::*column, std::type_identity_t<Value> fallback) {
-    return row ? row->*column : fallback;
-}
 
 const CardExtendRow* templateRow(int TMId) {
     return meskar_cardlv.cardextend.find(TMId);

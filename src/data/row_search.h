@@ -20,3 +20,9 @@ std::vector<const Row*> rowsWhere(const Sheet<Row>& sheet, Condition isWanted) {
             rows.push_back(&row);
     return rows;
 }
+
+/// A column of a row that may be missing.
+template <class Row, class Value>
+Value columnOr(const Row* row, Value Row::*column, std::type_identity_t<Value> fallback) {
+    return row ? row->*column : fallback;
+}

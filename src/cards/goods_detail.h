@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+/// In place of a dynamic id: the bare template at level 1, and a card template at the level cap of its star.
+inline constexpr int bareTemplate = -1;
+inline constexpr int templateAtLevelCap = -2;
+
+/// Another player's card.
+struct FriendCardInfo {
+    int id = 0; ///< template id
+    int level = 1;
+    int skillLevel = 1;
+    int hp = 0;
+    int at = 0;
+};
+
+/// Opens the details of a card, an item, what a fragment makes, or a piece of equipment; nothing for any other id.
+/// `protect` offers the lock button of an owned card.
+void QZCreateAttrUI(int TMId, int dID = bareTemplate, bool protect = false,
+                    const std::optional<FriendCardInfo>& friendInfo = {});
+
+/// Opens the small box that tells of an item.
+void QZShowItemInfo(int TMId);
