@@ -17,6 +17,8 @@ Rules gameRules() {
 
     addHubRewardRules(rules);
 
+    addBattleRules(rules);
+
     addCampaignRules(rules);
 
     addFragmentRules(rules);

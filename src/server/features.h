@@ -18,6 +18,8 @@ void addHubRules(Rules& rules);
 
 void addHubRewardRules(Rules& rules);
 
+void addBattleRules(Rules& rules);
+
 void addCampaignRules(Rules& rules);
 
 void addFragmentRules(Rules& rules);

@@ -25,7 +25,7 @@ enum class EffectType {
     Silence = 4,      ///< the target makes normal attacks only
     Regeneration = 5, ///< each round the target regains the value times the caster's attack
     Revive = 6,       ///< once, the fallen target returns with the value as its share of life
-    Cooldown = 11,    ///< the target's skill comes the value in rounds later, or sooner when negative
+    Cooldown = 11,    ///< the rounds between the target's casts fall by the value
 };
 
 /// The cell [rounds, attribute id, value] of an effect or a passive skill.

@@ -6,6 +6,38 @@
 // actions and buffs in play order (more fighters mark the next wave), and the over message last. Side 1 is the player's
 // and 2 the enemy's; positions are 1-6, with 1-3 in front.
 
+/// The modes that fight battles, as `moduleId` numbers them.
+enum class BattleModule {
+    campaign = 1,
+    arena = 2,
+    invasion = 3,
+    activity = 4,
+    pet = 5,
+    heroLadder = 6,
+    towerFloor = 7,
+    towerOccupation = 8,
+    guildRaid = 9,
+    secretArea = 10,
+    festivalBoss = 12,
+};
+
+/// What the numbers of a battle record mean.
+namespace BattleCode {
+constexpr int ownSide = 1;
+constexpr int enemySide = 2;
+constexpr int slotCount = 6;
+constexpr int rowLength = 3;
+constexpr int maxRound = 20;
+constexpr int boss = 1;          ///< bBoss
+constexpr int bigBoss = 2;       ///< bBoss
+constexpr int appearsAtOnce = 1; ///< appearStatus
+constexpr int heldForStory = 2;  ///< appearStatus
+constexpr int damage = 1;        ///< actionType
+constexpr int heal = 2;          ///< actionType
+constexpr int buffAdded = 1;     ///< ctype of a buff
+constexpr int buffRemoved = 2;   ///< ctype of a buff
+} // namespace BattleCode
+
 /// An effect on an attribute, in hundredths. `ctype` is 300 boss multiplier, 301 hp, 302 attack, 303 physical defence,
 /// 304 magic defence, 305 hit, 306 dodge, 307 crit, 308 deadly or 309 fragile.
 struct ProtBattleEffect {

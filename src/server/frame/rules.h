@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "server/frame/context.h"
@@ -10,6 +11,7 @@
 namespace server {
 
 class Visit;
+struct BattleMode;
 
 /// How a request's refusal reaches the client.
 enum class Refusals {
@@ -71,6 +73,8 @@ public:
     std::vector<std::function<void(Context&)>> levelUpHooks;
     std::vector<std::function<void(Context&, const GameEvent&)>> eventHooks;
     std::vector<std::function<void(Context&, StartingSave)>> startingSaveHooks;
+    /// By module number; see addBattleMode().
+    std::map<int, std::shared_ptr<const BattleMode>> battleModes;
 
 private:
     template <class Reply>

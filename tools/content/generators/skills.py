@@ -22,8 +22,8 @@ EFFECTS = {
     INSPIRE: (ATTRIBUTE, 3, ATTACK, 0.3, "attack1", 11001, "鼓舞，3回合内攻击提高%d%%"),
     GUARD: (ATTRIBUTE, 3, ARMOUR, 0.3, "armour1", 11002, "坚守，3回合内物免提高%d%%"),
     REVIVE: (REVIVAL, 0, 0, 0.3, "revive", 11010, "续命，阵亡时以%d%%生命复活一次"),
-    DELAY: (COOLDOWN, 0, 0, 1, "delay", None, "迟滞，技能推迟1回合"),
-    HASTEN: (COOLDOWN, 0, 0, -1, "hasten", None, "振奋，技能提前1回合"),
+    DELAY: (COOLDOWN, 0, 0, -1, "delay", None, "迟滞，技能间隔延长1回合"),
+    HASTEN: (COOLDOWN, 0, 0, 1, "hasten", None, "振奋，技能间隔缩短1回合"),
 }
 # Announced before the battle: what a team is granted as a whole.
 OPENING_EFFECTS = {8002: ATTACK, 8003: LIFE}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "host/bridge/types.h"
+#include "protocol/messages/battle.h"
+
+/// The size of a result frame's panel.
+inline constexpr Size resultPanelSize{560, 600};
+
+/// A result pop-up on the interface layer. The caller draws into the panel and may give the box a destructor.
+struct ResultFrame {
+    NodeId box;
+    NodeId panel;
+};
+
+/// The lose frame, with its title on the panel's top edge.
+ResultFrame QZCreateResultFailUI();
+
+/// The win frame, with a halo behind the panel's top edge. The caller draws the title.
+ResultFrame QZCreateResultSuccessUI();
+
+/// Opens the result screen of an arena, hero-ladder or invasion battle, replayed or skipped.
+void QZDrawBattleResultUI(bool won, BattleModule module);
