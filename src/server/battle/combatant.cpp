@@ -51,8 +51,8 @@ Targets firstOf(Targets targets, int count) {
 } // namespace
 
 const Affliction* Combatant::find(EffectType type) const {
-    const auto found =
-        std::ranges::find(afflictions, type, [](const Affliction& affliction) { return affliction.effect->effectType; });
+    const auto found = std::ranges::find(afflictions, type,
+                                         [](const Affliction& affliction) { return affliction.effect->effectType; });
     return found == afflictions.end() ? nullptr : &*found;
 }
 

@@ -23,8 +23,8 @@ int inParts(double share, int parts) {
 template <class Row>
 std::map<int, int> attributesOf(const Row& row) {
     using namespace AttributeId;
-    return {{physicalImmunity, row.pd}, {magicImmunity, row.md}, {hit, row.hit},
-            {dodge, row.dodge},         {critical, row.crit},    {fatal, row.deadly},
+    return {{physicalImmunity, row.pd},  {magicImmunity, row.md}, {hit, row.hit},
+            {dodge, row.dodge},          {critical, row.crit},    {fatal, row.deadly},
             {vulnerability, row.fragile}};
 }
 

@@ -171,7 +171,8 @@ private:
         const bool onOwnSide = (caster.side == ownSide) == (skill.target == SkillSide::Own);
         const auto targets = chooseTargets(skill, caster, (onOwnSide ? own_ : enemy_).standing, random_);
         const int levelsGained = caster.fighter->skillLevel - 1;
-        const double power = caster.attack() * (std::abs(skill.coeffcient) + std::abs(skill.upCoeffcient) * levelsGained);
+        const double power =
+            caster.attack() * (std::abs(skill.coeffcient) + std::abs(skill.upCoeffcient) * levelsGained);
         ++actionId_;
         for (Combatant* target : targets) {
             BattleActionReply step = stepOn(caster, *target, skill.id);
