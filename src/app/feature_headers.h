@@ -17,6 +17,7 @@
 #include "cards/item_store.h"
 
 // Teams
+#include "cards/team_messages.h"
 
 // Hub: city and menu
 

@@ -46,7 +46,7 @@ constexpr Step steps[] = {
     // notice: broadcasts and red dots
     [] { notBuiltYet("hub"); },
     // meskar_team: teams and formation
-    [] { notBuiltYet("cards"); },
+    initTeamMessages,
     // meskar_lotterys: the prize wheel
     [] { notBuiltYet("shop"); },
     // shop: shop and recharge

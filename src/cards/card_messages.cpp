@@ -2,6 +2,7 @@
 
 #include "cards/card_store.h"
 #include "cards/item_store.h"
+#include "cards/team_messages.h"
 #include "core/network.h"
 #include "core/not_built_yet.h"
 #include "protocol/messages/cards.h"
@@ -63,7 +64,7 @@ void initCardMessages() {
 void QZGetCardAllDataLogin() {
     cardMessage::sGetAllCard();
     notBuiltYet("equipment"); // NSMsgEquipGetAllData
-    notBuiltYet("cards");     // card_team_dataFunc::sendGetData
+    card_team_dataFunc::sendGetData();
     cardMessage::sGetAllItemCard();
     notBuiltYet("social"); // QZChatNetS_getGuildRecord
 }

@@ -1,0 +1,84 @@
+#include "cards/formation_modes.h"
+
+#include "cards/formation_entry.h"
+#include "core/not_built_yet.h"
+
+namespace {
+
+void returnToAssistFriends() {
+    notBuiltYet("campaign"); // openYouLayerForDeque(UIdequetypeTable::helper, QZReturnHelper)
+}
+
+void startArenaBattle(bool skip) {
+    if (skip)
+        notBuiltYet("arena"); // DuelNetFunc::sGetBattleResult, of DuelPublicNO's battleCharInfo
+    else
+        notBuiltYet("arena"); // clear DuelNetFunc::sGetBattleResultCall, then QZBatEnter(2, that opponent)
+}
+
+} // namespace
+
+void startModeBattle(int kind, bool skip) {
+    switch (kind) {
+    case FormationKind::campaign:
+        notBuiltYet("campaign"); // QZInstanceStartBattle(skip)
+        break;
+    case FormationKind::invasion:
+        notBuiltYet("invasion"); // boss_message_func::sendATK, with boss_ready_logic's atkType
+        break;
+    case FormationKind::activity:
+        notBuiltYet("activities"); // activity_func::start_battle
+        break;
+    case FormationKind::arena:
+        startArenaBattle(skip);
+        break;
+    case FormationKind::heroLadder:
+        notBuiltYet("arena"); // clear HeroNetFunc::sBattleResultCall, then QZBatEnter(6, HeroMainLogicNO's selectChar)
+        break;
+    case FormationKind::towerClimb:
+        notBuiltYet("campaign"); // QZStartEnterPve
+        break;
+    case FormationKind::towerOccupy:
+        notBuiltYet("campaign"); // QZStartOccupy
+        break;
+    default:
+        break;
+    }
+}
+
+void returnToMode(int kind, bool hasHelper) {
+    switch (kind) {
+    case FormationKind::campaign:
+        if (hasHelper)
+            returnToAssistFriends();
+        else
+            notBuiltYet("campaign"); // QZEnterInstanceStage
+        break;
+    case FormationKind::invasion:
+        notBuiltYet("invasion"); // boss_ready_func::enter
+        break;
+    case FormationKind::activity:
+        if (hasHelper)
+            returnToAssistFriends();
+        else
+            notBuiltYet("activities"); // QZEnterSubTimingActivity
+        break;
+    case FormationKind::arena:
+        notBuiltYet("arena"); // DuelNetFunc::sEnter
+        break;
+    case FormationKind::heroLadder:
+        notBuiltYet("arena"); // HeroNetFunc::sEnter
+        break;
+    case FormationKind::towerClimb:
+    case FormationKind::towerOccupy:
+        QZgameOpenOneFunction(QZgameFunctionType::openPve);
+        break;
+    default:
+        QZgameOpenOneFunction(QZgameFunctionType::openMenu);
+        break;
+    }
+}
+
+void openStageHonour() {
+    notBuiltYet("campaign"); // QZEnterInstanceHonour
+}

@@ -1,0 +1,137 @@
+#include "cards/team_messages.h"
+
+#include <utility>
+
+#include "cards/team_roster.h"
+#include "cards/team_rules.h"
+#include "core/features.h"
+#include "core/network.h"
+#include "core/not_built_yet.h"
+#include "core/scenes.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/storage.h"
+#include "hub/main_menu.h"
+#include "ui/errors.h"
+#include "ui/message_boxes.h"
+
+using namespace card_team_dataFunc;
+
+namespace {
+
+/// The requests that await their replies, which carry nothing but a result.
+struct SentRequests {
+    std::optional<ProtTeam> team;
+    std::optional<std::vector<ProtTeam>> formation;
+    std::optional<int> firstOrder;
+};
+
+GameState<SentRequests> sent;
+
+/// Unlocks touch and shows a refusal; true when there is none.
+bool isAccepted(int result) {
+    unlockTouch();
+    if (result != 0)
+        showErrorText(result);
+    return result == 0;
+}
+
+void replaceTeams(const std::vector<ProtTeam>& teamList) {
+    data_team_Info.clear();
+    for (const ProtTeam& team : teamList)
+        (*data_team_Info)[team.order] = team;
+    compareCard();
+}
+
+void exchangeWithFirstTeam(int order) {
+    auto first = data_team_Info->extract(firstTeam);
+    auto chosen = data_team_Info->extract(order);
+    if (first)
+        data_team_Info->emplace(order, std::move(first.mapped()));
+    if (chosen)
+        data_team_Info->emplace(firstTeam, std::move(chosen.mapped()));
+}
+
+void receiveGetData(const TeamsReply& reply) {
+    replaceTeams(reply.teamList);
+    if (QZGameSceneIsBattle())
+        return;
+    CQZdeleteGameVersion();
+    CQZResetBgLayer();
+    CQZResetUILayer();
+    notBuiltYet("hub", Announce::never); // QZsetCreateMenuFlag(true)
+    QZgameOpenOneFunction(QZgameFunctionType::openMenu);
+    notBuiltYet("hub", Announce::never); // QZsetCreateMenuFlag(false)
+}
+
+void receiveSetTeam(const SetTeamReply& reply) {
+    const auto team = std::exchange(sent->team, {});
+    if (!isAccepted(reply.result) || !team)
+        return;
+    (*data_team_Info)[team->order] = *team;
+    compareCard();
+    notBuiltYet("cards"); // leaveTeamSelection
+}
+
+void receiveSetFormation(const SetFormationReply& reply) {
+    const auto teamList = std::exchange(sent->formation, {});
+    if (!isAccepted(reply.result) || !teamList)
+        return;
+    replaceTeams(*teamList);
+    notBuiltYet("cards"); // receiveFormation
+}
+
+void receiveSetTeamOrder(const SetFirstTeamReply& reply) {
+    const auto order = std::exchange(sent->firstOrder, {});
+    if (!isAccepted(reply.result) || !order)
+        return;
+    QZMsgBoxCreateWithStringExtra("切换小队成功");
+    exchangeWithFirstTeam(*order);
+    notBuiltYet("cards"); // drawScorll
+}
+
+void rGetOtherTeam(const OtherTeamsReply& reply) {
+    if (isAccepted(reply.result))
+        notBuiltYet("cards"); // other_team_func::enter
+}
+
+} // namespace
+
+void initTeamMessages() {
+    QZProtRegHandler(receiveGetData);
+    QZProtRegHandler(receiveSetTeam);
+    QZProtRegHandler(receiveSetFormation);
+    QZProtRegHandler(receiveSetTeamOrder);
+    QZProtRegHandler(rGetOtherTeam);
+}
+
+void card_team_dataFunc::sendGetData() {
+    QZNetSendProt(TeamsRequest{});
+}
+
+void card_team_dataFunc::sendSetLeader(int leader, int order) {
+    sendSetTeam(membersUnderLeader(leader, order), leader, order);
+}
+
+void card_team_dataFunc::sendSetMember(const std::vector<int>& ids, int order) {
+    if (!ids.empty())
+        sendSetTeam(placeMembers(ids, order), QZGetTeamCardHeaderDynamicId(order).value_or(ids.front()), order);
+}
+
+void card_team_dataFunc::sendSetTeam(std::vector<ProtTeamMember> info, int leader, int order) {
+    sent->team = ProtTeam{.leader = leader, .teamMemberList = info, .order = order};
+    lockTouchAndSend(SetTeamRequest{.order = order, .teamMemberList = std::move(info), .leader = leader});
+}
+
+void card_team_dataFunc::setFormation(std::vector<ProtTeam> teamList) {
+    sent->formation = teamList;
+    lockTouchAndSend(SetFormationRequest{.teamList = std::move(teamList)});
+}
+
+void card_team_dataFunc::sendSetTeamOrder(int order) {
+    sent->firstOrder = order;
+    lockTouchAndSend(SetFirstTeamRequest{.order = order});
+}
+
+void card_team_dataFunc::sGetOtherTeam(int charId) {
+    lockTouchAndSend(OtherTeamsRequest{.someoneCharId = charId});
+}
