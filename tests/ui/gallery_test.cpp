@@ -34,7 +34,8 @@ protected:
     static NodeId cardRow(size_t index) {
         const int id = cardOfQuality(Quality::red - static_cast<int>(index % 5));
         const NodeId row = _uiCreateRow({}, index == 1 ? public_pic::slider_red_cell_bg : public_pic::cell_box_bg);
-        QZCreateCardHead(row, id, {.at = {12, 58}, .anchor = Anchor::left, .level = 100 - 17 * static_cast<int>(index)});
+        QZCreateCardHead(row, id,
+                         {.at = {12, 58}, .anchor = Anchor::left, .level = 100 - 17 * static_cast<int>(index)});
         QZDrawScollCellName(row, QZGetResConfArticleName(id), {.at = {118, 82}, .colour = QZGetNameColorOnQuality(id)});
         QZCreatePowerBox(row, 18650, 120, {.at = {118, 36}, .anchor = Anchor::left});
         QZCreateProgress(row, 0.2 * static_cast<double>(index), {.at = {345, 36}, .width = 110});
@@ -64,7 +65,8 @@ TEST_F(Gallery, IconsAndCards) {
     for (int quality = Quality::white; quality <= Quality::red; ++quality) {
         const int index = quality - 1;
         const int id = cardOfQuality(std::max(quality, Quality::green));
-        QZCharCardCreate(backdrop, id, {.at = {112.0 + 208 * (index % 3), 795.0 - 244 * (index / 3)}, .quality = quality});
+        QZCharCardCreate(backdrop, id,
+                         {.at = {112.0 + 208 * (index % 3), 795.0 - 244 * (index / 3)}, .quality = quality});
         QZCreateCardHead(backdrop, quality > Quality::white ? std::optional(id) : std::nullopt,
                          {.at = {57.0 + 105 * index, 372}, .level = 20 * index});
     }
@@ -84,7 +86,9 @@ TEST_F(Gallery, Boxes) {
         {"gift-code", QZCreateInputSerialNumberBox},
         {"reward", [] { QZCreateGetItemMsgBox(someGoods()); }},
         {"preview", [] { QZCreateLookItemMsgBox(someGoods(), "黄金宝箱"); }},
-        {"reel", [] { QZRollPlateCreate({}, {"银币", "元宝", "体力", "名将"}, 2, {}, screenCentre); }}};
+        {"reel", [] {
+             QZRollPlateCreate({}, {"银币", "元宝", "体力", "名将"}, 2, {}, screenCentre);
+         }}};
     drawFrame();
     for (const auto& [name, open] : boxes) {
         open();
