@@ -20,6 +20,8 @@ constexpr const char* woodenBorder = "newRes/np/boxWood.png";
 constexpr const char* qualityWords[] = {"white", "green", "blue", "purple", "orange", "red"};
 constexpr int _headBlinkElecId = 20094;
 
+/// Small enough that a fragment still shows around the icon of what it makes.
+constexpr double maskScale = 0.54;
 constexpr double stripHeight = 30;
 constexpr double stripTextInset = 8;
 constexpr double stripTextY = 18;
@@ -81,7 +83,7 @@ NodeId QZCreateCardHead(NodeId parent, std::optional<int> id, const HeadOptions&
                                                  placementOf(options));
     if (id)
         if (const auto& mask = QZGetItemMaskTable(*id); !mask.empty())
-            addCentred(icon, QZGetResConfIconPath(mask[0]), 3);
+            CQZSpriteSetScale(addCentred(icon, QZGetResConfIconPath(mask[0]), 3), maskScale);
     addCentred(icon, emptySlot, -2);
     const NodeId border = addCentred(icon, id ? QZGetHeadBoxImage(*id) : woodenBorder, 5);
 
