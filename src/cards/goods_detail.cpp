@@ -1,11 +1,70 @@
 #include "cards/goods_detail.h"
 
+#include "cards/card_info_popup.h"
+#include "cards/card_lookups.h"
 #include "core/not_built_yet.h"
+#include "data/tables/compose.h"
+#include "ui/toolkit.h"
 
-void QZCreateAttrUI(int, int, bool, const std::optional<FriendCardInfo>&) {
-    notBuiltYet("cards");
+namespace {
+
+constexpr Size itemBoxSize{popBoxWidth, 500};
+constexpr Point itemNameAt{235, 512};
+constexpr Point itemPictureAt{235, 354};
+constexpr Point itemSourceAt{36, 230};
+constexpr Point itemUseAt{36, 160};
+constexpr Point itemTextOffset{0, -24};
+constexpr Size itemTextSize{398, 44};
+constexpr Point itemCloseAt{235, 52};
+constexpr int nameStyle = 3;
+constexpr int captionStyle = 6;
+constexpr int textStyle = 1;
+
+void drawItemText(NodeId box, std::string_view caption, std::string_view text, Point at) {
+    _uiCreateQZLabelTTF(box, caption, captionStyle, {.at = at, .anchor = Anchor::topLeft});
+    _uiCreateQZLabelTTFWithRect(box, text, textStyle, itemTextSize,
+                                {.at = at + itemTextOffset, .anchor = Anchor::topLeft});
 }
 
-void QZShowItemInfo(int) {
-    notBuiltYet("cards");
+bool isFragment(int itemId) {
+    const int type = QZGetItemType(itemId);
+    return type == ItemType::cardFragment || type == ItemType::equipFragment;
+}
+
+void showFragment(int itemId) {
+    const int target = meskar_compose.byFragment(itemId).target.id;
+    if (isRoleCardId(target))
+        QZCreateCardInfo(target, bareTemplate, {.mask = QZGetItemMaskTable(itemId)});
+    else if (isItemId(target))
+        QZShowItemInfo(itemId);
+    else if (isEquipId(target))
+        notBuiltYet("equipment"); // QZEquipMoreInfoPreviewCreate(target, 1, QZGetItemMaskTable(itemId))
+}
+
+void showEquipment(int /*TMId*/, int /*dID*/) {
+    // QZEquipMoreInfoPreviewCreate(TMId, 1) for a bareTemplate, else QZEuqipMoreInfoCreate(dID)
+    notBuiltYet("equipment");
+}
+
+} // namespace
+
+void QZCreateAttrUI(int TMId, int dID, bool protect, const std::optional<FriendCardInfo>& friendInfo) {
+    if (isRoleCardId(TMId))
+        QZCreateCardInfo(TMId, dID, {.protect = protect, .friendInfo = friendInfo});
+    else if (isItemId(TMId) && isFragment(TMId))
+        showFragment(TMId);
+    else if (isItemId(TMId))
+        QZShowItemInfo(TMId);
+    else if (isEquipId(TMId))
+        showEquipment(TMId, dID);
+}
+
+void QZShowItemInfo(int TMId) {
+    const ItemLook& item = QZGetItemResource(TMId);
+    const NodeId box = _uiCreatePopup(itemBoxSize, {.layer = Layer::MsgBox});
+    _uiCreateCentredLabel(_uiCreatePicture(box, "newRes/np/titleBox1.png", {.at = itemNameAt}), item.name, nameStyle);
+    QZItemCardCreate(box, TMId, {.at = itemPictureAt});
+    drawItemText(box, "获取途径:", item.source, itemSourceAt);
+    drawItemText(box, "使用范围:", item.use, itemUseAt);
+    _uiCreateCloseButton(box, {.at = itemCloseAt});
 }

@@ -1,0 +1,113 @@
+#include "cards/card_bag.h"
+
+#include "cards/card_bag_frame.h"
+#include "cards/card_info_popup.h"
+#include "cards/card_lookups.h"
+#include "cards/card_rows.h"
+#include "cards/card_sale_tab.h"
+#include "cards/card_sort.h"
+#include "core/features.h"
+#include "core/network.h"
+#include "core/scenes.h"
+#include "protocol/messages/cards.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr Point lockMarkAt{4, 6};
+
+enum class BagTab { cards = 1, sale = 2 };
+
+struct CardBag {
+    /// Outlives the screen: only the back button forgets it.
+    BagTab cardShowType = BagTab::cards;
+    CardBagFrame frame;
+    std::vector<CardEntry> cardRoleInfo;
+    NodeId list;
+    /// Those of the page shown, by dynamic id.
+    std::map<int, NodeId> lockMarks;
+};
+
+GameState<CardBag> bag;
+
+void showLockState(int dID, NodeId mark) {
+    CQZSpriteVisible(mark, QZGetRoleCardLockState(dID).value_or(false));
+}
+
+/// The reply does not say which card it is about, so every mark is set from the store.
+void QZChangeLockStatus() {
+    for (const auto& [dID, mark] : bag->lockMarks)
+        showLockState(dID, mark);
+}
+
+NodeId createRow(size_t index) {
+    const CardEntry& entry = bag->cardRoleInfo[index];
+    const NodeId row = _uiCreateRow();
+    drawCardRow(row, entry, [id = entry.id, dID = entry.dID] { QZCreateAttrUI(id, dID, true); });
+    if (QZIsRoleCard(entry.id)) {
+        drawCardRowMarks(row, entry);
+        const NodeId mark =
+            _uiCreatePicture(row, "newRes/np/lockIcon.png", {.at = lockMarkAt, .anchor = Anchor::bottomLeft, .z = 2});
+        bag->lockMarks[entry.dID] = mark;
+        showLockState(entry.dID, mark);
+    }
+    return row;
+}
+
+void QZCreateCardShow() {
+    bag->cardRoleInfo = QZInitCardDataEx();
+    sortCards(bag->cardRoleInfo, QZCardListSort);
+    bag->list = bag->frame.showList(bag->cardRoleInfo.size(), createRow, [](int) { bag->lockMarks.clear(); });
+}
+
+void showTab(BagTab tab) {
+    QZRenderDeleteSpriteOnId(bag->list);
+    removeCardSellUI();
+    bag->cardShowType = tab;
+    QZSetActiveTab(bag->frame.tabs, static_cast<int>(tab));
+    CQZSpriteVisible(bag->frame.back, tab == BagTab::cards);
+    if (tab == BagTab::sale)
+        QZCreateCardSellUI(bag->frame);
+    else
+        QZCreateCardShow();
+}
+
+void QZClickCardTab(int number) {
+    const auto tab = static_cast<BagTab>(number);
+    if (CQZSpriteExists(bag->frame.box) && tab != bag->cardShowType)
+        showTab(tab);
+}
+
+void QZClickCardBack() {
+    QZRenderDeleteSpriteOnId(bag->frame.root);
+    bag.clear();
+    QZgameOpenOneFunction(QZgameFunctionType::openMenu);
+}
+
+void QZCardProtectResult(const LockCardReply& reply) {
+    if (reply.result != 0)
+        return;
+    refreshCardLockButton();
+    QZChangeLockStatus();
+}
+
+} // namespace
+
+void initCardBag() {
+    QZProtRegHandler(QZCardProtectResult);
+    QZProtRegHandler(QZSellCardResult);
+}
+
+void QZCreateCardUI() {
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::card);
+    if (!root)
+        return;
+    bag->frame = createCardBagFrame(root, {.tabs = {"newRes/nb/label/kapai.png", "newRes/nb/label/chushou.png"},
+                                           .onTab = QZClickCardTab,
+                                           .onBack = QZClickCardBack});
+    showTab(bag->cardShowType);
+}
+
+void QZClickCardSell() {
+    QZClickCardTab(static_cast<int>(BagTab::sale));
+}

@@ -1,0 +1,218 @@
+#include "cards/card_info_page.h"
+
+#include "base/format.h"
+#include "base/numbers.h"
+#include "cards/card_lookups.h"
+#include "cards/card_store.h"
+#include "cards/fetters.h"
+#include "cards/skill_texts.h"
+#include "core/metrics.h"
+#include "data/tables/compose.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+// The page is drawn downwards from its top left.
+constexpr double middleX = designSize.width / 2;
+constexpr Point nameAt{middleX, -42};
+constexpr double starsY = -94;
+constexpr double starPitch = 31;
+constexpr Point pictureAt{132, -243};
+constexpr Point famousOffset{0, -35};
+constexpr Point figuresAt{430, -243};
+constexpr double firstPanelY = -380;
+constexpr double panelGap = 18;
+
+// The figures beside the picture.
+constexpr Size figuresSize{350, 230};
+constexpr Point kindAt{175, 202};
+constexpr double figureLeft = 10;
+constexpr double figureRight = 338;
+constexpr double figureBoxHeight = 32;
+constexpr double levelY = 159;
+constexpr double levelRight = 164;
+constexpr double costLeft = 172;
+constexpr double lifeY = 117;
+constexpr double attackY = 75;
+constexpr double ratingY = 32;
+constexpr Point ratingAt{206, ratingY};
+
+// The text panels.
+constexpr double panelWidth = 570;
+constexpr double panelPadding = 10;
+constexpr double textLeft = 16;
+constexpr double textWidth = panelWidth - 2 * textLeft;
+constexpr double headingHeight = 54;
+constexpr double headingScale = 0.66;
+constexpr double headingX = 116;
+constexpr double noteWidth = 320;
+constexpr double lineGap = 5;
+
+constexpr int textStyle = 3;
+constexpr int kindStyle = 4;
+constexpr int figureStyle = 2;
+constexpr int levelStyle = 7;
+constexpr int bonusStyle = 12;
+constexpr int activeStyle = 13;
+constexpr int noteStyle = 18;
+constexpr int sourceStyle = 28;
+constexpr int idleFetterStyle = 58;
+/// That style's own grey is meant for paper.
+constexpr Rgb idleFetterColour = 0xB9B2A4;
+
+constexpr const char* titlePlate = "newRes/np/titleBox1.png";
+
+/// A panel that grows downwards with each heading and line.
+class TextPanel {
+public:
+    /// A plate with a word picture, and a note at the right of its row.
+    void heading(std::string_view word, std::string_view note = {}) {
+        const double y = bottom_ - headingHeight / 2;
+        _uiCreatePicture(node_, titlePlate, {.at = {headingX, y}, .scale = headingScale});
+        _uiCreatePicture(node_, word, {.at = {headingX, y}});
+        if (!note.empty())
+            _uiCreateQZLabelTTF(node_, note, noteStyle,
+                                {.at = {panelWidth - textLeft, y}, .anchor = Anchor::right, .maxWidth = noteWidth});
+        bottom_ -= headingHeight;
+    }
+
+    /// A text at the right end of the line that comes next.
+    void aside(std::string_view text, LabelStyle style) {
+        _uiCreateQZLabelTTF(node_, text, style, {.at = {panelWidth - textLeft, bottom_}, .anchor = Anchor::topRight});
+    }
+
+    void line(std::string_view text, LabelStyle style = textStyle) {
+        const NodeId label = _uiCreateQZLabelTTFWithRect(node_, text, style, {textWidth, 0},
+                                                         {.at = {textLeft, bottom_}, .anchor = Anchor::topLeft});
+        bottom_ -= _uiGetQZLabelTTFHeight(label) + lineGap;
+    }
+
+    void lines(const std::vector<std::string>& texts) {
+        for (const std::string& text : texts)
+            line(text);
+    }
+
+    /// Backs the panel and hangs it on the page. Returns where the next one begins.
+    double hang(NodeId page, double top) const {
+        const double height = panelPadding - bottom_;
+        _uiCreateScale9SpriteP(node_, public_pic::trans_black2, {panelWidth, height},
+                               {.anchor = Anchor::topLeft, .z = -1});
+        _uiPlace(page, node_, {.at = {middleX - panelWidth / 2, top}});
+        return top - height - panelGap;
+    }
+
+private:
+    NodeId node_ = CQZSpriteNew();
+    double bottom_ = -panelPadding;
+};
+
+void drawStars(NodeId page, int TMId) {
+    const int limit = QZGetCardDataStarLimit(TMId);
+    const int stars = QZGetCardDataStar(TMId);
+    const double left = middleX - starPitch * (limit - 1) / 2;
+    for (int i = 0; i < limit; ++i)
+        _uiCreatePicture(page, i < stars ? arena_pic::star : arena_pic::star_bg, {.at = {left + starPitch * i, starsY}});
+}
+
+void drawPicture(NodeId page, const ShownCard& card) {
+    if (card.asFragment)
+        QZItemCardCreate(page, meskar_compose.byTarget(card.id).material.id, {.at = pictureAt});
+    else
+        QZCharCardCreate(page, card.id, {.at = pictureAt});
+    if (QZGetCardRecommend(card.id))
+        _uiCreatePicture(page, "newRes/tips/mingjiang.png", {.at = pictureAt + famousOffset});
+}
+
+/// A word picture, and a dark box from it to `right`. Returns the box.
+NodeId drawFigureBox(NodeId panel, std::string_view word, Point at, double right) {
+    const double left = at.x + CQZSpriteWidth(_uiCreatePicture(panel, word, {.at = at, .anchor = Anchor::left}));
+    return QZCreateNumBox(panel, {right - left, figureBoxHeight}, {.at = {left, at.y}, .anchor = Anchor::left});
+}
+
+/// A base figure, followed by what the total has above it.
+void drawFigure(NodeId panel, std::string_view word, Point at, int base, int total) {
+    const NodeId box = drawFigureBox(panel, word, at, figureRight);
+    std::vector<TextPiece> pieces{{std::to_string(base), figureStyle}};
+    if (total > base)
+        pieces.push_back({formatText("(+%d)", int64_t{total} - base), bonusStyle});
+    QZDrawLabelColors(box, pieces, {.at = centreOf(box)});
+}
+
+void drawFigures(NodeId page, const ShownCard& card) {
+    const NodeId panel = _uiCreateScale9SpriteP(page, "newRes/np/trans_9.png", figuresSize, {.at = figuresAt});
+    _uiCreateQZLabelTTF(panel,
+                        QZGetCardGender(card.id) + "•" + QZGetCardCampStr(card.id) + "•" + QZGetCardClassStr(card.id),
+                        kindStyle, {.at = kindAt});
+    const NodeId levelBox = drawFigureBox(panel, "newRes/ui/p_lv.png", {figureLeft, levelY}, levelRight);
+    _uiCreateCentredLabel(levelBox, formatText("%d/%d", card.level, QZGetCardDataLevelLimit(card.id)), levelStyle);
+
+    const auto total = [&card](int (*ofOwnedCard)(int)) { return card.dID ? ofOwnedCard(*card.dID) : 0; };
+    drawFigure(panel, "newRes/uiWord/tongyuli.png", {costLeft, levelY}, QZGetCardDataCapacity(card.id),
+               total(QZGetCardDataTotalCapacity));
+    drawFigure(panel, "newRes/uiWord/shengming.png", {figureLeft, lifeY},
+               card.hp.value_or(floorToInt(QZGetCardDataHp(card.id, card.level))), total(QZGetCardDataTotalHp));
+    drawFigure(panel, "newRes/uiWord/gongji.png", {figureLeft, attackY},
+               card.at.value_or(floorToInt(QZGetCardDataAt(card.id, card.level))), total(QZGetCardDataTotalAt));
+
+    _uiCreatePicture(panel, "newRes/uiWord/pingjia.png", {.at = {figureLeft, ratingY}, .anchor = Anchor::left});
+    _uiCreatePicture(panel, QZGetCardEvaluateRes(card.id), {.at = ratingAt});
+}
+
+TextPanel sourcePanel(const ShownCard& card) {
+    TextPanel panel;
+    panel.heading("newRes/uiWord/kapailaiyuan.png");
+    panel.line(QZGetCardSource(card.id), sourceStyle);
+    return panel;
+}
+
+TextPanel skillPanel(const ShownCard& card) {
+    TextPanel panel;
+    panel.heading("newRes/uiWord/putonggongji.png");
+    panel.lines(QZGetGernalSkillDescTable(card.id, card.skillLevel));
+
+    panel.heading("newRes/uiWord/zhudongjineng.png", QZGetSkillInfoById(QZGetCardSkillId(card.id), card.skillLevel));
+    panel.aside(formatText("%s%d/%d", NSLocalizedString("等级", "卡牌属性"), card.skillLevel, QZGetSkillLimit()),
+                textStyle);
+    panel.line(QZGetCardSkillName(card.id), activeStyle);
+    panel.lines(QZGetSkillDescTable(card.id, card.skillLevel));
+
+    panel.heading("newRes/uiWord/beidongjineng.png");
+    panel.lines(QZGetBeSkilledDescTable(card.id, card.skillLevel));
+    return panel;
+}
+
+TextPanel fetterPanel(const ShownCard& card) {
+    TextPanel panel;
+    panel.heading("newRes/uiWord/qingyi.png", "至少达到7星才能组成羁绊效果");
+    for (const FetterLine& fetter : card.dID ? QZGetCardFetterDesc(*card.dID) : QZGetCardFetterDescBy(card.id))
+        panel.line("【" + fetter.name + "】" + fetter.desc, fetter.isFetter
+                                                                ? LabelStyle(activeStyle).inColour(RGBColorGreen)
+                                                                : LabelStyle(idleFetterStyle).inColour(idleFetterColour));
+    return panel;
+}
+
+TextPanel descriptionPanel(const ShownCard& card) {
+    TextPanel panel;
+    panel.heading("newRes/uiWord/kapaijieshao.png");
+    panel.line(QZGetCardDataDesc(card.id));
+    return panel;
+}
+
+} // namespace
+
+NodeId QZCreateRoleInfo(const ShownCard& card) {
+    const NodeId content = CQZSpriteNew();
+    _uiCreateCentredLabel(_uiCreatePicture(content, titlePlate, {.at = nameAt}), QZGetResConfArticleName(card.id),
+                          textStyle);
+    drawStars(content, card.id);
+    drawPicture(content, card);
+    drawFigures(content, card);
+    double y = firstPanelY;
+    for (const auto panelOf : {sourcePanel, skillPanel, fetterPanel, descriptionPanel})
+        y = panelOf(card).hang(content, y);
+
+    const NodeId page = CQZSpriteNew();
+    CQZSpriteSetContentSize(page, {designSize.width, -y});
+    _uiPlace(page, content, {.at = {0, -y}});
+    return page;
+}

@@ -1,0 +1,101 @@
+#include "cards/card_info_popup.h"
+
+#include "cards/card_info_page.h"
+#include "cards/card_lookups.h"
+#include "cards/card_store.h"
+#include "core/metrics.h"
+#include "core/network.h"
+#include "core/not_built_yet.h"
+#include "core/unlock_gate.h"
+#include "protocol/messages/cards.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr Point viewAt{0, 120};
+constexpr Size viewSize{designSize.width, 806};
+constexpr Point topBarAt{320, designSize.height};
+constexpr Point bottomBarAt{320, 0};
+constexpr double buttonsY = 56;
+constexpr double buttonsSpread = 200;
+
+struct CardInfoPopup {
+    int dID = bareTemplate;
+    NodeId lockButton;
+};
+
+GameState<CardInfoPopup> shown;
+
+ShownCard settleCard(int TMId, int dID, const CardInfoOptions& options) {
+    if (const auto& other = options.friendInfo)
+        return {.id = other->id, .level = other->level, .skillLevel = other->skillLevel, .hp = other->hp, .at = other->at};
+    if (const RoleCard* owned = dID >= 0 ? findRoleCard(dID) : nullptr)
+        return {.id = TMId, .dID = dID, .level = owned->level, .skillLevel = owned->skillLevel};
+    return {.id = TMId,
+            .level = dID == templateAtLevelCap ? QZGetCardDataLevelLimit(TMId) : 1,
+            .asFragment = options.mask.size() > 1};
+}
+
+const char* lockWord(int dID) {
+    return QZGetCardByDynamicId(dID).isLock ? "newRes/nb/word/quxiaobaohu.png" : "newRes/nb/word/kapaibaohu.png";
+}
+
+void QZCardProtect(int dID) {
+    QZNetSendProt(LockCardRequest{.cardDynamicId = dID, .isLock = QZGetCardByDynamicId(dID).isLock ? 0 : 1});
+}
+
+void QZClickEquipButton(NodeId popup, int /*dID*/) {
+    if (!QZGetFunctionOpenState(QZgameFunctionType::openEquip)) {
+        QZMsgBoxCreateWithString(QZGetFunctionOpenTips(QZgameFunctionType::openEquip));
+        return;
+    }
+    notBuiltYet("equipment"); // QZEquipInterfaceCreate(dID)
+    _uiRemoveFromParent(popup);
+}
+
+NodeId createLockButton(int dID) {
+    *shown = {dID, _creatUi_Button({}, button_pic::bg, lockWord(dID), [dID] { QZCardProtect(dID); })};
+    return shown->lockButton;
+}
+
+NodeId createEquipButton(NodeId popup, int dID) {
+    const NodeId button = _creatUi_Button({}, button_pic::bg, "newRes/nb/word/zhuangbei.png",
+                                          [popup, dID] { QZClickEquipButton(popup, dID); });
+    CQZSetSpriteGray(button, !QZGetFunctionOpenState(QZgameFunctionType::openEquip));
+    return button;
+}
+
+void drawBottomBar(NodeId popup, std::optional<int> dID, bool protect) {
+    const NodeId bar =
+        _uiCreatePicture(popup, "newRes/np/bottom_bar.png", {.at = bottomBarAt, .anchor = Anchor::bottom});
+    QZSpriteAlignmentBottom(bar);
+    std::vector<NodeId> buttons;
+    if (dID && protect)
+        buttons.push_back(createLockButton(*dID));
+    if (dID)
+        buttons.push_back(createEquipButton(popup, *dID));
+    buttons.push_back(_uiCreateCloseButton(popup, {}));
+
+    double x = centreOf(bar).x - buttonsSpread * static_cast<double>(buttons.size() - 1) / 2;
+    for (const NodeId button : buttons) {
+        _uiPlace(bar, button, {.at = {x, buttonsY}});
+        x += buttonsSpread;
+    }
+}
+
+} // namespace
+
+void QZCreateCardInfo(int TMId, int dID, const CardInfoOptions& options) {
+    const ShownCard card = settleCard(TMId, dID, options);
+    const NodeId popup = CQZCreatePopBox();
+    CQZAddSpriteToPopupLayer(popup);
+    _uiCreatePicture(popup, "newRes/np/card_attr_back.jpg", {.at = screenCentre});
+    _uiStackRows(_uiCreateUiSlide(popup, viewSize, {.at = viewAt}), {QZCreateRoleInfo(card)}, {.left = 0});
+    QZSpriteAlignmentTop(_uiCreatePicture(popup, public_pic::header, {.at = topBarAt, .anchor = Anchor::top}));
+    drawBottomBar(popup, card.dID, options.protect);
+}
+
+void refreshCardLockButton() {
+    if (CQZSpriteExists(shown->lockButton))
+        _uiSetButtonWord(shown->lockButton, lockWord(shown->dID));
+}

@@ -1,0 +1,66 @@
+#include "cards/card_rows.h"
+
+#include <cstdlib>
+
+#include "cards/card_lookups.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr Point headAt{9, 57};
+constexpr Point nameAt{115, 82};
+constexpr Point lifeAt{115, 34};
+constexpr Point attackAt{270, 34};
+constexpr Point figureOffset{40, 0};
+constexpr Point countAt{115, 34};
+constexpr Point campAt{300, 82};
+constexpr Point inTeamAt{364, 82};
+constexpr Point starPlateAt{460, 57};
+constexpr double starGap = 2;
+constexpr int figureStyle = 43;
+constexpr int countStyle = 9;
+
+void drawFigure(NodeId row, std::string_view icon, int value, Point at) {
+    _uiCreatePicture(row, icon, {.at = at, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(row, std::to_string(value), figureStyle, {.at = at + figureOffset, .anchor = Anchor::left});
+}
+
+void drawStars(NodeId row, int stars) {
+    const NodeId plate = _uiCreatePicture(row, "newRes/np/black_bg1.png", {.at = starPlateAt});
+    const NodeId digits = QZCreateNumPic(stars);
+    const NodeId star = _uiCreatePicture({}, "newRes/np/start.png");
+    const Point joint = centreOf(plate) + Point{(CQZSpriteWidth(digits) - CQZSpriteWidth(star)) / 2, 0};
+    _uiPlace(plate, digits, {.at = joint, .anchor = Anchor::right});
+    _uiPlace(plate, star, {.at = joint + Point{starGap, 0}, .anchor = Anchor::left});
+}
+
+} // namespace
+
+void drawCardRow(NodeId row, const CardEntry& entry, NodeHandler onHeadTap) {
+    const bool isCard = QZIsRoleCard(entry.id);
+    QZCreateCardHead(row, entry.id,
+                     {.at = headAt,
+                      .anchor = Anchor::left,
+                      .z = 1,
+                      .level = isCard ? std::optional(entry.level) : std::nullopt,
+                      .onTap = std::move(onHeadTap)});
+    QZDrawScollCellName(row, QZGetResConfArticleName(entry.id), {.at = nameAt});
+    if (isCard) {
+        drawFigure(row, public_pic::heart_icon, QZGetCardDataTotalHp(entry.dID), lifeAt);
+        drawFigure(row, public_pic::power_icon, QZGetCardDataTotalAt(entry.dID), attackAt);
+        return;
+    }
+    const NodeId plate = _uiCreatePicture(row, "newRes/np/black_bg3.png", {.at = countAt, .anchor = Anchor::left});
+    _uiCreateCentredLabel(plate, NSLocalizedString("数量:") + std::to_string(entry.count), countStyle);
+}
+
+void drawCardRowMarks(NodeId row, const CardEntry& entry) {
+    _uiCreatePicture(row, QZGetCardDataCampPicPath(entry.id), {.at = campAt});
+    drawStars(row, QZGetCardDataStar(entry.id));
+    if (entry.isTeam)
+        _uiCreatePicture(row, "newRes/uiWord/chuzhanzhong.png", {.at = inTeamAt});
+}
+
+NodeId QZCreateNumPic(int number, std::string_view prefix) {
+    return _uiCreateSpriteNum({}, std::abs(int64_t{number}), std::string(prefix) + "%d.png");
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+#include "cards/card_entries.h"
+#include "ui/placement.h"
+
+// What the rows of all card lists have in common.
+
+/// Draws an entry's head and name on a row, and below them a card's life and attack or an item's count.
+void drawCardRow(NodeId row, const CardEntry& entry, NodeHandler onHeadTap);
+
+/// Adds a card's faction and stars to such a row, and a word when it is in a team.
+void drawCardRowMarks(NodeId row, const CardEntry& entry);
+
+/// A number without its sign in digit pictures, each named by the prefix, the digit and ".png". Unattached.
+NodeId QZCreateNumPic(int number, std::string_view prefix = "newRes/number/startNum_");

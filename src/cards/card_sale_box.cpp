@@ -1,0 +1,77 @@
+#include "cards/card_sale_box.h"
+
+#include <algorithm>
+
+#include "base/format.h"
+#include "data/card_formulas.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr double heightWithoutLines = 220;
+constexpr double lineHeight = 30;
+constexpr size_t mostLinesInSight = 7;
+constexpr Point linesAt{35, 130};
+constexpr double linesWidth = 400;
+constexpr double starsX = 45;
+constexpr double nameX = 125;
+constexpr double unitsX = 305;
+constexpr double titleDrop = 50;
+constexpr Point summaryAt{popBoxWidth / 2, 106};
+constexpr Point confirmAt{30, 22};
+constexpr Point cancelAt{popBoxWidth - 30, 22};
+constexpr int maskOpacity = 136;
+constexpr int textStyle = 3;
+
+constexpr std::string_view context = "卡牌出售";
+
+NodeId createLine(int id, int64_t units) {
+    const NodeId line = CQZSpriteNew();
+    CQZSpriteSetContentSize(line, {linesWidth, lineHeight});
+    const auto write = [&](std::string_view text, double x) {
+        _uiCreateQZLabelTTF(line, text, LabelStyle(textStyle).inColour(QZGetNameColorOnQuality(id)),
+                            {.at = {x, lineHeight / 2}, .anchor = Anchor::left, .maxWidth = unitsX - nameX});
+    };
+    write(std::to_string(QZGetCardDataStar(id)) + NSLocalizedString("星", context), starsX);
+    write(QZGetResConfArticleName(id), nameX);
+    write(formatText("*%d", units), unitsX);
+    return line;
+}
+
+void drawLines(NodeId box, const SaleTotals& totals, double height) {
+    std::vector<NodeId> lines;
+    for (const auto& [id, units] : totals.unitsByTemplate)
+        lines.push_back(createLine(id, units));
+    const NodeId view =
+        _uiCreateUiSlide(box, {linesWidth, height}, {.at = linesAt, .scrollY = lines.size() > mostLinesInSight});
+    _uiStackRows(view, lines, {.left = 0, .topGap = 0, .gap = 0});
+}
+
+std::string summaryOf(const SaleTotals& totals) {
+    return formatText("%s%d%s%d%s", NSLocalizedString("共出售", context), totals.units,
+                      NSLocalizedString("张卡牌，可获得", context), totals.silver, NSLocalizedString("银两", context));
+}
+
+} // namespace
+
+NodeId createCardSaleBox(const SaleTotals& totals, Callback onConfirm) {
+    const double linesHeight =
+        lineHeight * static_cast<double>(std::min(totals.unitsByTemplate.size(), mostLinesInSight));
+    const double height = heightWithoutLines + linesHeight;
+    const NodeId box = _uiCreatePopup({popBoxWidth, height}, {.layer = Layer::MsgBox, .maskOpacity = maskOpacity});
+    const NodeId title =
+        _uiCreatePicture(box, "newRes/np/titleBox1.png", {.at = {popBoxWidth / 2, height - titleDrop}, .z = 2});
+    _uiCreatePicture(title, "newRes/uiWord/kapaichushou.png", {.at = centreOf(title)});
+    drawLines(box, totals, linesHeight);
+    _uiCreateQZLabelTTF(box, summaryOf(totals), textStyle, {.at = summaryAt, .maxWidth = linesWidth});
+
+    const auto close = [box] { _uiRemoveFromParent(box); };
+    const auto confirm = [close, onConfirm = std::move(onConfirm)] {
+        onConfirm();
+        close();
+    };
+    _creatUi_Button(box, button_pic::bg, button_pic::ok, confirm, {.at = confirmAt, .anchor = Anchor::bottomLeft});
+    _creatUi_Button(box, button_pic::red_bg, "newRes/nb/word/quxiao.png", close,
+                    {.at = cancelAt, .anchor = Anchor::bottomRight});
+    return box;
+}
