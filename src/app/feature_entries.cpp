@@ -26,7 +26,7 @@ constexpr FeatureEntry entries[] = {
     // The formation
     {openFormation, [](Args) { notBuiltYet("cards"); }},
     // The card bag
-    {openCard, [](Args) { notBuiltYet("cards"); }},
+    {openCard, [](Args) { QZCreateCardUI(); }},
     // The main menu
     {openMenu, [](Args) { notBuiltYet("hub"); }},
     // The VIP screen

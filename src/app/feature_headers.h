@@ -12,6 +12,7 @@
 // Account: onboarding
 
 // Cards
+#include "cards/card_bag.h"
 #include "cards/card_messages.h"
 #include "cards/goods_detail.h"
 #include "cards/item_store.h"

@@ -17,6 +17,7 @@ constexpr Step steps[] = {
     [] { notBuiltYet("hub"); },
     // cardData: cards and items
     initCardMessages,
+    initCardBag,
     // cardUpgrade: card upgrading
     [] { notBuiltYet("growth"); },
     // equip: equipment

@@ -94,7 +94,10 @@ void standInForAnimationCallbacks() {
 
 void wireCards(ToolkitHooks& hooks) {
     hooks.showGoodsDetail = [](int templateId) { QZCreateAttrUI(templateId); };
-    hooks.openCardSale = [] { notBuiltYet("cards"); };
+    hooks.openCardSale = [] {
+        QZCreateCardUI();
+        QZClickCardSell();
+    };
     hooks.QZGetCardBagCardsCount = QZGetCardBagCardsCount;
 }
 

@@ -111,7 +111,8 @@ void drawStars(NodeId page, int TMId) {
     const int stars = QZGetCardDataStar(TMId);
     const double left = middleX - starPitch * (limit - 1) / 2;
     for (int i = 0; i < limit; ++i)
-        _uiCreatePicture(page, i < stars ? arena_pic::star : arena_pic::star_bg, {.at = {left + starPitch * i, starsY}});
+        _uiCreatePicture(page, i < stars ? arena_pic::star : arena_pic::star_bg,
+                         {.at = {left + starPitch * i, starsY}});
 }
 
 void drawPicture(NodeId page, const ShownCard& card) {
@@ -185,9 +186,9 @@ TextPanel fetterPanel(const ShownCard& card) {
     TextPanel panel;
     panel.heading("newRes/uiWord/qingyi.png", "至少达到7星才能组成羁绊效果");
     for (const FetterLine& fetter : card.dID ? QZGetCardFetterDesc(*card.dID) : QZGetCardFetterDescBy(card.id))
-        panel.line("【" + fetter.name + "】" + fetter.desc, fetter.isFetter
-                                                                ? LabelStyle(activeStyle).inColour(RGBColorGreen)
-                                                                : LabelStyle(idleFetterStyle).inColour(idleFetterColour));
+        panel.line("【" + fetter.name + "】" + fetter.desc,
+                   fetter.isFetter ? LabelStyle(activeStyle).inColour(RGBColorGreen)
+                                   : LabelStyle(idleFetterStyle).inColour(idleFetterColour));
     return panel;
 }
 

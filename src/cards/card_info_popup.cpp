@@ -28,7 +28,8 @@ GameState<CardInfoPopup> shown;
 
 ShownCard settleCard(int TMId, int dID, const CardInfoOptions& options) {
     if (const auto& other = options.friendInfo)
-        return {.id = other->id, .level = other->level, .skillLevel = other->skillLevel, .hp = other->hp, .at = other->at};
+        return {
+            .id = other->id, .level = other->level, .skillLevel = other->skillLevel, .hp = other->hp, .at = other->at};
     if (const RoleCard* owned = dID >= 0 ? findRoleCard(dID) : nullptr)
         return {.id = TMId, .dID = dID, .level = owned->level, .skillLevel = owned->skillLevel};
     return {.id = TMId,

@@ -67,7 +67,8 @@ std::string skillLine(const OldFetterRow& fetter) {
     std::string line;
     for (const int skillId : fetter.skill) {
         if (const SkillLook* look = QZGetResConfSkill(skillId))
-            line += (line.empty() ? "" : " ") + formatText(NSLocalizedString(fetterWord::addTipStr, "羁绊系统"), look->desc);
+            line += (line.empty() ? "" : " ") +
+                    formatText(NSLocalizedString(fetterWord::addTipStr, "羁绊系统"), look->desc);
     }
     return line;
 }
