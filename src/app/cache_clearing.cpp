@@ -12,11 +12,11 @@ constexpr Step steps[] = {
     // The creation screen's effect
     [] { notBuiltYet("account"); },
     // Red dots
-    [] { notBuiltYet("hub"); },
+    QZNoticeTipsLogicInit,
     // The main menu's touch state
-    [] { notBuiltYet("hub"); },
+    [] { QZSetMenuTouchState(false); },
     // The main menu's fold-out box
-    [] { notBuiltYet("hub"); },
+    QZSetMenuSceneBoxState,
     // Broadcast queues
     [] { notBuiltYet("hub"); },
     // Invasion states

@@ -28,7 +28,7 @@ constexpr FeatureEntry entries[] = {
     // The card bag
     {openCard, [](Args) { QZCreateCardUI(); }},
     // The main menu
-    {openMenu, [](Args) { notBuiltYet("hub"); }},
+    {openMenu, [](Args) { QZCreateMenuScene(); }},
     // The VIP screen
     {openVip, [](Args) { notBuiltYet("hub"); }},
     // Help pages

@@ -21,6 +21,11 @@
 #include "cards/team_messages.h"
 
 // Hub: city and menu
+#include "hub/city.h"
+#include "hub/fold_out_box.h"
+#include "hub/main_menu.h"
+#include "hub/red_dots.h"
+#include "hub/top_bar.h"
 
 // Hub: rewards and settings
 

@@ -31,7 +31,7 @@ constexpr Step steps[] = {
     // Open activities: 707
     [] { notBuiltYet("activities"); },
     // Icon flags: 2500
-    [] { notBuiltYet("hub"); },
+    QZSendGetIconFlagLogin,
     // Double rewards: 724
     [] { notBuiltYet("activities"); },
     // Recharge products: 9002

@@ -33,14 +33,14 @@ void wireTutorial(CoreHooks& hooks) {
 }
 
 void wireCity(CoreHooks& hooks) {
-    hooks.QZEnterMainScene = [] { notBuiltYet("hub", Announce::never); };
-    hooks.setMenuBottomBarVisAble = [](bool) { notBuiltYet("hub", Announce::never); };
-    hooks.setMenuTopBarVisAble = [](bool) { notBuiltYet("hub", Announce::never); };
-    hooks.QZResetShowCharInfo = [] { notBuiltYet("hub", Announce::never); };
-    hooks.QZMenuSysOpenState = [](int, int) { notBuiltYet("hub", Announce::never); };
-    hooks.QZResetMenuScene = [](int, int) { notBuiltYet("hub", Announce::never); };
-    hooks.QZOpenHouseHandle = [](int) { notBuiltYet("hub", Announce::never); };
-    hooks.QZNoticeIsHouseShow = [] { notBuiltYet("hub", Announce::never); };
+    hooks.QZEnterMainScene = QZEnterMainScene;
+    hooks.setMenuBottomBarVisAble = setMenuBottomBarVisAble;
+    hooks.setMenuTopBarVisAble = setMenuTopBarVisAble;
+    hooks.QZResetShowCharInfo = QZResetShowCharInfo;
+    hooks.QZMenuSysOpenState = QZMenuSysOpenState;
+    hooks.QZResetMenuScene = QZResetMenuScene;
+    hooks.QZOpenHouseHandle = QZOpenHouseHandle;
+    hooks.QZNoticeIsHouseShow = QZNoticeIsHouseShow;
 }
 
 void wireBroadcasts(CoreHooks& hooks) {

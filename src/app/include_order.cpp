@@ -14,7 +14,7 @@ constexpr Step steps[] = {
     // open: the unlock gate
     initUnlockGate,
     // CityBackground: the city
-    [] { notBuiltYet("hub"); },
+    initCity,
     // cardData: cards and items
     initCardMessages,
     initCardBag,
@@ -33,7 +33,7 @@ constexpr Step steps[] = {
     // char: the player record
     initPlayer,
     // menu: the main menu
-    [] { notBuiltYet("hub"); },
+    initMainMenu,
     // instance: the campaign
     [] { notBuiltYet("campaign"); },
     // friends
@@ -46,6 +46,8 @@ constexpr Step steps[] = {
     [] { notBuiltYet("activities"); },
     // notice: broadcasts and red dots
     [] { notBuiltYet("hub"); },
+    // noticeTips: red dots
+    initRedDots,
     // meskar_team: teams and formation
     initTeamMessages,
     // meskar_lotterys: the prize wheel

@@ -23,9 +23,6 @@ void standInForAnimationCallbacks() {
     standIn("account", {"LQZOpenAnimAct4_story", "LQZOpenAnimAct4_pelmar", "LQZOpenAnimAct4_tirsa",
                         "LQZOpenAnimAct5GoOn_0", "LQZOpenAnimAct5GoOn_1", "LQZOpenAnimAct5GoOn_2"});
 
-    // Hub: city and menu
-    standIn("hub", {"LQZsceneMoveStopCall", "LQZmenuSceneOpenBoxTouch", "LQZOtherTeamOpenShow", "QZOpenHousecallback"});
-
     // Hub: broadcasts
     standIn("hub", {"LQZNoticStartMoveNext", "LQZShowFireworks2", "LQZShowFireworks3", "LQZShowSuperNoticeOver"});
 

@@ -6,6 +6,7 @@
 #include "cards/team_rules.h"
 #include "core/features.h"
 #include "core/network.h"
+#include "hub/main_menu.h"
 #include "core/not_built_yet.h"
 #include "core/scenes.h"
 #include "host/bridge/layers.h"
@@ -58,9 +59,9 @@ void receiveGetData(const TeamsReply& reply) {
     CQZdeleteGameVersion();
     CQZResetBgLayer();
     CQZResetUILayer();
-    notBuiltYet("hub", Announce::never); // QZsetCreateMenuFlag(true)
+    QZsetCreateMenuFlag(true);
     QZgameOpenOneFunction(QZgameFunctionType::openMenu);
-    notBuiltYet("hub", Announce::never); // QZsetCreateMenuFlag(false)
+    QZsetCreateMenuFlag(false);
 }
 
 void receiveSetTeam(const SetTeamReply& reply) {

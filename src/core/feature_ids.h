@@ -15,6 +15,7 @@ enum Id : int {
     openCardUpRen = 11,
     openCardUpRise = 12,
     openCard = 13,
+    openTask = 15,
     openShop = 16,
     openFrag = 17,
     openVip = 19,

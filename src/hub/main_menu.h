@@ -2,7 +2,7 @@
 
 // The hub: the city, the two bars, and the main-menu screen that lies over the city.
 
-/// Reads the menu's buttons from the table, and registers its callbacks.
+/// Registers the handlers and callbacks of the menu and its bars.
 void initMainMenu();
 
 /// Builds the city and the bars when they are missing, or when QZsetCreateMenuFlag has asked for it.

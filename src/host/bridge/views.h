@@ -48,6 +48,13 @@ void CQZSetScrollStopMoveCallBack(NodeId view, NodeHandler onPage);
 /// The current page of either kind of paged view, from 1.
 int CQZGetScrollCurPage(NodeId view);
 
+/// A view of the canvas's size whose layers scroll sideways, each over its own length.
+NodeId CQZCityBackgroundCreate();
+/// Adds a layer behind the earlier ones. The main layer is the one that follows the finger.
+void CQZCityBgAddItem(NodeId view, NodeId layer, double length, bool isMain);
+/// Scrolls the main layer to an offset, 0 or less, kept within its ends.
+void CQZSetCityViewPosition(NodeId view, double offset);
+
 /// A scrolling view of an HTML page. It runs no script, and its links open outside the game.
 NodeId CQZCreateWebView(Size size);
 /// An http(s) address, or a path in the pages folder.

@@ -23,6 +23,24 @@ Rgb dimmedTint(Rgb tint) {
     return (tint >> 1 & 0x7F7F7F) + (tint >> 3 & 0x1F1F1F);
 }
 
+/// How deep below a layer a screen's backdrop is looked for.
+constexpr int backdropDepth = 3;
+
+/// Whether the node, or one near it in its subtree, paints over the whole canvas. Only a JPEG is known to be opaque.
+bool hidesCanvas(const Node& node, const Affine& parent, int depth) {
+    if (!node.visible)
+        return false;
+    const Affine transform = parent * node.toParent();
+    const bool spansCanvas = transform.b == 0 && transform.c == 0 &&
+                             intersection(boundsOf(node.box(), transform), wholeCanvas) == wholeCanvas;
+    if (spansCanvas && node.paint.opacity == 255 && node.paint.blend != Blend::Additive &&
+        node.shownPicture().ends_with(".jpg") && intersection(node.drawnBounds(transform), wholeCanvas) == wholeCanvas)
+        return true;
+    if (depth == 0 || (node.clips && !spansCanvas))
+        return false;
+    return std::ranges::any_of(node.children, [&](const Node* child) { return hidesCanvas(*child, transform, depth - 1); });
+}
+
 /// Draws the tree back to front, setting the canvas's clip only when it changes.
 class Painter {
 public:
@@ -159,7 +177,14 @@ bool Stage::isAnimating() const {
 }
 
 void Stage::draw(Canvas& canvas) {
-    Painter(canvas).paint(*root_, {}, wholeCanvas, false);
+    // The layers behind a full-screen backdrop, such as the city, are not worth drawing.
+    const std::vector<Node*>& layers = root_->children;
+    auto first = layers.end() - 1;
+    while (first != layers.begin() && !hidesCanvas(**first, {}, backdropDepth))
+        --first;
+    Painter painter(canvas);
+    for (auto layer = first; layer != layers.end(); ++layer)
+        painter.paint(**layer, {}, wholeCanvas, false);
     stale_ = false;
 }
 

@@ -20,7 +20,7 @@ public:
     /// Gives a new view its size and its clipped content node.
     void build(Size viewSize);
     /// Puts the content and the scroll block where the axes say.
-    void place();
+    virtual void place();
     /// Has the axes move on the coming frames.
     void setInMotion();
 

@@ -1,0 +1,226 @@
+#include "hub/city.h"
+
+#include <map>
+#include <utility>
+
+#include "account/guide.h"
+#include "base/format.h"
+#include "base/game_state.h"
+#include "core/features.h"
+#include "core/metrics.h"
+#include "core/sound_effects.h"
+#include "core/unlock_gate.h"
+#include "data/tables/animconf.h"
+#include "data/tables/functionopen.h"
+#include "data/tables/house.h"
+#include "hub/main_menu.h"
+#include "hub/red_dots.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr int groundTilePitch = 640;
+/// The middle tiles overlap by a point, so that no seam shows between them.
+constexpr int middleTilePitch = 639;
+constexpr double middleY = 300;
+constexpr double buildingY = 214;
+constexpr double nameRise = 20;
+constexpr double boardY = 236;
+constexpr Point boardLevelAt{110, 124};
+constexpr Point boardNameAt{110, 88};
+constexpr double boardTextWidth = 124;
+
+struct Cloud {
+    const char* picture;
+    Point start;
+};
+
+constexpr Cloud clouds[] = {{"newRes/ui/cityBg/bg_cloud_blue_01.png", {250, 640}},
+                            {"newRes/ui/cityBg/bg_cloud_blue_02.png", {-40, 585}}};
+constexpr double cloudLayerLength = 760;
+/// Half a cloud's width: how far beyond its layer it goes before it comes round.
+constexpr double cloudMargin = 160;
+constexpr double cloudPointsPerSecond = 10;
+
+constexpr Size overlaySize{1000, 1500};
+constexpr double hiddenBuildingScale = 0.8;
+constexpr double unlockEffectRise = 130;
+constexpr int unlockMovie = 20131;
+
+struct House {
+    bool open = false;
+    NodeId objectId;
+    NodeId noti; ///< The level board that stands in for a hidden building.
+    NodeId nameBox;
+};
+
+struct City {
+    NodeId scene;
+    NodeId house; ///< The near layer.
+    std::vector<NodeId> clouds;
+    std::map<int, House> houses;
+};
+
+GameState<City> city;
+
+NodeId addLayer(double length, bool isMain = false) {
+    const NodeId layer = CQZSpriteNew();
+    CQZCityBgAddItem(city->scene, layer, length, isMain);
+    return layer;
+}
+
+void layTiles(NodeId layer, std::string_view picture, int length, int pitch, double y) {
+    for (int x = 0; x <= length; x += pitch)
+        _uiCreatePicture(layer, picture, {.at = {static_cast<double>(x), y}, .anchor = Anchor::bottomLeft});
+}
+
+/// Lets a cloud finish its crossing from where it stands, and then cross again and again.
+void drift(NodeId cloud) {
+    const Point from = CQZGetSpritePosition(cloud);
+    const Point end{cloudLayerLength + cloudMargin, from.y};
+    const auto comeRound = [cloud, end] {
+        CQZSetSpritePosition(cloud, {-cloudMargin, end.y});
+        CQZSpriteMoveToRepeat(cloud, end, (end.x + cloudMargin) / cloudPointsPerSecond);
+    };
+    QZSpriteAnimation(cloud, {Anim::moveTo(end, (end.x - from.x) / cloudPointsPerSecond), Anim::call(comeRound).after(1)});
+}
+
+void QZBGClickHanle(int openId) {
+    if (city->houses[openId].open)
+        QZgameOpenOneFunction(openId);
+}
+
+void addName(const BuildingRow& row, House& house) {
+    if (CQZSpriteExists(house.nameBox))
+        return;
+    const Point at = CQZGetSpritePosition(house.objectId) + Point{0, CQZSpriteHeight(house.objectId) + nameRise};
+    house.nameBox = _uiCreatePicture(city->house, "newRes/building/name_box.png", {.at = at});
+    _uiCreatePicture(house.nameBox, row.name_image, {.at = centreOf(house.nameBox)});
+    CQZSpriteSetTapHandler(house.nameBox, [openId = row.type_id] { QZBGClickHanle(openId); });
+}
+
+NodeId createLevelBoard(const BuildingRow& row) {
+    const NodeId board = _uiCreatePicture(city->house, "newRes/building/openNoti.png",
+                                          {.at = {static_cast<double>(row.coordinate), boardY}, .anchor = Anchor::bottom});
+    const std::string level = formatText(NSLocalizedString("%d级开放", "主城建筑未开放提示"), QZGetFunctionOpenLevel(row.type_id));
+    _uiCreateQZLabelTTF(board, level, QZGetDarkBrownFont(3), {.at = boardLevelAt, .maxWidth = boardTextWidth});
+    _uiCreateQZLabelTTF(board, row.house, QZGetDarkBrownFont(5), {.at = boardNameAt, .maxWidth = boardTextWidth});
+    return board;
+}
+
+bool isUpcoming(int openId) {
+    const FunctionOpenRow* feature = meskar_functionopen.func.find(openId);
+    return feature && feature->Upcoming == 1;
+}
+
+void createBuilding(const BuildingRow& row) {
+    const int openId = row.type_id;
+    House& house = city->houses[openId];
+    house.open = QZGetFunctionBuildingState(openId);
+    house.objectId = _creatUi_Button(city->house, row.image, [openId] { QZBGClickHanle(openId); },
+                                     {.at = {static_cast<double>(row.coordinate), buildingY}, .anchor = Anchor::bottom, .z = 1});
+    // A press lights the building up. Shrinking it would make every drag across the city begin with a jerk.
+    CQZSetNewButtonClickScale(house.objectId, 1);
+    QZGuideRegTargetWithObjId(house.objectId, {GuidePrefix::building, openId});
+
+    if (house.open) {
+        addName(row, house);
+    } else if (isUpcoming(openId)) {
+        CQZSetSpriteGray(house.objectId, true);
+        CQZButtonSetBYGPrompt(house.objectId, QZGetFunctionOpenTips(openId));
+        addName(row, house);
+    } else {
+        CQZSpriteVisible(house.objectId, false);
+        house.noti = createLevelBoard(row);
+    }
+    QZRegNoticeHander(openId, house.objectId);
+}
+
+void finishOpening(const BuildingRow& row) {
+    if (CQZSpriteExists(city->scene)) {
+        House& house = city->houses[row.type_id];
+        house.open = true;
+        CQZSpriteVisible(house.objectId, true);
+        CQZSetSpriteGray(house.objectId, false);
+        addName(row, house);
+    }
+    QZBuildingEffectShowOver(row.type_id);
+}
+
+void QZOpenHousecallback(NodeId overlay) {
+    QZGuideTargetEventHandler(GuideTargetId::buildingOpenEffect);
+    CQZSpriteDelete(overlay);
+}
+
+void QZOpenHouseAnimation(const BuildingRow& row, Point foot) {
+    const NodeId overlay = CQZSpriteNew();
+    QZSetParentAndSize(CQZLayerNode(Layer::Popup), overlay, overlaySize, {.anchor = Anchor::bottomLeft});
+    QZSpriteAlignmentBottom(overlay);
+    CQZEnbaleTouchsChildren(overlay, false);
+    CQZSpriteSwallowTouches(overlay);
+    // As the destructor, this frees the pop-up queue even when a layer reset cuts the opening short.
+    CQZsetNodeDestructor(overlay, [&row] { finishOpening(row); });
+    QZSpriteAnimation(overlay, "openHouseCall");
+
+    const NodeId building = _uiCreatePicture(
+        overlay, row.image, {.at = foot, .anchor = Anchor::bottom, .scale = hiddenBuildingScale, .visible = false});
+    QZSpriteAnimation(building, "talmirbuildopen");
+
+    const BaseAnimRow* movie = meskar_animconf.baseAnim.find(unlockMovie);
+    const NodeId effect = _uiPlayMovie(
+        overlay, unlockMovie, {.at = foot + Point{0, unlockEffectRise}, .scale = movie ? movie->scale : 1, .once = true});
+    QZGuideRegTargetWithObjId(effect, GuideTargetId::buildingOpenEffect);
+}
+
+} // namespace
+
+void initCity() {
+    bindAnimationCallback("QZOpenHousecallback", QZOpenHousecallback);
+}
+
+void QZCreateCityBg() {
+    CQZSpriteDelete(city->scene);
+    city.clear();
+    city->scene = CQZCityBackgroundCreate();
+    QZSpriteAlignmentBottom(city->scene);
+    CQZAddSpriteToSceneLayer(city->scene);
+    const CityLengthRow& lengths = *meskar_house.Length.begin();
+
+    city->house = addLayer(lengths.near, true);
+    layTiles(city->house, "newRes/ui/cityBg/bg_2.png", lengths.near, groundTilePitch, 0);
+    for (const BuildingRow& row : meskar_house.Sheet1)
+        createBuilding(row);
+    for (const Cloud& cloud : clouds)
+        city->clouds.push_back(_uiCreatePicture(addLayer(cloudLayerLength), cloud.picture, {.at = cloud.start}));
+    layTiles(addLayer(lengths.centre), "newRes/ui/cityBg/bg_mid.png", lengths.centre, middleTilePitch, middleY);
+    _uiCreatePicture(addLayer(lengths.Far), "newRes/ui/cityBg/bg_1.png",
+                     {.at = {0, designSize.height}, .anchor = Anchor::topLeft});
+    setCityInUse(false);
+}
+
+void setCityInUse(bool inUse) {
+    CQZSpriteTouchable(city->scene, inUse);
+    CQZEnbaleTouchsChildren(city->scene, inUse);
+    for (const NodeId cloud : city->clouds) {
+        CQZSpriteStopAction(cloud);
+        if (inUse)
+            drift(cloud);
+    }
+}
+
+void QZOpenSetPosition(double x) {
+    CQZSetCityViewPosition(city->scene, CQZGetOpenGLSize().width / 2 - x);
+}
+
+void QZOpenHouseHandle(int openId) {
+    QZCreateMenuScene();
+    const BuildingRow* row = buildingOfFeature(openId);
+    if (!row) {
+        QZBuildingEffectShowOver(openId);
+        return;
+    }
+    QZOpenSetPosition(row->coordinate);
+    QZOpenHouseAnimation(*row, {row->coordinate + CQZGetSpritePosition(city->house).x, buildingY});
+    QZAudioSoundPlaying(SoundId::reveal);
+    CQZSpriteDelete(city->houses[openId].noti);
+}

@@ -1,0 +1,137 @@
+#include "hub/fold_out_box.h"
+
+#include <algorithm>
+
+#include "account/guide_targets.h"
+#include "base/game_state.h"
+#include "hub/menu_buttons.h"
+#include "hub/red_dots.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr int columns = 4;
+constexpr int fewestRows = 2;
+constexpr double columnPitch = 135;
+constexpr double rowPitch = 90;
+/// What the frame adds to the height of its rows.
+constexpr double frameMargins = 110;
+constexpr double frameWidth = 612;
+constexpr double firstRowDrop = 108;
+constexpr double ornamentDrop = 34;
+/// The part of the view below the open frame, where the arrow hangs.
+constexpr double arrowRoom = 44;
+constexpr double arrowOverlap = 4;
+constexpr double centreX = designSize.width / 2;
+
+constexpr const char* openPicture = "newRes/ui/menu/box_open.png";
+constexpr const char* closePicture = "newRes/ui/menu/box_close.png";
+
+struct FoldOutBox {
+    bool isOpen = false;
+    double travel = 0;
+    NodeId view;
+    NodeId content;
+    NodeId buttons;
+    NodeId arrow;
+    NodeId arrowPicture;
+};
+
+GameState<FoldOutBox> box;
+
+double contentY() {
+    return box->isOpen ? arrowRoom : arrowRoom + box->travel;
+}
+
+void createButtons(const std::vector<const MenuButtonRow*>& rows) {
+    box->buttons = _uiCreateNode(box->content);
+    for (int index = 0; const MenuButtonRow* row : rows) {
+        const int line = index / columns;
+        const double fromMiddle = index++ % columns - (columns - 1) / 2.0;
+        createMenuButton(box->buttons, *row,
+                         {centreX + fromMiddle * columnPitch, box->travel - firstRowDrop - line * rowPitch});
+    }
+}
+
+void createFrame() {
+    _uiCreateScale9SpriteP(box->content, "newRes/ui/menu/box_frame.png", {frameWidth, box->travel},
+                           {.at = {centreX, 0}, .anchor = Anchor::bottom});
+    _uiCreatePicture(box->content, "newRes/ui/arena_hr.png", {.at = {centreX, box->travel - ornamentDrop}});
+    box->arrow = _creatUi_Button(box->content, openPicture, Touch_menu_bottom_open_button,
+                                 {.at = {centreX, arrowOverlap}, .anchor = Anchor::top});
+    CQZSetNewButtonAnPic(box->arrow, closePicture);
+}
+
+void applyState() {
+    CQZSpriteTouchable(box->view, box->isOpen);
+    CQZSpriteVisible(box->buttons, box->isOpen);
+    CQZSetNewButtonIndex(box->arrow, box->isOpen ? 2 : 1);
+    QZNoticeIsBarShow();
+}
+
+void LQZmenuSceneOpenBoxTouch() {
+    bindMenuTargets(MenuButtonPlace::FoldOutBox);
+    applyState();
+}
+
+} // namespace
+
+void initFoldOutBox() {
+    bindAnimationCallback("LQZmenuSceneOpenBoxTouch", LQZmenuSceneOpenBoxTouch);
+}
+
+void createFoldOutBox(NodeId parent, double top, int z) {
+    box.clear();
+    const auto rows = shownMenuButtons(MenuButtonPlace::FoldOutBox);
+    const int lines = std::max(fewestRows, (static_cast<int>(rows.size()) + columns - 1) / columns);
+    box->travel = frameMargins + lines * rowPitch;
+
+    box->view = _uiPlace(parent, CQZCreateBossScene({designSize.width, box->travel + arrowRoom}),
+                         {.at = {0, top}, .anchor = Anchor::topLeft, .z = z});
+    // With a handler the open box keeps touches from the side buttons and the city below it.
+    CQZSpriteSetTouchBinginHander(box->view, [] {});
+    CQZSpriteVisible(box->view, false);
+    box->content = _uiCreateNode(box->view, {.at = {0, contentY()}});
+    createFrame();
+    createButtons(rows);
+    applyState();
+
+    box->arrowPicture =
+        _uiCreatePicture(parent, openPicture, {.at = {centreX, top + arrowOverlap}, .anchor = Anchor::top, .z = z});
+    QZRegNoticeHander(RedDot::foldOutBox, box->arrowPicture);
+}
+
+void activateFoldOutBox() {
+    CQZSpriteVisible(box->view, true);
+    CQZSpriteDelete(box->arrowPicture);
+    QZRegNoticeHander(RedDot::foldOutBox, box->arrow);
+    bindBoxArrowTarget();
+}
+
+void Touch_menu_bottom_open_button() {
+    if (!CQZSpriteExists(box->content))
+        return;
+    box->isOpen = !box->isOpen;
+    Sequence move = conf_animation("menuSceneBoxMove");
+    move.step(1).action.offset2 = contentY();
+    CQZSpriteStopAction(box->content);
+    CQZSpriteVisible(box->buttons, true);
+    QZSpriteAnimation(box->content, move);
+}
+
+bool QZGetMenuOpenBoxState() {
+    return box->isOpen;
+}
+
+void QZSetMenuSceneBoxState() {
+    box->isOpen = false;
+}
+
+void bindBoxArrowTarget() {
+    if (CQZSpriteExists(box->arrow))
+        QZGuideRegTargetWithObjId(box->arrow, GuideTargetId::boxArrow);
+}
+
+void unbindBoxArrowTarget() {
+    QZGuideDeleteTargetWithObjId(box->arrow);
+}

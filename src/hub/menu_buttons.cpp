@@ -1,0 +1,134 @@
+#include "hub/menu_buttons.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "account/guide_targets.h"
+#include "base/game_state.h"
+#include "core/channel.h"
+#include "core/features.h"
+#include "core/not_built_yet.h"
+#include "core/unlock_gate.h"
+#include "hub/red_dots.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+using namespace QZgameFunctionType;
+
+constexpr Point shadowOffset{0, -26};
+constexpr Point rechargeGlowOffset{0, 8};
+constexpr int rechargeGlowMovie = 20431;
+constexpr int rechargeGlowZ = 20;
+constexpr int switchedOn = 1;
+/// The only channel whose store takes ratings.
+constexpr int fiveStarChannel = 100;
+
+constexpr std::pair<int, GuideTargetId> menuTargetIdForOpenId[] = {
+    {openMenu, GuideTargetId::villageButton},         {openInstance, GuideTargetId::campaignButton},
+    {openArena, GuideTargetId::arenaButton},          {openCardUpRise, GuideTargetId::levelUpMenuButton},
+    {openCardUpRen, GuideTargetId::starUpMenuButton}, {openShop, GuideTargetId::shopButton},
+    {openTask, GuideTargetId::tasksButton},           {openFurnace, GuideTargetId::furnaceButton},
+    {openHero, GuideTargetId::heroLadderButton},      {openEquip, GuideTargetId::equipmentButton},
+    {openFrag, GuideTargetId::fragmentsButton},
+};
+
+struct MenuButtons {
+    std::set<int> switchedOff;
+    std::map<int, NodeId> byOpenId;
+};
+
+GameState<MenuButtons> buttons;
+
+void touchMenuButton(int openId) {
+    switch (openId) {
+    case openTask:
+        notBuiltYet("hub"); // QZCreateTaskUI
+        break;
+    case openVip:
+    case openExcharge:
+        QZgameOpenOneFunction(openId, {.isFlag = true});
+        break;
+    case openFurnace:
+        QZgameOpenOneFunction(openId, {.isMove = true});
+        break;
+    default:
+        QZgameOpenOneFunction(openId);
+    }
+}
+
+void QZHideFiveStarButton(NodeId button, int openId) {
+    if (openId == openScore && channelId() != fiveStarChannel)
+        CQZSpriteVisible(button, false);
+}
+
+void addGround(NodeId button, MenuButtonPlace place) {
+    if (place == MenuButtonPlace::SideColumn)
+        _uiCreatePicture(button, "newRes/ui/menu/side_button_bg.png", {.at = centreOf(button), .z = -1});
+    else
+        _uiCreatePicture(button, "newRes/ui/menu/button_shadow.png", {.at = centreOf(button) + shadowOffset, .z = -1});
+}
+
+} // namespace
+
+std::vector<const MenuButtonRow*> shownMenuButtons(MenuButtonPlace place) {
+    std::vector<const MenuButtonRow*> rows = menuButtonsAt(place);
+    if (place != MenuButtonPlace::BottomBar)
+        std::erase_if(rows, [](const MenuButtonRow* row) { return buttons->switchedOff.contains(row->id); });
+    return rows;
+}
+
+void setMenuSwitch(int openId, int state) {
+    if (state == switchedOn)
+        buttons->switchedOff.erase(openId);
+    else
+        buttons->switchedOff.insert(openId);
+}
+
+std::optional<SideColumn> QZIsMenuMiddleButton(int openId) {
+    const auto rows = shownMenuButtons(MenuButtonPlace::SideColumn);
+    const auto found = std::ranges::find(rows, openId, &MenuButtonRow::id);
+    if (found == rows.end())
+        return std::nullopt;
+    return (found - rows.begin()) % 2 == 0 ? SideColumn::left : SideColumn::right;
+}
+
+NodeId createMenuButton(NodeId parent, const MenuButtonRow& row, Point at, Callback beforeOpening) {
+    const auto onTap = [openId = row.id, beforeOpening = std::move(beforeOpening)] {
+        if (beforeOpening)
+            beforeOpening();
+        touchMenuButton(openId);
+    };
+    const NodeId button = _creatUi_Button(parent, row.image, onTap, {.at = at});
+    buttons->byOpenId[row.id] = button;
+    addGround(button, row.types);
+    QZHideFiveStarButton(button, row.id);
+    if (row.id == openExcharge)
+        _uiPlayMovie(button, rechargeGlowMovie, {.at = centreOf(button) + rechargeGlowOffset, .z = rechargeGlowZ});
+    gateButton(button, row.id);
+    QZRegNoticeHander(row.id, button);
+    return button;
+}
+
+void gateButton(NodeId button, int openId) {
+    CQZSetSpriteGray(button, !QZGetFunctionOpenState(openId));
+    CQZButtonSetBYGPrompt(button, QZGetFunctionOpenTips(openId));
+}
+
+void ungreyMenuButton(int openId) {
+    CQZSetSpriteGray(buttons->byOpenId[openId], false);
+}
+
+void bindMenuTargets(MenuButtonPlace place) {
+    for (const auto& [openId, target] : menuTargetIdForOpenId) {
+        const MenuButtonRow* row = meskar_functionopen.mainPos.find(openId);
+        if (row && row->types == place && CQZSpriteExists(buttons->byOpenId[openId]))
+            QZGuideRegTargetWithObjId(buttons->byOpenId[openId], target);
+    }
+}
+
+void unbindMenuTargets(MenuButtonPlace place) {
+    for (const MenuButtonRow* row : menuButtonsAt(place))
+        QZGuideDeleteTargetWithObjId(buttons->byOpenId[row->id]);
+}

@@ -1,0 +1,106 @@
+#include "hub/player_info_box.h"
+
+#include <algorithm>
+
+#include "base/format.h"
+#include "core/metrics.h"
+#include "core/player.h"
+#include "core/unlock_gate.h"
+#include "data/tables/vip.h"
+#include "host/bridge/clock.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr int boxTag = -59939230;
+constexpr Point boxAt{320, 860};
+constexpr double sideMargin = 50;
+constexpr double endMargin = 25;
+constexpr double lineGap = 4;
+constexpr double sectionGap = 20;
+constexpr double wrapWidth = 500;
+
+constexpr int plainStyle = 2;
+constexpr int cardStyle = 12;
+constexpr int benefitStyle = 7;
+
+constexpr int listedVipFeatures[] = {58, 59, 61};
+
+/// Lines stacked downwards from their node's origin.
+struct Lines {
+    NodeId node;
+    Size size;
+
+    NodeId add(NodeId label) {
+        _uiPlace(node, label, {.at = {0, -size.height}, .anchor = Anchor::topLeft});
+        size = {std::max(size.width, CQZSpriteWidth(label)), size.height + CQZSpriteHeight(label) + lineGap};
+        return label;
+    }
+    NodeId add(std::string_view text, int style) { return add(_uiCreateQZLabelTTF({}, text, style)); }
+};
+
+std::string localised(std::string_view text) {
+    return NSLocalizedString(text, "主界面顶部弹出框");
+}
+
+std::string clockText() {
+    const LocalTime now = toLocalTime(CQZUtilGetServerTime());
+    return formatText("%02d:%02d:%02d", now.hour, now.minute, now.second);
+}
+
+void addClock(Lines& lines) {
+    const NodeId clock = lines.add(clockText(), plainStyle);
+    CQZAddSpriteToSprite(clock, CQZCreateUpdate([clock] { CQZQZLabelTFFSetString(clock, clockText()); }));
+}
+
+void addLevel(Lines& lines) {
+    const int64_t exp = QZGetGlobalCharExp();
+    lines.add(formatText(localised("当前等级：%d"), QZGetGlobalCharLv()), plainStyle);
+    lines.add(formatText(localised("拥有经验：%d"), exp), plainStyle);
+    lines.add(formatText(localised("升级还需经验：%d"), std::max<int64_t>(0, QZGetGlobalCharMaxExp() - exp)), plainStyle);
+}
+
+void addVipCards(Lines& lines) {
+    if (QZGetHourVipEndTime() > 0)
+        lines.add(localised("您已经获得了3小时的体验VIP"), cardStyle);
+    if (const int days = QZGetWeekVipEndTime(VipTimeUnit::days).value; days > 0)
+        lines.add(formatText(localised("周卡剩余天数：%d天"), days), cardStyle);
+    if (const int days = QZGetMonthVipEndTime(VipTimeUnit::days).value; days > 0)
+        lines.add(formatText(localised("月卡剩余天数：%d天"), days), cardStyle);
+}
+
+int dailyDiamonds(int card) {
+    const VipCardRow* row = meskar_vip.returnDiamond.find(card);
+    return row ? row->daily : 0;
+}
+
+void addVipBenefits(Lines& lines) {
+    std::string text = formatText(localised("周卡玩家每天可领取%d元宝"), dailyDiamonds(VipCardBit::week)) +
+                       formatText(localised("\n月卡玩家每天可领取%d元宝"), dailyDiamonds(VipCardBit::month));
+    for (const int feature : listedVipFeatures)
+        text += formatText(localised("\n可使用【%s】"), QZGetFunctionOpenVipName(feature));
+    lines.add(localised("VIP功能："), plainStyle);
+    lines.add(_uiCreateQZLabelTTFWithRect({}, text, benefitStyle, {wrapWidth, 0}));
+}
+
+} // namespace
+
+void showPlayerInfoBox() {
+    removePlayerInfoBox();
+    Lines lines{.node = _uiCreateNode({})};
+    addClock(lines);
+    addLevel(lines);
+    lines.size.height += sectionGap;
+    addVipCards(lines);
+    addVipBenefits(lines);
+
+    const Size size{lines.size.width + 2 * sideMargin, lines.size.height + 2 * endMargin};
+    const NodeId box = _uiCreateScale9SpriteP(CQZLayerNode(Layer::MsgBox), "newRes/ui/menu/box_frame.png", size,
+                                              {.at = boxAt, .anchor = Anchor::top, .tag = boxTag});
+    QZSpriteAlignmentTop(box);
+    _uiPlace(box, lines.node, {.at = {sideMargin, size.height - endMargin}});
+}
+
+void removePlayerInfoBox() {
+    CQZRemoveChildByTag(CQZLayerNode(Layer::MsgBox), boxTag);
+}

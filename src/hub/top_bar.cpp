@@ -1,0 +1,156 @@
+#include "hub/top_bar.h"
+
+#include <algorithm>
+
+#include "base/format.h"
+#include "base/game_state.h"
+#include "base/numbers.h"
+#include "core/metrics.h"
+#include "core/network.h"
+#include "core/player.h"
+#include "data/tables/cells.h"
+#include "host/bridge/clock.h"
+#include "hub/player_info_box.h"
+#include "hub/shared_widgets.h"
+#include "hub/team_bar.h"
+#include "protocol/messages/character.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr Point barAt{0, 960};
+constexpr Point levelAt{54, 56};
+constexpr Point nameAt{116, 77};
+constexpr double nameWidth = 150;
+constexpr Point monthCardAt{294, 77};
+constexpr Point weekCardAt{334, 77};
+constexpr Point moneyIconAt{382, 77};
+constexpr Point moneyAt{446, 77};
+constexpr Point diamondIconAt{516, 77};
+constexpr Point diamondsAt{582, 77};
+constexpr double amountWidth = 86;
+constexpr Point expBarAt{160, 39};
+constexpr BarWidths expBarWidths{186, 8, 8, 8};
+constexpr Point staminaBarAt{414, 39};
+constexpr BarWidths staminaBarWidths{212, 8, 8, 8};
+constexpr Point staminaAt{520, 39};
+constexpr Point countdownAt{622, 39};
+
+constexpr int nameStyle = 3;
+constexpr int moneyStyle = 2;
+constexpr int diamondStyle = 12;
+constexpr int staminaStyle = 6;
+constexpr int countdownStyle = 12;
+
+constexpr int64_t secondsPerStamina = 300;
+constexpr int staminaCap = 100;
+
+struct TopBar {
+    NodeId bar;
+    NodeId charLv;
+    NodeId Name;
+    NodeId expBar;
+    NodeId calibrationBar;
+    NodeId calibration;
+    NodeId charMoney;
+    NodeId charDiamond;
+    NodeId monthVip;
+    NodeId weekVip;
+    NodeId RecoverTimeTTF;
+};
+
+GameState<TopBar> topBar_object;
+
+/// The server time from which stamina recovery counts.
+GameState<int64_t> recoveryReference;
+
+double share(int value, int maximum) {
+    return maximum > 0 ? ratio(value, maximum) : 0;
+}
+
+void _meskar_menu_calibration_timer_over() {
+    if (globalCharData->calibration < staminaCap)
+        ++globalCharData->calibration;
+    QZResetShowCharInfo();
+}
+
+void QZMenuDrawCharCalibrationRecoverTimer() {
+    TopBar& top = *topBar_object;
+    CQZSpriteDelete(top.RecoverTimeTTF);
+    if (!CQZSpriteExists(top.bar) || QZGetCharCalibration() >= staminaCap)
+        return;
+    const int64_t elapsed = std::max<int64_t>(0, CQZUtilGetServerTime() - *recoveryReference);
+    top.RecoverTimeTTF = _uiCreateTimerLabelTTF(top.bar, secondsPerStamina - elapsed % secondsPerStamina, countdownStyle,
+                                                {.at = countdownAt,
+                                                 .anchor = Anchor::right,
+                                                 .format = TimerFormat::Short,
+                                                 .onTime = _meskar_menu_calibration_timer_over});
+    CQZLabelSetOutline(top.RecoverTimeTTF, RGBColorBlack);
+}
+
+void _get_char_vp_cool_time(const StaminaClockPush& push) {
+    *recoveryReference = push.cdtime;
+    QZMenuDrawCharCalibrationRecoverTimer();
+}
+
+void createUpperRow(TopBar& top) {
+    top.Name = _uiCreateQZLabelTTF(top.bar, "", nameStyle,
+                                   {.at = nameAt, .anchor = Anchor::left, .maxWidth = nameWidth, .outlined = true});
+    top.monthVip = _uiCreatePicture(top.bar, "newRes/ui/menu/month_card.png", {.at = monthCardAt});
+    top.weekVip = _uiCreatePicture(top.bar, "newRes/ui/menu/week_card.png", {.at = weekCardAt});
+    _uiCreatePicture(top.bar, "newRes/np/image_money_flag.png", {.at = moneyIconAt});
+    top.charMoney = _uiCreateQZLabelTTF(top.bar, "", moneyStyle, {.at = moneyAt, .maxWidth = amountWidth});
+    _uiCreatePicture(top.bar, "newRes/ui/menu/diamond.png", {.at = diamondIconAt});
+    top.charDiamond = _uiCreateQZLabelTTF(top.bar, "", diamondStyle, {.at = diamondsAt, .maxWidth = amountWidth});
+}
+
+void createLowerRow(TopBar& top) {
+    top.expBar = QZShowProgressBarWith3Part(top.bar, "newRes/ui/menu/exp_fill.png", expBarWidths, 0,
+                                            {.at = expBarAt, .anchor = Anchor::left});
+    top.calibrationBar = QZShowProgressBarWith3Part(top.bar, "newRes/ui/menu/stamina_fill.png", staminaBarWidths, 0,
+                                                    {.at = staminaBarAt, .anchor = Anchor::left});
+    top.calibration = _uiCreateQZLabelTTF(top.bar, "", staminaStyle, {.at = staminaAt, .outlined = true});
+}
+
+} // namespace
+
+void initTopBar() {
+    QZProtRegHandler(_get_char_vp_cool_time);
+}
+
+NodeId QZCreateMenuTopBar() {
+    TopBar& top = *topBar_object;
+    CQZSpriteDelete(top.bar);
+    top.bar = QZRenderCreateAddPictureNew(Layer::Menu, "newRes/ui/menu/top_bar.png", {.at = barAt, .anchor = Anchor::topLeft});
+    QZSpriteAlignmentTop(top.bar);
+    CQZSpriteSetTouchBinginHander(top.bar, showPlayerInfoBox);
+    CQZSpriteSetTouchEndHandler(top.bar, removePlayerInfoBox);
+    // A bar that goes under the finger never hears of the touch's end.
+    CQZsetNodeDestructor(top.bar, removePlayerInfoBox);
+    createUpperRow(top);
+    createLowerRow(top);
+    QZResetShowCharInfo();
+    return top.bar;
+}
+
+void setMenuTopBarVisAble(bool able) {
+    CQZSpriteVisible(topBar_object->bar, able);
+}
+
+void QZResetShowCharInfo() {
+    TopBar& top = *topBar_object;
+    if (!CQZSpriteExists(top.bar))
+        return;
+    CQZSpriteDelete(top.charLv);
+    top.charLv = _uiCreateSpriteNum(top.bar, QZGetGlobalCharLv(), "newRes/ui/menu/level_%d.png", {.at = levelAt});
+    CQZQZLabelTFFSetString(top.Name, QZGetCharName());
+    CQZQZLabelTFFSetString(top.charMoney, NumToString(QZGetGlobalCharMoney()));
+    CQZQZLabelTFFSetString(top.charDiamond, std::to_string(QZGetGlobalCharDiamond()));
+    CQZQZLabelTFFSetString(top.calibration, formatText("%d/%d", QZGetCharCalibration(), QZGetCharMaxCalibration()));
+    QZResetProgressBarWith3Part(top.calibrationBar, share(QZGetCharCalibration(), QZGetCharMaxCalibration()));
+    QZResetProgressBarWith3Part(top.expBar, share(QZGetGlobalCharExp(), QZGetGlobalCharMaxExp()));
+    CQZSetSpriteGray(top.weekVip, (QZGetCahrVipLevel() & (VipCardBit::week | VipCardBit::hour)) == 0);
+    CQZSetSpriteGray(top.monthVip, (QZGetCahrVipLevel() & VipCardBit::month) == 0);
+    QZMenuDrawCharCalibrationRecoverTimer();
+    refreshTeamBarFigures();
+}
