@@ -6,7 +6,6 @@
 #include "cards/team_rules.h"
 #include "core/features.h"
 #include "core/network.h"
-#include "hub/main_menu.h"
 #include "core/not_built_yet.h"
 #include "core/scenes.h"
 #include "host/bridge/layers.h"

@@ -82,7 +82,8 @@ void drift(NodeId cloud) {
         CQZSetSpritePosition(cloud, {-cloudMargin, end.y});
         CQZSpriteMoveToRepeat(cloud, end, (end.x + cloudMargin) / cloudPointsPerSecond);
     };
-    QZSpriteAnimation(cloud, {Anim::moveTo(end, (end.x - from.x) / cloudPointsPerSecond), Anim::call(comeRound).after(1)});
+    QZSpriteAnimation(cloud,
+                      {Anim::moveTo(end, (end.x - from.x) / cloudPointsPerSecond), Anim::call(comeRound).after(1)});
 }
 
 void QZBGClickHanle(int openId) {
@@ -100,9 +101,11 @@ void addName(const BuildingRow& row, House& house) {
 }
 
 NodeId createLevelBoard(const BuildingRow& row) {
-    const NodeId board = _uiCreatePicture(city->house, "newRes/building/openNoti.png",
-                                          {.at = {static_cast<double>(row.coordinate), boardY}, .anchor = Anchor::bottom});
-    const std::string level = formatText(NSLocalizedString("%d级开放", "主城建筑未开放提示"), QZGetFunctionOpenLevel(row.type_id));
+    const NodeId board =
+        _uiCreatePicture(city->house, "newRes/building/openNoti.png",
+                         {.at = {static_cast<double>(row.coordinate), boardY}, .anchor = Anchor::bottom});
+    const std::string level =
+        formatText(NSLocalizedString("%d级开放", "主城建筑未开放提示"), QZGetFunctionOpenLevel(row.type_id));
     _uiCreateQZLabelTTF(board, level, QZGetDarkBrownFont(3), {.at = boardLevelAt, .maxWidth = boardTextWidth});
     _uiCreateQZLabelTTF(board, row.house, QZGetDarkBrownFont(5), {.at = boardNameAt, .maxWidth = boardTextWidth});
     return board;
@@ -117,8 +120,9 @@ void createBuilding(const BuildingRow& row) {
     const int openId = row.type_id;
     House& house = city->houses[openId];
     house.open = QZGetFunctionBuildingState(openId);
-    house.objectId = _creatUi_Button(city->house, row.image, [openId] { QZBGClickHanle(openId); },
-                                     {.at = {static_cast<double>(row.coordinate), buildingY}, .anchor = Anchor::bottom, .z = 1});
+    house.objectId =
+        _creatUi_Button(city->house, row.image, [openId] { QZBGClickHanle(openId); },
+                        {.at = {static_cast<double>(row.coordinate), buildingY}, .anchor = Anchor::bottom, .z = 1});
     // A press lights the building up. Shrinking it would make every drag across the city begin with a jerk.
     CQZSetNewButtonClickScale(house.objectId, 1);
     QZGuideRegTargetWithObjId(house.objectId, {GuidePrefix::building, openId});
@@ -167,8 +171,9 @@ void QZOpenHouseAnimation(const BuildingRow& row, Point foot) {
     QZSpriteAnimation(building, "talmirbuildopen");
 
     const BaseAnimRow* movie = meskar_animconf.baseAnim.find(unlockMovie);
-    const NodeId effect = _uiPlayMovie(
-        overlay, unlockMovie, {.at = foot + Point{0, unlockEffectRise}, .scale = movie ? movie->scale : 1, .once = true});
+    const NodeId effect =
+        _uiPlayMovie(overlay, unlockMovie,
+                     {.at = foot + Point{0, unlockEffectRise}, .scale = movie ? movie->scale : 1, .once = true});
     QZGuideRegTargetWithObjId(effect, GuideTargetId::buildingOpenEffect);
 }
 

@@ -51,7 +51,8 @@ bool QZMenuIsExist() {
 
 void QZCreateMenuBottomBar() {
     CQZSpriteDelete(menu->bottomBar);
-    const NodeId bar = QZRenderCreateAddPictureNew(Layer::Menu, "newRes/ui/menu/bottom_bar.png", {.anchor = Anchor::bottomLeft});
+    const NodeId bar =
+        QZRenderCreateAddPictureNew(Layer::Menu, "newRes/ui/menu/bottom_bar.png", {.anchor = Anchor::bottomLeft});
     menu->bottomBar = bar;
     QZSpriteAlignmentBottom(bar);
     CQZSpriteSwallowTouches(bar);

@@ -57,7 +57,8 @@ void addLevel(Lines& lines) {
     const int64_t exp = QZGetGlobalCharExp();
     lines.add(formatText(localised("当前等级：%d"), QZGetGlobalCharLv()), plainStyle);
     lines.add(formatText(localised("拥有经验：%d"), exp), plainStyle);
-    lines.add(formatText(localised("升级还需经验：%d"), std::max<int64_t>(0, QZGetGlobalCharMaxExp() - exp)), plainStyle);
+    lines.add(formatText(localised("升级还需经验：%d"), std::max<int64_t>(0, QZGetGlobalCharMaxExp() - exp)),
+              plainStyle);
 }
 
 void addVipCards(Lines& lines) {

@@ -43,8 +43,9 @@ struct Row {
 GameState<std::map<int, Row>> NoticeTipsLogic;
 
 /// The features that the server's icon types 1 to 11 stand for.
-constexpr std::array<int, 11> featureOfIconType{openPresent,  openEmail, openAchieve, openBoss,  openFrineds,       openTask,
-                                                openActivity, openShop,  openGuild,   openDaily, openActivityReward};
+constexpr std::array<int, 11> featureOfIconType{openPresent, openEmail, openAchieve,       openBoss,
+                                                openFrineds, openTask,  openActivity,      openShop,
+                                                openGuild,   openDaily, openActivityReward};
 
 // What an entry's `tye` says.
 constexpr int firstCounter = 1;

@@ -113,11 +113,13 @@ void initTeamBar() {
 }
 
 NodeId createTeamBar(NodeId parent, Point at, int z) {
-    const NodeId bar = _uiCreatePicture(parent, "newRes/ui/menu/team_bar.png", {.at = at, .anchor = Anchor::top, .z = z});
+    const NodeId bar =
+        _uiCreatePicture(parent, "newRes/ui/menu/team_bar.png", {.at = at, .anchor = Anchor::top, .z = z});
     CQZSpriteSwallowTouches(bar);
-    teamBar->leadership =
-        _uiCreateQZLabelTTF(bar, "", leadershipStyle, {.at = leadershipAt, .anchor = Anchor::left, .maxWidth = figureWidth});
-    teamBar->power = _uiCreateQZLabelTTF(bar, "", powerStyle, {.at = powerAt, .anchor = Anchor::left, .maxWidth = figureWidth});
+    teamBar->leadership = _uiCreateQZLabelTTF(bar, "", leadershipStyle,
+                                              {.at = leadershipAt, .anchor = Anchor::left, .maxWidth = figureWidth});
+    teamBar->power =
+        _uiCreateQZLabelTTF(bar, "", powerStyle, {.at = powerAt, .anchor = Anchor::left, .maxWidth = figureWidth});
     refreshTeamBarFigures();
     drawHelperButton(bar);
     drawHeads(bar);

@@ -80,11 +80,12 @@ void QZMenuDrawCharCalibrationRecoverTimer() {
     if (!CQZSpriteExists(top.bar) || QZGetCharCalibration() >= staminaCap)
         return;
     const int64_t elapsed = std::max<int64_t>(0, CQZUtilGetServerTime() - *recoveryReference);
-    top.RecoverTimeTTF = _uiCreateTimerLabelTTF(top.bar, secondsPerStamina - elapsed % secondsPerStamina, countdownStyle,
-                                                {.at = countdownAt,
-                                                 .anchor = Anchor::right,
-                                                 .format = TimerFormat::Short,
-                                                 .onTime = _meskar_menu_calibration_timer_over});
+    top.RecoverTimeTTF =
+        _uiCreateTimerLabelTTF(top.bar, secondsPerStamina - elapsed % secondsPerStamina, countdownStyle,
+                               {.at = countdownAt,
+                                .anchor = Anchor::right,
+                                .format = TimerFormat::Short,
+                                .onTime = _meskar_menu_calibration_timer_over});
     CQZLabelSetOutline(top.RecoverTimeTTF, RGBColorBlack);
 }
 
@@ -121,7 +122,8 @@ void initTopBar() {
 NodeId QZCreateMenuTopBar() {
     TopBar& top = *topBar_object;
     CQZSpriteDelete(top.bar);
-    top.bar = QZRenderCreateAddPictureNew(Layer::Menu, "newRes/ui/menu/top_bar.png", {.at = barAt, .anchor = Anchor::topLeft});
+    top.bar = QZRenderCreateAddPictureNew(Layer::Menu, "newRes/ui/menu/top_bar.png",
+                                          {.at = barAt, .anchor = Anchor::topLeft});
     QZSpriteAlignmentTop(top.bar);
     CQZSpriteSetTouchBinginHander(top.bar, showPlayerInfoBox);
     CQZSpriteSetTouchEndHandler(top.bar, removePlayerInfoBox);

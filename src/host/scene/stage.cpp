@@ -38,7 +38,8 @@ bool hidesCanvas(const Node& node, const Affine& parent, int depth) {
         return true;
     if (depth == 0 || (node.clips && !spansCanvas))
         return false;
-    return std::ranges::any_of(node.children, [&](const Node* child) { return hidesCanvas(*child, transform, depth - 1); });
+    return std::ranges::any_of(node.children,
+                               [&](const Node* child) { return hidesCanvas(*child, transform, depth - 1); });
 }
 
 /// Draws the tree back to front, setting the canvas's clip only when it changes.
