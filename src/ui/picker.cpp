@@ -1,0 +1,164 @@
+#include "ui/picker.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "core/hooks.h"
+#include "core/metrics.h"
+#include "host/bridge/buttons.h"
+#include "host/bridge/nodes.h"
+#include "ui/buttons.h"
+#include "ui/pictures.h"
+#include "ui/shared_pictures.h"
+
+namespace {
+
+constexpr Point checkBoxAt{476, 57};
+constexpr int checkBoxZ = 1;
+
+constexpr Point barAt{320, 0};
+constexpr Point confirmAt{548, 56};
+constexpr Point summaryAt{24, 56};
+constexpr double summaryWidth = 440;
+constexpr double summaryIconSide = 36;
+constexpr double iconGap = 4;
+constexpr double pieceGap = 22;
+constexpr int summaryStyle = 3;
+
+struct ShownRow {
+    size_t index = 0;
+    NodeId row;
+    NodeId tick;
+    NodeId lock;
+};
+
+/// Shared by the handlers of one picker's nodes, and so gone with them.
+struct PickerState {
+    PickerOptions options;
+    std::vector<ShownRow> page;
+    NodeId list;
+    NodeId bar;
+    NodeId summaryLine;
+};
+
+void showMark(const PickerOptions& options, const ShownRow& shown) {
+    const RowMark mark = options.markOf(shown.index);
+    const bool locked = mark == RowMark::Locked;
+    CQZSpriteVisible(shown.tick, mark == RowMark::Ticked);
+    CQZSpriteVisible(shown.lock, locked);
+    CQZSetSpriteGray(shown.row, locked);
+    if (options.onTap)
+        CQZButtonEnable(shown.row, locked && !options.lockedRowsTakeTaps);
+}
+
+NodeId drawSummary(NodeId bar, const std::vector<SummaryPiece>& pieces) {
+    const NodeId line = _uiCreateNode(bar, {.at = summaryAt, .anchor = Anchor::bottomLeft});
+    double x = 0;
+    for (const SummaryPiece& piece : pieces) {
+        if (!piece.icon.empty()) {
+            const NodeId icon = _uiCreatePicture(line, piece.icon, {.at = {x, 0}, .anchor = Anchor::left});
+            CQZSpriteSetScale(icon, summaryIconSide / std::max(CQZSpriteWidth(icon), summaryIconSide));
+            x += summaryIconSide + iconGap;
+        }
+        const NodeId label =
+            _uiCreateQZLabelTTF(line, piece.text, summaryStyle, {.at = {x, 0}, .anchor = Anchor::left});
+        x += CQZSpriteWidth(label) + pieceGap;
+    }
+    CQZSpriteSetScale(line, summaryWidth / std::max(x - pieceGap, summaryWidth));
+    return line;
+}
+
+void showBar(PickerState& state) {
+    if (!state.bar)
+        return;
+    const std::vector<SummaryPiece> pieces = state.options.bar.summary();
+    QZRenderDeleteSpriteOnId(state.summaryLine);
+    state.summaryLine = drawSummary(state.bar, pieces);
+    CQZSpriteVisible(state.bar, !pieces.empty());
+    coreHooks->setMenuBottomBarVisAble(pieces.empty());
+}
+
+void refresh(PickerState& state) {
+    if (!CQZSpriteExists(state.list))
+        return;
+    for (const ShownRow& shown : state.page)
+        showMark(state.options, shown);
+    showBar(state);
+}
+
+void addCheckBox(PickerState& state, NodeId row, size_t index) {
+    const NodeId box = _uiCreatePicture(row, public_pic::num_box_bg, {.at = checkBoxAt, .z = checkBoxZ});
+    state.page.push_back({.index = index,
+                          .row = row,
+                          .tick = _uiCreatePicture(box, "newRes/np/tick.png", {.at = centreOf(box)}),
+                          .lock = _uiCreatePicture(box, "newRes/np/lockIcon.png", {.at = centreOf(box)})});
+    showMark(state.options, state.page.back());
+}
+
+/// Takes its own share of the state, since the tap may remove the row whose handler holds one.
+void tapRow(std::shared_ptr<PickerState> state, size_t index) {
+    state->options.onTap(index);
+    refresh(*state);
+}
+
+NodeId createRow(const std::shared_ptr<PickerState>& state, size_t index) {
+    const PickerOptions& options = state->options;
+    const NodeId row = options.onTap ? _uiCreateRow([state, index] { tapRow(state, index); }) : _uiCreateRow();
+    options.drawRow(row, index);
+    if (options.markOf)
+        addCheckBox(*state, row, index);
+    return row;
+}
+
+/// Returns the confirm button.
+NodeId createBar(PickerState& state) {
+    const PickerBar& options = state.options.bar;
+    state.bar = _uiCreatePicture(options.root, "newRes/np/bottom_bar.png", {.at = barAt, .anchor = Anchor::bottom});
+    QZSpriteAlignmentBottom(state.bar);
+    CQZSpriteSwallowTouches(state.bar);
+    CQZOnNodeDestroyed(state.list, [bar = state.bar] {
+        QZRenderDeleteSpriteOnId(bar);
+        coreHooks->setMenuBottomBarVisAble(true);
+    });
+    showBar(state);
+    return _creatUi_Button(state.bar, button_pic::bg, button_pic::ok, options.onConfirm, {.at = confirmAt, .z = 1});
+}
+
+} // namespace
+
+bool Selection::add(size_t index) {
+    if (isFull() || has(index))
+        return false;
+    ticked_.push_back(index);
+    return true;
+}
+
+void Selection::toggle(size_t index) {
+    if (std::erase(ticked_, index) == 0)
+        add(index);
+}
+
+bool Selection::has(size_t index) const {
+    return std::ranges::find(ticked_, index) != ticked_.end();
+}
+
+RowMark Selection::markOf(size_t index) const {
+    if (has(index))
+        return RowMark::Ticked;
+    return isFull() ? RowMark::Locked : RowMark::Unticked;
+}
+
+Picker _uiCreatePicker(NodeId box, PickerOptions options) {
+    const auto state = std::make_shared<PickerState>(PickerState{.options = std::move(options)});
+    PagedListOptions list = state->options.list;
+    list.onPage = [state](int page) {
+        state->page.clear();
+        if (state->options.list.onPage)
+            state->options.list.onPage(page);
+    };
+    state->list = _uiCreatePagedList(
+        box, state->options.rowCount, [state](size_t index) { return createRow(state, index); }, list);
+    return {.list = state->list, .confirm = state->options.bar.root ? createBar(*state) : NodeId{}, .refresh = [state] {
+                refresh(*state);
+            }};
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/labels.h"
+#include "ui/lists.h"
+
+// The one list on which the player chooses: a single row with a tap, or several with ticks and a confirm bar.
+
+/// What the check box at a row's right end shows. A locked row is grey.
+enum class RowMark { Unticked, Ticked, Locked };
+
+/// The x from which a row's check box takes its right end.
+inline constexpr double pickerRowFreeWidth = 444;
+
+/// The ticked rows of a list, by index, up to a limit.
+class Selection {
+public:
+    Selection() = default;
+    explicit Selection(size_t limit) : limit_(limit) {}
+
+    /// Ticks a row; false when it is ticked already or the limit is reached.
+    bool add(size_t index);
+    /// Unticks a ticked row, and ticks any other if there is room.
+    void toggle(size_t index);
+    void clear() { ticked_.clear(); }
+
+    bool has(size_t index) const;
+    bool empty() const { return ticked_.empty(); }
+    size_t size() const { return ticked_.size(); }
+    bool isFull() const { return ticked_.size() >= limit_; }
+    /// Once the limit is reached, every row that is not ticked is locked.
+    RowMark markOf(size_t index) const;
+    /// In the order of ticking.
+    const std::vector<size_t>& indexes() const { return ticked_; }
+
+private:
+    size_t limit_ = SIZE_MAX;
+    std::vector<size_t> ticked_;
+};
+
+/// One stretch of a confirm bar's summary line: a text, after a small icon when one is given.
+struct SummaryPiece {
+    std::string text;
+    std::string icon;
+};
+
+/// The bar along the screen's bottom edge. It takes the place of the menu's bar while it has something to say.
+struct PickerBar {
+    NodeId root; ///< The screen's root; without one there is no bar.
+    /// Asked after every tap; no pieces hide the bar.
+    std::function<std::vector<SummaryPiece>()> summary;
+    NodeHandler onConfirm;
+};
+
+/// The picker keeps the callables for as long as it lives, so they must not capture locals by reference.
+struct PickerOptions {
+    size_t rowCount = 0;
+    /// Draws an entry on its empty row.
+    std::function<void(NodeId row, size_t index)> drawRow;
+    /// May close the screen. Without it the rows are plain pictures.
+    std::function<void(size_t index)> onTap;
+    /// Asked for each row of the page after every tap. Without it the rows have no check box.
+    std::function<RowMark(size_t index)> markOf;
+    bool lockedRowsTakeTaps = false;
+    PickerBar bar;
+    PagedListOptions list;
+};
+
+struct Picker {
+    NodeId list; ///< Removing it removes the bar too, and brings the menu's bar back.
+    NodeId confirm;
+    /// Redraws marks and bar after a change that no row's tap made. Does nothing once the list is gone.
+    Callback refresh = [] {};
+};
+
+/// A paged list of rows to choose from, inside a frame's box.
+Picker _uiCreatePicker(NodeId box, PickerOptions options);
