@@ -22,7 +22,7 @@ constexpr Step steps[] = {
     // Invasion states
     [] { notBuiltYet("invasion"); },
     // Team, formation, other-team, upgrade and star-up screen states
-    [] { notBuiltYet("cards"); },
+    QZMoskarTeamInit,
     // Open features
     QZFunctionOpenInit,
     // The prize wheel

@@ -18,13 +18,13 @@ constexpr FeatureEntry entries[] = {
     // The server list
     {openSelectServer, [](Args) { notBuiltYet("account"); }},
     // Team presets
-    {openHelper, [](Args) { notBuiltYet("cards"); }},
+    {openHelper, [](Args) { team_helper_func::enter(); }},
     // Member selection
-    {openTeam, [](Args) { notBuiltYet("cards"); }},
+    {openTeam, [](Args args) { meskar_team_ui::enter(args.order); }},
     // Leader selection
-    {openLeader, [](Args) { notBuiltYet("cards"); }},
+    {openLeader, [](Args args) { meskar_team_leader_uiFunc::enterScene(args.order); }},
     // The formation
-    {openFormation, [](Args) { notBuiltYet("cards"); }},
+    {openFormation, meskar_formationFunc::enter},
     // The card bag
     {openCard, [](Args) { QZCreateCardUI(); }},
     // The main menu

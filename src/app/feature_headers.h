@@ -18,7 +18,10 @@
 #include "cards/item_store.h"
 
 // Teams
+#include "cards/formation_entry.h"
 #include "cards/team_messages.h"
+#include "cards/team_screens.h"
+#include "cards/team_selection.h"
 
 // Hub: city and menu
 #include "hub/city.h"

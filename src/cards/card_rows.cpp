@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "base/numbers.h"
 #include "cards/card_lookups.h"
 #include "ui/toolkit.h"
 
@@ -36,7 +37,7 @@ void drawStars(NodeId row, int stars) {
 
 } // namespace
 
-void drawCardRow(NodeId row, const CardEntry& entry, NodeHandler onHeadTap) {
+void drawCardRow(NodeId row, const CardEntry& entry, NodeHandler onHeadTap, double bonus) {
     const bool isCard = QZIsRoleCard(entry.id);
     QZCreateCardHead(row, entry.id,
                      {.at = headAt,
@@ -46,19 +47,23 @@ void drawCardRow(NodeId row, const CardEntry& entry, NodeHandler onHeadTap) {
                       .onTap = std::move(onHeadTap)});
     QZDrawScollCellName(row, QZGetResConfArticleName(entry.id), {.at = nameAt});
     if (isCard) {
-        drawFigure(row, public_pic::heart_icon, QZGetCardDataTotalHp(entry.dID), lifeAt);
-        drawFigure(row, public_pic::power_icon, QZGetCardDataTotalAt(entry.dID), attackAt);
+        drawFigure(row, public_pic::heart_icon, floorToInt(bonus * QZGetCardDataTotalHp(entry.dID)), lifeAt);
+        drawFigure(row, public_pic::power_icon, floorToInt(bonus * QZGetCardDataTotalAt(entry.dID)), attackAt);
         return;
     }
     const NodeId plate = _uiCreatePicture(row, "newRes/np/black_bg3.png", {.at = countAt, .anchor = Anchor::left});
     _uiCreateCentredLabel(plate, NSLocalizedString("数量:") + std::to_string(entry.count), countStyle);
 }
 
-void drawCardRowMarks(NodeId row, const CardEntry& entry) {
+void drawCardRowAllegiance(NodeId row, const CardEntry& entry) {
     _uiCreatePicture(row, QZGetCardDataCampPicPath(entry.id), {.at = campAt});
-    drawStars(row, QZGetCardDataStar(entry.id));
     if (entry.isTeam)
         _uiCreatePicture(row, "newRes/uiWord/chuzhanzhong.png", {.at = inTeamAt});
+}
+
+void drawCardRowMarks(NodeId row, const CardEntry& entry) {
+    drawCardRowAllegiance(row, entry);
+    drawStars(row, QZGetCardDataStar(entry.id));
 }
 
 NodeId QZCreateNumPic(int number, std::string_view prefix) {

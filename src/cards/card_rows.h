@@ -8,9 +8,13 @@
 // What the rows of all card lists have in common.
 
 /// Draws an entry's head and name on a row, and below them a card's life and attack or an item's count.
-void drawCardRow(NodeId row, const CardEntry& entry, NodeHandler onHeadTap);
+/// Life and attack are shown times `bonus`, rounded down.
+void drawCardRow(NodeId row, const CardEntry& entry, NodeHandler onHeadTap, double bonus = 1);
 
-/// Adds a card's faction and stars to such a row, and a word when it is in a team.
+/// Adds a card's faction to such a row, and a word when it is in a team.
+void drawCardRowAllegiance(NodeId row, const CardEntry& entry);
+
+/// The same, and the card's stars.
 void drawCardRowMarks(NodeId row, const CardEntry& entry);
 
 /// A number without its sign in digit pictures, each named by the prefix, the digit and ".png". Unattached.

@@ -2,11 +2,12 @@
 
 #include <utility>
 
+#include "cards/formation.h"
 #include "cards/team_roster.h"
 #include "cards/team_rules.h"
+#include "cards/team_screens.h"
 #include "core/features.h"
 #include "core/network.h"
-#include "core/not_built_yet.h"
 #include "core/scenes.h"
 #include "host/bridge/layers.h"
 #include "host/bridge/storage.h"
@@ -69,7 +70,7 @@ void receiveSetTeam(const SetTeamReply& reply) {
         return;
     (*data_team_Info)[team->order] = *team;
     compareCard();
-    notBuiltYet("cards"); // leaveTeamSelection
+    leaveTeamSelection();
 }
 
 void receiveSetFormation(const SetFormationReply& reply) {
@@ -77,7 +78,7 @@ void receiveSetFormation(const SetFormationReply& reply) {
     if (!isAccepted(reply.result) || !teamList)
         return;
     replaceTeams(*teamList);
-    notBuiltYet("cards"); // receiveFormation
+    meskar_formation_logicFunc::receiveFormation();
 }
 
 void receiveSetTeamOrder(const SetFirstTeamReply& reply) {
@@ -86,12 +87,12 @@ void receiveSetTeamOrder(const SetFirstTeamReply& reply) {
         return;
     QZMsgBoxCreateWithStringExtra("切换小队成功");
     exchangeWithFirstTeam(*order);
-    notBuiltYet("cards"); // drawScorll
+    team_helper_func::drawScorll();
 }
 
 void rGetOtherTeam(const OtherTeamsReply& reply) {
     if (isAccepted(reply.result))
-        notBuiltYet("cards"); // other_team_func::enter
+        other_team_func::enter(reply);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 /// Teams 2 and 3 are the reinforcement groups.
 inline constexpr int firstTeam = 1;
+inline constexpr int secondTeam = 2;
 inline constexpr int lastTeam = 3;
 
 /// Positions 1 to 3 are the front row, 4 to 6 the back row.

@@ -8,6 +8,7 @@
 #include "base/game_state.h"
 #include "cards/card_store.h"
 #include "cards/team_roster.h"
+#include "cards/team_rules.h"
 #include "core/features.h"
 #include "core/player.h"
 #include "core/unlock_gate.h"
@@ -31,7 +32,6 @@ constexpr Point helperAt{582, 66};
 constexpr int overHeadZ = 6;
 constexpr int otherTeamMovie = 20421;
 
-constexpr int firstTeam = 1;
 /// The feature that unlocks each member slot; the first two are open from the start.
 constexpr std::array<int, 4> slotGates{openTeam, openTeam, openFourthMember, openFifthMember};
 constexpr size_t tutorialSlot = 2;

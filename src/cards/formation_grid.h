@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "cards/team_rules.h"
+#include "host/bridge/types.h"
+
+// What the player's formation and another player's have in common, drawn on a standard box.
+
+/// The scale of a slot, and so of the card in it.
+inline constexpr double slotScale = 0.8;
+
+/// The slots by position, from 1 at index 0.
+using FormationSlots = std::array<NodeId, teamPositions>;
+
+/// Six empty slots, the front row above the back row; lower and closer together when there are team tabs.
+FormationSlots createFormationSlots(NodeId box, bool belowTabs);
+
+/// The tabs of the first `count` teams, the first selected. A tap on another selects it and reports its number.
+void createTeamTabs(NodeId box, int count, const std::function<void(int order)>& onSwitch);

@@ -1,0 +1,123 @@
+#include "cards/formation_entry.h"
+
+#include "account/guide_targets.h"
+#include "cards/formation.h"
+#include "cards/formation_grid.h"
+#include "cards/formation_modes.h"
+#include "core/scenes.h"
+#include "core/unlock_gate.h"
+#include "core/util.h"
+#include "ui/toolkit.h"
+
+namespace logic = meskar_formation_logicFunc;
+
+namespace {
+
+constexpr double buttonsY = 30;
+constexpr double buttonPitch = 214;
+constexpr Point flagAt{156, 222};
+constexpr int flagZ = 100;
+
+constexpr std::string_view buttonPicture = "newRes/nb/button_pblue_0.png";
+
+struct Screen {
+    NodeId scene;
+    FormationSlots cardBox;
+};
+
+GameState<Screen> meskar_formation_object;
+
+NodeId createCard(NodeId parent, const SlotCard& card, const CardOptions& options) {
+    const NodeId node = QZCharCardCreate(parent, card.TMId, options);
+    if (card.role == SlotCard::Role::leader)
+        _uiCreatePicture(node, "newRes/ui/formation_leader_flag.png", {.at = flagAt, .z = flagZ});
+    else if (card.role == SlotCard::Role::helper)
+        _uiCreatePicture(node, "newRes/ui/formation_helper_flag.png", {.at = flagAt, .z = flagZ});
+    return node;
+}
+
+void drawCards();
+
+/// Every drop redraws the slots, which also brings back a card that was dropped nowhere.
+void dropCard(int from, NodeId target) {
+    if (const auto index = QZToolTableFind(meskar_formation_object->cardBox, target))
+        logic::swapPositions(from, static_cast<int>(*index) + 1);
+    drawCards();
+}
+
+void drawDraggableCard(NodeId slot, int pos, const SlotCard& card) {
+    const NodeId node = createCard(slot, card, {.at = centreOf(slot), .onTap = [] {}, .movable = true});
+    CQZSetCellMovePickUPCall(node, [card](NodeId picked) {
+        // Hidden, not faded: a rare card's twinkle sets its own opacity.
+        CQZSpriteVisible(picked, false);
+        return createCard({}, card, {.scale = slotScale});
+    });
+    CQZSetCellMoveCall(node, [pos](NodeId, NodeId target) { dropCard(pos, target); });
+    CQZSetCellMoveScene(node, meskar_formation_object->scene);
+    for (const NodeId target : meskar_formation_object->cardBox)
+        CQZSetCellTarget(node, target);
+}
+
+void drawCards() {
+    for (int pos = 1; pos <= teamPositions; ++pos) {
+        const NodeId slot = meskar_formation_object->cardBox[pos - 1];
+        CQZRemoveAllChild(slot);
+        if (const auto card = logic::select(pos))
+            drawDraggableCard(slot, pos, *card);
+    }
+}
+
+void switchPage(int order) {
+    meskar_formation_logic->order = order;
+    drawCards();
+}
+
+void drawSkipButton(NodeId box, int kind, Point at) {
+    const NodeId skip = _creatUi_Button(box, buttonPicture, "newRes/nb/word/tiaoguozhandou.png",
+                                        [] { logic::sendSet(StartType::skip); }, {.at = at, .anchor = Anchor::bottom});
+    if (meskar_formation_logic->jumpBattleLimit)
+        return;
+    CQZSetSpriteGray(skip, true);
+    CQZButtonSetBYGPrompt(skip, NSLocalizedString(kind == FormationKind::campaign
+                                                      ? "达到20级通关此难度\n且开通VIP\n即可跳过战斗"
+                                                      : "达到55级\n且开通VIP\n即可跳过战斗"));
+}
+
+void drawButtons(NodeId box, int kind) {
+    const bool hasSkip = kind == FormationKind::campaign || kind == FormationKind::arena;
+    const Point startAt{centreOf(box).x - (hasSkip ? buttonPitch / 2 : 0), buttonsY};
+    const NodeId start =
+        _creatUi_Button(box, buttonPicture, "newRes/nb/word/kaishizhandou.png", [] { logic::sendSet(StartType::play); },
+                        {.at = startAt, .anchor = Anchor::bottom});
+    QZGuideRegTargetWithObjId(start, GuideTargetId::startBattle);
+    if (hasSkip)
+        drawSkipButton(box, kind, startAt + Point{buttonPitch, 0});
+}
+
+NodeId drawFrame(NodeId root, int kind) {
+    FrameOptions options{
+        .tabs = {"newRes/nb/label/quedingzhenxing.png"},
+        .onTab = [](int) { openStageHonour(); },
+        .onBack = [kind, hasHelper = meskar_formation_logic->helper.has_value()] { returnToMode(kind, hasHelper); }};
+    if (kind == FormationKind::campaign)
+        options.tabs.emplace_back("newRes/nb/label/rongyu.png");
+    return QZGuildPublicFunc::drawBox(root, options).box;
+}
+
+} // namespace
+
+void meskar_formationFunc::enter(const FeatureArgs& args) {
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::setFormation);
+    if (!root)
+        return;
+    logic::init(args);
+
+    const bool hasTabs = args.SetType != FormationKind::campaign && QZGetFunctionOpenState(featureOfTeam(secondTeam));
+    const NodeId box = drawFrame(root, args.SetType);
+    *meskar_formation_object = {.scene = root, .cardBox = createFormationSlots(box, hasTabs)};
+    drawButtons(box, args.SetType);
+    if (hasTabs)
+        createTeamTabs(box, QZGetFunctionOpenState(featureOfTeam(lastTeam)) ? lastTeam : secondTeam, switchPage);
+    drawCards();
+    QZSceneCreateMoveAnimation(root);
+}
