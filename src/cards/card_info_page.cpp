@@ -18,7 +18,7 @@ constexpr Point nameAt{middleX, -42};
 constexpr double starsY = -94;
 constexpr double starPitch = 31;
 constexpr Point pictureAt{132, -243};
-constexpr Point famousOffset{0, -35};
+constexpr Point famousOffset{0, -42};
 constexpr Point figuresAt{430, -243};
 constexpr double firstPanelY = -380;
 constexpr double panelGap = 18;

@@ -13,6 +13,7 @@ constexpr double lineHeight = 30;
 constexpr size_t mostLinesInSight = 7;
 constexpr Point linesAt{35, 130};
 constexpr double linesWidth = 400;
+constexpr double wellMargin = 4;
 constexpr double starsX = 45;
 constexpr double nameX = 125;
 constexpr double unitsX = 305;
@@ -42,6 +43,8 @@ void drawLines(NodeId box, const SaleTotals& totals, double height) {
     std::vector<NodeId> lines;
     for (const auto& [id, units] : totals.unitsByTemplate)
         lines.push_back(createLine(id, units));
+    _uiCreateScale9SpriteP(box, public_pic::trans_black1, {linesWidth, height + 2 * wellMargin},
+                           {.at = linesAt - Point{0, wellMargin}, .anchor = Anchor::bottomLeft});
     const NodeId view =
         _uiCreateUiSlide(box, {linesWidth, height}, {.at = linesAt, .scrollY = lines.size() > mostLinesInSight});
     _uiStackRows(view, lines, {.left = 0, .topGap = 0, .gap = 0});

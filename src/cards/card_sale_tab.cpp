@@ -4,9 +4,9 @@
 #include "cards/card_sale.h"
 #include "cards/card_sale_box.h"
 #include "cards/goods_detail.h"
-#include "core/hooks.h"
 #include "core/metrics.h"
 #include "core/network.h"
+#include "hub/main_menu.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -49,7 +49,7 @@ GameState<SaleTab> tab;
 
 void QZOperationBar(bool shown) {
     CQZSpriteVisible(tab->sellBarBottom, shown);
-    coreHooks->setMenuBottomBarVisAble(!shown);
+    setMenuBottomBarVisAble(!shown);
 }
 
 void QZChangeSellBar() {

@@ -11,11 +11,13 @@ namespace {
 constexpr Size itemBoxSize{popBoxWidth, 500};
 constexpr Point itemNameAt{235, 512};
 constexpr Point itemPictureAt{235, 354};
-constexpr Point itemSourceAt{36, 230};
-constexpr Point itemUseAt{36, 160};
+constexpr Point itemSourceAt{36, 222};
+constexpr Point itemUseAt{36, 158};
 constexpr Point itemTextOffset{0, -24};
-constexpr Size itemTextSize{398, 44};
-constexpr Point itemCloseAt{235, 52};
+constexpr Size itemTextSize{398, 40};
+constexpr Point itemCloseAt{235, 50};
+constexpr Size itemWellSize{422, 144};
+constexpr Point itemWellAt{235, 158};
 constexpr int nameStyle = 3;
 constexpr int captionStyle = 6;
 constexpr int textStyle = 1;
@@ -64,6 +66,7 @@ void QZShowItemInfo(int TMId) {
     const NodeId box = _uiCreatePopup(itemBoxSize, {.layer = Layer::MsgBox});
     _uiCreateCentredLabel(_uiCreatePicture(box, "newRes/np/titleBox1.png", {.at = itemNameAt}), item.name, nameStyle);
     QZItemCardCreate(box, TMId, {.at = itemPictureAt});
+    _uiCreateScale9SpriteP(box, public_pic::trans_black1, itemWellSize, {.at = itemWellAt});
     drawItemText(box, "获取途径:", item.source, itemSourceAt);
     drawItemText(box, "使用范围:", item.use, itemUseAt);
     _uiCreateCloseButton(box, {.at = itemCloseAt});

@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "base/format.h"
+#include "cards/card_lookups.h"
+#include "cards/card_messages.h"
+#include "cards/card_sale.h"
+#include "cards/card_sort.h"
+#include "cards/equip_lookups.h"
+#include "cards/fetters.h"
+#include "cards/item_store.h"
+#include "cards/skill_texts.h"
+#include "cards/team_roster.h"
+#include "core/network.h"
+#include "data/row_search.h"
+#include "data/static_data.h"
+#include "data/tables/card.h"
+#include "data/tables/cardlv.h"
+#include "equipment/equip_records.h"
+
+namespace {
+
+using Ids = std::vector<int>;
+using Stacks = std::vector<ItemStack>;
+
+class CardModel : public testing::Test {
+protected:
+    CardModel() {
+        loadTables();
+        resetGameState();
+        initCardMessages();
+    }
+    ~CardModel() override { resetGameState(); }
+
+    template <class Reply>
+    static void receive(const Reply& reply) {
+        QZProtGetHandler(Reply::protId)(reply);
+    }
+
+    static void own(int dynamicId, int TMId, int level = 1, bool locked = false) {
+        getRoleCard(formatText("%d_%d_%d_0_1_%d_0_500_80", TMId, dynamicId, level, locked ? 1 : 0));
+    }
+
+    static void wear(int cardId, int equipId, int wearPos, int TMId = EquipExtendRow::fallbackId) {
+        (*equipArray_equipCaches)[equipId] = {TMId, equipId, cardId, wearPos};
+        QZCardDataInsertCardEquip(cardId, equipId);
+    }
+
+    static void field(int order, const Ids& dynamicIds) {
+        ProtTeam& team = (*data_team_Info)[order] = {.leader = dynamicIds.front()};
+        for (const int dynamicId : dynamicIds)
+            team.teamMemberList.push_back({static_cast<int>(team.teamMemberList.size()) + 1, dynamicId});
+        card_team_dataFunc::compareCard();
+    }
+
+    static int templateOf(int baseCard, int star) { return meskar_cardlv.findTemplate(baseCard, star)->id; }
+    static int troop() { return templateOf(std::ranges::min(meskar_card.card, {}, &CardRow::starLimit).id, 1); }
+    static int hero(int star = 7) {
+        return templateOf(firstRowWhere(meskar_card.card, [](const CardRow& row) { return row.starLimit >= 8; })->id,
+                          star);
+    }
+    static const ItemRow& itemWhere(bool (*isWanted)(const ItemRow&)) {
+        return *firstRowWhere(meskar_item.item, isWanted);
+    }
+    static const ItemRow& pill() {
+        return itemWhere([](const ItemRow& row) { return row.type == ItemType::expPill && row.isBag == 1; });
+    }
+
+    static Ids idsOf(const std::vector<CardEntry>& entries) {
+        Ids ids;
+        std::ranges::transform(entries, std::back_inserter(ids), &CardEntry::dID);
+        return ids;
+    }
+};
+
+TEST_F(CardModel, AppliesASeriesWhenItIsCompleteEvenIfItsLastChunkIsEmpty) {
+    receive(RoleCardsReply{.cardStr = "10001_7_1_0_1_0_0_500_80|10002_8_5_4", .batchCount = 3});
+    receive(RoleCardsReply{.result = 1, .cardStr = "refused", .batchCount = 3});
+    receive(RoleCardsReply{.cardStr = "0_2_1_30_900_120|10003_9_1|a_b_c_d_e_f_g_h_i|", .batchCount = 3});
+    EXPECT_TRUE(data_role_card->empty());
+    receive(RoleCardsReply{.batchCount = 3});
+
+    EXPECT_EQ(data_role_card->size(), 2u);
+    const RoleCard card = QZGetCardByDynamicId(8);
+    EXPECT_EQ((Ids{card.id, card.level, card.exp, card.skillLevel, card.isLock, card.skillExp, card.hp, card.atk}),
+              (Ids{10002, 5, 40, 2, 1, 30, 900, 120}));
+
+    receive(RoleCardsReply{.batchCount = 1});
+    EXPECT_TRUE(data_role_card->empty());
+}
+
+TEST_F(CardModel, AReplacedCardKeepsItsTeamAndWhatItWears) {
+    own(7, hero());
+    field(2, {7});
+    wear(7, 70, EquipPart::weapon);
+    wear(7, 71, EquipPart::pet);
+    own(7, hero(8));
+    EXPECT_EQ(QZRoleCardIsTeamOrder(7), 2);
+    EXPECT_EQ(QZGetCardCharWearingEquipNum(7), 1);
+    EXPECT_EQ(QZGetTeamNowControl(2),
+              QZGetCardDataCapacity(hero(8)) + 2 * QZGetCardEquipCapacity(EquipExtendRow::fallbackId));
+
+    QZCardDataDeleteEquipOnWearPos(7, EquipPart::head);
+    EXPECT_EQ(QZGetCardDataEquipByWearpos(7, EquipPart::weapon).equipId, 70);
+    QZCardDataDeleteEquipOnWearPos(7, EquipPart::weapon);
+    EXPECT_EQ(QZGetCardDataEquipByWearpos(7, EquipPart::weapon).equipId, -1);
+    EXPECT_EQ(QZEquipCacheGetEquip(70)->roleCardDynamicId, 0);
+
+    receive(RoleCardsRemovedPush{.cardDynamicIdStr = "x|7|8|"});
+    EXPECT_FALSE(QZGetRoleCardLevel(7));
+    EXPECT_EQ(QZGetTeamNowControl(2), 0);
+}
+
+TEST_F(CardModel, ItemCountsFollowThePushes) {
+    receive(ItemsReply{.cardStr = "2012_1|2013_4", .batchCount = 1});
+    receive(ItemCountsPush{.cardStr = "2011_3|2012_-1|2013_2|2099_-2|2098_0|"});
+    EXPECT_EQ(*data_item_card, (Stacks{{2013, 6}, {2011, 3}}));
+}
+
+TEST_F(CardModel, TheBagHasAnEntryPerCardAndStartedStack) {
+    const ItemRow& loose =
+        itemWhere([](const ItemRow& row) { return row.isBag == 0 && row.type != ItemType::expPill; });
+    own(1, troop());
+    own(2, hero());
+    modifyItemCardData(loose.id, 2);
+    modifyItemCardData(pill().id, 2 * pill().maxStack + 1);
+
+    const std::vector<CardEntry> entries = QZInitCardDataEx();
+    EXPECT_EQ(idsOf(entries), (Ids{1, 2, -1, -2, -3}));
+    EXPECT_EQ(entries[3].count, pill().maxStack);
+    EXPECT_EQ(entries[4].count, 1);
+    EXPECT_EQ(QZGetCardBagCardsCount(), 5);
+    EXPECT_EQ(std::ssize(QZInitCardData()), 2 + 2 + 2 * pill().maxStack + 1);
+    EXPECT_EQ(std::ssize(QZSelectJugeSwallowCard()), 1 + 2 * pill().maxStack + 1);
+}
+
+TEST_F(CardModel, EachOrderRanksTheSameBagItsOwnWay) {
+    own(1, troop(), 1);
+    own(2, troop(), 2);
+    own(3, hero(8), QZGetCardDataLevelLimit(hero(8)));
+    own(4, hero(), 1);
+    own(5, troop(), 1);
+    field(1, {5});
+    modifyItemCardData(pill().id, 1);
+
+    const std::pair<CardOrder, Ids> cases[] = {{QZCardListSort, {5, 3, 4, 2, 1, -1}},
+                                               {QZCardSellSort, {1, 5, 2, 4, 3, -1}},
+                                               {QZCardRiseSort, {5, 4, 2, 1, 3, -1}},
+                                               {QZSortAutoSelect, {1, 2, 5, 4, 3, -1}}};
+    for (const auto& [order, expected] : cases) {
+        std::vector<CardEntry> entries = QZInitCardDataEx();
+        sortCards(entries, order);
+        EXPECT_EQ(idsOf(entries), expected);
+        EXPECT_TRUE(std::ranges::is_sorted(entries, order));
+    }
+}
+
+TEST_F(CardModel, TheSaleTicksByPageAndSumsItemsByTemplate) {
+    for (int dynamicId = 1; dynamicId <= CellNumber + 1; ++dynamicId)
+        own(dynamicId, troop());
+    own(30, hero());
+    own(31, troop(), 1, true);
+    own(32, troop());
+    field(1, {32});
+    modifyItemCardData(pill().id, pill().maxStack + 1);
+    CardSale sale;
+    sale.restock();
+    ASSERT_EQ(sale.entries().size(), CellNumber + 4u);
+
+    sale.selectCommonCards(1);
+    sale.selectCommonCards(2);
+    EXPECT_EQ(sale.totals().units, CellNumber + 1);
+    sale.deselectPage(1);
+    sale.toggle(CellNumber + 2);
+    sale.toggle(CellNumber + 3);
+    EXPECT_EQ(sale.request().roleCardStr, "21|");
+    EXPECT_EQ(sale.request().funcCardStr, formatText("%d_%d|", pill().id, pill().maxStack + 1));
+    EXPECT_EQ(sale.totals().silver, QZGetCardDataPrice(troop()) + pill().sell * (pill().maxStack + 1));
+}
+
+TEST_F(CardModel, AFetterHoldsOnlyInOneTeamAtSevenStars) {
+    const FetterRow& fetter =
+        *firstRowWhere(meskar_fetter.fetterNew, [](const FetterRow& row) { return row.pair.size() == 2; });
+    const auto holds = [&] {
+        const std::vector<FetterLine> lines = QZGetCardFetterDesc(1);
+        return std::ranges::find(lines, fetter.name, &FetterLine::name)->isFetter;
+    };
+    own(1, templateOf(fetter.pair[0], 7));
+    own(2, templateOf(fetter.pair[1], 7));
+    EXPECT_FALSE(holds());
+    field(1, {1});
+    field(2, {2});
+    EXPECT_FALSE(holds());
+    data_team_Info->erase(2);
+    field(1, {1, 2});
+    EXPECT_TRUE(holds());
+    own(2, templateOf(fetter.pair[1], 6));
+    EXPECT_FALSE(holds());
+}
+
+TEST_F(CardModel, SkillTextsFollowTheSkillLevel) {
+    EXPECT_EQ(shownPercent(0.29), 28);
+    const SkillRow& skill = *firstRowWhere(meskar_skill.skill, [](const SkillRow& row) {
+        return row.Type == SkillType::Cast && row.effect.size() == 1 && row.upCoeffcient != 0;
+    });
+    const int turnsSaved[][3] = {{4, 0, 0}, {5, 1, 0}, {9, 1, 0}, {10, 1, 1}};
+    for (const auto& [lv, cooldown, first] : turnsSaved)
+        EXPECT_EQ(QZGetSkillInfoById(skill.id, lv),
+                  formatText("%d回合冷却，第%d回合释放", skill.coldtime - cooldown, skill.first - first));
+    EXPECT_NE(QZGetSkillDesc(skill.id, 1), QZGetSkillDesc(skill.id, 2));
+    EXPECT_NE(
+        QZGetSkillDesc(skill.id, 1).back().find(formatText("，有%d%%概率出现", shownPercent(skill.probability[0]))),
+        std::string::npos);
+}
+
+TEST_F(CardModel, EquipmentGrowsByLevelAndExperience) {
+    const int TMId = EquipExtendRow::fallbackId;
+    wear(0, 70, 0);
+    EXPECT_EQ(QZGetCardDataEquipMainAttrNameAndValue(70, 5).at(0).value,
+              QZGetCardDataEquipMainAttrNameAndValue(70).at(0).value +
+                  4 * QZGetCardDataEquipExtend(TMId).coeffcient[0].value);
+    const int step = QZGetCardDataEquipNextLvExp(1);
+    EXPECT_EQ(QZGetCardDataEquipUpgradedInfoOnAddExp(70, step - 1), (EquipProgress{1, step - 1}));
+    EXPECT_EQ(QZGetCardDataEquipUpgradedInfoOnAddExp(70, step), (EquipProgress{2, 0}));
+    EXPECT_EQ(QZGetCardDataEquipUpgradedInfoOnAddExp(70, QZGetCardDataEquipToMaxLvNeedExp(70) + 1),
+              (EquipProgress{QZGetCardDataMaxLimitLv(TMId), 0}));
+}
+
+TEST_F(CardModel, WhatIsMissingGivesNeutralValues) {
+    constexpr int unknownCard = role_card_max_id;
+    EXPECT_EQ(QZGetCardByDynamicId(99).id, 10001);
+    EXPECT_EQ(QZGetCardSkillUpToDesLv(99, 5000), 0);
+    EXPECT_EQ(QZGetCardDataEquipByWearpos(99, EquipPart::head).TMId, -1);
+    EXPECT_EQ(QZGetCardDataEquipCanGetExp(99), 0);
+    EXPECT_TRUE(QZGetCardFetterDesc(99).empty());
+    EXPECT_TRUE(QZGetCanUpRiseTable().empty());
+    EXPECT_TRUE(QZGetSkillDescTable(unknownCard, 1).empty());
+    EXPECT_EQ(QZGetCardDataCampPicPath(unknownCard), "newRes/ui/vocation_104.png");
+    EXPECT_EQ(QZGetCardEvaluateRes(unknownCard), "newRes/uiWord/C.png");
+    EXPECT_EQ(QZGetCardDataDesc(equip_card_max_id), "描述NIL");
+}
+
+} // namespace

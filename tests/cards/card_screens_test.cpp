@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "base/format.h"
+#include "cards/card_bag.h"
+#include "cards/card_equip_page.h"
+#include "cards/card_lookups.h"
+#include "cards/card_sort.h"
+#include "cards/equip_lookups.h"
+#include "cards/fetter_page.h"
+#include "cards/goods_detail.h"
+#include "cards/item_store.h"
+#include "cards/team_roster.h"
+#include "core/network.h"
+#include "core/player.h"
+#include "data/row_search.h"
+#include "data/tables/cardlv.h"
+#include "data/tables/compose.h"
+#include "data/tables/fetter.h"
+#include "equipment/equip_records.h"
+#include "support/journey.h"
+#include "support/screen.h"
+#include "support/test_game.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+class CardScreens : public testing::Test {
+protected:
+    void TearDown() override { requireAllMedia(game); }
+
+    void play(std::string_view script) { playJourney(game, script, "cards"); }
+
+    /// Puts a page that no screen offers on a backdrop, in place of the one before.
+    static void showPage(NodeId page) {
+        CQZResetPopLayer();
+        const NodeId backdrop =
+            _uiCreatePicture(CQZLayerNode(Layer::Popup), "newRes/np/card_attr_back.jpg", {.at = screenCentre});
+        _uiPlace(backdrop, page, {.anchor = Anchor::bottomLeft});
+    }
+
+    TestGame game{server::StartingSave::Veteran};
+    RoleCard leader = QZGetCardByDynamicId(QZGetTeamCardHeaderDynamicId(1).value_or(0));
+};
+
+TEST_F(CardScreens, TheDetailShowsAnOwnedCardATemplateOrAFriendsCard) {
+    const int cap = QZGetCardDataLevelLimit(leader.id);
+    (*data_role_card)[leader.dynamicId].hp = static_cast<int>(QZGetCardDataHp(leader.id, leader.level)) + 123;
+    QZCreateAttrUI(leader.id, leader.dynamicId);
+    play("see \"(+123)\"\nnot see \"卡牌保护\"\ntap \"关闭\"");
+
+    constexpr int notOwned = 999'999;
+    for (const auto& [dID, level] : {std::pair{bareTemplate, 1}, {notOwned, 1}, {templateAtLevelCap, cap}}) {
+        QZCreateAttrUI(leader.id, dID, true);
+        play(formatText("see \"%d/%d\"\nnot see \"卡牌保护\"\nnot see \"(+\"\ntap \"关闭\"", level, cap));
+    }
+
+    QZCreateAttrUI(leader.id, leader.dynamicId, true, FriendCardInfo{leader.id, 7, 3, 4321, 876});
+    play("see \"4321\"\nsee \"876\"\nsee \"等级3/10\"\nnot see \"卡牌保护\"\ntap \"关闭\"");
+
+    QZCreateAttrUI(role_card_max_id);
+    play("tap \"关闭\"");
+    QZCreateAttrUI(monster_card_min_id);
+    EXPECT_FALSE(isOnScreen("关闭"));
+}
+
+TEST_F(CardScreens, AFragmentShowsTheCardThatItMakes) {
+    const ComposeRow& recipe =
+        *firstRowWhere(meskar_compose.compose, [](const ComposeRow& row) { return row.type == ComposeType::card; });
+    QZCreateAttrUI(recipe.material.id);
+    play(formatText("see \"%s\"\nsee \"卡牌来源\"\nshot fragment", QZGetResConfArticleName(recipe.target.id)));
+}
+
+TEST_F(CardScreens, ALateLockReplyMarksTheCardThatWasLocked) {
+    QZCreateCardUI();
+    play(R"(tap 115 700
+            server stall
+            tap "卡牌保护"
+            tap "关闭"
+            tap 115 580
+            server resume
+            wait 500
+            see "卡牌保护"
+            tap "关闭"
+            see newRes/np/lockIcon.png
+            tap 115 700
+            tap "取消保护"
+            tap "关闭"
+            not see newRes/np/lockIcon.png)");
+}
+
+TEST_F(CardScreens, TheServerPaysForASaleOrRefusesAllOfIt) {
+    std::vector<CardEntry> entries = QZInitCardDataEx();
+    sortCards(entries, QZCardSellSort);
+    const CardEntry card = entries.front();
+    const int item = entries.back().id;
+    const int held = QZGetItemCardCount(item);
+    const int silver = QZGetGlobalCharMoney();
+    const auto sell = [&](std::string cards, std::string items) {
+        QZNetSendProt(SellCardsRequest{.roleCardStr = std::move(cards), .funcCardStr = std::move(items)});
+        game.settle();
+    };
+
+    const std::string spare = formatText("%d|", card.dID);
+    sell(spare + spare, "");
+    sell(spare + std::to_string(leader.dynamicId), "");
+    sell(spare, formatText("%d_%d", item, held + 1));
+    sell(spare, formatText("%d_-1", item));
+    sell(spare, "nonsense");
+    EXPECT_TRUE(findRoleCard(card.dID));
+    EXPECT_EQ(QZGetGlobalCharMoney(), silver);
+
+    sell(spare, formatText("%d_2|", item));
+    EXPECT_FALSE(findRoleCard(card.dID));
+    EXPECT_EQ(QZGetItemCardCount(item), held - 2);
+    EXPECT_EQ(QZGetGlobalCharMoney(), silver + QZGetCardDataPrice(card.id) + 2 * QZGetCardDataPrice(item));
+}
+
+TEST_F(CardScreens, TheEquipmentPageShowsWhatACardWears) {
+    (*data_role_card)[leader.dynamicId].equips.clear();
+    showPage(QZCreateEquipInfo(leader.id, leader.dynamicId));
+    play("see \"未穿戴任何装备\"");
+
+    for (const int wearPos : {EquipPart::weapon, EquipPart::head}) {
+        const int equipId = 9000 + wearPos;
+        const auto fits = [&](const EquipExtendRow& row) { return QZGetCardDataEquipWearPart(row.id) == wearPos; };
+        (*equipArray_equipCaches)[equipId] = {firstRowWhere(meskar_equip.equipextend, fits)->id, equipId,
+                                              leader.dynamicId, wearPos};
+        QZCardDataInsertCardEquip(leader.dynamicId, equipId);
+    }
+    const auto nameAt = [&](int wearPos) {
+        return QZGetCardDataEquipName(QZGetCardDataEquipByWearpos(leader.dynamicId, wearPos).TMId);
+    };
+    showPage(QZCreateEquipInfo(leader.id, leader.dynamicId));
+    play(formatText("see \"%s\"\ntap 120 650\nsee \"%s\"\nshot equipment-page", nameAt(EquipPart::head),
+                    nameAt(EquipPart::weapon)));
+}
+
+TEST_F(CardScreens, TheOlderFetterPageListsACardsFetters) {
+    const int cardId =
+        firstRowWhere(meskar_cardlv.cardextend, [](const CardExtendRow& row) { return QZIsHaveFetter(row.id); })->id;
+    const FetterPage page = QZCreateFetterUI(QZGetResConfArticleName(cardId), cardId);
+    EXPECT_TRUE(page.hasFetter);
+    showPage(page.node);
+    play(formatText("see \"%s\"\nshot fetter-page", meskar_resconf.fetter.at(QZGetFetterList(cardId).front()).name));
+}
+
+} // namespace
