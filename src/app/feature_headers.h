@@ -41,5 +41,6 @@
 // Growth
 
 // Equipment
+#include "equipment/equip_messages.h"
 
 // Furnace and pets

@@ -61,7 +61,7 @@ constexpr Step steps[] = {
     // Tutorial progress: 3500
     [] { notBuiltYet("account"); },
     // Strengthening stones: 20516
-    [] { notBuiltYet("equipment"); },
+    QZRequestStrongStone,
     // The saved requests: 101, 709, 30007
     QZReSendNecessaryProt,
     // Feedback questions: 2800

@@ -21,7 +21,7 @@ constexpr Step steps[] = {
     // cardUpgrade: card upgrading
     [] { notBuiltYet("growth"); },
     // equip: equipment
-    [] { notBuiltYet("equipment"); },
+    initEquipMessages,
     // chat: guild chat
     [] { notBuiltYet("social"); },
     // systemSetting: settings

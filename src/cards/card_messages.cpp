@@ -5,6 +5,7 @@
 #include "cards/team_messages.h"
 #include "core/network.h"
 #include "core/not_built_yet.h"
+#include "equipment/equip_messages.h"
 #include "protocol/messages/cards.h"
 
 namespace {
@@ -63,7 +64,7 @@ void initCardMessages() {
 
 void QZGetCardAllDataLogin() {
     cardMessage::sGetAllCard();
-    notBuiltYet("equipment"); // NSMsgEquipGetAllData
+    NSMsgEquipGetAllData();
     card_team_dataFunc::sendGetData();
     cardMessage::sGetAllItemCard();
     notBuiltYet("social"); // QZChatNetS_getGuildRecord

@@ -2,8 +2,8 @@
 
 #include "cards/card_info_popup.h"
 #include "cards/card_lookups.h"
-#include "core/not_built_yet.h"
 #include "data/tables/compose.h"
+#include "equipment/equip_detail.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -40,12 +40,14 @@ void showFragment(int itemId) {
     else if (isItemId(target))
         QZShowItemInfo(itemId);
     else if (isEquipId(target))
-        notBuiltYet("equipment"); // QZEquipMoreInfoPreviewCreate(target, 1, QZGetItemMaskTable(itemId))
+        QZEquipMoreInfoPreviewCreate(target, 1, QZGetItemMaskTable(itemId));
 }
 
-void showEquipment(int /*TMId*/, int /*dID*/) {
-    // QZEquipMoreInfoPreviewCreate(TMId, 1) for a bareTemplate, else QZEuqipMoreInfoCreate(dID)
-    notBuiltYet("equipment");
+void showEquipment(int TMId, int dID) {
+    if (dID == bareTemplate)
+        QZEquipMoreInfoPreviewCreate(TMId);
+    else
+        QZEuqipMoreInfoCreate(dID);
 }
 
 } // namespace

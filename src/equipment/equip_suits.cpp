@@ -1,0 +1,64 @@
+#include "equipment/equip_suits.h"
+
+#include <algorithm>
+
+#include "base/format.h"
+#include "cards/equip_lookups.h"
+#include "cards/skill_texts.h"
+#include "core/localisation.h"
+
+namespace {
+
+const SuitRow* suitOf(int TMId) {
+    const std::optional<int> suitId = QZGetCardDataEquipSuitId(TMId);
+    return suitId ? meskar_equip.suit.find(*suitId) : nullptr;
+}
+
+/// A piece keeps its place in the suit through every rank.
+bool isSamePiece(int TMId, int otherTMId) {
+    return QZGetCardDataEquipExtend(TMId).equip == QZGetCardDataEquipExtend(otherTMId).equip;
+}
+
+} // namespace
+
+std::optional<SuitLines> describeSuit(int TMId, const std::vector<WornEquip>& wornWith) {
+    const SuitRow* suit = suitOf(TMId);
+    if (!suit)
+        return {};
+    SuitLines lines;
+    int activeParts = 1;
+    for (const int part : suit->part) {
+        const bool isOwn = isSamePiece(part, TMId);
+        const bool isWornWith =
+            std::ranges::any_of(wornWith, [part](const WornEquip& worn) { return isSamePiece(part, worn.TMId); });
+        if (isWornWith && !isOwn)
+            ++activeParts;
+        lines.parts.push_back({QZGetCardDataEquipName(part), isOwn || isWornWith});
+    }
+    for (const SuitBonus& bonus : suit->property) {
+        if (bonus.skill == 0)
+            continue;
+        const std::string needs = formatText(NSLocalizedString("(%d)件: ", "装备系统"), bonus.pieces);
+        lines.bonuses.push_back({needs + QZEquipCacheGetSkillDesc(bonus.skill), bonus.pieces <= activeParts});
+    }
+    return lines;
+}
+
+std::vector<std::string> suitEffects(int TMId) {
+    const SuitRow* suit = suitOf(TMId);
+    if (!suit)
+        return {};
+    std::vector<std::string> effects;
+    for (const SuitBonus& bonus : suit->property) {
+        if (bonus.skill != 0)
+            effects.push_back(QZEquipCacheGetSkillDesc(bonus.skill));
+    }
+    return effects;
+}
+
+std::string QZEquipCacheGetSkillDesc(int skillId) {
+    std::string desc;
+    for (const std::string& line : QZGetSkillDesc(skillId, 1))
+        desc += line;
+    return desc.empty() ? NSLocalizedString("出错，技能描述未找到！！") : desc;
+}

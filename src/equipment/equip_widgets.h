@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "cards/equip_lookups.h"
+#include "protocol/messages/equipment.h"
+#include "ui/placement.h"
+
+// The texts, heads and rows that the equipment screens share.
+
+namespace equip_pic {
+inline constexpr const char* basicAttributes = "newRes/uiWord/jichushuxing.png";
+inline constexpr const char* suitEffects = "newRes/uiWord/taozhuangxiaoguo.png";
+} // namespace equip_pic
+
+/// "青锋剑+5"; a record's name stands alone below level 1.
+std::string nameWithLevel(int TMId, int lv);
+std::string nameWithLevel(const ProtEquip& record);
+
+/// "攻击+120".
+std::string attributeText(const EquipAttribute& attribute);
+
+/// "品阶:3".
+std::string rankText(int TMId);
+
+/// A template's head with a level on its strip; a button when there is a handler.
+NodeId createEquipHead(NodeId parent, int TMId, int lv, const Placement& placement = {}, NodeHandler onTap = {});
+
+struct EquipRowOptions {
+    NodeHandler onHeadTap;
+    /// In place of the template's name.
+    std::string name;
+    /// Stands to the right of the name.
+    std::string note;
+    /// Names the wearer at the right end.
+    bool showWearer = false;
+};
+
+/// Draws a piece's head, name and main attributes on a list row.
+void drawEquipRow(NodeId row, const ProtEquip& record, const EquipRowOptions& options);
