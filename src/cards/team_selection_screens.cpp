@@ -13,6 +13,7 @@
 #include "core/player.h"
 #include "core/scenes.h"
 #include "core/unlock_gate.h"
+#include "data/card_formulas.h"
 #include "hub/main_menu.h"
 #include "ui/toolkit.h"
 
@@ -35,7 +36,6 @@ constexpr int barZ = 1;
 constexpr std::string_view boxPicture = "newRes/np/bg_2.png";
 constexpr Size leaderListSize{public_size::slider.width, c_ScorllH - c_ScorllTopH_1};
 constexpr RowLayout rowLayout{.topGap = 8, .pitch = c_ScorllCellH_1};
-constexpr double leaderBonus = 1.1;
 
 struct Cell {
     TeamCandidate info;

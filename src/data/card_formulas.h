@@ -64,6 +64,9 @@ std::optional<int> QZGetCardNextTMId(int TMId);
 /// What a card's star-up consumes, one unit per entry.
 std::vector<GoodsPair> QZGetCardPromoteMaterial(int TMId);
 
+/// What a team's leader fights with, as a multiple of its own life and attack.
+inline constexpr double leaderBonus = 1.1;
+
 /// A card's normal attack, active skill and passives.
 std::vector<int> QZGetCardSkillIdTable(int TMId);
 /// A card's active skill; 7011 when it has none.

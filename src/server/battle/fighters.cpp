@@ -76,6 +76,11 @@ void addFetters(Fighter& fighter, const Wave& wave) {
     fighter.life = fighter.maxLife;
 }
 
+void addLeaderBonus(Fighter& fighter) {
+    fighter.life = fighter.maxLife = floorToInt(leaderBonus * fighter.maxLife);
+    fighter.attack = floorToInt(leaderBonus * fighter.attack);
+}
+
 Fighter monsterFighter(const PlacedMonster& placed) {
     const MonsterRow& row = meskar_monster.monster.at(placed.monster);
     Fighter fighter{.templateId = row.id,
@@ -118,8 +123,11 @@ Wave teamWave(const Player& player, int order) {
         if (const Card* card = player.findCard(member.cardId))
             wave.push_back(cardFighter(player, *card, member.pos));
     }
-    for (Fighter& fighter : wave)
+    for (Fighter& fighter : wave) {
+        if (fighter.cardId == player.team(order).leader)
+            addLeaderBonus(fighter);
         addFetters(fighter, wave);
+    }
     return wave;
 }
 

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include "cards/card_store.h"
+#include "cards/formation.h"
+#include "cards/formation_entry.h"
+#include "cards/team_messages.h"
+#include "cards/team_roster.h"
+#include "core/player.h"
+#include "core/scenes.h"
+#include "server/frame/context.h"
+#include "server/model/figures.h"
+#include "support/journey.h"
+#include "support/screen.h"
+#include "support/test_game.h"
+
+namespace {
+
+using namespace QZgameFunctionType;
+using server::StartingSave;
+
+/// Card ids by position.
+using LineUp = std::map<int, int>;
+
+LineUp lineUp(const std::vector<ProtTeamMember>& members) {
+    LineUp cards;
+    for (const ProtTeamMember& member : members)
+        cards[member.pos] = member.cardDynamicId;
+    return cards;
+}
+
+TEST(TeamRules, NewcomersTakeFreePlacesAndOthersKeepTheirs) {
+    resetGameState();
+    (*data_team_Info)[1] = {.leader = 7, .teamMemberList = {{1, 7}, {2, 8}, {5, 9}}};
+
+    EXPECT_EQ(lineUp(placeMembers({20, 7, 21, 8}, 1)), (LineUp{{1, 7}, {2, 8}, {3, 20}, {4, 21}}));
+    EXPECT_EQ(lineUp(placeMembers({7, 9, 20, 21}, 1)), (LineUp{{1, 7}, {2, 21}, {3, 20}, {5, 9}}));
+    EXPECT_EQ(lineUp(membersUnderLeader(9, 1)), (LineUp{{1, 7}, {2, 8}, {5, 9}}));
+    EXPECT_EQ(lineUp(membersUnderLeader(20, 1)), (LineUp{{1, 20}, {2, 8}, {5, 9}}));
+    EXPECT_EQ(lineUp(membersUnderLeader(20, 2)), (LineUp{{1, 20}}));
+    resetGameState();
+}
+
+class TeamsTest : public testing::Test {
+protected:
+    void play(std::string_view script) { playJourney(game, script, "teams"); }
+
+    void openFormationFor(const FeatureArgs& args) {
+        QZgameOpenOneFunction(openFormation, args);
+        game.step(1000);
+    }
+
+    void edit(const std::function<void(server::Context&)>& change) {
+        game.server().editPlayer(game.player().charId, change);
+        game.settle();
+    }
+
+    void expectFiguresOfTheServer() {
+        edit([](server::Context& context) {
+            EXPECT_TRUE(isOnScreen(std::to_string(server::teamPower(context.player))));
+            EXPECT_TRUE(isOnScreen(std::to_string(server::teamCost(context.player, context.player.team(1))) + "/131"));
+        });
+    }
+
+    TestGame game{StartingSave::Veteran};
+};
+
+TEST_F(TeamsTest, MenuShowsTheServersFiguresAfterEveryChange) {
+    for (const char* change : {"open 801\ntap \"曹操\"\ntap \"确认\"", "open 800\nreveal \"董卓\"\ntap \"董卓\"",
+                               "tap \"援军\"\ntap \"使用\"\ntap \"确定\"\ntap \"返回\""}) {
+        SCOPED_TRACE(change);
+        const int before = QZGetGlobalCharPower();
+        play(change);
+        play("screen 101");
+        EXPECT_NE(QZGetGlobalCharPower(), before);
+        expectFiguresOfTheServer();
+    }
+}
+
+TEST_F(TeamsTest, HelperSwapsWithTheLeaderAndIsNoMember) {
+    const int leader = QZGetTeamCardHeaderDynamicId(1).value();
+    openFormationFor(
+        {.SetType = FormationKind::campaign, .helperCharId = 900'001, .helperCardId = 2, .helperCardTmId = 10'030});
+    play(R"(
+        not see "援军一组"
+        shot formation-campaign
+        drag "助战" to 100 100
+        see "助战"
+        drag "助战" to 330 360
+        tap "跳过战斗"
+        see "达到20级通关此难度"
+        screen 200
+    )");
+
+    const ProtTeam saved = game.sent<SetFormationRequest>().at(0).teamList.at(0);
+    EXPECT_EQ(saved.otherMan, "5_900001_2");
+    EXPECT_EQ(saved.teamMemberList.size(), 5u);
+    EXPECT_EQ(card_team_dataFunc::findPos(leader, 1), 3);
+}
+
+TEST_F(TeamsTest, FormationSavesEveryTeamUnderItsPresentNumber) {
+    play("tap \"援军\"\ntap \"使用\"\ntap \"确定\"");
+    const LineUp first = lineUp(QZGetTeamCardData(1));
+    LineUp second = lineUp(QZGetTeamCardData(2));
+    ASSERT_FALSE(second.contains(3));
+
+    openFormationFor({.SetType = FormationKind::arena});
+    play(R"(
+        tap "援军一组"
+        drag 150 560 500 560
+        shot formation-arena
+        server refuse 202008 20225
+        tap "开始战斗"
+        tap "确定"
+    )");
+    EXPECT_EQ(lineUp(QZGetTeamCardData(2)), second);
+
+    play("tap \"开始战斗\"");
+    second[3] = second.extract(1).mapped();
+    card_team_dataFunc::sendGetData();
+    game.step();
+    EXPECT_EQ(lineUp(QZGetTeamCardData(1)), first);
+    EXPECT_EQ(lineUp(QZGetTeamCardData(2)), second);
+}
+
+TEST_F(TeamsTest, EmptyGroupNeedsALeaderFirst) {
+    edit([](server::Context& context) { context.player.team(2) = {}; });
+    card_team_dataFunc::sendGetData();
+    play(R"(
+        tap "援军"
+        wait 500
+        shot presets-empty
+        tap 220 450
+        see "请先设置队长"
+        tap "确定"
+        tap 320 350
+        not sent 20221
+        tap 120 450
+        tap "关羽"
+        tap "使用"
+        see "切换小队成功"
+    )");
+    EXPECT_EQ(QZGetTeamCardData(1).size(), 1u);
+}
+
+TEST_F(TeamsTest, ClosedGroupTellsItsLevel) {
+    game.logIn(StartingSave::Rookie);
+    edit([](server::Context& context) { context.player.profile().level = 50; });
+    play(R"(
+        open 53
+        tap newRes/np/team_help_lock.png
+        see "达到60级"
+        shot presets-locked
+    )");
+}
+
+TEST_F(TeamsTest, OtherPlayersTabsFollowTheirLevel) {
+    card_team_dataFunc::sGetOtherTeam(900'200); // level 50
+    play(R"(
+        tap "援军一组"
+        not see "援军二组"
+        shot other-player
+        tap "关闭"
+        not see "出战卡牌"
+        server push 20230 {"playerLv": 60, "teamList2": [{"teamMemberList2": [{"pos": 9}, {"pos": 2, "cardTmdId": -4}]}]}
+        tap "援军二组"
+        tap "关闭"
+    )");
+}
+
+TEST_F(TeamsTest, StrayRepliesChangeNothing) {
+    const LineUp before = lineUp(QZGetTeamCardData(1));
+    play("server push 20222 {}\nserver push 20224 {}\nserver push 20226 {}\nscreen 101");
+    EXPECT_EQ(lineUp(QZGetTeamCardData(1)), before);
+
+    play("server push 20220 {}");
+    EXPECT_FALSE(findRoleCard(before.begin()->second)->isTeam);
+    openFormationFor({.SetType = FormationKind::towerClimb});
+    play("tap \"开始战斗\"\nsee \"队伍设置失败\"");
+}
+
+} // namespace
