@@ -8,8 +8,7 @@
 #include "cards/formation_modes.h"
 #include "cards/team_messages.h"
 #include "cards/team_roster.h"
-#include "core/player.h"
-#include "data/tables/vip.h"
+#include "hub/vip_gate.h"
 
 GameState<FormationState> meskar_formation_logic;
 
@@ -18,14 +17,10 @@ namespace {
 constexpr int campaignSkipGate = 58;
 constexpr int arenaSkipGate = 66;
 
-bool isGateOpen(int gate) {
-    return isVipGateOpen(gate, QZGetGlobalCharLv(), QZGetCahrVipLevel());
-}
-
 bool maySkip(const FeatureArgs& args) {
     if (args.SetType == FormationKind::campaign)
-        return args.isJump && isGateOpen(campaignSkipGate);
-    return args.SetType == FormationKind::arena && isGateOpen(arenaSkipGate);
+        return args.isJump && QZOpenByVip(campaignSkipGate);
+    return args.SetType == FormationKind::arena && QZOpenByVip(arenaSkipGate);
 }
 
 std::optional<HelperCard> placeHelper(const FeatureArgs& args) {
