@@ -1,0 +1,111 @@
+#include "account/account_forms.h"
+
+#include "account/form_fields.h"
+#include "account/input_checks.h"
+#include "account/login.h"
+#include "account/login_pictures.h"
+#include "account/login_screen.h"
+#include "account/login_texts.h"
+#include "base/game_state.h"
+#include "host/bridge/http.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr Point panelAt{320, 380};
+constexpr int maskOpacity = 70;
+constexpr double roomAboveRows = 88;
+constexpr double roomBelowRows = 140;
+constexpr double titleInset = 8;
+constexpr Point confirmAt{165, 62};
+constexpr Point backAt{375, 62};
+
+struct Forms {
+    NodeId SceneRegisterId;
+    NodeId resetScene;
+};
+
+GameState<Forms> forms;
+
+struct PasswordFields {
+    NodeId name;
+    NodeId old;
+    NodeId psw;
+    NodeId confirm;
+};
+
+NodeId createFormPanel(std::string_view title, int rows) {
+    const Size size{formWidth, roomAboveRows + (rows - 1) * formRowPitch + roomBelowRows};
+    const NodeId panel = _uiCreatePopup(size, {.at = panelAt, .layer = Layer::UI, .maskOpacity = maskOpacity});
+    const NodeId plaque =
+        _uiCreatePicture(panel, "newRes/np/titleBox1.png", {.at = pointOf(panel, Anchor::top) - Point{0, titleInset}});
+    _uiCreatePicture(plaque, title, {.at = centreOf(plaque)});
+    return panel;
+}
+
+double rowY(NodeId panel, int row) {
+    return CQZSpriteHeight(panel) - roomAboveRows - row * formRowPitch;
+}
+
+void drawButtons(NodeId panel, std::string_view confirmWord, Callback onConfirm, Callback onBack) {
+    _creatUi_Button(panel, button_pic::bg, confirmWord, std::move(onConfirm), {.at = confirmAt});
+    _creatUi_Button(panel, button_pic::bg, PicLogin::backWord, std::move(onBack), {.at = backAt});
+}
+
+void closeForm(NodeId panel) {
+    if (!CQZSpriteExists(panel))
+        return;
+    CQZSpriteDelete(panel);
+    QZLogInGoback(true);
+}
+
+void QZRegisterOkbtn(const NewAccountFields& fields) {
+    if (const auto credentials = fields.readChecked())
+        registerAccount(*credentials);
+}
+
+PasswordFields createPasswordFields(NodeId panel) {
+    const auto secret = [panel](int row, std::string_view caption, std::string_view hint) {
+        return createFormField(panel, rowY(panel, row), {.caption = caption, .hint = hint, .masked = true});
+    };
+    return {
+        createFormField(panel, rowY(panel, 0),
+                        {.caption = PicLogin::accountCaption, .hint = TextRegister::changedAccountHint}),
+        secret(1, "newRes/ui/login/text_oldPsw.png", TextRegister::oldPasswordHint),
+        secret(2, "newRes/ui/login/text_newPsw.png", TextRegister::passwordHint),
+        secret(3, PicLogin::repeatCaption, TextRegister::repeatHint),
+    };
+}
+
+void QZResetOkbtn(const PasswordFields& fields) {
+    const std::string name = CQZGetEditboxContent(fields.name);
+    const std::string old = CQZGetEditboxContent(fields.old);
+    const std::string password = CQZGetEditboxContent(fields.psw);
+    const std::string repeated = CQZGetEditboxContent(fields.confirm);
+    if (areFilledIn({name, old, password, repeated}) && QZJugdePsw(password) && QZJugdePswSame(password, repeated))
+        changePassword({name, CQZMD5Digest(old)}, CQZMD5Digest(password));
+}
+
+} // namespace
+
+void QZCreateRegister() {
+    CQZSpriteDelete(forms->SceneRegisterId);
+    const NodeId panel = forms->SceneRegisterId = createFormPanel("newRes/ui/login/text_create.png", 3);
+    const NewAccountFields fields = createNewAccountFields(panel, rowY(panel, 0));
+    drawButtons(panel, "newRes/ui/login/btn_register_0.png", [fields] { QZRegisterOkbtn(fields); }, QZRegisterBackbtn);
+}
+
+void QZRegisterBackbtn() {
+    closeForm(forms->SceneRegisterId);
+}
+
+void QZCreateReset() {
+    CQZSpriteDelete(forms->resetScene);
+    const NodeId panel = forms->resetScene = createFormPanel("newRes/ui/login/text_reset.png", 4);
+    const PasswordFields fields = createPasswordFields(panel);
+    drawButtons(panel, button_pic::ok, [fields] { QZResetOkbtn(fields); }, QZResetBackbtn);
+}
+
+void QZResetBackbtn() {
+    closeForm(forms->resetScene);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+// The two forms that take the login screen's place while they are open.
+
+/// Opens the registration form.
+void QZCreateRegister();
+/// Closes it and shows the login screen again.
+void QZRegisterBackbtn();
+
+/// Opens the password-change form.
+void QZCreateReset();
+/// Closes it and shows the login screen again.
+void QZResetBackbtn();

@@ -1,0 +1,92 @@
+#include "account/binding.h"
+
+#include "account/form_fields.h"
+#include "account/login_texts.h"
+#include "base/format.h"
+#include "core/channel.h"
+#include "core/login_state.h"
+#include "core/metrics.h"
+#include "core/network.h"
+#include "core/not_built_yet.h"
+#include "host/bridge/http.h"
+#include "protocol/messages/account_bind.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr const char* TextQL = "绑定账号后，在更换设备或不小心删除游戏后可继承原有数据";
+
+constexpr Size dialogSize{600, 520};
+constexpr Size textSize{520, 120};
+constexpr Point textAt{300, 430};
+constexpr double firstRowY = 318;
+constexpr double buttonsY = 70;
+constexpr double buttonOffset = 120;
+
+struct Binding {
+    NodeId box;
+    /// What the unanswered request asks for; it outlives the dialog.
+    Credentials requested;
+};
+
+GameState<Binding> binding;
+
+void QZCloseBinding() {
+    CQZSpriteDelete(binding->box);
+}
+
+void QZBind_C2S(const Credentials& credentials) {
+    binding->requested = credentials;
+    const std::string signedText =
+        formatText("%d%s%s%d%d%s", login_register->userid, credentials.account, credentials.psw,
+                   loginGlobals->globalCharId, channelId(), CQZgetDeviceIdentification());
+    QZNetSendProt(BindAccountRequest{
+        .accountcode = credentials.account, .passwd = credentials.psw, .sign = CQZMD5Digest(signedText)});
+}
+
+void QZBindingOK(const NewAccountFields& fields) {
+    if (const auto credentials = fields.readChecked())
+        QZBind_C2S(*credentials);
+}
+
+void QZBind_S2C(const BindAccountReply& reply) {
+    if (reply.result != 0) {
+        showErrorText(reply.result);
+        return;
+    }
+    showFormSuccess(TextRegister::bound, QZCloseBinding);
+    loginGlobals->globalBind = 1;
+    notBuiltYet("hub", Announce::never); // system_func::deleBind
+    QZRecordAP(std::exchange(binding->requested, {}));
+}
+
+void QZQuerycharbind_S2C(const BindStateReply& reply) {
+    loginGlobals->globalBind = reply.accountbind;
+    if (reply.accountbind == 0 && reply.isrecharge == 1)
+        openYouLayerForDeque(UIdequetypeTable::bind, [](PopupKey key) { QZCreateBinding(key, false); });
+}
+
+} // namespace
+
+void initBinding() {
+    QZProtRegHandler(QZQuerycharbind_S2C);
+    QZProtRegHandler(QZBind_S2C);
+}
+
+void QZQuerycharbind_C2S() {
+    QZNetSendProt(BindStateRequest{});
+}
+
+void QZCreateBinding(PopupKey closekey, bool close) {
+    QZCloseBinding();
+    const NodeId box = binding->box =
+        _uiCreatePopup(dialogSize, {.onClosed = [closekey] { closeYouLayerForDeque(closekey); }});
+    _uiCreateQZLabelTTFWithRect(box, TextQL, {30, RGBColorWhite}, textSize,
+                                {.at = textAt, .hAlign = TextAlign::Centre, .vAlign = TextAlign::Centre});
+    const NewAccountFields fields = createNewAccountFields(box, firstRowY);
+    const double middle = centreOf(box).x;
+    _creatUi_Button(box, button_pic::bg, "newRes/nb/word/bangding.png", [fields] { QZBindingOK(fields); },
+                    {.at = {close ? middle - buttonOffset : middle, buttonsY}});
+    if (close)
+        _uiCreateCloseButton(box, {.at = {middle + buttonOffset, buttonsY}});
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/popup_queue.h"
+
+// Giving a guest account a name and a password.
+
+/// Registers the handlers of the two replies.
+void initBinding();
+
+/// Asks whether the account is bound. A guest who has recharged is then made to bind.
+void QZQuerycharbind_C2S();
+
+/// Opens the dialog. The settings screen passes no key and asks for the close button: `QZCreateBinding({}, true)`.
+void QZCreateBinding(PopupKey closekey, bool close);

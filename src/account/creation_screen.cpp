@@ -1,0 +1,244 @@
+#include "account/creation_screen.h"
+
+#include <array>
+
+#include "account/input_checks.h"
+#include "account/login_pictures.h"
+#include "base/format.h"
+#include "core/channel.h"
+#include "core/handshake.h"
+#include "core/login_state.h"
+#include "core/metrics.h"
+#include "core/network.h"
+#include "host/bridge/clock.h"
+#include "host/bridge/kits.h"
+#include "protocol/messages/character.h"
+#include "protocol/messages/name.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr Point createAt{320, 80};
+constexpr Point diceAt{365, 160};
+constexpr Point nameBoxAt{321, 160};
+constexpr Point nameFieldAt{12, 30};
+constexpr Size nameFieldSize{236, 42};
+constexpr int longestTypedName = 12;
+
+constexpr Size createBoxSize{571, 737};
+constexpr Point createBoxAt{320, 565};
+// The swap sequences end on these two poses.
+constexpr Point largeCardAt{285, 360};
+constexpr Point smallCardAt{480, 150};
+constexpr double smallCardScale = 0.36;
+constexpr double smallCardTurn = 24;
+constexpr int largeCardZ = 10;
+constexpr int smallCardZ = 100;
+
+// On a card.
+constexpr Point namePlateAt{388, 470};
+constexpr Point descriptionAt{166, 84};
+constexpr double glowScale = 2.7;
+constexpr int glowOpacity = 200;
+
+constexpr int leaderCount = 2;
+
+struct Screen {
+    NodeId SceneCreateBG;
+    NodeId SceneCreateId;
+    NodeId CreateEditboxName;
+    /// The leaders' cards; leader n is at n - 1.
+    std::array<NodeId, leaderCount> roleInfo;
+    int selectNow = 1;
+    /// The name and description on the chosen card, and the glow on the other.
+    NodeId details;
+    NodeId alternative;
+    /// The server's latest suggestion.
+    std::string ProtGetName;
+    std::string CreateName;
+    bool isSwapping = false;
+};
+
+GameState<Screen> screen;
+
+int otherLeader() {
+    return leaderCount + 1 - screen->selectNow;
+}
+
+NodeId cardOf(int leader) {
+    return screen->roleInfo.at(static_cast<size_t>(leader - 1));
+}
+
+void QZDrawRoleInfo(int leader) {
+    const NodeId details = screen->details = _uiCreateNode(cardOf(leader));
+    _uiCreatePicture(details, "newRes/ui/login/create_nameBottom.png", {.at = namePlateAt});
+    _uiCreatePicture(details, formatText("newRes/ui/login/leader_name_%d.png", leader), {.at = namePlateAt});
+    _uiCreatePicture(details, formatText("newRes/ui/login/leader_desc_%d.png", leader), {.at = descriptionAt});
+}
+
+void QZEffectAlternativeCard(int leader) {
+    const NodeId card = cardOf(leader);
+    screen->alternative = _uiCreatePicture(card, formatText("newRes/ui/login/effect_%d.png", leader),
+                                           {.at = centreOf(card), .z = -1, .scale = glowScale, .opacity = glowOpacity});
+    QZSpriteAnimation(screen->alternative, "createRole3");
+    QZSpriteAnimation(card, "createRole4");
+}
+
+void QZSwitchingCard() {
+    CQZSpriteReSetZorder(cardOf(screen->selectNow), largeCardZ);
+    CQZSpriteReSetZorder(cardOf(otherLeader()), smallCardZ);
+}
+
+void showSelection() {
+    CQZButtonEnable(cardOf(screen->selectNow), true);
+    CQZButtonEnable(cardOf(otherLeader()), false);
+    QZDrawRoleInfo(screen->selectNow);
+    QZEffectAlternativeCard(otherLeader());
+}
+
+void endSwap() {
+    if (std::exchange(screen->isSwapping, false))
+        CQZSetLayerTouchEnabled(true);
+}
+
+void QZSelectRoleCall() {
+    showSelection();
+    endSwap();
+}
+
+void QZClickRoleCard(int leader) {
+    // A reply from the server may have unlocked touch in mid-swap.
+    if (std::exchange(screen->isSwapping, true))
+        return;
+    CQZSpriteDelete(screen->alternative);
+    CQZSpriteDelete(screen->details);
+    CQZSpriteStopAction(cardOf(leader));
+    screen->selectNow = leader;
+    CQZSetLayerTouchEnabled(false);
+    QZSpriteAnimation(cardOf(leader), "createRole");
+    QZSpriteAnimation(cardOf(otherLeader()), "createRole2");
+}
+
+void QZDrawCreateBox() {
+    const NodeId createBox = CQZSpriteNew();
+    QZSetParentAndSize(screen->SceneCreateId, createBox, createBoxSize, {.at = createBoxAt});
+    for (int leader = 1; NodeId& card : screen->roleInfo) {
+        card = _creatUi_Button(createBox, formatText("newRes/ui/login/leader_%d.png", leader),
+                               [leader] { QZClickRoleCard(leader); }, {.at = largeCardAt});
+        ++leader;
+    }
+    const NodeId small = cardOf(otherLeader());
+    CQZSetSpritePosition(small, smallCardAt);
+    CQZSpriteSetScale(small, smallCardScale);
+    CQZSetRotate(small, smallCardTurn);
+    QZSwitchingCard();
+    showSelection();
+}
+
+void CS_RandName() {
+    QZNetSendProt(RandNameRequest{.sex = 0});
+}
+
+void SC_RandName(const RandNameReply& reply) {
+    if (!CQZSpriteExists(screen->SceneCreateId))
+        return;
+    CQZSetEditboxContent(screen->CreateEditboxName, reply.name);
+    screen->ProtGetName = reply.name;
+}
+
+void CS_CharCreate() {
+    const bool sent = QZNetSendProt(CharCreateMessage{.userid = login_register->userid,
+                                                      .charid = loginGlobals->globalCharId,
+                                                      .charname = screen->CreateName,
+                                                      .deviceIdentification = CQZgetDeviceIdentification(),
+                                                      .platformcode = channelId(),
+                                                      .leader = screen->selectNow,
+                                                      .bind = loginGlobals->globalBind});
+    if (sent)
+        CQZStartRequestRunning();
+}
+
+/// Why the server refused a character; "" for a result that has no text.
+std::string_view TextCreate(int result) {
+    constexpr std::string_view fromMinusOne[] = {
+        "异常啦", "该名称已存在", "您的注册名称包含敏感词啦", "您的注册名称不合法", "您的注册名称不合法",
+    };
+    return result < 0 && result >= -std::ssize(fromMinusOne) ? fromMinusOne[-result - 1] : "";
+}
+
+void enterAsNewCharacter(int charId) {
+    removeCreationScreen();
+    loginGlobals->globalCharId = charId;
+    loginGlobals->globalCharName = screen->CreateName;
+    MsgClientClickSelectCharButton();
+    CQZSendCharCreate(login_register->servername, login_register->servername, charId, screen->CreateName);
+}
+
+void SC_CharCreate(const CharCreateMessage& reply) {
+    if (!CQZSpriteExists(screen->SceneCreateId))
+        return;
+    if (reply.result == 0)
+        enterAsNewCharacter(reply.charid);
+    else if (const std::string_view reason = TextCreate(reply.result); !reason.empty())
+        QZMsgBoxCreateWithString(reason);
+    CQZStopRequestRunning();
+}
+
+void QZCreateOkbtn() {
+    screen->CreateName = CQZGetEditboxContent(screen->CreateEditboxName);
+    if (QZJugdeName(screen->CreateName, screen->CreateName != screen->ProtGetName))
+        CS_CharCreate();
+}
+
+void QZCreateButton() {
+    const NodeId root = screen->SceneCreateId;
+    QZSpriteAlignmentBottom(
+        _creatUi_Button(root, PicLogin::wideButton, PicLogin::startWord, QZCreateOkbtn, {.at = createAt, .z = 10}));
+    QZSpriteAlignmentBottom(_creatUi_Button(root, "newRes/ui/login/create_cmBottom.png", CS_RandName,
+                                            {.at = diceAt, .anchor = Anchor::left, .z = 11}));
+}
+
+void QZCreateEditbox() {
+    const NodeId frame =
+        _uiCreatePicture(screen->SceneCreateId, "newRes/ui/login/create_boxBottom.png", {.at = nameBoxAt});
+    QZSpriteAlignmentBottom(frame);
+    const NodeId field = CQZCreateEditBox(
+        {.size = nameFieldSize, .background = "newRes/ui/login/create_box.png", .maxLength = longestTypedName});
+    screen->CreateEditboxName = _uiPlace(frame, field, {.at = nameFieldAt, .anchor = Anchor::left});
+}
+
+void QZCreateDestructor() {
+    screen->ProtGetName.clear();
+    endSwap();
+}
+
+} // namespace
+
+void initCharacterCreation() {
+    QZProtRegHandler(SC_RandName);
+    QZProtRegHandler(SC_CharCreate);
+    bindAnimationCallback("QZSwitchingCard", QZSwitchingCard);
+    bindAnimationCallback("QZSelectRoleCall", QZSelectRoleCall);
+}
+
+void QZCreateCreate() {
+    removeCreationScreen();
+    QZCreateDeleMask();
+    loginGlobals->globalIsNeedplayBeginBack = true;
+    screen->SceneCreateBG = QZRenderCreateAddPictureNew(Layer::UI, "newRes/ui/login/create_bg.png", {.at = screenCentre});
+    screen->SceneCreateId = _uiCreateNode(CQZLayerNode(Layer::UI));
+    CQZsetNodeDestructor(screen->SceneCreateId, QZCreateDestructor);
+    screen->selectNow = CQZgetRandNum(1, leaderCount);
+    QZCreateButton();
+    QZCreateEditbox();
+    QZDrawCreateBox();
+    CS_RandName();
+}
+
+void removeCreationScreen() {
+    CQZSpriteDelete(screen->SceneCreateId);
+}
+
+void QZCreateDeleMask() {
+    CQZSpriteDelete(screen->SceneCreateBG);
+}

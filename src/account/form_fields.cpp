@@ -1,0 +1,58 @@
+#include "account/form_fields.h"
+
+#include "account/input_checks.h"
+#include "account/login_pictures.h"
+#include "account/login_texts.h"
+#include "core/metrics.h"
+#include "host/bridge/http.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+// From the middle of the panel.
+constexpr double captionX = -172;
+constexpr double frameX = 66;
+constexpr Point fieldAt{6, 29};
+constexpr Size fieldSize{332, 46};
+constexpr Size narrowFieldSize{280, 46};
+constexpr double fieldFontSize = 24;
+constexpr Rgb fieldInk = 0xFFF3D0;
+
+} // namespace
+
+NodeId createFormField(NodeId panel, double y, const FormField& field) {
+    const double middle = centreOf(panel).x;
+    _uiCreatePicture(panel, field.caption, {.at = {middle + captionX, y}});
+    const NodeId frame = _uiCreatePicture(panel, "newRes/ui/login/box_general.png", {.at = {middle + frameX, y}});
+    const NodeId box = CQZCreateEditBox(
+        {.size = field.narrow ? narrowFieldSize : fieldSize,
+         .fontSize = fieldFontSize,
+         .background = field.narrow ? "newRes/ui/login/editbox_account.png" : "newRes/ui/login/editbox_general.png",
+         .colour = fieldInk,
+         .masked = field.masked,
+         .onEditingEnded = field.onEdited});
+    _CQZEditBoxSetPlaceHolder(box, field.hint);
+    return _uiPlace(frame, box, {.at = fieldAt, .anchor = Anchor::left});
+}
+
+std::optional<Credentials> NewAccountFields::readChecked() const {
+    const std::string name = CQZGetEditboxContent(account);
+    const std::string typed = CQZGetEditboxContent(password);
+    if (!isAcceptableAccount(name, typed, CQZGetEditboxContent(repeated)))
+        return std::nullopt;
+    return Credentials{name, CQZMD5Digest(typed)};
+}
+
+NewAccountFields createNewAccountFields(NodeId panel, double firstRowY) {
+    return {
+        createFormField(panel, firstRowY, {.caption = PicLogin::accountCaption, .hint = TextRegister::accountHint}),
+        createFormField(panel, firstRowY - formRowPitch,
+                        {.caption = PicLogin::passwordCaption, .hint = TextRegister::passwordHint, .masked = true}),
+        createFormField(panel, firstRowY - 2 * formRowPitch,
+                        {.caption = PicLogin::repeatCaption, .hint = TextRegister::repeatHint, .masked = true}),
+    };
+}
+
+void showFormSuccess(std::string_view text, Callback onDismissed) {
+    QZMsgBoxCreateWithStringExtra(text, {.handler = onOk(std::move(onDismissed)), .style = {24, RGBColorWhite}});
+}

@@ -1,0 +1,158 @@
+#include "account/login_form.h"
+
+#include <algorithm>
+
+#include "account/account_forms.h"
+#include "account/form_fields.h"
+#include "account/input_checks.h"
+#include "account/login.h"
+#include "account/login_pictures.h"
+#include "account/login_screen.h"
+#include "core/features.h"
+#include "core/login_state.h"
+#include "core/metrics.h"
+#include "host/bridge/drop_down.h"
+#include "host/bridge/http.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr int formZ = 10;
+constexpr int maskOpacity = 70;
+constexpr Size panelSize{formWidth, 410};
+constexpr Point panelAt{320, 320};
+constexpr Point resetAt{320, 58};
+
+// In the panel.
+constexpr double accountRowY = 342;
+constexpr Point chooseAt{480, accountRowY};
+constexpr Point loginAt{165, 186};
+constexpr Point backAt{375, 186};
+constexpr Point dividerAt{270, 132};
+constexpr Point registerAt{146, 72};
+constexpr Point quickLoginAt{394, 72};
+
+constexpr Point listTopAt{386, 428};
+constexpr double listWidth = 322;
+constexpr double listPadding = 6;
+constexpr double listRowPitch = 40;
+constexpr Rgb listInk = 0xFFFF5F;
+
+struct Form {
+    NodeId root;
+    NodeId LogInEditboxName;
+    NodeId LogInEditboxPass;
+    NodeId accountList;
+};
+
+GameState<Form> form;
+
+/// A stored password stands in its field as its digest; the login record tells it from a typed one.
+void showStoredPassword(const std::string& digest) {
+    CQZSetEditboxContent(form->LogInEditboxPass, digest);
+    login_register->psw = digest;
+}
+
+void showStoredAccount(const Credentials& stored) {
+    CQZSetEditboxContent(form->LogInEditboxName, stored.account);
+    showStoredPassword(stored.psw);
+}
+
+void logInAs(const std::string& account, const std::string& password) {
+    if (areFilledIn({account, password}))
+        QZPrettyLogin({account, password == login_register->psw ? password : CQZMD5Digest(password)});
+}
+
+void QZLogInbtn() {
+    logInAs(CQZGetEditboxContent(form->LogInEditboxName), CQZGetEditboxContent(form->LogInEditboxPass));
+}
+
+void QZCleanPswByAccount() {
+    const std::vector<Credentials>& accounts = login_record();
+    const auto stored = std::ranges::find(accounts, CQZGetEditboxContent(form->LogInEditboxName), &Credentials::account);
+    if (stored != accounts.end())
+        showStoredPassword(stored->psw);
+    else
+        CQZSetEditboxContent(form->LogInEditboxPass, "");
+}
+
+void QZSelectId(const Credentials& stored) {
+    showStoredAccount(stored);
+    CQZSpriteDelete(form->accountList);
+}
+
+void QZChooseId() {
+    if (QZGetRecordAccountNum() < 2)
+        return;
+    form->accountList = CQZCreateLoginDropDownBox();
+    CQZAddSpriteToMsgBoxLayer(form->accountList);
+    const Size size{listWidth, 2 * listPadding + listRowPitch * QZGetRecordAccountNum()};
+    const NodeId list = _uiCreateScale9SpriteP(form->accountList, public_pic::trans_black1, size,
+                                               {.at = listTopAt, .anchor = Anchor::top});
+    Point rowAt{listWidth / 2, size.height - listPadding - listRowPitch / 2};
+    for (const Credentials& stored : login_record()) {
+        const NodeId row = _creatUi_Button(list, "newRes/ui/login/btn_id_%d.png", [stored] { QZSelectId(stored); },
+                                           {.at = rowAt, .count = 2});
+        _uiCreateCentredLabel(row, stored.account, {22, listInk});
+        rowAt.y -= listRowPitch;
+    }
+    CQZSpriteVisible(form->LogInEditboxPass, false);
+    CQZsetNodeDestructor(form->accountList, [field = form->LogInEditboxPass] { CQZSpriteVisible(field, true); });
+}
+
+void QZRegisterbtn() {
+    QZLogInGoback(false);
+    QZgameOpenOneFunction(QZgameFunctionType::openRegister);
+}
+
+void QZResetBtn() {
+    QZLogInGoback(false);
+    QZCreateReset();
+}
+
+void drawFields(NodeId panel) {
+    form->LogInEditboxName = createFormField(
+        panel, accountRowY,
+        {.caption = PicLogin::accountCaption, .hint = "请输入帐号", .narrow = true, .onEdited = QZCleanPswByAccount});
+    form->LogInEditboxPass = createFormField(
+        panel, accountRowY - formRowPitch, {.caption = PicLogin::passwordCaption, .hint = "请输入密码", .masked = true});
+    _creatUi_Button(panel, "newRes/ui/login/btn_chooseId_0.png", QZChooseId, {.at = chooseAt});
+    QZLogInEditbox();
+}
+
+void drawButtons(NodeId panel) {
+    _creatUi_Button(panel, button_pic::bg, "newRes/ui/login/btn_login_0.png", QZLogInbtn, {.at = loginAt});
+    _creatUi_Button(panel, button_pic::bg, PicLogin::backWord, QZBackToLogin, {.at = backAt});
+    _uiCreatePicture(panel, "newRes/ui/login/divider.png", {.at = dividerAt});
+    _creatUi_Button(panel, PicLogin::wideButton, "newRes/ui/login/btn_create.png", QZRegisterbtn, {.at = registerAt});
+    _creatUi_Button(panel, "newRes/nb/button_pred_2.png", "newRes/ui/login/btn_ql.png", QZQuickLand,
+                    {.at = quickLoginAt});
+    QZSpriteAlignmentBottom(_creatUi_Button(form->root, "newRes/ui/login/btn_reset.png", QZResetBtn, {.at = resetAt}));
+}
+
+} // namespace
+
+void QZDrawNewLogin(NodeId root) {
+    QZCleanNewLogin();
+    form->root = _uiCreateNode(root, {.z = formZ});
+    CQZsetNodeDestructor(form->root, [] { CQZSpriteDelete(form->accountList); });
+    CQZCreateSceneMask(form->root, -1, maskOpacity);
+    const NodeId panel = _uiCreateScale9SpriteP(form->root, public_pic::yellow_box_bg, panelSize, {.at = panelAt});
+    drawFields(panel);
+    drawButtons(panel);
+}
+
+void QZCleanNewLogin() {
+    CQZSpriteDelete(form->root);
+}
+
+void QZLogInEditbox() {
+    if (CQZSpriteExists(form->root))
+        showStoredAccount(newestStoredAccount());
+}
+
+void logInWithStoredAccount() {
+    const Credentials stored = newestStoredAccount();
+    login_register->psw = stored.psw;
+    logInAs(stored.account, stored.psw);
+}

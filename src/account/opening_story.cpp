@@ -1,0 +1,162 @@
+#include "account/opening_story.h"
+
+#include "account/story_finale.h"
+#include "account/story_stage.h"
+#include "core/metrics.h"
+#include "ui/toolkit.h"
+
+// The three timed parts. Places are in the background's points, which its zoom doubles at least.
+
+namespace {
+
+constexpr double frameMs = op_frame * 1000;
+constexpr double part1Ms = 50 * frameMs;
+constexpr double part2Ms = 40 * frameMs;
+constexpr double part3Ms = 65 * frameMs;
+constexpr double part3SecondCaptionMs = 27 * frameMs;
+constexpr double part3FadeMs = 50 * frameMs;
+constexpr double part3FadeSeconds = 8 * op_frame;
+
+constexpr const char* part1Caption = "东汉末年，夏侯惇与孙尚香正在松下对弈，忽有一卷天书从天而降。";
+constexpr const char* part2Caption = "孙尚香：“《五旌天书》？让我翻开看看！”";
+constexpr const char* part3Warning = "夏侯惇：“且慢！此物碰不得——”";
+constexpr const char* part3Opening = "封印应声而开，五道神光飞向九州！";
+
+namespace Movie {
+constexpr int bookGlow = 20191;
+constexpr int haloBurst = 20251;
+constexpr int lightSpot = 20341;
+constexpr int music = 20351;
+constexpr int haloRays = 20361;
+} // namespace Movie
+
+constexpr Point chessboardAt{68, 22.5};
+constexpr Point tirsaWaitsAt{0, 62};
+constexpr Point pelmarWaitsAt{320, 75};
+constexpr Point cloudWaitsAt{0, 365};
+constexpr Point bookWaitsAt{160, 580.5};
+constexpr Point treeWaitsAt{630, 480};
+
+constexpr Point closeUpFocus{0.609375, 0.3169014};
+constexpr Point closeUpBookAt{162, 158};
+constexpr Point closeUpPelmarAt{222, 28};
+constexpr Point shoulderAt{62, 74};
+constexpr Point handPivot{118.0 / 121, 68.0 / 123};
+
+constexpr Point openBookAt{160, 120};
+constexpr Point openBookGlowAt{160, 160};
+constexpr Point openBookMusicAt{160, 220};
+constexpr Point part3PelmarAt{360, 70};
+constexpr Point part3TirsaAt{0, 70};
+constexpr Point part3CloudAt{60, 390};
+
+NodeId createPart(double lengthMs, void (*next)()) {
+    const NodeId root = _uiCreateNode(CQZLayerNode(Layer::Popup));
+    cueAfter(root, lengthMs, [next] {
+        CQZResetPopLayer();
+        next();
+    });
+    return root;
+}
+
+NodeId createWideShot(NodeId root) {
+    const NodeId background = createStoryProp(root, "back.png", {.anchor = Anchor::bottomLeft, .scale = 2});
+    QZSpriteAlignmentBottom(background);
+    return background;
+}
+
+void playHaloRays(NodeId parent, Point at, int z, double scale) {
+    QZSpriteAnimation(_uiPlayMovie(parent, Movie::haloRays, {.at = at, .z = z, .scale = scale, .blend = Blend::light}),
+                      "equip_guanghuan");
+}
+
+void QZCreateBeginBack3() {
+    const NodeId root = createPart(part3Ms, QZOpenAnimAct4Create);
+    const NodeId scene = createWideShot(root);
+    createStoryProp(scene, "clound.png", {.at = part3CloudAt, .anchor = Anchor::bottomRight}, "clound_move");
+    playHaloRays(scene, openBookGlowAt, 0, 0.7);
+    createStoryProp(scene, "pelmar_3.png", {.at = part3PelmarAt, .anchor = Anchor::bottomRight}, "scene3_pelmar");
+    createStoryProp(scene, "tirsa_2.png", {.at = part3TirsaAt, .anchor = Anchor::bottomRight}, "scenne3_tirsa_move");
+    _uiPlayMovie(scene, Movie::music, {.at = openBookMusicAt, .scale = 0.5, .blend = Blend::normal});
+    _uiPlayMovie(scene, Movie::bookGlow, {.at = openBookGlowAt, .blend = Blend::light});
+    createStoryProp(scene, "open_book.png", {.at = openBookAt, .anchor = Anchor::bottom}, "open_book_shake");
+    const NodeId banners = createStoryProp(
+        scene, "five_lights.png", {.at = openBookGlowAt, .anchor = Anchor::bottom, .scale = 0.1, .visible = false});
+    QZSpriteAnimation(banners, "five_lights");
+
+    Sequence nightfall = conf_animation("maskFadeIn_talmir");
+    nightfall.step(1).start_time = part3FadeMs / 1000;
+    nightfall.step(1).action.duration = part3FadeSeconds;
+    QZSpriteAnimation(CQZCreateSceneMask(scene, 0, 0), nightfall);
+
+    const NodeId captions = QZCreateOpenDialog(part3Warning);
+    cueAfter(root, part3SecondCaptionMs, [captions] { QZChangeOpenDialog(captions, part3Opening); });
+    cueAfter(root, part3FadeMs, [captions] { QZHideOpenDialog(captions); });
+}
+
+void drawFloatingBook(NodeId scene) {
+    const NodeId book = createStoryProp(scene, "book.png", {.at = closeUpBookAt, .scale = 0.35}, "book_shake");
+    const Point middle = centreOf(book);
+    playHaloRays(book, middle, -1, 1.8);
+    _uiPlayMovie(book, Movie::bookGlow, {.at = middle, .z = -1, .scale = 2, .blend = Blend::light});
+    _uiPlayMovie(book, Movie::music, {.at = middle + Point{0, 110}, .z = 1, .scale = 0.8, .blend = Blend::normal});
+}
+
+void QZCreateBeginBack2() {
+    const NodeId root = createPart(part2Ms, QZCreateBeginBack3);
+    const NodeId scene =
+        createStoryProp(root, "back.png",
+                        {.at = screenCentre + Point{0, captionBoxHeight}, .anchor = closeUpFocus, .scale = 8.25},
+                        "scene2_zoom");
+    QZSpriteAlignmentBottom(scene);
+    drawFloatingBook(scene);
+    const NodeId pelmar = createStoryProp(
+        scene, "pelmar_2.png", {.at = closeUpPelmarAt, .anchor = Anchor::bottomLeft, .scale = 0.47}, "pelmar_move");
+    const NodeId hand = createStoryProp(pelmar, "pelmar_hand.png", {.at = shoulderAt, .anchor = handPivot, .z = -1});
+    CQZSetRotate(hand, -80);
+    QZSpriteAnimation(hand, "pelmar_hand");
+    QZCreateOpenDialog(part2Caption);
+}
+
+void drawFallingBook(NodeId scene) {
+    const NodeId book = createStoryProp(
+        scene, "book.png", {.at = bookWaitsAt, .anchor = Anchor::bottom, .z = 5, .scale = 0.3}, "book");
+    const Point middle = centreOf(book);
+    createStoryProp(book, "speed_line.png", {.at = middle, .anchor = Anchor::bottom, .z = -1, .scale = 2}, "speed_line");
+    _uiPlayMovie(book, Movie::bookGlow, {.at = middle, .z = -1, .scale = 2, .blend = Blend::light});
+    const NodeId spot =
+        _uiPlayMovie(book, Movie::lightSpot, {.at = middle, .z = 5, .scale = 2.5, .opacity = 0, .blend = Blend::normal});
+    QZSpriteAnimation(spot, "book_spot");
+    const NodeId halo = _uiPlayMovie(scene, Movie::haloBurst,
+                                     {.at = bookWaitsAt, .z = 5, .scale = 0.5, .opacity = 0, .blend = Blend::light});
+    QZSpriteAnimation(halo, "book");
+    QZSpriteAnimation(halo, "book_spot2");
+}
+
+} // namespace
+
+void QZCreateBeginBack() {
+    openStoryStage();
+    const NodeId scene = createWideShot(createPart(part1Ms, QZCreateBeginBack2));
+    QZSpriteAnimation(scene, "back_shake");
+    const NodeId chessboard =
+        createStoryProp(scene, "chessboard.png", {.at = chessboardAt, .anchor = Anchor::bottomLeft, .z = 4});
+    CQZSpriteSetScale(chessboard, 1, 0.0001);
+    QZSpriteAnimation(chessboard, "chessboard");
+    createStoryProp(scene, "tirsa_1.png", {.at = tirsaWaitsAt, .anchor = Anchor::bottomRight, .z = 3}, "tirsa");
+    createStoryProp(scene, "pelmar_1.png", {.at = pelmarWaitsAt, .anchor = Anchor::bottomLeft, .z = 2}, "pelmar");
+    createStoryProp(scene, "clound.png", {.at = cloudWaitsAt, .anchor = Anchor::bottomRight}, "clound_vorund");
+    createStoryProp(scene, "tree.png", {.at = treeWaitsAt, .anchor = Anchor::topRight}, "tree");
+    drawFallingBook(scene);
+    QZSpriteAnimation(CQZCreateSceneMask(scene, 7, 0), "maskFadeIn_talmir");
+    QZCreateOpenDialog(part1Caption);
+}
+
+void QZRemoveOpenAnim() {
+    closeStoryStage();
+}
+
+void initOpeningStory() {
+    bindFinaleCallbacks();
+    bindEpilogueCallbacks();
+}

@@ -1,0 +1,85 @@
+#include "account/story_stage.h"
+
+#include "core/metrics.h"
+#include "core/scheduler.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr double propScale = 0.5;
+constexpr int pictureTag = 100;
+
+constexpr Size captionSize{600, 120};
+constexpr Point captionAt{20, 20};
+constexpr double captionFontSize = 28;
+constexpr int captionStyle = 4;
+constexpr int captionTag = 1;
+
+void QZShowOpenDialog(NodeId label, double delay) {
+    CQZSetSpriteOpacity(label, 0);
+    playDelayed(label, "fontFadeOut", delay);
+}
+
+} // namespace
+
+std::string storyPicture(std::string_view name) {
+    return "res/uiEffect/openAnim/" + std::string(name);
+}
+
+NodeId createStoryProp(NodeId parent, std::string_view name, const PictureOptions& options, std::string_view sequence) {
+    const NodeId prop = _uiCreatePicture(parent, "", options);
+    const NodeId picture = _uiCreatePicture(
+        prop, storyPicture(name),
+        {.anchor = Anchor::bottomLeft, .tag = pictureTag, .scale = propScale, .opacity = options.opacity});
+    CQZSpriteSetContentSize(prop, {CQZSpriteWidth(picture) * propScale, CQZSpriteHeight(picture) * propScale});
+    QZSpriteAnimation(prop, sequence);
+    return prop;
+}
+
+NodeId createSilhouette(NodeId parent, std::string_view name, const PictureOptions& options) {
+    const NodeId prop = createStoryProp(parent, name, options);
+    CQZSpriteSetColor(CQZGetSpriteByTag(prop, pictureTag), RGBColorBlack);
+    return prop;
+}
+
+void playDelayed(NodeId node, std::string_view sequence, double delay) {
+    Sequence delayed = conf_animation(sequence);
+    delayed.step(1).start_time = delay;
+    QZSpriteAnimation(node, delayed);
+}
+
+void cueAfter(NodeId root, double milliseconds, Callback next) {
+    QZScheduleRegister(root, milliseconds, 1, std::move(next));
+}
+
+NodeId QZCreateOpenDialog(std::string_view text, double delay) {
+    const NodeId box = _uiCreateScale9SpriteP(CQZLayerNode(Layer::Popup), public_pic::trans_black2,
+                                              {designSize.width, captionBoxHeight}, {.anchor = Anchor::bottomLeft});
+    QZSpriteAlignmentBottom(box);
+    const NodeId label =
+        _uiCreateQZLabelTTFWithRect(box, text, {captionFontSize, LabelStyle(captionStyle).colour}, captionSize,
+                                    {.at = captionAt, .anchor = Anchor::bottomLeft, .tag = captionTag});
+    QZShowOpenDialog(label, delay);
+    return box;
+}
+
+void QZChangeOpenDialog(NodeId box, std::string_view text) {
+    const NodeId label = CQZGetSpriteByTag(box, captionTag);
+    _uiSetQZLabelTTFString(label, text);
+    QZShowOpenDialog(label, 0);
+}
+
+void QZHideOpenDialog(NodeId box, double delay) {
+    playDelayed(CQZGetSpriteByTag(box, captionTag), "fontFadeIn", delay);
+}
+
+void openStoryStage() {
+    CQZSetQZEdidBoxState(false);
+    QZAddBorder();
+}
+
+void closeStoryStage() {
+    CQZResetPopLayer();
+    CQZSetQZEdidBoxState(true);
+    CQZResetBarBoxLayer();
+}
