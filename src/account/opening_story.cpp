@@ -18,8 +18,8 @@ constexpr double part3FadeMs = 50 * frameMs;
 constexpr double part3FadeSeconds = 8 * op_frame;
 
 constexpr const char* part1Caption = "东汉末年，夏侯惇与孙尚香正在松下对弈，忽有一卷天书从天而降。";
-constexpr const char* part2Caption = "孙尚香：“《五旌天书》？让我翻开看看！”";
-constexpr const char* part3Warning = "夏侯惇：“且慢！此物碰不得——”";
+constexpr const char* part2Caption = "【孙尚香】\n《五旌天书》？让我翻开看看！";
+constexpr const char* part3Warning = "【夏侯惇】\n且慢！此物碰不得——";
 constexpr const char* part3Opening = "封印应声而开，五道神光飞向九州！";
 
 namespace Movie {
@@ -40,7 +40,7 @@ constexpr Point treeWaitsAt{630, 480};
 constexpr Point closeUpFocus{0.609375, 0.3169014};
 constexpr Point closeUpBookAt{162, 158};
 constexpr Point closeUpPelmarAt{222, 28};
-constexpr Point shoulderAt{62, 74};
+constexpr Point shoulderAt{56, 74};
 constexpr Point handPivot{118.0 / 121, 68.0 / 123};
 
 constexpr Point openBookAt{160, 120};

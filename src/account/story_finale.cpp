@@ -9,12 +9,12 @@
 namespace {
 
 constexpr std::string_view opAnim4Texts[] = {
-    "左慈：“贫道在书中看守五面神旌，已有百年。”",
-    "左慈：“糟了，五旌全飞了！若落入奸雄之手，天下必乱！”",
-    "左慈：“主公，请带上这两位，把五旌寻回来吧！”",
+    "【左慈】\n贫道在书中看守五面神旌，已有百年。",
+    "【左慈】\n糟了！五旌若落入奸雄之手，天下必乱！",
+    "【左慈】\n主公，请带上这两位，把五旌寻回来吧！",
 };
 
-constexpr Point keeperAt{320, 380};
+constexpr Point keeperAt{320, 360};
 constexpr Point pelmarAt{130, 150};
 constexpr Point pelmarReadyAt{160, 150};
 constexpr Point tirsaAt{510, 150};
@@ -22,8 +22,8 @@ constexpr double figureScale = 2;
 constexpr double readyScale = 2.15;
 
 // On the keeper.
-constexpr Point faceShadowAt{126, 192};
-constexpr Point sweatAt{160, 184};
+constexpr Point faceShadowAt{128, 208};
+constexpr Point sweatAt{162, 212};
 
 struct Finale {
     NodeId dialogBox;

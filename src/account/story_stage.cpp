@@ -81,5 +81,5 @@ void openStoryStage() {
 void closeStoryStage() {
     CQZResetPopLayer();
     CQZSetQZEdidBoxState(true);
-    CQZResetBarBoxLayer();
+    CQZResetLayer(Layer::Bar);
 }

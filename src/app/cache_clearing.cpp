@@ -9,8 +9,6 @@
 namespace {
 
 constexpr Step steps[] = {
-    // The creation screen's effect
-    [] { notBuiltYet("account"); },
     // Red dots
     QZNoticeTipsLogicInit,
     // The main menu's touch state

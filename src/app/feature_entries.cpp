@@ -10,13 +10,13 @@ using Args = const FeatureArgs&;
 
 constexpr FeatureEntry entries[] = {
     // The login screen
-    {openLogin, [](Args) { notBuiltYet("account"); }},
+    {openLogin, [](Args) { QZCreateLogIn(); }},
     // Registration
-    {openRegister, [](Args) { notBuiltYet("account"); }},
+    {openRegister, [](Args) { QZCreateRegister(); }},
     // Character creation
-    {openCreateChar, [](Args) { notBuiltYet("account"); }},
+    {openCreateChar, [](Args) { QZCreateCreate(); }},
     // The server list
-    {openSelectServer, [](Args) { notBuiltYet("account"); }},
+    {openSelectServer, [](Args) { QZCreateServerL(); }},
     // Team presets
     {openHelper, [](Args) { team_helper_func::enter(); }},
     // Member selection

@@ -8,6 +8,14 @@
 #include "ui/toolkit.h"
 
 // Account: login
+#include "account/account_forms.h"
+#include "account/binding.h"
+#include "account/creation_screen.h"
+#include "account/login.h"
+#include "account/login_screen.h"
+#include "account/opening_story.h"
+#include "account/server_list.h"
+#include "account/server_pages.h"
 
 // Account: onboarding
 

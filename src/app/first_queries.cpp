@@ -11,7 +11,7 @@ namespace {
 
 constexpr Step steps[] = {
     // Account binding: 21700
-    [] { notBuiltYet("account"); },
+    QZQuerycharbind_C2S,
     // Fragments: 31001
     [] { notBuiltYet("growth"); },
     // Open features and menu switches: 9101, 9106

@@ -15,10 +15,8 @@
 namespace {
 
 void openLoginScreen() {
-    if (CQZGetIfSwitch()) {
-        CQZDrawInitBg();
-        CQZplayBgSound("audio/music/login.mp3");
-    }
+    CQZDrawInitBg();
+    CQZplayBgSound("audio/music/login.mp3");
     QZgameOpenOneFunction(QZgameFunctionType::openLogin);
 }
 

@@ -8,21 +8,15 @@
 namespace {
 
 void wireLogin(CoreHooks& hooks) {
-    hooks.isLoginScreenShown = [] {
-        notBuiltYet("account", Announce::never);
-        return false;
-    };
-    hooks.removeLoginScreen = [] { notBuiltYet("account", Announce::never); };
-    hooks.returnToLoginScreen = [] { notBuiltYet("account", Announce::never); };
-    hooks.defaultServerDesc = [] {
-        notBuiltYet("account", Announce::never);
-        return std::nullopt;
-    };
-    hooks.QZNoticeSelectServer = [] { notBuiltYet("account", Announce::never); };
+    hooks.isLoginScreenShown = isLoginScreenShown;
+    hooks.removeLoginScreen = removeLoginScreen;
+    hooks.returnToLoginScreen = returnToLoginScreen;
+    hooks.defaultServerDesc = defaultServerDesc;
+    hooks.QZNoticeSelectServer = QZNoticeSelectServer;
 }
 
 void wireOpeningStory(CoreHooks& hooks) {
-    hooks.QZCreateBeginBack = [] { notBuiltYet("account", Announce::never); };
+    hooks.QZCreateBeginBack = QZCreateBeginBack;
 }
 
 void wireTutorial(CoreHooks& hooks) {

@@ -27,7 +27,9 @@ constexpr Step steps[] = {
     // systemSetting: settings
     [] { notBuiltYet("hub"); },
     // logIn: account login, server choice, character creation
-    [] { notBuiltYet("account"); },
+    initLogin,
+    initBinding,
+    initCharacterCreation,
     // bat: the battle replay
     [] { notBuiltYet("battle"); },
     // char: the player record
@@ -76,10 +78,8 @@ constexpr Step steps[] = {
     [] { notBuiltYet("hub"); },
     // loginReward
     [] { notBuiltYet("hub"); },
-    // loginNotice: the notice board
-    [] { notBuiltYet("account"); },
     // QZOpenAnimation: the opening story
-    [] { notBuiltYet("account"); },
+    initOpeningStory,
     // exitGame: the exit dialog
     initExitDialog,
     // refiningFurnace

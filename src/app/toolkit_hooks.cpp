@@ -16,13 +16,6 @@ void standIn(std::string_view feature, std::initializer_list<std::string_view> c
 /// The animation callbacks of features that the game does not have yet. A feature that binds its own at start-up
 /// takes its row out, so that checkAnimationCallbacks() can tell it of any that it has missed.
 void standInForAnimationCallbacks() {
-    // Account: character creation
-    standIn("account", {"QZSwitchingCard", "QZSelectRoleCall"});
-
-    // Account: the opening story
-    standIn("account", {"LQZOpenAnimAct4_story", "LQZOpenAnimAct4_pelmar", "LQZOpenAnimAct4_tirsa",
-                        "LQZOpenAnimAct5GoOn_0", "LQZOpenAnimAct5GoOn_1", "LQZOpenAnimAct5GoOn_2"});
-
     // Hub: broadcasts
     standIn("hub", {"LQZNoticStartMoveNext", "LQZShowFireworks2", "LQZShowFireworks3", "LQZShowSuperNoticeOver"});
 

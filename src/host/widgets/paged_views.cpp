@@ -93,7 +93,6 @@ public:
         return true;
     }
 
-private:
     void turnBy(int step) {
         const int before = std::exchange(page, std::clamp(page + step, 1, std::max(pages, 1)));
         across.glideTo(-(page - 1) * pageWidth);
@@ -156,6 +155,8 @@ void CQZTurPageIndexSprite(NodeId view, NodeId backdrop) {
 void CQZTurnPageLeftOrRightButton(NodeId view, bool toLeft) {
     if (auto* found = stage().find<TurnPageView>(view))
         found->turnBy(toLeft ? -1 : 1);
+    else if (auto* strip = stage().find<PageStrip>(view))
+        strip->turnBy(toLeft ? -1 : 1);
 }
 
 NodeId CQZCreateScrollPageView(NodeId parent, int pages, double pageWidth, Size size, Point at) {

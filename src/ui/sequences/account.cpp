@@ -33,11 +33,12 @@ void addStoryPart1(SequenceTable& table) {
     constexpr double bookFalls = 2.1;
     constexpr double bookLands = 2.45;
     table["chessboard"] = {stretchTo(1, 1.1, 0.25).at(0.1), stretchTo(1, 1, 0.1).after(1)};
-    table["tirsa"] = {slideByX(140, 0.5).at(0.4), shakeY(6, 0.25).at(bookLands)};
-    table["pelmar"] = {slideByX(-140, 0.5).at(0.7), shakeY(6, 0.25).at(bookLands)};
+    table["tirsa"] = {slideByX(142, 0.5).at(0.4), shakeY(6, 0.25).at(bookLands)};
+    table["pelmar"] = {slideByX(-142, 0.5).at(0.7), shakeY(6, 0.25).at(bookLands)};
     table["clound_vorund"] = {moveByX(300, 4.2)};
     table["tree"] = {slideByX(-310, 0.7), shakeX(3, 0.3).at(bookLands).repeated(2)};
-    table["book"] = {moveByY(-440, bookLands - bookFalls).eased(Ease::In).at(bookFalls), shakeY(5, 0.25).after(1)};
+    table["book"] = {moveByY(-434, bookLands - bookFalls).eased(Ease::In).at(bookFalls), shakeY(5, 0.25).after(1)};
+    table["speed_line"] = {fadeOut(0.2).at(bookLands)};
     table["book_spot"] = {fadeIn(0.1).at(bookLands), fadeTo(120, 0.8).after(1)};
     table["book_spot2"] = {fadeIn(0.1).at(bookLands), zoomTo(1.6, 0.6).at(bookLands), fadeOut(0.5).after(1)};
     table["back_shake"] = {shakeY(10, 0.12).at(bookLands).repeated(4)};
@@ -48,7 +49,7 @@ void addStoryPart2(SequenceTable& table) {
     table["scene2_zoom"] = {zoomTo(4.4, 0.9).eased(Ease::Out), zoomTo(4, 2.4).after(1)};
     table["book_shake"] = {shakeY(3, 1.1).endless()};
     table["pelmar_move"] = {slideByX(-36, 0.8).at(0.8)};
-    table["pelmar_hand"] = {turnBy(80, 0.7).at(1.6), turnBy(-8, 0.25).after(1), turnBy(8, 0.25).after(2)};
+    table["pelmar_hand"] = {turnBy(135, 0.7).eased(Ease::Out).at(1.6), turnBy(-8, 0.25).after(1), turnBy(8, 0.25).after(2)};
 }
 
 /// The book opens.
@@ -56,6 +57,7 @@ void addStoryPart3(SequenceTable& table) {
     table["scene3_pelmar"] = {slideByX(-30, 0.5), shakeY(5, 0.25).at(2.25).repeated(2)};
     table["scenne3_tirsa_move"] = {slideByX(130, 0.6).at(0.5), shakeY(5, 0.25).at(2.35).repeated(2)};
     table["open_book_shake"] = {shakeY(4, 1.1).repeated(2), shakeX(3, 0.1).after(1).endless()};
+    table["five_lights"] = {show().at(2.25), zoomTo(1, 0.7).eased(Ease::Out).at(2.25), zoomTo(1.15, 2.4).after(2)};
     table["clound_move"] = {moveByX(260, 5.4)};
 }
 
