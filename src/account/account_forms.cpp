@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr Point panelAt{320, 380};
+constexpr Point panelAt{320, 342};
 constexpr int maskOpacity = 70;
 constexpr double roomAboveRows = 88;
 constexpr double roomBelowRows = 140;
@@ -92,7 +92,8 @@ void QZCreateRegister() {
     CQZSpriteDelete(forms->SceneRegisterId);
     const NodeId panel = forms->SceneRegisterId = createFormPanel("newRes/ui/login/text_create.png", 3);
     const NewAccountFields fields = createNewAccountFields(panel, rowY(panel, 0));
-    drawButtons(panel, "newRes/ui/login/btn_register_0.png", [fields] { QZRegisterOkbtn(fields); }, QZRegisterBackbtn);
+    drawButtons(
+        panel, "newRes/ui/login/btn_register_0.png", [fields] { QZRegisterOkbtn(fields); }, QZRegisterBackbtn);
 }
 
 void QZRegisterBackbtn() {
@@ -103,7 +104,8 @@ void QZCreateReset() {
     CQZSpriteDelete(forms->resetScene);
     const NodeId panel = forms->resetScene = createFormPanel("newRes/ui/login/text_reset.png", 4);
     const PasswordFields fields = createPasswordFields(panel);
-    drawButtons(panel, button_pic::ok, [fields] { QZResetOkbtn(fields); }, QZResetBackbtn);
+    drawButtons(
+        panel, button_pic::ok, [fields] { QZResetOkbtn(fields); }, QZResetBackbtn);
 }
 
 void QZResetBackbtn() {

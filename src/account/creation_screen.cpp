@@ -122,7 +122,7 @@ void QZClickRoleCard(int leader) {
 void QZDrawCreateBox() {
     const NodeId createBox = CQZSpriteNew();
     QZSetParentAndSize(screen->SceneCreateId, createBox, createBoxSize, {.at = createBoxAt});
-    for (int leader = 1; NodeId& card : screen->roleInfo) {
+    for (int leader = 1; NodeId & card : screen->roleInfo) {
         card = _creatUi_Button(createBox, formatText("newRes/ui/login/leader_%d.png", leader),
                                [leader] { QZClickRoleCard(leader); }, {.at = largeCardAt});
         ++leader;
@@ -225,7 +225,8 @@ void QZCreateCreate() {
     removeCreationScreen();
     QZCreateDeleMask();
     loginGlobals->globalIsNeedplayBeginBack = true;
-    screen->SceneCreateBG = QZRenderCreateAddPictureNew(Layer::UI, "newRes/ui/login/create_bg.png", {.at = screenCentre});
+    screen->SceneCreateBG =
+        QZRenderCreateAddPictureNew(Layer::UI, "newRes/ui/login/create_bg.png", {.at = screenCentre});
     screen->SceneCreateId = _uiCreateNode(CQZLayerNode(Layer::UI));
     CQZsetNodeDestructor(screen->SceneCreateId, QZCreateDestructor);
     screen->selectNow = CQZgetRandNum(1, leaderCount);

@@ -187,9 +187,11 @@ void S2C_Prot_VersionMSG_ID(const VersionReply& reply) {
 
 void initLogin() {
     setAccountHandlers({.onReply = QZHandleLogIn, .onFailure = onTransferFailed});
-    setChannelLoginHandlers(
-        {.onSignIn = [](const std::string& name, const std::string& psw, int) { QZPrettyLogin({name, psw}); },
-         .onLoggedOut = QZCancelsuccess});
+    setChannelLoginHandlers({.onSignIn =
+                                 [](const std::string& name, const std::string& psw, int) {
+                                     QZPrettyLogin({name, psw});
+                                 },
+                             .onLoggedOut = QZCancelsuccess});
     QZProtRegHandler(S2C_Prot_VersionMSG_ID);
 }
 

@@ -69,7 +69,8 @@ void QZLogInbtn() {
 
 void QZCleanPswByAccount() {
     const std::vector<Credentials>& accounts = login_record();
-    const auto stored = std::ranges::find(accounts, CQZGetEditboxContent(form->LogInEditboxName), &Credentials::account);
+    const auto stored =
+        std::ranges::find(accounts, CQZGetEditboxContent(form->LogInEditboxName), &Credentials::account);
     if (stored != accounts.end())
         showStoredPassword(stored->psw);
     else
@@ -114,8 +115,9 @@ void drawFields(NodeId panel) {
     form->LogInEditboxName = createFormField(
         panel, accountRowY,
         {.caption = PicLogin::accountCaption, .hint = "请输入帐号", .narrow = true, .onEdited = QZCleanPswByAccount});
-    form->LogInEditboxPass = createFormField(
-        panel, accountRowY - formRowPitch, {.caption = PicLogin::passwordCaption, .hint = "请输入密码", .masked = true});
+    form->LogInEditboxPass =
+        createFormField(panel, accountRowY - formRowPitch,
+                        {.caption = PicLogin::passwordCaption, .hint = "请输入密码", .masked = true});
     _creatUi_Button(panel, "newRes/ui/login/btn_chooseId_0.png", QZChooseId, {.at = chooseAt});
     QZLogInEditbox();
 }

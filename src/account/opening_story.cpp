@@ -104,10 +104,9 @@ void drawFloatingBook(NodeId scene) {
 
 void QZCreateBeginBack2() {
     const NodeId root = createPart(part2Ms, QZCreateBeginBack3);
-    const NodeId scene =
-        createStoryProp(root, "back.png",
-                        {.at = screenCentre + Point{0, captionBoxHeight}, .anchor = closeUpFocus, .scale = 8.25},
-                        "scene2_zoom");
+    const NodeId scene = createStoryProp(
+        root, "back.png", {.at = screenCentre + Point{0, captionBoxHeight}, .anchor = closeUpFocus, .scale = 8.25},
+        "scene2_zoom");
     QZSpriteAlignmentBottom(scene);
     drawFloatingBook(scene);
     const NodeId pelmar = createStoryProp(
@@ -119,13 +118,14 @@ void QZCreateBeginBack2() {
 }
 
 void drawFallingBook(NodeId scene) {
-    const NodeId book = createStoryProp(
-        scene, "book.png", {.at = bookWaitsAt, .anchor = Anchor::bottom, .z = 5, .scale = 0.3}, "book");
+    const NodeId book =
+        createStoryProp(scene, "book.png", {.at = bookWaitsAt, .anchor = Anchor::bottom, .z = 5, .scale = 0.3}, "book");
     const Point middle = centreOf(book);
-    createStoryProp(book, "speed_line.png", {.at = middle, .anchor = Anchor::bottom, .z = -1, .scale = 2}, "speed_line");
+    createStoryProp(book, "speed_line.png", {.at = middle, .anchor = Anchor::bottom, .z = -1, .scale = 2},
+                    "speed_line");
     _uiPlayMovie(book, Movie::bookGlow, {.at = middle, .z = -1, .scale = 2, .blend = Blend::light});
-    const NodeId spot =
-        _uiPlayMovie(book, Movie::lightSpot, {.at = middle, .z = 5, .scale = 2.5, .opacity = 0, .blend = Blend::normal});
+    const NodeId spot = _uiPlayMovie(book, Movie::lightSpot,
+                                     {.at = middle, .z = 5, .scale = 2.5, .opacity = 0, .blend = Blend::normal});
     QZSpriteAnimation(spot, "book_spot");
     const NodeId halo = _uiPlayMovie(scene, Movie::haloBurst,
                                      {.at = bookWaitsAt, .z = 5, .scale = 0.5, .opacity = 0, .blend = Blend::light});

@@ -90,7 +90,9 @@ NodeId createRow(const ServerEntry& server, Point at) {
 void drawPageControls(NodeId panel, NodeId view, int pages) {
     const NodeId plate = _uiCreatePicture(panel, "newRes/np/trans_18.png", {.at = pageLabelAt});
     const NodeId label = _uiCreateCentredLabel(plate, "", {fontSize, RGBColorWhite});
-    const auto QZSLMoveStop = [=] { _uiSetQZLabelTTFString(label, formatText("%d/%d", CQZGetScrollCurPage(view), pages)); };
+    const auto QZSLMoveStop = [=] {
+        _uiSetQZLabelTTFString(label, formatText("%d/%d", CQZGetScrollCurPage(view), pages));
+    };
     QZSLMoveStop();
     CQZSetScrollStopMoveCallBack(view, QZSLMoveStop);
 
@@ -149,7 +151,8 @@ void QZDrawServerCard() {
     const std::optional<ServerEntry>& chosen = serverLists->defaultServer;
     if (!chosen)
         return;
-    _uiCreateQZLabelTTF(button, chosen->sdesc, {fontSize, RGBColorWhite}, {.at = cardDescAt, .maxWidth = cardDescWidth});
+    _uiCreateQZLabelTTF(button, chosen->sdesc, {fontSize, RGBColorWhite},
+                        {.at = cardDescAt, .maxWidth = cardDescWidth});
     if (chosen->iconflag)
         drawStatusWord(button, *chosen, cardStatusAt);
 }

@@ -96,7 +96,8 @@ void drawOwnServers() {
                             {.at = ownDescAt, .anchor = Anchor::left, .maxWidth = ownTextWidth});
         _uiCreateQZLabelTTF(tile, formatText("%s %d级", own.cname, own.clevel), {fontSize, RGBColorYellow},
                             {.at = ownCharacterAt, .anchor = Anchor::left, .maxWidth = ownTextWidth});
-        _uiCreatePicture(tile, own.server.isbusy ? "newRes/ui/login/server_busy.png" : "newRes/ui/login/server_free.png",
+        _uiCreatePicture(tile,
+                         own.server.isbusy ? "newRes/ui/login/server_busy.png" : "newRes/ui/login/server_free.png",
                          {.at = ownLoadAt, .anchor = Anchor::left});
         CQZUISlideAddCell(list, tile);
         width += ownTileWidth;

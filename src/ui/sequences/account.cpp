@@ -49,7 +49,8 @@ void addStoryPart2(SequenceTable& table) {
     table["scene2_zoom"] = {zoomTo(4.4, 0.9).eased(Ease::Out), zoomTo(4, 2.4).after(1)};
     table["book_shake"] = {shakeY(3, 1.1).endless()};
     table["pelmar_move"] = {slideByX(-36, 0.8).at(0.8)};
-    table["pelmar_hand"] = {turnBy(135, 0.7).eased(Ease::Out).at(1.6), turnBy(-8, 0.25).after(1), turnBy(8, 0.25).after(2)};
+    table["pelmar_hand"] = {turnBy(135, 0.7).eased(Ease::Out).at(1.6), turnBy(-8, 0.25).after(1),
+                            turnBy(8, 0.25).after(2)};
 }
 
 /// The book opens.
