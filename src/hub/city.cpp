@@ -22,11 +22,11 @@ namespace {
 constexpr int groundTilePitch = 640;
 /// The middle tiles overlap by a point, so that no seam shows between them.
 constexpr int middleTilePitch = 639;
-constexpr double middleY = 300;
-constexpr double buildingY = 214;
+constexpr double middleY = 270;
+constexpr double buildingY = 184;
 constexpr double nameRise = 20;
-constexpr double boardY = 236;
-constexpr Point boardLevelAt{110, 124};
+constexpr double boardY = 200;
+constexpr Point boardLevelAt{110, 122};
 constexpr Point boardNameAt{110, 88};
 constexpr double boardTextWidth = 124;
 
