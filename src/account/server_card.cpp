@@ -124,6 +124,11 @@ void QZDrawServerlistTips() {
     drawPageControls(panel, view, pages);
 }
 
+void QZOpenServerlist() {
+    QZSLTIPSHandle();
+    QZDrawServerlistTips();
+}
+
 void QZDefaultServerDestructor() {
     card->_isShowServerList = false;
     QZSLTIPSHandle();
@@ -143,7 +148,7 @@ void QZDrawServerCard() {
     QZFilterServer();
 
     const NodeId button = card->bottom = _creatUi_Button(SceneLoginId(), "newRes/ui/login/chooseServer_bottom.png",
-                                                         QZDrawServerlistTips, {.at = cardAt, .z = cardZ});
+                                                         QZOpenServerlist, {.at = cardAt, .z = cardZ});
     _uiCreatePicture(button, "newRes/ui/login/chooseServer_00.png", {.at = cardHintAt});
     CQZsetNodeDestructor(button, QZDefaultServerDestructor);
     QZScheduleRegister(button, refreshMs, scheduleEndless, QZGetSetverL, refreshMs);

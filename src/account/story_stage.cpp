@@ -74,6 +74,7 @@ void QZHideOpenDialog(NodeId box, double delay) {
 }
 
 void openStoryStage() {
+    CQZStopRequestRunning();
     CQZSetQZEdidBoxState(false);
     QZAddBorder();
 }

@@ -22,6 +22,9 @@
 
 namespace {
 
+/// From a completed connect until the game start.
+GameState<bool> isHandshaking;
+
 void showLoginFailure(std::string_view text) {
     CQZStopRequestRunning();
     // A reconnect has no login screen behind the box, and would leave the player with nothing to tap.
@@ -29,6 +32,10 @@ void showLoginFailure(std::string_view text) {
                                   if (!coreHooks->isLoginScreenShown())
                                       switchAccount();
                               }));
+}
+
+void showRefusal(int code) {
+    showLoginFailure(fmt::format("{}({})", QZGetErrstr(errcode::Login_Faild), code));
 }
 
 /// The gateway's number for a server, from "number|name;...".
@@ -107,7 +114,7 @@ void MsgOnCharSelected(const CharSelectMessage& reply) {
         QZChangeServer();
         break;
     default:
-        showLoginFailure(fmt::format("{}({})", QZGetErrstr(errcode::Login_Faild), reply.result));
+        showRefusal(reply.result);
     }
 }
 
@@ -121,10 +128,19 @@ void initHandshake() {
 }
 
 void MsgNetOnConnect(int fd) {
+    *isHandshaking = true;
     loginGlobals->globalFd = fd;
     loginGlobals->globalChangeSrvFlag = false;
     QZNetSendProt(ClientInfoRequest{.device = "ios"});
     QZNetSendProt(ServerListRequest{});
+}
+
+bool abandonHandshake(int errorCode) {
+    if (!std::exchange(*isHandshaking, false))
+        return false;
+    QZChangeServer();
+    showRefusal(errorCode);
+    return true;
 }
 
 void MsgClientClickSelectCharButton() {
@@ -136,6 +152,7 @@ void MsgClientClickSelectCharButton() {
 }
 
 void QZDoSomethingWhenGameStart() {
+    *isHandshaking = false;
     CQZStopRequestRunning();
     coreHooks->removeLoginScreen();
     loginGlobals->IfReconnectioning = false;

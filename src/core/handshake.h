@@ -9,6 +9,10 @@ void initHandshake();
 /// Starts the handshake on a connection that has just come up.
 void MsgNetOnConnect(int fd);
 
+/// Gives up a login that has not reached the game start, and tells the player the server's error. False, and nothing
+/// is done, once the game has started.
+bool abandonHandshake(int errorCode);
+
 /// Asks to play the character `globalCharId`. Character creation calls it too.
 void MsgClientClickSelectCharButton();
 

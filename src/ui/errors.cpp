@@ -1,6 +1,7 @@
 #include "ui/errors.h"
 
 #include "base/log.h"
+#include "core/handshake.h"
 #include "core/localisation.h"
 #include "core/network.h"
 #include "core/reconnect.h"
@@ -27,7 +28,8 @@ bool isBossGone(int code) {
 
 void QZAchivementOnErrorMsg(const ErrorCodePush& message) {
     logInfo("收到错误码 {}", message.result);
-    QZErrorProcessor(message.result);
+    if (!abandonHandshake(message.result))
+        QZErrorProcessor(message.result);
 }
 
 } // namespace

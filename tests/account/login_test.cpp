@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "account/account_forms.h"
+#include "account/binding.h"
+#include "account/guide_targets.h"
+#include "account/input_checks.h"
+#include "account/login.h"
+#include "account/login_screen.h"
+#include "account/opening_story.h"
+#include "account/server_list.h"
+#include "account/server_pages.h"
+#include "core/login_state.h"
+#include "host/bridge/http.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/storage.h"
+#include "protocol/messages/account_bind.h"
+#include "protocol/messages/character.h"
+#include "support/journey.h"
+#include "support/screen.h"
+#include "support/test_game.h"
+
+namespace {
+
+constexpr int kitChannel = 108;
+
+class Login : public testing::Test {
+protected:
+    explicit Login(TestGameOptions options = {}) : game(options) { game.launch(); }
+
+    void play(std::string_view script) { playJourney(game, script, "account"); }
+
+    void signInAsGuest() { play("tap \"快速登录\"\ntap \"确认\""); }
+
+    void enterAsGuest() {
+        signInAsGuest();
+        play("tap \"开始游戏\"\nsee \"随机取名\"\ntap \"开始游戏\"\nwait 24000\nsent 21700");
+    }
+
+    /// Whether a message box shows the text; takes the box down.
+    static bool wasTold(std::string_view text) {
+        const bool told = isOnScreen(text);
+        CQZResetMsgBoxLayer();
+        return told;
+    }
+
+    int requestsOf(std::string_view kind) {
+        const auto requests = game.server().accountRequests();
+        return static_cast<int>(std::ranges::count(requests, kind, &server::AccountRequest::kind));
+    }
+
+    TestGame game;
+};
+
+class KitLogin : public Login {
+protected:
+    KitLogin() : Login({.channelId = kitChannel}) {}
+};
+
+std::string storedNames() {
+    QZRecordInit();
+    std::string names;
+    for (const Credentials& stored : login_record())
+        names += stored.account;
+    return names;
+}
+
+TEST_F(Login, TheFiveNewestAccountsAreKeptAndTheirDigestsProtected) {
+    for (const char* name : {"a", "b", "c", "d", "e", "f"})
+        QZRecordAP({name, "old"});
+    EXPECT_EQ(storedNames(), "fedcb");
+    QZRecordAP({"d", "new"});
+    EXPECT_EQ(storedNames(), "dfecb");
+    EXPECT_EQ(CQZGetProtectedString("psw1"), "new");
+    EXPECT_EQ(CQZGetDefaultString("psw1"), "");
+
+    // A start by reconnect has no login screen to load the list.
+    game.logIn(server::StartingSave::Rookie);
+    QZRecordAP({"g", "old"});
+    EXPECT_EQ(storedNames(), "gdfec");
+    QZCleanAccountInfo();
+    EXPECT_EQ(storedNames(), "");
+}
+
+TEST_F(Login, SwitchingAccountShowsTheFormOnce) {
+    registerAccount({"liubei", CQZMD5Digest("taoyuan3")});
+    game.settle();
+    switchAccount();
+    play("see \"快速登录\"\nsee \"liubei\"");
+    EXPECT_EQ(requestsOf("login"), 1);
+    QZCreateLogIn();
+    play("see \"游戏公告\"");
+}
+
+TEST_F(Login, TheFirstFailingCheckIsTold) {
+    const struct {
+        const char *account, *password, *repeated, *told;
+    } cases[] = {
+        {"liubei", "", "", "帐号密码不能为空"},
+        {"a!", "x", "x", "帐号只能由字母数字或下划线组成"},
+        {"刘备刘备", "abc123", "abc123", "帐号只能由字母数字或下划线组成"},
+        {"abcd", "x", "x", "帐号长度为5到20位"},
+        {"abcdefghijklmnopqrstu", "x", "x", "帐号长度为5到20位"},
+        {"abcde", "abc_12", "abc_12", "密码只能由数字字母组成"},
+        {"abcde", "abc12", "abc12", "密码长度为6到12位"},
+        {"abcde", "abcdefg123456", "", "密码长度为6到12位"},
+        {"abcde", "abc123", "ABC123", "两次输入密码不一致"},
+    };
+    for (const auto& each : cases) {
+        EXPECT_FALSE(isAcceptableAccount(each.account, each.password, each.repeated));
+        EXPECT_TRUE(wasTold(each.told)) << each.told;
+    }
+    EXPECT_TRUE(isAcceptableAccount("a_1@b.cn", "abcdef123456", "abcdef123456"));
+    EXPECT_TRUE(QZJugdeName("一二三四五六七", true));
+    EXPECT_FALSE(QZJugdeName("一二三四五六七八", true));
+}
+
+TEST_F(Login, TypedTextCannotChangeTheQuery) {
+    QZPrettyLogin({"a&cid=7 #刘", "digest"});
+    game.settle();
+    const auto query = game.server().accountRequests().back().query;
+    EXPECT_EQ(query.at("account"), "a&cid=7 #刘");
+    EXPECT_EQ(query.at("cid"), "100");
+    EXPECT_TRUE(wasTold("帐号不存在")) << "the signature over the raw values was accepted";
+}
+
+TEST_F(Login, AShortReplyOrAnErrorPageIsAFailure) {
+    const std::string page = "<html lang=en>Bad gateway</html>";
+    const struct {
+        std::string text;
+        const char *kind, *told;
+    } cases[] = {
+        {"", "login", "登陆失败"},
+        {"result=0;userid=5", "login", "登陆失败"},
+        {"result=0", "unheard of", "登陆失败"},
+        {page, "register", "注册失败"},
+        {"result=-2", "register", "用户名不规范"},
+        {page, "modifypassword", "重置密码失败"},
+        {"result=0;userid=5", "idfaregister", "登陆失败"},
+        {page, "getserverplist", "选服异常"},
+        {"result=0", "changeserver", "选服异常"},
+    };
+    for (const auto& each : cases) {
+        QZHandleLogIn(each.text, each.kind);
+        EXPECT_TRUE(wasTold(each.told)) << each.kind << ": " << each.text;
+    }
+    EXPECT_EQ(login_register->userid, -1);
+    EXPECT_EQ(storedNames(), "");
+}
+
+TEST_F(Login, APasswordChangeOutlivesItsForm) {
+    const Credentials account{"liubei", CQZMD5Digest("taoyuan3")};
+    registerAccount(account);
+    game.settle();
+    QZCreateReset();
+    changePassword(account, CQZMD5Digest("hanshi88"));
+    QZResetBackbtn();
+    game.settle();
+    EXPECT_EQ(newestStoredAccount(), (Credentials{"liubei", CQZMD5Digest("hanshi88")}));
+}
+
+TEST_F(Login, TheDefaultServerFollowsItsRule) {
+    const auto entry = [](const std::string& name, int flag) {
+        return "d=D" + name + ",n=" + name + ",ip=h,port=1,status=1,busy=0,open=,flag=" + std::to_string(flag) + "|";
+    };
+    const auto defaultAfter = [](const std::string& reply) {
+        onServerListReply(reply);
+        QZFilterServer();
+        return defaultServerDesc().value_or("none");
+    };
+    const std::string own = "n=b,d=Db,ip=h,port=1,status=1,c=x,j=1,s=1,l=3,busy=0";
+
+    EXPECT_EQ(defaultAfter("#"), "none");
+    EXPECT_EQ(defaultAfter("#" + entry("a", 1) + entry("b", 0) + "d=Dshort,n=short|"), "Db") << "the last";
+    EXPECT_EQ(defaultAfter("#" + entry("a", 1)), "Db") << "kept though no longer listed";
+    EXPECT_EQ(defaultAfter("#" + entry("c", 2) + entry("d", 2)), "Dc") << "the first recommended";
+    EXPECT_EQ(defaultAfter(own + "#" + entry("b", 1) + entry("c", 2)), "Dc") << "the one chosen before";
+    QZCleanDataServer();
+    EXPECT_EQ(defaultAfter(own + "#" + entry("b", 1) + entry("c", 2)), "Db") << "the account's own";
+}
+
+TEST_F(Login, OnlyAnOpenStatusLeadsOutOfMaintenance) {
+    signInAsGuest();
+    play("tap \"点击选区\"\ntap \"4服 烽火连城\"");
+    CQZStartRequestRunning();
+    QZHandleLogIn("<h1>Busy</h1>", "getserverstatus");
+    EXPECT_TRUE(wasTold("选服异常"));
+    EXPECT_FALSE(CQZIsRequestRunning());
+    game.settle();
+    EXPECT_EQ(loginGlobals->globalFd, -1);
+
+    game.server().setServerOpen("s4", true);
+    play("tap \"开始游戏\"\nsee \"随机取名\"");
+}
+
+TEST_F(Login, TheListIsRefreshedEveryMinuteWhileTheCardLives) {
+    signInAsGuest();
+    play("tap \"点击选区\"\nserver clock +61\nnot see \"1/2\"");
+    EXPECT_EQ(requestsOf("getserverplist"), 2);
+    play("tap \"注销\"\nserver clock +61");
+    EXPECT_EQ(requestsOf("getserverplist"), 2);
+}
+
+TEST_F(Login, ARefusedVersionLeavesOnlyTheUpdateBox) {
+    signInAsGuest();
+    play("server refuse 1 90\ntap \"开始游戏\"\nwait 20000\nsee \"版本低 请更新\"\nnot see \"网络不给力\"");
+    EXPECT_FALSE(CQZIsRequestRunning());
+}
+
+TEST_F(Login, TheChosenLeaderIsSentAndASwapCutShortUnlocksTouch) {
+    signInAsGuest();
+    play("tap \"开始游戏\"\nsee \"随机取名\"");
+    const int other = isOnScreen("夏侯惇") ? 2 : 1;
+    play("tap 514 346\nwait 500\nserver refuse -2 3\ntap \"开始游戏\"\nsee \"该名称已存在\"\ntap \"确定\"");
+    EXPECT_EQ(game.sent<CharCreateMessage>().back().leader, other);
+
+    tapAt(game, {514, 346});
+    EXPECT_FALSE(CQZGetLayerTouchEnabled());
+    QZCancelsuccess();
+    EXPECT_TRUE(CQZGetLayerTouchEnabled());
+    EXPECT_TRUE(isLoginScreenShown());
+}
+
+TEST_F(Login, AGuestWhoHasRechargedBindsAndSignsInByNameNextTime) {
+    enterAsGuest();
+    const int charId = loginGlobals->globalCharId;
+    CQZResetPopLayer();
+    clearUIDequeManagerData();
+    game.push(BindStateReply{.isrecharge = 1, .accountbind = 0});
+    play(R"(
+        tap "5-20位字母数字或下划线"
+        type "zhaoyun"
+        tap "6-12位字母数字"
+        type "longdan7"
+        tap 386 386
+        type "longdan7"
+        not tap "关闭"
+        shot binding
+        server refuse 7654321 21702
+        tap "绑定"
+        tap "确定"
+        server stall
+        tap "绑定"
+    )");
+    CQZResetPopLayer();
+    play("server resume\nsee \"绑定账号成功\"");
+    EXPECT_EQ(loginGlobals->globalBind, 1);
+
+    play("restart\ntap \"确认\"\nsee \"zhaoyun\"\ntap \"开始游戏\"");
+    EXPECT_EQ(loginGlobals->globalCharId, charId);
+}
+
+TEST_F(KitLogin, AFailedTransferOffersTheLoginAgain) {
+    play("not see \"快速登录\"\ntap \"开始游戏\"\ntap \"确定\"\ntap \"确认\"\nsee \"1服 桃园结义\"");
+    play("tap \"注销\"\nnot see \"1服 桃园结义\"\nserver hangup");
+    repeatLogin();
+    play("see \"点击确认重试\"\nshot retry\ntap \"确认\"\nsee \"游戏公告\"\ntap \"确认\"\nsee \"1服 桃园结义\"");
+    EXPECT_EQ(storedNames(), "");
+}
+
+TEST_F(Login, TheOlderServerPagesLeadIntoTheGame) {
+    enterAsGuest();
+    play("restart\ntap \"确认\"");
+    removeLoginScreen();
+    play("open 510");
+    drawServerPageLists();
+    play("shot servers\ntap \"4服 烽火连城\"\nsee \"服务器正在维护\"\ntap \"确定\"\ntap \"2服 群雄逐鹿\"\nsee "
+         "\"随机取名\"");
+
+    QZHandleLogIn("result=0|n=s2,d=乙,s=1,t=0,c=,j=1,x=1|n=s3,d=丙,s=1,t=0,c=,j=1,x=1|n=short", "getserverlist");
+    login_register->name = "nobody";
+    play("shot selection\ntap \"丙\"\nsee \"选服异常\"\ntap \"确定\"");
+    game.server().clearReceived();
+    QZHandleLogIn("result=0;servername=s1", "changeserver");
+    play(R"(sent 7 {"sfd": 1})");
+}
+
+TEST_F(Login, TheUnusedClosingScenesPlayToTheirEnds) {
+    QZCreateBeginBack4();
+    play("wait 3000\nshot blossoms\nsee \"随机取名\"");
+
+    game.launch();
+    QZOpenAnimAct5Create();
+    play("see \"四方豪杰\"\nsee \"自此而始\"\nwait 1200\nshot heroes\nnot see \"自此而始\"");
+    EXPECT_FALSE(isLoginScreenShown()) << "the game start has run";
+}
+
+TEST_F(Login, ATutorialTargetGoesWithItsNode) {
+    const NodeId first = CQZSpriteNew();
+    const NodeId second = CQZSpriteNew();
+    const GuideTarget named{GuidePrefix::task, 12};
+    for (const NodeId node : {first, second})
+        QZGuideRegTargetWithObjId(node, GuideTargetId::startBattle);
+    EXPECT_EQ(guideNodeOf(GuideTarget("51")), second);
+    for (const NodeId node : {first, second})
+        QZGuideRegTargetWithObjId(node, named);
+    EXPECT_EQ(guideNodeOf(named), first);
+    CQZSpriteDelete(first);
+    QZGuideRegTargetWithObjId(second, named);
+    EXPECT_EQ(guideNodeOf(named), second);
+}
+
+} // namespace
