@@ -135,6 +135,7 @@ void CQZSpriteStopAction(NodeId node) {
     if (Node* found = stage().edit(node)) {
         found->actions.stopAll();
         found->shake = {};
+        found->squeeze = 1;
     }
 }
 

@@ -32,21 +32,21 @@ void addCharacters(SequenceTable& table) {
     table["universalFadeOut"] = {fadeOut(0.4)};
 }
 
+/// These times count frames of the buff burst; the replay turns them into seconds.
 void addBuffs(SequenceTable& table) {
-    constexpr double u = op_frame;
-    table["batCenterBuffShow"] = {fadeIn(3 * u).at(6 * u),
-                                  moveTo({320, 480}, 3 * u).at(6 * u),
-                                  stretchTo(1.35, 0.75, u).at(8 * u),
-                                  stretchTo(0.85, 1.2, u).after(3),
-                                  stretchTo(1, 1, u).after(4),
+    table["batCenterBuffShow"] = {fadeIn(3).at(6),
+                                  moveTo({320, 480}, 3).at(6),
+                                  stretchTo(1.35, 0.75, 1).at(8),
+                                  stretchTo(0.85, 1.2, 1).after(3),
+                                  stretchTo(1, 1, 1).after(4),
                                   callNamed("QZBatAnimCenterBuffTopEffectCreate").after(4)};
-    table["batCenterBuffTopEffect"] = {fadeOut(4 * u), zoomTo(2, 4 * u), removeNode().after(1)};
-    table["batCharBuffPre"] = {zoomTo(1.25, 2 * u), callNamed("LQZBatAnimCharBuffCallBack1").after(1),
-                               zoomTo(1, 2 * u).at(6 * u), callNamed("LQZBatAnimCharBuffCallBack2").after(3)};
-    table["batBuffArrowHead"] = {fadeTo(255, 2 * u), moveByY(50, 2 * u).after(1), fadeOut(2 * u).after(2),
+    table["batCenterBuffTopEffect"] = {fadeOut(4), zoomTo(2, 4), removeNode().after(1)};
+    table["batCharBuffPre"] = {zoomTo(1.25, 2), callNamed("LQZBatAnimCharBuffCallBack1").after(1),
+                               zoomTo(1, 2).at(6), callNamed("LQZBatAnimCharBuffCallBack2").after(3)};
+    table["batBuffArrowHead"] = {fadeTo(255, 2), moveByY(50, 2).after(1), fadeOut(2).after(2),
                                  removeNode().after(3)};
-    table["batCharBuffAfter"] = {zoomTo(1.25, u), callNamed("LQZBatAnimCharBuffAfterCallBack1").at(3 * u),
-                                 zoomTo(1, 2 * u).at(9 * u), callNamed("LQZBatAnimCharBuffAfterCallBack2").after(3)};
+    table["batCharBuffAfter"] = {zoomTo(1.25, 1), callNamed("LQZBatAnimCharBuffAfterCallBack1").at(3),
+                                 zoomTo(1, 2).at(9), callNamed("LQZBatAnimCharBuffAfterCallBack2").after(3)};
 }
 
 void addSkillEffects(SequenceTable& table) {

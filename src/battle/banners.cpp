@@ -1,0 +1,138 @@
+#include "battle/banners.h"
+
+#include "base/log.h"
+#include "battle/battle_flow.h"
+#include "battle/battle_movie.h"
+#include "battle/battle_state.h"
+#include "battle/characters.h"
+#include "battle/hud.h"
+#include "core/metrics.h"
+#include "core/sound_effects.h"
+#include "data/conf_getters.h"
+#include "ui/toolkit.h"
+
+using namespace Anim;
+
+namespace {
+
+constexpr int skillNameStreak = 20462;
+constexpr int skillNameSparks = 20463;
+constexpr int beastBand = 20568;
+constexpr int beastStreak = 20569;
+constexpr int skillNameFrames = 9;
+
+constexpr double bannerY = 0.58 * (designSize.height + 2 * QZGetOriginLayerPointY()) - QZGetOriginLayerPointY();
+constexpr Point promptAt{320, 480};
+constexpr double promptStartScale = 4;
+constexpr double roadPromptLift = 320;
+constexpr double roadPromptSeconds = 1.1;
+constexpr Point resultAt{320, 0.66 * designSize.height};
+constexpr int resultMaskOpacity = 175;
+
+GameState<NodeId> batResultBgId;
+
+constexpr Point acrossBanner(double share) {
+    return {share * designSize.width, bannerY};
+}
+
+void showPrompt(std::string_view picture) {
+    const NodeId prompt = _uiCreatePicture(globalBat->effectLayer, picture,
+                                           {.at = promptAt, .z = batConst_centerPromptZOrder, .scale = promptStartScale});
+    QZSpriteAnimation(prompt, "batPrewarPrompt1");
+    QZAudioSoundPlaying(SoundId::petBattle);
+}
+
+void drawBeast(NodeId holder, const HolyAnimRow& row, double y) {
+    const HolyBeastLook& look = meskar_resconf.holyBeast.findOr(row.beastId, HolyBeastLook::fallbackId);
+    _uiCreatePicture(holder, QZGetResConfPrePath() + look.bigIcon,
+                     {.at = {-120, y}, .anchor = {0.5, 0.4}, .scale = row.scale, .flipX = row.turnover == 1});
+    _uiCreatePicture(holder, QZGetResConfPrePath() + row.name, {.at = {-320, y}, .anchor = Anchor::right});
+}
+
+void LQZBatAnimPlayOver(NodeId node) {
+    if (node == *batResultBgId)
+        QZBatExit();
+    else
+        logWarning("LQZBatAnimPlayOver: not the result banner");
+}
+
+} // namespace
+
+void bindBannerCallbacks() {
+    bindAnimationCallback("LQZBatAnimPlayOver", LQZBatAnimPlayOver);
+}
+
+void QZBatAnimRoadPromptCreate() {
+    const Point at{promptAt.x, QZBatFormationGetPos({BattleCode::ownSide, 1}).y + roadPromptLift};
+    Sequence sway = conf_animation("batRoadPrompt1");
+    sway.steps.back().start_time = roadPromptSeconds * batVar_playSpeedMultiple();
+    QZSpriteAnimation(_uiCreatePicture(globalBat->effectLayer, "res/uiEffect/uiEffect_batRoad.png",
+                                       {.at = at, .z = batConst_centerPromptZOrder}),
+                      sway);
+}
+
+void QZBatAnimPreWarPromptCreate() {
+    showPrompt(globalBat->batVar_fightToBoss ? "res/uiEffect/uiEffect_bossKill.png"
+                                             : "res/uiEffect/uiEffect_encounter.png");
+}
+
+void QZBatAnimReinforcementsCreate() {
+    showPrompt("res/uiEffect/uiEffect_rfmFight.png");
+}
+
+double QZBatAnimGetSkillNameDuration() {
+    return skillNameFrames * battleFrameTime(skillNameStreak);
+}
+
+void QZBatAnimSkillNameCreate(const std::string& src) {
+    for (const double angle : {-90, 90})
+        playBattleMovie(skillNameStreak, {.at = acrossBanner(0.62), .z = batConst_skillNameAnimZOrder, .angle = angle});
+    const NodeId ground =
+        _uiCreatePicture(globalBat->effectLayer, "res/pic/skill/skill_color.png",
+                         {.at = acrossBanner(0.52), .z = batConst_skillNameZOrder, .scale = 3, .visible = false});
+    _uiCreatePicture(ground, src, {.at = pointOf(ground, {0.46, 0.6})});
+    playBattleMovie(skillNameSparks, {.at = centreOf(ground), .z = 2, .parent = ground});
+    const double t = battleFrameTime(skillNameStreak);
+    QZSpriteAnimation(ground, {show().at(2 * t), zoomTo(0.78, t).after(1), zoomTo(1.28, t).after(2),
+                               zoomTo(1, t).after(3), fadeOut(2 * t).at(11 * t), removeNode().at(13 * t)});
+}
+
+double QZBatAnimGetBeastSkillDuration() {
+    return battleMovieTime(beastBand);
+}
+
+void QZBatAnimBeastSkillCreate(int beastAnimId) {
+    playBattleMovie(beastStreak, {.at = acrossBanner(0.52), .z = batConst_skillNameAnimZOrder, .angle = -90});
+    const NodeId band = playBattleMovie(beastBand, {.at = acrossBanner(0.5), .z = batConst_beastBgZOrder});
+    const NodeId holder = _uiCreateNode(band);
+    if (const HolyAnimRow* row = meskar_animconf.holyAnim.find(beastAnimId))
+        drawBeast(holder, *row, CQZSpriteHeight(band) / 2);
+    const double t = battleFrameTime(beastBand);
+    const double whole = QZBatAnimGetBeastSkillDuration();
+    QZSpriteAnimation(holder, {moveTo({0.88 * designSize.width, 0}, 0.1).at(2 * t), moveByX(80, whole).after(1)});
+    QZSpriteAnimation(band, Sequence{zoomTo(0, t).at(whole - t)});
+}
+
+NodeId QZBatAnimCharPreSkillCreate(NodeId cardNode) {
+    const NodeId glow = _uiCreatePicture(cardNode, "res/uiEffect/uiEffect_skillLight.png",
+                                         {.at = centreOf(cardNode), .z = -1, .scale = 1 / batConst_charCardScale});
+    QZSpriteAnimation(glow, "batCharSkillPrompt");
+    return glow;
+}
+
+void QZBatAnimWinBlinkCreate(double startTime) {
+    const NodeId flash = _uiPlace(CQZLayerNode(Layer::Popup), CQZCreateColorBox(designSize, RGBColorWhite), {promptAt});
+    CQZSpriteVisible(flash, false);
+    Sequence blinking = conf_animation("batWinBlink");
+    blinking.step(1).start_time = startTime;
+    QZSpriteAnimation(flash, blinking);
+}
+
+void QZBatAnimResultCreate(bool victory) {
+    const std::string picture = victory ? "res/uiEffect/uiEffect_batWin" : "res/uiEffect/uiEffect_batLose";
+    const NodeId word = _uiCreatePicture(globalBat->root, picture + ".png", {.at = resultAt});
+    *batResultBgId = _uiCreatePicture(word, picture + "Bg.png", {.at = centreOf(word), .z = -1});
+    QZSpriteAnimation(*batResultBgId, "batResult");
+    CQZCreateSceneMask(word, -2, resultMaskOpacity);
+    QZAudioSoundPlaying(victory ? SoundId::victory : SoundId::defeat);
+}

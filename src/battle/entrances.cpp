@@ -1,0 +1,152 @@
+#include "battle/entrances.h"
+
+#include <deque>
+#include <set>
+
+#include "battle/battle_movie.h"
+#include "battle/battle_state.h"
+#include "battle/hud.h"
+#include "battle/lookups.h"
+#include "battle/replay.h"
+#include "data/goods.h"
+#include "ui/toolkit.h"
+
+using namespace BattleCode;
+
+namespace {
+
+constexpr int entranceSmoke = 20081;
+constexpr int storySmoke = 20141;
+constexpr int highGhostFlame = 20482;
+constexpr int lowGhostFlame = 20481;
+
+constexpr double storyUnit = 0.083;
+constexpr int storyDepth = 1001;
+constexpr double storySmokeScale = 3;
+constexpr int storyShockFrames = 5;
+
+constexpr Point ghostOffset{0, -80};
+constexpr Point highFlameAt{108, 106};
+constexpr Point lowFlameAt{0, 28};
+constexpr Point dropAnchor{0.5, 0.4};
+constexpr double dropCountDelayMs = 600;
+
+struct Entrances {
+    /// The cards that have yet to land.
+    std::set<NodeId> falling;
+    Callback onEntered;
+    std::deque<BatPlace> batArray_storyChars;
+    size_t storyEntrancesLeft = 0;
+};
+
+GameState<Entrances> entrances;
+
+void QZBatAnimCharEnterScene(const BatChar& charData) {
+    CQZSpriteVisible(charData.objectId, false);
+    playBattleMovie(entranceSmoke, {.at = charData.pos - Point{0, cardFrameSize.height * charData.scale / 2},
+                                    .scale = charData.scale / batConst_charCardScale,
+                                    .followsSpeed = false});
+    QZSpriteAnimation(charData.objectId, charData.bBoss == boss ? "batCharEnterScene2" : "batCharEnterScene1");
+}
+
+void LQZBatAnimCharEnterSceneCallBack(NodeId card) {
+    if (entrances->falling.erase(card) > 0 && entrances->falling.empty())
+        std::exchange(entrances->onEntered, {})();
+}
+
+void LQZBatAnimStoryCharEnterSceneCallBack(Point at) {
+    playBattleMovie(storySmoke,
+                    {.at = at, .parent = globalBat->sceneLayer, .scale = storySmokeScale, .followsSpeed = false});
+    CQZBatSceneShock(storyShockFrames * QZBatDataGetBaseAnim(storySmoke).frameSeconds());
+    QZBatCharStoryCharEnter();
+}
+
+void LQZBatAnimStoryCharEnterSceneEnd() {
+    if (--entrances->storyEntrancesLeft == 0)
+        QZBatActionPlayerStart();
+}
+
+void QZBatAnimStoryCharEnterScene(BatChar& charData) {
+    using namespace Anim;
+    const NodeId card = charData.objectId;
+    const double scale = charData.scale;
+    charData.appearStatus = appearsAtOnce;
+    CQZSetSpriteOpacity(card, 0);
+    CQZSpriteVisible(card, true);
+    CQZSpriteReSetZorder(card, storyDepth);
+    const Callback landed = forThisBattle([at = charData.pos] { LQZBatAnimStoryCharEnterSceneCallBack(at); });
+    QZSpriteAnimation(card, {zoomTo(4.5 * scale, instant), fadeIn(4 * storyUnit).after(1),
+                             zoomTo(0.8 * scale, 2 * storyUnit).after(2), call(landed).at(6 * storyUnit),
+                             zoomTo(1.1 * scale, storyUnit).after(3), zoomTo(scale, storyUnit).after(5),
+                             call(forThisBattle(LQZBatAnimStoryCharEnterSceneEnd)).after(6)});
+}
+
+} // namespace
+
+void bindEntranceCallbacks() {
+    bindAnimationCallback("LQZBatAnimCharEnterSceneCallBack", LQZBatAnimCharEnterSceneCallBack);
+}
+
+void QZBatCharInit() {
+    entrances.clear();
+}
+
+bool QZBatCharFadeIn(int side, Callback onEntered) {
+    for (const BatChar* character : mBatCharsOf(side)) {
+        if (CQZSpriteExists(character->objectId) && character->appearStatus != heldForStory) {
+            entrances->falling.insert(character->objectId);
+            QZBatAnimCharEnterScene(*character);
+        }
+    }
+    entrances->onEntered = std::move(onEntered);
+    return !entrances->falling.empty();
+}
+
+bool QZBatCharCreateStoryCharCache() {
+    auto& queue = entrances->batArray_storyChars;
+    queue.clear();
+    for (const int side : {enemySide, ownSide}) {
+        for (const BatChar* character : mBatCharsOf(side)) {
+            if (CQZSpriteExists(character->objectId) && character->appearStatus == heldForStory)
+                queue.push_back(character->place);
+        }
+    }
+    entrances->storyEntrancesLeft = queue.size();
+    return !queue.empty();
+}
+
+void QZBatCharStoryCharEnter() {
+    auto& queue = entrances->batArray_storyChars;
+    if (queue.empty())
+        return;
+    BatChar* character = mBatCharGetDrawn(queue.front());
+    queue.pop_front();
+    if (character)
+        QZBatAnimStoryCharEnterScene(*character);
+}
+
+void QZBatAnimGhostCreate(BatChar& charData) {
+    CQZSpriteDelete(charData.ghostId);
+    charData.ghostId =
+        _uiCreatePicture(globalBat->sceneLayer, "res/uiEffect/uiEffect_dead.png",
+                         {.at = QZBatFormationGetPos(charData.place) + ghostOffset, .anchor = Anchor::bottom});
+    for (const auto& [flame, at] : {std::pair{highGhostFlame, highFlameAt}, {lowGhostFlame, lowFlameAt}})
+        playBattleMovie(flame, {.at = at, .z = 1, .parent = charData.ghostId, .loops = true, .followsSpeed = false});
+}
+
+void QZBatCharTeamGhostDisappear(int side) {
+    for (const BatChar* character : mBatCharsOf(side)) {
+        CQZSpriteStopAction(character->ghostId);
+        QZSpriteAnimation(character->ghostId, "tmingFadeOutAndDelete");
+    }
+}
+
+void QZBatAnimDropCreate(Point at, int dtype, int count) {
+    const char* picture = dtype == rewardsType::money      ? "res/uiEffect/uiEffect_dropSilver.png"
+                          : dtype == rewardsType::fragment ? "res/uiEffect/uiEffect_dropFragment.png"
+                                                           : "res/uiEffect/uiEffect_dropCard.png";
+    const NodeId drop =
+        _uiCreatePicture(globalBat->effectLayer, picture, {.at = at, .anchor = dropAnchor, .z = batConst_dropZOrder});
+    QZSpriteAnimation(drop, "batDrop");
+    scheduleBattleStep(dropCountDelayMs, [dtype, count] { QZBatUIAddDropCount(dtype, count); });
+}

@@ -1,0 +1,116 @@
+#include "battle/lookups.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "data/conf_getters.h"
+#include "data/tables/activity.h"
+#include "data/tables/instance.h"
+#include "data/tables/maze.h"
+
+namespace {
+
+template <class Row>
+const Row* findOrWarn(const Sheet<Row>& sheet, int id) {
+    const Row* row = sheet.find(id);
+    if (!row)
+        logWarning("The battle finds no row {} in {}", id, sheet.name());
+    return row;
+}
+
+template <class Row>
+const Row& rowOrFallback(const Sheet<Row>& sheet, int id, int fallbackId = Row::fallbackId) {
+    const Row* row = findOrWarn(sheet, id);
+    return row ? *row : sheet.at(fallbackId);
+}
+
+} // namespace
+
+std::optional<std::vector<int>> QZBatDataGetMonsterGrpOnFb(int fbId) {
+    const auto* row = findOrWarn(meskar_instance.levels, fbId);
+    return row ? std::optional(row->monsterGroup) : std::nullopt;
+}
+
+std::optional<std::vector<int>> QZBatDataGetMonsterGrpOnActivity(int acId) {
+    const auto* row = findOrWarn(meskar_activity.activityinstance, acId);
+    return row ? std::optional(row->monsterGroup) : std::nullopt;
+}
+
+std::optional<std::vector<int>> QZBatDataGetMonsterGrpOnMaze(int mazeId) {
+    const auto* row = findOrWarn(meskar_maze.bat, mazeId);
+    return row ? std::optional(row->monstergroup) : std::nullopt;
+}
+
+int QZBatDataGetSceneIdOnFb(int fbId) {
+    return rowOrFallback(meskar_resconf.levels, fbId).scene;
+}
+
+const SceneLook& QZBatDataGetSceneConf(int sceneId) {
+    return rowOrFallback(meskar_resconf.scene, sceneId);
+}
+
+int QZBatDataGetBossInMonsterGrp(int id) {
+    return rowOrFallback(meskar_resconf.monstergroup, id).boss;
+}
+
+const SkillLook& QZBatDataGetSkillConf(int id) {
+    return rowOrFallback(meskar_resconf.skill, id);
+}
+
+int QZBatDataGetSkillHurtNum(int id) {
+    return std::max(1, QZBatDataGetSkillConf(id).hurtNum);
+}
+
+const BuffLook& QZBatDataGetBuffConf(int id) {
+    return rowOrFallback(meskar_resconf.buff, id);
+}
+
+std::vector<std::string> QZBatDataGetBuffNums(int id) {
+    std::vector<std::string> paths;
+    for (const std::string& name : QZBatDataGetBuffConf(id).buffNum)
+        paths.push_back("frames/" + name);
+    return paths;
+}
+
+int QZBatDataGetBuffAppear(int id) {
+    return QZBatDataGetBuffConf(id).buffAppear;
+}
+
+std::optional<int> QZBatDataGetBuffAnim(int id) {
+    return QZBatDataGetBuffConf(id).buffAnim;
+}
+
+EffectType QZBatDataGetSkillEffectType(int id) {
+    const SkillEffectRow* row = findOrWarn(meskar_skill.effect, id);
+    return row ? row->effectType : EffectType::Attribute;
+}
+
+double QZBatDataGetSkillEffectValue(int id) {
+    const SkillEffectRow* row = findOrWarn(meskar_skill.effect, id);
+    return row ? row->effectValue.value : 0;
+}
+
+const SkillAnimRow* QZBatDataGetSkillAnimIdOnSkillRes(int skillId) {
+    const SkillLook* look = findOrWarn(meskar_resconf.skill, skillId);
+    return look && look->skillAnim ? findOrWarn(meskar_animconf.skillAnim, *look->skillAnim) : nullptr;
+}
+
+int QZBatDataGetSkillAnimId(int skillId, int cardId) {
+    const CardLook& card = QZGetResConfCharCard(cardId);
+    return isNormalAttackId(skillId) ? card.normalAnim : card.skillAnim;
+}
+
+const SkillAnimRow* QZBatDataGetSkillAnim(int skillId, int cardId) {
+    return findOrWarn(meskar_animconf.skillAnim, QZBatDataGetSkillAnimId(skillId, cardId));
+}
+
+std::optional<std::string> QZBatDataGetSkillNameSrc(int skillId, int cardId) {
+    const std::string& shoutWord = QZGetResConfCharCard(cardId).shoutWord;
+    if (isNormalAttackId(skillId) || shoutWord.empty())
+        return std::nullopt;
+    return "res/pic/skill/" + shoutWord;
+}
+
+const BaseAnimRow& QZBatDataGetBaseAnim(int id) {
+    return rowOrFallback(meskar_animconf.baseAnim, id, fallbackAnimId);
+}

@@ -1,0 +1,144 @@
+#include "battle/replay.h"
+
+#include <algorithm>
+
+#include "battle/banners.h"
+#include "battle/battle_flow.h"
+#include "battle/battle_state.h"
+#include "battle/defender_actions.h"
+#include "battle/entrances.h"
+#include "battle/hud.h"
+#include "battle/opening_buffs.h"
+#include "battle/record.h"
+#include "battle/timeline.h"
+#include "host/bridge/clock.h"
+#include "host/bridge/nodes.h"
+
+using namespace BattleCode;
+
+GameState<Replay> batReplay;
+
+namespace {
+
+constexpr double ghostFadeDelayMs = 200;
+constexpr double afterGhostsMs = 600;
+constexpr double reinforcementsDelayMs = 300;
+
+void mBatInsertNewBuff(const BattleBuffReply& buff) {
+    Replay& replay = *batReplay;
+    replay.batVar_playActionRound = buff.round;
+    if (buff.actionId != replay.batVar_lastProtAcionId)
+        replay.beginStream();
+    const BatPlace bearer{buff.deferSide, buff.deferForm};
+    const bool added = buff.ctype == buffAdded;
+    const auto now = static_cast<double>(CQZUtilGetSysTick());
+    _batCreateBuffAnimAction(bearer, added, buff.buffId, replay.batVar_sameIdActionJumpHpTick.value_or(now));
+    QZBatCharAlterBuff(bearer, buff.buffId, added);
+}
+
+/// Queues the run at the cursor, as far as the buff banner lets it.
+void mBatCreateActionLoop() {
+    std::optional<int> runId;
+    const auto isOfRun = [&](const auto* entry) {
+        if (entry && !runId)
+            runId = entry->actionId;
+        return entry && entry->actionId == runId;
+    };
+    for (BattleRecord& record = *batRecord;; ++record.batVar_throwProtCacheIndex) {
+        const auto* action = record.next<BattleActionReply>();
+        const auto* buff = record.next<BattleBuffReply>();
+        if (isOfRun(buff))
+            mBatInsertNewBuff(*buff);
+        else if (!isOfRun(action) || !mBatInsertNewAction(*action))
+            return;
+    }
+}
+
+void mBatPlayActionLoop(int64_t tick) {
+    Replay& replay = *batReplay;
+    const double begin = replay.batVar_curActionBeginTick;
+    const double multiple = batVar_playSpeedMultiple();
+    auto& queue = replay.batArray_actionWaitingQueque;
+    for (size_t index = 0; index < queue.size();) {
+        if (begin + (queue[index].startTick - begin) * multiple >= static_cast<double>(tick)) {
+            ++index;
+            continue;
+        }
+        const Callback play = std::move(queue[index].play);
+        queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(index));
+        QZBatUIRoundRefresh(replay.batVar_playActionRound);
+        play();
+    }
+}
+
+void QZBatReadyNextWave(int side) {
+    ++globalBat->batVar_totalWaveCount;
+    QZBatCharCreateReinforcements();
+    QZBatAnimReinforcementsCreate();
+    scheduleBattleStep(reinforcementsDelayMs, [side] { QZBatWaveEnter(side); });
+}
+
+/// Stops playing, fades the beaten side's ghosts and then goes on.
+void endWave(int beatenSide, Callback next) {
+    globalBat->globalBatStartPlayAction = false;
+    const double pause = ghostFadeDelayMs * batVar_playSpeedMultiple();
+    scheduleBattleStep(pause, [beatenSide] { QZBatCharTeamGhostDisappear(beatenSide); });
+    scheduleBattleStep(pause + afterGhostsMs, std::move(next));
+}
+
+} // namespace
+
+void Replay::beginStream() {
+    batVar_curActionBeginTick = static_cast<double>(CQZUtilGetSysTick());
+    batVar_followSameActionTick.reset();
+    batVar_sameIdActionJumpHpTick.reset();
+}
+
+void _batInsertWaitingQueque(BatActType actType, double startTick, Callback play) {
+    batReplay->batArray_actionWaitingQueque.push_back({actType, startTick, std::move(play)});
+}
+
+void QZBatActionPlayerInit() {
+    batReplay.clear();
+}
+
+void QZBatActionPlayerStart() {
+    if (std::exchange(globalBat->globalBatStartPlayAction, true))
+        return;
+    QZBatUIRoundReset();
+    for (const int side : {ownSide, enemySide}) {
+        if (globalBat->batVar_reinforcementsSide.value_or(side) == side)
+            QZBatCreateCharTeamBloodAndName(side);
+        for (const BatChar* character : mBatCharsOf(side)) {
+            mBatCharRecoverStatus(character->place);
+            CQZSpriteDelete(character->skillPromptId);
+        }
+    }
+}
+
+void QZBatActionPlayerLoop(int64_t tick) {
+    if (!globalBat->globalBatStartPlayAction)
+        return;
+    const auto& queue = batReplay->batArray_actionWaitingQueque;
+    if (queue.empty()) {
+        QZBatAnimCenterBuffRemoveIfIdle();
+        mBatCreateActionLoop();
+    }
+    mBatPlayActionLoop(tick);
+    if (!queue.empty() || QZBatAnimIsExistCenterBuff())
+        return;
+    if (batRecord->isUsedUp())
+        endWave(QZBatIsVictory() ? enemySide : ownSide, QZBatActionFightOver);
+    else if (const auto* fighter = batRecord->next<BattleFighterReply>())
+        endWave(fighter->side, [side = fighter->side] { QZBatReadyNextWave(side); });
+}
+
+void QZBatNextRoundSkillPromptCreate(BatPlace place) {
+    BatChar* character = mBatCharGetDrawn(place);
+    if (!character)
+        return;
+    CQZSpriteDelete(character->skillPromptId);
+    const int64_t sinceFirst = int64_t{batVar_currentRound()} + 1 - character->skillFirstRound;
+    if (character->skillFirstRound > -1 && sinceFirst >= 0 && sinceFirst % std::max(1, character->skillCDRound) == 0)
+        character->skillPromptId = QZBatAnimCharPreSkillCreate(character->objectId);
+}

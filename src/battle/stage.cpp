@@ -1,0 +1,95 @@
+#include "battle/stage.h"
+
+#include "battle/battle_flow.h"
+#include "battle/battle_state.h"
+#include "battle/hud.h"
+#include "battle/lookups.h"
+#include "core/metrics.h"
+#include "host/bridge/clock.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr double batConst_leastSurplusLength = 500;
+constexpr double scrollSeconds = 1.1;
+constexpr double afterScrollMs = 100;
+constexpr int stripDepth = -1;
+constexpr int maskOpacity = 180;
+constexpr int arenaScene = 7;
+constexpr int activityScene = 3;
+
+struct Stage {
+    NodeId batVar_sceneId;
+    NodeId mask;
+    double maskEndTick = 0;
+};
+
+GameState<Stage> stage;
+
+int sceneIdOfMode() {
+    switch (globalBat->globalBatModule) {
+    case BattleModule::campaign:
+        return QZBatDataGetSceneIdOnFb(globalBat->globalBatEnterData);
+    case BattleModule::arena:
+        return arenaScene;
+    case BattleModule::activity:
+        return activityScene;
+    default:
+        return SceneLook::fallbackId;
+    }
+}
+
+void LQZBatSceneMoveDownCallBack(NodeId strip) {
+    if (strip == stage->batVar_sceneId && globalBat->root)
+        scheduleBattleStep(afterScrollMs * batVar_playSpeedMultiple(), QZBatFightReady);
+}
+
+} // namespace
+
+void bindStageCallbacks() {
+    bindAnimationCallback("LQZBatSceneMoveDownCallBack", LQZBatSceneMoveDownCallBack);
+}
+
+void QZBatSceneInit() {
+    stage.clear();
+}
+
+void QZBatSceneInitCreate() {
+    QZBatSceneInit();
+    const SceneLook& look = QZBatDataGetSceneConf(sceneIdOfMode());
+    const double length = designSize.height + 2 * QZGetOriginLayerPointY() +
+                          globalBat->batVar_enemyRemainNum * batConst_leastSurplusLength;
+    const NodeId top =
+        _uiCreatePicture(globalBat->sceneLayer, "res/scene/" + look.top,
+                         {.at = {0, length - QZGetOriginLayerPointY()}, .anchor = Anchor::topLeft, .z = stripDepth});
+    stage->batVar_sceneId = top;
+    double below = 0;
+    for (size_t taken = 0; !look.loop.empty() && CQZSpriteHeight(top) + below < length; ++taken) {
+        const NodeId piece = _uiCreatePicture(top, "res/scene/" + look.loop[taken % look.loop.size()],
+                                              {.at = {0, -below}, .anchor = Anchor::topLeft});
+        if (CQZSpriteHeight(piece) <= 0)
+            break;
+        below += CQZSpriteHeight(piece);
+    }
+}
+
+void QZBatScenePlayMoveDown() {
+    Sequence scroll = conf_animation("batSceneMoveDown");
+    scroll.step(1).action.offset = -batConst_leastSurplusLength;
+    scroll.step(1).action.duration = scrollSeconds * batVar_playSpeedMultiple();
+    QZSpriteAnimation(stage->batVar_sceneId, scroll);
+}
+
+void QZBatAnimTimingMaskCreate(double liveTime) {
+    // Masks that overlap in time share one node: stacked, they would black the field out and cost a pass each.
+    const double endTick = static_cast<double>(CQZUtilGetSysTick()) + liveTime * 1000;
+    if (!CQZSpriteExists(stage->mask))
+        stage->mask = CQZCreateSceneMask(globalBat->sceneLayer, 0, maskOpacity);
+    else if (endTick <= stage->maskEndTick)
+        return;
+    stage->maskEndTick = endTick;
+    Sequence removal = conf_animation("timingDelete");
+    removal.step(1).start_time = liveTime;
+    CQZSpriteStopAction(stage->mask);
+    QZSpriteAnimation(stage->mask, removal);
+}
