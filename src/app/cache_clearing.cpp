@@ -42,7 +42,7 @@ constexpr Step steps[] = {
     // The dungeon's held rewards
     [] { notBuiltYet("dungeon"); },
     // Lets the next battle start be sent
-    [] { notBuiltYet("battle"); },
+    QZBatForgetPendingStart,
     // Floating texts
     CQZResetMsgTextLayer,
 };

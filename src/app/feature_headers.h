@@ -41,6 +41,7 @@
 // Hub: rewards and settings
 
 // Battle
+#include "battle/battle.h"
 
 // Campaign
 

@@ -16,7 +16,7 @@ constexpr FrameStep steps[] = {
     // The scheduler
     QZScheduleLoop,
     // The battle replay
-    [](int64_t) { notBuiltYet("battle"); },
+    QZBatLoop,
     // The furnace shop's refresh
     [](int64_t) { notBuiltYet("equipment"); },
 };

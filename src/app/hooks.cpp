@@ -42,8 +42,8 @@ void wireBroadcasts(CoreHooks& hooks) {
 }
 
 void wireBattle(CoreHooks& hooks) {
-    hooks.QZBatResetAllData = [] { notBuiltYet("battle", Announce::never); };
-    hooks.setBattlePlaySpeed = [](int) { notBuiltYet("battle", Announce::never); };
+    hooks.QZBatResetAllData = QZBatResetAllData;
+    hooks.setBattlePlaySpeed = QZBatSetPlaySpeedLv;
 }
 
 void wireBattleInterruptions(CoreHooks& hooks) {

@@ -31,7 +31,7 @@ constexpr Step steps[] = {
     initBinding,
     initCharacterCreation,
     // bat: the battle replay
-    [] { notBuiltYet("battle"); },
+    initBattle,
     // char: the player record
     initPlayer,
     // menu: the main menu
@@ -112,8 +112,6 @@ constexpr Step steps[] = {
     [] { notBuiltYet("campaign"); },
     // rechargeRank
     [] { notBuiltYet("shop"); },
-    // resultUI: the battle result dispatch
-    [] { notBuiltYet("battle"); },
     // yanwu: the guild raid
     [] { notBuiltYet("guild"); },
     // petUpgrade: holy beasts

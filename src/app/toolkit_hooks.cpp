@@ -19,12 +19,6 @@ void standInForAnimationCallbacks() {
     // Hub: broadcasts
     standIn("hub", {"LQZNoticStartMoveNext", "LQZShowFireworks2", "LQZShowFireworks3", "LQZShowSuperNoticeOver"});
 
-    // Battle
-    standIn("battle",
-            {"LQZBatNumCompleteCallBack", "LQZBatAnimCharEnterSceneCallBack", "LQZBatSceneMoveDownCallBack",
-             "QZBatAnimCenterBuffTopEffectCreate", "LQZBatAnimCharBuffCallBack1", "LQZBatAnimCharBuffCallBack2",
-             "LQZBatAnimCharBuffAfterCallBack1", "LQZBatAnimCharBuffAfterCallBack2", "LQZBatAnimPlayOver"});
-
     // Campaign
     standIn("campaign", {"QZShowLvUpAnimation", "QZShowLvUpAnimationEnd"});
 

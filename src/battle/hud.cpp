@@ -1,6 +1,7 @@
 #include "battle/hud.h"
 
 #include "account/guide.h"
+#include "base/format.h"
 #include "battle/battle.h"
 #include "battle/battle_state.h"
 #include "battle/record.h"
@@ -96,7 +97,7 @@ void createSpeedButton() {
         CQZButtonSetBYGPrompt(hud->speedBtn, QZGetFunctionOpenTips(speedGates[cap - 1]));
     showSpeedLevel();
     if (globalBat->globalBatModule == BattleModule::campaign && cap > 1) {
-        QZGuideRegTargetWithObjId(hud->speedBtn, GuideTargetId::battleSpeed);
+        QZGuideRegTargetWithObjId(hud->speedBtn, GuideTargetId::battleSpeedButton);
         QZGuideActiveGuide(battleSpeedGuideId);
     }
 }

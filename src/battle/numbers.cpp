@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/format.h"
 #include "base/numbers.h"
 #include "battle/battle_state.h"
 #include "ui/toolkit.h"

@@ -66,7 +66,7 @@ def add_effects(tables):
     for effect_id, attribute in OPENING_EFFECTS.items():
         name, picture = ATTRIBUTES[attribute]
         tables.add("meskar_skill.effect", effect_id, effectType=ATTRIBUTE, effectValue=[0, attribute, 0.1])
-        tables.add("meskar_resconf.buff", effect_id, des=f"全军{name}提高%d%%", buffNum=[f"buffnum_{picture}1.png"],
+        tables.add("meskar_resconf.buff", effect_id, des=f"全军{name}提高%d%%", buffNum=[f"buffnum_opening_{picture}.png"],
                    buffAppear=2)
 
 
