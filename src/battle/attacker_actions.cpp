@@ -109,9 +109,11 @@ double _batCreateBeastSkillAction(double startTick, int beastId) {
     return startTick + QZBatAnimGetBeastSkillDuration() * 1000;
 }
 
-RunTicks _batCreateAtkerRunAction(const BatChar& attacker, const BatChar& defender, double startTick, RunType playType) {
+RunTicks _batCreateAtkerRunAction(const BatChar& attacker, const BatChar& defender, double startTick,
+                                  RunType playType) {
     const Run run = planRun(defender, playType);
-    const double travel = std::ceil(QZRenderGetDistanceIn2Point(attacker.pos, run.target) / batConst_charRunSpeed * 1000);
+    const double travel =
+        std::ceil(QZRenderGetDistanceIn2Point(attacker.pos, run.target) / batConst_charRunSpeed * 1000);
     batReplay->batVar_atkerCastPos = run.target;
     queueFor(attacker.place, BatActType::atkerRun, startTick, [=](const BatChar& runner) {
         // The glow blinks by itself, so it would stay in sight when a cast hides the card.

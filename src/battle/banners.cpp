@@ -36,8 +36,8 @@ constexpr Point acrossBanner(double share) {
 }
 
 void showPrompt(std::string_view picture) {
-    const NodeId prompt = _uiCreatePicture(globalBat->effectLayer, picture,
-                                           {.at = promptAt, .z = batConst_centerPromptZOrder, .scale = promptStartScale});
+    const NodeId prompt = _uiCreatePicture(
+        globalBat->effectLayer, picture, {.at = promptAt, .z = batConst_centerPromptZOrder, .scale = promptStartScale});
     QZSpriteAnimation(prompt, "batPrewarPrompt1");
     QZAudioSoundPlaying(SoundId::petBattle);
 }

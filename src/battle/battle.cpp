@@ -85,7 +85,8 @@ void createScreen() {
     });
     QZBatSceneInitCreate();
     QZBatUICreate();
-    CQZplayBgSound(battle.globalBatModule == BattleModule::arena ? "audio/music/batArena.mp3" : "audio/music/batFb.mp3");
+    CQZplayBgSound(battle.globalBatModule == BattleModule::arena ? "audio/music/batArena.mp3"
+                                                                 : "audio/music/batFb.mp3");
 }
 
 void QZBatStartRunCheckGuide(bool firstEnter) {

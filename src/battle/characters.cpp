@@ -31,7 +31,9 @@ constexpr std::array<double, slotCount> marchDelaysMs{0, 80, 30, 60, 0, 50};
 GameState<std::map<BatPlace, BatChar>> batArray_currentChars;
 
 double scaleOf(int bBoss) {
-    return bBoss == boss ? batConst_bossCardScale : bBoss == bigBoss ? batConst_bigBossCardScale : batConst_charCardScale;
+    return bBoss == boss      ? batConst_bossCardScale
+           : bBoss == bigBoss ? batConst_bigBossCardScale
+                              : batConst_charCardScale;
 }
 
 void mBatCharInsert(const BattleFighterReply& fighter) {
@@ -60,8 +62,9 @@ void mBatCharCreate(BatChar& character, bool hide) {
     const double overhang = (character.scale - batConst_charCardScale) * cardFrameSize.height;
     character.pos = QZBatFormationGetPos(character.place) +
                     QZBatFormationForward(character.place.side, overhang * (character.bBoss == bigBoss ? 0.6 : 0.4));
-    character.objectId = QZCharCardCreate(globalBat->sceneLayer, character.mId,
-                                          {.at = character.pos, .z = cardDepth, .scale = character.scale, .blink = false});
+    character.objectId =
+        QZCharCardCreate(globalBat->sceneLayer, character.mId,
+                         {.at = character.pos, .z = cardDepth, .scale = character.scale, .blink = false});
     CQZSpriteVisible(character.objectId, !hide && character.appearStatus != heldForStory);
 }
 
@@ -77,10 +80,12 @@ std::string upright(std::string_view text) {
 
 void QZBatCreateCharName(BatChar& character) {
     if (!CQZSpriteExists(character.nameId)) {
-        character.nameId = _uiCreateQZLabelTTF(
-            character.objectId, upright(QZGetResConfArticleName(character.mId)),
-            {nameSize, QZGetNameColorOnQuality(character.mId)},
-            {.at = {-nameLeft / character.scale, nameTop}, .anchor = Anchor::topLeft, .tag = nameTag, .outlined = true});
+        character.nameId = _uiCreateQZLabelTTF(character.objectId, upright(QZGetResConfArticleName(character.mId)),
+                                               {nameSize, QZGetNameColorOnQuality(character.mId)},
+                                               {.at = {-nameLeft / character.scale, nameTop},
+                                                .anchor = Anchor::topLeft,
+                                                .tag = nameTag,
+                                                .outlined = true});
         CQZSpriteSetScale(character.nameId, 1 / character.scale);
     }
     CQZSpriteVisible(character.nameId, true);
@@ -159,10 +164,11 @@ void QZBatCharCreateReinforcements() {
 void QZBatCreateCharBlood(BatChar& character) {
     const double share = ratio(character.hp, character.maxhp);
     if (!CQZSpriteExists(character.blood)) {
-        character.blood = QZShowProgressBarWith3Part(character.objectId, "newRes/np/bat_bloodGreen.png", bloodWidths, share,
-                                                     {.at = {CQZSpriteWidth(character.objectId) / 2, -bloodDrop},
-                                                      .anchor = Anchor::top,
-                                                      .z = batConst_charBloodZOrder});
+        character.blood =
+            QZShowProgressBarWith3Part(character.objectId, "newRes/np/bat_bloodGreen.png", bloodWidths, share,
+                                       {.at = {CQZSpriteWidth(character.objectId) / 2, -bloodDrop},
+                                        .anchor = Anchor::top,
+                                        .z = batConst_charBloodZOrder});
         QZShowProgressBarWith3Part(character.blood, "newRes/np/bat_bloodRed.png", bloodWidths, 1,
                                    {.anchor = Anchor::bottomLeft, .z = -1});
         CQZSpriteSetScale(character.blood, 1 / character.scale);

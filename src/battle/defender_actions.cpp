@@ -123,7 +123,8 @@ void addBuffMovie(BatChar& bearer, int animId) {
 void removeBuffMovie(BatChar& bearer, int animId) {
     const auto slot = bearer.buffAnims.find(animId);
     if (slot == bearer.buffAnims.end()) {
-        logWarning("【Warning】删除buff动画时,动画槽中不存在该动画,side and form={} {}", bearer.place.side, bearer.place.form);
+        logWarning("【Warning】删除buff动画时,动画槽中不存在该动画,side and form={} {}", bearer.place.side,
+                   bearer.place.form);
     } else if (--slot->second.count == 0) {
         CQZSpriteDelete(slot->second.objectId);
         bearer.buffAnims.erase(slot);

@@ -41,7 +41,8 @@ Point QZBatFormationGetPos(BatPlace place) {
         logWarning("No slot {} on side {}", place.form, place.side);
         return {};
     }
-    const Point backRow{firstColumnX + columnGap * columnOf(place), place.side == ownSide ? ownBackRowY : enemyBackRowY};
+    const Point backRow{firstColumnX + columnGap * columnOf(place),
+                        place.side == ownSide ? ownBackRowY : enemyBackRowY};
     return backRow + QZBatFormationForward(place.side, place.form <= rowLength ? rowGap : 0);
 }
 

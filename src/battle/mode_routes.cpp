@@ -25,7 +25,8 @@ void tellStoryBeforeBattle() {
 }
 
 void tellStoryOfWave() {
-    // QZMonsterNumberEnterStory(globalBat->batVar_sendTargetId, globalBat->batVar_totalWaveCount, QZBatPreFightStoryEnd)
+    // QZMonsterNumberEnterStory(globalBat->batVar_sendTargetId, globalBat->batVar_totalWaveCount,
+    // QZBatPreFightStoryEnd)
     notBuiltYet("campaign", Announce::never);
     QZBatPreFightStoryEnd();
 }

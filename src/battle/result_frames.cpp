@@ -29,7 +29,8 @@ ResultFrame slideFrameIn(int sound) {
 
 ResultFrame QZCreateResultFailUI() {
     const ResultFrame frame = slideFrameIn(SoundId::defeat);
-    _uiCreatePicture(frame.panel, "newRes/ui/instance/instance_fail_title.png", {.at = pointOf(frame.panel, Anchor::top)});
+    _uiCreatePicture(frame.panel, "newRes/ui/instance/instance_fail_title.png",
+                     {.at = pointOf(frame.panel, Anchor::top)});
     return frame;
 }
 

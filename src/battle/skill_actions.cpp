@@ -81,7 +81,8 @@ double playArea(int defSide, int animId, ExtraType type) {
         return spreading.step(1).action.duration;
     }
     if (type == ExtraType::spinning) {
-        QZSpriteAnimation(playBattleMovie(animId, {.at = before(spinningOffset), .frameHold = spinningHold}), "rotateSelf");
+        QZSpriteAnimation(playBattleMovie(animId, {.at = before(spinningOffset), .frameHold = spinningHold}),
+                          "rotateSelf");
         return spinningHold * battleFrameTime(animId);
     }
     playBattleMovie(animId, {.at = before(areaOffset), .angle = angle});
@@ -113,7 +114,8 @@ void _batPlaySkillFlyAction(const std::vector<Flight>& flights, double duration,
         const NodeId projectile =
             playBattleMovie(skill.flyAnim, {.at = from, .angle = QZRenderGetAngleIn2Point(from, to), .loops = true});
         const double lingering = batConst_nextFrameTime / 1000;
-        QZSpriteAnimation(projectile, {Anim::moveTo(to, duration * multiple), Anim::removeNode().after(1).at(lingering)});
+        QZSpriteAnimation(projectile,
+                          {Anim::moveTo(to, duration * multiple), Anim::removeNode().after(1).at(lingering)});
         if (skill.flyAction == 1 && type != FlyType::arrowRain)
             QZSpriteAnimation(projectile, "batSkillFlyRotate");
     }

@@ -170,7 +170,8 @@ private:
 
     void addAttackerEnd() {
         if (moves_.gesture == Gesture::vanish)
-            attackerTick_ = _batCreateAtkerCastEndAction(attacker_, mainTick_ - castEndLead * batVar_playSpeedMultiple());
+            attackerTick_ =
+                _batCreateAtkerCastEndAction(attacker_, mainTick_ - castEndLead * batVar_playSpeedMultiple());
         _batCreateDeleteAtkerAction(attacker_, attackerTick_);
     }
 

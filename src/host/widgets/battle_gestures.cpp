@@ -54,17 +54,17 @@ void perform(NodeId card, double delay, double seconds, std::function<Pose(doubl
     Node* node = stage().find(card);
     if (!node)
         return;
-    CQZSpriteTween(card, {.start_time = delay, .duration = seconds},
-                   [node, poseAt = std::move(poseAt)](double part) {
-                       const Pose pose = part >= 1 ? Pose{} : poseAt(part);
-                       node->shake = pose.offset;
-                       node->rotation = pose.tilt;
-                       node->squeeze = pose.size;
-                   });
+    CQZSpriteTween(card, {.start_time = delay, .duration = seconds}, [node, poseAt = std::move(poseAt)](double part) {
+        const Pose pose = part >= 1 ? Pose{} : poseAt(part);
+        node->shake = pose.offset;
+        node->rotation = pose.tilt;
+        node->squeeze = pose.size;
+    });
 }
 
 void moveTo(NodeId card, Point to, double delay, double seconds, Ease ease) {
-    CQZAnimSpriteMoveTo(card, {.start_time = delay, .duration = seconds, .offset = to.x, .offset2 = to.y, .ease = ease});
+    CQZAnimSpriteMoveTo(card,
+                        {.start_time = delay, .duration = seconds, .offset = to.x, .offset2 = to.y, .ease = ease});
 }
 
 void flash(NodeId card, Rgb colour, double seconds) {
@@ -109,8 +109,9 @@ void CQZBattleCharPlayRunAction(NodeId card, RunStyle style, Point to, double tr
 
 void CQZBattleCharPlayMultipleAttackRunAction(NodeId card, Point to, double travel, double windUp, double swing) {
     CQZBattleCharPlayRunAction(card, RunStyle::Plain, to, travel, windUp);
-    perform(card, windUp + travel, swing,
-            [](double part) { return Pose{{-150 * wave(part), 0}, -22 * wave(part), 1 + 0.12 * arch(part)}; });
+    perform(card, windUp + travel, swing, [](double part) {
+        return Pose{{-150 * wave(part), 0}, -22 * wave(part), 1 + 0.12 * arch(part)};
+    });
 }
 
 void CQZBattleAttackerPlayCastAction(NodeId card, CastGesture gesture, int side, int slot, double seconds) {

@@ -41,10 +41,9 @@ void addBuffs(SequenceTable& table) {
                                   stretchTo(1, 1, 1).after(4),
                                   callNamed("QZBatAnimCenterBuffTopEffectCreate").after(4)};
     table["batCenterBuffTopEffect"] = {fadeOut(4), zoomTo(2, 4), removeNode().after(1)};
-    table["batCharBuffPre"] = {zoomTo(1.25, 2), callNamed("LQZBatAnimCharBuffCallBack1").after(1),
-                               zoomTo(1, 2).at(6), callNamed("LQZBatAnimCharBuffCallBack2").after(3)};
-    table["batBuffArrowHead"] = {fadeTo(255, 2), moveByY(50, 2).after(1), fadeOut(2).after(2),
-                                 removeNode().after(3)};
+    table["batCharBuffPre"] = {zoomTo(1.25, 2), callNamed("LQZBatAnimCharBuffCallBack1").after(1), zoomTo(1, 2).at(6),
+                               callNamed("LQZBatAnimCharBuffCallBack2").after(3)};
+    table["batBuffArrowHead"] = {fadeTo(255, 2), moveByY(50, 2).after(1), fadeOut(2).after(2), removeNode().after(3)};
     table["batCharBuffAfter"] = {zoomTo(1.25, 1), callNamed("LQZBatAnimCharBuffAfterCallBack1").at(3),
                                  zoomTo(1, 2).at(9), callNamed("LQZBatAnimCharBuffAfterCallBack2").after(3)};
 }
