@@ -26,9 +26,13 @@ constexpr double middleY = 270;
 constexpr double buildingY = 184;
 constexpr double nameRise = 20;
 constexpr double boardY = 200;
-constexpr Point boardLevelAt{110, 122};
-constexpr Point boardNameAt{110, 88};
-constexpr double boardTextWidth = 124;
+constexpr Point boardLevelAt{110, 120};
+constexpr Point boardNameAt{110, 90};
+constexpr double boardTextWidth = 116;
+constexpr double boardLevelSize = 22;
+constexpr double boardNameSize = 26;
+constexpr Rgb boardLevelColour = 0xA82014;
+constexpr Rgb boardNameColour = 0x5A3214;
 
 struct Cloud {
     const char* picture;
@@ -91,13 +95,13 @@ void QZBGClickHanle(int openId) {
         QZgameOpenOneFunction(openId);
 }
 
-void addName(const BuildingRow& row, House& house) {
-    if (CQZSpriteExists(house.nameBox))
-        return;
+void drawName(const BuildingRow& row, House& house) {
+    CQZSpriteDelete(house.nameBox);
     const Point at = CQZGetSpritePosition(house.objectId) + Point{0, CQZSpriteHeight(house.objectId) + nameRise};
-    house.nameBox = _uiCreatePicture(city->house, "newRes/building/name_box.png", {.at = at});
-    _uiCreatePicture(house.nameBox, row.name_image, {.at = centreOf(house.nameBox)});
-    CQZSpriteSetTapHandler(house.nameBox, [openId = row.type_id] { QZBGClickHanle(openId); });
+    house.nameBox = _creatUi_Button(city->house, "newRes/building/name_box.png", row.name_image,
+                                    [openId = row.type_id] { QZBGClickHanle(openId); }, {.at = at});
+    CQZButtonSetBYGPrompt(house.nameBox, QZGetFunctionOpenTips(row.type_id));
+    CQZButtonSetBTouchBeganPrompt(house.nameBox, !house.open);
 }
 
 NodeId createLevelBoard(const BuildingRow& row) {
@@ -106,8 +110,8 @@ NodeId createLevelBoard(const BuildingRow& row) {
                          {.at = {static_cast<double>(row.coordinate), boardY}, .anchor = Anchor::bottom});
     const std::string level =
         formatText(NSLocalizedString("%d级开放", "主城建筑未开放提示"), QZGetFunctionOpenLevel(row.type_id));
-    _uiCreateQZLabelTTF(board, level, QZGetDarkBrownFont(3), {.at = boardLevelAt, .maxWidth = boardTextWidth});
-    _uiCreateQZLabelTTF(board, row.house, QZGetDarkBrownFont(5), {.at = boardNameAt, .maxWidth = boardTextWidth});
+    _uiCreateQZLabelTTF(board, level, {boardLevelSize, boardLevelColour}, {.at = boardLevelAt, .maxWidth = boardTextWidth});
+    _uiCreateQZLabelTTF(board, row.house, {boardNameSize, boardNameColour}, {.at = boardNameAt, .maxWidth = boardTextWidth});
     return board;
 }
 
@@ -128,11 +132,11 @@ void createBuilding(const BuildingRow& row) {
     QZGuideRegTargetWithObjId(house.objectId, {GuidePrefix::building, openId});
 
     if (house.open) {
-        addName(row, house);
+        drawName(row, house);
     } else if (isUpcoming(openId)) {
         CQZSetSpriteGray(house.objectId, true);
         CQZButtonSetBYGPrompt(house.objectId, QZGetFunctionOpenTips(openId));
-        addName(row, house);
+        drawName(row, house);
     } else {
         CQZSpriteVisible(house.objectId, false);
         house.noti = createLevelBoard(row);
@@ -146,7 +150,7 @@ void finishOpening(const BuildingRow& row) {
         house.open = true;
         CQZSpriteVisible(house.objectId, true);
         CQZSetSpriteGray(house.objectId, false);
-        addName(row, house);
+        drawName(row, house);
     }
     QZBuildingEffectShowOver(row.type_id);
 }

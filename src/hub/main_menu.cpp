@@ -5,6 +5,7 @@
 #include "core/not_built_yet.h"
 #include "core/scenes.h"
 #include "core/unlock_gate.h"
+#include "growth/upgrade_animation.h"
 #include "host/bridge/sound.h"
 #include "host/bridge/storage.h"
 #include "hub/city.h"
@@ -41,6 +42,7 @@ struct MainMenu {
     bool isFirstCreate = true;
     bool usedBottomBar = false;
     NodeId bottomBar;
+    NodeId root;
 };
 
 GameState<MainMenu> menu;
@@ -103,7 +105,7 @@ void QZEnterMainScene() {
     if (!menu->isFirstCreate && !isMissing)
         return;
     CQZplayBgSound("audio/music/login.mp3");
-    notBuiltYet("growth", Announce::never); // QZDeleteAnimationSchedule
+    QZDeleteAnimationSchedule();
     QZResetAllLayer();
     QZCreateCityBg();
     QZCreateMenuTopBar();
@@ -115,7 +117,7 @@ void QZEnterMainScene() {
 }
 
 void QZCreateMenuScene() {
-    if (!menu->usedBottomBar)
+    if (!menu->usedBottomBar || !CQZSpriteExists(menu->root))
         QZGameSetNowSceneType();
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::menuScene);
     if (!root) {
@@ -123,6 +125,7 @@ void QZCreateMenuScene() {
             Touch_menu_bottom_open_button();
         return;
     }
+    menu->root = root;
     setCityInUse(true);
     CQZsetNodeDestructor(root, [] { setCityInUse(false); });
     buildMenu(root);

@@ -18,7 +18,9 @@ namespace {
 using namespace QZgameFunctionType;
 
 constexpr Point shadowOffset{0, -26};
-constexpr Point rechargeGlowOffset{0, 8};
+constexpr Point rechargeGlowOffset{0, 10};
+constexpr double rechargeGlowScale = 0.8;
+constexpr int rechargeGlowOpacity = 150;
 constexpr int rechargeGlowMovie = 20431;
 constexpr int rechargeGlowZ = 20;
 constexpr int switchedOn = 1;
@@ -105,7 +107,7 @@ NodeId createMenuButton(NodeId parent, const MenuButtonRow& row, Point at, Callb
     addGround(button, row.types);
     QZHideFiveStarButton(button, row.id);
     if (row.id == openExcharge)
-        _uiPlayMovie(button, rechargeGlowMovie, {.at = centreOf(button) + rechargeGlowOffset, .z = rechargeGlowZ});
+        _uiPlayMovie(button, rechargeGlowMovie, {.at = centreOf(button) + rechargeGlowOffset, .z = rechargeGlowZ, .scale = rechargeGlowScale, .opacity = rechargeGlowOpacity});
     gateButton(button, row.id);
     QZRegNoticeHander(row.id, button);
     return button;

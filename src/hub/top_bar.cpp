@@ -8,11 +8,11 @@
 #include "core/metrics.h"
 #include "core/network.h"
 #include "core/player.h"
-#include "data/tables/cells.h"
 #include "host/bridge/clock.h"
 #include "hub/player_info_box.h"
 #include "hub/shared_widgets.h"
 #include "hub/team_bar.h"
+#include "hub/vip_gate.h"
 #include "protocol/messages/character.h"
 #include "ui/toolkit.h"
 
@@ -151,8 +151,9 @@ void QZResetShowCharInfo() {
     CQZQZLabelTFFSetString(top.calibration, formatText("%d/%d", QZGetCharCalibration(), QZGetCharMaxCalibration()));
     QZResetProgressBarWith3Part(top.calibrationBar, share(QZGetCharCalibration(), QZGetCharMaxCalibration()));
     QZResetProgressBarWith3Part(top.expBar, share(QZGetGlobalCharExp(), QZGetGlobalCharMaxExp()));
-    CQZSetSpriteGray(top.weekVip, (QZGetCahrVipLevel() & (VipCardBit::week | VipCardBit::hour)) == 0);
-    CQZSetSpriteGray(top.monthVip, (QZGetCahrVipLevel() & VipCardBit::month) == 0);
+    const VipCards cards = QZPlayerGetCharVIPType(QZGetCahrVipLevel());
+    CQZSetSpriteGray(top.weekVip, !cards.week && !cards.hour);
+    CQZSetSpriteGray(top.monthVip, !cards.month);
     QZMenuDrawCharCalibrationRecoverTimer();
     refreshTeamBarFigures();
 }

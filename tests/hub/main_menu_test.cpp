@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "core/player.h"
+#include "core/scenes.h"
+#include "core/unlock_gate.h"
+#include "host/bridge/clock.h"
+#include "host/bridge/nodes.h"
+#include "host/scene/driver.h"
+#include "hub/main_menu.h"
+#include "hub/menu_buttons.h"
+#include "hub/red_dots.h"
+#include "hub/shared_widgets.h"
+#include "protocol/messages/character.h"
+#include "protocol/messages/function_open.h"
+#include "protocol/messages/icon_push.h"
+#include "support/journey.h"
+#include "support/screen.h"
+#include "support/test_game.h"
+
+namespace {
+
+using namespace QZgameFunctionType;
+using server::StartingSave;
+
+void pushBadges(TestGame& game, std::vector<ProtBadge> badges) {
+    game.push(BadgesPush{.iconList = std::move(badges)});
+}
+
+void putOutBadges() {
+    for (int openId = 0; openId <= openActivityReward; ++openId)
+        QZResetNoticeState(openId, RedDot::none);
+}
+
+TEST(RedDots, KeepCountersButNoFlagForALockedFeature) {
+    TestGame game(StartingSave::Rookie);
+    QZResetNoticeState(openAchieve, RedDot::isNew, 2, 3);
+    EXPECT_EQ(QZGetNoticeFlag(openAchieve), RedDot::none);
+    QZResetNoticeState(openAchieve, RedDot::isNew);
+    EXPECT_EQ(QZGetNoticeValue(openAchieve), (NoticeValues{2, 3}));
+    QZResetNoticeState(openAchieve, RedDot::none);
+    EXPECT_EQ(QZGetNoticeValue(openAchieve), NoticeValues{});
+}
+
+TEST(RedDots, FollowTheServersCountsUpToAnUnknownKind) {
+    TestGame game(StartingSave::Veteran);
+    putOutBadges();
+    pushBadges(game, {{0, 9, 1}, {2, 3, 1}, {1, 4, 2}, {10, 5, 3}, {7, 1, 1}, {7, 6, 3}, {5, -2, 1}, {12, 1, 1}, {3, 1, 1}});
+
+    const struct {
+        int openId;
+        int flag;
+        NoticeValues counters;
+    } expected[] = {
+        {openEmail, RedDot::isNew, {3, 0}},     {openPresent, RedDot::isNew, {0, 4}}, {openDaily, RedDot::none, {5, 0}},
+        {openActivity, RedDot::reward, {6, 0}}, {openFrineds, RedDot::none, {}},      {openAchieve, RedDot::none, {}},
+    };
+    for (const auto& row : expected) {
+        EXPECT_EQ(QZGetNoticeFlag(row.openId), row.flag) << row.openId;
+        EXPECT_EQ(QZGetNoticeValue(row.openId), row.counters) << row.openId;
+    }
+    QZResetNoticeState(openBoss, RedDot::reward, 5);
+    EXPECT_EQ(QZGetNoticeFlag(RedDot::bossScreen), RedDot::reward);
+}
+
+TEST(RedDots, AreSummedUpOnTheClosedBoxAndAwayFromTheMenu) {
+    TestGame game(StartingSave::Veteran);
+    putOutBadges();
+    QZResetNoticeState(openVip, RedDot::reward);
+    EXPECT_EQ(QZGetNoticeFlag(RedDot::foldOutBox), RedDot::none);
+    QZResetNoticeState(openEmail, RedDot::isNew);
+    EXPECT_EQ(QZGetNoticeFlag(RedDot::foldOutBox), RedDot::isNew);
+    playJourney(game, "tap \"更多\"");
+    EXPECT_EQ(QZGetNoticeFlag(RedDot::foldOutBox), RedDot::none);
+    playJourney(game, "tap \"收起\"");
+    EXPECT_EQ(QZGetNoticeFlag(RedDot::foldOutBox), RedDot::isNew);
+
+    EXPECT_EQ(QZGetNoticeFlag(openMenu), RedDot::none);
+    playJourney(game, "tap \"点将台\"");
+    EXPECT_EQ(QZGetNoticeFlag(openMenu), RedDot::isNew);
+}
+
+TEST(MainMenu, ClosesTheGapOfASwitchedOffButtonExceptOnTheBottomBar) {
+    TestGame game(StartingSave::Veteran);
+    EXPECT_EQ(QZIsMenuMiddleButton(openVip), SideColumn::left);
+    game.push(MenuSwitchPush{.id = openDaily, .state = 0});
+    game.push(MenuSwitchPush{.id = openShop, .state = 0});
+    EXPECT_EQ(QZIsMenuMiddleButton(openVip), SideColumn::right);
+    EXPECT_EQ(QZIsMenuMiddleButton(openDaily), std::nullopt);
+    EXPECT_EQ(shownMenuButtons(MenuButtonPlace::BottomBar).size(), 6U);
+}
+
+TEST(TopBar, RegainsOnePointOfStaminaEachPeriodUpToTheCap) {
+    TestGame game(StartingSave::Veteran);
+    globalCharData->calibration = 98;
+    game.push(StaminaClockPush{.cdtime = static_cast<int>(CQZUtilGetServerTime()) - 310});
+    EXPECT_TRUE(isOnScreen("04:50"));
+    game.step(291'000);
+    EXPECT_TRUE(isOnScreen("99/100"));
+    game.step(300'000);
+    EXPECT_TRUE(isOnScreen("100/100"));
+    EXPECT_FALSE(isOnScreen("04:5") || isOnScreen("05:00"));
+}
+
+TEST(TopBar, ShowsTheInformationBoxForAsLongAsTheTouchLasts) {
+    TestGame game(StartingSave::Veteran);
+    game.step(500);
+    host::scene::touchBegan({320, 900});
+    game.step();
+    EXPECT_TRUE(isOnScreen("月卡剩余天数：30天"));
+    EXPECT_FALSE(isOnScreen("周卡剩余天数"));
+    saveShot(game, "hub-information");
+    host::scene::touchCancelled();
+    EXPECT_FALSE(isOnScreen("当前等级"));
+}
+
+TEST(TopBar, ShortensOnlyAmountsAboveTenThousand) {
+    TestGame game;
+    EXPECT_EQ(NumToString(10'000), "10000");
+    EXPECT_EQ(NumToString(10'001), "1万");
+    EXPECT_EQ(NumToString(129'999), "12万");
+}
+
+TEST(City, AnOpeningThatIsCutShortLetsTheNextOneRun) {
+    TestGame game(StartingSave::Rookie);
+    game.push(FeatureOpenedPush{.id = openBoss});
+    game.push(FeatureOpenedPush{.id = openGuild});
+    game.step(200);
+    QZResetAllLayer();
+    EXPECT_TRUE(game.runUntil([] { return QZGetFunctionBuildingState(openGuild); }));
+    EXPECT_TRUE(QZGetFunctionBuildingState(openBoss));
+}
+
+} // namespace
