@@ -110,8 +110,10 @@ NodeId createLevelBoard(const BuildingRow& row) {
                          {.at = {static_cast<double>(row.coordinate), boardY}, .anchor = Anchor::bottom});
     const std::string level =
         formatText(NSLocalizedString("%d级开放", "主城建筑未开放提示"), QZGetFunctionOpenLevel(row.type_id));
-    _uiCreateQZLabelTTF(board, level, {boardLevelSize, boardLevelColour}, {.at = boardLevelAt, .maxWidth = boardTextWidth});
-    _uiCreateQZLabelTTF(board, row.house, {boardNameSize, boardNameColour}, {.at = boardNameAt, .maxWidth = boardTextWidth});
+    _uiCreateQZLabelTTF(board, level, {boardLevelSize, boardLevelColour},
+                        {.at = boardLevelAt, .maxWidth = boardTextWidth});
+    _uiCreateQZLabelTTF(board, row.house, {boardNameSize, boardNameColour},
+                        {.at = boardNameAt, .maxWidth = boardTextWidth});
     return board;
 }
 

@@ -107,7 +107,11 @@ NodeId createMenuButton(NodeId parent, const MenuButtonRow& row, Point at, Callb
     addGround(button, row.types);
     QZHideFiveStarButton(button, row.id);
     if (row.id == openExcharge)
-        _uiPlayMovie(button, rechargeGlowMovie, {.at = centreOf(button) + rechargeGlowOffset, .z = rechargeGlowZ, .scale = rechargeGlowScale, .opacity = rechargeGlowOpacity});
+        _uiPlayMovie(button, rechargeGlowMovie,
+                     {.at = centreOf(button) + rechargeGlowOffset,
+                      .z = rechargeGlowZ,
+                      .scale = rechargeGlowScale,
+                      .opacity = rechargeGlowOpacity});
     gateButton(button, row.id);
     QZRegNoticeHander(row.id, button);
     return button;

@@ -10,6 +10,7 @@
 #include "cards/team_roster.h"
 #include "cards/team_rules.h"
 #include "core/features.h"
+#include "core/not_built_yet.h"
 #include "core/player.h"
 #include "core/unlock_gate.h"
 #include "hub/menu_buttons.h"
@@ -103,6 +104,7 @@ void drawHelperButton(NodeId bar) {
 void QZOtherTeamOpen(int) {
     teamBar->otherTeamIsNew = true;
     CQZSetSpriteGray(teamBar->helperButton, false);
+    notBuiltYet("invasion", Announce::never); // The boss screen has the same button to ungrey.
 }
 
 } // namespace

@@ -44,7 +44,8 @@ TEST(RedDots, KeepCountersButNoFlagForALockedFeature) {
 TEST(RedDots, FollowTheServersCountsUpToAnUnknownKind) {
     TestGame game(StartingSave::Veteran);
     putOutBadges();
-    pushBadges(game, {{0, 9, 1}, {2, 3, 1}, {1, 4, 2}, {10, 5, 3}, {7, 1, 1}, {7, 6, 3}, {5, -2, 1}, {12, 1, 1}, {3, 1, 1}});
+    pushBadges(game,
+               {{0, 9, 1}, {2, 3, 1}, {1, 4, 2}, {10, 5, 3}, {7, 1, 1}, {7, 6, 3}, {5, -2, 1}, {12, 1, 1}, {3, 1, 1}});
 
     const struct {
         int openId;
