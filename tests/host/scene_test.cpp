@@ -269,4 +269,31 @@ TEST_F(Scene, AnEditBoxCountsCharactersAndMasksThem) {
     EXPECT_EQ(events, "ended");
 }
 
+TEST_F(Scene, ParallaxLayersReachTheirEndsTogether) {
+    const NodeId view = place(CQZCityBackgroundCreate(), {});
+    const NodeId near = CQZSpriteNew();
+    const NodeId far = CQZSpriteNew();
+    CQZCityBgAddItem(view, near, 1640, true);
+    CQZCityBgAddItem(view, far, 840, false);
+    CQZSetCityViewPosition(view, -500);
+    EXPECT_EQ(CQZGetSpritePosition(near).x, -500);
+    EXPECT_EQ(CQZGetSpritePosition(far).x, -100);
+
+    drag({630, 400}, {10, 400});
+    EXPECT_EQ(CQZGetSpritePosition(near).x, -1000);
+    pass(500);
+    EXPECT_EQ(CQZGetSpritePosition(far).x, -200);
+}
+
+TEST_F(Scene, LayersBehindAnOpaqueBackdropAreNotDrawn) {
+    place(CQZSpritePictureCreate("city.png"), {320, 480}, CQZLayerNode(Layer::Scene));
+    const NodeId backdrop = place(CQZSpritePictureCreate("backdrop.jpg"), {320, 480});
+    const auto cityIsDrawn = [this] { return drawn().find("city.png") != std::string::npos; };
+    EXPECT_TRUE(cityIsDrawn());
+    CQZSpriteSetScale(backdrop, 20);
+    EXPECT_FALSE(cityIsDrawn());
+    CQZSetSpriteOpacity(backdrop, 200);
+    EXPECT_TRUE(cityIsDrawn());
+}
+
 } // namespace
