@@ -16,7 +16,7 @@ constexpr double columnPitch = 135;
 constexpr double rowPitch = 90;
 /// What the frame adds to the height of its rows.
 constexpr double frameMargins = 110;
-constexpr double frameWidth = 612;
+constexpr double frameWidth = 640;
 constexpr double firstRowDrop = 108;
 constexpr double ornamentDrop = 34;
 /// The part of the view below the open frame, where the arrow hangs.
