@@ -45,6 +45,8 @@ constexpr Step steps[] = {
     QZBatForgetPendingStart,
     // Floating texts
     CQZResetMsgTextLayer,
+    // Brings back the stories that the queue and that layer held
+    resumeInterruptedStories,
 };
 
 } // namespace

@@ -44,7 +44,7 @@ constexpr FeatureEntry entries[] = {
     // Recharge rewards
     {openRecharReward, [](Args) { notBuiltYet("hub"); }},
     // The campaign
-    {openInstance, [](Args) { notBuiltYet("campaign"); }},
+    {openInstance, [](Args) { QZEnterInstance(); }},
     // The tower
     {openPve, [](Args) { notBuiltYet("campaign"); }},
     // Studies

@@ -44,6 +44,11 @@
 #include "battle/battle.h"
 
 // Campaign
+#include "campaign/assist_friends.h"
+#include "campaign/campaign_entries.h"
+#include "campaign/campaign_messages.h"
+#include "campaign/result_record.h"
+#include "campaign/story.h"
 
 // Tower
 

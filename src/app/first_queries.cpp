@@ -43,13 +43,13 @@ constexpr Step steps[] = {
     // Invite code, then friends and offline requests: 1827
     [] { notBuiltYet("social"); },
     // Assist friends: 21001
-    [] { notBuiltYet("campaign"); },
+    QZSilenceQueryHelperInfo,
     // Stories: 22001
-    [] { notBuiltYet("campaign"); },
+    QZSilenceQueryStoryInfo,
     // Activity dungeons: 700
     [] { notBuiltYet("activities"); },
     // Campaign progress: 30001
-    [] { notBuiltYet("campaign"); },
+    QZSilenceQueryInstanceInfo,
     // Next VIP welfare time: 20834
     [] { notBuiltYet("activities"); },
     // Tasks and VIP rewards: 10035, 20004, 20000

@@ -37,7 +37,7 @@ constexpr Step steps[] = {
     // menu: the main menu
     initMainMenu,
     // instance: the campaign
-    [] { notBuiltYet("campaign"); },
+    initCampaign,
     // friends
     [] { notBuiltYet("social"); },
     // arena: the older arena screens

@@ -19,9 +19,6 @@ void standInForAnimationCallbacks() {
     // Hub: broadcasts
     standIn("hub", {"LQZNoticStartMoveNext", "LQZShowFireworks2", "LQZShowFireworks3", "LQZShowSuperNoticeOver"});
 
-    // Campaign
-    standIn("campaign", {"QZShowLvUpAnimation", "QZShowLvUpAnimationEnd"});
-
     // Tower
     standIn("campaign", {"QZPveSaodangFontMove", "QZPveSaodangFontMove2"});
 
@@ -90,7 +87,7 @@ void wireTutorial(ToolkitHooks& hooks) {
 }
 
 void wireCampaign(ToolkitHooks& hooks) {
-    hooks.closeBattleResult = [] { notBuiltYet("campaign", Announce::never); };
+    hooks.closeBattleResult = instance_func::exit_reward_scene;
 }
 
 void wireRequests(ToolkitHooks& hooks) {

@@ -4,6 +4,8 @@
 #include "battle/battle.h"
 #include "battle/battle_state.h"
 #include "battle/result_frames.h"
+#include "campaign/campaign_messages.h"
+#include "campaign/story.h"
 #include "core/feature_ids.h"
 #include "core/features.h"
 #include "core/not_built_yet.h"
@@ -19,22 +21,15 @@ void leaveWithoutResult(std::string_view feature) {
 } // namespace
 
 void tellStoryBeforeBattle() {
-    // QZEnterStory(globalBat->globalBatEnterData, 2)
-    notBuiltYet("campaign", Announce::never);
-    QZBatStartRun();
+    QZEnterStory(globalBat->globalBatEnterData, StoryPlace::beforeBattle);
 }
 
 void tellStoryOfWave() {
-    // QZMonsterNumberEnterStory(globalBat->batVar_sendTargetId, globalBat->batVar_totalWaveCount,
-    // QZBatPreFightStoryEnd)
-    notBuiltYet("campaign", Announce::never);
-    QZBatPreFightStoryEnd();
+    QZMonsterNumberEnterStory(globalBat->batVar_sendTargetId, globalBat->batVar_totalWaveCount, QZBatPreFightStoryEnd);
 }
 
 void tellStoryAfterGroup() {
-    // QZMonsterEnterStory(globalBat->batVar_sendTargetId, 2)
-    notBuiltYet("campaign", Announce::never);
-    QZBatAfterFightStoryEnd();
+    QZMonsterEnterStory(globalBat->batVar_sendTargetId, GroupStoryPlace::afterFight);
 }
 
 void leaveToMode() {
@@ -42,8 +37,7 @@ void leaveToMode() {
     using enum BattleModule;
     switch (module) {
     case campaign:
-        // QZEnterStory(globalBat->globalBatEnterData, 3, QZBatIsVictory())
-        return leaveWithoutResult("campaign");
+        return QZEnterStory(globalBat->globalBatEnterData, StoryPlace::afterVictory, QZBatIsVictory());
     case towerFloor:
     case towerOccupation:
         // QZShowPveRewards()
@@ -80,6 +74,5 @@ void QZDrawBattleResultUI(bool won, BattleModule module) {
 
 void QZBatFbGoToInstanceReward() {
     logDebug("QZBatFbGoToInstanceReward");
-    // InstanceReward()
-    notBuiltYet("campaign");
+    InstanceReward();
 }

@@ -14,9 +14,11 @@ void QZEnterInstanceHard();
 /// Opens the honour ranking of the chosen difficulty: the second tab of the formation screen.
 void QZEnterInstanceHonour();
 
-/// Pictures of the campaign that other screens use too.
+/// Pictures that the campaign's screens share.
 namespace instance_pic {
-inline constexpr const char* small_star = "newRes/np/small_star.png";
-inline constexpr const char* small_star_bg = "newRes/np/starBack2.png";
-inline constexpr const char* power = "newRes/np/powerIcon.png";
+inline constexpr const char* small_star = "newRes/ui/instance/star.png";
+inline constexpr const char* small_star_bg = "newRes/ui/instance/star_slot.png";
+inline constexpr const char* progress_border = "newRes/np/trans_18.png";
+inline constexpr const char* progress_fg = "newRes/np/progress_fg.png";
+inline constexpr const char* right_arrow = "newRes/np/jiantou1.png";
 } // namespace instance_pic

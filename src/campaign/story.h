@@ -11,8 +11,10 @@
 /// battle's entrance or the result query. `result` is the battle's outcome: only a win (1) plays the last story.
 void QZEnterStory(int hardId, int place, int result = 0);
 
-/// Plays the story before (place 1) or after (place 2) the fight of a monster group, and lets the battle go on.
-void QZMonsterEnterStory(int monsterGroup, int place);
+enum class GroupStoryPlace { beforeFight = 1, afterFight = 2 };
+
+/// Plays the story before or after the fight of a monster group, and lets the battle go on.
+void QZMonsterEnterStory(int monsterGroup, GroupStoryPlace place);
 
 /// Plays the story of a wave of a monster group.
 void QZMonsterNumberEnterStory(int monsterGroup, int number, Callback continuation);

@@ -1,12 +1,15 @@
 #include "cards/formation_modes.h"
 
+#include "campaign/assist_friends.h"
+#include "campaign/campaign_entries.h"
+#include "campaign/campaign_messages.h"
 #include "cards/formation_entry.h"
 #include "core/not_built_yet.h"
 
 namespace {
 
 void returnToAssistFriends() {
-    notBuiltYet("campaign"); // openYouLayerForDeque(UIdequetypeTable::helper, QZReturnHelper)
+    openYouLayerForDeque(UIdequetypeTable::helper, QZReturnHelper);
 }
 
 void startArenaBattle(bool skip) {
@@ -21,7 +24,7 @@ void startArenaBattle(bool skip) {
 void startModeBattle(int kind, bool skip) {
     switch (kind) {
     case FormationKind::campaign:
-        notBuiltYet("campaign"); // QZInstanceStartBattle(skip)
+        QZInstanceStartBattle(skip);
         break;
     case FormationKind::invasion:
         notBuiltYet("invasion"); // boss_message_func::sendATK, with boss_ready_logic's atkType
@@ -52,7 +55,7 @@ void returnToMode(int kind, bool hasHelper) {
         if (hasHelper)
             returnToAssistFriends();
         else
-            notBuiltYet("campaign"); // QZEnterInstanceStage
+            QZEnterInstanceStage();
         break;
     case FormationKind::invasion:
         notBuiltYet("invasion"); // boss_ready_func::enter
@@ -80,5 +83,5 @@ void returnToMode(int kind, bool hasHelper) {
 }
 
 void openStageHonour() {
-    notBuiltYet("campaign"); // QZEnterInstanceHonour
+    QZEnterInstanceHonour();
 }

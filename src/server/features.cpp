@@ -20,6 +20,8 @@ Rules gameRules() {
     addBattleRules(rules);
 
     addCampaignRules(rules);
+    addStageRules(rules);
+    addAssistRules(rules);
 
     addFragmentRules(rules);
 

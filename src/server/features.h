@@ -21,6 +21,8 @@ void addHubRewardRules(Rules& rules);
 void addBattleRules(Rules& rules);
 
 void addCampaignRules(Rules& rules);
+void addStageRules(Rules& rules);
+void addAssistRules(Rules& rules);
 
 void addFragmentRules(Rules& rules);
 

@@ -11,6 +11,9 @@ NodeId QZAddCountImage(NodeId node, int count);
 /// Gives a badge a new count.
 void QZSetCountImage(NodeId badge, int count);
 
+/// A plate with a card's star count and a star.
+NodeId QZCreateStarNumber(NodeId parent, int stars, const Placement& placement = {});
+
 enum class NoticeFlag { Reward = 1, New = 2 };
 
 /// A flag with a sparkle on it.

@@ -67,3 +67,11 @@ FIRST_CHAPTER = 4001
 INTRODUCTORY_CHAPTERS = 2
 # The level that winning the last chapter on its easiest difficulty leads towards.
 FINAL_PLAYER_LEVEL = 41
+
+# What a stage's boss says on its hardest difficulty: as the last group enters, and when that fight is over.
+BOSS_WORDS = {
+    40016: ("前两回不过是陪你们走马。这一回，画戟不留情！", "痛快！许久没有人能陪我战到日落了。"),
+    40060: ("四世三公的家底，今日全押在这一阵！", "河北多义士，可惜我一个也没听……"),
+    40080: ("败走华容又如何？孤还笑得出来！", "胜败乃兵家常事。他日再会，孤请诸位饮酒。"),
+    40110: ("忍了半生，今日不必再忍。", "棋到终局，老夫落子无悔。"),
+}

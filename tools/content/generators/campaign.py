@@ -6,11 +6,12 @@ from dataclasses import dataclass
 import catalogue as ids
 import roster
 from balance import player_exp
-from chapters import CHAPTERS, FINAL_PLAYER_LEVEL, FIRST_CHAPTER, INTRODUCTORY_CHAPTERS, SCENES
+from chapters import BOSS_WORDS, CHAPTERS, FINAL_PLAYER_LEVEL, FIRST_CHAPTER, INTRODUCTORY_CHAPTERS, SCENES
 from drops import DIAMOND, SILVER, chance, currency, goods, one_of
 from enemies import BOSS, ELITE, Army, Enemy, team_power
 
 FIRST_MONSTER, FIRST_GROUP, FIRST_MONSTER_DROP, FIRST_STAGE_DROP = 20001, 30001, 52001, 54001
+FIRST_BOSS_DIALOGUE = 9001
 
 # Per difficulty: enemy level and rewards, relative to the easiest.
 LEVEL_FACTORS = (1, 1.15, 1.35)
@@ -153,6 +154,7 @@ class Campaign:
         self.tables = tables
         self.group_ids = itertools.count(FIRST_GROUP)
         self.stage_drop_ids = itertools.count(FIRST_STAGE_DROP)
+        self.dialogue_ids = itertools.count(FIRST_BOSS_DIALOGUE)
         self.monster_drops = {}
         self.army = Army(tables, FIRST_MONSTER, self.monster_drop)
         for enemy in OPENING_ENEMIES:
@@ -185,13 +187,21 @@ class Campaign:
             boss = OPENING_ENEMIES[-1]
         return groups + [self.army.group(next(self.group_ids), troops(size - 1, 3), boss)]
 
+    def add_boss_words(self, stage, group_id):
+        for sheet, words in zip(("batStory", "assistStory"), BOSS_WORDS.get(stage.id, ())):
+            story_id = next(self.dialogue_ids)
+            self.tables.add("meskar_story.dialogue", story_id, dialogue=[[roster.template(stage.boss), words]])
+            self.tables.add(f"meskar_story.{sheet}", story_id, monsterGroup=group_id, dialogue=story_id)
+
     def add_difficulty(self, stage, difficulty):
         difficulty_id, level = stage.id * 10 + difficulty + 1, stage.enemy_level(difficulty)
-        factor = REWARD_FACTORS[difficulty]
+        factor, groups = REWARD_FACTORS[difficulty], self.groups(stage, level)
+        if difficulty == len(LEVEL_FACTORS) - 1:
+            self.add_boss_words(stage, groups[-1])
         self.tables.add("meskar_instance.levels", difficulty_id, instance=stage.id, expReward=round(stage.exp * factor),
                         moneyReward=round((60 + 8 * level + level * level // 4) * factor) * 10,
                         battlePower=round(team_power(level, stage.team_size) * SUGGESTED_POWER_SHARE / 10) * 10,
-                        monsterGroup=self.groups(stage, level),
+                        monsterGroup=groups,
                         dropID=self.tables.drop(next(self.stage_drop_ids), stage.name,
                                                 *regular_loot(stage, difficulty)),
                         firstDropID=self.tables.drop(next(self.stage_drop_ids), f"首胜{stage.name}",

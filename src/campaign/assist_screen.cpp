@@ -1,0 +1,76 @@
+#include "account/guide_targets.h"
+#include "campaign/assist_friends.h"
+#include "campaign/campaign_entries.h"
+#include "campaign/campaign_texts.h"
+#include "cards/goods_detail.h"
+#include "core/not_built_yet.h"
+#include "core/scenes.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr Point headAt{62, 57};
+constexpr Point nameAt{126, 80};
+constexpr Point tagAt{340, 80};
+constexpr Point pointsAt{126, 35};
+constexpr double pointsWidth = 256;
+constexpr Point starsAt{456, 57};
+
+void click_return() {
+    switch (helper_data->referer) {
+    case HelperReferer::campaign:
+        QZEnterInstanceHard();
+        break;
+    case HelperReferer::invasion:
+        notBuiltYet("invasion"); // boss_ready_func::enter
+        break;
+    case HelperReferer::activity:
+        notBuiltYet("activities"); // QZEnterSubTimingActivity
+        break;
+    }
+}
+
+void click_helper_head(const AssistFriend& helper) {
+    QZCreateAttrUI(helper.cardsid, helper.cardmid, false,
+                   FriendCardInfo{helper.cardsid, helper.cardlv, helper.skilllv, helper.cardhp, helper.cardattack});
+}
+
+NodeId draw_helper_list_cell(size_t index) {
+    const AssistFriend& helper = helper_data->helper_list[index];
+    const NodeId row = _uiCreateRow([helper] {
+        helper_data->select_helper = helper;
+        helper_func::open_formation();
+    });
+    if (index == 0)
+        QZGuideRegTargetWithObjId(row, GuideTargetId::firstAssistFriend);
+    QZCreateCardHead(row, helper.cardsid,
+                     {.at = headAt, .level = helper.cardlv, .onTap = [helper] { click_helper_head(helper); }});
+    QZCreateBorderName(row, helper.fname, nameAt);
+    _uiCreatePicture(row, helper.isfriend ? "newRes/ui/instance/tips_friends.png" : "newRes/ui/instance/tips_adv.png",
+                     {.at = tagAt});
+    QZCreateStarNumber(row, helper.cardstar, {.at = starsAt});
+    if (helper.fpoint > 0)
+        QZDrawScollCellName(row, campaignText("可获得 %d 友情点", helper.fpoint),
+                            {.at = pointsAt, .width = pointsWidth, .style = QZGetGreenFont(3)});
+    return row;
+}
+
+} // namespace
+
+void QZReturnHelper(PopupKey closeKey) {
+    helper_data->select_helper.reset();
+    if (helper_data->helper_list.empty()) {
+        closeYouLayerForDeque(closeKey);
+        helper_func::open_formation();
+        return;
+    }
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::helper);
+    if (!root) {
+        closeYouLayerForDeque(closeKey);
+        return;
+    }
+    CQZsetNodeDestructor(root, [closeKey] { closeYouLayerForDeque(closeKey); });
+    const Frame frame =
+        QZGuildPublicFunc::drawBox(root, {.tabs = {button_pic::tab_select_friends}, .onBack = click_return});
+    QZCreateMeskarTurnSlider(frame.box, helper_data->helper_list.size(), draw_helper_list_cell);
+}

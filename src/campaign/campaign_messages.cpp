@@ -1,0 +1,144 @@
+#include "campaign/campaign_messages.h"
+
+#include <utility>
+
+#include "battle/battle.h"
+#include "campaign/assist_friends.h"
+#include "campaign/campaign_entries.h"
+#include "campaign/campaign_model.h"
+#include "campaign/campaign_screen.h"
+#include "campaign/result_record.h"
+#include "core/network.h"
+#include "core/unlock_gate.h"
+#include "protocol/messages/instance.h"
+#include "ui/errors.h"
+#include "ui/reward_boxes.h"
+
+namespace {
+
+constexpr int skipped = 1;
+constexpr int repeated = 1;
+constexpr int none = -1;
+
+/// What a request leaves for its reply.
+struct Pending {
+    PlayerSnapshot old_info;
+    /// Set while a quit is to be followed by the same battle: whether that one is skipped.
+    std::optional<int> is_fast_battle;
+    int claimedChapter = 0;
+};
+
+GameState<Pending> pending;
+
+void start_battle_cs(int helperId, int fast, int again) {
+    lockTouchAndSend(StageStartRequest{
+        .fbId = instance_data->select_stage_hard, .flag = fast, .isAgain = again, .friendId = helperId});
+}
+
+void sendQuit(int friendId, std::optional<int> fightAgainFast) {
+    pending->is_fast_battle = fightAgainFast;
+    lockTouchAndSend(
+        StageQuitRequest{.fbId = instance_data->select_stage_hard, .friendId = friendId, .flag = 0, .friendSpot = 0});
+}
+
+void onProgress(const CampaignProgressReply& reply) {
+    if (!acceptReply(reply.result))
+        return;
+    instance_func::init_instance_data(reply.finishList, reply.volumnList);
+    instance_func::reset_notice_tips();
+}
+
+void onStart(const StageStartReply& reply) {
+    if (!acceptReply(reply.result))
+        return;
+    if (reply.flag == skipped)
+        InstanceReward();
+    else
+        QZBatEnter(BattleModule::campaign, reply.fbId);
+}
+
+void onResult(const StageResultReply& reply) {
+    // An earlier result is still open when its battle was repeated without a replay.
+    instance_func::exit_reward_scene();
+    if (!acceptReply(reply.result)) {
+        QZEnterInstanceStage();
+        return;
+    }
+    instance_func::init_reward_data({.friend_id = reply.friendId,
+                                     .friend_name = reply.friendName,
+                                     .friend_spot = reply.friendSpot,
+                                     .card_sid = reply.staticCardId,
+                                     .card_lv = reply.cardLevel,
+                                     .is_friend = reply.isFriend,
+                                     .battle_result = reply.battleRes,
+                                     .total_exp = reply.total_exp,
+                                     .total_gold = reply.total_gold,
+                                     .total_card = rewardEntriesOf(reply.total_card),
+                                     .scene = ResultScene::instance,
+                                     .old_info = pending->old_info,
+                                     .new_info = snapshotPlayer(),
+                                     .star = reply.battlelevel,
+                                     .is_fast = reply.flag});
+    queueResultScreen();
+}
+
+void onQuit(const StageQuitReply&) {
+    unlockTouch();
+    const std::optional<int> fast = std::exchange(pending->is_fast_battle, std::nullopt);
+    if (!fast)
+        return;
+    if (QZIsBreakBattleResiltScene()) {
+        instance_func::exit_reward_scene();
+        QZEnterInstanceStage();
+    } else {
+        start_battle_cs(none, *fast, repeated);
+    }
+}
+
+void onStarReward(const StarRewardReply& reply) {
+    if (!acceptReply(reply.result))
+        return;
+    const ChapterRow* chapter = GetChapterInfo(pending->claimedChapter);
+    if (!chapter || reply.rewardId < 1 || reply.rewardId > std::ssize(chapter->starReward))
+        return;
+    instance_data->progress.gifts_data[chapter->id].insert(reply.rewardId);
+    instance_func::refresh_stage_headbar();
+    QZCreateGetItemMsgBox(chapter->starReward[reply.rewardId - 1].dropId);
+}
+
+} // namespace
+
+void initCampaignMessages() {
+    QZProtRegHandler(onProgress);
+    QZProtRegHandler(onStart);
+    QZProtRegHandler(onResult);
+    QZProtRegHandler(onQuit);
+    QZProtRegHandler(onStarReward);
+}
+
+void QZSilenceQueryInstanceInfo() {
+    instance_data->progress = {};
+    lockTouchAndSend(CampaignProgressRequest{});
+}
+
+void QZInstanceStartBattle(int fast) {
+    start_battle_cs(QZGetHelperId(), fast, none);
+}
+
+void InstanceReward() {
+    pending->old_info = snapshotPlayer();
+    lockTouchAndSend(StageResultRequest{});
+}
+
+void instance_pro::quit_instance_cs(int friendId) {
+    sendQuit(friendId, std::nullopt);
+}
+
+void instance_pro::quit_and_fight_again_cs(int friendId, int fast) {
+    sendQuit(friendId, fast);
+}
+
+void instance_pro::get_star_reward_cs(int chapterId, int index) {
+    pending->claimedChapter = chapterId;
+    lockTouchAndSend(StarRewardRequest{.chapterId = chapterId, .rewardId = index});
+}

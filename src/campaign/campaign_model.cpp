@@ -1,0 +1,247 @@
+#include "campaign/campaign_model.h"
+
+#include <algorithm>
+
+#include "account/guide.h"
+#include "base/format.h"
+#include "base/numbers.h"
+#include "base/text.h"
+#include "campaign/campaign_texts.h"
+#include "cards/team_roster.h"
+#include "core/feature_ids.h"
+#include "core/player.h"
+#include "core/util.h"
+#include "data/conf_getters.h"
+#include "data/row_search.h"
+#include "hub/red_dots.h"
+#include "ui/message_boxes.h"
+
+GameState<InstanceData> instance_data;
+
+namespace {
+
+constexpr int introductoryChapters = 2;
+constexpr int leadershipGoodsType = 12;
+
+CampaignProgress& progress() {
+    return instance_data->progress;
+}
+
+bool isDifficultyOf(int stageId, int hardId) {
+    return QZIsInElement(GetStageHardInfo(stageId), hardId);
+}
+
+int chapterOf(int stageId) {
+    return columnOr(GetStageInfo(stageId), &StageRow::instanceGroup, 0);
+}
+
+bool is_pass_all_stages(int stageId) {
+    const std::vector<int> stages = GetAllStagesByChapterId(chapterOf(stageId));
+    return !stages.empty() && stages.back() == stageId;
+}
+
+std::optional<int> get_new_stage_id(int stageId) {
+    if (!is_pass_all_stages(stageId))
+        return stageId + 1;
+    const std::vector<int> next = GetAllStagesByChapterId(chapterOf(stageId) + 1);
+    return next.empty() ? std::nullopt : std::optional(next.front());
+}
+
+std::vector<StarBox> boxesOf(int chapterId) {
+    return columnOr(GetChapterInfo(chapterId), &ChapterRow::starReward, {});
+}
+
+/// The first of a chapter's boxes in a state.
+std::optional<StarBox> firstBoxThatIs(int chapterId, StarBoxState state) {
+    int index = 0;
+    for (const StarBox& box : boxesOf(chapterId)) {
+        if (instance_func::get_star_box_state(chapterId, ++index) == state)
+            return box;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+const ChapterRow* GetChapterInfo(int chapterId) {
+    return meskar_instance.instancegroup.find(chapterId);
+}
+
+const StageRow* GetStageInfo(int stageId) {
+    return meskar_instance.instance.find(stageId);
+}
+
+std::vector<int> GetAllStagesByChapterId(int chapterId) {
+    return columnOr(GetChapterInfo(chapterId), &ChapterRow::instance, {});
+}
+
+std::vector<int> GetStagesByChapterId(int chapterId) {
+    std::vector<int> reached;
+    for (const int stageId : GetAllStagesByChapterId(chapterId)) {
+        reached.push_back(stageId);
+        if (!instance_func::stage_is_pass(stageId))
+            break;
+    }
+    std::ranges::sort(reached, std::greater{});
+    return reached;
+}
+
+int GetHardStageId(int hardId) {
+    return columnOr(meskar_instance.levels.find(hardId), &DifficultyRow::instance, StageRow::firstId);
+}
+
+std::vector<int> GetStageHardInfo(int stageId) {
+    return columnOr(GetStageInfo(stageId), &StageRow::levels, {});
+}
+
+int GetHardStageStar(int hardId) {
+    return 1 + static_cast<int>(QZToolTableFind(GetStageHardInfo(GetHardStageId(hardId)), hardId).value_or(0));
+}
+
+int GetStagePower(int stageId) {
+    return columnOr(GetStageInfo(stageId), &StageRow::power, -1);
+}
+
+int GetStageHardExpValue(int hardId) {
+    return columnOr(meskar_instance.levels.find(hardId), &DifficultyRow::expReward, -1);
+}
+
+int GetStageHardMoneyValue(int hardId) {
+    return columnOr(meskar_instance.levels.find(hardId), &DifficultyRow::moneyReward, -1);
+}
+
+int GetStageHarSuggestBatValue(int hardId) {
+    return columnOr(meskar_instance.levels.find(hardId), &DifficultyRow::battlePower, 0);
+}
+
+std::vector<StageHardRow> GetStageHardTable(int stageId) {
+    const std::vector<int> hards = GetStageHardInfo(stageId);
+    std::vector<StageHardRow> rows;
+    for (const int hardId : hards) {
+        if (instance_func::stage_hard_is_pass(hardId))
+            rows.push_back({GetHardStageStar(hardId), hardId, true});
+    }
+    if (const size_t passed = rows.size(); passed < hards.size())
+        rows.push_back({static_cast<int>(passed) + 1, hards[passed], false});
+    return rows;
+}
+
+namespace instance_func {
+
+void init_instance_data(std::string_view finishList, std::string_view volumnList) {
+    for (const std::string_view field : splitText(finishList, '_')) {
+        const int hardId = parseInt(field).value_or(0);
+        const int stageId = GetHardStageId(hardId);
+        if (!isDifficultyOf(stageId, hardId))
+            continue;
+        std::set<int>& passed = progress().pass_hard[stageId];
+        passed.insert(hardId);
+        progress().pass_stars[stageId] = std::min(static_cast<int>(passed.size()), maxStageStars);
+    }
+    for (const std::vector<int>& record : splitIntRecords(volumnList, 1))
+        progress().gifts_data[record.front()] = {record.begin() + 1, record.end()};
+}
+
+void add_pass_stage(int stageId, int hardId) {
+    if (!isDifficultyOf(stageId, hardId))
+        return;
+    if (!stage_is_pass(stageId)) {
+        QZGuideSetStatusWithDup(stageId, GuideStageState::passed);
+        if (const std::optional<int> opened = get_new_stage_id(stageId))
+            QZGuideSetStatusWithDup(*opened, GuideStageState::opened);
+        if (is_pass_all_stages(stageId))
+            progress().is_first_pass_chapter.insert(chapterOf(stageId));
+    }
+    progress().pass_hard[stageId].insert(hardId);
+    progress().pass_stars[stageId] = std::max(get_star_by_stage(stageId), GetHardStageStar(hardId));
+}
+
+bool take_chapter_first_pass(int stageId) {
+    return is_pass_all_stages(stageId) && progress().is_first_pass_chapter.erase(chapterOf(stageId)) > 0;
+}
+
+std::vector<int> get_view_chapters() {
+    int last = first_chapter;
+    for (const auto& [stageId, hards] : progress().pass_hard)
+        last = std::max(last, chapterOf(stageId));
+    if (chapter_is_pass(last) && GetChapterInfo(last + 1))
+        ++last;
+    std::vector<int> chapters;
+    for (int chapterId = last; chapterId >= std::min(last, first_chapter + introductoryChapters); --chapterId)
+        chapters.push_back(chapterId);
+    return chapters;
+}
+
+bool is_in_introductory(int chapterId) {
+    return chapterId >= first_chapter && chapterId < first_chapter + introductoryChapters;
+}
+
+bool chapter_is_pass(int chapterId) {
+    return std::ranges::all_of(GetAllStagesByChapterId(chapterId), stage_is_pass);
+}
+
+StageState get_stage_states(int stageId) {
+    if (stage_is_pass(stageId))
+        return StageState::passed;
+    return QZIsInElement(GetStagesByChapterId(chapterOf(stageId)), stageId) ? StageState::opened : StageState::locked;
+}
+
+bool stage_is_pass(int stageId) {
+    return progress().pass_hard.contains(stageId);
+}
+
+bool stage_hard_is_pass(int hardId) {
+    const auto stage = progress().pass_hard.find(GetHardStageId(hardId));
+    return stage != progress().pass_hard.end() && stage->second.contains(hardId);
+}
+
+int get_star_by_stage(int stageId) {
+    const auto stars = progress().pass_stars.find(stageId);
+    return stars == progress().pass_stars.end() ? 0 : stars->second;
+}
+
+int get_total_stars_by_chapter(int chapterId) {
+    int stars = 0;
+    for (const int stageId : GetStagesByChapterId(chapterId))
+        stars += get_star_by_stage(stageId);
+    return stars;
+}
+
+int get_max_stars_by_chapter(int chapterId) {
+    size_t stars = 0;
+    for (const int stageId : GetAllStagesByChapterId(chapterId))
+        stars += GetStageHardInfo(stageId).size();
+    return static_cast<int>(stars);
+}
+
+StarBoxState get_star_box_state(int chapterId, int index) {
+    if (progress().gifts_data[chapterId].contains(index))
+        return StarBoxState::claimed;
+    const std::vector<StarBox> boxes = boxesOf(chapterId);
+    const bool reached =
+        index >= 1 && index <= std::ssize(boxes) && boxes[index - 1].stars <= get_total_stars_by_chapter(chapterId);
+    return reached ? StarBoxState::claimable : StarBoxState::locked;
+}
+
+int get_next_item_need_stars(int chapterId) {
+    const std::optional<StarBox> box = firstBoxThatIs(chapterId, StarBoxState::locked);
+    return box ? box->stars - get_total_stars_by_chapter(chapterId) : 0;
+}
+
+bool is_chpater_can_get_star_reward(int chapterId) {
+    return !is_in_introductory(chapterId) && firstBoxThatIs(chapterId, StarBoxState::claimable).has_value();
+}
+
+void reset_notice_tips() {
+    const bool claimable = std::ranges::any_of(get_view_chapters(), is_chpater_can_get_star_reward);
+    QZResetNoticeState(QZgameFunctionType::openInstance, claimable ? RedDot::isNew : RedDot::none);
+}
+
+bool check_control_is_full() {
+    if (QZGetTeamNowControl() <= QZGetGlobalCharControl())
+        return false;
+    QZMsgBoxCreateWithString(campaignText("%s超过上限", QZGetDropGoodsName(leadershipGoodsType)));
+    return true;
+}
+
+} // namespace instance_func

@@ -1,0 +1,115 @@
+#include "campaign/campaign_screen.h"
+
+#include "account/guide_targets.h"
+#include "campaign/assist_friends.h"
+#include "campaign/campaign_entries.h"
+#include "campaign/campaign_messages.h"
+#include "campaign/campaign_model.h"
+#include "campaign/honour.h"
+#include "campaign/level_up_popup.h"
+#include "campaign/story.h"
+#include "core/features.h"
+#include "core/not_built_yet.h"
+#include "core/player.h"
+#include "core/scenes.h"
+#include "data/tables/activity.h"
+#include "hub/red_dots.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr double progressHeight = 26;
+constexpr double progressInset = 7;
+constexpr double starSlotWidth = 39;
+
+GameState<CampaignScreen> instance_id;
+
+void click_instance_tab() {
+    if (instance_id->scene_type == CampaignList::difficulties)
+        QZEnterInstanceChaper();
+}
+
+void click_return() {
+    switch (instance_id->scene_type) {
+    case CampaignList::difficulties:
+        QZEnterInstanceStage();
+        break;
+    case CampaignList::stages:
+        instance_data->select_chapter = 0;
+        QZEnterInstanceChaper();
+        break;
+    case CampaignList::chapters:
+        QZgameOpenOneFunction(QZgameFunctionType::openMenu);
+        break;
+    }
+}
+
+void create_tab(NodeId box) {
+    std::vector<NodeId> tabs{_uiCreateTab(box, 1, button_pic::instance, click_instance_tab)};
+    if (QZGetGlobalCharLv() >= activityTabOpenLevel()) {
+        // QZEnterTimingActivity; the tab carries a flag while is_show_timing_activity_notice.
+        tabs.push_back(_uiCreateTab(box, 2, button_pic::activity, [] { notBuiltYet("activities"); }));
+        QZGuideRegTargetWithObjId(tabs.back(), GuideTargetId::timedActivityTab);
+    }
+    QZSetActiveTab(tabs, 1);
+    CQZButtonEnable(tabs.front(), false);
+    _uiCreateBackButton(box, click_return);
+}
+
+void enter() {
+    // The honour ranking is of the same screen type, and must give way.
+    if (QZGameGetNowSceneType() == QZSceneType::instance)
+        QZGameSetNowSceneType();
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::instance);
+    CQZsetNodeDestructor(root, instance_func::reset_notice_tips);
+    instance_id->box = QZCreateInstanceBg(root);
+    create_tab(instance_id->box);
+    helper_data->select_helper.reset();
+}
+
+} // namespace
+
+void initCampaign() {
+    initCampaignMessages();
+    initAssistFriends();
+    initHonour();
+    initStories();
+    bindResultCallbacks();
+}
+
+CampaignScreen& campaignScreen() {
+    return *instance_id;
+}
+
+void QZEnterInstance() {
+    if (!CQZSpriteExists(instance_id->box))
+        QZEnterInstanceChaper();
+}
+
+namespace instance_func {
+
+CampaignScreen& begin_list(CampaignList list) {
+    if (!CQZSpriteExists(instance_id->box))
+        enter();
+    QZResetNoticeState(QZgameFunctionType::openInstance, RedDot::none);
+    CQZSpriteDelete(instance_id->headbar);
+    CQZSpriteDelete(instance_id->slider);
+    instance_id->scene_type = list;
+    return *instance_id;
+}
+
+NodeId create_progress(NodeId parent, Point leftMiddle, double width, double percent) {
+    const NodeId frame = _uiCreateScale9SpriteP(parent, instance_pic::progress_border, {width, progressHeight},
+                                                {.at = leftMiddle, .anchor = Anchor::left});
+    return QZShowProgressBarWith3Part(frame, instance_pic::progress_fg, {width - 2 * progressInset, 6, 5, 6}, percent,
+                                      {.at = centreOf(frame)});
+}
+
+void create_stage_star(NodeId parent, Point leftMiddle, int filled, int slots, double pitch, double scale) {
+    for (int slot = 0; slot < slots; ++slot) {
+        _uiCreatePicture(parent, slot < filled ? instance_pic::small_star : instance_pic::small_star_bg,
+                         {.at = leftMiddle + Point{(starSlotWidth / 2 + slot * pitch) * scale, 0}, .scale = scale});
+    }
+}
+
+} // namespace instance_func

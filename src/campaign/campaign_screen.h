@@ -1,0 +1,36 @@
+#pragma once
+
+#include "host/bridge/types.h"
+
+// The campaign's framed screen, which shows one list at a time. For the files that draw those lists.
+
+enum class CampaignList { chapters, stages, difficulties };
+
+struct CampaignScreen {
+    NodeId box;
+    NodeId headbar;
+    NodeId slider;
+    CampaignList scene_type = CampaignList::chapters;
+};
+
+namespace instance_func {
+
+/// Opens the screen unless it is open, and clears it for a list.
+CampaignScreen& begin_list(CampaignList list);
+
+/// Shows a chapter's stages.
+void enter_chapter(int chapterId);
+
+/// Redraws the star header, when it is shown.
+void refresh_stage_headbar();
+
+/// A bar in a frame of that width, filled to a fraction. Returns the filling.
+NodeId create_progress(NodeId parent, Point leftMiddle, double width, double percent);
+
+/// A row of star slots from its left middle, the first `filled` of them with a star.
+void create_stage_star(NodeId parent, Point leftMiddle, int filled, int slots, double pitch, double scale);
+
+} // namespace instance_func
+
+/// The open screen; its nodes are dead when there is none.
+CampaignScreen& campaignScreen();

@@ -1,0 +1,94 @@
+#include <algorithm>
+#include <array>
+
+#include "account/guide_targets.h"
+#include "campaign/campaign_entries.h"
+#include "campaign/campaign_model.h"
+#include "campaign/campaign_screen.h"
+#include "campaign/campaign_texts.h"
+#include "campaign/entry_checks.h"
+#include "campaign/story.h"
+#include "core/not_built_yet.h"
+#include "ui/toolkit.h"
+
+using namespace instance_func;
+
+namespace {
+
+constexpr double headerHeight = 110;
+constexpr Point titleAt{180, 76};
+constexpr Point staminaAt{40, 28};
+constexpr Point starsAt{384, 76};
+constexpr double starPitch = 60;
+constexpr Point conditionAt{572, 28};
+constexpr int headerStyle = 2;
+
+constexpr Point emblemAt{72, 57};
+constexpr Point expAt{172, 80};
+constexpr Point silverAt{364, 80};
+constexpr Point powerAt{196, 34};
+constexpr double figureWidth = 112;
+
+constexpr std::array difficultyPictures{"newRes/ui/instance/instance_simple.png",
+                                        "newRes/ui/instance/instance_gernal.png",
+                                        "newRes/ui/instance/instance_hard.png"};
+constexpr std::array starConditions{"得星条件：通关简单难度", "得星条件：通关普通难度", "得星条件：通关困难难度"};
+
+NodeId create_stage_hard_headbar(NodeId box, const StageRow& stage) {
+    const NodeId header = QZDrawScorllTopBar(box, 1);
+    _uiCreateCentredLabel(_uiCreatePicture(header, "newRes/np/titleBox.png", {.at = titleAt}), get_stage_name(stage.id),
+                          10);
+    _uiCreateQZLabelTTF(header, campaignText("体力：") + std::to_string(stage.power), headerStyle,
+                        {.at = staminaAt, .anchor = Anchor::left});
+
+    const int slots = std::min(static_cast<int>(stage.levels.size()), maxStageStars);
+    const int stars = get_star_by_stage(stage.id);
+    create_stage_star(header, starsAt + Point{(maxStageStars - slots) * starPitch / 2, 0}, stars, slots, starPitch, 1);
+    _uiCreateQZLabelTTF(header, campaignText(stars < slots ? starConditions[stars] : "所有难度已经全部通关"),
+                        headerStyle, {.at = conditionAt, .anchor = Anchor::right});
+    return header;
+}
+
+void click_stage_select(int hardId) {
+    if (!passesEntryChecks(instance_data->select_stage, LeadershipCheck::make))
+        return;
+    instance_data->select_stage_hard = hardId;
+    QZEnterStory(hardId, StoryPlace::beforeHelper);
+}
+
+/// A picture, and to its right a number on a plate.
+void drawFigure(NodeId row, std::string_view picture, int figure, Point at) {
+    const double halfWidth = CQZSpriteWidth(_uiCreatePicture(row, picture, {.at = at})) / 2;
+    QZDrawScollCellName(row, std::to_string(figure), {.at = at + Point{halfWidth + 2, 0}, .width = figureWidth});
+}
+
+NodeId draw_instance_stage_hard_cell(const StageHardRow& hard) {
+    const NodeId row = _uiCreateRow([hardId = hard.hardId] { click_stage_select(hardId); });
+    if (hard.hardLevel == 1)
+        QZGuideRegTargetWithObjId(row, GuideTargetId::firstHardRow);
+    _uiCreatePicture(row, difficultyPictures[std::min(hard.hardLevel, maxStageStars) - 1], {.at = emblemAt});
+    drawFigure(row, "newRes/ui/instance/word_exp.png", GetStageHardExpValue(hard.hardId), expAt);
+    drawFigure(row, public_pic::money, GetStageHardMoneyValue(hard.hardId), silverAt);
+    drawFigure(row, "newRes/ui/instance/word_power.png", GetStageHarSuggestBatValue(hard.hardId), powerAt);
+    // QZDoubleActivityDrawFlag, of the kind Exp
+    notBuiltYet("activities", Announce::never);
+    return row;
+}
+
+} // namespace
+
+void QZEnterInstanceHard() {
+    const StageRow* stage = GetStageInfo(instance_data->select_stage);
+    if (!stage) {
+        QZEnterInstanceStage();
+        return;
+    }
+    CampaignScreen& screen = begin_list(CampaignList::difficulties);
+    const bool hasHeader = !is_in_introductory(stage->instanceGroup);
+    if (hasHeader)
+        screen.headbar = create_stage_hard_headbar(screen.box, *stage);
+    const std::vector<StageHardRow> rows = GetStageHardTable(stage->id);
+    screen.slider = QZCreateMeskarTurnSlider(screen.box, rows.size(),
+                                             [&](size_t index) { return draw_instance_stage_hard_cell(rows[index]); },
+                                             {.header = hasHeader ? headerHeight : 0});
+}

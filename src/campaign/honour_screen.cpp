@@ -1,0 +1,116 @@
+#include <array>
+
+#include "campaign/assist_friends.h"
+#include "campaign/campaign_entries.h"
+#include "campaign/campaign_model.h"
+#include "campaign/campaign_texts.h"
+#include "campaign/honour.h"
+#include "core/scenes.h"
+#include "data/row_search.h"
+#include "protocol/messages/battle.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+struct Podium {
+    Point headAt;
+    const char* medal;
+};
+
+constexpr std::array podiums{Podium{{312, 508}, "newRes/ui/instance/guanjun.png"},
+                             Podium{{122, 328}, "newRes/ui/instance/yajun.png"},
+                             Podium{{502, 328}, "newRes/ui/instance/jijun.png"}};
+constexpr Point medalOffset{0, 80};
+constexpr Point nameOffset{0, -70};
+constexpr Point powerOffset{0, -106};
+constexpr double powerWidth = 120;
+
+constexpr double stripHeight = 166;
+constexpr Point stageNameAt{305, 40};
+constexpr Point bestPassAt{205, 110};
+constexpr Point firstPassAt{405, 110};
+
+constexpr Point firstPlaceAt{142, 440};
+constexpr Point placePitch{170, -230};
+constexpr double cardScale = 0.7;
+
+GameState<NodeId> honourRoot;
+
+/// Replaces the frame by an empty one; no node when the screen has gone.
+NodeId create_honour_main_box() {
+    if (!CQZSpriteExists(*honourRoot))
+        return {};
+    CQZRemoveAllChild(*honourRoot);
+    const FrameOptions options{.tabs = {button_pic::team, button_pic::honour},
+                               .current = 2,
+                               .onTab = [](int) { helper_func::open_formation(); },
+                               .onBack = helper_func::open_formation,
+                               .picture = "newRes/np/bg_4.png"};
+    return QZGuildPublicFunc::drawBox(*honourRoot, options).box;
+}
+
+void createTypeButton(NodeId strip, HonourType type, std::string_view word, Point at) {
+    const NodeId button =
+        _creatUi_Button(strip, button_pic::bg, word, [type] { instance_pro::get_honour_ranking_cs(type); }, {.at = at});
+    if (type == honourData->honour_type)
+        _uiCreatePicture(button, "newRes/nb/button_effect.png", {.at = centreOf(button)});
+    else
+        CQZturnOnClickedView(button);
+}
+
+void create_honour_button(NodeId box) {
+    const NodeId strip = QZCreateBottomBox(box, stripHeight);
+    const StageRow* stage = GetStageInfo(GetHardStageId(instance_data->select_stage_hard));
+    _uiCreateQZLabelTTF(strip, campaignText("副本 : %s", columnOr(stage, &StageRow::name, "")), 3, {.at = stageNameAt});
+    createTypeButton(strip, HonourType::bestPass, button_pic::best_pass, bestPassAt);
+    createTypeButton(strip, HonourType::firstPass, button_pic::first_pass, firstPassAt);
+}
+
+void drawRank(NodeId box, const HonourRecord& record, int place) {
+    const auto& [at, medal] = podiums[place - 1];
+    _uiCreatePicture(box, "newRes/ui/instance/honour_glow.png", {.at = at});
+    QZCreateCardHead(box, record.cardsid,
+                     {.at = at, .level = record.cardlv, .onTap = [place] { instance_pro::get_honour_team_cs(place); }});
+    _uiCreatePicture(box, medal, {.at = at + medalOffset});
+    _uiCreateQZLabelTTF(box, record.name, 2, {.at = at + nameOffset, .outlined = true});
+    QZCreatePowerBox(box, record.power, powerWidth, {.at = at + powerOffset});
+}
+
+void create_honour_ui() {
+    const NodeId box = create_honour_main_box();
+    if (!box)
+        return;
+    create_honour_button(box);
+    const std::vector<HonourRecord>& records = honourData->honour_list;
+    for (size_t index = 0; index < std::min(records.size(), podiums.size()); ++index)
+        drawRank(box, records[index], static_cast<int>(index) + 1);
+}
+
+void create_team() {
+    const NodeId box = create_honour_main_box();
+    if (!box)
+        return;
+    for (int index = 0; index < BattleCode::slotCount; ++index) {
+        const int column = index % BattleCode::rowLength;
+        const int row = index / BattleCode::rowLength;
+        const Point at = firstPlaceAt + Point{placePitch.x * column, placePitch.y * row};
+        if (const auto card = honourData->honour_team.find(index + 1); card != honourData->honour_team.end())
+            QZCharCardCreate(box, card->second, {.at = at, .scale = cardScale});
+        else
+            _uiCreatePicture(box, public_pic::info_box, {.at = at, .scale = cardScale});
+    }
+}
+
+} // namespace
+
+void QZEnterInstanceHonour() {
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::instance);
+    if (!root)
+        return;
+    *honourRoot = root;
+    CQZsetNodeDestructor(root, instance_func::reset_notice_tips);
+    create_honour_main_box();
+    honourData->onRanking = create_honour_ui;
+    honourData->onTeam = create_team;
+    instance_pro::get_honour_ranking_cs(HonourType::firstPass);
+}

@@ -1,0 +1,45 @@
+#include "battle/result_frames.h"
+#include "campaign/result_screen.h"
+#include "core/not_built_yet.h"
+#include "core/player.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr double middleX = resultPanelSize.width / 2;
+constexpr Point titleAt{middleX, 546};
+constexpr Point cardAt{middleX, 384};
+constexpr Point levelAt{middleX + 14, 238};
+constexpr Point gainedAt{middleX + 56, 184};
+constexpr Point totalAt{middleX + 56, 140};
+constexpr double figureGap = 10;
+constexpr Point addAt{middleX - 100, 58};
+constexpr Point confirmBesideAddAt{middleX + 100, 58};
+constexpr Point confirmAloneAt{middleX, 58};
+
+/// A word picture that ends at the point, and a number after it.
+void drawFigure(NodeId panel, std::string_view word, int figure, LabelStyle style, Point at) {
+    _uiCreatePicture(panel, word, {.at = at, .anchor = Anchor::right});
+    _uiCreateQZLabelTTF(panel, std::to_string(figure), style, {.at = at + Point{figureGap, 0}, .anchor = Anchor::left});
+}
+
+} // namespace
+
+void showAssistFriendView(NodeId panel, const PveResult& result) {
+    CQZRemoveAllChild(panel);
+    const NodeId title = _uiCreatePicture(panel, "newRes/np/titleBox.png", {.at = titleAt});
+    _uiCreatePicture(title, "newRes/ui/instance/title_friends_reward.png", {.at = centreOf(title)});
+    QZCharCardCreate(panel, result.card_sid, {.at = cardAt});
+    drawFigure(panel, arena_pic::cmp_lv, result.card_lv, 3, levelAt);
+    drawFigure(panel, "newRes/ui/instance/tips_get_fp.png", result.friend_spot, 13, gainedAt);
+    drawFigure(panel, "newRes/ui/instance/tips_total_fp.png", QZGetCharPointFriendPoint(), 13, totalAt);
+
+    // The friend list has the last word on this: QZIsMyFriend.
+    const bool isFriend = result.is_friend == 1;
+    if (!isFriend) {
+        // friends_pro::add_friend_cs(result.friend_id); the button is grey while QZIsFriendsFull.
+        _creatUi_Button(panel, button_pic::red_bg, button_pic::add, [] { notBuiltYet("social"); }, {.at = addAt});
+    }
+    _creatUi_Button(panel, button_pic::bg, button_pic::skip, instance_func::exit_the_reward_ui,
+                    {.at = isFriend ? confirmAloneAt : confirmBesideAddAt});
+}

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include "campaign/assist_friends.h"
+#include "campaign/campaign_entries.h"
+#include "campaign/campaign_messages.h"
+#include "campaign/campaign_model.h"
+#include "campaign/result_record.h"
+#include "campaign/story.h"
+#include "core/scenes.h"
+#include "hub/red_dots.h"
+#include "protocol/messages/battle_helper.h"
+#include "protocol/messages/instance.h"
+#include "support/journey.h"
+#include "support/screen.h"
+#include "support/test_game.h"
+
+using namespace instance_func;
+using server::StartingSave;
+
+namespace {
+
+/// Passes the easiest difficulty of every stage up to that one.
+void passUpTo(int lastStage) {
+    for (const StageRow& stage : meskar_instance.instance) {
+        if (stage.id <= lastStage)
+            add_pass_stage(stage.id, stage.levels.front());
+    }
+}
+
+TEST(CampaignModel, ListsWhatHasBeenReached) {
+    TestGame game(StartingSave::Rookie);
+    const std::pair<int, std::vector<int>> chaptersAfter[] = {
+        {0, {4001}}, {40004, {4001}}, {40005, {4002}}, {40010, {4003}}, {40031, {4005, 4004, 4003}}};
+    for (const auto& [stage, chapters] : chaptersAfter) {
+        passUpTo(stage);
+        EXPECT_EQ(get_view_chapters(), chapters) << stage;
+    }
+    EXPECT_EQ(GetStagesByChapterId(4005), (std::vector{40032, 40031}));
+    EXPECT_EQ(get_stage_states(40032), StageState::opened);
+    EXPECT_EQ(get_stage_states(40033), StageState::locked);
+
+    EXPECT_FALSE(take_chapter_first_pass(40004));
+    EXPECT_TRUE(take_chapter_first_pass(40005));
+    add_pass_stage(40005, 400051);
+    EXPECT_FALSE(take_chapter_first_pass(40005));
+
+    passUpTo(49999);
+    EXPECT_EQ(get_view_chapters().front(), meskar_instance.instancegroup.back().id);
+}
+
+TEST(CampaignModel, StarsOpenBoxesAndLightTheBadge) {
+    TestGame game(StartingSave::Rookie);
+    game.push(CampaignProgressReply{.finishList = "400111_400112_x_400119__400121_400122_400131_400132",
+                                    .volumnList = "4009_1_2|oops|4004_1",
+                                    .result = 0});
+    EXPECT_EQ(get_total_stars_by_chapter(4003), 6);
+    EXPECT_EQ(GetStageHardTable(40011),
+              (std::vector<StageHardRow>{{1, 400111, true}, {2, 400112, true}, {3, 400113, false}}));
+    EXPECT_EQ(get_star_box_state(4003, 1), StarBoxState::claimable);
+    EXPECT_EQ(get_star_box_state(4009, 2), StarBoxState::claimed);
+    EXPECT_EQ(get_next_item_need_stars(4010), 10);
+    EXPECT_NE(QZGetNoticeFlag(2), RedDot::none);
+
+    add_pass_stage(40011, 400113);
+    add_pass_stage(40011, 400111);
+    EXPECT_EQ(get_star_by_stage(40011), 3);
+}
+
+TEST(CampaignScreen, AChapterAboveThePlayersLevelOffersTheOneBefore) {
+    TestGame game(StartingSave::Rookie);
+    passUpTo(40010);
+    playJourney(game, R"(
+        tap "征战"
+        see "10级"
+        shot locked
+        tap "第三章"
+        see "您需要达到10级"
+        tap "确认"
+        see "黄天末路")");
+}
+
+TEST(AssistFriends, AreFetchedOnlyWhenFewOrStale) {
+    TestGame game(StartingSave::Veteran);
+    EXPECT_TRUE(game.sent<AssistFriendsRequest>().empty());
+    const auto requestsAfterEntering = [&] {
+        QZEnterHelper(HelperReferer::campaign);
+        game.step(100);
+        QZEnterInstance();
+        return game.sent<AssistFriendsRequest>().size();
+    };
+    EXPECT_EQ(requestsAfterEntering(), 1);
+    helper_data->get_helper_time -= 890;
+    EXPECT_EQ(requestsAfterEntering(), 1);
+    helper_data->get_helper_time -= 11;
+    EXPECT_EQ(requestsAfterEntering(), 2);
+
+    helper_func::init_helper_data(
+        "7_甲_10021_1_1_1_0_0_1_9_9|8_乙_10021|9_丙_10021_1_1_x_5_0_1_9_9|6_丁_10021_1_1_1_5_1_1_9_9");
+    ASSERT_EQ(helper_data->helper_list.size(), 2);
+    EXPECT_EQ(helper_data->helper_list.front().fname, "丁");
+    EXPECT_EQ(requestsAfterEntering(), 3);
+}
+
+TEST(AssistFriends, AChoiceThatIsBackedOutOfIsForgotten) {
+    TestGame game(StartingSave::Veteran);
+    QZEnterHelper(HelperReferer::campaign);
+    playJourney(game, "tap \"可获得\"");
+    EXPECT_GT(QZGetHelperId(), 0);
+    playJourney(game, "tap \"返回\"\nsee \"可获得\"");
+    EXPECT_EQ(QZGetHelperId(), -1);
+}
+
+TEST(Result, AFailedQueryLeadsBackToTheStages) {
+    TestGame game(StartingSave::Veteran);
+    instance_data->select_chapter = 4010;
+    InstanceReward();
+    playJourney(game, "see \"获取关卡信息失败\"\ntap \"确定\"\nsee \"葭萌夜战\"");
+}
+
+TEST(Result, ItsExitDoesNothingOnceTheScreenHasGone) {
+    TestGame game(StartingSave::Veteran);
+    QZCreateInstanceRewardsPublic(snapshotPlayer(), 0, 0, {}, PveResult::lost, ResultScene::instance);
+    playJourney(game, "wait 600\nshot lost\ntap \"主城\"");
+    exit_the_reward_ui();
+    game.step();
+    EXPECT_EQ(QZGameGetNowSceneType(), QZSceneType::menuScene);
+    EXPECT_TRUE(game.sent<StageQuitRequest>().empty());
+}
+
+TEST(Result, OtherModesShowCountsAndTheSoulBonus) {
+    TestGame game(StartingSave::Veteran);
+    std::vector<RewardEntry> goods{{.rewardType = 2, .count = 25000}};
+    goods.resize(9, {.id = 2001, .count = 3});
+    QZCreateInstanceRewardsPublic(snapshotPlayer(), 12000, 0, goods, PveResult::won, ResultScene::pet, 120);
+    playJourney(game, R"journey(
+        see "12000"
+        see "x2万"
+        see "x3"
+        see "魂魄x120%)"
+        not see "获得经验"
+        shot souls)journey");
+}
+
+TEST(Result, TheHookFollowsTheLevelUpPopUp) {
+    TestGame game(StartingSave::Veteran);
+    int calls = 0;
+    init_reward_data({.old_info = {.lv = 9}, .new_info = {.lv = 11}});
+    resultState->instance_rewards_lvup_callBack = [&] { ++calls; };
+    QZShowLvUpAnimation();
+    playJourney(game, "see \"好友上限\"\nwait 1000");
+    EXPECT_EQ(calls, 0);
+    playJourney(game, "tap 20 500\nnot see \"好友上限\"");
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(Story, SurvivesAReconnectAndIsPlayedOnce) {
+    TestGame game(StartingSave::Rookie);
+    QZEnterStory(400031, StoryPlace::beforeHelper);
+    playJourney(game, R"(
+        see "青州城被围了三天"
+        tap 320 480
+        server drop
+        wait 3000
+        see "敌阵后排有术士"
+        tap 320 480
+        sent 22003
+        screen 200
+        tap "返回")");
+    QZEnterStory(400031, StoryPlace::beforeHelper);
+    playJourney(game, "screen 200\nnot see \"青州城被围了三天\"");
+}
+
+TEST(Story, OnlyAWinPlaysTheVictoryStory) {
+    TestGame game(StartingSave::Rookie);
+    QZEnterStory(400011, StoryPlace::afterVictory, 0);
+    playJourney(game, "sent 30007\nnot sent 22003");
+}
+
+} // namespace
