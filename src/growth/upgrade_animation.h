@@ -36,6 +36,15 @@ struct UpgradeMaterial {
     Type type = Type::goods;
 };
 
+/// The materials of a list whose entries have a template `id`.
+template <class List>
+std::vector<UpgradeMaterial> upgradeMaterialsOf(const List& list) {
+    std::vector<UpgradeMaterial> materials;
+    for (const auto& entry : list)
+        materials.push_back({.id = entry.id});
+    return materials;
+}
+
 /// Draws a result panel into the animation's layer, once the new face shows. They are in upgrade_results.h.
 using UpgradeResultDrawer = std::function<void(const UpgradeRecord& record, NodeId layer)>;
 

@@ -21,6 +21,8 @@ enum class StarUpForm { card = 0, item = 1 };
 struct StarUpChoice {
     StarUpForm form = StarUpForm::card;
     std::optional<int> id;
+
+    bool operator==(const StarUpChoice&) const = default;
 };
 
 /// Opens the scene on the level-up tab, with these materials for the main card. Nothing while the scene is shown.

@@ -1,0 +1,66 @@
+#include <fmt/core.h>
+
+#include "account/guide_targets.h"
+#include "cards/card_rows.h"
+#include "cards/card_sort.h"
+#include "cards/goods_detail.h"
+#include "core/player.h"
+#include "core/scenes.h"
+#include "growth/level_up_pickers.h"
+#include "growth/upgrade_frame.h"
+#include "growth/upgrade_scene.h"
+#include "ui/picker.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr Point levelAt{290, 82};
+constexpr Point inTeamAt{464, 34};
+constexpr Point countPlateAt{312, 666};
+constexpr int levelStyle = 38;
+constexpr int cappedLevelStyle = 48;
+constexpr int countStyle = 2;
+
+GameState<std::vector<CardEntry>> cardHeroInfo;
+
+void QZClickHeroBack() {
+    QZCreateCardUp(MaterialList{});
+}
+
+void QZSelectHeroButton(size_t index) {
+    const CardEntry& card = (*cardHeroInfo)[index];
+    if (isAtLevelCap(card)) {
+        showLevelCapBox();
+        return;
+    }
+    upgradeFrame->cardUpgradeMainHero = card.dynamicId;
+    QZCreateCardUp(MaterialList{});
+}
+
+void drawRow(NodeId row, size_t index) {
+    const CardEntry& card = (*cardHeroInfo)[index];
+    drawCardRow(row, card, [id = card.id, dID = card.dID] { QZCreateAttrUI(id, dID); });
+    _uiCreateQZLabelTTF(
+        row, fmt::format("{}{}/{}", NSLocalizedString("等级:"), card.level, QZGetCardDataLevelLimit(card.id)),
+        isAtLevelCap(card) ? cappedLevelStyle : levelStyle, {.at = levelAt, .anchor = Anchor::left});
+    if (card.isTeam)
+        _uiCreatePicture(row, "newRes/uiWord/chuzhanzhong.png", {.at = inTeamAt});
+    QZGuideRegTargetWithObjId(row, {GuidePrefix::levelUpCard, card.id});
+}
+
+} // namespace
+
+void QZCreateSelectMainHeroUI() {
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::card);
+    if (!root)
+        return;
+    *cardHeroInfo = QZGetCanUpgradeCard(QZGetRoleCardDataTaTble());
+    sortCards(*cardHeroInfo, QZCardRiseSort);
+
+    const Frame frame =
+        QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/kapaishengji.png"}, .onBack = QZClickHeroBack});
+    _uiCreateCentredLabel(
+        _uiCreatePicture(frame.box, "newRes/np/black_bg3.png", {.at = countPlateAt}),
+        fmt::format("{}{}/{}", NSLocalizedString("总数："), cardHeroInfo->size(), QZGetCardBagLimitCount()), countStyle);
+    _uiCreatePicker(frame.box, {.rowCount = cardHeroInfo->size(), .drawRow = drawRow, .onTap = QZSelectHeroButton});
+}

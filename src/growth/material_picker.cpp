@@ -1,0 +1,102 @@
+#include <algorithm>
+
+#include "account/guide_targets.h"
+#include "base/format.h"
+#include "cards/card_rows.h"
+#include "cards/goods_detail.h"
+#include "core/scenes.h"
+#include "growth/level_up_pickers.h"
+#include "growth/upgrade_scene.h"
+#include "ui/picker.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr Point expAt{290, 82};
+constexpr double expWidth = pickerRowFreeWidth - expAt.x;
+constexpr RowLayout rowLayout{.pitch = 125};
+constexpr int expStyle = 38;
+
+/// Materials of this star or more are worth a question.
+constexpr int valuableStar = 3;
+
+struct MaterialPicker {
+    std::vector<CardEntry> bag;
+    Selection select{materialSlotCount};
+    /// The list that the picker was opened with.
+    MaterialList save;
+    /// Whether any row has been touched.
+    bool dealState = false;
+};
+
+GameState<MaterialPicker> meskar_card_upgrade_logic;
+
+MaterialList chosenMaterials() {
+    const MaterialPicker& picker = *meskar_card_upgrade_logic;
+    MaterialList list;
+    for (const size_t index : picker.select.indexes())
+        list.push_back(materialOf(picker.bag[index]));
+    return list;
+}
+
+std::vector<SummaryPiece> summary() {
+    const MaterialList list = chosenMaterials();
+    if (list.empty())
+        return {};
+    const int64_t exp = QZGetTotalExp(list);
+    return {{formatText(NSLocalizedString("消耗：%d"), exp), public_pic::money},
+            {formatText(NSLocalizedString("总经验：%d"), exp)}};
+}
+
+void touchCell(size_t index) {
+    meskar_card_upgrade_logic->dealState = true;
+    meskar_card_upgrade_logic->select.toggle(index);
+}
+
+void touchOkButton() {
+    const MaterialList list = chosenMaterials();
+    const auto isValuable = [](const LevelUpMaterial& material) {
+        return QZGetCardDataStar(material.id) >= valuableStar;
+    };
+    if (meskar_card_upgrade_logic->dealState && std::ranges::any_of(list, isValuable))
+        _uiConfirm("吞噬角色卡中包含3星以上，是否吞噬？", [list] { QZCreateCardUp(list); });
+    else
+        QZCreateCardUp(list);
+}
+
+void touchBackButton() {
+    QZCreateCardUp(meskar_card_upgrade_logic->save);
+}
+
+void drawRow(NodeId row, size_t index) {
+    const CardEntry& entry = meskar_card_upgrade_logic->bag[index];
+    drawCardRow(row, entry, [id = entry.id, dID = entry.dID] { QZCreateAttrUI(id, dID); });
+    _uiCreateQZLabelTTF(row, formatText(NSLocalizedString("经验 %d"), materialExp(materialOf(entry))), expStyle,
+                        {.at = expAt, .anchor = Anchor::left, .maxWidth = expWidth});
+    registerLevelUpMaterialRow(row, static_cast<int>(index) + 1);
+}
+
+} // namespace
+
+void meskar_card_upgradeFunc::enter(int tagetId, const MaterialList& selectTab) {
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::upLevelSwallow);
+    if (!root)
+        return;
+    MaterialCandidates candidates = materialCandidates(tagetId, selectTab);
+    MaterialPicker& state = *meskar_card_upgrade_logic;
+    state = {.bag = std::move(candidates.bag), .save = selectTab};
+    for (const size_t index : candidates.chosenRows)
+        state.select.add(index);
+
+    const Frame frame =
+        QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/kapaishengji.png"}, .onBack = touchBackButton});
+    const Picker picker = _uiCreatePicker(
+        frame.box, {.rowCount = state.bag.size(),
+                    .drawRow = drawRow,
+                    .onTap = touchCell,
+                    .markOf = [](size_t index) { return meskar_card_upgrade_logic->select.markOf(index); },
+                    .lockedRowsTakeTaps = true,
+                    .bar = {.root = root, .summary = summary, .onConfirm = touchOkButton},
+                    .list = {.rows = rowLayout}});
+    QZGuideRegTargetWithObjId(picker.confirm, GuideTargetId::levelUpMaterialConfirm);
+}

@@ -1,0 +1,70 @@
+#include "growth/star_up_list.h"
+
+#include <algorithm>
+
+#include "account/guide_targets.h"
+#include "cards/card_lookups.h"
+#include "cards/card_rows.h"
+#include "cards/goods_detail.h"
+#include "core/scenes.h"
+#include "growth/star_up_materials.h"
+#include "ui/picker.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr Point campAt{302, 82};
+constexpr Point stateAt{386, 82};
+constexpr Point starJoint{414, 34};
+constexpr RowLayout rowLayout{.pitch = 125};
+
+GameState<std::vector<StarUpCandidate>> rolebag;
+
+StarUpChoice choiceOf(const CardEntry& entry) {
+    if (QZIsRoleCard(entry.id))
+        return {StarUpForm::card, entry.dID};
+    return {StarUpForm::item, entry.id};
+}
+
+std::string_view statePicture(StarUpState state) {
+    if (state == StarUpState::ready)
+        return "newRes/uiWord/keshengjiang.png";
+    return state == StarUpState::levelShort ? "newRes/uiWord/dengjibuzu.png" : "newRes/uiWord/cailiaobuzu.png";
+}
+
+void drawCell(NodeId row, size_t index) {
+    const auto& [entry, state] = (*rolebag)[index];
+    drawCardRow(row, entry, [id = entry.id, dID = entry.dID] { QZCreateAttrUI(id, dID); });
+    if (QZIsRoleCard(entry.id)) {
+        _uiCreatePicture(row, QZGetCardDataCampPicPath(entry.id), {.at = campAt});
+        _uiPlace(row, QZCreateNumPic(QZGetCardDataStar(entry.id)), {.at = starJoint, .anchor = Anchor::right});
+        _uiCreatePicture(row, "newRes/np/start.png", {.at = starJoint, .anchor = Anchor::left});
+    }
+    _uiCreatePicture(row, statePicture(state), {.at = stateAt});
+    QZGuideRegTargetWithObjId(row, {GuidePrefix::starUpCard, entry.id});
+}
+
+/// The first row of the choice; past the end when there is none.
+size_t rowOf(const StarUpChoice& chosen) {
+    const auto row = std::ranges::find(*rolebag, chosen, [](const auto& each) { return choiceOf(each.entry); });
+    return static_cast<size_t>(row - rolebag->begin());
+}
+
+} // namespace
+
+void card_up_starFunc::enter(StarUpChoice chosen) {
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::upStarCheck);
+    if (!root)
+        return;
+    *rolebag = starUpCandidates();
+    const Frame frame = QZGuildPublicFunc::drawBox(
+        root, {.tabs = {"newRes/nb/label/kapaishengxing.png"}, .onBack = [chosen] { QZCreateCardUp(chosen); }});
+    const auto markOf = [ticked = rowOf(chosen)](size_t index) {
+        return index == ticked ? RowMark::Ticked : RowMark::Unticked;
+    };
+    _uiCreatePicker(frame.box, {.rowCount = rolebag->size(),
+                                .drawRow = drawCell,
+                                .onTap = [](size_t index) { QZCreateCardUp(choiceOf((*rolebag)[index].entry)); },
+                                .markOf = markOf,
+                                .list = {.rows = rowLayout}});
+}

@@ -1,0 +1,112 @@
+#include "growth/star_up_materials.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
+#include <utility>
+
+#include "cards/card_lookups.h"
+#include "cards/item_store.h"
+#include "cards/team_roster.h"
+#include "core/localisation.h"
+#include "core/player.h"
+#include "data/star_up.h"
+#include "growth/level_up_materials.h"
+
+namespace {
+
+/// The cards that may serve as a material, in the order of their use: the free ones, then the others from the last.
+std::vector<MaterialSupply> cardSupply(int TMId, std::optional<int> raisedCard) {
+    std::vector<MaterialSupply> supply;
+    std::vector<MaterialSupply> held;
+    for (const auto& [dynamicId, card] : *data_role_card) {
+        if (card.id != TMId || dynamicId == raisedCard)
+            continue;
+        if (card.isLock || card.isTeam)
+            held.push_back(card.isLock ? MaterialSupply::locked : MaterialSupply::inTeam);
+        else
+            supply.push_back(MaterialSupply::found);
+    }
+    supply.insert(supply.end(), held.rbegin(), held.rend());
+    return supply;
+}
+
+/// What the player has for a material of which `used` units are spoken for.
+MaterialSupply QZJudgeLeftMeterial(int TMId, std::optional<int> raisedCard, size_t used) {
+    const std::vector<MaterialSupply> supply = cardSupply(TMId, raisedCard);
+    return used < supply.size() ? supply[used] : MaterialSupply::missing;
+}
+
+MaterialSupply QZJudgeLeftItemMeterial(int TMId, size_t used) {
+    return std::cmp_less(used, QZGetItemCardCount(TMId)) ? MaterialSupply::found : MaterialSupply::missing;
+}
+
+StarUpState getMaterialState(int TMId, std::optional<int> dynamicId) {
+    const std::vector<StarUpMaterial> materials = matchStarUpMaterials(TMId, dynamicId);
+    const auto isFound = [](const StarUpMaterial& material) { return material.enought == MaterialSupply::found; };
+    return !materials.empty() && std::ranges::all_of(materials, isFound) ? StarUpState::ready
+                                                                          : StarUpState::materialsShort;
+}
+
+std::optional<StarUpState> stateOf(const CardEntry& entry) {
+    if (!QZIsRoleCard(entry.id))
+        return QZGetItemCardDB(entry.id).order == 1 ? std::optional(getMaterialState(entry.id, {})) : std::nullopt;
+    if (QZGetCardDataStar(entry.id) >= QZGetCardDataStarLimit(entry.id))
+        return std::nullopt;
+    return isAtLevelCap(entry) ? getMaterialState(entry.id, entry.dID) : StarUpState::levelShort;
+}
+
+auto sortKey(const StarUpCandidate& row) {
+    const CardEntry& entry = row.entry;
+    return std::tuple(row.state != StarUpState::ready, !QZIsRoleCard(entry.id), !entry.isTeam, row.state,
+                      -QZGetCardDataQuality(entry.id), -QZGetCardDataStar(entry.id), -int64_t{entry.level});
+}
+
+} // namespace
+
+std::vector<StarUpMaterial> matchStarUpMaterials(int TMId, std::optional<int> dynamicId) {
+    std::map<int, size_t> used;
+    if (!dynamicId)
+        used[TMId] = 1;
+    std::vector<StarUpMaterial> materials;
+    for (const auto [type, id] : starUpMaterials(TMId)) {
+        const size_t taken = used[id]++;
+        materials.push_back({id, type == rewardsType::card ? QZJudgeLeftMeterial(id, dynamicId, taken)
+                                                           : QZJudgeLeftItemMeterial(id, taken)});
+    }
+    return materials;
+}
+
+std::string missingMaterialNames(const std::vector<StarUpMaterial>& materials) {
+    std::string names;
+    std::set<int> namedItems;
+    for (const StarUpMaterial& material : materials) {
+        const bool isCard = QZIsRoleCard(material.id);
+        if (material.enought != MaterialSupply::missing || (!isCard && !namedItems.insert(material.id).second))
+            continue;
+        if (!names.empty())
+            names += "、";
+        if (isCard)
+            names += std::to_string(QZGetCardDataStar(material.id)) + NSLocalizedString("星", "卡牌升星");
+        names += QZGetResConfArticleName(material.id);
+    }
+    return names;
+}
+
+bool starUpExceedsLeadership(const RoleCard& card) {
+    const int order = QZRoleCardIsTeamOrder(card.dynamicId);
+    const int added =
+        QZGetCardDataCapacity(QZGetCardNextTMId(card.id).value_or(card.id)) - QZGetCardDataCapacity(card.id);
+    return order != 0 && QZGetTeamNowControl(order) + added > QZGetCharControlLimit();
+}
+
+std::vector<StarUpCandidate> starUpCandidates() {
+    std::vector<StarUpCandidate> rows;
+    for (CardEntry& entry : QZInitCardData()) {
+        if (const std::optional<StarUpState> state = stateOf(entry))
+            rows.push_back({std::move(entry), *state});
+    }
+    std::ranges::stable_sort(rows, {}, sortKey);
+    return rows;
+}

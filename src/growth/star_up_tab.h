@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+
+#include "protocol/messages/cards.h"
+
+/// Draws the star-up panel for a card, by its dynamic id.
+void QZCreateUpgradeRen(std::optional<int> card);
+/// Draws it for an item, by its template.
+void QZCreateUpItem(std::optional<int> item);
+
+/// Each shows a refusal, or plays the upgrade animation and then shows what was made.
+void QZResponeCardStarUpResult(const CardStarUpReply& reply);
+void QZResponeCardStarUpItemResult(const ItemStarUpReply& reply);

@@ -1,0 +1,285 @@
+#include "growth/upgrade_animation.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "account/guide_targets.h"
+#include "cards/card_store.h"
+#include "core/scheduler.h"
+#include "core/sound_effects.h"
+#include "core/tap_catcher.h"
+#include "equipment/equip_records.h"
+#include "host/bridge/clock.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+/// The control points of a cubic curve, with y counted down from the top of the canvas.
+using FlightPath = std::array<Point, 4>;
+
+constexpr FlightPath bezier_point[] = {
+    {{{-390, 438}, {-548, 196}, {340, -4}, {418, 376}}},  {{{-130, 512}, {-262, -24}, {786, -24}, {450, 486}}},
+    {{{-88, 710}, {-376, 124}, {166, 48}, {326, 410}}},   {{{556, 1324}, {84, 1328}, {-172, 472}, {260, 412}}},
+    {{{940, 1048}, {-16, 1016}, {-160, 440}, {272, 504}}}, {{{1020, -116}, {828, 1220}, {-152, 568}, {268, 400}}},
+};
+
+// Times in milliseconds from the start.
+constexpr double msPerSecond = 1000;
+constexpr double stepMs = op_frame * msPerSecond;
+constexpr double bezier_totalTime = 750;
+constexpr double shrinkDelay = 300;
+constexpr double explodeAt = 13 * stepMs;
+constexpr double frameToFrontAt = 14 * stepMs;
+constexpr double raysAt = 17 * stepMs;
+
+constexpr int frameMovie = 20092;
+constexpr int swirlMovie = 20261;
+constexpr int burstMovie = 20251;
+constexpr int risingStarsMovie = 20472;
+constexpr int baseRingMovie = 20471;
+
+constexpr double faceScale = 1.3;
+constexpr double swirlScale = 2;
+constexpr double changeMovieScale = 2;
+constexpr double risingStarsY = 230;
+constexpr double baseRingY = 10;
+constexpr double petPictureScale = 1.5;
+constexpr double raysScale = 2.8;
+constexpr double haloScale = 1.43;
+constexpr Point promptAt{320, 44};
+constexpr int dimOpacity = 153;
+
+// Depths in the layer, and on a face.
+constexpr int backgroundZ = -2;
+constexpr int behindZ = -1;
+constexpr int newFaceZ = 1;
+constexpr int catcherZ = 2;
+constexpr int swirlZ = 3;
+constexpr int frontZ = 5;
+constexpr int burstZ = 6;
+
+struct FlyingHead {
+    NodeId node;
+    bool arrived = false;
+};
+
+struct Playing {
+    NodeId layer;
+    NodeId oldFace;
+    NodeId newFace;
+    NodeId frameLight;
+    std::vector<FlyingHead> heads;
+    ScheduleId flight{};
+    int64_t startTick = 0;
+    int64_t lastTick = 0;
+    UpgradeRecord record;
+    UpgradeResultDrawer callBack;
+    Callback clickCallBack;
+};
+
+GameState<Playing> playing;
+
+double bezier_startTime(size_t path) {
+    return static_cast<double>(path) * stepMs;
+}
+
+Point QZGetBerzier(const FlightPath& path, double t) {
+    const double u = 1 - t;
+    const Point point = path[0] * (u * u * u) + path[1] * (3 * t * u * u) + path[2] * (3 * t * t * u) +
+                        path[3] * (t * t * t);
+    return {std::floor(point.x), std::floor(designSize.height - point.y)};
+}
+
+void moveHead(NodeId head, Point to, double seconds) {
+    Sequence move = conf_animation("bezier_move");
+    move.step(1) = Anim::moveTo(to, seconds);
+    QZSpriteAnimation(head, move);
+}
+
+/// Moves each head, in the time that the last frame took, to where its curve is now.
+void QZTestBezier(int64_t tick) {
+    const auto elapsed = static_cast<double>(tick - playing->startTick);
+    const double seconds = static_cast<double>(tick - std::exchange(playing->lastTick, tick)) / msPerSecond;
+    for (size_t path = 0; path < playing->heads.size(); ++path) {
+        FlyingHead& head = playing->heads[path];
+        const double t = std::min((elapsed - bezier_startTime(path)) / bezier_totalTime, 1.0);
+        if (t <= 0 || head.arrived)
+            continue;
+        moveHead(head.node, QZGetBerzier(bezier_point[path], t), seconds);
+        head.arrived = t == 1;
+        if (head.arrived)
+            QZSpriteAnimation(head.node, "bezier_move_end");
+    }
+    if (std::ranges::all_of(playing->heads, &FlyingHead::arrived))
+        QZDeleteAnimationSchedule();
+}
+
+NodeId createHead(const UpgradeMaterial& material, Point at) {
+    switch (material.type) {
+    case UpgradeMaterial::Type::rewardType:
+        return QZCreateDropTypeIcon(playing->layer, material.id, {.at = at});
+    case UpgradeMaterial::Type::petRegion:
+        return _uiCreatePicture(playing->layer, QZGetDropGoodsImagePet(material.id),
+                                {.at = at, .scale = petPictureScale});
+    case UpgradeMaterial::Type::goods:
+        break;
+    }
+    return QZCreateCardHead(playing->layer, material.id, {.at = at});
+}
+
+void launchMaterials(const std::vector<UpgradeMaterial>& materials) {
+    for (size_t path = 0; path < std::min(materials.size(), std::size(bezier_point)); ++path) {
+        const NodeId head = createHead(materials[path], QZGetBerzier(bezier_point[path], 0));
+        Sequence spin = conf_animation("bezier_rotate");
+        for (size_t step = 1; step < spin.steps.size(); ++step) {
+            spin.steps[step].start_time = (bezier_startTime(path) + shrinkDelay) / msPerSecond;
+            spin.steps[step].action.duration = (bezier_totalTime - shrinkDelay) / msPerSecond;
+        }
+        QZSpriteAnimation(head, spin);
+        playing->heads.push_back({head});
+    }
+    playing->startTick = playing->lastTick = CQZUtilGetSysTick();
+    playing->flight = QZScheduleRegister(playing->layer, 0, scheduleEndless, QZTestBezier);
+}
+
+/// One quarter, mirrored into all four corners of the canvas's centre.
+void drawBackground() {
+    for (const Point corner : {Anchor::bottomRight, Anchor::bottomLeft, Anchor::topRight, Anchor::topLeft}) {
+        _uiCreatePicture(
+            playing->layer, "newRes/ui/upgrade/background_quarter.png",
+            {.at = screenCentre, .anchor = corner, .z = backgroundZ, .flipX = corner.x == 0, .flipY = corner.y == 1});
+    }
+}
+
+int grownTemplate(const UpgradeRecord& record) {
+    if (record.upgrade_type == card_upgrade_type::itemUpgradeRen)
+        return QZGetCardNextTMId(record.srcTMId).value_or(record.srcTMId);
+    if (record.upgrade_type != card_upgrade_type::equipShenjie)
+        return QZGetRoleCardTMId(record.dynamicId).value_or(record.srcTMId);
+    const ProtEquip* equip = QZEquipCacheGetEquip(record.dynamicId);
+    return equip ? equip->TMId : record.srcTMId;
+}
+
+NodeId createFace(int TMId, int z) {
+    const card_upgrade_type kind = playing->record.upgrade_type;
+    if (kind == card_upgrade_type::itemUpgradeRen || kind == card_upgrade_type::equipShenjie)
+        return QZItemCardCreate(playing->layer, TMId, {.at = screenCentre, .z = z, .scale = faceScale});
+    return QZCharCardCreate(playing->layer, TMId, {.at = screenCentre, .z = z, .scale = faceScale});
+}
+
+NodeId playOnOldFace(int movie, PlayOptions options, std::string_view sequence) {
+    options.at = centreOf(playing->oldFace);
+    const NodeId node = _uiPlayMovie(playing->oldFace, movie, options);
+    QZSpriteAnimation(node, sequence);
+    return node;
+}
+
+void QZEquipFrameBack() {
+    CQZSpriteReSetZorder(playing->frameLight, frontZ);
+}
+
+void QZEquipExplode() {
+    playOnOldFace(burstMovie, {.z = burstZ, .blend = Blend::light}, "equip_explode");
+}
+
+void QZEquipPlayGuanghuan() {
+    const NodeId rays = _uiCreatePicture(playing->layer, "newRes/ui/upgrade/rays.png",
+                                         {.at = screenCentre, .z = behindZ, .scale = raysScale});
+    CQZSpriteSetAdditive(rays, true);
+    QZSpriteAnimation(rays, "equip_guanghuan");
+    for (const Point joint : {Anchor::right, Anchor::left}) {
+        const NodeId half = _uiCreatePicture(
+            playing->layer, "newRes/ui/upgrade/halo_half.png",
+            {.at = screenCentre, .anchor = joint, .z = behindZ, .scale = haloScale, .flipX = joint == Anchor::left});
+        QZSpriteAnimation(half, "equip_guanghuan2");
+    }
+}
+
+void QZClickCardUpFunc() {
+    const Callback clickCallBack = std::move(playing->clickCallBack);
+    QZRenderDeleteSpriteOnId(playing->layer);
+    if (clickCallBack)
+        clickCallBack();
+}
+
+void offerToClose() {
+    const NodeId catcher = QZStandbyCreate();
+    CQZAddSpriteToSprite(playing->layer, catcher, catcherZ);
+    QZStandbySetSelector(catcher, QZClickCardUpFunc);
+    QZStandbySetActionNode(
+        catcher, _uiCreatePicture(playing->layer, "newRes/uiWord/dianjijixu.png", {.at = promptAt, .z = catcherZ}), 0);
+}
+
+void playOnNewFace(int movie, double y) {
+    _uiPlayMovie(playing->newFace, movie,
+                 {.at = {centreOf(playing->newFace).x, y},
+                  .z = burstZ,
+                  .scale = changeMovieScale,
+                  .once = true,
+                  .blend = Blend::light});
+}
+
+/// The burst's light, fading from the new face.
+void flash() {
+    const NodeId light =
+        _uiPlace(playing->layer, CQZCreateColorBox(designSize, 0xFFF3D0), {.at = screenCentre, .z = burstZ});
+    QZSpriteAnimation(light, "equip_flash");
+}
+
+void QZChangeCardImage() {
+    CQZSpriteVisible(playing->newFace, true);
+    CQZSpriteVisible(playing->oldFace, false);
+    playOnNewFace(risingStarsMovie, risingStarsY);
+    playOnNewFace(baseRingMovie, baseRingY);
+    CQZCreateSceneMask(playing->layer, behindZ, dimOpacity);
+    flash();
+    offerToClose();
+    if (playing->callBack)
+        playing->callBack(playing->record, playing->layer);
+}
+
+/// The mask is apart from the layer, so that it stays still while the layer shakes.
+NodeId createLayer() {
+    const NodeId mask = _uiCreateNode(CQZLayerNode(Layer::Popup));
+    CQZCreateSceneMask(mask, 0, 255);
+    const NodeId layer = _uiCreateNode({});
+    QZSetParentAndSize(CQZLayerNode(Layer::Popup), layer, designSize, {.anchor = Anchor::bottomLeft});
+    CQZsetNodeDestructor(layer, [mask] { QZRenderDeleteSpriteOnId(mask); });
+    QZGuideRegTargetWithObjId(layer, GuideTargetId::cardUpgradeAnimation);
+    return layer;
+}
+
+} // namespace
+
+void QZPlayCardUpgradeAnim(const UpgradeRecord& record, const std::vector<UpgradeMaterial>& materials,
+                           UpgradeResultDrawer callBack, Callback clickCallBack) {
+    QZRenderDeleteSpriteOnId(playing->layer);
+    *playing = {.layer = createLayer(),
+                .record = record,
+                .callBack = std::move(callBack),
+                .clickCallBack = std::move(clickCallBack)};
+    drawBackground();
+    playing->oldFace = createFace(record.srcTMId, 0);
+    playing->newFace = createFace(grownTemplate(record), newFaceZ);
+    CQZSpriteVisible(playing->newFace, false);
+    launchMaterials(materials);
+
+    QZSpriteAnimation(playing->layer, "equip_strong_card");
+    playing->frameLight = playOnOldFace(frameMovie, {.z = behindZ, .blend = Blend::normal}, "equip_frame");
+    playOnOldFace(swirlMovie, {.z = swirlZ, .scale = swirlScale, .opacity = 0, .blend = Blend::light}, "equip_xunwo");
+    QZScheduleRegister(playing->layer, frameToFrontAt, 1, QZEquipFrameBack);
+    QZScheduleRegister(playing->layer, explodeAt, 1, QZEquipExplode);
+    QZScheduleRegister(playing->layer, raysAt, 1, QZEquipPlayGuanghuan);
+    QZAudioSoundPlaying(SoundId::reward);
+}
+
+void QZDeleteAnimationSchedule() {
+    QZScheduleDelete(std::exchange(playing->flight, {}));
+}
+
+void initUpgradeAnimation() {
+    bindAnimationCallback("QZChangeCardImage", QZChangeCardImage);
+    bindAnimationCallback("QZBezierEnd", [](NodeId head) { CQZSpriteVisible(head, false); });
+}

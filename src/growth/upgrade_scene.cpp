@@ -1,0 +1,150 @@
+#include "growth/upgrade_scene.h"
+
+#include <utility>
+
+#include "core/features.h"
+#include "core/network.h"
+#include "core/scenes.h"
+#include "growth/level_up_tab.h"
+#include "growth/star_up_tab.h"
+#include "growth/upgrade_animation.h"
+#include "growth/upgrade_frame.h"
+#include "ui/toolkit.h"
+
+GameState<UpgradeFrame> upgradeFrame;
+
+namespace {
+
+constexpr int capBoxStyle = 2;
+
+void QZCardUpUIInfoInit() {
+    upgradeFrame->cardUpgradeMainHero.reset();
+}
+
+void QZClickCardUpButton() {
+    if (CQZSpriteExists(upgradeFrame->cardUpgradeObject))
+        return;
+    QZCardUpUIInfoInit();
+    QZCreateCardUpUI({});
+}
+
+void QZClickCardUpRenButton() {
+    if (CQZSpriteExists(upgradeFrame->cardUpgradeRenObject))
+        return;
+    QZCardUpUIInfoInit();
+    QZCreateUpgradeRen({});
+}
+
+void QZClickCardUpTab(int tab) {
+    if (tab == UpgradeTab::levelUp)
+        QZClickCardUpButton();
+    else
+        QZClickCardUpRenButton();
+}
+
+void QZCloseCardUp() {
+    QZRenderDeleteSpriteOnId(upgradeFrame->cardUpgradeTotal);
+    QZCardUpUIInfoInit();
+    QZgameOpenOneFunction(QZgameFunctionType::openMenu);
+}
+
+void QZCardUpgradeDestructor() {
+    if (!upgradeFrame->isSaveDynamicId)
+        QZCardUpUIInfoInit();
+}
+
+/// False when the scene is shown already.
+bool createScene() {
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::cardUpgrade);
+    if (!root)
+        return false;
+    upgradeFrame->cardUpgradeTotal = root;
+    CQZsetNodeDestructor(root, QZCardUpgradeDestructor);
+    upgradeFrame->frame =
+        QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/shengji.png", "newRes/nb/label/shengxing.png"},
+                                          .onTab = QZClickCardUpTab,
+                                          .onBack = QZCloseCardUp});
+    if (std::exchange(upgradeFrame->cardShowAnimation, true))
+        QZSceneCreateMoveAnimation(root);
+    return true;
+}
+
+} // namespace
+
+void initCardUpgrade() {
+    QZProtRegHandler(QZResponeCardUpResult);
+    QZProtRegHandler(QZResponeCardStarUpResult);
+    QZProtRegHandler(QZResponeCardStarUpItemResult);
+    initUpgradeAnimation();
+}
+
+void openCardLevelUp() {
+    if (CQZSpriteExists(upgradeFrame->cardUpgradeTotal)) {
+        QZClickCardUpButton();
+        return;
+    }
+    QZCardUpUIInfoInit();
+    QZCreateCardUp(MaterialList{});
+}
+
+void openCardStarUp() {
+    if (CQZSpriteExists(upgradeFrame->cardUpgradeTotal))
+        QZClickCardUpRenButton();
+    else
+        QZCreateCardUp(StarUpChoice{});
+}
+
+void QZCreateCardUp(const MaterialList& materials) {
+    if (createScene())
+        QZCreateCardUpUI(materials);
+}
+
+void QZCreateCardUp(const StarUpChoice& choice) {
+    if (!createScene())
+        return;
+    if (choice.form == StarUpForm::item)
+        QZCreateUpItem(choice.id);
+    else
+        QZCreateUpgradeRen(choice.id);
+}
+
+NodeId createUpgradePanel(int tab) {
+    UpgradeFrame& scene = *upgradeFrame;
+    QZRenderDeleteSpriteOnId(scene.cardUpgradeObject);
+    QZRenderDeleteSpriteOnId(scene.cardUpgradeRenObject);
+    QZSetActiveTab(scene.frame.tabs, tab);
+    NodeId& panel = tab == UpgradeTab::levelUp ? scene.cardUpgradeObject : scene.cardUpgradeRenObject;
+    panel = _uiCreateNode(scene.frame.box, {.anchor = Anchor::bottomLeft});
+    return panel;
+}
+
+NodeId createCardSlot(NodeId panel, Point at, NodeHandler onTap) {
+    const bool invites = static_cast<bool>(onTap);
+    const NodeId slot = _uiCreatePictureOrButton(panel, public_pic::info_box, std::move(onTap), {.at = at});
+    if (invites) {
+        QZSpriteAnimation(_uiCreatePicture(slot, "newRes/ui/upgrade/choose_card.png", {.at = centreOf(slot)}),
+                          "cardUpFade");
+    }
+    return slot;
+}
+
+void fillCardSlot(NodeId slot, int TMId) {
+    _uiRemoveAllChildren(slot);
+    if (isRoleCardId(TMId))
+        QZCharCardCreate(slot, TMId, {.at = centreOf(slot)});
+    else
+        QZItemCardCreate(slot, TMId, {.at = centreOf(slot)});
+}
+
+void showLevelCapBox() {
+    const auto QZSelectHeroConfirm = [](NodeId, BoxResult result) {
+        if (result == BoxResult::Cancel)
+            QZgameOpenOneFunction(QZgameFunctionType::openCardUpRen);
+    };
+    QZMsgBoxCreateWithStringExtra("卡牌已经达到最高等级，\n升将可以提升等级上限！",
+                                  {.kind = BoxKind::OkCancel,
+                                   .handler = QZSelectHeroConfirm,
+                                   .style = capBoxStyle,
+                                   .okPicture = button_pic::ok,
+                                   .cancelPicture = "newRes/nb/word/shengxing.png"});
+}
