@@ -52,9 +52,9 @@ constexpr FeatureEntry entries[] = {
     // Fragments
     {openFrag, [](Args) { notBuiltYet("growth"); }},
     // Card upgrading, on its star-up tab
-    {openCardUpRen, [](Args) { notBuiltYet("growth"); }},
+    {openCardUpRen, [](Args) { openCardStarUp(); }},
     // Card upgrading, on its level-up tab
-    {openCardUpRise, [](Args) { notBuiltYet("growth"); }},
+    {openCardUpRise, [](Args) { openCardLevelUp(); }},
     // Wearing or selling equipment
     {openEquip, [](Args) { notBuiltYet("equipment"); }},
     // The furnace

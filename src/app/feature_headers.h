@@ -53,6 +53,7 @@
 // Tower
 
 // Growth
+#include "growth/upgrade_scene.h"
 
 // Equipment
 #include "equipment/equip_messages.h"

@@ -19,7 +19,7 @@ constexpr Step steps[] = {
     initCardMessages,
     initCardBag,
     // cardUpgrade: card upgrading
-    [] { notBuiltYet("growth"); },
+    initCardUpgrade,
     // equip: equipment
     initEquipMessages,
     // chat: guild chat

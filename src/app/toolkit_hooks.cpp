@@ -22,9 +22,6 @@ void standInForAnimationCallbacks() {
     // Tower
     standIn("campaign", {"QZPveSaodangFontMove", "QZPveSaodangFontMove2"});
 
-    // Growth
-    standIn("growth", {"QZChangeCardImage"});
-
     // Equipment
     standIn("equipment", {"QZShowStrongHuohua", "QZShowStrongSuccess", "QZDelStrongSuccess", "QZShowStrongAttr",
                           "QZAutoStrongAnim"});

@@ -6,7 +6,6 @@
 #include "cards/card_store.h"
 #include "cards/formation.h"
 #include "cards/team_roster.h"
-#include "core/not_built_yet.h"
 #include "core/player.h"
 #include "core/util.h"
 #include "data/card_formulas.h"
@@ -97,5 +96,4 @@ bool leaderHasNamesake(int dynamicId, int order) {
 void QZMoskarTeamInit() {
     meskar_team_logic.clear();
     meskar_formation_logic.clear();
-    notBuiltYet("growth"); // clear meskar_card_upgrade_logic and card_up_star_logic
 }

@@ -54,6 +54,7 @@ void QZCreateSelectMainHeroUI() {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::card);
     if (!root)
         return;
+    CQZsetNodeDestructor(root, [] { cardHeroInfo.clear(); });
     *cardHeroInfo = QZGetCanUpgradeCard(QZGetRoleCardDataTaTble());
     sortCards(*cardHeroInfo, QZCardRiseSort);
 
@@ -61,6 +62,7 @@ void QZCreateSelectMainHeroUI() {
         QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/kapaishengji.png"}, .onBack = QZClickHeroBack});
     _uiCreateCentredLabel(
         _uiCreatePicture(frame.box, "newRes/np/black_bg3.png", {.at = countPlateAt}),
-        fmt::format("{}{}/{}", NSLocalizedString("总数："), cardHeroInfo->size(), QZGetCardBagLimitCount()), countStyle);
+        fmt::format("{}{}/{}", NSLocalizedString("总数："), cardHeroInfo->size(), QZGetCardBagLimitCount()),
+        countStyle);
     _uiCreatePicker(frame.box, {.rowCount = cardHeroInfo->size(), .drawRow = drawRow, .onTap = QZSelectHeroButton});
 }

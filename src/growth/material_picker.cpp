@@ -65,7 +65,8 @@ void touchOkButton() {
 }
 
 void touchBackButton() {
-    QZCreateCardUp(meskar_card_upgrade_logic->save);
+    const MaterialList save = std::move(meskar_card_upgrade_logic->save);
+    QZCreateCardUp(save);
 }
 
 void drawRow(NodeId row, size_t index) {
@@ -82,6 +83,7 @@ void meskar_card_upgradeFunc::enter(int tagetId, const MaterialList& selectTab) 
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::upLevelSwallow);
     if (!root)
         return;
+    CQZsetNodeDestructor(root, [] { meskar_card_upgrade_logic.clear(); });
     MaterialCandidates candidates = materialCandidates(tagetId, selectTab);
     MaterialPicker& state = *meskar_card_upgrade_logic;
     state = {.bag = std::move(candidates.bag), .save = selectTab};

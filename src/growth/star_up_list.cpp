@@ -56,6 +56,7 @@ void card_up_starFunc::enter(StarUpChoice chosen) {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::upStarCheck);
     if (!root)
         return;
+    CQZsetNodeDestructor(root, [] { rolebag.clear(); });
     *rolebag = starUpCandidates();
     const Frame frame = QZGuildPublicFunc::drawBox(
         root, {.tabs = {"newRes/nb/label/kapaishengxing.png"}, .onBack = [chosen] { QZCreateCardUp(chosen); }});

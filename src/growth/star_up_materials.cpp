@@ -46,7 +46,7 @@ StarUpState getMaterialState(int TMId, std::optional<int> dynamicId) {
     const std::vector<StarUpMaterial> materials = matchStarUpMaterials(TMId, dynamicId);
     const auto isFound = [](const StarUpMaterial& material) { return material.enought == MaterialSupply::found; };
     return !materials.empty() && std::ranges::all_of(materials, isFound) ? StarUpState::ready
-                                                                          : StarUpState::materialsShort;
+                                                                         : StarUpState::materialsShort;
 }
 
 std::optional<StarUpState> stateOf(const CardEntry& entry) {

@@ -219,11 +219,11 @@ void onReply(int result, StarUpForm form) {
     if (!isShownWithSubject() || tab->choice.form != form)
         return;
     const RoleCard& before = *tab->subject;
-    const UpgradeRecord record{
-        .upgrade_type = isCardForm() ? card_upgrade_type::upgradeRen : card_upgrade_type::itemUpgradeRen,
-        .srcTMId = before.id,
-        .dynamicId = before.dynamicId,
-        .srcLv = isCardForm() ? before.level : QZGetCardDataStar(before.id)};
+    const UpgradeRecord record{.upgrade_type =
+                                   isCardForm() ? card_upgrade_type::upgradeRen : card_upgrade_type::itemUpgradeRen,
+                               .srcTMId = before.id,
+                               .dynamicId = before.dynamicId,
+                               .srcLv = isCardForm() ? before.level : QZGetCardDataStar(before.id)};
     const std::optional<int> made = isCardForm() ? QZGetRoleCardTMId(before.dynamicId) : QZGetCardNextTMId(before.id);
     QZRenderDeleteSpriteOnId(upgradeFrame->cardUpgradeRenObject);
     QZPlayCardUpgradeAnim(record, upgradeMaterialsOf(tab->materialInfo), QZHandleCardRenCallBack, [form, made] {

@@ -20,8 +20,8 @@ namespace {
 using FlightPath = std::array<Point, 4>;
 
 constexpr FlightPath bezier_point[] = {
-    {{{-390, 438}, {-548, 196}, {340, -4}, {418, 376}}},  {{{-130, 512}, {-262, -24}, {786, -24}, {450, 486}}},
-    {{{-88, 710}, {-376, 124}, {166, 48}, {326, 410}}},   {{{556, 1324}, {84, 1328}, {-172, 472}, {260, 412}}},
+    {{{-390, 438}, {-548, 196}, {340, -4}, {418, 376}}},   {{{-130, 512}, {-262, -24}, {786, -24}, {450, 486}}},
+    {{{-88, 710}, {-376, 124}, {166, 48}, {326, 410}}},    {{{556, 1324}, {84, 1328}, {-172, 472}, {260, 412}}},
     {{{940, 1048}, {-16, 1016}, {-160, 440}, {272, 504}}}, {{{1020, -116}, {828, 1220}, {-152, 568}, {268, 400}}},
 };
 
@@ -87,8 +87,8 @@ double bezier_startTime(size_t path) {
 
 Point QZGetBerzier(const FlightPath& path, double t) {
     const double u = 1 - t;
-    const Point point = path[0] * (u * u * u) + path[1] * (3 * t * u * u) + path[2] * (3 * t * t * u) +
-                        path[3] * (t * t * t);
+    const Point point =
+        path[0] * (u * u * u) + path[1] * (3 * t * u * u) + path[2] * (3 * t * t * u) + path[3] * (t * t * t);
     return {std::floor(point.x), std::floor(designSize.height - point.y)};
 }
 

@@ -6,6 +6,7 @@
 #include "cards/card_lookups.h"
 #include "cards/card_store.h"
 #include "cards/equip_lookups.h"
+#include "data/equip_formulas.h"
 #include "equipment/equip_records.h"
 #include "growth/card_figures.h"
 #include "ui/toolkit.h"
@@ -169,8 +170,8 @@ void QZHandlerEquipShenjieCallBack(const UpgradeRecord& record, NodeId layer) {
     const ProtEquip* equip = QZEquipCacheGetEquip(record.dynamicId);
     if (!equip)
         return;
-    const int oldRank = QZGetCardDataStar(record.srcTMId);
-    const int rank = QZGetCardDataStar(equip->TMId);
+    const int oldRank = QZGetEquipStar(record.srcTMId);
+    const int rank = QZGetEquipStar(equip->TMId);
     ResultPanel panel(layer, "newRes/uiWord/shengjiechenggong.png", 1 + record.old_property.size(),
                       digitRollFor(rank - oldRank));
     panel.addAttribute(NSLocalizedString("阶数:", context), oldRank, rank);

@@ -5,6 +5,7 @@
 #include "core/not_built_yet.h"
 #include "core/scenes.h"
 #include "core/unlock_gate.h"
+#include "growth/upgrade_animation.h"
 #include "host/bridge/sound.h"
 #include "host/bridge/storage.h"
 #include "hub/city.h"
@@ -104,7 +105,7 @@ void QZEnterMainScene() {
     if (!menu->isFirstCreate && !isMissing)
         return;
     CQZplayBgSound("audio/music/login.mp3");
-    notBuiltYet("growth", Announce::never); // QZDeleteAnimationSchedule
+    QZDeleteAnimationSchedule();
     QZResetAllLayer();
     QZCreateCityBg();
     QZCreateMenuTopBar();

@@ -23,6 +23,8 @@ Rules gameRules() {
     addStageRules(rules);
     addAssistRules(rules);
 
+    addUpgradeRules(rules);
+
     addFragmentRules(rules);
 
     addEquipmentRules(rules);

@@ -24,6 +24,8 @@ void addCampaignRules(Rules& rules);
 void addStageRules(Rules& rules);
 void addAssistRules(Rules& rules);
 
+void addUpgradeRules(Rules& rules);
+
 void addFragmentRules(Rules& rules);
 
 void addEquipmentRules(Rules& rules);

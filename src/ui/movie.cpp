@@ -1,29 +1,23 @@
 #include "ui/movie.h"
 
-#include "base/log.h"
 #include "data/conf_getters.h"
 #include "host/bridge/actions.h"
 #include "host/bridge/nodes.h"
+#include "ui/base_anim.h"
 
 NodeId _uiPlayMovie(NodeId parent, int movieId, const PlayOptions& options) {
-    const BaseAnimRow* record = QZGetAnimsConfBaseAnim(movieId);
-    if (!record) {
-        logWarning("No movie {}", movieId);
-        record = QZGetAnimsConfBaseAnim(fallbackAnimId);
-    }
-    if (!record)
-        return {};
+    const BaseAnimRow& record = QZGetBaseAnim(movieId);
     const NodeId movie = CQZBattleSkillCreateAndLoadMoive(
-        {.path = record->path,
-         .plist = record->plist,
-         .frameCount = record->frameCount,
-         .secondsPerFrame = record->frameSeconds() * options.timeScale,
-         .anchor = {static_cast<double>(record->anchorPoint.x), static_cast<double>(record->anchorPoint.y)},
+        {.path = record.path,
+         .plist = record.plist,
+         .frameCount = record.frameCount,
+         .secondsPerFrame = record.frameSeconds() * options.timeScale,
+         .anchor = {static_cast<double>(record.anchorPoint.x), static_cast<double>(record.anchorPoint.y)},
          .mode = options.once ? 1 : 0,
          .at = options.at,
          .parent = parent,
          .z = options.z,
-         .blend = options.blend.value_or(record->blend)});
+         .blend = options.blend.value_or(record.blend)});
     if (options.tag)
         CQZSpriteSetTag(movie, *options.tag);
     CQZSpriteSetScale(movie, options.scale);
@@ -38,6 +32,5 @@ double movieFrameTime(int movieId) {
 }
 
 int movieFrameCount(int movieId) {
-    const BaseAnimRow* record = QZGetAnimsConfBaseAnim(movieId);
-    return record ? record->frameCount : 0;
+    return QZGetFrameCount(movieId);
 }
