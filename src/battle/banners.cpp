@@ -20,6 +20,7 @@ constexpr int skillNameSparks = 20463;
 constexpr int beastBand = 20568;
 constexpr int beastStreak = 20569;
 constexpr int skillNameFrames = 9;
+constexpr int behindPortrait = -2;
 
 constexpr double bannerY = 0.58 * (designSize.height + 2 * QZGetOriginLayerPointY()) - QZGetOriginLayerPointY();
 constexpr Point promptAt{320, 480};
@@ -114,8 +115,9 @@ void QZBatAnimBeastSkillCreate(int beastAnimId) {
 }
 
 NodeId QZBatAnimCharPreSkillCreate(NodeId cardNode) {
-    const NodeId glow = _uiCreatePicture(cardNode, "res/uiEffect/uiEffect_skillLight.png",
-                                         {.at = centreOf(cardNode), .z = -1, .scale = 1 / batConst_charCardScale});
+    const NodeId glow =
+        _uiCreatePicture(cardNode, "res/uiEffect/uiEffect_skillLight.png",
+                         {.at = centreOf(cardNode), .z = behindPortrait, .scale = 1 / batConst_charCardScale});
     QZSpriteAnimation(glow, "batCharSkillPrompt");
     return glow;
 }

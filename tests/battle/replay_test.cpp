@@ -32,7 +32,8 @@ BattleActionReply openingBuff(int actionId, BatPlace on, std::vector<ProtBattleE
 }
 
 BattleBuffReply buff(int actionId, BatPlace on, int buffId, int ctype) {
-    return {.round = 1, .ctype = ctype, .deferSide = on.side, .deferForm = on.form, .buffId = buffId, .actionId = actionId};
+    return {
+        .round = 1, .ctype = ctype, .deferSide = on.side, .deferForm = on.form, .buffId = buffId, .actionId = actionId};
 }
 
 template <class Entry, class Change>
@@ -66,7 +67,9 @@ void addEveryReaction(Script& script) {
          with(blow(106, hero, hero, healing, 5000), [](auto& step) { step.actionType = heal, step.crit = 1; }),
          with(blow(107, foe, {ownSide, 2}, 0, fullLife), [](auto& step) { step.deferDead = 1; }),
          with(blow(108, hero, {ownSide, 2}, healing, 300),
-              [](auto& step) { step.actionType = heal, step.effectList = {{revive, 0, 301}}; }),
+              [](auto& step) {
+                  step.actionType = heal, step.effectList = {{revive, 0, 301}};
+              }),
          kill(109, {enemySide, 2}, 1, 50), kill(110, {enemySide, 3}, 24, 3), kill(111, {enemySide, 4}, 21, 7),
          kill(112, foe), with(fighter({enemySide, 1}), [](auto& one) { one.bBoss = boss; }),
          with(fighter({enemySide, 5}), [](auto& one) { one.bBoss = bigBoss, one.appearStatus = heldForStory; }),
@@ -163,13 +166,14 @@ TEST_F(ReplayTest, AMalformedRecordEndsWithInputFree) {
         {"unknown card", {with(fighter(hero), [](auto& one) { one.mId = -5; }), fighter(foe), blow(1, hero, foe)}},
         {"off the grid", duel({fighter({3, 1}), fighter({ownSide, 7}), blow(1, {ownSide, 7}, {0, 0})})},
         {"absent defender", duel({blow(1, hero, {enemySide, 4}), buff(2, {enemySide, 4}, burn, buffAdded)})},
-        {"absent further defender", duel({blow(1, hero, foe, skillOfType(6)),
-                                          with(blow(1, hero, {9, 9}, skillOfType(6)), [](auto& step) { step.bMain = 0; })})},
+        {"absent further defender",
+         duel({blow(1, hero, foe, skillOfType(6)),
+               with(blow(1, hero, {9, 9}, skillOfType(6)), [](auto& step) { step.bMain = 0; })})},
         {"no life", {with(fighter(hero), [](auto& one) { one.maxhp = 0; }), fighter(foe), blow(1, foe, hero)}},
         {"round 0 with nothing to show", duel({openingBuff(1, hero, {{openingAttack, -1, 302}}), blow(2, hero, foe)})},
         {"round 0 on nobody", duel({openingBuff(1, {ownSide, 6}, {{1, 10, 302}}), blow(2, hero, foe)})},
-        {"a blow within round 0", duel({openingBuff(1, hero, {{openingAttack, 10, 302}}), blow(1, foe, hero),
-                                        blow(2, hero, foe)})},
+        {"a blow within round 0",
+         duel({openingBuff(1, hero, {{openingAttack, 10, 302}}), blow(1, foe, hero), blow(2, hero, foe)})},
         {"a buff that was never added", duel({buff(1, foe, 1, buffRemoved)})},
         {"reinforcements off the grid", duel({blow(1, hero, foe), fighter({5, 1})})},
     };
@@ -260,7 +264,8 @@ TEST_F(ReplayTest, StepsOfABattleThatWasResetLeaveTheNextAlone) {
 }
 
 TEST_F(ReplayTest, GroupsAreAskedForInTurnUntilOneIsLost) {
-    const auto row = std::ranges::find_if(meskar_instance.levels, [](auto& one) { return one.monsterGroup.size() == 3; });
+    const auto row =
+        std::ranges::find_if(meskar_instance.levels, [](auto& one) { return one.monsterGroup.size() == 3; });
     ASSERT_NE(row, meskar_instance.levels.end());
     for (const bool winsAll : {true, false}) {
         QZBatEnter(BattleModule::campaign, row->id);

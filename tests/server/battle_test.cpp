@@ -33,7 +33,8 @@ void checkRecord(const Battle& battle) {
             ASSERT_TRUE(!step.bMain || field.at({step.atkerSide, step.atkerForm}).now > 0);
             Life& life = field.at({step.deferSide, step.deferForm});
             if (step.damage >= 0)
-                life.now = std::clamp(life.now + (step.actionType == BattleCode::heal ? 1 : -1) * step.damage, 0, life.most);
+                life.now =
+                    std::clamp(life.now + (step.actionType == BattleCode::heal ? 1 : -1) * step.damage, 0, life.most);
             ASSERT_EQ(step.deferDead == 1, life.now == 0);
         }
     }
@@ -55,7 +56,8 @@ TEST_F(BattleTest, RecordsAreConsistentAndTheStrongerArmyWins) {
             const Army strong = playerArmy(*playersNear(context.world, context.random, 45, 1).front());
             const Army weak = playerArmy(*playersNear(context.world, context.random, 30, 1).front());
             const bool strongAttacks = seed % 2 == 0;
-            const Battle battle = simulateBattle(strongAttacks ? Encounter{strong, weak} : Encounter{weak, strong}, seed);
+            const Battle battle =
+                simulateBattle(strongAttacks ? Encounter{strong, weak} : Encounter{weak, strong}, seed);
             checkRecord(battle);
             wins += battle.outcome.won == strongAttacks;
         }
@@ -67,7 +69,8 @@ TEST_F(BattleTest, ReinforcementsFollowAFallenWaveAndItsDropsAreCollected) {
     const Fighter giant{.templateId = 10001, .maxLife = 9000, .life = 9000, .attack = 500};
     const auto monster = std::ranges::find_if(meskar_monster.monster, [](auto& row) { return row.dropID != 0; });
     const Fighter minion{.templateId = 10001, .attack = 1};
-    const Fighter guard{.templateId = monster->id, .maxLife = 600, .life = 600, .attack = 10, .dropId = monster->dropID};
+    const Fighter guard{
+        .templateId = monster->id, .maxLife = 600, .life = 600, .attack = 10, .dropId = monster->dropID};
     const Battle battle = simulateBattle({.own = {{minion}, {giant}}, .enemy = Army(30, Wave{guard})}, 1);
     checkRecord(battle);
     EXPECT_TRUE(battle.outcome.won);
