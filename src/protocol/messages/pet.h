@@ -2,8 +2,16 @@
 
 #include "protocol/message.h"
 
-// Pet exploration on five-by-five regions (protPetAnimal). What a cell holds is 100001 another player, 100002 a trace,
-// 100003 a pet, 100004 a box, 100005 a door, 100006 nothing or 100007 the player.
+// Pet exploration on five-by-five regions (protPetAnimal).
+
+/// What a cell holds.
+enum class PetItemType { player = 100001, trace, pet, box, door, none, self };
+
+/// Whom a region battle was against.
+namespace PetOpponent {
+inline constexpr int player = 1;
+inline constexpr int monster = 2;
+} // namespace PetOpponent
 
 /// Asks for the traces and souls owned.
 struct PetCountsRequest : Message<23501> {};
@@ -73,7 +81,7 @@ inline constexpr int ProtPetAnimalMeet_S2C_ID = PetMoveReply::protId;
 struct PetBattleRequest : Message<23509> {};
 inline constexpr int ProtPetAnimalBattle_C2S_ID = PetBattleRequest::protId;
 
-/// A pet battle's result; `battleObject` is 1 for a player, 2 for a monster.
+/// A pet battle's result; `battleObject` is a PetOpponent.
 struct PetBattlePush : Message<23510> {
     int regionId = -1;
     int placeId = -1;
