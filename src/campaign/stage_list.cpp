@@ -42,7 +42,7 @@ constexpr int staminaStyle = 38;
 
 constexpr double infoTopGap = 22;
 constexpr double infoTitleHeight = 72;
-constexpr double infoWidth = 463;
+constexpr double infoWidth = 520;
 constexpr double infoBottomGap = 24;
 
 void click_star_item(const ChapterRow& chapter, int index) {
@@ -150,7 +150,7 @@ void create_chapter_info(NodeId list, int chapterId, size_t rowCount) {
     _uiCreateCentredLabel(title, look->name, 10);
     const Point textTop = top - Point{0, infoTitleHeight};
     const NodeId text = _uiCreateQZLabelTTFWithRect(
-        {}, look->desc, 3, {infoWidth, 0}, {.at = textTop, .anchor = Anchor::top, .hAlign = TextAlign::Centre});
+        {}, look->desc, 2, {infoWidth, 0}, {.at = textTop, .anchor = Anchor::top, .hAlign = TextAlign::Centre});
     _uiSlideAddChild_p(list, title);
     _uiSlideAddChild_p(list, text);
     _uiSlideSetRect(list, {.bottom = CQZSpriteHeight(text) + infoBottomGap - textTop.y});

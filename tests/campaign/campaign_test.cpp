@@ -10,6 +10,8 @@
 #include "hub/red_dots.h"
 #include "protocol/messages/battle_helper.h"
 #include "protocol/messages/instance.h"
+#include "server/campaign/progress.h"
+#include "server/frame/context.h"
 #include "support/journey.h"
 #include "support/screen.h"
 #include "support/test_game.h"
@@ -108,6 +110,52 @@ TEST(AssistFriends, AChoiceThatIsBackedOutOfIsForgotten) {
     EXPECT_GT(QZGetHelperId(), 0);
     playJourney(game, "tap \"返回\"\nsee \"可获得\"");
     EXPECT_EQ(QZGetHelperId(), -1);
+}
+
+TEST(Result, ALossIsFoughtAgainAndWonAcrossADroppedLink) {
+    TestGame game(StartingSave::Rookie);
+    const auto edit = [&](const std::function<void(server::Context&)>& change) {
+        game.server().editPlayer(game.player().charId, change);
+        game.step();
+    };
+    edit([](server::Context& context) {
+        context.player.profile().level = 25;
+        for (int stageId = StageRow::firstId; stageId < 40010; ++stageId)
+            context.player.section<server::CampaignSave>().passed.insert(GetStageHardInfo(stageId).front());
+    });
+    playJourney(game, R"(
+        server drop
+        wait 3000
+        tap "征战"
+        tap "第二章")");
+    instance_data->select_stage = 40010;
+    instance_data->select_stage_hard = 400101;
+    helper_func::open_formation();
+    playJourney(game, R"(
+        tap "开始战斗"
+        tap 320 560 until "你不小心失败了"
+        wait 500
+        shot defeat)");
+    EXPECT_FALSE(stage_is_pass(40010));
+
+    edit([](server::Context& context) {
+        for (const server::TeamMember& member : context.player.team(1).members)
+            context.player.findCard(member.cardId)->level = 99;
+    });
+    playJourney(game, R"(
+        tap "再战"
+        sent 30011 {"flag": 0, "isAgain": 1, "friendId": -1}
+        see "这面黄旌" within 180000
+        tap 320 480
+        server stall
+        tap 320 480
+        sent 30007
+        server drop
+        server resume
+        see "战斗胜利"
+        tap "确认"
+        see "第三章")");
+    EXPECT_TRUE(stage_is_pass(40010));
 }
 
 TEST(Result, AFailedQueryLeadsBackToTheStages) {

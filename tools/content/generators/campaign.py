@@ -87,7 +87,7 @@ class Stage:
     def exp(self):
         needed = sum(player_exp(level) for level in range(self.chapter.player_level, self.next_player_level))
         share = 1.02 if self.number <= LAST_GENEROUS_CHAPTER else LATER_EXP_SHARE
-        return needed * share / self.count * self.between(0.9, 1.1)
+        return needed * share / self.count * self.between(0.92, 1.08)
 
 
 def stages_of(number):
