@@ -34,7 +34,7 @@ constexpr Step steps[] = {
     // Mail
     [] { notBuiltYet("social"); },
     // Fragments
-    [] { notBuiltYet("growth"); },
+    QZClearFragInfo,
     // Study rewards and tutor
     [] { notBuiltYet("growth"); },
     // The pop-up queue

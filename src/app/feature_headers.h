@@ -53,6 +53,7 @@
 // Tower
 
 // Growth
+#include "growth/fragment_store.h"
 #include "growth/upgrade_scene.h"
 
 // Equipment

@@ -13,7 +13,7 @@ constexpr Step steps[] = {
     // Account binding: 21700
     QZQuerycharbind_C2S,
     // Fragments: 31001
-    [] { notBuiltYet("growth"); },
+    QZRequestFragInfo,
     // Open features and menu switches: 9101, 9106
     QZGetLoginOpenfunction,
     // Cards, equipment, teams, items, guild chat: 20200, 20502, 20219, 20212, 5703

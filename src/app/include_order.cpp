@@ -69,7 +69,7 @@ constexpr Step steps[] = {
     // present: gifts and the treasure box
     [] { notBuiltYet("events"); },
     // fragment
-    [] { notBuiltYet("growth"); },
+    initFragmentStore,
     // guide: the tutorial
     [] { notBuiltYet("account"); },
     // email

@@ -7,7 +7,7 @@
 #include "cards/fetters.h"
 #include "cards/skill_texts.h"
 #include "core/metrics.h"
-#include "data/tables/compose.h"
+#include "growth/fragment_store.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -117,7 +117,7 @@ void drawStars(NodeId page, int TMId) {
 
 void drawPicture(NodeId page, const ShownCard& card) {
     if (card.asFragment)
-        QZItemCardCreate(page, meskar_compose.byTarget(card.id).material.id, {.at = pictureAt});
+        QZItemCardCreate(page, QZGetMaterialId(card.id), {.at = pictureAt});
     else
         QZCharCardCreate(page, card.id, {.at = pictureAt});
     if (QZGetCardRecommend(card.id))

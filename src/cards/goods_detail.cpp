@@ -2,8 +2,8 @@
 
 #include "cards/card_info_popup.h"
 #include "cards/card_lookups.h"
-#include "data/tables/compose.h"
 #include "equipment/equip_detail.h"
+#include "growth/fragment_store.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -34,7 +34,7 @@ bool isFragment(int itemId) {
 }
 
 void showFragment(int itemId) {
-    const int target = meskar_compose.byFragment(itemId).target.id;
+    const int target = QZGetTargetId(itemId);
     if (isRoleCardId(target))
         QZCreateCardInfo(target, bareTemplate, {.mask = QZGetItemMaskTable(itemId)});
     else if (isItemId(target))
