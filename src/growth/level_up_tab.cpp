@@ -27,6 +27,7 @@ constexpr double barWidth = 190;
 
 constexpr Point figuresAt{312, 270};
 constexpr Size figuresSize{272, 116};
+constexpr const char* figureHeadings[] = {figure_pic::level, figure_pic::life, figure_pic::attack};
 constexpr double figureRowsY[] = {93, 58, 23};
 constexpr double headingX = 40;
 constexpr double valueRight = 146;
@@ -106,8 +107,7 @@ void drawSlot(size_t index, bool usable) {
     QZGuideRegTargetWithObjId(slot, GuideTargetId::levelUpMaterialSlot);
 }
 
-void drawFigure(NodeId box, double y, std::string_view heading, int value, int preview) {
-    _uiCreatePicture(box, heading, {.at = {headingX, y}});
+void drawFigure(NodeId box, double y, int value, int preview) {
     _uiCreateQZLabelTTF(box, std::to_string(value), textStyle,
                         {.at = {valueRight, y}, .anchor = Anchor::right, .maxWidth = valueWidth});
     if (tab->cardSwallowInfo.empty())
@@ -123,9 +123,9 @@ void drawFigures(NodeId box, const RoleCard& card) {
     const int reached = previewLevel(card, tab->cardSwallowInfo);
     const CardFigures now = cardFigures(card.id, card.level);
     const CardFigures then = cardFigures(card.id, reached);
-    drawFigure(box, figureRowsY[0], figure_pic::level, card.level, reached);
-    drawFigure(box, figureRowsY[1], figure_pic::life, now.life, then.life);
-    drawFigure(box, figureRowsY[2], figure_pic::attack, now.attack, then.attack);
+    drawFigure(box, figureRowsY[0], card.level, reached);
+    drawFigure(box, figureRowsY[1], now.life, then.life);
+    drawFigure(box, figureRowsY[2], now.attack, then.attack);
 }
 
 void drawTotal(NodeId box, Point at, std::string_view caption, int64_t value) {
@@ -164,8 +164,12 @@ void QZRefreshCardUpUI() {
     const NodeId totalsBox =
         _uiCreateScale9SpriteP(tab->content, public_pic::trans_black1, totalsSize, {.at = totalsAt});
     QZSetButtonGray(tab->upgradeButton, !card || isAtLevelCap(*card));
-    if (!card)
+    for (size_t row = 0; row < std::size(figureHeadings); ++row)
+        _uiCreatePicture(figuresBox, figureHeadings[row], {.at = {headingX, figureRowsY[row]}, .gray = !card});
+    if (!card) {
+        _uiCreateCentredLabel(totalsBox, "吞噬卡牌或经验丹，提升武将等级", textStyle);
         return;
+    }
     tab->snapshot = *card;
     drawFigures(figuresBox, *card);
     drawExperience(totalsBox, *card);

@@ -47,6 +47,7 @@ constexpr double risingStarsY = 230;
 constexpr double baseRingY = 10;
 constexpr double petPictureScale = 1.5;
 constexpr double raysScale = 2.8;
+constexpr double flashScale = 14;
 constexpr double haloScale = 1.43;
 constexpr Point promptAt{320, 44};
 constexpr int dimOpacity = 153;
@@ -223,8 +224,8 @@ void playOnNewFace(int movie, double y) {
 
 /// The burst's light, fading from the new face.
 void flash() {
-    const NodeId light =
-        _uiPlace(playing->layer, CQZCreateColorBox(designSize, 0xFFF3D0), {.at = screenCentre, .z = burstZ});
+    const NodeId light = _uiCreatePicture(playing->layer, "newRes/ui/upgrade/flash.png", {.at = screenCentre, .z = burstZ, .scale = flashScale});
+    CQZSpriteSetAdditive(light, true);
     QZSpriteAnimation(light, "equip_flash");
 }
 

@@ -52,7 +52,7 @@ public:
         const NodeId word = _uiCreatePicture(layer, title, {.at = titleAt, .z = panelZ, .scale = titleStartScale});
         QZSpriteAnimation(word, "upgradeTitle");
         const Size size{panelWidth, static_cast<double>(lines) * rowPitch + 2 * panelMargin};
-        box_ = _uiCreateScale9SpriteP(layer, "newRes/np/trans_9.png", size,
+        box_ = _uiCreateScale9SpriteP(layer, "newRes/ui/upgrade/result_panel.png", size,
                                       {.at = panelTop, .anchor = Anchor::top, .z = panelZ});
         y_ = size.height - panelMargin + rowPitch / 2;
     }

@@ -26,7 +26,7 @@ struct ActionStep {
 void CQZSpriteZoom(NodeId node, const ActionStep& step);
 /// Pulses to (`offset`, `offset2`) times the present scale, and back.
 void CQZSpriteScale(NodeId node, const ActionStep& step);
-/// Kind 0 fades out, 1 fades in from nothing, 3 fades to the opacity `offset`, 4 fades out and back.
+/// Kind 0 fades out, 1 fades in from nothing, 3 fades to the opacity `offset`, 4 fades to it and back.
 void CQZSpriteFade(NodeId node, const ActionStep& step);
 /// Turns by `offset` degrees, clockwise.
 void CQZSpriteRotate(NodeId node, const ActionStep& step);

@@ -69,7 +69,7 @@ void CQZSpriteScale(NodeId node, const ActionStep& step) {
 void CQZSpriteFade(NodeId node, const ActionStep& step) {
     schedule(node, step, [kind = step.action_type, offset = step.offset](Node& target) -> Motion {
         const double from = kind == FadeIn ? 0 : target.paint.opacity;
-        const double to = kind == FadeIn ? 255 : kind == FadeTo ? offset : 0;
+        const double to = kind == FadeIn ? 255 : kind == FadeTo || kind == FadeOutAndBack ? offset : 0;
         return [&target, kind, from, to](double, double part) {
             const double value = std::lerp(from, to, kind == FadeOutAndBack ? thereAndBack(part) : part);
             target.setOpacity(static_cast<uint8_t>(std::clamp(floorToInt(value + 0.5), 0, 255)));

@@ -44,6 +44,8 @@ void addToolkitSequences(SequenceTable& table) {
     table["headBlinkStar2"] = twinkle(0.8, 0.8, "LQZCardHeadBlinkAnim2GoOn");
 
     table["cardUpFade"] = {blink(1.6).endless()};
+    // It marks figures and hints, which should stay readable at its faintest.
+    table["cardUpFade"].step(1).action.offset = 110;
     table["equip_guanghuan"] = {turnBy(100, 1).endless()};
     table["equip_guanghuan2"] = {turnBy(-100, 1).endless()};
 

@@ -105,9 +105,17 @@ def source_of(card):
     return "征战关卡、商城招募"
 
 
+def star_materials(card, star):
+    """A troop's last star takes two recruits of its own kind."""
+    if star == card.stars[-1]:
+        return []
+    if card in roster.troops and star + 1 == card.stars[-1]:
+        return [card.template(), card.template(), STAR_STONE]
+    return STARS[star - 1][4]
+
+
 def add_template(tables, card, star, life, attack):
-    quality, _, _, _, materials, _ = STARS[star - 1]
-    materials = [] if star == card.stars[-1] else materials
+    quality, materials = STARS[star - 1][0], star_materials(card, star)
     skills = skills_of(card, star)
     tables.add("meskar_cardlv.cardextend", card.template(star), card=card.index, star=star, quality=quality,
                material=[[goods_type(item), item] for item in materials], hpCoeffcient=round(life * growth(star)),

@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include "base/numbers.h"
+#include "cards/card_lookups.h"
+#include "cards/item_store.h"
+#include "cards/team_roster.h"
+#include "core/features.h"
+#include "core/network.h"
+#include "core/player.h"
+#include "data/errcode.h"
+#include "growth/level_up_materials.h"
+#include "growth/star_up_materials.h"
+#include "growth/upgrade_frame.h"
+#include "growth/upgrade_results.h"
+#include "growth/upgrade_scene.h"
+#include "server/model/economy.h"
+#include "support/journey.h"
+#include "support/screen.h"
+#include "support/test_game.h"
+#include "ui/base_anim.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr int oneStarHero = 10001;
+constexpr int recruit = 11441;
+/// Its star-up takes two recruits and a star stone.
+constexpr int twoStarTroop = recruit + 1;
+constexpr int starStone = 2001;
+/// 10000 experience; four more of it raise it.
+constexpr int pill = 2011;
+constexpr int smallPill = 2015;
+
+/// A player with one team and nothing else.
+class Upgrade : public testing::Test {
+protected:
+    Upgrade() {
+        edit([](server::Context& context) {
+            auto& owned = context.player.section<server::Belongings>();
+            owned.items.clear();
+            owned.teams[1] = owned.teams[2] = {};
+            std::erase_if(owned.cards, [&](const auto& each) { return context.player.teamOrderOf(each.first) == 0; });
+        });
+    }
+
+    void TearDown() override { requireAllMedia(game); }
+
+    void edit(const std::function<void(server::Context&)>& change) {
+        game.server().editPlayer(game.player().charId, change);
+        game.step();
+    }
+
+    int addCard(int TMId, int level = 1, bool locked = false) {
+        int dynamicId = 0;
+        edit([&](server::Context& context) {
+            server::Card& card = context.player.addCard(TMId);
+            card.level = level;
+            card.locked = locked;
+            dynamicId = card.id;
+        });
+        return dynamicId;
+    }
+
+    void addItems(int id, int count) {
+        edit([&](server::Context& context) { server::grant(context, server::goodsOf(id, count)); });
+    }
+
+    void setSilver(int amount) {
+        edit([&](server::Context& context) { context.player.profile().wallet[rewardsType::money] = amount; });
+    }
+
+    template <class Choice>
+    void show(const Choice& choice, std::optional<int> mainCard = {}) {
+        QZgameOpenOneFunction(QZgameFunctionType::openMenu);
+        upgradeFrame->cardUpgradeMainHero = mainCard;
+        QZCreateCardUp(choice);
+        game.step(500);
+    }
+
+    static StarUpState stateOf(int TMId) {
+        for (const StarUpCandidate& row : starUpCandidates()) {
+            if (row.entry.id == TMId)
+                return row.state;
+        }
+        return {};
+    }
+
+    void play(std::string_view script) { playJourney(game, script, "upgrade"); }
+    void tapConfirm() { play("tap newRes/nb/button_pyellow_0.png"); }
+
+    TestGame game{server::StartingSave::Veteran};
+    const RoleCard leader = QZGetCardByDynamicId(QZGetTeamCardHeaderDynamicId(1).value_or(0));
+};
+
+TEST_F(Upgrade, AutoSelectTakesFreeCommonCardsThenPillsAndStopsAtTheCap) {
+    addItems(smallPill, 2);
+    const int better = addCard(twoStarTroop);
+    const int plain = addCard(recruit);
+    addCard(recruit, 1, true);
+    addCard(oneStarHero);
+
+    MaterialList list{{smallPill}};
+    autoSelectMaterials(leader, list);
+    EXPECT_EQ(list, (MaterialList{{smallPill}, {recruit, plain}, {twoStarTroop, better}, {smallPill}}));
+    EXPECT_EQ(levelUpRequest(1, list).funcCardStr, "2015_2|");
+
+    list.clear();
+    autoSelectMaterials(QZGetCardByDynamicId(plain), list);
+    EXPECT_EQ(list, (MaterialList{{twoStarTroop, better}, {smallPill}}));
+}
+
+TEST_F(Upgrade, ThePickerLeadsWithTheChoiceAndOffersAnyFreeCard) {
+    addItems(smallPill, 3);
+    const int hero = addCard(oneStarHero);
+    addCard(recruit);
+    addCard(recruit, 1, true);
+    const MaterialCandidates rows =
+        materialCandidates(addCard(twoStarTroop), {{oneStarHero, hero}, {smallPill}, {smallPill}});
+    std::vector<int> ids;
+    for (const CardEntry& entry : rows.bag)
+        ids.push_back(entry.id);
+    EXPECT_EQ(ids, (std::vector{smallPill, smallPill, oneStarHero, smallPill, recruit}));
+    EXPECT_EQ(rows.chosenRows, (std::vector<size_t>{2, 0, 1}));
+}
+
+TEST_F(Upgrade, ALevelUpCostsItsExperienceAndGivesWhatWasPreviewed) {
+    addItems(pill, 5);
+    const MaterialList list(5, {pill});
+    setSilver(49'999);
+    show(list, leader.dynamicId);
+    tapConfirm();
+    play("see \"银两不够\"\ntap \"确定\"\nnot sent 20208");
+
+    setSilver(50'000);
+    tapConfirm();
+    const RoleCard grown = QZGetCardByDynamicId(leader.dynamicId);
+    EXPECT_GT(grown.level, leader.level);
+    EXPECT_EQ(grown.level, previewLevel(leader, list));
+    EXPECT_EQ(expToLevelCap(grown), expToLevelCap(leader) - 50'000);
+    EXPECT_EQ(QZGetGlobalCharMoney(), 0);
+    EXPECT_EQ(QZGetItemCardCount(pill), 0);
+}
+
+TEST_F(Upgrade, OnlyAWasteOfTenThousandIsAskedAbout) {
+    RoleCard card{.id = oneStarHero};
+    card.exp = clampToInt(expToLevelCap(card));
+    EXPECT_TRUE(wastesExp(card, {{pill}}));
+    --card.exp;
+    EXPECT_FALSE(wastesExp(card, {{pill}}));
+}
+
+TEST_F(Upgrade, TheServerRefusesUnsoundMaterialsAndKeepsAll) {
+    addItems(pill, 1);
+    addItems(starStone, 1);
+    const std::string main = std::to_string(addCard(twoStarTroop)) + "|";
+    const std::string spare = std::to_string(addCard(recruit)) + "|";
+    const std::string locked = std::to_string(addCard(recruit, 1, true)) + "|";
+    const size_t cards = data_role_card->size();
+    const int silver = QZGetGlobalCharMoney();
+    const std::tuple<std::string, std::string, int> cases[] = {
+        {"", "", errcode::CardSys_UpLvNoMateral},
+        {main, "", errcode::CardSys_Error},
+        {spare + spare, "", errcode::CardSys_Error},
+        {spare + locked, "", errcode::CardSys_NoDeleteLockOrInTeam},
+        {spare, "2011_2|", errcode::CardSys_ErrorFindPellan},
+        {spare, "2011_-1|", errcode::CardSys_ErrorFindPellan},
+        {spare, "2001_1|", errcode::CardSys_ErrorFindPellan},
+    };
+    for (const auto& [roles, pills, code] : cases) {
+        int result = 0;
+        QZProtRegHandler([&](const CardLevelUpReply& reply) { result = reply.result; });
+        QZNetSendProt(CardLevelUpRequest{.upCardDynamicId = std::stoi(main), .roleCardStr = roles, .funcCardStr = pills});
+        game.step();
+        EXPECT_EQ(result, code) << roles << pills;
+    }
+    EXPECT_EQ(data_role_card->size(), cards);
+    EXPECT_EQ(QZGetGlobalCharMoney(), silver);
+    EXPECT_EQ(QZGetItemCardCount(pill), 1);
+}
+
+TEST_F(Upgrade, EachEntryOfAStarUpNeedsAFreeCardOfItsOwn) {
+    addItems(starStone, 1);
+    const StarUpChoice troop{.id = addCard(twoStarTroop, QZGetCardDataLevelLimit(twoStarTroop))};
+    const int grownRecruit = addCard(recruit, 3);
+    EXPECT_EQ(stateOf(twoStarTroop), StarUpState::materialsShort);
+    show(troop);
+    tapConfirm();
+    play("see \"还缺少：1星魏军刀盾兵\"\nshot short\ntap \"确定\"");
+
+    const int locked = addCard(recruit, 1, true);
+    EXPECT_EQ(stateOf(twoStarTroop), StarUpState::materialsShort);
+    show(troop);
+    play("see \"保护中\"");
+    tapConfirm();
+    play("see \"正在出战或保护的卡牌不能作为材料卡\"\ntap \"确定\"\nnot sent 20210");
+
+    addCard(recruit);
+    addCard(recruit);
+    EXPECT_EQ(stateOf(twoStarTroop), StarUpState::ready);
+    show(troop);
+    tapConfirm();
+    EXPECT_EQ(QZGetRoleCardTMId(*troop.id), twoStarTroop + 1);
+    EXPECT_EQ(QZGetItemCount(QZGetRoleCardDataTaTble(), recruit), 2);
+    EXPECT_TRUE(findRoleCard(grownRecruit) && findRoleCard(locked));
+}
+
+TEST_F(Upgrade, AnItemIsNotItsOwnMaterial) {
+    addItems(pill, 3);
+    EXPECT_EQ(missingMaterialNames(matchStarUpMaterials(pill)), "培元丹");
+    addItems(pill, 1);
+    EXPECT_EQ(stateOf(pill), StarUpState::materialsShort);
+    addItems(pill, 1);
+    EXPECT_EQ(starUpCandidates().front().entry.id, pill);
+
+    setSilver(500);
+    show(StarUpChoice{StarUpForm::item, pill});
+    tapConfirm();
+    EXPECT_EQ(QZGetItemCardDataTable(), (std::vector<ItemStack>{{pill + 1, 1}}));
+    EXPECT_EQ(QZGetGlobalCharMoney(), 0);
+}
+
+TEST_F(Upgrade, TheLeadershipWarningDoesNotForbidTheStarUp) {
+    edit([&](server::Context& context) {
+        context.player.findCard(leader.dynamicId)->level = QZGetCardDataLevelLimit(leader.id);
+        for (const GoodsPair material : QZGetCardPromoteMaterial(leader.id))
+            server::grant(context, server::goodsOf(material.id));
+    });
+    globalCharData->control = QZGetTeamNowControl(1);
+    show(StarUpChoice{.id = leader.dynamicId});
+    tapConfirm();
+    play("see \"统御力将超过主角统御力上限\"\ntap \"取消\"\nnot sent 20210");
+    tapConfirm();
+    play("tap \"确认\"\nsee \"升星成功\"");
+}
+
+TEST_F(Upgrade, TheAnimationClosesOnceAndOnlyAfterTheFaceChange) {
+    int closed = 0;
+    const UpgradeRecord record{card_upgrade_type::skillUpgrade, leader.id, leader.dynamicId};
+    QZPlayCardUpgradeAnim(record, std::vector<UpgradeMaterial>(8, {pill}), QZHandleSkillUpCallBack, [&] { ++closed; });
+    play("tap 320 480\nwait 1200\nsee \"当前等级\"\nshot skill");
+    EXPECT_EQ(closed, 0);
+    play("tap 320 480");
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(CQZGetPopLayerChildCount(), 0);
+
+    QZPlayCardUpgradeAnim(record, {{pill}}, QZHandleSkillUpCallBack, [&] { ++closed; });
+    game.step(400);
+    CQZResetPopLayer();
+    game.step(2000);
+    EXPECT_EQ(CQZGetPopLayerChildCount(), 0);
+}
+
+TEST_F(Upgrade, AnUnknownMovieFallsBackButItsColumnsDoNot) {
+    EXPECT_EQ(QZGetBaseAnim(1).id, fallbackAnimId);
+    EXPECT_EQ(std::tuple(QZGetFrameKey(1), QZGetFrameSpeed(1), QZGetFrameCount(1)), std::tuple(0, 33, 0));
+}
+
+TEST(DigitRoll, FollowsTheGainWithinLimits) {
+    const std::tuple<int, double, int> cases[] = {{0, 0.5, 0}, {4, 2, 4}, {30, 3, 20}};
+    for (const auto& [gain, seconds, laps] : cases) {
+        EXPECT_EQ(digitRollFor(gain).seconds, seconds);
+        EXPECT_EQ(digitRollFor(gain).laps, laps);
+    }
+}
+
+} // namespace
