@@ -73,7 +73,7 @@ bool passesChecks() {
         return false;
     const auto isHeld = [](const StarUpMaterial& material) { return material.enought != MaterialSupply::found; };
     if (const std::string missing = missingMaterialNames(tab->materialInfo); !missing.empty())
-        QZMsgBoxCreateWithString(NSLocalizedString("升星材料不足，还缺少：", context) + missing);
+        QZMsgBoxCreateWithString(NSLocalizedString("升星材料不足，还缺少：\n", context) + missing);
     else if (std::ranges::any_of(tab->materialInfo, isHeld))
         refuse("正在出战或保护的卡牌不能作为材料卡");
     else if (isCardForm() && !isAtLevelCap(*tab->subject))

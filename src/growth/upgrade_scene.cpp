@@ -15,6 +15,7 @@ GameState<UpgradeFrame> upgradeFrame;
 
 namespace {
 
+constexpr Point invitationAt{cardFrameSize.width / 2, 42};
 constexpr int capBoxStyle = 2;
 
 void QZCardUpUIInfoInit() {
@@ -122,7 +123,7 @@ NodeId createCardSlot(NodeId panel, Point at, NodeHandler onTap) {
     const bool invites = static_cast<bool>(onTap);
     const NodeId slot = _uiCreatePictureOrButton(panel, public_pic::info_box, std::move(onTap), {.at = at});
     if (invites) {
-        QZSpriteAnimation(_uiCreatePicture(slot, "newRes/ui/upgrade/choose_card.png", {.at = centreOf(slot)}),
+        QZSpriteAnimation(_uiCreatePicture(slot, "newRes/ui/upgrade/choose_card.png", {.at = invitationAt}),
                           "cardUpFade");
     }
     return slot;

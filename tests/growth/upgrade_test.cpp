@@ -185,7 +185,7 @@ TEST_F(Upgrade, EachEntryOfAStarUpNeedsAFreeCardOfItsOwn) {
     EXPECT_EQ(stateOf(twoStarTroop), StarUpState::materialsShort);
     show(troop);
     tapConfirm();
-    play("see \"还缺少：1星魏军刀盾兵\"\nshot short\ntap \"确定\"");
+    play("see \"1星魏军刀盾兵\"\nshot short\ntap \"确定\"");
 
     const int locked = addCard(recruit, 1, true);
     EXPECT_EQ(stateOf(twoStarTroop), StarUpState::materialsShort);
