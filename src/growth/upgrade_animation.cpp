@@ -224,7 +224,8 @@ void playOnNewFace(int movie, double y) {
 
 /// The burst's light, fading from the new face.
 void flash() {
-    const NodeId light = _uiCreatePicture(playing->layer, "newRes/ui/upgrade/flash.png", {.at = screenCentre, .z = burstZ, .scale = flashScale});
+    const NodeId light = _uiCreatePicture(playing->layer, "newRes/ui/upgrade/flash.png",
+                                          {.at = screenCentre, .z = burstZ, .scale = flashScale});
     CQZSpriteSetAdditive(light, true);
     QZSpriteAnimation(light, "equip_flash");
 }

@@ -169,7 +169,8 @@ TEST_F(Upgrade, TheServerRefusesUnsoundMaterialsAndKeepsAll) {
     for (const auto& [roles, pills, code] : cases) {
         int result = 0;
         QZProtRegHandler([&](const CardLevelUpReply& reply) { result = reply.result; });
-        QZNetSendProt(CardLevelUpRequest{.upCardDynamicId = std::stoi(main), .roleCardStr = roles, .funcCardStr = pills});
+        QZNetSendProt(
+            CardLevelUpRequest{.upCardDynamicId = std::stoi(main), .roleCardStr = roles, .funcCardStr = pills});
         game.step();
         EXPECT_EQ(result, code) << roles << pills;
     }
