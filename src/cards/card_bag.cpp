@@ -40,9 +40,8 @@ void QZChangeLockStatus() {
         showLockState(dID, mark);
 }
 
-NodeId createRow(size_t index) {
+void drawRow(NodeId row, size_t index) {
     const CardEntry& entry = bag->cardRoleInfo[index];
-    const NodeId row = _uiCreateRow();
     drawCardRow(row, entry, [id = entry.id, dID = entry.dID] { QZCreateAttrUI(id, dID, true); });
     if (QZIsRoleCard(entry.id)) {
         drawCardRowMarks(row, entry);
@@ -51,13 +50,13 @@ NodeId createRow(size_t index) {
         bag->lockMarks[entry.dID] = mark;
         showLockState(entry.dID, mark);
     }
-    return row;
 }
 
 void QZCreateCardShow() {
     bag->cardRoleInfo = QZInitCardDataEx();
     sortCards(bag->cardRoleInfo, QZCardListSort);
-    bag->list = bag->frame.showList(bag->cardRoleInfo.size(), createRow, [](int) { bag->lockMarks.clear(); });
+    const PagedListOptions paging{.onPage = [](int) { bag->lockMarks.clear(); }};
+    bag->list = bag->frame.showList({.rowCount = bag->cardRoleInfo.size(), .drawRow = drawRow, .list = paging}).list;
 }
 
 void showTab(BagTab tab) {

@@ -16,11 +16,13 @@ constexpr int countStyle = 1;
 
 } // namespace
 
-NodeId CardBagFrame::showList(size_t count, RowBuilder buildRow, std::function<void(int page)> onPage) const {
+Picker CardBagFrame::showList(PickerOptions options) const {
     _uiSetQZLabelTTFString(cardTotalInfo,
-                           formatText("%s%d/%d", NSLocalizedString("总数："), count, QZGetCardBagLimitCount()));
-    return _uiCreatePagedList(box, count, std::move(buildRow),
-                              {.at = listAt, .size = listSize, .pageSize = CellNumber, .onPage = std::move(onPage)});
+                           formatText("%s%d/%d", NSLocalizedString("总数："), options.rowCount, QZGetCardBagLimitCount()));
+    options.list.at = listAt;
+    options.list.size = listSize;
+    options.list.pageSize = CellNumber;
+    return _uiCreatePicker(box, std::move(options));
 }
 
 CardBagFrame createCardBagFrame(NodeId root, const FrameOptions& options) {
