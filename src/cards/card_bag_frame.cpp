@@ -17,8 +17,8 @@ constexpr int countStyle = 1;
 } // namespace
 
 Picker CardBagFrame::showList(PickerOptions options) const {
-    _uiSetQZLabelTTFString(cardTotalInfo,
-                           formatText("%s%d/%d", NSLocalizedString("总数："), options.rowCount, QZGetCardBagLimitCount()));
+    _uiSetQZLabelTTFString(
+        cardTotalInfo, formatText("%s%d/%d", NSLocalizedString("总数："), options.rowCount, QZGetCardBagLimitCount()));
     options.list.at = listAt;
     options.list.size = listSize;
     options.list.pageSize = CellNumber;

@@ -93,9 +93,13 @@ void createCheckButtons(NodeId box) {
 void QZCreateCardSellUI(const CardBagFrame& frame) {
     tab->frame = frame;
     tab->sale.restock();
-    tab->cardSellSlider = frame.showList({.rowCount = tab->sale.entries().size(), .drawRow = drawRow, .onTap = QZSelectCard, .markOf = markOf,
-        .bar = {.root = frame.root, .summary = QZChangeSellBar, .onConfirm = QZSellConfirm},
-        .list = {.onPage = [](int page) { tab->page = page; }}});
+    tab->cardSellSlider =
+        frame.showList({.rowCount = tab->sale.entries().size(),
+                        .drawRow = drawRow,
+                        .onTap = QZSelectCard,
+                        .markOf = markOf,
+                        .bar = {.root = frame.root, .summary = QZChangeSellBar, .onConfirm = QZSellConfirm},
+                        .list = {.onPage = [](int page) { tab->page = page; }}});
     // The box lies on another layer, and must not outlive the choice that it asks about.
     CQZsetNodeDestructor(tab->cardSellSlider.list, [] { QZRenderDeleteSpriteOnId(tab->cardSellInfoObject); });
     createCheckButtons(frame.box);

@@ -6,6 +6,7 @@
 #include "data/tables/dropdb.h"
 #include "data/tables/fetter.h"
 #include "data/tables/instance.h"
+#include "data/tables/monster.h"
 #include "data/tables/platform.h"
 #include "data/tables/playerlv.h"
 #include "data/tables/resconf.h"
@@ -49,10 +50,16 @@ TEST_F(Content, GeneratedCurvesPassThroughTheDesignedFigures) {
 
 TEST_F(Content, EveryStarChainIsWholeAndItsMaterialsDropInTheCampaign) {
     std::set<int> dropped;
-    for (const DifficultyRow& difficulty : meskar_instance.levels)
-        for (const auto& group : DropDB.at(difficulty.dropID).ids)
+    const auto noteDrop = [&dropped](int dropId) {
+        for (const auto& group : DropDB.at(dropId).ids)
             for (const DropCandidate& candidate : group)
                 dropped.insert(candidate.matID.value_or(0));
+    };
+    for (const DifficultyRow& difficulty : meskar_instance.levels)
+        noteDrop(difficulty.dropID);
+    for (const MonsterRow& monster : meskar_monster.monster)
+        if (DropDB.find(monster.dropID))
+            noteDrop(monster.dropID);
 
     for (const CardExtendRow& row : meskar_cardlv.cardextend) {
         const bool isTop = row.star == meskar_card.card.at(row.card).starLimit;

@@ -23,7 +23,7 @@
 namespace {
 
 constexpr int oneStarHero = 10001;
-constexpr int recruit = 11441;
+constexpr int recruit = 11621;
 /// Its star-up takes two recruits and a star stone.
 constexpr int twoStarTroop = recruit + 1;
 constexpr int starStone = 2001;
@@ -186,7 +186,7 @@ TEST_F(Upgrade, EachEntryOfAStarUpNeedsAFreeCardOfItsOwn) {
     EXPECT_EQ(stateOf(twoStarTroop), StarUpState::materialsShort);
     show(troop);
     tapConfirm();
-    play("see \"1星魏军刀盾兵\"\nshot short\ntap \"确定\"");
+    play("see \"1星黄巾兵\"\nshot short\ntap \"确定\"");
 
     const int locked = addCard(recruit, 1, true);
     EXPECT_EQ(stateOf(twoStarTroop), StarUpState::materialsShort);

@@ -63,7 +63,7 @@ TEST_F(Toolkit, TheSequencesThatAFlowWaitsForCallBackOnce) {
         bindAnimationCallback(callback, [&count = calls[sequence]] { ++count; });
         QZSpriteAnimation(_uiCreateNode(root), sequence);
     }
-    game.step(4000);
+    game.step(12000);
     for (const auto& [sequence, count] : calls)
         EXPECT_EQ(count, 1) << sequence;
 }

@@ -106,10 +106,10 @@ def source_of(card):
 
 
 def star_materials(card, star):
-    """A troop's last star takes two recruits of its own kind."""
+    """The troops whose cards the early enemies leave take two of their own kind for their last star."""
     if star == card.stars[-1]:
         return []
-    if card in roster.troops and star + 1 == card.stars[-1]:
+    if card in roster.troops and card.camp == "群" and star + 1 == card.stars[-1]:
         return [card.template(), card.template(), STAR_STONE]
     return STARS[star - 1][4]
 
