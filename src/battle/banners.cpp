@@ -23,6 +23,10 @@ constexpr int skillNameFrames = 9;
 constexpr int behindPortrait = -2;
 
 constexpr double bannerY = 0.58 * (designSize.height + 2 * QZGetOriginLayerPointY()) - QZGetOriginLayerPointY();
+/// The streaks run along a banner's edges, where they leave its words readable.
+constexpr Point streakOffset{0, 84};
+constexpr double beastX = -120;
+constexpr double beastNameX = -250;
 constexpr Point promptAt{320, 480};
 constexpr double promptStartScale = 4;
 constexpr double roadPromptLift = 320;
@@ -46,8 +50,8 @@ void showPrompt(std::string_view picture) {
 void drawBeast(NodeId holder, const HolyAnimRow& row, double y) {
     const HolyBeastLook& look = meskar_resconf.holyBeast.findOr(row.beastId, HolyBeastLook::fallbackId);
     _uiCreatePicture(holder, QZGetResConfPrePath() + look.bigIcon,
-                     {.at = {-120, y}, .anchor = {0.5, 0.4}, .scale = row.scale, .flipX = row.turnover == 1});
-    _uiCreatePicture(holder, QZGetResConfPrePath() + row.name, {.at = {-320, y}, .anchor = Anchor::right});
+                     {.at = {beastX, y}, .anchor = {0.5, 0.4}, .scale = row.scale, .flipX = row.turnover == 1});
+    _uiCreatePicture(holder, QZGetResConfPrePath() + row.name, {.at = {beastNameX, y}, .anchor = Anchor::right});
 }
 
 void LQZBatAnimPlayOver(NodeId node) {
@@ -86,13 +90,15 @@ double QZBatAnimGetSkillNameDuration() {
 }
 
 void QZBatAnimSkillNameCreate(const std::string& src) {
-    for (const double angle : {-90, 90})
-        playBattleMovie(skillNameStreak, {.at = acrossBanner(0.62), .z = batConst_skillNameAnimZOrder, .angle = angle});
+    for (const double side : {-1, 1})
+        playBattleMovie(skillNameStreak, {.at = acrossBanner(0.52) + streakOffset * side,
+                                          .z = batConst_skillNameAnimZOrder,
+                                          .angle = 90 * side});
     const NodeId ground =
         _uiCreatePicture(globalBat->effectLayer, "res/pic/skill/skill_color.png",
                          {.at = acrossBanner(0.52), .z = batConst_skillNameZOrder, .scale = 3, .visible = false});
-    _uiCreatePicture(ground, src, {.at = pointOf(ground, {0.46, 0.6})});
-    playBattleMovie(skillNameSparks, {.at = centreOf(ground), .z = 2, .parent = ground});
+    _uiCreatePicture(ground, src, {.at = pointOf(ground, {0.46, 0.6}), .z = 1});
+    playBattleMovie(skillNameSparks, {.at = centreOf(ground), .parent = ground});
     const double t = battleFrameTime(skillNameStreak);
     QZSpriteAnimation(ground, {show().at(2 * t), zoomTo(0.78, t).after(1), zoomTo(1.28, t).after(2),
                                zoomTo(1, t).after(3), fadeOut(2 * t).at(11 * t), removeNode().at(13 * t)});
@@ -103,7 +109,7 @@ double QZBatAnimGetBeastSkillDuration() {
 }
 
 void QZBatAnimBeastSkillCreate(int beastAnimId) {
-    playBattleMovie(beastStreak, {.at = acrossBanner(0.52), .z = batConst_skillNameAnimZOrder, .angle = -90});
+    playBattleMovie(beastStreak, {.at = acrossBanner(0.52) - streakOffset, .z = batConst_skillNameAnimZOrder, .angle = -90});
     const NodeId band = playBattleMovie(beastBand, {.at = acrossBanner(0.5), .z = batConst_beastBgZOrder});
     const NodeId holder = _uiCreateNode(band);
     if (const HolyAnimRow* row = meskar_animconf.holyAnim.find(beastAnimId))

@@ -17,11 +17,11 @@ constexpr double reboundSeconds = 0.09;
 constexpr double chargeLean = 14;
 
 constexpr int flashDepth = 100;
-constexpr int flashOpacity = 190;
+constexpr int flashOpacity = 150;
 constexpr double flashInset = 6;
 constexpr Rgb hitFlash = 0xFF3018;
-constexpr Rgb healFlash = 0x20A040;
-constexpr Rgb revivalFlash = 0xC09030;
+constexpr Rgb healFlash = 0x60FF80;
+constexpr Rgb revivalFlash = 0xFFE080;
 
 /// How a card departs from its rest at one moment.
 struct Pose {
@@ -73,7 +73,6 @@ void flash(NodeId card, Rgb colour, double seconds) {
         CQZCreateColorBox({size.width - 2 * flashInset, size.height - 2 * flashInset}, colour, flashOpacity);
     CQZSetSpriteAnchorPoint(light, Anchor::centre);
     CQZSetSpritePosition(light, size.centre());
-    CQZSpriteSetAdditive(light, true);
     CQZAddSpriteToSprite(card, light, flashDepth);
     CQZSpriteFade(light, {.duration = seconds});
     CQZSpriteCallAfter(light, seconds, CQZSpriteDelete);

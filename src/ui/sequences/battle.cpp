@@ -50,7 +50,7 @@ void addBuffs(SequenceTable& table) {
 
 void addSkillEffects(SequenceTable& table) {
     table["timingDelete"] = {removeNode().at(1)};
-    table["batWholeFire"] = {zoomTo(2.4, 4 * op_frame), fadeOut(0.15).after(1), removeNode().after(2)};
+    table["batWholeFire"] = {zoomTo(2.6, 4 * op_frame).eased(Ease::Out), fadeOut(0.3).after(1), removeNode().after(2)};
     table["rotateSelf"] = {turnBy(360, 0.6).endless()};
     table["batSkillFlyRotate"] = {turnBy(360, 0.25).endless()};
 }
