@@ -91,9 +91,9 @@ double QZBatAnimGetSkillNameDuration() {
 
 void QZBatAnimSkillNameCreate(const std::string& src) {
     for (const double side : {-1, 1})
-        playBattleMovie(skillNameStreak, {.at = acrossBanner(0.52) + streakOffset * side,
-                                          .z = batConst_skillNameAnimZOrder,
-                                          .angle = 90 * side});
+        playBattleMovie(
+            skillNameStreak,
+            {.at = acrossBanner(0.52) + streakOffset * side, .z = batConst_skillNameAnimZOrder, .angle = 90 * side});
     const NodeId ground =
         _uiCreatePicture(globalBat->effectLayer, "res/pic/skill/skill_color.png",
                          {.at = acrossBanner(0.52), .z = batConst_skillNameZOrder, .scale = 3, .visible = false});
@@ -109,7 +109,8 @@ double QZBatAnimGetBeastSkillDuration() {
 }
 
 void QZBatAnimBeastSkillCreate(int beastAnimId) {
-    playBattleMovie(beastStreak, {.at = acrossBanner(0.52) - streakOffset, .z = batConst_skillNameAnimZOrder, .angle = -90});
+    playBattleMovie(beastStreak,
+                    {.at = acrossBanner(0.52) - streakOffset, .z = batConst_skillNameAnimZOrder, .angle = -90});
     const NodeId band = playBattleMovie(beastBand, {.at = acrossBanner(0.5), .z = batConst_beastBgZOrder});
     const NodeId holder = _uiCreateNode(band);
     if (const HolyAnimRow* row = meskar_animconf.holyAnim.find(beastAnimId))
