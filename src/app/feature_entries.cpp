@@ -56,7 +56,7 @@ constexpr FeatureEntry entries[] = {
     // Card upgrading, on its level-up tab
     {openCardUpRise, [](Args) { openCardLevelUp(); }},
     // Wearing or selling equipment
-    {openEquip, [](Args) { notBuiltYet("equipment"); }},
+    {openEquip, [](Args args) { QZEquipEnter(args.ctype); }},
     // The furnace
     {openFurnace, [](Args) { notBuiltYet("equipment"); }},
     // The shop

@@ -57,6 +57,7 @@
 #include "growth/upgrade_scene.h"
 
 // Equipment
+#include "equipment/equip_entry.h"
 #include "equipment/equip_messages.h"
 
 // Furnace and pets

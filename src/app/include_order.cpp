@@ -21,7 +21,7 @@ constexpr Step steps[] = {
     // cardUpgrade: card upgrading
     initCardUpgrade,
     // equip: equipment
-    initEquipMessages,
+    initEquipment,
     // chat: guild chat
     [] { notBuiltYet("social"); },
     // systemSetting: settings

@@ -22,10 +22,6 @@ void standInForAnimationCallbacks() {
     // Tower
     standIn("campaign", {"QZPveSaodangFontMove", "QZPveSaodangFontMove2"});
 
-    // Equipment
-    standIn("equipment", {"QZShowStrongHuohua", "QZShowStrongSuccess", "QZDelStrongSuccess", "QZShowStrongAttr",
-                          "QZAutoStrongAnim"});
-
     // Pets
     standIn("equipment", {"LQZPetEffectBattlePetZoomStop", "LQZPetEffectBattleBlendShow", "LQZPetEffectBattleEnter",
                           "LQZPetEffectBoxOpenCall", "LQZPetEffectBoxOverCalloVER"});

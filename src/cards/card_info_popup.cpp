@@ -5,8 +5,8 @@
 #include "cards/card_store.h"
 #include "core/metrics.h"
 #include "core/network.h"
-#include "core/not_built_yet.h"
 #include "core/unlock_gate.h"
+#include "equipment/equip_entry.h"
 #include "protocol/messages/cards.h"
 #include "ui/toolkit.h"
 
@@ -45,12 +45,12 @@ void QZCardProtect(int dID) {
     QZNetSendProt(LockCardRequest{.cardDynamicId = dID, .isLock = QZGetCardByDynamicId(dID).isLock ? 0 : 1});
 }
 
-void QZClickEquipButton(NodeId popup, int /*dID*/) {
+void QZClickEquipButton(NodeId popup, int dID) {
     if (!QZGetFunctionOpenState(QZgameFunctionType::openEquip)) {
         QZMsgBoxCreateWithString(QZGetFunctionOpenTips(QZgameFunctionType::openEquip));
         return;
     }
-    notBuiltYet("equipment"); // QZEquipInterfaceCreate(dID)
+    QZEquipInterfaceCreate(dID);
     _uiRemoveFromParent(popup);
 }
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "equipment/equip_entry.h"
+#include "equipment/equip_lists.h"
+#include "equipment/equip_widgets.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -42,8 +45,15 @@ void drawButtons(NodeId page, const DetailButtons& buttons) {
 
 } // namespace
 
+DetailButtons buttonsForOwned(const ProtEquip& record, bool canChange) {
+    DetailButtons buttons{.onStrengthen = [dynamicId = record.dynamicId] { QZGoToStrongEquip(dynamicId); }};
+    if (canChange)
+        buttons.onChange = [part = QZGetCardDataEquipWearPart(record.TMId)] { QZEquipSelectUICreate(part); };
+    return buttons;
+}
+
 NodeId createDetailPanel(Size size) {
-    return _uiCreateScale9SpriteP({}, "res/nui/equip_panel.png", size);
+    return _uiCreateScale9SpriteP({}, equip_pic::panel, size);
 }
 
 NodeId createDetailSection(std::string_view title, const std::vector<TextPiece>& lines) {
@@ -65,8 +75,7 @@ NodeId createDetailSection(std::string_view title, const std::vector<TextPiece>&
     return panel;
 }
 
-NodeId createDetailPage(const std::vector<NodeId>& panels, const DetailButtons& buttons) {
-    const NodeId page = QZRenderPopLayerBgCreate();
+void fillDetailPage(NodeId page, const std::vector<NodeId>& panels, const DetailButtons& buttons) {
     CQZCreateSceneMask(page);
     double height = -panelGap;
     for (const NodeId panel : panels)
@@ -76,5 +85,4 @@ NodeId createDetailPage(const std::vector<NodeId>& panels, const DetailButtons& 
                   .topGap = std::max(topMargin, (viewSize.height - height) / 2),
                   .gap = panelGap});
     drawButtons(page, buttons);
-    return page;
 }

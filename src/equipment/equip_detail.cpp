@@ -1,12 +1,8 @@
 #include "equipment/equip_detail.h"
 
-#include <algorithm>
-
-#include "base/format.h"
 #include "cards/equip_lookups.h"
 #include "cards/goods_detail.h"
 #include "core/metrics.h"
-#include "core/not_built_yet.h"
 #include "data/equip_formulas.h"
 #include "data/row_search.h"
 #include "data/tables/compose.h"
@@ -76,14 +72,8 @@ void showPopup(const ShownEquip& equip, NodeId head, const DetailButtons& button
     panels.push_back(createDetailSection("newRes/uiWord/zhuangbeijieshao.png",
                                          {{QZGetCardDataEquipDesc(equip.TMId), descriptionStyle}}));
     QZEquipMoreInfoExit();
-    *equipArray_moreInfoUI = createDetailPage(panels, buttons);
-}
-
-DetailButtons ownedButtons(const ProtEquip& /*record*/, bool canChange) {
-    DetailButtons buttons{.onStrengthen = [] { notBuiltYet("equipment"); }};
-    if (canChange)
-        buttons.onChange = [] { notBuiltYet("equipment"); };
-    return buttons;
+    *equipArray_moreInfoUI = QZRenderPopLayerBgCreate();
+    fillDetailPage(*equipArray_moreInfoUI, panels, buttons);
 }
 
 int fragmentOf(int TMId) {
@@ -103,7 +93,7 @@ void QZEuqipMoreInfoCreate(int dyId, bool canChange, bool isShowAllButton) {
                .title = nameWithLevel(*record),
                .wornWith = QZGetHasWearEquip(record->roleCardDynamicId)},
               createEquipHead({}, record->TMId, record->lv),
-              isShowAllButton ? ownedButtons(*record, canChange) : DetailButtons{});
+              isShowAllButton ? buttonsForOwned(*record, canChange) : DetailButtons{});
 }
 
 void QZEquipMoreInfoPreviewCreate(int TMId, int lv, const std::vector<int>& mask) {

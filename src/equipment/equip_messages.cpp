@@ -10,6 +10,7 @@
 #include "data/equip_formulas.h"
 #include "data/errcode.h"
 #include "equipment/equip_cache.h"
+#include "ui/hooks.h"
 #include "ui/message_boxes.h"
 
 GameState<EquipListeners> equipListeners;
@@ -141,6 +142,11 @@ void QZStrongStoneChangeSC(const StrongStonePush& push) {
     *globalStrongStone = push.strongStone;
 }
 
+void onGeneralRefusal() {
+    QZEquipCacheInit();
+    equipListeners->onStrengthenRefused();
+}
+
 bool isBetterThanWorn(const ProtEquip& candidate, const WornEquip& worn) {
     return worn.equipId == WornEquip{}.equipId ||
            QZGetCardDataEquipPotential(worn.TMId) < QZGetCardDataEquipPotential(candidate.TMId);
@@ -159,6 +165,7 @@ void initEquipMessages() {
     QZProtRegHandler(NRMsgCardEquipUpgradeLv);
     QZProtRegHandler(QZResponesStrongStone);
     QZProtRegHandler(QZStrongStoneChangeSC);
+    toolkitHooks->refusalListeners.push_back(onGeneralRefusal);
 }
 
 void NSMsgEquipGetAllData() {

@@ -4,7 +4,7 @@
 
 #include "base/format.h"
 #include "cards/equip_lookups.h"
-#include "cards/skill_texts.h"
+#include "data/conf_getters.h"
 #include "core/localisation.h"
 
 namespace {
@@ -57,8 +57,6 @@ std::vector<std::string> suitEffects(int TMId) {
 }
 
 std::string QZEquipCacheGetSkillDesc(int skillId) {
-    std::string desc;
-    for (const std::string& line : QZGetSkillDesc(skillId, 1))
-        desc += line;
-    return desc.empty() ? NSLocalizedString("出错，技能描述未找到！！") : desc;
+    const SkillLook* look = QZGetResConfSkill(skillId);
+    return look ? look->desc : NSLocalizedString("出错，技能描述未找到！！");
 }

@@ -12,11 +12,13 @@ constexpr Point nameAt{115, 82};
 constexpr Point noteAt{281, 82};
 constexpr Point firstAttributeAt{115, 34};
 constexpr Point wearerAt{510, 34};
+constexpr Point wearerBesideCheckBoxAt{440, 34};
 constexpr Size plateSize{138, 34};
 constexpr double plateGap = 6;
 constexpr double notePadding = 24;
 constexpr double wearerWidth = 105;
 constexpr int plateStyle = 8;
+constexpr int promptStyle = 8;
 constexpr int wearerStyle = 38;
 
 void drawNote(NodeId row, std::string_view note) {
@@ -58,6 +60,10 @@ NodeId createEquipHead(NodeId parent, int TMId, int lv, const Placement& placeme
                     placement);
 }
 
+void drawChoosePrompt(NodeId head) {
+    QZSpriteAnimation(_uiCreateQZLabelTTF(head, "选择\n装备", promptStyle, {.at = centreOf(head), .z = 1}), "cardUpFade");
+}
+
 void drawEquipRow(NodeId row, const ProtEquip& record, const EquipRowOptions& options) {
     createEquipHead(row, record.TMId, record.lv, {.at = headAt, .anchor = Anchor::left, .z = 1}, options.onHeadTap);
     QZDrawScollCellName(row, options.name.empty() ? QZGetResConfArticleName(record.TMId) : options.name,
@@ -67,5 +73,5 @@ void drawEquipRow(NodeId row, const ProtEquip& record, const EquipRowOptions& op
         drawNote(row, options.note);
     if (const RoleCard* wearer = options.showWearer ? wearerOf(record) : nullptr)
         _uiCreateQZLabelTTF(row, QZGetResConfArticleName(wearer->id), wearerStyle,
-                            {.at = wearerAt, .anchor = Anchor::right, .maxWidth = wearerWidth});
+                            {.at = options.hasCheckBox ? wearerBesideCheckBoxAt : wearerAt, .anchor = Anchor::right, .maxWidth = wearerWidth});
 }

@@ -11,6 +11,9 @@
 namespace equip_pic {
 inline constexpr const char* basicAttributes = "newRes/uiWord/jichushuxing.png";
 inline constexpr const char* suitEffects = "newRes/uiWord/taozhuangxiaoguo.png";
+inline constexpr const char* panel = "res/nui/equip_panel.png";
+inline constexpr const char* arrow = "newRes/np/jiantou1.png";
+inline constexpr const char* wideButton = "newRes/nb/button_pblue_1.png";
 } // namespace equip_pic
 
 /// "青锋剑+5"; a record's name stands alone below level 1.
@@ -26,6 +29,9 @@ std::string rankText(int TMId);
 /// A template's head with a level on its strip; a button when there is a handler.
 NodeId createEquipHead(NodeId parent, int TMId, int lv, const Placement& placement = {}, NodeHandler onTap = {});
 
+/// Writes the fading invitation on an empty head.
+void drawChoosePrompt(NodeId head);
+
 struct EquipRowOptions {
     NodeHandler onHeadTap;
     /// In place of the template's name.
@@ -34,6 +40,8 @@ struct EquipRowOptions {
     std::string note;
     /// Names the wearer at the right end.
     bool showWearer = false;
+    /// Leaves the very end to a check box.
+    bool hasCheckBox = false;
 };
 
 /// Draws a piece's head, name and main attributes on a list row.

@@ -29,7 +29,9 @@ bool isBossGone(int code) {
 void QZAchivementOnErrorMsg(const ErrorCodePush& message) {
     logInfo("收到错误码 {}", message.result);
     if (!abandonHandshake(message.result))
-        QZErrorProcessor(message.result);
+        for (const Callback& listener : toolkitHooks->refusalListeners)
+        listener();
+    QZErrorProcessor(message.result);
 }
 
 } // namespace

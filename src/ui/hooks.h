@@ -1,11 +1,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/hooks.h"
 
 /// All that the toolkit needs of the features. app/ fills it at start-up.
 struct ToolkitHooks {
+    /// Each is told when the general error message comes in place of a reply.
+    std::vector<Callback> refusalListeners;
+
     // Cards
     Slot<void(int templateId)> showGoodsDetail;
     Slot<int()> QZGetCardBagCardsCount;

@@ -75,15 +75,18 @@ NodeId QZCreateMeskarTurnSlider(NodeId box, size_t rowCount, RowBuilder buildRow
     return view;
 }
 
+void _uiDrawListCorner(NodeId view, std::string_view text) {
+    const NodeId corner = _uiCreateScale9SpriteP(view, public_pic::trans_black2, cornerBoxSize, cornerBoxPlace);
+    _uiCreateCentredLabel(corner, text, cornerTextStyle);
+}
+
 NodeId QZUICreateBothwaySlideWin(NodeId box, Pages pages, PageBuilder builder, const BothwayOptions& options) {
     const NodeId window = QZCreateTwoDirectionSlideByBox(box, pages, builder, options.bars);
     builder(pages.page, window);
     if (options.showIndex)
         QZDrawScollPageIndex(window, bothwayPageIndex);
-    if (options.cornerText) {
-        const NodeId corner = _uiCreateScale9SpriteP(window, public_pic::trans_black2, cornerBoxSize, cornerBoxPlace);
-        _uiCreateCentredLabel(corner, *options.cornerText, cornerTextStyle);
-    }
+    if (options.cornerText)
+        _uiDrawListCorner(window, *options.cornerText);
     return window;
 }
 

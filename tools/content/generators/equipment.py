@@ -15,6 +15,8 @@ PARTS = {
 # Suit pieces also carry one of these, by part.
 EXTRAS = {HEAD: HIT, WEAPON: CRITICAL, AMULET: FATAL, CLOTHES: DODGE}
 GROWTH_PER_RANK = 0.35
+# What leads a name at each rank; the screens put the level behind it.
+RANK_MARKS = ["", "精·", "神·"]
 
 # suit id: the bonuses for two, three and four pieces
 SUIT_BONUSES = {
@@ -45,7 +47,7 @@ def add_piece(tables, outfit, part, name):
         per_level = max(1 + rank, round(value * growth * (1 + GROWTH_PER_RANK * rank)))
         tables.add("meskar_equip.equipextend", outfit.template(part, rank), equip=base, star=outfit.star + rank,
                    quality=outfit.quality + (rank == RANKS - 1), coeffcient=[[attribute, per_level]], **rank_up)
-        tables.add("meskar_resconf.equip", outfit.template(part, rank), name=name + (f"+{rank}" if rank else ""),
+        tables.add("meskar_resconf.equip", outfit.template(part, rank), name=RANK_MARKS[rank] + name,
                    desc=outfit.desc, icon=f"/icon/equip/{outfit.picture}_{picture}.png")
 
 

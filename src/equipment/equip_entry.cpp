@@ -1,0 +1,52 @@
+#include "equipment/equip_entry.h"
+
+#include "equipment/equip_frame.h"
+#include "equipment/equip_messages.h"
+#include "equipment/rank_up_screen.h"
+#include "equipment/sale_screen.h"
+#include "equipment/strengthen_animation.h"
+#include "equipment/strengthen_screen.h"
+#include "equipment/wear_screen.h"
+
+namespace {
+
+constexpr int wearEntry = 1;
+
+void showWearChange() {
+    if (isEquipSceneOpen())
+        QZEquipMainUICreate();
+}
+
+} // namespace
+
+void initEquipment() {
+    initEquipMessages();
+    initStrengthenScreen();
+    bindStrengthenAnimation();
+    initRankUpScreen();
+    equipListeners->onWearChanged = showWearChange;
+    equipListeners->onSold = QZEquipSellUIRefresh;
+}
+
+void QZEquipEnter(std::optional<int> ctype) {
+    if (!globalEquipFinishedRecvAllData())
+        return;
+    if (ctype.value_or(wearEntry) == wearEntry)
+        QZEquipInterfaceCreate();
+    else
+        QZEquipInterfaceSellCreate();
+}
+
+void QZEquipInterfaceCreate(std::optional<int> cardDynamicId) {
+    if (cardDynamicId)
+        chooseEquipCard(*cardDynamicId);
+    QZEquipMainUICreate();
+}
+
+void QZEquipInterfaceSellCreate() {
+    QZEquipSellUICreate();
+}
+
+void QZGoToStrongEquip(int dynamicId) {
+    QZEquipRiseUICreate(dynamicId);
+}

@@ -1,0 +1,139 @@
+#include "equipment/equip_lists.h"
+
+#include <algorithm>
+
+#include "account/guide_targets.h"
+#include "base/format.h"
+#include "cards/card_rows.h"
+#include "cards/goods_detail.h"
+#include "equipment/equip_cache.h"
+#include "equipment/equip_detail.h"
+#include "equipment/equip_frame.h"
+#include "equipment/equip_messages.h"
+#include "equipment/equip_widgets.h"
+#include "equipment/pet_popup.h"
+#include "equipment/wear_screen.h"
+#include "ui/picker.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr Point wornCountAt{500, 82};
+constexpr int wornCountStyle = 8;
+
+/// The rows of the list that is shown.
+struct ListRows {
+    std::vector<RoleCard> cards;
+    std::vector<ProtEquip> equips;
+};
+
+GameState<ListRows> rows;
+
+size_t listEquips(std::vector<ProtEquip> records, bool (*order)(const ProtEquip&, const ProtEquip&)) {
+    std::ranges::sort(records, order);
+    rows->equips = std::move(records);
+    return rows->equips.size();
+}
+
+void drawHeroRow(NodeId row, size_t index) {
+    const RoleCard& card = rows->cards[index];
+    drawCardRow(row, cardEntry(card), [id = card.id, dID = card.dynamicId] { QZCreateAttrUI(id, dID); });
+    const NodeId plate = _uiCreatePicture(row, "newRes/np/black_bg3.png", {.at = wornCountAt, .anchor = Anchor::right});
+    _uiCreateCentredLabel(plate,
+                          formatText(NSLocalizedString("装备:%d/%d"), QZGetCardCharWearingEquipNum(card.dynamicId),
+                                     QZGetCardDataMaxEquipNum()),
+                          wornCountStyle);
+    if (index % rowsPerPage == 0)
+        QZGuideRegTargetWithObjId(row, GuideTargetId::equipFirstCard);
+}
+
+void LQZEquipCharBarOnClick(size_t index) {
+    chooseEquipCard(rows->cards[index].dynamicId);
+    QZEquipMainUICreate();
+}
+
+void drawSlotRow(NodeId row, size_t index) {
+    const ProtEquip& record = rows->equips[index];
+    drawEquipRow(row, record, {.onHeadTap = [record] { showEquipOrPet(record); }});
+    QZGuideRegTargetWithObjId(row, {GuidePrefix::equipment, record.TMId});
+}
+
+RowMark slotRowMark(size_t index) {
+    const ProtEquip& record = rows->equips[index];
+    const RoleCard* card = chosenEquipCard();
+    if (card && QZGetCardDataEquipLimitLv(record.TMId) > card->level)
+        return RowMark::Locked;
+    return QZEquipIsWear(record) ? RowMark::Ticked : RowMark::Unticked;
+}
+
+void LQZEquipSelectViewBarOnClick(size_t index) {
+    const ProtEquip* record = QZEquipCacheGetEquip(rows->equips[index].dynamicId);
+    const RoleCard* card = chosenEquipCard();
+    if (!record || !card)
+        return;
+    if (QZEquipIsWear(*record))
+        QZEquipCacheRemoveWear(*record);
+    else
+        QZEquipCacheWear(*record, card->dynamicId);
+}
+
+void drawBagRow(NodeId row, size_t index) {
+    const ProtEquip& record = rows->equips[index];
+    drawEquipRow(row, record,
+                 {.onHeadTap = [id = record.dynamicId] { QZEuqipMoreInfoCreate(id); }, .name = nameWithLevel(record)});
+}
+
+void drawGrowthRow(NodeId row, const ProtEquip& record, const GrowthListOptions& options) {
+    drawEquipRow(row, record,
+                 {.onHeadTap = [onHeadTap = options.onHeadTap, record] { onHeadTap(record); },
+                  .note = options.noteOf ? options.noteOf(record) : "",
+                  .showWearer = true});
+    QZGuideRegTargetWithObjId(row, {GuidePrefix::equipment, record.TMId});
+}
+
+} // namespace
+
+void QZEquipCharSelectUICreate() {
+    const Frame frame = QZEquipPuiblicUICreate(QZSceneType::cardEquipCharSelect,
+                                               "newRes/nb/label/equip_choose_hero.png", QZEquipMainUICreate);
+    rows->cards = QZGetRoleCardDataTaTble();
+    std::ranges::sort(rows->cards, QZEquipCacheCharSort);
+    _uiCreatePicker(frame.box,
+                    {.rowCount = rows->cards.size(), .drawRow = drawHeroRow, .onTap = LQZEquipCharBarOnClick});
+}
+
+void QZEquipSelectUICreate(int position) {
+    const Frame frame = QZEquipPuiblicUICreate(QZSceneType::cardEquipSelect, "newRes/nb/label/equip_choose_piece.png",
+                                               QZEquipMainUICreate);
+    const RoleCard* card = chosenEquipCard();
+    const size_t count =
+        listEquips(QZEquipCacheQueryByType(position, false, card ? card->dynamicId : 0), QZEquipCacheSelectEquipSort);
+    _uiCreatePicker(frame.box, {.rowCount = count,
+                                .drawRow = drawSlotRow,
+                                .onTap = LQZEquipSelectViewBarOnClick,
+                                .markOf = slotRowMark,
+                                .list = {.pageSize = std::max(static_cast<int>(count), 1), .showIndex = false}});
+}
+
+void QZEquipBagUICreate() {
+    const Frame frame = QZEquipPuiblicUICreate(QZSceneType::cardEquipBag, EquipTab::strengthen);
+    const size_t count = listEquips(QZEquipCacheQueryUnWear(), QZEquipCacheBagEquipSort);
+    const Picker picker = _uiCreatePicker(frame.box, {.rowCount = count, .drawRow = drawBagRow});
+    _uiDrawListCorner(picker.list, std::to_string(count));
+}
+
+void showGrowthList(const GrowthListOptions& options) {
+    const Frame frame = QZEquipPuiblicUICreate(options.screen, options.caption, options.onReturn);
+    _uiCreatePicker(
+        frame.box,
+        {.rowCount = listEquips(QZGetEquipDataTable(), QZEquipRiseSort),
+         .drawRow = [options](NodeId row, size_t index) { drawGrowthRow(row, rows->equips[index], options); },
+         .onTap = [onChoose = options.onChoose](size_t index) { onChoose(rows->equips[index]); }});
+}
+
+void showEquipOrPet(const ProtEquip& record) {
+    if (isPetId(record.TMId))
+        QZCreateBeastAttrUI(record.dynamicId);
+    else
+        QZEuqipMoreInfoCreate(record.dynamicId);
+}

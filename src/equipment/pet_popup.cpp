@@ -1,0 +1,132 @@
+#include "equipment/pet_popup.h"
+
+#include <algorithm>
+
+#include "base/format.h"
+#include "base/numbers.h"
+#include "cards/card_lookups.h"
+#include "core/metrics.h"
+#include "data/equip_formulas.h"
+#include "equipment/detail_page.h"
+#include "equipment/equip_cache.h"
+#include "equipment/equip_widgets.h"
+#include "equipment/strengthening.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr Size overviewSize{detailPanelWidth, 316};
+constexpr Point nameAt{detailPanelWidth / 2, 278};
+constexpr Point cardAt{103, 128};
+constexpr double cardScale = 0.9;
+constexpr Point firstStarAt{211, 220};
+constexpr double starPitch = 31;
+constexpr Point valuesAt{197, 20};
+
+// Inside the value box.
+constexpr Size valuesSize{368, 178};
+constexpr Point titleAt{184, 150};
+constexpr double titleWidth = 340;
+constexpr Point soulsCaptionAt{22, 108};
+constexpr Point soulsBarAt{90, 108};
+constexpr double soulsBarWidth = 160;
+constexpr Point soulsFigureAt{260, 108};
+constexpr double soulsFigureWidth = 100;
+constexpr Point firstAttributeAt{22, 68};
+constexpr Point attributeBoxOffset{68, 0};
+constexpr Size attributeBoxSize{160, 32};
+constexpr double attributePitch = 40;
+
+constexpr Point fetterNoteOffset{-24, -30};
+
+constexpr int titleStyle = 4;
+constexpr int figureStyle = 2;
+constexpr int sourceStyle = 23;
+constexpr int noteStyle = 15;
+constexpr int textStyle = 3;
+
+void QZDrawBeastStar(NodeId panel, int lv) {
+    for (int star = 0; star < maxPetLevel; ++star) {
+        const Point at = firstStarAt + Point{starPitch * star, 0};
+        _uiCreatePicture(panel, "res/public/small_start_back.png", {.at = at});
+        if (star < lv)
+            _uiCreatePicture(panel, "res/public/small_start_Icon.png", {.at = at});
+    }
+}
+
+void drawSouls(NodeId box, const NextLevel& next) {
+    _uiCreateQZLabelTTF(box, "魂魄:", figureStyle, {.at = soulsCaptionAt, .anchor = Anchor::left});
+    QZCreateProgress(box, next.cost > 0 ? std::clamp(ratio(next.owned, next.cost), 0.0, 1.0) : 1,
+                     {.at = soulsBarAt, .anchor = Anchor::left, .width = soulsBarWidth});
+    _uiCreateQZLabelTTF(box, formatText("%d/%d", next.owned, next.cost), figureStyle,
+                        {.at = soulsFigureAt, .anchor = Anchor::left, .maxWidth = soulsFigureWidth});
+}
+
+void QZDrawHpAndAttackValue(NodeId panel, const ProtEquip& pet) {
+    const NodeId box = _uiCreateScale9SpriteP(panel, public_pic::public_trans_2, valuesSize,
+                                              {.at = valuesAt, .anchor = Anchor::bottomLeft});
+    const RoleCard* wearer = wearerOf(pet);
+    _uiCreateQZLabelTTF(box,
+                        formatText("%s•%s•%s", QZGetResConfArticleName(pet.TMId), NSLocalizedString("圣兽使"),
+                                   wearer ? QZGetResConfArticleName(wearer->id) : NSLocalizedString("无")),
+                        titleStyle, {.at = titleAt, .maxWidth = titleWidth});
+    drawSouls(box, nextLevelOf(pet));
+    Point at = firstAttributeAt;
+    for (const EquipAttribute& attribute : QZGetCardDataEquipMainAttrNameAndValueOnTMId(pet.TMId, pet.lv)) {
+        _uiCreateQZLabelTTF(box, attribute.name + ":", figureStyle, {.at = at, .anchor = Anchor::left});
+        const NodeId plate =
+            QZCreateNumBox(box, attributeBoxSize, {.at = at + attributeBoxOffset, .anchor = Anchor::left});
+        _uiCreateCentredLabel(plate, std::to_string(attribute.value), figureStyle);
+        at.y -= attributePitch;
+    }
+}
+
+NodeId createOverview(const ProtEquip& pet) {
+    const NodeId panel = createDetailPanel(overviewSize);
+    QZCreateBorderTitle(panel, QZGetResConfArticleName(pet.TMId), TitleKind::Text, {.at = nameAt});
+    QZCharCardCreate(panel, QZGetBeastCardIdByBeastId(pet.TMId), {.at = cardAt, .scale = cardScale});
+    QZDrawBeastStar(panel, pet.lv);
+    QZDrawHpAndAttackValue(panel, pet);
+    return panel;
+}
+
+NodeId QZDrawBeastAttrFetter() {
+    const NodeId panel =
+        createDetailSection("res/nui/beast_fetter.png", {{"功能还在开发中，敬请期待。。。。", textStyle}});
+    _uiCreateQZLabelTTF(panel, "圣兽使为羁绊角色时生效", noteStyle,
+                        {.at = pointOf(panel, Anchor::topRight) + fetterNoteOffset, .anchor = Anchor::right});
+    return panel;
+}
+
+NodeId createBackdrop() {
+    const NodeId root = _uiCreateNode(CQZLayerNode(Layer::Popup));
+    _uiCreatePicture(root, "res/public/viewBg2.jpg", {.at = globalWinTop, .anchor = Anchor::top});
+    _uiCreatePicture(root, "res/nui/public_up_down.png", {.at = globalWinTop, .anchor = Anchor::top, .z = 1});
+    _uiCreatePicture(root, "res/public/navBar.png", {.at = globalWinBottom, .anchor = Anchor::bottom, .z = 1});
+    return root;
+}
+
+void showPet(const ProtEquip& pet, const DetailButtons& buttons) {
+    const int card = QZGetBeastCardIdByBeastId(pet.TMId);
+    fillDetailPage(
+        createBackdrop(),
+        {createOverview(pet), createDetailSection("res/nui/hunpo_source.png", {{QZGetCardSource(card), sourceStyle}}),
+         QZDrawBeastAttrFetter(), createDetailSection("res/nui/card_desc.png", {{QZGetCardDataDesc(card), textStyle}})},
+        buttons);
+}
+
+} // namespace
+
+void QZCreateBeastAttrUI(int dynamicId, bool isShowChange) {
+    if (const ProtEquip* pet = QZEquipCacheGetEquip(dynamicId))
+        showPet(*pet, buttonsForOwned(*pet, isShowChange));
+}
+
+void previewPet(int TMId) {
+    showPet({.TMId = TMId}, {});
+}
+
+int QZGetBeastCardIdByBeastId(int TMId) {
+    const EquipLook* look = meskar_resconf.equip.find(TMId);
+    return look && look->card != 0 ? look->card : EquipLook::petFallbackCard;
+}

@@ -1,0 +1,138 @@
+#include "equipment/sale_screen.h"
+
+#include <algorithm>
+
+#include "base/format.h"
+#include "data/card_formulas.h"
+#include "equipment/equip_cache.h"
+#include "equipment/equip_detail.h"
+#include "equipment/equip_frame.h"
+#include "equipment/equip_messages.h"
+#include "equipment/equip_widgets.h"
+#include "equipment/sale_boxes.h"
+#include "ui/picker.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr size_t _selectSellEquipNumMax = 20;
+constexpr std::string_view context = "装备系统";
+
+struct SaleScreen {
+    EquipListUse use = EquipListUse::overview;
+    std::vector<ProtEquip> list;
+    int page = 1;
+    Selection selection{_selectSellEquipNumMax};
+    Picker picker;
+    NodeId tabBtnAuto;
+    bool offersCancel = false;
+    NodeId openBox;
+};
+
+GameState<SaleScreen> screen;
+
+/// Those that are still cached.
+EquipSale selectedSale() {
+    EquipSale sale;
+    for (const size_t index : screen->selection.indexes()) {
+        if (const ProtEquip* record = QZEquipCacheGetEquip(screen->list[index].dynamicId)) {
+            sale.dynamicIds.push_back(record->dynamicId);
+            ++sale.countByTemplate[record->TMId];
+            sale.silver += QZGetCardDataPrice(record->TMId);
+        }
+    }
+    return sale;
+}
+
+std::vector<SummaryPiece> summary() {
+    if (screen->selection.empty())
+        return {};
+    return {{NSLocalizedString("已选数量:", context) + std::to_string(screen->selection.size())},
+            {NSLocalizedString("总计出售:", context) + std::to_string(selectedSale().silver) +
+             NSLocalizedString("银两", context)}};
+}
+
+void askToSell() {
+    const EquipSale sale = selectedSale();
+    screen->openBox = createEquipSaleBox(sale, [dynamicIds = sale.dynamicIds] { QZEquipCacheSell(dynamicIds); });
+}
+
+void offerCancel(bool offered) {
+    screen->offersCancel = offered;
+    _uiSetButtonWord(screen->tabBtnAuto,
+                     offered ? "newRes/nb/label/quxiaogouxuan.png" : "newRes/nb/label/zidonggouxuan.png");
+}
+
+void showSelection() {
+    if (screen->selection.empty())
+        offerCancel(false);
+    screen->picker.refresh();
+}
+
+void LQZEquipSellUnitBarOnClick(size_t index) {
+    screen->selection.toggle(index);
+    showSelection();
+}
+
+void QZEquipSellAutoChooseAddSellEquips(const std::set<int>& qualities) {
+    for (size_t index = 0; index < screen->list.size(); ++index) {
+        if (qualities.contains(QZGetCardDataQuality(screen->list[index].TMId)))
+            screen->selection.add(index);
+    }
+    showSelection();
+}
+
+void QZEquipSellAutoCancleSellEquips() {
+    screen->selection.clear();
+    showSelection();
+}
+
+void QZEquipPublicAutoBtnOnClick() {
+    if (screen->offersCancel) {
+        QZEquipSellAutoCancleSellEquips();
+        return;
+    }
+    offerCancel(true);
+    screen->openBox = QZEquipSellAutoChooseBoxCreate(QZEquipSellAutoChooseAddSellEquips);
+}
+
+void QZEquipSellUintBarChildrenCreate(NodeId row, size_t index) {
+    const ProtEquip& record = screen->list[index];
+    drawEquipRow(row, record,
+                 {.onHeadTap = [id = record.dynamicId] { QZEuqipMoreInfoCreate(id); },
+                  .note = rankText(record.TMId),
+                  .showWearer = true,
+                  .hasCheckBox = screen->use == EquipListUse::selling});
+}
+
+void enableSelling(const Frame& frame, PickerOptions& options) {
+    options.onTap = LQZEquipSellUnitBarOnClick;
+    options.markOf = [](size_t index) { return screen->selection.markOf(index); };
+    options.bar = {.root = CQZSpriteGetParent(frame.box), .summary = summary, .onConfirm = askToSell};
+    screen->tabBtnAuto = frame.back;
+    CQZSpriteSetTapHandler(screen->tabBtnAuto, QZEquipPublicAutoBtnOnClick);
+    offerCancel(false);
+}
+
+} // namespace
+
+void QZEquipSellUICreate(int curPage, EquipListUse use) {
+    const Frame frame = QZEquipPuiblicUICreate(QZSceneType::cardEquipSell, EquipTab::overview);
+    *screen = {.use = use, .list = QZGetEquipDataTable()};
+    std::ranges::sort(screen->list, QZEquipCacheBagEquipSort);
+    PickerOptions options{.rowCount = screen->list.size(),
+                          .drawRow = QZEquipSellUintBarChildrenCreate,
+                          .list = {.page = curPage, .onPage = [](int page) { screen->page = page; }}};
+    if (use == EquipListUse::selling)
+        enableSelling(frame, options);
+    screen->picker = _uiCreatePicker(frame.box, std::move(options));
+    _uiDrawListCorner(screen->picker.list, formatText("%s%d/%d", NSLocalizedString("背包数量: ", context),
+                                                      QZEquipCacheQueryUnWear().size(), equipVar_bagMaxNum));
+    // The boxes lie on another layer, and must not outlive the list that they are about.
+    CQZOnNodeDestroyed(screen->picker.list, [] { QZRenderDeleteSpriteOnId(screen->openBox); });
+}
+
+void QZEquipSellUIRefresh() {
+    if (CQZSpriteExists(screen->picker.list))
+        QZEquipSellUICreate(screen->page, screen->use);
+}

@@ -1,0 +1,110 @@
+#include "equipment/wear_screen.h"
+
+#include "account/guide_targets.h"
+#include "equipment/equip_cache.h"
+#include "equipment/equip_detail.h"
+#include "equipment/equip_frame.h"
+#include "equipment/equip_lists.h"
+#include "equipment/equip_messages.h"
+#include "equipment/equip_widgets.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr Point stageAt{312, 374};
+constexpr Point cardAt{312, 352};
+constexpr double cardScale = 1.4;
+constexpr Point cardNameAt{312, 566};
+constexpr double leftColumnX = 92;
+constexpr double rightColumnX = 532;
+constexpr double topRowY = 514;
+constexpr double middleRowY = 374;
+constexpr double bottomRowY = 234;
+constexpr Size columnSize{124, 420};
+constexpr Point autoWearAt{180, 66};
+constexpr Point unloadAt{444, 66};
+
+/// The place in the left column that no piece fits.
+constexpr int sparePart = 5;
+
+struct PositionBox {
+    int part;
+    Point at;
+    const char* picture;
+    bool takesTaps = true;
+};
+
+constexpr const char* plainBox = "res/nui/equip_plain_box.png";
+constexpr PositionBox positionBoxes[] = {
+    {EquipPart::head, {leftColumnX, topRowY}, "res/nui/cardEquip_headbg.png"},
+    {EquipPart::weapon, {leftColumnX, middleRowY}, "res/nui/cardEquip_weaponbg.png"},
+    {sparePart, {leftColumnX, bottomRowY}, plainBox, false},
+    {EquipPart::amulet, {rightColumnX, topRowY}, "res/nui/cardEquip_amuletbg.png"},
+    {EquipPart::clothes, {rightColumnX, middleRowY}, "res/nui/cardEquip_clothesbg.png"},
+    {EquipPart::pet, {rightColumnX, bottomRowY}, plainBox, false},
+};
+
+void drawPrompt(NodeId box, std::string_view picture) {
+    QZSpriteAnimation(_uiCreatePicture(box, picture, {.at = centreOf(box)}), "equipSelectPrompt");
+}
+
+void drawCardBox(NodeId frame, const RoleCard* card) {
+    const NodeId box = _creatUi_Button(frame, "res/nui/equip_card_box.png", QZEquipCharSelectUICreate, {.at = cardAt});
+    QZGuideRegTargetWithObjId(box, GuideTargetId::equipCardBox);
+    if (!card) {
+        drawPrompt(box, "newRes/uiWord/equip_choose_hero.png");
+        return;
+    }
+    QZCharCardCreate(box, card->id, {.at = centreOf(box), .scale = cardScale});
+    QZCreateBorderTitle(frame, QZGetResConfArticleName(card->id), TitleKind::Text, {.at = cardNameAt});
+}
+
+const ProtEquip* wornAt(int cardId, int part) {
+    return QZEquipCacheGetEquip(QZGetCardDataEquipByWearpos(cardId, part).equipId);
+}
+
+void onPositionTap(int cardId, int part) {
+    if (const ProtEquip* worn = wornAt(cardId, part))
+        QZEuqipMoreInfoCreate(worn->dynamicId, true);
+    else
+        QZEquipSelectUICreate(part);
+}
+
+void drawPositionBox(NodeId frame, const PositionBox& position, const RoleCard* card) {
+    NodeHandler onTap;
+    if (card && position.takesTaps)
+        onTap = [cardId = card->dynamicId, part = position.part] { onPositionTap(cardId, part); };
+    const NodeId box = _uiCreatePictureOrButton(frame, position.picture, onTap, {.at = position.at});
+    if (position.part == EquipPart::weapon)
+        QZGuideRegTargetWithObjId(box, GuideTargetId::equipWeaponBox);
+    _uiCreatePicture(box, "res/nui/cardEquip_boxFrame.png", {.at = centreOf(box)});
+    if (!card)
+        return;
+    if (const ProtEquip* worn = wornAt(card->dynamicId, position.part))
+        createEquipHead(box, worn->TMId, worn->lv, {.at = centreOf(box)});
+    else if (!QZEquipCacheQueryByType(position.part, false).empty())
+        drawPrompt(box, "res/nui/equip_plus.png");
+}
+
+void drawButtons(NodeId frame, const RoleCard* card) {
+    const int cardId = card ? card->dynamicId : 0;
+    _creatUi_Button(frame, equip_pic::wideButton, "newRes/nb/word/equip_auto_wear.png",
+                    [cardId] { QZEquipCacheAutoWear(cardId); }, {.at = autoWearAt, .enabled = card != nullptr});
+    _creatUi_Button(frame, equip_pic::wideButton, "newRes/nb/word/equip_unload.png",
+                    [cardId] { QZEquipCacheRemoveOneCardAllWears(cardId); },
+                    {.at = unloadAt, .enabled = card && !card->equips.empty()});
+}
+
+} // namespace
+
+void QZEquipMainUICreate() {
+    const NodeId frame = QZEquipPuiblicUICreate(QZSceneType::cardEquipMain, EquipTab::wear).box;
+    const RoleCard* card = chosenEquipCard();
+    _uiCreatePicture(frame, "res/nui/equip_stage.png", {.at = stageAt});
+    for (const double x : {leftColumnX, rightColumnX})
+        _uiCreateScale9SpriteP(frame, public_pic::public_trans_2, columnSize, {.at = {x, middleRowY}});
+    drawCardBox(frame, card);
+    for (const PositionBox& position : positionBoxes)
+        drawPositionBox(frame, position, card);
+    drawButtons(frame, card);
+}
