@@ -142,6 +142,11 @@ void QZStrongStoneChangeSC(const StrongStonePush& push) {
     *globalStrongStone = push.strongStone;
 }
 
+/// The requests in flight have been refused, or will get no reply.
+void QZEquipCacheInit() {
+    pending.clear();
+}
+
 void onGeneralRefusal() {
     QZEquipCacheInit();
     equipListeners->onStrengthenRefused();
@@ -177,10 +182,6 @@ void NSMsgEquipGetAllData() {
 
 bool globalEquipFinishedRecvAllData() {
     return fetch->finished;
-}
-
-void QZEquipCacheInit() {
-    pending.clear();
 }
 
 void QZEquipCacheWear(const ProtEquip& record, int cardDynamicId) {

@@ -29,9 +29,6 @@ void NSMsgEquipGetAllData();
 /// Whether the last batch of that list has come.
 bool globalEquipFinishedRecvAllData();
 
-/// Forgets what the requests in flight were to change: they have been refused, or will get no reply.
-void QZEquipCacheInit();
-
 /// Puts a piece on a card, or tells why the card has too few stars for it.
 void QZEquipCacheWear(const ProtEquip& record, int cardDynamicId);
 

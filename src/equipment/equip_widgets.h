@@ -4,6 +4,7 @@
 
 #include "cards/equip_lookups.h"
 #include "protocol/messages/equipment.h"
+#include "ui/lists.h"
 #include "ui/placement.h"
 
 // The texts, heads and rows that the equipment screens share.
@@ -31,6 +32,9 @@ NodeId createEquipHead(NodeId parent, int TMId, int lv, const Placement& placeme
 
 /// Writes the fading invitation on an empty head.
 void drawChoosePrompt(NodeId head);
+
+/// A paged list that ends above the page number and the count, so that they never hide its last row.
+PagedListOptions equipListPlace();
 
 struct EquipRowOptions {
     NodeHandler onHeadTap;

@@ -122,7 +122,9 @@ void QZEquipSellUICreate(int curPage, EquipListUse use) {
     std::ranges::sort(screen->list, QZEquipCacheBagEquipSort);
     PickerOptions options{.rowCount = screen->list.size(),
                           .drawRow = QZEquipSellUintBarChildrenCreate,
-                          .list = {.page = curPage, .onPage = [](int page) { screen->page = page; }}};
+                          .list = equipListPlace()};
+    options.list.page = curPage;
+    options.list.onPage = [](int page) { screen->page = page; };
     if (use == EquipListUse::selling)
         enableSelling(frame, options);
     screen->picker = _uiCreatePicker(frame.box, std::move(options));

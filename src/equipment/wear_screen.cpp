@@ -36,11 +36,11 @@ struct PositionBox {
 
 constexpr const char* plainBox = "res/nui/equip_plain_box.png";
 constexpr PositionBox positionBoxes[] = {
-    {EquipPart::head, {leftColumnX, topRowY}, "res/nui/cardEquip_headbg.png"},
-    {EquipPart::weapon, {leftColumnX, middleRowY}, "res/nui/cardEquip_weaponbg.png"},
+    {EquipPart::head, {leftColumnX, topRowY}, "res/nui/equip_head_box.png"},
+    {EquipPart::weapon, {leftColumnX, middleRowY}, "res/nui/equip_weapon_box.png"},
     {sparePart, {leftColumnX, bottomRowY}, plainBox, false},
-    {EquipPart::amulet, {rightColumnX, topRowY}, "res/nui/cardEquip_amuletbg.png"},
-    {EquipPart::clothes, {rightColumnX, middleRowY}, "res/nui/cardEquip_clothesbg.png"},
+    {EquipPart::amulet, {rightColumnX, topRowY}, "res/nui/equip_amulet_box.png"},
+    {EquipPart::clothes, {rightColumnX, middleRowY}, "res/nui/equip_clothes_box.png"},
     {EquipPart::pet, {rightColumnX, bottomRowY}, plainBox, false},
 };
 

@@ -18,7 +18,8 @@ constexpr Point listPageIndex{-13, -12};
 constexpr RowLayout bothwayRows{.left = 35, .topGap = 15, .gap = 10};
 constexpr Point bothwayPageIndex{-17, -10};
 constexpr Size cornerBoxSize{180, 50};
-constexpr Placement cornerBoxPlace{.at = {592, -10}, .anchor = Anchor::bottomRight, .z = 1};
+/// In the framed box that holds the view.
+constexpr Point cornerBoxAt{609, -2};
 constexpr int cornerTextStyle = 2;
 
 std::vector<NodeId> buildRows(const RowBuilder& buildRow, size_t first, size_t end) {
@@ -76,7 +77,7 @@ NodeId QZCreateMeskarTurnSlider(NodeId box, size_t rowCount, RowBuilder buildRow
 }
 
 void _uiDrawListCorner(NodeId view, std::string_view text) {
-    const NodeId corner = _uiCreateScale9SpriteP(view, public_pic::trans_black2, cornerBoxSize, cornerBoxPlace);
+    const NodeId corner = _uiCreateScale9SpriteP(view, public_pic::trans_black2, cornerBoxSize, {.at = cornerBoxAt - CQZGetSpritePosition(view), .anchor = Anchor::bottomRight, .z = 1});
     _uiCreateCentredLabel(corner, text, cornerTextStyle);
 }
 

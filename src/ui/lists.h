@@ -47,7 +47,7 @@ struct ListViewOptions {
 /// The list view of the standard box, with rows of a standard size. Returns the view.
 NodeId QZCreateMeskarTurnSlider(NodeId box, size_t rowCount, RowBuilder buildRow, const ListViewOptions& options = {});
 
-/// Writes a text in a dark box at the bottom right of a paged view.
+/// Writes a text in a dark box at the bottom right of the frame that holds a paged view. It goes with the view.
 void _uiDrawListCorner(NodeId view, std::string_view text);
 
 struct BothwayOptions {

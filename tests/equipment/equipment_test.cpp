@@ -1,0 +1,404 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "cards/equip_lookups.h"
+#include "cards/team_roster.h"
+#include "core/features.h"
+#include "core/network.h"
+#include "core/player.h"
+#include "core/scenes.h"
+#include "data/card_formulas.h"
+#include "data/equip_formulas.h"
+#include "data/errcode.h"
+#include "equipment/equip_cache.h"
+#include "equipment/equip_detail.h"
+#include "equipment/equip_entry.h"
+#include "equipment/equip_frame.h"
+#include "equipment/equip_lists.h"
+#include "equipment/equip_messages.h"
+#include "equipment/equip_suits.h"
+#include "equipment/pet_popup.h"
+#include "equipment/pets/pet_state.h"
+#include "equipment/rank_up.h"
+#include "equipment/rank_up_screen.h"
+#include "equipment/sale_screen.h"
+#include "equipment/strengthening.h"
+#include "host/bridge/layers.h"
+#include "protocol/messages/error.h"
+#include "server/frame/context.h"
+#include "server/model/economy.h"
+#include "support/journey.h"
+#include "support/screen.h"
+#include "support/test_game.h"
+
+namespace {
+
+constexpr int militiaCap = 3001;
+constexpr int militiaBlade = 3011;
+constexpr int tigerHelmet = 3041;
+constexpr int tigerAxe = 3051;
+constexpr int peerlessCrown = 3161;
+constexpr int firstPet = 5001;
+
+using Ids = std::vector<int>;
+
+class Equipment : public testing::Test {
+protected:
+    TestGame game{server::StartingSave::Veteran};
+    const int hero = QZGetTeamCardHeaderDynamicId(1).value();
+
+    void play(std::string_view script) {
+        playJourney(game, script, "equipment");
+        requireAllMedia(game);
+    }
+
+    void edit(const std::function<void(server::Context&)>& change) {
+        game.server().editPlayer(game.player().charId, change);
+        game.settle();
+    }
+
+    static ProtEquip piece(int TMId) {
+        const std::vector<ProtEquip> all = QZGetEquipDataTable();
+        const auto found = std::ranges::find(all, TMId, &ProtEquip::TMId);
+        return found != all.end() ? *found : throw std::runtime_error("no such piece");
+    }
+
+    static Ids templatesWornBy(int card) {
+        Ids templates;
+        for (const WornEquip& worn : QZGetHasWearEquip(card))
+            templates.push_back(worn.TMId);
+        std::ranges::sort(templates);
+        return templates;
+    }
+
+    static int oneStarCard() {
+        return std::ranges::min(QZGetRoleCardDataTaTble(), {},
+                                [](const RoleCard& card) { return QZGetCardDataStar(card.id); })
+            .dynamicId;
+    }
+
+    void wear(int TMId, int card) {
+        QZEquipCacheWear(piece(TMId), card);
+        game.settle();
+    }
+
+    void setStones(int count) {
+        edit([count](server::Context& context) {
+            context.player.profile().wallet[server::Currency::strongStone] = count;
+        });
+    }
+
+    /// What the replies have made of the cache must be what a fresh login would get.
+    void expectCacheMatchesServer() {
+        const auto summary = [] {
+            std::vector<Ids> records;
+            for (const ProtEquip& each : QZGetEquipDataTable())
+                records.push_back({each.dynamicId, each.TMId, each.roleCardDynamicId, each.lv, each.exp});
+            return records;
+        };
+        const auto cached = summary();
+        edit([&](server::Context& context) {
+            std::vector<Ids> saved;
+            for (const auto& [id, each] : context.player.equips())
+                saved.push_back({id, each.templateId, each.wearer, each.level, each.exp});
+            EXPECT_EQ(cached, saved);
+            EXPECT_EQ(QZGetStrongStoneCount(), context.player.amount(server::Currency::strongStone));
+        });
+    }
+};
+
+TEST_F(Equipment, PushesKeepTheWornListsInStep) {
+    const int other = oneStarCard();
+    ProtEquip cap = piece(militiaCap);
+    cap.roleCardDynamicId = hero;
+    game.push(EquipAddedPush{.equipInWearList = {cap}});
+    cap.roleCardDynamicId = other;
+    game.push(EquipAddedPush{.equipInWearList = {cap}});
+    EXPECT_EQ(templatesWornBy(hero), Ids{});
+    EXPECT_EQ(templatesWornBy(other), Ids{militiaCap});
+
+    game.push(EquipRemovedPush{.equipInDel = "x_99999_" + std::to_string(cap.dynamicId)});
+    EXPECT_EQ(templatesWornBy(other), Ids{});
+    EXPECT_EQ(QZEquipCacheGetEquip(cap.dynamicId), nullptr);
+}
+
+TEST_F(Equipment, TheBagCountsUnwornPiecesOnly) {
+    const int gone = 99999;
+    for (int id = 1000; QZEquipCacheQueryUnWear().size() < 29; ++id)
+        QZEquipCacheAddEquip({.TMId = militiaCap, .dynamicId = id});
+    QZEquipCacheAddEquip({.TMId = firstPet, .dynamicId = 2000});
+    QZEquipCacheAddEquip({.TMId = militiaCap, .dynamicId = 2001, .roleCardDynamicId = hero});
+    EXPECT_FALSE(QZEquipCacheBagBeFull());
+    QZEquipCacheAddEquip({.TMId = militiaCap, .dynamicId = 2002, .roleCardDynamicId = gone});
+    EXPECT_TRUE(QZEquipCacheBagBeFull());
+}
+
+TEST_F(Equipment, OpensOnceTheLastBatchHasCome) {
+    for (const auto& [batchCount, replies] : {std::pair{3, 3}, std::pair{0, 1}}) {
+        NSMsgEquipGetAllData();
+        for (int i = 0; i < replies; ++i) {
+            QZEquipEnter();
+            EXPECT_FALSE(isEquipSceneOpen());
+            QZProtGetHandler(EquipListReply::protId)(EquipListReply{.batchCount = batchCount});
+        }
+        EXPECT_TRUE(globalEquipFinishedRecvAllData());
+    }
+}
+
+TEST_F(Equipment, AutoWearTakesOnlyWhatIsBetterAndFitsTheStars) {
+    const int recruit = oneStarCard();
+    wear(peerlessCrown, recruit);
+    play(R"(see "无法装备,装备星级不得超过卡牌星级")");
+    EXPECT_TRUE(game.sent<EquipWearRequest>().empty());
+
+    QZEquipCacheAutoWear(recruit);
+    game.settle();
+    EXPECT_EQ(templatesWornBy(recruit), (Ids{3001, 3011, 3021, 3031}));
+
+    wear(tigerHelmet, hero);
+    QZEquipCacheAutoWear(hero);
+    game.settle();
+    EXPECT_EQ(templatesWornBy(hero), (Ids{3161, 3171, 3181, 3191}));
+    EXPECT_FALSE(QZEquipIsWear(piece(tigerHelmet)));
+
+    game.server().clearReceived();
+    QZEquipCacheAutoWear(hero);
+    game.settle();
+    EXPECT_TRUE(game.sent<EquipWearRequest>().empty());
+    expectCacheMatchesServer();
+}
+
+TEST_F(Equipment, ARemovalIsAppliedAfterItsScreenHasGone) {
+    wear(militiaCap, hero);
+    QZEquipInterfaceCreate(hero);
+    play("server stall");
+    QZEquipCacheRemoveWear(piece(militiaCap));
+    play("tap \"返回\"\nserver resume\nwait 100");
+    EXPECT_EQ(templatesWornBy(hero), Ids{});
+    EXPECT_EQ(QZGameGetNowSceneType(), QZSceneType::menuScene);
+    expectCacheMatchesServer();
+}
+
+TEST_F(Equipment, WhatTheGeneralErrorRefusedIsNotSentAgain) {
+    wear(militiaCap, hero);
+    wear(militiaBlade, hero);
+    const auto refuse = [] {
+        QZProtGetHandler(ErrorCodePush::protId)(ErrorCodePush{.result = errcode::CardEquip_Error});
+    };
+    QZEquipCacheWear(piece(tigerHelmet), hero);
+    refuse();
+    QZEquipCacheWear(piece(tigerAxe), hero);
+    QZEquipCacheRemoveWear(piece(militiaCap));
+    refuse();
+    QZEquipCacheRemoveWear(piece(militiaBlade));
+    game.settle();
+    EXPECT_EQ(game.sent<EquipWearRequest>().back().equipWearList.size(), 1u);
+    EXPECT_EQ(game.sent<EquipTakeOffRequest>().back().equipWearList.size(), 1u);
+}
+
+TEST_F(Equipment, TheServerRefusesWhatTheScreensWouldNotSend) {
+    const int crown = piece(peerlessCrown).dynamicId;
+    const int pet = piece(firstPet).dynamicId;
+    setStones(0);
+    const auto expectRefused = [this](MessageView request, int code) {
+        QZNetSendProt(request);
+        game.step(100);
+        EXPECT_TRUE(isOnScreen(QZGetErrstr(code))) << code;
+        expectCacheMatchesServer();
+    };
+    expectRefused(EquipWearRequest{.equipWearList = {{crown, hero, EquipPart::weapon}}}, errcode::CardEquip_PosNo);
+    expectRefused(EquipWearRequest{.equipWearList = {{crown, oneStarCard(), EquipPart::head}}},
+                  errcode::CardEquip_NoStar);
+    expectRefused(EquipSellRequest{.sellStr = std::to_string(crown) + "|" + std::to_string(pet) + "|"},
+                  errcode::CardEquip_CanNotSell);
+    expectRefused(EquipStrengthenRequest{.upEquipDynamicId = crown}, errcode::CardEquip_UpStarNoMateral);
+    expectRefused(PetStrengthenRequest{.upEquipDynamicId = crown}, errcode::CardEquip_Error);
+}
+
+TEST_F(Equipment, SuitLinesFollowWhatTheWearerHasOnAtAnyRank) {
+    const auto active = [](const std::vector<SuitLine>& lines) {
+        return std::ranges::count_if(lines, &SuitLine::isActive);
+    };
+    const SuitLines alone = describeSuit(tigerHelmet).value();
+    EXPECT_EQ(active(alone.parts), 1);
+    EXPECT_EQ(active(alone.bonuses), 0);
+    const SuitLines paired =
+        describeSuit(tigerHelmet, {{.TMId = tigerHelmet}, {.TMId = QZGetEquipNextTMId(tigerAxe).value()}}).value();
+    EXPECT_EQ(active(paired.parts), 2);
+    EXPECT_EQ(active(paired.bonuses), 1);
+    EXPECT_FALSE(describeSuit(militiaCap));
+}
+
+TEST_F(Equipment, TheRouterOpensAPreviewForEquipmentAndNothingForAPet) {
+    QZShowGoodsDetailInfoTMID(firstPet);
+    QZShowGoodsDetailInfoTMID(rewardsType::money);
+    EXPECT_EQ(CQZGetPopLayerChildCount(), 0);
+    QZShowGoodsDetailInfoTMID(tigerAxe);
+    play("see \"虎贲战斧+1\"\nnot see \"更换装备\"\nshot preview\ntap \"关闭\"");
+    previewPet(firstPet);
+    play("see \"0/10\"\nnot see \"更换装备\"");
+}
+
+TEST_F(Equipment, StoredExperienceLowersTheCostAndCountsAsSpent) {
+    const int id = 1000;
+    const int toFive = stonesBetweenLevels(militiaCap, 1, 5);
+    const int toSix = stonesBetweenLevels(militiaCap, 5, 6);
+    QZEquipCacheAddEquip({.TMId = militiaCap, .dynamicId = id, .lv = 5, .exp = toSix + 3});
+    EXPECT_EQ(QZGetEquipStrongToLvNeedStone(id, 6), -3);
+    EXPECT_EQ(nextLevelOf(*QZEquipCacheGetEquip(id)).cost, 0);
+    EXPECT_EQ(QZGetEquipStrongToLvNeedStone(id, 0, true), toFive + toSix + 3);
+
+    setStones(toFive + toSix - 1);
+    EXPECT_EQ(QZEquipStrongMax(piece(militiaCap).dynamicId), (StrengthenReach{.cost = toFive, .level = 5}));
+}
+
+TEST_F(Equipment, StrengtheningFromOutsideOpensTheSceneAndStopsAtThePlayersLevel) {
+    const int id = piece(militiaCap).dynamicId;
+    edit([id](server::Context& context) { context.player.findEquip(id)->level = context.player.level() - 1; });
+    setStones(stonesBetweenLevels(militiaCap, QZGetGlobalCharLv() - 1, QZGetGlobalCharLv()));
+    QZEuqipMoreInfoCreate(id);
+    play(R"(tap "强化"
+            screen 3006
+            tap "自动强化"
+            wait 3000
+            not tap "强化一次"
+            tap 170 670
+            reveal "义军头巾"
+            tap "义军头巾"
+            see "装备等级不能超过人物等级"
+            screen 3007)");
+    EXPECT_EQ(game.sent<EquipStrengthenRequest>().size(), 1u);
+    expectCacheMatchesServer();
+}
+
+TEST_F(Equipment, TheGeneralErrorEndsAnAutomaticRun) {
+    QZGoToStrongEquip(piece(militiaCap).dynamicId);
+    play(R"(tap "自动强化"
+            server stall
+            wait 1000
+            server push 15 {"result": 205004}
+            server resume
+            tap "确定"
+            server forget
+            wait 3000
+            not sent 20514
+            see "自动强化")");
+}
+
+TEST_F(Equipment, APetIsWornFromItsListAndStrengthenedWithSouls) {
+    QZEquipInterfaceCreate(hero);
+    QZEquipSelectUICreate(EquipPart::pet);
+    play("tap \"青龙\"\nscreen 3001\nshot pet-worn");
+    EXPECT_EQ(templatesWornBy(hero), Ids{firstPet});
+
+    const int pet = piece(firstPet).dynamicId;
+    const StrengthenReach reach = QZEquipStrongMax(pet);
+    const int soulsLeft = QZGetPetSoulCountWithEquipDyId(pet) - QZGetBeastRiseNeedStoneByDynamicId(pet, reach.level);
+    ASSERT_GT(reach.level, 2);
+    QZCreateBeastAttrUI(pet, true);
+    play("tap \"更换装备\"\nscreen 3005");
+    QZCreateBeastAttrUI(pet);
+    play("tap \"强化\"\ntap \"自动强化\"\nnot see \"取消强化\"\ntap \"装备\"\ntap \"一键卸载\"");
+    EXPECT_EQ(piece(firstPet).lv, reach.level);
+    EXPECT_EQ(QZGetPetSoulCountWithEquipDyId(pet), soulsLeft);
+    EXPECT_EQ(templatesWornBy(hero), Ids{});
+    expectCacheMatchesServer();
+}
+
+TEST_F(Equipment, EachUnitServesOneMaterialEntry) {
+    const int ore = QZGetEquipShengjieMaterial(militiaCap).front().id;
+    *data_item_card = {{ore, 2}};
+    QZEquipCacheAddEquip({.TMId = militiaCap, .dynamicId = 1000, .roleCardDynamicId = hero});
+    QZEquipCacheAddEquip({.TMId = militiaCap, .dynamicId = 1001});
+    const GoodsPair cap{rewardsType::equip, militiaCap};
+    const GoodsPair item{rewardsType::item, ore};
+    using enum MaterialState;
+    EXPECT_EQ(QZMatchEquipShengjieMaterial(piece(militiaCap).dynamicId, {cap, cap, cap, item, item, item}),
+              (std::vector<MaterialUnit>{{militiaCap, available},
+                                         {militiaCap, worn},
+                                         {militiaCap, missing},
+                                         {ore, available},
+                                         {ore, available},
+                                         {ore, missing}}));
+
+    *data_item_card = {{ore, 2 * 99 + 5}};
+    EXPECT_EQ(QZGetSuilianshiBag(), (std::vector<ItemStack>{{ore, 99}, {ore, 99}, {ore, 5}}));
+}
+
+TEST_F(Equipment, RankUpNeedsTheWearersStarsAndShowsOnTheWearer) {
+    wear(militiaCap, oneStarCard());
+    QZEquipShengjieUICreate(piece(militiaCap).dynamicId);
+    play("tap \"开始升阶\"\nsee \"请先卸下装备\"\nnot sent 20520\ntap \"确定\"");
+
+    wear(militiaBlade, hero);
+    const int blade = piece(militiaBlade).dynamicId;
+    const int ore = QZGetEquipShengjieMaterial(militiaBlade).front().id;
+    edit([ore](server::Context& context) { charge(context, server::goodsOf(ore, context.player.itemCount(ore) - 3)); });
+    QZEquipShengjieUICreate(blade);
+    play(R"(tap "开始升阶"
+            tap 320 20 until "神·义军朴刀+1"
+            wait 5000
+            tap 320 300
+            see "材料不足"
+            shot materials-short
+            tap "开始升阶"
+            see "材料不够")");
+    EXPECT_EQ(QZGetItemCardCount(ore), 1);
+    EXPECT_EQ(templatesWornBy(hero), Ids{QZGetEquipNextTMId(militiaBlade).value()});
+
+    // The reply alone must do it too: the server need not push the piece.
+    game.push(EquipRankUpReply{.newEquipTmdId = tigerAxe, .upEquipDynamicId = blade, .result = 0});
+    EXPECT_EQ(templatesWornBy(hero), Ids{tigerAxe});
+}
+
+TEST_F(Equipment, APieceThatHasLeftTheCacheReadsAsNone) {
+    const int id = piece(militiaCap).dynamicId;
+    QZGoToStrongEquip(id);
+    edit([id](server::Context& context) { context.player.removeEquip(id); });
+    play("tap \"强化一次\"\nsee \"选择\"\nnot sent 20514");
+    QZEquipShengjieUICreate(id);
+    play("not tap \"开始升阶\"");
+}
+
+TEST_F(Equipment, TheBagListShowsUnwornPieces) {
+    wear(peerlessCrown, hero);
+    QZEquipBagUICreate();
+    play("see \"方天画戟+1\"\nnot see \"紫金冠\"\nsee \"19\"\nshot bag\ntap 110 700\nsee \"装备介绍\"");
+}
+
+TEST_F(Equipment, TheSaleTakesTwentyAtMostAndKeepsThemWhenRefused) {
+    edit([](server::Context& context) { grant(context, server::goodsOf(militiaCap, 20)); });
+    const int silver = QZGetGlobalCharMoney();
+    QZEquipSellUICreate(1, EquipListUse::selling);
+    play(R"(tap "自动勾选"
+            tap "确认"
+            tap "自动勾选"
+            tap "白色装备"
+            shot qualities
+            tap "确认"
+            see "已选数量:20"
+            see "总计出售:4000银两"
+            not tap "紫金冠"
+            shot sale-full
+            tap "取消勾选"
+            not see "已选数量"
+            tap "紫金冠"
+            tap "方天画戟"
+            server refuse 205003 20510
+            tap "确认"
+            see "共计出售2件装备,可获得16000银两"
+            shot sale-summary
+            tap "确认"
+            see "此装备无法出售"
+            see "已选数量:2"
+            tap "确认"
+            tap "确认"
+            see "背包数量: 38/30"
+            not see "已选数量"
+            tap "主城")");
+    EXPECT_EQ(QZGetGlobalCharMoney(), silver + 16000);
+    expectCacheMatchesServer();
+}
+
+} // namespace
