@@ -98,8 +98,10 @@ void QZEquipCharSelectUICreate() {
                                                "newRes/nb/label/equip_choose_hero.png", QZEquipMainUICreate);
     rows->cards = QZGetRoleCardDataTaTble();
     std::ranges::sort(rows->cards, QZEquipCacheCharSort);
-    _uiCreatePicker(frame.box,
-                    {.rowCount = rows->cards.size(), .drawRow = drawHeroRow, .onTap = LQZEquipCharBarOnClick, .list = equipListPlace()});
+    _uiCreatePicker(frame.box, {.rowCount = rows->cards.size(),
+                                .drawRow = drawHeroRow,
+                                .onTap = LQZEquipCharBarOnClick,
+                                .list = equipListPlace()});
 }
 
 void QZEquipSelectUICreate(int position) {
@@ -118,7 +120,8 @@ void QZEquipSelectUICreate(int position) {
 void QZEquipBagUICreate() {
     const Frame frame = QZEquipPuiblicUICreate(QZSceneType::cardEquipBag, EquipTab::strengthen);
     const size_t count = listEquips(QZEquipCacheQueryUnWear(), QZEquipCacheBagEquipSort);
-    const Picker picker = _uiCreatePicker(frame.box, {.rowCount = count, .drawRow = drawBagRow, .list = equipListPlace()});
+    const Picker picker =
+        _uiCreatePicker(frame.box, {.rowCount = count, .drawRow = drawBagRow, .list = equipListPlace()});
     _uiDrawListCorner(picker.list, std::to_string(count));
 }
 
@@ -129,7 +132,7 @@ void showGrowthList(const GrowthListOptions& options) {
         {.rowCount = listEquips(QZGetEquipDataTable(), QZEquipRiseSort),
          .drawRow = [options](NodeId row, size_t index) { drawGrowthRow(row, rows->equips[index], options); },
          .onTap = [onChoose = options.onChoose](size_t index) { onChoose(rows->equips[index]); },
-.list = equipListPlace()});
+         .list = equipListPlace()});
 }
 
 void showEquipOrPet(const ProtEquip& record) {

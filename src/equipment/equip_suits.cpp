@@ -4,8 +4,8 @@
 
 #include "base/format.h"
 #include "cards/equip_lookups.h"
-#include "data/conf_getters.h"
 #include "core/localisation.h"
+#include "data/conf_getters.h"
 
 namespace {
 

@@ -64,7 +64,8 @@ NodeId createEquipHead(NodeId parent, int TMId, int lv, const Placement& placeme
 }
 
 void drawChoosePrompt(NodeId head) {
-    QZSpriteAnimation(_uiCreateQZLabelTTF(head, "选择\n装备", promptStyle, {.at = centreOf(head), .z = 1}), "cardUpFade");
+    QZSpriteAnimation(_uiCreateQZLabelTTF(head, "选择\n装备", promptStyle, {.at = centreOf(head), .z = 1}),
+                      "cardUpFade");
 }
 
 PagedListOptions equipListPlace() {
@@ -80,5 +81,7 @@ void drawEquipRow(NodeId row, const ProtEquip& record, const EquipRowOptions& op
         drawNote(row, options.note);
     if (const RoleCard* wearer = options.showWearer ? wearerOf(record) : nullptr)
         _uiCreateQZLabelTTF(row, QZGetResConfArticleName(wearer->id), wearerStyle,
-                            {.at = options.hasCheckBox ? wearerBesideCheckBoxAt : wearerAt, .anchor = Anchor::right, .maxWidth = wearerWidth});
+                            {.at = options.hasCheckBox ? wearerBesideCheckBoxAt : wearerAt,
+                             .anchor = Anchor::right,
+                             .maxWidth = wearerWidth});
 }

@@ -70,7 +70,8 @@ void QZDrawHpAndAttackValue(NodeId panel, const ProtEquip& pet) {
                         formatText("%s•%s•%s", QZGetResConfArticleName(pet.TMId), NSLocalizedString("圣兽使"),
                                    wearer ? QZGetResConfArticleName(wearer->id) : NSLocalizedString("无")),
                         titleStyle, {.at = titleAt, .maxWidth = titleWidth});
-    drawSouls(box, QZEquipCacheGetEquip(pet.dynamicId) ? nextLevelOf(pet) : NextLevel{.cost = QZGetBeastRiseNeedStoneByTMId(pet.lv + 1)});
+    drawSouls(box, QZEquipCacheGetEquip(pet.dynamicId) ? nextLevelOf(pet)
+                                                       : NextLevel{.cost = QZGetBeastRiseNeedStoneByTMId(pet.lv + 1)});
     Point at = firstAttributeAt;
     for (const EquipAttribute& attribute : QZGetCardDataEquipMainAttrNameAndValueOnTMId(pet.TMId, pet.lv)) {
         _uiCreateQZLabelTTF(box, attribute.name + ":", figureStyle, {.at = at, .anchor = Anchor::left});

@@ -135,7 +135,8 @@ NodeId QZCreateEquipInfoFrame(NodeId frame, double x, std::optional<int> TMId, i
 }
 
 void QZCreateMaterialIcon(NodeId panel, const MaterialUnit& unit, Point at) {
-    const NodeId head = QZCreateCardHead(panel, unit.TMId, {.at = at, .onTap = [id = unit.TMId] { QZCreateAttrUI(id); }});
+    const NodeId head =
+        QZCreateCardHead(panel, unit.TMId, {.at = at, .onTap = [id = unit.TMId] { QZCreateAttrUI(id); }});
     if (unit.enought == MaterialState::available)
         return;
     const NodeId mask =

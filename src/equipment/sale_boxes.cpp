@@ -30,7 +30,8 @@ constexpr std::string_view context = "装备系统";
 /// Returns its tick, hidden.
 NodeId drawQualityRow(NodeId box, int quality) {
     const double y = firstQualityY - qualityPitch * (quality - Quality::white);
-    const NodeId tick = _uiCreatePicture(box, "newRes/np/tick.png", {.at = {qualityCheckX, y}, .z = 1, .visible = false});
+    const NodeId tick =
+        _uiCreatePicture(box, "newRes/np/tick.png", {.at = {qualityCheckX, y}, .z = 1, .visible = false});
     const auto toggle = [tick] { CQZSpriteVisible(tick, !CQZSpriteIsVisible(tick)); };
     _creatUi_Button(box, formatText("newRes/nb/equip_quality_%d.png", quality), toggle, {.at = {qualityLabelX, y}});
     _creatUi_Button(box, public_pic::num_box_bg, toggle, {.at = {qualityCheckX, y}});

@@ -30,7 +30,7 @@ void QZAchivementOnErrorMsg(const ErrorCodePush& message) {
     logInfo("收到错误码 {}", message.result);
     if (!abandonHandshake(message.result))
         for (const Callback& listener : toolkitHooks->refusalListeners)
-        listener();
+            listener();
     QZErrorProcessor(message.result);
 }
 

@@ -77,7 +77,9 @@ NodeId QZCreateMeskarTurnSlider(NodeId box, size_t rowCount, RowBuilder buildRow
 }
 
 void _uiDrawListCorner(NodeId view, std::string_view text) {
-    const NodeId corner = _uiCreateScale9SpriteP(view, public_pic::trans_black2, cornerBoxSize, {.at = cornerBoxAt - CQZGetSpritePosition(view), .anchor = Anchor::bottomRight, .z = 1});
+    const NodeId corner =
+        _uiCreateScale9SpriteP(view, public_pic::trans_black2, cornerBoxSize,
+                               {.at = cornerBoxAt - CQZGetSpritePosition(view), .anchor = Anchor::bottomRight, .z = 1});
     _uiCreateCentredLabel(corner, text, cornerTextStyle);
 }
 

@@ -24,7 +24,7 @@ ITEMS = {
     ids.BOOK_1000: ("book_purple", "六韬", BOOK, 4, 7, 800, 1000, 99),
     ids.BOOK_3000: ("book_gold", "孙子兵法", BOOK, 5, 10, 1600, 3000, 99),
     ids.BOOK_10000: ("book_red", "遁甲天书", BOOK, 6, 12, 3200, 10000, 99),
-    ids.IRON: ("ore_iron", "玄铁", RANK_MATERIAL, 3, 3, 200, 0, 99),
+    ids.IRON: ("ore_iron", "寒铁", RANK_MATERIAL, 3, 3, 200, 0, 99),
     ids.STEEL: ("ore_steel", "镔铁", RANK_MATERIAL, 4, 7, 400, 0, 99),
     ids.METEORITE: ("ore_meteorite", "天外陨铁", RANK_MATERIAL, 5, 10, 800, 0, 99),
 }

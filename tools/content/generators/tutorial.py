@@ -40,7 +40,7 @@ GUIDES = {
     6: Guide(on_opening(FURNACE), ("炼化炉造好了，就收在功能匣里。", "用不上的武将可以炼成魂玉，再到神秘商店换取宝物。"),
              (15, 16)),
     7: Guide(on_opening(17), ("击败名将时，常能得到他们的碎片。", "集齐碎片，便能直接请来七星名将。"), (15, 19)),
-    8: Guide(on_opening(26), ("工欲善其事，必先利其器。", "给武将穿上装备，再用强化石打磨一番吧。"), (15, 18, 441, 442)),
+    8: Guide(on_opening(26), ("工欲善其事，必先利其器。", "给武将穿上装备，再用玄铁石打磨一番吧。"), (15, 18, 441, 442)),
     9: Guide(on_opening(31), ("城中那座高塔开门了，每层都有名将把守。", "登得越高，得到的套装就越好。")),
     10: Guide(on_opening(10), ("几位名师来到城中讲学。", "向他们求得兵书，就能提升武将的技能。"), (561,)),
     # The battle screen starts this one; its level only keeps it from starting at login.
