@@ -7,10 +7,10 @@
 #include "core/login_state.h"
 #include "core/metrics.h"
 #include "core/network.h"
-#include "core/not_built_yet.h"
 #include "host/bridge/http.h"
 #include "protocol/messages/account_bind.h"
 #include "ui/toolkit.h"
+#include "hub/settings.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ void QZBind_S2C(const BindAccountReply& reply) {
     }
     showFormSuccess(TextRegister::bound, QZCloseBinding);
     loginGlobals->globalBind = 1;
-    notBuiltYet("hub", Announce::never); // system_func::deleBind
+    system_func::deleBind();
     QZRecordAP(std::exchange(binding->requested, {}));
 }
 

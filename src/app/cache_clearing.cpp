@@ -16,7 +16,7 @@ constexpr Step steps[] = {
     // The main menu's fold-out box
     QZSetMenuSceneBoxState,
     // Broadcast queues
-    [] { notBuiltYet("hub"); },
+    QZNoticeShowInit,
     // Invasion states
     [] { notBuiltYet("invasion"); },
     // Team, formation, other-team, upgrade and star-up screen states
@@ -28,9 +28,9 @@ constexpr Step steps[] = {
     // Shop screen states
     [] { notBuiltYet("shop"); },
     // Login reward
-    [] { notBuiltYet("hub"); },
+    QZLoginRewardInit,
     // Tasks, VIP rewards and recharge rewards
-    [] { notBuiltYet("hub"); },
+    QZClearTaskCache,
     // Mail
     [] { notBuiltYet("social"); },
     // Fragments

@@ -8,6 +8,13 @@ namespace {
 using namespace QZgameFunctionType;
 using Args = const FeatureArgs&;
 
+void enterRecharge(Args args) {
+    if (args.isFlag && QZGetNoticeFlag(openExcharge) != RedDot::none)
+        QZgameOpenOneFunction(openRecharReward);
+    else
+        notBuiltYet("shop"); // QZEnterRechargeScene, which takes this choice over
+}
+
 constexpr FeatureEntry entries[] = {
     // The login screen
     {openLogin, [](Args) { QZCreateLogIn(); }},
@@ -30,19 +37,19 @@ constexpr FeatureEntry entries[] = {
     // The main menu
     {openMenu, [](Args) { QZCreateMenuScene(); }},
     // The VIP screen
-    {openVip, [](Args) { notBuiltYet("hub"); }},
+    {openVip, [](Args args) { QZEnterVipScene(args.isFlag); }},
     // Help pages
-    {openStrategy, [](Args) { notBuiltYet("hub"); }},
+    {openStrategy, [](Args) { QZEnterStrategy(); }},
     // The daily list
-    {openDaily, [](Args) { notBuiltYet("hub"); }},
+    {openDaily, [](Args) { DailyListLogicFunc::sGetData(); }},
     // The login reward
-    {loginReward, [](Args) { notBuiltYet("hub"); }},
+    {loginReward, [](Args) { loginRewardLogicFunc::sGetData(true); }},
     // Settings
-    {openSystemSetting, [](Args) { notBuiltYet("hub"); }},
+    {openSystemSetting, [](Args) { QZOpenSyetemsetting(); }},
     // VIP card rewards
-    {openVipReward, [](Args) { notBuiltYet("hub"); }},
+    {openVipReward, [](Args) { QZCreateVipRewardsUI(); }},
     // Recharge rewards
-    {openRecharReward, [](Args) { notBuiltYet("hub"); }},
+    {openRecharReward, [](Args) { QZCreateRechargeRewardsUI(); }},
     // The campaign
     {openInstance, [](Args) { QZEnterInstance(); }},
     // The tower
@@ -62,7 +69,7 @@ constexpr FeatureEntry entries[] = {
     // The shop
     {openShop, [](Args) { notBuiltYet("shop"); }},
     // Recharge
-    {openExcharge, [](Args) { notBuiltYet("shop"); }},
+    {openExcharge, enterRecharge},
     // The recharge ranking
     {openRechargeRank, [](Args) { notBuiltYet("shop"); }},
     // The activity list

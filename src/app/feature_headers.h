@@ -39,6 +39,14 @@
 #include "hub/top_bar.h"
 
 // Hub: rewards and settings
+#include "hub/broadcasts.h"
+#include "hub/daily_list.h"
+#include "hub/help_screen.h"
+#include "hub/login_reward.h"
+#include "hub/resource_panel.h"
+#include "hub/reward_screens.h"
+#include "hub/settings.h"
+#include "hub/tasks.h"
 
 // Battle
 #include "battle/battle.h"

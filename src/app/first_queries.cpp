@@ -19,7 +19,7 @@ constexpr Step steps[] = {
     // Cards, equipment, teams, items, guild chat: 20200, 20502, 20219, 20212, 5703
     QZGetCardAllDataLogin,
     // Login reward: 6000
-    [] { notBuiltYet("hub"); },
+    [] { loginRewardLogicFunc::sGetData(); },
     // Invasion rank leaders: 915
     [] { notBuiltYet("invasion"); },
     // Invasion state: 905
@@ -53,7 +53,7 @@ constexpr Step steps[] = {
     // Next VIP welfare time: 20834
     [] { notBuiltYet("activities"); },
     // Tasks and VIP rewards: 10035, 20004, 20000
-    [] { notBuiltYet("hub"); },
+    QZRequestTaskInfo,
     // Achievements: 32001
     [] { notBuiltYet("social"); },
     // Mail: 33001

@@ -38,7 +38,7 @@ void wireCity(CoreHooks& hooks) {
 }
 
 void wireBroadcasts(CoreHooks& hooks) {
-    hooks.QZDelNoticeShow = [] { notBuiltYet("hub", Announce::never); };
+    hooks.QZDelNoticeShow = QZDelNoticeShow;
 }
 
 void wireBattle(CoreHooks& hooks) {

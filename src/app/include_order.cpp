@@ -25,7 +25,7 @@ constexpr Step steps[] = {
     // chat: guild chat
     [] { notBuiltYet("social"); },
     // systemSetting: settings
-    [] { notBuiltYet("hub"); },
+    initSettings,
     // logIn: account login, server choice, character creation
     initLogin,
     initBinding,
@@ -46,8 +46,8 @@ constexpr Step steps[] = {
     [] { notBuiltYet("activities"); },
     // QZWeiboShared: sharing
     [] { notBuiltYet("activities"); },
-    // notice: broadcasts and red dots
-    [] { notBuiltYet("hub"); },
+    // notice: broadcasts
+    initBroadcasts,
     // noticeTips: red dots
     initRedDots,
     // meskar_team: teams and formation
@@ -63,7 +63,7 @@ constexpr Step steps[] = {
     // zhongqiu: the mid-autumn event
     [] { notBuiltYet("events"); },
     // task
-    [] { notBuiltYet("hub"); },
+    initTasks,
     // achievement
     [] { notBuiltYet("social"); },
     // present: gifts and the treasure box
@@ -74,10 +74,8 @@ constexpr Step steps[] = {
     [] { notBuiltYet("account"); },
     // email
     [] { notBuiltYet("social"); },
-    // strategy: help pages
-    [] { notBuiltYet("hub"); },
     // loginReward
-    [] { notBuiltYet("hub"); },
+    initLoginReward,
     // QZOpenAnimation: the opening story
     initOpeningStory,
     // exitGame: the exit dialog
@@ -94,8 +92,6 @@ constexpr Step steps[] = {
     [] { notBuiltYet("arena"); },
     // collection: the chip collection
     [] { notBuiltYet("activities"); },
-    // vip
-    [] { notBuiltYet("hub"); },
     // guild
     [] { notBuiltYet("guild"); },
     // organization: guild shop, exchange, worship and auction
@@ -117,11 +113,11 @@ constexpr Step steps[] = {
     // petUpgrade: holy beasts
     [] { notBuiltYet("dungeon"); },
     // manage: the resource panel
-    [] { notBuiltYet("hub"); },
+    initResourcePanel,
     // eatBun: the stamina gift
     [] { notBuiltYet("activities"); },
     // daily: the daily list
-    [] { notBuiltYet("hub"); },
+    initDailyList,
     // logicLogin: the handshake
     initHandshake,
 };

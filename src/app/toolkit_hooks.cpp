@@ -16,8 +16,6 @@ void standIn(std::string_view feature, std::initializer_list<std::string_view> c
 /// The animation callbacks of features that the game does not have yet. A feature that binds its own at start-up
 /// takes its row out, so that checkAnimationCallbacks() can tell it of any that it has missed.
 void standInForAnimationCallbacks() {
-    // Hub: broadcasts
-    standIn("hub", {"LQZNoticStartMoveNext", "LQZShowFireworks2", "LQZShowFireworks3", "LQZShowSuperNoticeOver"});
 
     // Tower
     standIn("campaign", {"QZPveSaodangFontMove", "QZPveSaodangFontMove2"});

@@ -2,7 +2,6 @@
 
 #include "base/game_state.h"
 #include "core/metrics.h"
-#include "core/not_built_yet.h"
 #include "core/scenes.h"
 #include "core/unlock_gate.h"
 #include "growth/upgrade_animation.h"
@@ -14,6 +13,7 @@
 #include "hub/team_bar.h"
 #include "hub/top_bar.h"
 #include "ui/toolkit.h"
+#include "hub/broadcasts.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ void QZEnterMainScene() {
     QZCreateCityBg();
     QZCreateMenuTopBar();
     QZCreateMenuBottomBar();
-    notBuiltYet("hub", Announce::never); // QZNoticeShowScene
+    QZNoticeShowScene();
     if (CQZGetBarLayerChildCount() == 0)
         QZAddBorder();
     CQZSetScentTypeFlag(static_cast<int>(QZGameGetNowSceneType()));

@@ -8,10 +8,10 @@
 #include "base/game_state.h"
 #include "core/channel.h"
 #include "core/features.h"
-#include "core/not_built_yet.h"
 #include "core/unlock_gate.h"
 #include "hub/red_dots.h"
 #include "ui/toolkit.h"
+#include "hub/reward_screens.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ GameState<MenuButtons> buttons;
 void touchMenuButton(int openId) {
     switch (openId) {
     case openTask:
-        notBuiltYet("hub"); // QZCreateTaskUI
+        QZCreateTaskUI();
         break;
     case openVip:
     case openExcharge:

@@ -70,11 +70,6 @@ void addVipCards(Lines& lines) {
         lines.add(formatText(localised("月卡剩余天数：%d天"), days), cardStyle);
 }
 
-int dailyDiamonds(int card) {
-    const VipCardRow* row = meskar_vip.returnDiamond.find(card);
-    return row ? row->daily : 0;
-}
-
 void addVipBenefits(Lines& lines) {
     std::string text = formatText(localised("周卡玩家每天可领取%d元宝"), dailyDiamonds(VipCardBit::week)) +
                        formatText(localised("\n月卡玩家每天可领取%d元宝"), dailyDiamonds(VipCardBit::month));

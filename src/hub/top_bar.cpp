@@ -15,6 +15,7 @@
 #include "hub/vip_gate.h"
 #include "protocol/messages/character.h"
 #include "ui/toolkit.h"
+#include "hub/stamina.h"
 
 namespace {
 
@@ -42,8 +43,6 @@ constexpr int diamondStyle = 12;
 constexpr int staminaStyle = 6;
 constexpr int countdownStyle = 12;
 
-constexpr int64_t secondsPerStamina = 300;
-constexpr int staminaCap = 100;
 
 struct TopBar {
     NodeId bar;

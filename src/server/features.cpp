@@ -16,6 +16,7 @@ Rules gameRules() {
     addHubRules(rules);
 
     addHubRewardRules(rules);
+    addHubScreenRules(rules);
 
     addBattleRules(rules);
 
@@ -31,6 +32,8 @@ Rules gameRules() {
 
     addFurnaceRules(rules);
     addPetRules(rules);
+
+    addTaskRules(rules);
 
     addEmptyStateRules(rules);
     return rules;

@@ -17,6 +17,9 @@ void addUnlockRules(Rules& rules);
 void addHubRules(Rules& rules);
 
 void addHubRewardRules(Rules& rules);
+void addHubScreenRules(Rules& rules);
+/// Comes after the features whose starting saves give the tasks their progress.
+void addTaskRules(Rules& rules);
 
 void addBattleRules(Rules& rules);
 

@@ -70,9 +70,14 @@ struct CardWelfareRow : SheetRow {
 
 /// Keyed by the day of the seven-day cycle.
 struct LoginRewardRow : SheetRow {
+    static constexpr int activityId = 37;
+    static constexpr int lastDay = 7;
+
     int one = 0;   ///< the drop in the first cycle
     int other = 0; ///< the drop in later ones
     FIELDS(one, other)
+
+    int dropIn(bool firstCycle) const { return firstCycle ? one : other; }
 };
 
 enum class OnlineRewardKind { Plain = 1, Wheel = 2 };

@@ -32,3 +32,8 @@ bool isVipGateOpen(int featureId, int level, int vipBits) {
     const bool hasCard = gate->limitVip.admits(vipBits);
     return gate->relation == GateRelation::Both ? hasLevel && hasCard : hasLevel || hasCard;
 }
+
+int dailyDiamonds(int cardBit) {
+    const VipCardRow* card = meskar_vip.returnDiamond.find(cardBit);
+    return card ? card->daily : 0;
+}

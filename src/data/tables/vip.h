@@ -55,5 +55,8 @@ const VipTierRow& vipTier(int tierId);
 /// The highest tier that a recharge total reaches.
 const VipTierRow& vipTierReached(int64_t totalRecharge);
 
+/// The diamonds that a VIP card gives each day; 0 for a card without a row.
+int dailyDiamonds(int cardBit);
+
 /// Whether a player of that level and VIP bit set may use a feature. A feature without a gate is open.
 bool isVipGateOpen(int featureId, int level, int vipBits);

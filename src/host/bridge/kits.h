@@ -52,6 +52,9 @@ std::string CQZGetUserName();
 bool CQZGetIfSDKSwitch();
 /// Logs out of the kit. Once a hub has been built this switches account, as switchAccount() does.
 void CQZMarketLogout();
+/// A button that switches account, for channels without a login kit.
+NodeId CQZCreateSwitchBtn(NodeId parent, Point at, const std::string& background);
+
 /// Open the kit's user centre and its feedback view.
 void CQZOpenMarketInterface();
 void CQZOpenopenFeedback();

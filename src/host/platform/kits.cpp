@@ -5,6 +5,8 @@
 #include "host/bridge/system.h"
 #include "host/platform/context.h"
 #include "host/platform/kit_interfaces.h"
+#include "host/bridge/buttons.h"
+#include "host/bridge/nodes.h"
 
 #include <algorithm>
 
@@ -109,6 +111,13 @@ void CQZMarketLogout() {
         switchAccount();
     else if (state->loginHandlers.onLoggedOut)
         host::platform::callNextFrame(state->loginHandlers.onLoggedOut);
+}
+
+NodeId CQZCreateSwitchBtn(NodeId parent, Point at, const std::string& background) {
+    const NodeId button = CQZButtonNew(background, 1, switchAccount);
+    CQZSetSpritePosition(button, at);
+    CQZAddSpriteToSprite(parent, button);
+    return button;
 }
 
 void CQZOpenMarketInterface() {

@@ -4,7 +4,11 @@
 
 // The daily rewards of VIP cards and the recharge-tier rewards (protVip).
 
-/// A claimable reward; `awardType` 1 and 4 belong to the week card, 2 and 5 to the month card.
+namespace VipAwardType {
+enum Id : int { week = 1, month = 2, weekExtra = 3, weekDraw = 4, monthDraw = 5 };
+} // namespace VipAwardType
+
+/// A claimable reward; `awardType` is a VipAwardType.
 struct ProtVipReward {
     int awardId = -1;
     int awardType = -1;

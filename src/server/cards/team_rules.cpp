@@ -75,6 +75,7 @@ TeamsReply listTeams(Context& context, const TeamsRequest&) {
 SetTeamReply setTeam(Context& context, const SetTeamRequest& request) {
     storeTeam(context.player,
               {.leader = request.leader, .teamMemberList = request.teamMemberList, .order = request.order});
+    context.raise({GameEvent::Kind::TeamChanged});
     return {.result = 0};
 }
 
@@ -82,6 +83,7 @@ SetFormationReply setFormation(Context& context, const SetFormationRequest& requ
     requireSound(!request.teamList.empty());
     for (const ProtTeam& record : request.teamList)
         storeTeam(context.player, record);
+    context.raise({GameEvent::Kind::TeamChanged});
     return {.result = 0};
 }
 
@@ -91,6 +93,7 @@ SetFirstTeamReply setFirstTeam(Context& context, const SetFirstTeamRequest& requ
     requireSound(!player.team(request.order).members.empty());
     player.team(1).otherMan.clear();
     std::swap(player.team(1), player.team(request.order));
+    context.raise({GameEvent::Kind::TeamChanged});
     return {.result = 0};
 }
 

@@ -2,9 +2,10 @@
 
 import catalogue as ids
 import roster
-from drops import DIAMOND, SILVER, STAMINA, currency, goods
+from drops import DIAMOND, SILVER, STAMINA, currency, goods, one_of
 
 FIRST_LOGIN_DROP, FIRST_LATER_LOGIN_DROP = 58101, 58111
+WEEK_CARD_DRAW, MONTH_CARD_DRAW = 58121, 58122
 FIRST_TIER_DROP = 50501
 # The recharge totals of meskar_vip.vip, from tier 2.
 TIER_TOTALS = [60, 300, 600, 1000, 1200, 2000, 2400, 3000, 5000, 6000, 10000, 12000, 20000, 25000, 30000, 50000, 55000,
@@ -41,8 +42,15 @@ def add_recharge_tiers(tables):
         tables.add("meskar_resconf.vip", step + 2, desc=f"累计充值{total}元宝", privilege=f"{name}、银两×{silver}", icon=icon)
 
 
+def add_vip_draws(tables):
+    for drop_id, rating, star in [(WEEK_CARD_DRAW, "B", 2), (MONTH_CARD_DRAW, "A", 3)]:
+        cards = [goods(card.template(star)) for card in roster.heroes if card.rating == rating]
+        tables.drop(drop_id, "VIP免费抽卡", one_of(*cards))
+
+
 def generate(tables):
     add_login_rewards(tables)
+    add_vip_draws(tables)
     add_recharge_tiers(tables)
 
     wheel = {58201: currency(SILVER, 5000), 58205: currency(SILVER, 20000), 58206: currency(DIAMOND, 100),

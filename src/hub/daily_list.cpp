@@ -1,0 +1,60 @@
+#include "hub/daily_list.h"
+
+#include <algorithm>
+#include <map>
+
+#include "base/game_state.h"
+#include "core/feature_ids.h"
+#include "core/network.h"
+#include "data/tables/resconf.h"
+#include "hub/red_dots.h"
+
+namespace {
+
+struct DailyList {
+    std::vector<ProtOpenActivity> list;
+    /// The reward flags, by activity id.
+    std::map<int, int> flagList;
+    std::function<void()> sEnterCall;
+};
+
+GameState<DailyList> DailyListNO;
+
+int getSort(const ProtOpenActivity& entry) {
+    const ActivityLook* look = meskar_resconf.activity.find(entry.activity_id);
+    return look ? look->sort : ActivityLook{}.sort;
+}
+
+void rGetData(const DailyActivitiesReply& reply) {
+    unlockTouch();
+    DailyListNO->list = reply.activity_id_list;
+    std::ranges::stable_sort(DailyListNO->list, {}, getSort);
+    DailyListNO->flagList.clear();
+    for (const ProtOpenActivity& entry : reply.activity_id_list)
+        DailyListNO->flagList[entry.activity_id] = entry.reward_flag;
+    if (const auto call = std::exchange(DailyListNO->sEnterCall, {}))
+        call();
+}
+
+} // namespace
+
+void initDailyList() {
+    QZProtRegHandler(rGetData);
+}
+
+const std::vector<ProtOpenActivity>& dailyActivities() {
+    return DailyListNO->list;
+}
+
+void DailyListLogicFunc::sGetData(std::function<void()> call) {
+    DailyListNO->sEnterCall = call ? std::move(call) : DailyListFunc::enter;
+    lockTouchAndSend(DailyActivitiesRequest{});
+}
+
+void DailyListLogicFunc::setFlag(int id, int state) {
+    DailyListNO->flagList[id] = state;
+    const bool rewardWaits = std::ranges::any_of(DailyListNO->flagList, [](auto flag) { return flag.second == 1; });
+    const int badge = rewardWaits ? RedDot::reward : RedDot::none;
+    if (QZGetNoticeFlag(QZgameFunctionType::openDaily) != badge)
+        QZResetNoticeState(QZgameFunctionType::openDaily, badge);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "protocol/messages/activity_instance.h"
+
+// The daily activities that are running, and which of them have a reward waiting.
+
+/// Registers the handler of the list.
+void initDailyList();
+
+/// The entries of the last reply, in display order.
+const std::vector<ProtOpenActivity>& dailyActivities();
+
+namespace DailyListLogicFunc {
+
+/// Asks for the list. The reply runs `call`, or opens the list screen when none is given.
+void sGetData(std::function<void()> call = {});
+
+/// Notes whether an activity has a reward waiting (1) or not (0), and sets the list's badge to match.
+void setFlag(int id, int state);
+
+} // namespace DailyListLogicFunc
+
+namespace DailyListFunc {
+
+/// Opens the list screen on the last reply.
+void enter();
+
+} // namespace DailyListFunc

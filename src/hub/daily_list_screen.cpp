@@ -1,0 +1,71 @@
+#include "base/format.h"
+#include "core/features.h"
+#include "core/not_built_yet.h"
+#include "core/scenes.h"
+#include "data/conf_getters.h"
+#include "data/tables/activity.h"
+#include "data/tables/resconf.h"
+#include "host/bridge/clock.h"
+#include "hub/daily_list.h"
+#include "hub/main_menu.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr PictureOptions titlePlace{.at = {20, 100}, .anchor = Anchor::topLeft};
+constexpr LabelOptions periodPlace{.at = {22, 28}, .anchor = Anchor::left, .outlined = true};
+constexpr Point flagOffset{-52, 0};
+constexpr int periodStyle = 12;
+
+constexpr int weekCardActivity = 31;
+constexpr int unlimited = -1;
+
+std::string dateText(int64_t time) {
+    const LocalTime date = toLocalTime(time);
+    return formatText("%d年%02d月%02d日", date.year, date.month, date.day);
+}
+
+std::string periodText(const ProtOpenActivity& entry) {
+    if (entry.activity_id == weekCardActivity)
+        return "周期活动，VIP专用回馈";
+    if (entry.activity_start_time == unlimited)
+        return "永久有效";
+    return formatText("%s - %s", dateText(entry.activity_start_time), dateText(entry.activity_end_time));
+}
+
+void DailyListLogicFuncTouchCell(const ProtOpenActivity& entry) {
+    if (entry.activity_id == LoginRewardRow::activityId)
+        QZgameOpenOneFunction(QZgameFunctionType::loginReward);
+    else
+        notBuiltYet("activities"); // activity_func::enterIndex
+}
+
+NodeId drawCell(const ProtOpenActivity& entry) {
+    const NodeId cell = _creatUi_Button({}, public_pic::cell_box_bg, [entry] { DailyListLogicFuncTouchCell(entry); },
+                                        {.anchor = Anchor::top});
+    if (const ActivityLook* look = meskar_resconf.activity.find(entry.activity_id)) {
+        if (!look->pic.empty())
+            _uiCreatePicture(cell, QZGetResConfPrePath() + look->pic, {.at = centreOf(cell)});
+        if (!look->text.empty())
+            _uiCreatePicture(cell, QZGetResConfPrePath() + look->text, titlePlace);
+    }
+    _uiCreateQZLabelTTF(cell, periodText(entry), periodStyle, periodPlace);
+    if (entry.reward_flag == 1)
+        QZCreateNoticeTips(cell, NoticeFlag::Reward,
+                           {.at = pointOf(cell, Anchor::right) + flagOffset, .anchor = Anchor::left});
+    return cell;
+}
+
+} // namespace
+
+void DailyListFunc::enter() {
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::DailyActivity);
+    if (!root)
+        return;
+    const Frame frame =
+        QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/richanghuodong.png"}, .onBack = QZCreateMenuScene});
+    const NodeId list = QZCreateScorllByBox(frame.box);
+    int place = 0;
+    for (const ProtOpenActivity& entry : dailyActivities())
+        QZUISliderAddBoxItem(list, drawCell(entry), ++place, {.rowHeight = c_ScorllCellH_1});
+}

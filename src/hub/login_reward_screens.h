@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/popup_queue.h"
+#include "hub/login_reward.h"
+
+/// Slides in the pop-up of the seven days, which leaves only after a claim.
+void showLoginRewardPopup(PopupKey closeKey);
+
+/// Closes that pop-up, if it is open.
+void closeLoginRewardPopup();
+
+/// Opens the seven days as a screen.
+void openLoginRewardScreen();
+
+/// Brings that screen up to date, if it is open.
+void redrawLoginRewardScreen();
+
+/// Tells what a claim gave. Confirming it also closes the pop-up.
+void showLoginRewardBox(const LoginRewardGain& gain);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+// The one-time rewards of the recharge tiers.
+
+/// A tier that has not been claimed.
+struct RechargeReward {
+    int tier = 0;
+    int status = 0; ///< The diamonds recharged in all.
+    int target = 0;
+
+    bool isReached() const { return status >= target; }
+};
+
+/// Registers the handlers of the list and of a claim.
+void initRechargeRewards();
+
+/// Forgets the tiers, but not the total.
+void clearRechargeRewards();
+
+/// The diamonds that the player has recharged in all.
+int QZGetRechargeCount();
+
+/// The claimable tiers and those not yet reached, by rising target.
+const std::vector<RechargeReward>& rechargeRewards();
+
+/// Has the screen told of each tier that is claimed.
+void watchRechargeRewards(std::function<void(int tier)> onClaimed);
+
+/// Claims a tier that is reached; of any other, says that it is under way.
+void QZCommitRecharge(int tier);

@@ -1,0 +1,97 @@
+#include "base/format.h"
+#include "core/features.h"
+#include "core/not_built_yet.h"
+#include "core/scenes.h"
+#include "data/tables/resconf.h"
+#include "data/tables/vip.h"
+#include "hub/main_menu.h"
+#include "hub/recharge_rewards.h"
+#include "hub/red_dots.h"
+#include "hub/reward_list.h"
+#include "hub/reward_screens.h"
+#include "base/game_state.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr Size progressSize{290, 40};
+constexpr Placement progressPlace{.at = {124, 149}, .anchor = Anchor::left};
+constexpr Point firstLineAt{128, 111};
+constexpr double linePitch = 28;
+constexpr double lineWidth = 305;
+constexpr int underWayStyle = 4;
+constexpr int reachedStyle = 14;
+constexpr int descStyle = 53;
+constexpr int privilegeStyle = 37;
+
+GameState<RewardList> list;
+
+VipLook lookOf(int tier) {
+    const VipLook* look = meskar_resconf.vip.find(tier);
+    return look ? *look : VipLook{.icon = "card/A/A001_1.png"};
+}
+
+void addProgress(NodeId row, const RechargeReward& reward) {
+    const NodeId strip = _uiCreateScale9SpriteP(row, public_pic::trans_box1, progressSize, progressPlace);
+    _uiCreateCentredLabel(strip, NSLocalizedString("充值进度:") + formatText("%d/%d", reward.status, reward.target),
+                          reward.isReached() ? reachedStyle : underWayStyle);
+}
+
+void addLines(NodeId row, const VipTierRow& tier, const VipLook& look) {
+    const TextPiece lines[] = {
+        {look.desc, descStyle},
+        {look.privilege, privilegeStyle},
+        {NSLocalizedString("装备强化暴击上限:") + std::to_string(tier.maxCrit + 1), privilegeStyle},
+        {NSLocalizedString("过关斩将可购买的重置次数:") + std::to_string(tier.mazeBuy), privilegeStyle},
+    };
+    Point at = firstLineAt;
+    for (const TextPiece& line : lines) {
+        _uiCreateQZLabelTTF(row, line.text, line.style, {.at = at, .anchor = Anchor::left, .maxWidth = lineWidth});
+        at.y -= linePitch;
+    }
+}
+
+NodeId QZCreateRechargeButton(const RechargeReward& reward) {
+    const VipTierRow& tier = vipTier(reward.tier);
+    const VipLook look = lookOf(tier.id);
+    const NodeId row = _uiCreateRow([id = reward.tier] { QZCommitRecharge(id); }, "newRes/np/cell_1.png");
+    if (tier.showsDrop())
+        addRewardIcon(row, tier.dropid);
+    else
+        addRewardPicture(row, "res/" + look.icon);
+    addProgress(row, reward);
+    addLines(row, tier, look);
+    addRewardStamp(row, reward.isReached() ? public_pic::can_receive : public_pic::underway);
+    return row;
+}
+
+bool hasFirstRechargeOffer() {
+    notBuiltYet("shop", Announce::never); // msgOnRechargeIsFist() != 0
+    return false;
+}
+
+Frame drawFrame(NodeId root) {
+    std::vector<std::string> tabs{"newRes/nb/label/chongzhi.png"};
+    if (hasFirstRechargeOffer())
+        tabs.emplace_back("newRes/nb/label/remenhuodong.png");
+    tabs.emplace_back("newRes/nb/label/chongzhijiangli.png");
+    // Tab 1 is shop_recharge_func::create, tab 2 shop_rechargeGiftFunc::enter.
+    const auto openShopTab = [](int) { notBuiltYet("shop"); };
+    return QZGuildPublicFunc::drawBox(
+        root,
+        {.tabs = tabs, .current = static_cast<int>(tabs.size()), .onTab = openShopTab, .onBack = QZCreateMenuScene});
+}
+
+} // namespace
+
+void QZCreateRechargeRewardsUI() {
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::rechargeRewards);
+    if (!root)
+        return;
+    std::vector<RewardList::Row> rows;
+    for (const RechargeReward& reward : rechargeRewards())
+        rows.push_back({reward.tier, QZCreateRechargeButton(reward)});
+    list->show(drawFrame(root).box, std::move(rows));
+    watchRechargeRewards([](int tier) { list->remove(tier); });
+    QZResetNoticeState(QZgameFunctionType::openExcharge, RedDot::none);
+}

@@ -1,0 +1,184 @@
+#include "hub/settings.h"
+
+#include "account/binding.h"
+#include "account/notice_board.h"
+#include "base/log.h"
+#include "base/numbers.h"
+#include "core/channel.h"
+#include "core/login_state.h"
+#include "core/network.h"
+#include "core/not_built_yet.h"
+#include "core/scenes.h"
+#include "core/util.h"
+#include "data/tables/platform.h"
+#include "host/bridge/kits.h"
+#include "host/bridge/sound.h"
+#include "host/bridge/system.h"
+#include "hub/main_menu.h"
+#include "protocol/messages/system_set.h"
+#include "base/game_state.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr Point firstSlotAt{177, 568};
+constexpr Size slotPitch{270, 125};
+constexpr int columns = 2;
+/// As many as the box has room for.
+constexpr int slotCount = 10;
+constexpr int mostButtonsBesideBind = 8;
+constexpr const char* buttonBackground = "newRes/nb/button_pblue_1.png";
+constexpr const char* bindPicture = "newRes/ui/systemSetting/zhanghaobangding.png";
+
+constexpr Size soundBoxSize{popBoxWidth, 320};
+constexpr Point effectsToggleAt{160, 245};
+constexpr Point musicToggleAt{160, 165};
+constexpr Point toggleLabelOffset{48, 0};
+constexpr Point confirmAt{235, 62};
+constexpr int toggleStyle = 5;
+
+struct Screen {
+    NodeId box;
+    NodeId buttons;
+    NodeId bind;
+    NodeId soundBox;
+    std::string forumLink;
+};
+
+GameState<Screen> screen;
+
+bool usesOwnAccounts() {
+    return meskar_platform.loginKind(channelId()) == LoginKind::OwnAccounts;
+}
+
+void addSoundToggle(std::string_view label, Point at, const char* key, void (*setPlaying)(int)) {
+    const NodeId toggle = _creatUi_Button(screen->soundBox, "newRes/ui/systemSetting/toggle.png", {}, {.at = at});
+    const NodeId tick =
+        _uiCreatePicture(toggle, "newRes/np/tick.png", {.at = centreOf(toggle), .visible = CQZGetXMLData(key) == 1});
+    CQZSpriteSetTapHandler(toggle, [tick, setPlaying] {
+        const bool on = !CQZSpriteIsVisible(tick);
+        CQZSpriteVisible(tick, on);
+        setPlaying(on ? 1 : 0);
+    });
+    _uiCreateQZLabelTTF(screen->soundBox, label, toggleStyle, {.at = at + toggleLabelOffset, .anchor = Anchor::left});
+}
+
+void showSoundBox() {
+    QZRenderDeleteSpriteOnId(screen->soundBox);
+    const NodeId box = screen->soundBox = _uiCreatePopup(soundBoxSize, {.layer = Layer::MsgBox});
+    addSoundToggle("系统音效", effectsToggleAt, "SoundEffect", CQZSetEffectIsPlay);
+    addSoundToggle("背景音乐", musicToggleAt, "Music", CQZSetBGSoundIsPlay);
+    _creatUi_Button(box, button_pic::bg, button_pic::ok, [box] { _uiRemoveFromParent(box); }, {.at = confirmAt});
+}
+
+void leaveChannelAccount() {
+    if (meskar_platform.switchAccountCID.contains(channelId()))
+        CQZOpenopenFeedback();
+    else
+        CQZMarketLogout();
+}
+
+void openUserCentre() {
+    if (!usesOwnAccounts())
+        CQZOpenMarketInterface();
+}
+
+void openFeedback() {
+    notBuiltYet("social"); // QZCreateFeedbackUI
+}
+
+void openForum() {
+    CQZGameOpenLinks(screen->forumLink);
+}
+
+void logUnknownButton() {
+    logWarning("系统设置新增了按钮？");
+}
+
+struct Entry {
+    int id;
+    const char* picture;
+    void (*open)();
+};
+
+constexpr int switchAccountId = 1;
+
+constexpr Entry entries[] = {
+    {switchAccountId, "newRes/ui/systemSetting/btn_switching.png", leaveChannelAccount},
+    {2, "newRes/ui/systemSetting/btn_codegift.png", QZCreateInputSerialNumberBox},
+    {3, "newRes/ui/systemSetting/btn_userCenter.png", openUserCentre},
+    {4, "newRes/ui/systemSetting/btn_contact.png", openFeedback},
+    {5, "newRes/ui/systemSetting/btn_set.png", showSoundBox},
+    {6, "newRes/ui/systemSetting/btn_forum.png", openForum},
+    {7, "newRes/ui/systemSetting/btn_placard.png", QZLoginNoticeFunc::open},
+    {9, bindPicture, logUnknownButton},
+};
+
+Entry entryOf(int id) {
+    const auto found = std::ranges::find(entries, id, &Entry::id);
+    return found != std::end(entries) ? *found : Entry{id, "", logUnknownButton};
+}
+
+/// Slots count from 0, row by row.
+Point slotPlace(int slot) {
+    const int row = slot / columns;
+    return firstSlotAt + Point{slotPitch.width * (slot % columns), -slotPitch.height * row};
+}
+
+void drawButton(const Entry& entry, Point at) {
+    if (entry.id == switchAccountId && usesOwnAccounts()) {
+        const NodeId button = CQZCreateSwitchBtn(screen->buttons, at, buttonBackground);
+        _uiCreatePicture(button, entry.picture, {.at = centreOf(button)});
+    } else {
+        _creatUi_Button(screen->buttons, buttonBackground, entry.picture, entry.open, {.at = at});
+    }
+}
+
+void drawButtons(const std::vector<std::string>& ids) {
+    QZRenderDeleteSpriteOnId(screen->buttons);
+    screen->buttons = _uiCreateNode(screen->box);
+    int shown = 0;
+    int nextSlot = 0;
+    for (int slot = 0; slot < slotCount && slot < std::ssize(ids); ++slot) {
+        if (const int id = parseInt(ids[slot]).value_or(0); id != 0) {
+            drawButton(entryOf(id), slotPlace(slot));
+            ++shown;
+            nextSlot = slot + 1;
+        }
+    }
+    if (loginGlobals->globalBind == 0 && shown <= mostButtonsBesideBind && nextSlot < slotCount)
+        screen->bind = _creatUi_Button(screen->buttons, buttonBackground, bindPicture,
+                                       [] { QZCreateBinding({}, true); }, {.at = slotPlace(nextSlot)});
+}
+
+void getSystemInfoS_C(const SettingsMenuReply& reply) {
+    if (!CQZSpriteExists(screen->box))
+        return;
+    if (reply.result != 0) {
+        showErrorText(reply.result);
+        return;
+    }
+    screen->forumLink = QZUtilStringSplit(reply.SystemSet2, '|').front();
+    drawButtons(QZUtilStringSplit2(reply.SystemSet1, '|'));
+}
+
+} // namespace
+
+void initSettings() {
+    QZProtRegHandler(getSystemInfoS_C);
+}
+
+void QZOpenSyetemsetting() {
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::systemSetting);
+    if (!root)
+        return;
+    screen->box =
+        QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/shezhi.png"}, .onBack = QZCreateMenuScene}).box;
+    _uiCreatePicture(screen->box, "newRes/ui/systemSetting/scenery.png", {.at = centreOf(screen->box)});
+    QZSceneCreateMoveAnimation(root);
+    QZNetSendProt(SettingsMenuRequest{.SysPlatformCode = channelId()});
+}
+
+void system_func::deleBind() {
+    QZRenderDeleteSpriteOnId(screen->bind);
+}

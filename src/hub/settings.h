@@ -1,0 +1,16 @@
+#pragma once
+
+// The settings screen, whose buttons the server chooses for each store channel.
+
+/// Registers the handler of the server's button list.
+void initSettings();
+
+/// Opens the screen and asks for its buttons.
+void QZOpenSyetemsetting();
+
+namespace system_func {
+
+/// Removes the bind button, once the account is bound.
+void deleBind();
+
+} // namespace system_func

@@ -1,0 +1,89 @@
+#include "account/guide_targets.h"
+#include "base/format.h"
+#include "core/features.h"
+#include "core/scenes.h"
+#include "data/conf_getters.h"
+#include "data/tables/resconf.h"
+#include "data/tables/task.h"
+#include "hub/main_menu.h"
+#include "hub/red_dots.h"
+#include "hub/reward_list.h"
+#include "hub/reward_screens.h"
+#include "hub/tasks.h"
+#include "base/game_state.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr Point titleAt{124, 92};
+constexpr LabelOptions descPlace{.at = {128, 55}, .anchor = Anchor::left, .maxWidth = 305};
+constexpr LabelOptions progressPlace{.at = {128, 26}, .anchor = Anchor::left, .maxWidth = 305};
+constexpr int titleStyle = 8;
+constexpr int descStyle = 32;
+constexpr int underWayStyle = 48;
+constexpr int finishedStyle = 38;
+
+GameState<RewardList> list;
+
+TaskLook lookOf(int taskId) {
+    const TaskLook* look = meskar_resconf.task.find(taskId);
+    return look ? *look : TaskLook{.icon = "/icon/head/AH021.png"};
+}
+
+RewardList::Row createTaskRow(int taskId) {
+    const TaskRow& task = taskRule(taskId);
+    const TaskLook look = lookOf(taskId);
+    const bool finished = isTaskFinished(taskId);
+
+    const NodeId row = _uiCreateRow([taskId] { QZCommitTask(taskId); }, public_pic::push_cell);
+    if (task.rewardType == TaskRewardKind::OwnIcon)
+        addRewardPicture(row, QZGetResConfPrePath() + look.icon);
+    else
+        addRewardIcon(row, task.dropID);
+    QZDrawScollCellName(row, look.targetDesc, {.at = titleAt, .style = titleStyle});
+    _uiCreateQZLabelTTF(row, look.desc, descStyle, descPlace);
+    _uiCreateQZLabelTTF(row, NSLocalizedString("进度:") + formatText("%d/%d", taskProgress(taskId), task.targetCount),
+                        finished ? finishedStyle : underWayStyle, progressPlace);
+    addRewardStamp(row, finished ? public_pic::can_receive : public_pic::underway);
+    return {taskId, row};
+}
+
+void offerToTutorial(const RewardList::Row& row) {
+    QZGuideRegTargetWithObjId(row.node, {GuidePrefix::task, row.id});
+}
+
+void QZAddTask(int taskId) {
+    if (!list->isShown())
+        return;
+    const RewardList::Row row = createTaskRow(taskId);
+    list->insertBelowLast(row, [taskId](int other) { return !isTaskFinished(taskId) || isTaskFinished(other); });
+    offerToTutorial(row);
+}
+
+void QZDelTask(int taskId) {
+    list->remove(taskId);
+}
+
+void clearBadge() {
+    QZResetNoticeState(QZgameFunctionType::openTask, RedDot::none);
+}
+
+} // namespace
+
+void QZCreateTaskUI() {
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::task);
+    if (!root)
+        return;
+    clearBadge();
+    CQZsetNodeDestructor(root, clearBadge);
+    const Frame frame =
+        QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/rewujiangli.png"}, .onBack = QZCreateMenuScene});
+
+    std::vector<RewardList::Row> rows;
+    for (const int taskId : sortedTasks())
+        rows.push_back(createTaskRow(taskId));
+    list->show(frame.box, rows);
+    for (const RewardList::Row& row : rows)
+        offerToTutorial(row);
+    watchTasks(QZAddTask, QZDelTask);
+}

@@ -1,0 +1,108 @@
+#include "hub/tasks.h"
+
+#include <algorithm>
+#include <map>
+
+#include "base/game_state.h"
+#include "core/feature_ids.h"
+#include "core/network.h"
+#include "data/tables/task.h"
+#include "hub/recharge_rewards.h"
+#include "hub/red_dots.h"
+#include "hub/vip_rewards.h"
+#include "protocol/messages/task.h"
+#include "protocol/messages/vip.h"
+#include "ui/message_boxes.h"
+#include "ui/reward_boxes.h"
+
+namespace {
+
+constexpr int statIgnored = -1;
+constexpr int statRemoved = -2;
+
+struct Tasks {
+    /// The progress of each active task, by id.
+    std::map<int, int> taskInfo;
+    std::function<void(int)> onAdded;
+    std::function<void(int)> onRemoved;
+};
+
+GameState<Tasks> tasks;
+
+void removeTask(int taskId) {
+    if (tasks->taskInfo.erase(taskId) > 0 && tasks->onRemoved)
+        tasks->onRemoved(taskId);
+}
+
+void QZAcceptTask(const TaskStatusPush& push) {
+    if (push.taskStat == statIgnored)
+        return;
+    if (push.taskStat == statRemoved) {
+        removeTask(push.taskId);
+        return;
+    }
+    const bool isNew = tasks->taskInfo.insert_or_assign(push.taskId, push.taskTgtCntCalc).second;
+    if (isNew && tasks->onAdded)
+        tasks->onAdded(push.taskId);
+    if (isTaskFinished(push.taskId))
+        QZResetNoticeState(QZgameFunctionType::openTask, RedDot::isNew);
+}
+
+void QZCommitResult(const TaskRewardReply& reply) {
+    unlockTouch();
+    if (reply.result != 0)
+        return;
+    if (const TaskRow& task = taskRule(reply.taskId); task.showsRewardBox())
+        QZCreateGetItemMsgBox(task.dropID);
+    removeTask(reply.taskId);
+}
+
+} // namespace
+
+void initTasks() {
+    QZProtRegHandler(QZAcceptTask);
+    QZProtRegHandler(QZCommitResult);
+    initVipRewards();
+    initRechargeRewards();
+}
+
+void QZRequestTaskInfo() {
+    QZNetSendProt(TaskListRequest{});
+    QZNetSendProt(RechargeTiersRequest{});
+    QZNetSendProt(VipRewardsRequest{});
+}
+
+void QZClearTaskCache() {
+    tasks->taskInfo.clear();
+    clearVipRewards();
+    clearRechargeRewards();
+}
+
+void watchTasks(std::function<void(int)> onAdded, std::function<void(int)> onRemoved) {
+    tasks->onAdded = std::move(onAdded);
+    tasks->onRemoved = std::move(onRemoved);
+}
+
+int taskProgress(int taskId) {
+    const auto found = tasks->taskInfo.find(taskId);
+    return found == tasks->taskInfo.end() ? 0 : found->second;
+}
+
+bool isTaskFinished(int taskId) {
+    return taskRule(taskId).isFinished(taskProgress(taskId));
+}
+
+std::vector<int> sortedTasks() {
+    std::vector<int> ids;
+    for (const auto& [taskId, progress] : tasks->taskInfo)
+        ids.push_back(taskId);
+    std::ranges::stable_partition(ids, isTaskFinished);
+    return ids;
+}
+
+void QZCommitTask(int taskId) {
+    if (isTaskFinished(taskId))
+        lockTouchAndSend(TaskRewardRequest{.taskId = taskId});
+    else
+        QZMsgBoxCreateWithString("任务进行中");
+}

@@ -1,0 +1,90 @@
+#include "hub/vip_rewards.h"
+
+#include <algorithm>
+
+#include "core/feature_ids.h"
+#include "core/network.h"
+#include "core/player.h"
+#include "data/goods.h"
+#include "data/tables/vip.h"
+#include "hub/red_dots.h"
+#include "hub/vip_gate.h"
+#include "ui/errors.h"
+#include "ui/message_boxes.h"
+#include "ui/reward_boxes.h"
+
+namespace {
+
+struct VipRewards {
+    std::vector<ProtVipReward> vipRewardsInfo;
+    std::function<void(int)> onClaimed;
+};
+
+GameState<VipRewards> rewards;
+
+bool isFreeDraw(const ProtVipReward& reward) {
+    return reward.awardType == VipAwardType::weekDraw || reward.awardType == VipAwardType::monthDraw;
+}
+
+void QZAcceptVipRewards(const VipRewardsReply& reply) {
+    rewards->vipRewardsInfo = reply.dropList;
+    if (!reply.dropList.empty())
+        QZResetNoticeState(QZgameFunctionType::openVip, RedDot::isNew);
+}
+
+void QZCommitVIPResult(const VipRewardClaimReply& reply) {
+    unlockTouch();
+    if (reply.result != 0) {
+        showErrorText(reply.result);
+        return;
+    }
+    const auto claimed = std::ranges::find(rewards->vipRewardsInfo, reply.awardId, &ProtVipReward::awardId);
+    if (claimed == rewards->vipRewardsInfo.end())
+        return;
+    if (!isFreeDraw(*claimed))
+        QZCreateGetItemMsgBox(std::vector{Goods{.type = claimed->dropType, .count = claimed->dropCount}});
+    rewards->vipRewardsInfo.erase(claimed);
+    if (rewards->onClaimed)
+        rewards->onClaimed(reply.awardId);
+}
+
+} // namespace
+
+void initVipRewards() {
+    QZProtRegHandler(QZAcceptVipRewards);
+    QZProtRegHandler(QZCommitVIPResult);
+}
+
+void clearVipRewards() {
+    rewards->vipRewardsInfo.clear();
+}
+
+std::vector<ProtVipReward> vipRewardRows() {
+    std::vector<ProtVipReward> rows = rewards->vipRewardsInfo;
+    int sampleId = 0;
+    const auto addSamples = [&](int card, int diamondsType, int drawType) {
+        rows.push_back({--sampleId, diamondsType, rewardsType::diamond, dailyDiamonds(card)});
+        rows.push_back({--sampleId, drawType, rewardsType::card, 1});
+    };
+    const VipCards held = QZPlayerGetCharVIPType(QZGetCahrVipLevel());
+    if (!held.week)
+        addSamples(VipCardBit::week, VipAwardType::week, VipAwardType::weekDraw);
+    if (!held.month)
+        addSamples(VipCardBit::month, VipAwardType::month, VipAwardType::monthDraw);
+    return rows;
+}
+
+bool isMonthCardReward(const ProtVipReward& reward) {
+    return reward.awardType == VipAwardType::month || reward.awardType == VipAwardType::monthDraw;
+}
+
+void watchVipRewards(std::function<void(int)> onClaimed) {
+    rewards->onClaimed = std::move(onClaimed);
+}
+
+void QZCommitVIPTask(const ProtVipReward& reward) {
+    if (reward.awardId < 0)
+        QZMsgBoxCreateWithString(isMonthCardReward(reward) ? "非月卡vip无法领取该奖励" : "非周卡vip无法领取该奖励");
+    else
+        lockTouchAndSend(VipRewardClaimRequest{.awardId = reward.awardId});
+}

@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include "core/features.h"
+#include "core/login_state.h"
+#include "core/player.h"
+#include "core/scenes.h"
+#include "host/bridge/clock.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/sound.h"
+#include "hub/broadcast_markup.h"
+#include "hub/broadcasts.h"
+#include "hub/daily_list.h"
+#include "hub/help_screen.h"
+#include "hub/login_reward.h"
+#include "hub/main_menu.h"
+#include "hub/notification_times.h"
+#include "hub/recharge_rewards.h"
+#include "hub/red_dots.h"
+#include "hub/resource_panel.h"
+#include "hub/reward_screens.h"
+#include "hub/settings.h"
+#include "hub/tasks.h"
+#include "hub/vip_gate.h"
+#include "hub/vip_rewards.h"
+#include "protocol/messages/activity_live.h"
+#include "protocol/messages/chat.h"
+#include "protocol/messages/system_set.h"
+#include "protocol/messages/task.h"
+#include "host/bridge/kits.h"
+#include "server/model/economy.h"
+#include "support/journey.h"
+#include "support/screen.h"
+#include "support/test_game.h"
+
+namespace {
+
+using namespace QZgameFunctionType;
+using server::StartingSave;
+
+Point placeOf(const std::string& name) {
+    return tapPointOf({name}).value();
+}
+
+TEST(Tasks, RowsKeepFinishedTasksOnTopAndSurviveRepliesAfterClosing) {
+    TestGame game(StartingSave::Rookie);
+    QZClearTaskCache();
+    const auto pushTask = [&](int id, int progress) {
+        game.push(TaskStatusPush{.taskId = id, .taskTgtCntCalc = progress, .taskStat = 0});
+    };
+    pushTask(1001, 9);
+    pushTask(1003, 30);
+    EXPECT_EQ(sortedTasks(), (std::vector{1003, 1001}));
+
+    QZCreateTaskUI();
+    pushTask(1004, 5);
+    pushTask(1002, 20);
+    EXPECT_GT(placeOf("独当一面").y, placeOf("小有名气").y);
+    EXPECT_GT(placeOf("小有名气").y, placeOf("初露锋芒").y);
+    EXPECT_GT(placeOf("初露锋芒").y, placeOf("威震一方").y);
+
+    QZCreateMenuScene();
+    EXPECT_EQ(QZGetNoticeFlag(openTask), RedDot::none);
+    game.push(TaskRewardReply{.taskId = 1002, .result = 0});
+    EXPECT_EQ(sortedTasks(), (std::vector{1003, 1001, 1004}));
+}
+
+TEST(Tasks, ReachingAGoalLightsTheBadgeAndPaysOnce) {
+    TestGame game(StartingSave::Rookie);
+    ASSERT_EQ(QZGetNoticeFlag(openTask), RedDot::none);
+    game.server().editPlayer(game.player().charId, [](server::Context& context) {
+        while (context.player.level() < 10)
+            server::grant(context, server::playerExp(10));
+    });
+    game.step();
+    EXPECT_NE(QZGetNoticeFlag(openTask), RedDot::none);
+
+    const int before = QZGetGlobalCharDiamond();
+    QZCommitTask(1001);
+    game.step();
+    EXPECT_EQ(QZGetGlobalCharDiamond(), before + 100);
+    EXPECT_EQ(taskProgress(1002), 10);
+
+    game.push(TaskStatusPush{.taskId = 1001, .taskTgtCntCalc = 10, .taskStat = 1});
+    QZCommitTask(1001);
+    game.step();
+    EXPECT_EQ(QZGetGlobalCharDiamond(), before + 100);
+    EXPECT_TRUE(CQZGetLayerTouchEnabled());
+}
+
+TEST(RechargeRewards, ReachedTiersAreClaimedOnceAndTheRestWait) {
+    TestGame game(StartingSave::Veteran);
+    EXPECT_EQ(rechargeRewards().size(), 20u);
+    game.server().editPlayer(game.player().charId,
+                             [](server::Context& context) { context.player.profile().rechargedDiamonds = 400; });
+    QZRequestTaskInfo();
+    game.step();
+    EXPECT_EQ(QZGetRechargeCount(), 400);
+    playJourney(game, R"(
+        tap "充值"
+        screen 2202
+        shot list
+        tap "400/600"
+        see "任务进行中"
+        not sent 20006
+        tap "确定"
+        tap "400/300"
+        see "黄忠*1"
+        tap "确定"
+        not see "400/300"
+    )", "recharge_rewards");
+    EXPECT_EQ(QZGetNoticeFlag(openExcharge), RedDot::none);
+
+    QZRequestTaskInfo();
+    game.step();
+    EXPECT_EQ(rechargeRewards().at(0).tier, 2);
+    EXPECT_EQ(rechargeRewards().at(1).tier, 4);
+}
+
+TEST(Vip, SamplesStandForTheCardsThatAreLacking) {
+    TestGame game(StartingSave::Rookie);
+    for (const auto& [bits, expected] : std::vector<std::pair<int, std::vector<std::pair<int, int>>>>{
+             {4, {{-1, 60}, {-2, 1}, {-3, 100}, {-4, 1}}}, {1, {{-1, 100}, {-2, 1}}}, {3, {}}}) {
+        globalCharData->charisvip = bits;
+        std::vector<std::pair<int, int>> rows;
+        for (const ProtVipReward& row : vipRewardRows())
+            rows.emplace_back(row.awardId, row.dropCount);
+        EXPECT_EQ(rows, expected) << bits;
+    }
+}
+
+TEST(Vip, TheGateReadsThePlayersLevelAndCards) {
+    TestGame game(StartingSave::Veteran);
+    EXPECT_TRUE(QZOpenByVip(66));
+    globalCharData->charisvip = 4;
+    EXPECT_TRUE(QZOpenByVip(61));
+    EXPECT_FALSE(QZOpenByVip(66));
+}
+
+TEST(Vip, TheCardScreenSellsTheStoresProduct) {
+    TestGame game(StartingSave::Veteran);
+    CQZAddRechargeData({.id = "1", .count = "60", .money = "6.5", .timeKey = "1"});
+    QZEnterVipScene(false);
+    playJourney(game, "see \"6.5\"\ntap \"购买\"");
+    EXPECT_GT(CQZGetMsgBoxLayerChildCount(), 0);
+}
+
+TEST(LoginReward, OnlyTheFirstCycleAnnouncesTomorrow) {
+    TestGame game(StartingSave::Rookie);
+    struct Case {
+        int cycle;
+        std::vector<int> days;
+        std::vector<int> drops;
+        std::optional<int> nextDay;
+    };
+    for (const Case& each : {Case{0, {2, 3}, {58102, 58103}, 4}, Case{0, {6}, {58106}, 7}, Case{0, {6, 7}, {58106}},
+                             Case{0, {7}, {}}, Case{1, {3, 99}, {58113}}}) {
+        loginRewardLogic->isFirst = each.cycle;
+        const LoginRewardGain gain = loginRewardGain(each.days);
+        EXPECT_EQ(gain.dropIds, each.drops);
+        EXPECT_EQ(gain.nextDay, each.nextDay);
+    }
+}
+
+TEST(Broadcasts, MarksSplitTheTextAndAnOpenMarkDropsIt) {
+    using enum NoticeMark;
+    const std::pair<const char*, std::optional<Notice>> cases[] = {
+        {"恭喜<甲>获得{2001}!", Notice{{"恭喜"}, {"甲", yellow}, {"获得"}, {"2001", goods}, {"!"}}},
+        {"@a#=b]&c;", Notice{{"a", green}, {"b", cyan}, {"c", red}}},
+        {"a>b<c>", Notice{{"a>b"}, {"c", yellow}}},
+        {"{<甲>}", Notice{{"<甲>", goods}}},
+        {"", Notice(1)},
+        {"<甲", std::nullopt},
+        {"a}b{c", std::nullopt},
+        {"<a{1}", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(_noticeUtilStringSplit(text), expected) << text;
+}
+
+TEST(Broadcasts, ABattleHoldsBackTheMarqueeButNotABigNotice) {
+    TestGame game(StartingSave::Veteran);
+    game.push(BroadcastNoticePush{.channel = 1, .msg = "被打断"});
+    QZCreateSceneNodeWithType(QZSceneType::battle);
+    game.push(BroadcastNoticePush{.channel = 1, .msg = "等候"});
+    game.push(BroadcastNoticePush{.channel = 8, .msg = "大喜"});
+    playJourney(game, "see \"大喜\"");
+    EXPECT_FALSE(isOnScreen("newRes/ui/notice/band.png"));
+
+    QZsetCreateMenuFlag(true);
+    QZCreateMenuScene();
+    playJourney(game, "see \"等候\" within 3000");
+}
+
+TEST(Settings, TheBindButtonFollowsTheLastSlotUsed) {
+    TestGame game(StartingSave::Veteran);
+    loginGlobals->globalBind = 0;
+    QZOpenSyetemsetting();
+    game.step(1000);
+    game.push(SettingsMenuReply{.SystemSet1 = "2|0|x|7|0|0", .SystemSet2 = "", .result = 0});
+    EXPECT_LT(placeOf("游戏公告").y, placeOf("礼包").y);
+    EXPECT_LT(placeOf("账号绑定").y, placeOf("游戏公告").y);
+    system_func::deleBind();
+    EXPECT_FALSE(isOnScreen("账号绑定"));
+}
+
+TEST(Settings, MusicStaysOffAfterARestart) {
+    TestGame game(StartingSave::Veteran);
+    playJourney(game, R"(
+        open 55
+        tap "系统设置"
+        tap newRes/ui/systemSetting/toggle.png near "背景音乐"
+        restart
+    )");
+    EXPECT_EQ(CQZGetXMLData("Music"), 0);
+    EXPECT_EQ(CQZGetXMLData("SoundEffect"), 1);
+}
+
+TEST(Help, ACallersTabsAndBackButtonAreItsOwn) {
+    TestGame game(StartingSave::Veteran);
+    for (const auto& [page, heading] : {std::pair{"GVEHelp.html", "演武规则"}, {"collectionHelp.html", "碎片收集"}}) {
+        int tapped = 0;
+        bool returned = false;
+        QZEnterStrategy({.htmlPath = page,
+                         .mainTabRes = {"newRes/nb/label/fuli.png"},
+                         .returnHandler = [&] { returned = true; },
+                         .tabHandler = [&](int tab) { tapped = tab; }});
+        game.step();
+        EXPECT_TRUE(isOnScreen(heading));
+        playJourney(game, "tap \"福利\"\ntap \"返回\"");
+        EXPECT_EQ(tapped, 1);
+        EXPECT_TRUE(returned);
+        QZCreateMenuScene();
+    }
+}
+
+TEST(ResourcePanel, WaitsForEveryBatchAndAsksAgainWhenATimerEnds) {
+    TestGame game(StartingSave::Veteran);
+    QZManageCreate();
+    playJourney(game, R"(
+        see "VIP于2026年04月01日到期"
+        shot top
+        reveal "装备"
+        drag 320 200 320 600
+        see "圣兽（999级开放）"
+        not tap "圣兽"
+        shot bottom
+        tap "返回"
+        server stall
+    )", "resource_panel");
+
+    QZManageCreate();
+    const int now = static_cast<int>(CQZUtilGetServerTime());
+    game.push(ResourcePanelReply{.batchCount = 2, .panalCellTblList = {{openInstance, 50, now}}});
+    EXPECT_FALSE(isOnScreen("体力:"));
+    game.push(ResourcePanelReply{.batchCount = 2, .panalCellTblList = {{openArena, 7, 1, 0}}});
+    EXPECT_TRUE(isOnScreen("体力:50/100"));
+    game.push(ResourcePanelReply{.batchCount = 2, .panalCellTblList = {{openInstance, 99, now - 298}}});
+    EXPECT_TRUE(isOnScreen("体力:99/100"));
+    EXPECT_FALSE(isOnScreen("体力:50/100"));
+
+    game.server().clearReceived();
+    game.step(3000);
+    EXPECT_EQ(game.sent<ResourcePanelRequest>().size(), 1u);
+}
+
+TEST(DailyList, SortsItsEntriesAndKeepsTheBadgeWhileAnyRewardWaits) {
+    TestGame game(StartingSave::Veteran);
+    game.push(DailyActivitiesReply{.activity_id_list = {{.activity_id = 49, .reward_flag = 1},
+                                                        {.activity_id = 37, .reward_flag = 1},
+                                                        {38, 1772416800, 1773016800},
+                                                        {.activity_id = 777}}});
+    EXPECT_EQ(dailyActivities().front().activity_id, 777);
+    EXPECT_EQ(dailyActivities().back().activity_id, 49);
+    DailyListFunc::enter();
+    playJourney(game, "see \"2026年03月02日 - 2026年03月09日\"\nshot rows", "daily_list");
+
+    DailyListLogicFunc::setFlag(49, 0);
+    EXPECT_EQ(QZGetNoticeFlag(openDaily), RedDot::reward);
+    DailyListLogicFunc::setFlag(37, 0);
+    EXPECT_EQ(QZGetNoticeFlag(openDaily), RedDot::none);
+}
+
+TEST(Notifications, StaminaIsFullByRecoveryOrAtTheNextMeal) {
+    TestGame game(StartingSave::Rookie);
+    constexpr int hour = 3600;
+    struct Case {
+        int hourOfDay, stamina, untilFull, untilNoon;
+    };
+    for (const Case& each : {Case{9, 40, 3 * hour, 3 * hour}, Case{9, 90, 3000, 3 * hour},
+                             Case{12, 0, 6 * hour, 24 * hour}, Case{19, 40, 5 * hour, 17 * hour},
+                             Case{23, 100, -1, 13 * hour}, Case{11, -1, -1, hour}}) {
+        CQZUtilSetServerTime(fromLocalTime({.year = 2026, .month = 3, .day = 31, .hour = each.hourOfDay}));
+        globalCharData->calibration = each.stamina;
+        EXPECT_EQ(QZGetUnlinevpFullPushTime(), each.untilFull) << each.hourOfDay;
+        EXPECT_EQ(QZGetEightclockPushTime(), each.untilNoon) << each.hourOfDay;
+    }
+}
+
+} // namespace
