@@ -8,9 +8,9 @@
 #include "core/metrics.h"
 #include "core/network.h"
 #include "host/bridge/http.h"
+#include "hub/settings.h"
 #include "protocol/messages/account_bind.h"
 #include "ui/toolkit.h"
-#include "hub/settings.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "base/game_state.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "core/metrics.h"
@@ -10,7 +11,6 @@
 #include "data/conf_getters.h"
 #include "hub/broadcast_markup.h"
 #include "protocol/messages/chat.h"
-#include "base/game_state.h"
 #include "ui/toolkit.h"
 
 namespace {

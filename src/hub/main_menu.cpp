@@ -7,13 +7,13 @@
 #include "growth/upgrade_animation.h"
 #include "host/bridge/sound.h"
 #include "host/bridge/storage.h"
+#include "hub/broadcasts.h"
 #include "hub/city.h"
 #include "hub/fold_out_box.h"
 #include "hub/menu_buttons.h"
 #include "hub/team_bar.h"
 #include "hub/top_bar.h"
 #include "ui/toolkit.h"
-#include "hub/broadcasts.h"
 
 namespace {
 

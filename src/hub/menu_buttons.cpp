@@ -10,8 +10,8 @@
 #include "core/features.h"
 #include "core/unlock_gate.h"
 #include "hub/red_dots.h"
-#include "ui/toolkit.h"
 #include "hub/reward_screens.h"
+#include "ui/toolkit.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "base/format.h"
+#include "base/game_state.h"
 #include "core/features.h"
 #include "core/not_built_yet.h"
 #include "core/scenes.h"
@@ -9,7 +10,6 @@
 #include "hub/red_dots.h"
 #include "hub/reward_list.h"
 #include "hub/reward_screens.h"
-#include "base/game_state.h"
 #include "ui/toolkit.h"
 
 namespace {

@@ -4,7 +4,10 @@
 #include <map>
 
 #include "base/format.h"
+#include "base/game_state.h"
 #include "base/numbers.h"
+#include "cards/card_store.h"
+#include "cards/team_roster.h"
 #include "core/features.h"
 #include "core/network.h"
 #include "core/player.h"
@@ -13,12 +16,9 @@
 #include "data/tables/activitylive.h"
 #include "host/bridge/clock.h"
 #include "hub/main_menu.h"
-#include "protocol/messages/activity_live.h"
-#include "base/game_state.h"
-#include "ui/toolkit.h"
-#include "cards/card_store.h"
-#include "cards/team_roster.h"
 #include "hub/stamina.h"
+#include "protocol/messages/activity_live.h"
+#include "ui/toolkit.h"
 
 namespace {
 
@@ -144,8 +144,15 @@ constexpr RowKind rowKinds[] = {
     {openArena, "比武", "newRes/ui/manage/biwu.png", writeArena, {"兵符:--", "比武次数:--", "", lockedTimer}},
     {openBoss, "烽火台", "newRes/ui/manage/invasion.png", writeInvasion, {"武魂:--", "精力力:--", "", lockedTimer}},
     {openEquip, "装备", "newRes/ui/manage/zhuangbei.png", writeEquipment, {"", "玄铁石:--"}},
-    {openFurnace, "炼化炉", "newRes/ui/manage/lianhualu.png", writeFurnace, {"神魄:--", "刷新次数:--", "", lockedTimer}},
-    {openBeast, "圣兽", "newRes/ui/manage/shengshou.png", writeBeasts,
+    {openFurnace,
+     "炼化炉",
+     "newRes/ui/manage/lianhualu.png",
+     writeFurnace,
+     {"神魄:--", "刷新次数:--", "", lockedTimer}},
+    {openBeast,
+     "圣兽",
+     "newRes/ui/manage/shengshou.png",
+     writeBeasts,
      {"重置次数:--", "深渊层次:--", "复活次数:--", "经验值速率:--"}},
 };
 
@@ -227,11 +234,12 @@ void QZManageCreate() {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::Manage);
     if (!root)
         return;
-    panel->box = QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/huoyuedu.png", "newRes/nb/label/ziyuan.png"},
-                                                   .current = 2,
-                                                   .onTab = [](int) { QZgameOpenOneFunction(openActivityReward); },
-                                                   .onBack = QZManageOutCall})
-                     .box;
+    panel->box =
+        QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/huoyuedu.png", "newRes/nb/label/ziyuan.png"},
+                                          .current = 2,
+                                          .onTab = [](int) { QZgameOpenOneFunction(openActivityReward); },
+                                          .onBack = QZManageOutCall})
+            .box;
     QZManageRequireC2S();
 }
 

@@ -2,6 +2,7 @@
 
 #include "account/binding.h"
 #include "account/notice_board.h"
+#include "base/game_state.h"
 #include "base/log.h"
 #include "base/numbers.h"
 #include "core/channel.h"
@@ -16,7 +17,6 @@
 #include "host/bridge/system.h"
 #include "hub/main_menu.h"
 #include "protocol/messages/system_set.h"
-#include "base/game_state.h"
 #include "ui/toolkit.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "account/guide_targets.h"
 #include "base/format.h"
+#include "base/game_state.h"
 #include "core/features.h"
 #include "core/scenes.h"
 #include "data/conf_getters.h"
@@ -10,7 +11,6 @@
 #include "hub/reward_list.h"
 #include "hub/reward_screens.h"
 #include "hub/tasks.h"
-#include "base/game_state.h"
 #include "ui/toolkit.h"
 
 namespace {

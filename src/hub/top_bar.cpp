@@ -11,11 +11,11 @@
 #include "host/bridge/clock.h"
 #include "hub/player_info_box.h"
 #include "hub/shared_widgets.h"
+#include "hub/stamina.h"
 #include "hub/team_bar.h"
 #include "hub/vip_gate.h"
 #include "protocol/messages/character.h"
 #include "ui/toolkit.h"
-#include "hub/stamina.h"
 
 namespace {
 
@@ -42,7 +42,6 @@ constexpr int moneyStyle = 2;
 constexpr int diamondStyle = 12;
 constexpr int staminaStyle = 6;
 constexpr int countdownStyle = 12;
-
 
 struct TopBar {
     NodeId bar;

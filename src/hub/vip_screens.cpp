@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "base/game_state.h"
 #include "base/numbers.h"
 #include "core/features.h"
 #include "core/not_built_yet.h"
@@ -15,7 +16,6 @@
 #include "hub/reward_screens.h"
 #include "hub/vip_gate.h"
 #include "hub/vip_rewards.h"
-#include "base/game_state.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -115,9 +115,9 @@ NodeId createRewardRow(const ProtVipReward& reward) {
     const NodeId strip =
         _uiCreatePicture(row, "newRes/np/black_bg.png", {.at = rewardAmountAt, .anchor = Anchor::left});
     const bool givesDiamonds = reward.dropType == rewardsType::diamond;
-    _uiCreateCentredLabel(
-        strip, givesDiamonds ? std::to_string(reward.dropCount) + NSLocalizedString("元宝") : "免费抽卡一次",
-        rewardAmountStyle);
+    _uiCreateCentredLabel(strip,
+                          givesDiamonds ? std::to_string(reward.dropCount) + NSLocalizedString("元宝") : "免费抽卡一次",
+                          rewardAmountStyle);
     addRewardStamp(row, reward.awardId > 0 ? public_pic::can_receive : "newRes/tips/vipxianding.png");
     return row;
 }

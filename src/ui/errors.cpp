@@ -28,9 +28,10 @@ bool isBossGone(int code) {
 
 void QZAchivementOnErrorMsg(const ErrorCodePush& message) {
     logInfo("收到错误码 {}", message.result);
-    if (!abandonHandshake(message.result))
-        for (const Callback& listener : toolkitHooks->refusalListeners)
-            listener();
+    if (abandonHandshake(message.result))
+        return;
+    for (const Callback& listener : toolkitHooks->refusalListeners)
+        listener();
     QZErrorProcessor(message.result);
 }
 

@@ -5,6 +5,7 @@
 #include "core/player.h"
 #include "core/scenes.h"
 #include "host/bridge/clock.h"
+#include "host/bridge/kits.h"
 #include "host/bridge/layers.h"
 #include "host/bridge/sound.h"
 #include "hub/broadcast_markup.h"
@@ -26,7 +27,6 @@
 #include "protocol/messages/chat.h"
 #include "protocol/messages/system_set.h"
 #include "protocol/messages/task.h"
-#include "host/bridge/kits.h"
 #include "server/model/economy.h"
 #include "support/journey.h"
 #include "support/screen.h"
@@ -107,7 +107,8 @@ TEST(RechargeRewards, ReachedTiersAreClaimedOnceAndTheRestWait) {
         see "黄忠*1"
         tap "确定"
         not see "400/300"
-    )", "recharge_rewards");
+    )",
+                "recharge_rewards");
     EXPECT_EQ(QZGetNoticeFlag(openExcharge), RedDot::none);
 
     QZRequestTaskInfo();
@@ -246,7 +247,8 @@ TEST(ResourcePanel, WaitsForEveryBatchAndAsksAgainWhenATimerEnds) {
         shot bottom
         tap "返回"
         server stall
-    )", "resource_panel");
+    )",
+                "resource_panel");
 
     QZManageCreate();
     const int now = static_cast<int>(CQZUtilGetServerTime());
@@ -286,9 +288,9 @@ TEST(Notifications, StaminaIsFullByRecoveryOrAtTheNextMeal) {
     struct Case {
         int hourOfDay, stamina, untilFull, untilNoon;
     };
-    for (const Case& each : {Case{9, 40, 3 * hour, 3 * hour}, Case{9, 90, 3000, 3 * hour},
-                             Case{12, 0, 6 * hour, 24 * hour}, Case{19, 40, 5 * hour, 17 * hour},
-                             Case{23, 100, -1, 13 * hour}, Case{11, -1, -1, hour}}) {
+    for (const Case& each :
+         {Case{9, 40, 3 * hour, 3 * hour}, Case{9, 90, 3000, 3 * hour}, Case{12, 0, 6 * hour, 24 * hour},
+          Case{19, 40, 5 * hour, 17 * hour}, Case{23, 100, -1, 13 * hour}, Case{11, -1, -1, hour}}) {
         CQZUtilSetServerTime(fromLocalTime({.year = 2026, .month = 3, .day = 31, .hour = each.hourOfDay}));
         globalCharData->calibration = each.stamina;
         EXPECT_EQ(QZGetUnlinevpFullPushTime(), each.untilFull) << each.hourOfDay;

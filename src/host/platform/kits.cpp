@@ -1,12 +1,12 @@
 #include "host/bridge/kits.h"
 
 #include "base/game_state.h"
+#include "host/bridge/buttons.h"
+#include "host/bridge/nodes.h"
 #include "host/bridge/storage.h"
 #include "host/bridge/system.h"
 #include "host/platform/context.h"
 #include "host/platform/kit_interfaces.h"
-#include "host/bridge/buttons.h"
-#include "host/bridge/nodes.h"
 
 #include <algorithm>
 
