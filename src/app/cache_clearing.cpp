@@ -36,7 +36,7 @@ constexpr Step steps[] = {
     // Fragments
     QZClearFragInfo,
     // Study rewards and tutor
-    [] { notBuiltYet("growth"); },
+    QZClearStudiesLoad,
     // The pop-up queue
     clearUIDequeManagerData,
     // The dungeon's held rewards

@@ -55,9 +55,9 @@ constexpr FeatureEntry entries[] = {
     // The tower
     {openPve, [](Args) { notBuiltYet("campaign"); }},
     // Studies
-    {openSkill, [](Args) { notBuiltYet("growth"); }},
+    {openSkill, [](Args) { QZRequestStudiesLoad(); }},
     // Fragments
-    {openFrag, [](Args) { notBuiltYet("growth"); }},
+    {openFrag, [](Args) { QZCreateFragment(); }},
     // Card upgrading, on its star-up tab
     {openCardUpRen, [](Args) { openCardStarUp(); }},
     // Card upgrading, on its level-up tab

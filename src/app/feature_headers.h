@@ -61,7 +61,10 @@
 // Tower
 
 // Growth
+#include "growth/fragment_screen.h"
 #include "growth/fragment_store.h"
+#include "growth/skill_upgrade_screen.h"
+#include "growth/study.h"
 #include "growth/upgrade_scene.h"
 
 // Equipment

@@ -59,7 +59,8 @@ constexpr Step steps[] = {
     // meskar_boss: the boss invasion
     [] { notBuiltYet("invasion"); },
     // skill: studies and skills
-    [] { notBuiltYet("growth"); },
+    initStudy,
+    initSkillUpgrade,
     // zhongqiu: the mid-autumn event
     [] { notBuiltYet("events"); },
     // task
@@ -70,6 +71,7 @@ constexpr Step steps[] = {
     [] { notBuiltYet("events"); },
     // fragment
     initFragmentStore,
+    initFragmentScreen,
     // guide: the tutorial
     [] { notBuiltYet("account"); },
     // email

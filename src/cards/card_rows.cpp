@@ -37,15 +37,14 @@ void drawStars(NodeId row, int stars) {
 
 } // namespace
 
+void drawRowHeading(NodeId row, int id, NodeHandler onHeadTap, const RowHeading& heading) {
+    QZCreateCardHead(row, id, {.at = headAt, .anchor = Anchor::left, .z = 1, .level = heading.level, .onTap = std::move(onHeadTap)});
+    QZDrawScollCellName(row, QZGetResConfArticleName(id), {.at = nameAt, .width = heading.width, .style = heading.style});
+}
+
 void drawCardRow(NodeId row, const CardEntry& entry, NodeHandler onHeadTap, double bonus) {
     const bool isCard = QZIsRoleCard(entry.id);
-    QZCreateCardHead(row, entry.id,
-                     {.at = headAt,
-                      .anchor = Anchor::left,
-                      .z = 1,
-                      .level = isCard ? std::optional(entry.level) : std::nullopt,
-                      .onTap = std::move(onHeadTap)});
-    QZDrawScollCellName(row, QZGetResConfArticleName(entry.id), {.at = nameAt});
+    drawRowHeading(row, entry.id, std::move(onHeadTap), {.level = isCard ? std::optional(entry.level) : std::nullopt});
     if (isCard) {
         drawFigure(row, public_pic::heart_icon, floorToInt(bonus * QZGetCardDataTotalHp(entry.dID)), lifeAt);
         drawFigure(row, public_pic::power_icon, floorToInt(bonus * QZGetCardDataTotalAt(entry.dID)), attackAt);

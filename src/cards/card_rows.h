@@ -7,6 +7,15 @@
 
 // What the rows of all card lists have in common.
 
+struct RowHeading {
+    std::optional<int> level; ///< Shown on the head.
+    double width = 160;       ///< Of the name plate.
+    int style = 2;
+};
+
+/// Draws the head and the name of any goods on a row.
+void drawRowHeading(NodeId row, int id, NodeHandler onHeadTap, const RowHeading& heading = {});
+
 /// Draws an entry's head and name on a row, and below them a card's life and attack or an item's count.
 /// Life and attack are shown times `bonus`, rounded down.
 void drawCardRow(NodeId row, const CardEntry& entry, NodeHandler onHeadTap, double bonus = 1);

@@ -57,7 +57,7 @@ std::string summaryOf(const SaleTotals& totals) {
 
 } // namespace
 
-NodeId createCardSaleBox(const SaleTotals& totals, Callback onConfirm) {
+NodeId QZCreatePublicSellBox(const SaleTotals& totals, Callback onConfirm, int summaryStyle) {
     const double linesHeight =
         lineHeight * static_cast<double>(std::min(totals.unitsByTemplate.size(), mostLinesInSight));
     const double height = heightWithoutLines + linesHeight;
@@ -66,14 +66,10 @@ NodeId createCardSaleBox(const SaleTotals& totals, Callback onConfirm) {
         _uiCreatePicture(box, "newRes/np/titleBox1.png", {.at = {popBoxWidth / 2, height - titleDrop}, .z = 2});
     _uiCreatePicture(title, "newRes/uiWord/kapaichushou.png", {.at = centreOf(title)});
     drawLines(box, totals, linesHeight);
-    _uiCreateQZLabelTTF(box, summaryOf(totals), textStyle, {.at = summaryAt, .maxWidth = linesWidth});
+    _uiCreateQZLabelTTF(box, summaryOf(totals), summaryStyle, {.at = summaryAt, .maxWidth = linesWidth});
 
     const auto close = [box] { _uiRemoveFromParent(box); };
-    const auto confirm = [close, onConfirm = std::move(onConfirm)] {
-        onConfirm();
-        close();
-    };
-    _creatUi_Button(box, button_pic::bg, button_pic::ok, confirm, {.at = confirmAt, .anchor = Anchor::bottomLeft});
+    _creatUi_Button(box, button_pic::bg, button_pic::ok, std::move(onConfirm), {.at = confirmAt, .anchor = Anchor::bottomLeft});
     _creatUi_Button(box, button_pic::red_bg, "newRes/nb/word/quxiao.png", close,
                     {.at = cancelAt, .anchor = Anchor::bottomRight});
     return box;

@@ -66,10 +66,11 @@ void QZClickCancelCheck() {
 
 void QZSellCard() {
     QZNetSendProt(tab->sale.request());
+    QZRenderDeleteSpriteOnId(tab->cardSellInfoObject);
 }
 
 void QZSellConfirm() {
-    tab->cardSellInfoObject = createCardSaleBox(tab->sale.totals(), QZSellCard);
+    tab->cardSellInfoObject = QZCreatePublicSellBox(tab->sale.totals(), QZSellCard);
 }
 
 void drawRow(NodeId row, size_t index) {

@@ -257,3 +257,9 @@ int skillLevelReached(int srcLv, int64_t exp) {
         exp -= QZGetCardSkillUpExp(level);
     return level;
 }
+
+SkillBarrier skillBarrier(int TMId, int skillLv) {
+    if (skillLv >= QZGetSkillLimit())
+        return SkillBarrier::levelCap;
+    return skillLv >= QZGetCardDataStar(TMId) ? SkillBarrier::star : SkillBarrier::none;
+}

@@ -88,3 +88,7 @@ int QZGetCardSkillUpExp(int lv);
 int QZGetCardSkillUpExpSrcLvToDesLv(int srcLv, int desLv);
 /// The skill level that skill experience counted from the start of `srcLv` reaches.
 int skillLevelReached(int srcLv, int64_t exp);
+
+/// What keeps a card's skill from being fed: the highest level, or a level that has caught up with the card's star.
+enum class SkillBarrier { none, levelCap, star };
+SkillBarrier skillBarrier(int TMId, int skillLv);

@@ -8,21 +8,17 @@
 #include "core/player.h"
 #include "core/unlock_gate.h"
 #include "growth/card_figures.h"
+#include "growth/feeding_widgets.h"
 #include "growth/level_up_pickers.h"
 #include "growth/upgrade_frame.h"
 #include "growth/upgrade_results.h"
-#include "hub/shared_widgets.h"
 #include "ui/toolkit.h"
 
 namespace {
 
 constexpr Point mainCardAt{312, 484};
-constexpr Point firstSlotAt{65, 480};
-constexpr Point slotPitch{394, -132};
-constexpr size_t slotsPerColumn = 3;
 
 constexpr Point barAt{312, 346};
-constexpr BarWidths previewBarWidths{187, 5, 7, 5};
 constexpr double barWidth = 190;
 
 constexpr Point figuresAt{312, 270};
@@ -34,15 +30,6 @@ constexpr double valueRight = 146;
 constexpr double arrowX = 170;
 constexpr double previewX = 192;
 constexpr double valueWidth = 72;
-constexpr double arrowScale = 0.75;
-
-constexpr Point totalsAt{312, 150};
-constexpr Size totalsSize{560, 92};
-constexpr Point silverAt{22, 65};
-constexpr Point gainedExpAt{22, 27};
-constexpr Point nextLevelAt{280, 65};
-constexpr Point fullLevelAt{280, 27};
-constexpr double totalWidth = 256;
 
 constexpr Point upgradeAt{422, 56};
 constexpr Point upgradeAloneAt{312, 56};
@@ -90,21 +77,13 @@ void QZSelectSwallow() {
 }
 
 void drawSlot(size_t index, bool usable) {
-    const size_t column = index / slotsPerColumn;
-    const Point at = firstSlotAt + Point{slotPitch.x * static_cast<double>(column),
-                                         slotPitch.y * static_cast<double>(index % slotsPerColumn)};
-    HeadOptions options{.at = at, .anchor = Anchor::bottomLeft, .onTap = QZSelectSwallow};
-    std::optional<int> id;
+    MaterialSlot slot{.usable = usable, .onTap = QZSelectSwallow};
     if (index < tab->cardSwallowInfo.size()) {
-        id = tab->cardSwallowInfo[index].id;
+        slot.id = tab->cardSwallowInfo[index].id;
         if (const RoleCard* material = findRoleCard(tab->cardSwallowInfo[index].dynamicId))
-            options.level = material->level;
+            slot.level = material->level;
     }
-    const NodeId slot = QZDrawCardHead(tab->content, id, false, options);
-    CQZButtonEnable(slot, !usable);
-    if (usable && !id)
-        QZSpriteAnimation(_uiCreatePicture(slot, "newRes/ui/upgrade/add.png", {.at = centreOf(slot)}), "cardUpFade");
-    QZGuideRegTargetWithObjId(slot, GuideTargetId::levelUpMaterialSlot);
+    QZGuideRegTargetWithObjId(drawMaterialSlot(tab->content, index, slot), GuideTargetId::levelUpMaterialSlot);
 }
 
 void drawFigure(NodeId box, double y, int value, int preview) {
@@ -112,8 +91,7 @@ void drawFigure(NodeId box, double y, int value, int preview) {
                         {.at = {valueRight, y}, .anchor = Anchor::right, .maxWidth = valueWidth});
     if (tab->cardSwallowInfo.empty())
         return;
-    QZSpriteAnimation(_uiCreatePicture(box, public_pic::green_arrow, {.at = {arrowX, y}, .scale = arrowScale}),
-                      "cardUpFade");
+    drawPreviewArrow(box, {arrowX, y});
     QZSpriteAnimation(_uiCreateQZLabelTTF(box, std::to_string(preview), previewStyle,
                                           {.at = {previewX, y}, .anchor = Anchor::left, .maxWidth = valueWidth}),
                       "cardUpFade");
@@ -128,28 +106,17 @@ void drawFigures(NodeId box, const RoleCard& card) {
     drawFigure(box, figureRowsY[2], now.attack, then.attack);
 }
 
-void drawTotal(NodeId box, Point at, std::string_view caption, int64_t value) {
-    _uiCreateQZLabelTTF(box, NSLocalizedString(caption) + std::to_string(std::max<int64_t>(value, 0)), textStyle,
-                        {.at = at, .anchor = Anchor::left, .maxWidth = totalWidth});
-}
-
 void drawExperience(NodeId totalsBox, const RoleCard& card) {
     const int64_t gained = QZGetTotalExp(tab->cardSwallowInfo);
     const int step = QZGetCardDataExpSrcLvToDesLv(card.level, card.level + 1, card.id);
-    drawTotal(totalsBox, silverAt, "消耗银两：", gained);
-    drawTotal(totalsBox, gainedExpAt, "获得经验：", gained);
-    drawTotal(totalsBox, nextLevelAt, "下级需要经验：", int64_t{step} - card.exp);
-    drawTotal(totalsBox, fullLevelAt, "满级需要经验：", expToLevelCap(card));
+    drawTotal(totalsBox, TotalsPlace::topLeft, "消耗银两：", gained);
+    drawTotal(totalsBox, TotalsPlace::bottomLeft, "获得经验：", gained);
+    drawTotal(totalsBox, TotalsPlace::topRight, "下级需要经验：", int64_t{step} - card.exp);
+    drawTotal(totalsBox, TotalsPlace::bottomRight, "满级需要经验：", expToLevelCap(card));
 
     const bool capped = isAtLevelCap(card);
     const auto fraction = [step](int64_t exp) { return std::min(ratio(static_cast<double>(exp), step), 1.0); };
-    const ProgressBar bar =
-        QZCreateProgress(tab->content, fraction(capped ? step : card.exp), {.at = barAt, .width = barWidth});
-    CQZSpriteReSetZorder(bar.fill, 1);
-    const NodeId preview =
-        QZShowProgressBarWith3Part(bar.border, "newRes/ui/upgrade/progress_preview.png", previewBarWidths,
-                                   capped ? 0 : fraction(card.exp + gained), {.at = centreOf(bar.border)});
-    QZSpriteAnimation(preview, "cardUpFade");
+    drawPreviewedBar(tab->content, barAt, barWidth, fraction(capped ? step : card.exp), capped ? 0 : fraction(card.exp + gained));
 }
 
 /// Draws all that depends on the main card and its materials.
@@ -161,8 +128,7 @@ void QZRefreshCardUpUI() {
         drawSlot(index, card != nullptr);
     const NodeId figuresBox =
         _uiCreateScale9SpriteP(tab->content, public_pic::trans_black1, figuresSize, {.at = figuresAt});
-    const NodeId totalsBox =
-        _uiCreateScale9SpriteP(tab->content, public_pic::trans_black1, totalsSize, {.at = totalsAt});
+    const NodeId totalsBox = createTotalsBox(tab->content);
     QZSetButtonGray(tab->upgradeButton, !card || isAtLevelCap(*card));
     for (size_t row = 0; row < std::size(figureHeadings); ++row)
         _uiCreatePicture(figuresBox, figureHeadings[row], {.at = {headingX, figureRowsY[row]}, .gray = !card});

@@ -26,6 +26,7 @@ Rules gameRules() {
 
     addUpgradeRules(rules);
 
+    addStudyRules(rules);
     addFragmentRules(rules);
 
     addEquipmentRules(rules);

@@ -29,6 +29,8 @@ void addAssistRules(Rules& rules);
 
 void addUpgradeRules(Rules& rules);
 
+void addStudyRules(Rules& rules);
+
 void addFragmentRules(Rules& rules);
 
 void addEquipmentRules(Rules& rules);

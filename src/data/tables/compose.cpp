@@ -10,6 +10,10 @@ bool ComposeRow::canCompose(int fragments, int universalFragments) const {
     return int64_t{fragments} + std::min(anychip, universalFragments) >= number;
 }
 
+int ComposeRow::universalNeeded(int fragments) const {
+    return std::min(number - std::clamp(fragments, 0, number), anychip);
+}
+
 const ComposeRow& ComposeTable::byFragment(int itemId) const {
     const auto* row = std::ranges::find(compose, itemId, [](const ComposeRow& each) { return each.material.id; });
     return row != compose.end() ? *row : compose.at(1);

@@ -30,6 +30,9 @@ struct ItemRow : SheetRow {
     std::optional<GoodsPair> target;
     std::vector<GoodsPair> material; ///< the raise's cost: silver, and one unit per further entry
     FIELDS(name, source, use, quality, star, sell, type, isBag, maxStack, effect, order, target, material)
+
+    /// Such a book feeds no skill, and is sold when it is collected.
+    bool isJunkBook() const { return type == ItemType::skillBook && effect == 0; }
 };
 
 struct ItemTable {

@@ -2,6 +2,10 @@
 
 #include "data/sheet.h"
 
+inline constexpr int firstTutor = 1;
+/// The books that can wait to be collected.
+inline constexpr size_t studyShelfSize = 8;
+
 /// Keyed by tutor, 1 to 4.
 struct TutorRow : SheetRow {
     int cost = 0;   ///< silver per study

@@ -85,7 +85,7 @@ void addHeroes(Player& player, size_t cardCount, Random& random) {
 
 void addItems(Context& context) {
     for (const ItemRow& item : meskar_item.item) {
-        if (goodsOf(item.id).type == rewardsType::item)
+        if (goodsOf(item.id).type == rewardsType::item && !item.isJunkBook())
             grant(context, goodsOf(item.id, item.isBag == 1 ? veteranBagItems : veteranLooseItems));
     }
 }

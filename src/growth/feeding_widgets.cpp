@@ -1,0 +1,63 @@
+#include "growth/feeding_widgets.h"
+
+#include <algorithm>
+
+#include "hub/shared_widgets.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr Point firstSlotAt{65, 480};
+constexpr Point slotPitch{394, -132};
+constexpr size_t slotsPerColumn = 3;
+
+constexpr double barRims = 3;
+constexpr double arrowScale = 0.75;
+
+constexpr Point totalsAt{312, 150};
+constexpr Size totalsSize{560, 92};
+constexpr Point totalPlaces[] = {{22, 65}, {22, 27}, {280, 65}, {280, 27}};
+constexpr double totalWidth = 250;
+constexpr int totalStyle = 2;
+
+void blink(NodeId node) {
+    QZSpriteAnimation(node, "cardUpFade");
+}
+
+} // namespace
+
+NodeId drawMaterialSlot(NodeId panel, size_t index, const MaterialSlot& slot) {
+    const size_t column = index / slotsPerColumn;
+    const Point at = firstSlotAt + Point{slotPitch.x * static_cast<double>(column),
+                                         slotPitch.y * static_cast<double>(index % slotsPerColumn)};
+    const NodeId head = QZDrawCardHead(
+        panel, slot.id, false, {.at = at, .anchor = Anchor::bottomLeft, .level = slot.level, .onTap = slot.onTap});
+    CQZButtonEnable(head, !slot.usable);
+    if (slot.usable && !slot.id)
+        blink(_uiCreatePicture(head, "newRes/ui/upgrade/add.png", {.at = centreOf(head)}));
+    return head;
+}
+
+void drawPreviewedBar(NodeId parent, Point at, double width, double fill, double preview) {
+    const ProgressBar bar = QZCreateProgress(parent, fill, {.at = at, .width = width});
+    CQZSpriteReSetZorder(bar.fill, 1);
+    blink(QZShowProgressBarWith3Part(bar.border, "newRes/ui/upgrade/progress_preview.png", {width - barRims, 5, 7, 5},
+                                     preview, {.at = centreOf(bar.border)}));
+}
+
+void drawPreviewArrow(NodeId parent, Point at) {
+    blink(_uiCreatePicture(parent, public_pic::green_arrow, {.at = at, .scale = arrowScale}));
+}
+
+NodeId createTotalsBox(NodeId panel) {
+    return _uiCreateScale9SpriteP(panel, public_pic::trans_black1, totalsSize, {.at = totalsAt});
+}
+
+void drawTotalsText(NodeId box, TotalsPlace place, std::string_view text) {
+    _uiCreateQZLabelTTF(box, text, totalStyle,
+                        {.at = totalPlaces[static_cast<size_t>(place)], .anchor = Anchor::left, .maxWidth = totalWidth});
+}
+
+void drawTotal(NodeId box, TotalsPlace place, std::string_view caption, int64_t value) {
+    drawTotalsText(box, place, NSLocalizedString(caption) + std::to_string(std::max<int64_t>(value, 0)));
+}

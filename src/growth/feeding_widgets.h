@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "host/bridge/types.h"
+
+// What the two screens on which a card is fed have in common: the level-up and the skill upgrade.
+
+struct MaterialSlot {
+    std::optional<int> id; ///< What lies in it.
+    std::optional<int> level;
+    bool usable = false;
+    NodeHandler onTap;
+};
+
+/// One of the six slots beside the card, from 0: down the left column, then down the right one.
+NodeId drawMaterialSlot(NodeId panel, size_t index, const MaterialSlot& slot);
+
+/// An experience bar, with a blinking one behind it that shows how far the materials would take it.
+void drawPreviewedBar(NodeId parent, Point at, double width, double fill, double preview);
+
+/// The blinking arrow that leads from a figure to its preview.
+void drawPreviewArrow(NodeId parent, Point at);
+
+enum class TotalsPlace { topLeft, bottomLeft, topRight, bottomRight };
+
+/// The dark box of totals above the buttons.
+NodeId createTotalsBox(NodeId panel);
+/// Writes a text, or a caption with a figure that shows as 0 when negative, in that box.
+void drawTotalsText(NodeId box, TotalsPlace place, std::string_view text);
+void drawTotal(NodeId box, TotalsPlace place, std::string_view caption, int64_t value);

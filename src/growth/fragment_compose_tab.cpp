@@ -1,0 +1,78 @@
+#include <algorithm>
+#include <tuple>
+
+#include "account/guide_targets.h"
+#include "base/format.h"
+#include "cards/card_lookups.h"
+#include "cards/card_rows.h"
+#include "cards/goods_detail.h"
+#include "core/network.h"
+#include "equipment/equip_cache.h"
+#include "growth/fragment_tabs.h"
+#include "protocol/messages/chip.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr Point progressAt{115, 34};
+constexpr double plateWidth = 220;
+constexpr Point stateAt{432, 57};
+constexpr int nameStyle = 4;
+constexpr int shortStyle = 10;
+constexpr int completeStyle = 15;
+constexpr int questionStyle = 2;
+
+bool isComposable(const FragmentStack& stack) {
+    return QZGetComposeDBMeterial(stack.id).canCompose(stack.count, fragmentStore->fragment_anychip_count);
+}
+
+std::string questionFor(const FragmentStack& stack) {
+    std::string question = NSLocalizedString("你是否要合成") + QZGetResConfArticleName(QZGetTargetId(stack.id));
+    if (const int universal = QZGetComposeDBMeterial(stack.id).universalNeeded(stack.count); universal > 0)
+        question += NSLocalizedString("，消耗万能碎片*") + std::to_string(universal);
+    return question;
+}
+
+void QZComposeConfirm(const FragmentStack& stack) {
+    const std::optional<int> keyId = QZGetComposeIndexByMaterialId(stack.id);
+    if (stack.itemId && keyId)
+        lockTouchAndSend(ChipComposeRequest{.itemId = *stack.itemId, .keyId = *keyId, .flag = 0});
+}
+
+void QZClickComposeBut(const FragmentStack& stack) {
+    if (stack.itemId && QZEquipCacheBagBeFull()) {
+        QZCreateEquipBagFullBox();
+    } else if (!stack.itemId || !isComposable(stack)) {
+        QZMsgBoxCreateWithString("碎片不足");
+    } else {
+        QZMsgBoxCreateWithStringExtra(
+            questionFor(stack),
+            {.kind = BoxKind::OkCancel, .handler = onOk([stack] { QZComposeConfirm(stack); }), .style = questionStyle});
+    }
+}
+
+NodeId createRow(const FragmentStack& stack) {
+    const NodeId row = _uiCreateRow([stack] { QZClickComposeBut(stack); });
+    drawRowHeading(row, stack.id, [id = stack.id] { QZCreateAttrUI(id); }, {.width = plateWidth, .style = nameStyle});
+    const int needed = QZGetComposeDBMeterial(stack.id).number;
+    QZDrawScollCellName(
+        row, formatText("%s%d/%d", NSLocalizedString("进度:"), stack.count, needed),
+        {.at = progressAt, .width = plateWidth, .style = stack.count < needed ? shortStyle : completeStyle});
+    _uiCreatePicture(row, isComposable(stack) ? public_pic::can_combine : "newRes/tips/weijiqi.png", {.at = stateAt});
+    QZGuideRegTargetWithObjId(row, {GuidePrefix::fragment, stack.id});
+    return row;
+}
+
+} // namespace
+
+std::vector<FragmentStack> composeListOf(int frag_type) {
+    std::vector<FragmentStack> stacks = QZGetFragInfo(frag_type);
+    std::ranges::stable_sort(stacks, std::greater{}, [](const FragmentStack& stack) {
+        return std::tuple(isComposable(stack), QZGetCardDataQuality(stack.id), stack.count);
+    });
+    return stacks;
+}
+
+void drawComposeList(NodeId panel, const std::vector<FragmentStack>& stacks) {
+    _uiCreatePagedList(panel, stacks.size(), [stacks](size_t index) { return createRow(stacks[index]); });
+}

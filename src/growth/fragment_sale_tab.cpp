@@ -1,0 +1,123 @@
+#include <algorithm>
+
+#include "base/text.h"
+#include "cards/card_lookups.h"
+#include "cards/card_rows.h"
+#include "cards/card_sale_box.h"
+#include "cards/goods_detail.h"
+#include "core/network.h"
+#include "growth/fragment_tabs.h"
+#include "protocol/messages/chip.h"
+#include "ui/picker.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr Point countAt{115, 34};
+constexpr double plateWidth = 200;
+constexpr Point priceIconAt{328, 57};
+constexpr Point priceAt{368, 57};
+constexpr int nameStyle = 3;
+constexpr int countStyle = 8;
+constexpr int priceStyle = 33;
+constexpr int boxSummaryStyle = 13;
+
+/// Where the back button is on the other tabs.
+constexpr ButtonOptions pageButtonPlace{.at = {gconstWinTabRightX, gconstWinTabTopY}, .anchor = Anchor::topRight};
+
+struct SaleTab {
+    std::vector<FragmentStack> stacks;
+    Selection frag_sell_flag;
+    int frag_now_page = 1;
+    Picker picker;
+    NodeId frag_all_sell;
+    NodeId frag_all_sell_cancel;
+    NodeId frag_sell_box;
+};
+
+GameState<SaleTab> tab;
+
+/// In the list's order.
+std::vector<FragmentStack> selectedStacks() {
+    std::vector<FragmentStack> selected;
+    for (size_t index = 0; index < tab->stacks.size(); ++index) {
+        if (tab->frag_sell_flag.has(index))
+            selected.push_back(tab->stacks[index]);
+    }
+    return selected;
+}
+
+SaleTotals saleTotals() {
+    SaleTotals totals;
+    for (const FragmentStack& stack : selectedStacks()) {
+        totals.units += stack.count;
+        totals.silver += int64_t{QZGetCardDataPrice(stack.id)} * stack.count;
+        totals.unitsByTemplate[stack.id] += stack.count;
+    }
+    return totals;
+}
+
+std::vector<SummaryPiece> summary() {
+    const SaleTotals totals = saleTotals();
+    if (totals.units == 0)
+        return {};
+    return {{NSLocalizedString("已选数量:") + std::to_string(totals.units)},
+            {"总计出售:"},
+            {std::to_string(totals.silver), public_pic::money}};
+}
+
+/// The box stays until the reply has the list drawn anew.
+void QZFragSellConfirm() {
+    std::vector<int> stackIds;
+    for (const FragmentStack& stack : selectedStacks())
+        stackIds.push_back(stack.itemId.value_or(0));
+    QZNetSendProt(ChipSellRequest{.itemList = joinInts(stackIds, "_")});
+}
+
+void QZFragClickSell() {
+    tab->frag_sell_box = QZCreatePublicSellBox(saleTotals(), QZFragSellConfirm, boxSummaryStyle);
+}
+
+void selectPage(bool selected) {
+    CQZSpriteVisible(tab->frag_all_sell, !selected);
+    CQZSpriteVisible(tab->frag_all_sell_cancel, selected);
+    const size_t first = static_cast<size_t>(std::max(tab->frag_now_page, 1) - 1) * rowsPerPage;
+    for (size_t index = first; index < std::min(first + rowsPerPage, tab->stacks.size()); ++index) {
+        if (tab->frag_sell_flag.has(index) != selected)
+            tab->frag_sell_flag.toggle(index);
+    }
+    tab->picker.refresh();
+}
+
+void drawPageButtons(NodeId panel) {
+    tab->frag_all_sell = _creatUi_Button(
+        panel, button_pic::tab_bg, "newRes/nb/label/quanxuanbenye.png", [] { selectPage(true); }, pageButtonPlace);
+    tab->frag_all_sell_cancel = _creatUi_Button(
+        panel, button_pic::return_bg, "newRes/nb/label/quxiaogouxuan.png", [] { selectPage(false); }, pageButtonPlace);
+    CQZSpriteVisible(tab->frag_all_sell_cancel, false);
+}
+
+void drawRow(NodeId row, size_t index) {
+    const FragmentStack& stack = tab->stacks[index];
+    drawRowHeading(row, stack.id, [id = stack.id] { QZCreateAttrUI(id); }, {.width = plateWidth, .style = nameStyle});
+    QZDrawScollCellName(row, NSLocalizedString("数量:") + std::to_string(stack.count),
+                        {.at = countAt, .width = plateWidth, .style = countStyle});
+    _uiCreatePicture(row, public_pic::money, {.at = priceIconAt, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(row, std::to_string(QZGetCardDataPrice(stack.id)), priceStyle,
+                        {.at = priceAt, .anchor = Anchor::left, .maxWidth = pickerRowFreeWidth - priceAt.x});
+}
+
+} // namespace
+
+void QZCreateFragSell(NodeId root, NodeId panel, std::vector<FragmentStack> stacks) {
+    *tab = {.stacks = std::move(stacks)};
+    // The box lies on another layer, and must not outlive the choice that it asks about.
+    CQZsetNodeDestructor(panel, [] { QZRenderDeleteSpriteOnId(tab->frag_sell_box); });
+    tab->picker = _uiCreatePicker(panel, {.rowCount = tab->stacks.size(),
+                                          .drawRow = drawRow,
+                                          .onTap = [](size_t index) { tab->frag_sell_flag.toggle(index); },
+                                          .markOf = [](size_t index) { return tab->frag_sell_flag.markOf(index); },
+                                          .bar = {.root = root, .summary = summary, .onConfirm = QZFragClickSell},
+                                          .list = {.onPage = [](int page) { tab->frag_now_page = page; }}});
+    drawPageButtons(panel);
+}

@@ -1,0 +1,79 @@
+#include <algorithm>
+
+#include "cards/card_lookups.h"
+#include "cards/card_rows.h"
+#include "cards/goods_detail.h"
+#include "core/scenes.h"
+#include "growth/level_up_materials.h"
+#include "growth/skill_pickers.h"
+#include "ui/picker.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr Point expAt{290, 82};
+constexpr Point useAt{115, 34};
+constexpr double useWidth = 320;
+constexpr int expStyle = 38;
+constexpr int useStyle = 1;
+
+struct BookPicker {
+    BookList tabCheckHeroInfo;
+    Selection ticks{materialSlotCount};
+};
+
+GameState<BookPicker> picker;
+
+/// In the list's order, not that of ticking.
+BookList tickedBooks() {
+    std::vector<size_t> rows = picker->ticks.indexes();
+    std::ranges::sort(rows);
+    BookList books;
+    for (const size_t row : rows)
+        books.push_back(picker->tabCheckHeroInfo[row]);
+    return books;
+}
+
+void tickOneCopy(int id) {
+    for (size_t row = 0; row < picker->tabCheckHeroInfo.size(); ++row) {
+        if (picker->tabCheckHeroInfo[row] == id && picker->ticks.add(row))
+            return;
+    }
+}
+
+std::vector<SummaryPiece> summary() {
+    const BookList books = tickedBooks();
+    if (books.empty())
+        return {};
+    return {{NSLocalizedString("已选数量:") + std::to_string(books.size())},
+            {NSLocalizedString("可获得经验:") + std::to_string(QZGetRollExp(books))}};
+}
+
+void drawRow(NodeId row, size_t index) {
+    const ItemRow& book = QZGetItemCardDB(picker->tabCheckHeroInfo[index]);
+    drawRowHeading(row, book.id, [id = book.id] { QZCreateAttrUI(id); });
+    QZDrawScollCellName(row, book.use, {.at = useAt, .width = useWidth, .style = useStyle});
+    _uiCreateQZLabelTTF(row, std::to_string(book.effect) + NSLocalizedString("经验"), expStyle,
+                        {.at = expAt, .anchor = Anchor::left});
+}
+
+} // namespace
+
+void QZCreateCheckTabUI(std::function<void(BookList)> click_event_tab, const BookList& chosen) {
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::tabCheckCardUI);
+    if (!root)
+        return;
+    CQZsetNodeDestructor(root, [] { picker.clear(); });
+    *picker = {.tabCheckHeroInfo = QZGetRollInfo()};
+    std::ranges::for_each(chosen, tickOneCopy);
+
+    const auto QZClickBackSkill = [click_event_tab, chosen] { click_event_tab(chosen); };
+    const auto QZCheckConfirm = [click_event_tab] { click_event_tab(tickedBooks()); };
+    const Frame frame =
+        QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/xiuxing.png"}, .onBack = QZClickBackSkill});
+    _uiCreatePicker(frame.box, {.rowCount = picker->tabCheckHeroInfo.size(),
+                                .drawRow = drawRow,
+                                .onTap = [](size_t index) { picker->ticks.toggle(index); },
+                                .markOf = [](size_t index) { return picker->ticks.markOf(index); },
+                                .bar = {.root = root, .summary = summary, .onConfirm = QZCheckConfirm}});
+}

@@ -1,0 +1,52 @@
+#include "growth/skill_books.h"
+
+#include <algorithm>
+
+#include "cards/card_lookups.h"
+#include "growth/level_up_materials.h"
+
+namespace {
+
+/// Junk too, should the player own any.
+std::vector<ItemStack> QZSelectJugeSwallowRoll() {
+    std::vector<ItemStack> stacks = QZGetItemCardDataTable();
+    std::erase_if(stacks, [](const ItemStack& stack) { return QZGetItemType(stack.id) != ItemType::skillBook; });
+    std::ranges::stable_sort(stacks, {}, [](const ItemStack& stack) { return QZGetCardDataStar(stack.id); });
+    return stacks;
+}
+
+} // namespace
+
+BookList QZGetCanSkillUp(const std::vector<ItemStack>& stacks) {
+    BookList books;
+    for (const ItemStack& stack : stacks) {
+        const ItemRow& item = QZGetItemCardDB(stack.id);
+        if (item.type == ItemType::skillBook && !item.isJunkBook())
+            books.insert(books.end(), std::max(stack.count, 0), stack.id);
+    }
+    return books;
+}
+
+BookList QZGetRollInfo() {
+    return QZGetCanSkillUp(*data_item_card);
+}
+
+int64_t QZGetRollExp(const BookList& books) {
+    int64_t exp = 0;
+    for (const int id : books)
+        exp += QZGetItemCardDataEffect(id);
+    return exp;
+}
+
+int64_t skillExpLacking(const RoleCard& card, int level) {
+    return int64_t{QZGetCardSkillUpExpSrcLvToDesLv(card.skillLevel, level)} - card.skillExp;
+}
+
+void autoSelectBooks(const RoleCard& card, BookList& chosen) {
+    const int64_t lacking = skillExpLacking(card, QZGetSkillLimit());
+    for (const ItemStack& stack : QZSelectJugeSwallowRoll()) {
+        while (chosen.size() < materialSlotCount && QZGetRollExp(chosen) < lacking &&
+               std::ranges::count(chosen, stack.id) < stack.count)
+            chosen.push_back(stack.id);
+    }
+}

@@ -1,0 +1,95 @@
+#include "account/guide_targets.h"
+#include "base/format.h"
+#include "cards/card_lookups.h"
+#include "cards/card_rows.h"
+#include "cards/card_sort.h"
+#include "cards/goods_detail.h"
+#include "core/scenes.h"
+#include "growth/level_up_materials.h"
+#include "growth/skill_pickers.h"
+#include "ui/picker.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr Point skillAt{285, 82};
+constexpr double skillWidth = 220;
+constexpr Point levelAt{118, 34};
+constexpr Point statusAt{505, 34};
+constexpr int skillStyle = 7;
+constexpr int levelStyle = 42;
+constexpr int readyStyle = 3;
+constexpr int refusalStyle = 28;
+constexpr int longRefusalStyle = 26;
+
+struct Status {
+    std::string_view text;
+    int style = 0;
+};
+
+struct CardPicker {
+    std::vector<CardEntry> publicCheckHeroInfo;
+    bool hasBooks = false;
+    std::function<void(int dynamicId)> click_event;
+};
+
+GameState<CardPicker> picker;
+
+Status statusOf(const CardEntry& card) {
+    if (!picker->hasBooks)
+        return {"兵书不足", refusalStyle};
+    switch (skillBarrier(card.id, card.skillLevel)) {
+    case SkillBarrier::levelCap:
+        return {"技能等级已达到上限", refusalStyle};
+    case SkillBarrier::star:
+        return {"技能等级不能超过卡牌星级", longRefusalStyle};
+    case SkillBarrier::none:
+        break;
+    }
+    return {"可提升技能等级", readyStyle};
+}
+
+void QZClickCellButton(size_t index) {
+    const CardEntry& card = picker->publicCheckHeroInfo[index];
+    const SkillBarrier barrier = skillBarrier(card.id, card.skillLevel);
+    if (barrier == SkillBarrier::levelCap) {
+        showSkillCapBox();
+    } else if (barrier == SkillBarrier::star) {
+        QZMsgBoxCreateWithString("技能等级不能超过卡牌星级");
+    } else {
+        const auto choose = picker->click_event; // a copy, since it closes the picker
+        choose(card.dynamicId);
+    }
+}
+
+void drawRow(NodeId row, size_t index) {
+    const CardEntry& card = picker->publicCheckHeroInfo[index];
+    drawRowHeading(row, card.id, [id = card.id, dID = card.dID] { QZCreateAttrUI(id, dID); }, {.level = card.level});
+    QZDrawScollCellName(row, QZGetCardSkillName(card.id), {.at = skillAt, .width = skillWidth, .style = skillStyle});
+    _uiCreateQZLabelTTF(row, formatText("%s%d/%d", NSLocalizedString("等级:"), card.skillLevel, QZGetSkillLimit()),
+                        levelStyle, {.at = levelAt, .anchor = Anchor::left});
+    const Status status = statusOf(card);
+    _uiCreateCentredLabel(_uiCreatePicture(row, "newRes/np/black_bg.png", {.at = statusAt, .anchor = Anchor::right}),
+                          status.text, status.style);
+    if (index % rowsPerPage == 0)
+        QZGuideRegTargetWithObjId(row, GuideTargetId::skillFirstCardRow);
+}
+
+} // namespace
+
+void QZCreateCheckCardUI(std::function<void(int dynamicId)> click_event, Callback onBack) {
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::checkCardUI);
+    if (!root)
+        return;
+    CQZsetNodeDestructor(root, [] { picker.clear(); });
+    *picker = {QZGetCanUpgradeCard(QZGetRoleCardDataTaTble()), !QZGetRollInfo().empty(), std::move(click_event)};
+    sortCards(picker->publicCheckHeroInfo, QZCardListSort);
+    const Frame frame =
+        QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/jinengshengji.png"}, .onBack = std::move(onBack)});
+    _uiCreatePicker(frame.box,
+                    {.rowCount = picker->publicCheckHeroInfo.size(), .drawRow = drawRow, .onTap = QZClickCellButton});
+}
+
+void showSkillCapBox() {
+    QZMsgBoxCreateWithString("技能等级已经达到上限");
+}

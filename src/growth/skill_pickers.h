@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+#include "growth/skill_books.h"
+#include "host/bridge/types.h"
+
+// The two lists of the skill upgrade. Each stays until its callback opens another screen.
+
+/// Lists the owned cards. A tap on one whose skill can be raised hands its dynamic id to `click_event`.
+void QZCreateCheckCardUI(std::function<void(int dynamicId)> click_event, Callback onBack);
+
+/// Lists every owned book, with `chosen` ticked. Confirming hands over the ticked ones, and going back `chosen`.
+void QZCreateCheckTabUI(std::function<void(BookList)> click_event_tab, const BookList& chosen);
+
+/// Tells that a skill is at the highest level.
+void showSkillCapBox();

@@ -1,0 +1,110 @@
+#include "growth/study.h"
+
+#include <map>
+#include <utility>
+
+#include "cards/card_lookups.h"
+#include "core/feature_ids.h"
+#include "core/network.h"
+#include "core/player.h"
+#include "data/tables/studies.h"
+#include "growth/study_screen.h"
+#include "hub/vip_gate.h"
+#include "protocol/messages/studies.h"
+#include "ui/errors.h"
+#include "ui/message_boxes.h"
+
+GameState<StudyData> studyData;
+
+namespace {
+
+void shelve(int tutor, const std::vector<ProtStudyBook>& books) {
+    studyData->rijia_study_activateNPC = tutor;
+    for (const ProtStudyBook& book : books)
+        studyData->rijia_study_rewards.push_back(book.itemTmdId);
+}
+
+void QZResponeStudiesLoad(const StudiesLoadReply& reply) {
+    *studyData = {.rijia_study_first = true};
+    shelve(reply.activateNPC, reply.itemTmdIdTbl);
+    QZCreateRijiaUI();
+}
+
+void QZStudyResult(const StudyReply& reply) {
+    if (reply.result != 0) {
+        showErrorText(reply.result);
+        return;
+    }
+    shelve(reply.activateNPC, reply.itemTmdIdTbl);
+    QZInitRijiaUI();
+}
+
+void QZResponeGetRoll(const StudiesCollectReply& reply) {
+    if (reply.result != 0) {
+        showErrorText(reply.result);
+        return;
+    }
+    QZCreateStudyResultMsg(std::exchange(studyData->rijia_study_rewards, {}));
+    QZClearStudyRewards();
+}
+
+} // namespace
+
+void initStudy() {
+    QZProtRegHandler(QZResponeStudiesLoad);
+    QZProtRegHandler(QZStudyResult);
+    QZProtRegHandler(QZResponeGetRoll);
+}
+
+void QZRequestStudiesLoad() {
+    if (studyData->rijia_study_first)
+        QZCreateRijiaUI();
+    else
+        QZNetSendProt(StudiesLoadRequest{});
+}
+
+void QZClearStudiesLoad() {
+    *studyData = {.rijia_study_activateNPC = firstTutor};
+}
+
+void QZClickStudy() {
+    if (studyData->rijia_study_rewards.size() >= studyShelfSize) {
+        QZMsgBoxCreateWithString("进修兵书空间已满");
+        return;
+    }
+    int& tutor = studyData->rijia_study_activateNPC;
+    if (!meskar_studies.studies.find(tutor))
+        tutor = firstTutor;
+    if (QZGetGlobalCharMoney() < meskar_studies.studies.at(tutor).cost)
+        QZMsgBoxCreateWithString("进修银两不足");
+    else
+        QZNetSendProt(StudyRequest{});
+}
+
+void QZClickOnceStudy() {
+    if (QZOpenByVip(QZgameFunctionType::openOnceStudy))
+        QZNetSendProt(StudyOneKeyRequest{});
+    else
+        QZMsgBoxCreateWithString(QZGetVipErrorCode(QZgameFunctionType::openOnceStudy));
+}
+
+void QZClickGetRoll() {
+    QZNetSendProt(StudiesCollectRequest{});
+}
+
+BookCollection sortOutBooks(const std::vector<int>& rewards) {
+    BookCollection collection;
+    std::map<int, int, std::greater<>> counts;
+    for (const int id : rewards) {
+        const ItemRow& item = QZGetItemCardDB(id);
+        if (item.isJunkBook()) {
+            ++collection.junkCount;
+            collection.junkSilver += item.sell;
+        } else if (item.type == ItemType::skillBook) {
+            ++counts[id];
+        }
+    }
+    for (const auto& [id, count] : counts)
+        collection.books.push_back({id, count});
+    return collection;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "base/game_state.h"
+#include "cards/item_store.h"
+
+// Studying with the four tutors, which earns skill books. The books wait on a shelf until they are collected.
+
+struct StudyData {
+    /// Whether the server has told the rest.
+    bool rijia_study_first = false;
+    /// The current tutor, from 1.
+    int rijia_study_activateNPC = -1;
+    /// The waiting books, in the order of their arrival. There may be more than the shelf shows.
+    std::vector<int> rijia_study_rewards;
+};
+
+extern GameState<StudyData> studyData;
+
+/// Registers the replies' handlers.
+void initStudy();
+/// Opens the study screen: at once when the state is known, else when the server has told it.
+void QZRequestStudiesLoad();
+/// Forgets the state, so that the next opening asks again.
+void QZClearStudiesLoad();
+
+/// The buttons of the study screen. None locks touch.
+void QZClickStudy();
+void QZClickOnceStudy();
+void QZClickGetRoll();
+
+/// What collecting some books comes to.
+struct BookCollection {
+    std::vector<ItemStack> books; ///< The highest id first.
+    int junkCount = 0;
+    int64_t junkSilver = 0;
+};
+
+/// Leaves out whatever is no book.
+BookCollection sortOutBooks(const std::vector<int>& rewards);
