@@ -38,8 +38,10 @@ void drawStars(NodeId row, int stars) {
 } // namespace
 
 void drawRowHeading(NodeId row, int id, NodeHandler onHeadTap, const RowHeading& heading) {
-    QZCreateCardHead(row, id, {.at = headAt, .anchor = Anchor::left, .z = 1, .level = heading.level, .onTap = std::move(onHeadTap)});
-    QZDrawScollCellName(row, QZGetResConfArticleName(id), {.at = nameAt, .width = heading.width, .style = heading.style});
+    QZCreateCardHead(
+        row, id, {.at = headAt, .anchor = Anchor::left, .z = 1, .level = heading.level, .onTap = std::move(onHeadTap)});
+    QZDrawScollCellName(row, QZGetResConfArticleName(id),
+                        {.at = nameAt, .width = heading.width, .style = heading.style});
 }
 
 void drawCardRow(NodeId row, const CardEntry& entry, NodeHandler onHeadTap, double bonus) {

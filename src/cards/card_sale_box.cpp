@@ -69,7 +69,8 @@ NodeId QZCreatePublicSellBox(const SaleTotals& totals, Callback onConfirm, int s
     _uiCreateQZLabelTTF(box, summaryOf(totals), summaryStyle, {.at = summaryAt, .maxWidth = linesWidth});
 
     const auto close = [box] { _uiRemoveFromParent(box); };
-    _creatUi_Button(box, button_pic::bg, button_pic::ok, std::move(onConfirm), {.at = confirmAt, .anchor = Anchor::bottomLeft});
+    _creatUi_Button(box, button_pic::bg, button_pic::ok, std::move(onConfirm),
+                    {.at = confirmAt, .anchor = Anchor::bottomLeft});
     _creatUi_Button(box, button_pic::red_bg, "newRes/nb/word/quxiao.png", close,
                     {.at = cancelAt, .anchor = Anchor::bottomRight});
     return box;

@@ -54,8 +54,9 @@ NodeId createTotalsBox(NodeId panel) {
 }
 
 void drawTotalsText(NodeId box, TotalsPlace place, std::string_view text) {
-    _uiCreateQZLabelTTF(box, text, totalStyle,
-                        {.at = totalPlaces[static_cast<size_t>(place)], .anchor = Anchor::left, .maxWidth = totalWidth});
+    _uiCreateQZLabelTTF(
+        box, text, totalStyle,
+        {.at = totalPlaces[static_cast<size_t>(place)], .anchor = Anchor::left, .maxWidth = totalWidth});
 }
 
 void drawTotal(NodeId box, TotalsPlace place, std::string_view caption, int64_t value) {

@@ -82,10 +82,10 @@ void QZCreateFragment() {
         return;
     CQZsetNodeDestructor(root, [] { screen.clear(); });
     screen->fragment_object = root;
-    screen->frame =
-        QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/wujiangsuipian.png",
-                                                   "newRes/nb/label/zhuangbeisuipian.png", "newRes/nb/label/chushou.png"},
-                                          .onTab = QZClickFragTab,
-                                          .onBack = QZClickCloseFrag});
+    screen->frame = QZGuildPublicFunc::drawBox(
+        root, {.tabs = {"newRes/nb/label/wujiangsuipian.png", "newRes/nb/label/zhuangbeisuipian.png",
+                        "newRes/nb/label/chushou.png"},
+               .onTab = QZClickFragTab,
+               .onBack = QZClickCloseFrag});
     showView(View::cards);
 }

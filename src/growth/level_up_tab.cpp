@@ -116,7 +116,8 @@ void drawExperience(NodeId totalsBox, const RoleCard& card) {
 
     const bool capped = isAtLevelCap(card);
     const auto fraction = [step](int64_t exp) { return std::min(ratio(static_cast<double>(exp), step), 1.0); };
-    drawPreviewedBar(tab->content, barAt, barWidth, fraction(capped ? step : card.exp), capped ? 0 : fraction(card.exp + gained));
+    drawPreviewedBar(tab->content, barAt, barWidth, fraction(capped ? step : card.exp),
+                     capped ? 0 : fraction(card.exp + gained));
 }
 
 /// Draws all that depends on the main card and its materials.

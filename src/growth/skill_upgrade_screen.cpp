@@ -140,9 +140,12 @@ void drawFigures(NodeId box, const RoleCard& card, int64_t gained) {
         return std::to_string(shownPercent(QZGetCardSkillHurt(card.id, level))) + "%";
     };
     const int reached = QZGetCardSkillUpToDesLv(card.dynamicId, gained);
-    const auto preview = [&](const auto& textOf) { return gained != 0 ? std::optional(textOf(reached)) : std::nullopt; };
+    const auto preview = [&](const auto& textOf) {
+        return gained != 0 ? std::optional(textOf(reached)) : std::nullopt;
+    };
     drawFigure(box, levelY, NSLocalizedString("等级:") + levelText(card.skillLevel), preview(levelText));
-    drawFigure(box, coefficientY, NSLocalizedString("技能系数:") + strengthText(card.skillLevel), preview(strengthText));
+    drawFigure(box, coefficientY, NSLocalizedString("技能系数:") + strengthText(card.skillLevel),
+               preview(strengthText));
 
     const int step = QZGetCardSkillUpExpSrcLvToDesLv(card.skillLevel, card.skillLevel + 1);
     const auto fraction = [step](int64_t exp) { return std::min(ratio(static_cast<double>(exp), step), 1.0); };
@@ -151,7 +154,8 @@ void drawFigures(NodeId box, const RoleCard& card, int64_t gained) {
 
 void drawTotals(NodeId box, const RoleCard& card, int64_t gained) {
     drawTotal(box, TotalsPlace::topLeft, "获得经验：", gained);
-    drawTotalsText(box, TotalsPlace::bottomLeft, card.skillLevel < cooldownBonusLevel ? "等级5：施放冷却回合-1" : "等级10：首次施放回合-1");
+    drawTotalsText(box, TotalsPlace::bottomLeft,
+                   card.skillLevel < cooldownBonusLevel ? "等级5：施放冷却回合-1" : "等级10：首次施放回合-1");
     drawTotal(box, TotalsPlace::topRight, "下级需要经验：", skillExpLacking(card, card.skillLevel + 1));
     drawTotal(box, TotalsPlace::bottomRight, "满级需要经验：", skillExpLacking(card, skillLimit));
 }

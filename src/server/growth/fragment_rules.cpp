@@ -1,12 +1,12 @@
-#include "protocol/messages/chip.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "data/card_formulas.h"
 #include "data/errcode.h"
 #include "data/tables/compose.h"
+#include "protocol/messages/chip.h"
 #include "server/features.h"
-#include "server/model/economy.h"
 #include "server/frame/batches.h"
+#include "server/model/economy.h"
 #include "server/model/wire_forms.h"
 
 namespace server {
