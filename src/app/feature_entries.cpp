@@ -53,7 +53,7 @@ constexpr FeatureEntry entries[] = {
     // The campaign
     {openInstance, [](Args) { QZEnterInstance(); }},
     // The tower
-    {openPve, [](Args) { notBuiltYet("campaign"); }},
+    {openPve, [](Args) { QZRequestPveC2S(); }},
     // Studies
     {openSkill, [](Args) { QZRequestStudiesLoad(); }},
     // Fragments

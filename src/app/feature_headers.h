@@ -59,6 +59,7 @@
 #include "campaign/story.h"
 
 // Tower
+#include "campaign/tower/tower_messages.h"
 
 // Growth
 #include "growth/fragment_screen.h"

@@ -62,7 +62,7 @@ constexpr Step steps[] = {
     [] { notBuiltYet("account"); },
     // Strengthening stones: 20516
     QZRequestStrongStone,
-    // The saved requests: 101, 709, 30007
+    // The saved requests: 101, 709, 30007, 35111, 35121
     QZReSendNecessaryProt,
     // Feedback questions: 2800
     [] { notBuiltYet("social"); },

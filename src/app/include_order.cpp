@@ -107,7 +107,7 @@ constexpr Step steps[] = {
     // worldcup: the football quiz
     [] { notBuiltYet("events"); },
     // pve: the tower
-    [] { notBuiltYet("campaign"); },
+    initTower,
     // rechargeRank
     [] { notBuiltYet("shop"); },
     // yanwu: the guild raid

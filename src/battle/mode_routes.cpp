@@ -6,6 +6,7 @@
 #include "battle/result_frames.h"
 #include "campaign/campaign_messages.h"
 #include "campaign/story.h"
+#include "campaign/tower/tower_battles.h"
 #include "core/feature_ids.h"
 #include "core/features.h"
 #include "core/not_built_yet.h"
@@ -40,8 +41,7 @@ void leaveToMode() {
         return QZEnterStory(globalBat->globalBatEnterData, StoryPlace::afterVictory, QZBatIsVictory());
     case towerFloor:
     case towerOccupation:
-        // QZShowPveRewards()
-        return leaveWithoutResult("campaign");
+        return QZShowPveRewards();
     case pet:
         // PetBattleResultFunc::enter()
         return leaveWithoutResult("equipment");

@@ -10,6 +10,7 @@
 #include "campaign/campaign_model.h"
 #include "campaign/entry_checks.h"
 #include "campaign/result_screen.h"
+#include "campaign/tower/tower_battles.h"
 #include "core/features.h"
 #include "core/not_built_yet.h"
 #include "core/player.h"
@@ -34,7 +35,7 @@ void quitMode(const PveResult& result) {
         notBuiltYet("activities"); // activity_pro::quit_activity_cs
         break;
     case ResultScene::pve:
-        notBuiltYet("tower"); // QZExitPve
+        QZExitPve();
         break;
     case ResultScene::pet:
         break;
@@ -55,7 +56,7 @@ void returnToMode(const PveResult& result) {
         notBuiltYet("activities"); // activity_func::sub_pk_times after a win, then QZEnterSubTimingActivity
         break;
     case ResultScene::pve:
-        notBuiltYet("tower"); // QZExitPveDoThing
+        QZExitPveDoThing();
         break;
     case ResultScene::pet:
         notBuiltYet("dungeon"); // QZBeastBatResultTouchButton(result.battle_result)

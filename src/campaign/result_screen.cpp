@@ -8,6 +8,7 @@
 #include "campaign/campaign_model.h"
 #include "campaign/campaign_screen.h"
 #include "campaign/campaign_texts.h"
+#include "campaign/tower/tower_model.h"
 #include "cards/goods_detail.h"
 #include "cards/team_roster.h"
 #include "core/not_built_yet.h"
@@ -71,8 +72,7 @@ std::string stage_name(const PveResult& result) {
         notBuiltYet("activities", Announce::never); // the name of activity_func::get_activity_info
         break;
     case ResultScene::pve:
-        notBuiltYet("tower", Announce::never); // QZGetPveStageName
-        break;
+        return foughtFloorName(result.battle_result != PveResult::lost);
     case ResultScene::pet:
         break;
     }

@@ -3,6 +3,7 @@
 #include "campaign/assist_friends.h"
 #include "campaign/campaign_entries.h"
 #include "campaign/campaign_messages.h"
+#include "campaign/tower/tower_battles.h"
 #include "cards/formation_entry.h"
 #include "core/not_built_yet.h"
 
@@ -39,10 +40,10 @@ void startModeBattle(int kind, bool skip) {
         notBuiltYet("arena"); // clear HeroNetFunc::sBattleResultCall, then QZBatEnter(6, HeroMainLogicNO's selectChar)
         break;
     case FormationKind::towerClimb:
-        notBuiltYet("campaign"); // QZStartEnterPve
+        QZStartEnterPve();
         break;
     case FormationKind::towerOccupy:
-        notBuiltYet("campaign"); // QZStartOccupy
+        QZStartOccupy();
         break;
     default:
         break;

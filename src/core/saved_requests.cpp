@@ -8,6 +8,7 @@
 #include "protocol/messages/activity_instance.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/instance.h"
+#include "protocol/messages/maze.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ constexpr Exchange recordBackDelProt[] = {
     {BattleStartRequest::protId, BattleOverReply::protId},
     {StageResultRequest::protId, StageResultReply::protId},
     {ActivityStageResultRequest::protId, ActivityStageResultReply::protId},
+    {TowerResultRequest::protId, TowerResultReply::protId},
+    {OccupyResultRequest::protId, OccupyResultReply::protId},
 };
 
 GameState<std::map<int, AnyMessage>> recordResendProt;

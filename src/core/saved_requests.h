@@ -2,7 +2,7 @@
 
 #include "protocol/any_message.h"
 
-// A battle start and the two battle result queries are kept until their replies come, and sent again after a reconnect.
+// A battle start and the battle result queries are kept until their replies come, and sent again after a reconnect.
 
 /// Keeps a copy of the request when it is one of those.
 void QZRecordResendProt(MessageView prot);

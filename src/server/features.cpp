@@ -24,6 +24,10 @@ Rules gameRules() {
     addStageRules(rules);
     addAssistRules(rules);
 
+    addClimbRules(rules);
+    addSweepRules(rules);
+    addOccupationRules(rules);
+
     addUpgradeRules(rules);
 
     addStudyRules(rules);

@@ -27,6 +27,10 @@ void addCampaignRules(Rules& rules);
 void addStageRules(Rules& rules);
 void addAssistRules(Rules& rules);
 
+void addClimbRules(Rules& rules);
+void addSweepRules(Rules& rules);
+void addOccupationRules(Rules& rules);
+
 void addUpgradeRules(Rules& rules);
 
 void addStudyRules(Rules& rules);

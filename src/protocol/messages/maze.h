@@ -76,6 +76,10 @@ inline constexpr int ProtMazeAutoInfo_C2S_ID = SweepStateRequest::protId;
 
 /// Batched. `result` 0 is no sweep, 1 or 2 a sweep up to `maxFloor` whose `nextFloor` is due at the server time `time`.
 struct SweepStateReply : Message<35126> {
+    static constexpr int none = 0;
+    static constexpr int running = 1;
+    static constexpr int ended = 2;
+
     int result = -1;
     std::vector<ProtFloorRewards> rewardList;
     int maxFloor = -1;
@@ -93,8 +97,10 @@ inline constexpr int ProtMazeAutoInfo_S2C_ID = SweepStateReply::protId;
 struct SweepFloorRequest : Message<35123> {};
 inline constexpr int ProtMazeAutoByFloor_C2S_ID = SweepFloorRequest::protId;
 
-/// `result` 0: the first record has the floor's rewards; 1: busy, try again.
+/// `result` 0: the first record has the floor's rewards; 1: not yet, try again.
 struct SweepFloorReply : Message<35124> {
+    static constexpr int notDue = 1;
+
     int result = -1;
     std::vector<ProtFloorRewards> rewardList;
     FIELDS(result, rewardList)
@@ -192,21 +198,26 @@ struct OccupyStartRequest : Message<35117> {
 };
 inline constexpr int ProtMazeCaptureStart_C2S_Id = OccupyStartRequest::protId;
 
-/// `result` is 0 fight, 1 another player is attacking, 2 the occupant has changed, 3 taken without a fight.
+/// `result` is one of the four below, or an error code.
 struct OccupyStartReply : Message<35118> {
+    static constexpr int fight = 0;
+    static constexpr int contested = 1; ///< another player is attacking
+    static constexpr int holderChanged = 2;
+    static constexpr int claimed = 3; ///< taken without a fight
+
     int result = -1;
     FIELDS(result)
 };
 inline constexpr int ProtMazeCaptureStart_S2C_Id = OccupyStartReply::protId;
 
-/// Gives up the occupied floor.
+/// Leaves the occupation battle.
 struct OccupyQuitRequest : Message<35119> {
     int floorId = -1;
     FIELDS(floorId)
 };
 inline constexpr int ProtMazeCaptureQuit_C2S_Id = OccupyQuitRequest::protId;
 
-/// Acknowledges giving up the floor.
+/// Acknowledges leaving that battle.
 struct OccupyQuitReply : Message<35120> {
     int result = -1;
     FIELDS(result)

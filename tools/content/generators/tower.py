@@ -11,6 +11,8 @@ FIRST_MONSTER, FIRST_GROUP = 22001, 37001
 FIRST_CLEAR_DROP, OCCUPATION_DROP, FLOOR_DROP = 57601, 57626, 57651
 FIRST_LEVEL, LAST_LEVEL = 36, 95
 TIMED_FLOOR = 15
+# A climber brings reinforcements, so the upper floors outgrow the common curve: the top one by this share.
+TOP_HARDENING = 1.0
 
 KEEPERS = """
 廖化 于禁 程普 华雄 典韦 乐进 凌统 马岱 颜良 甘宁 曹仁 周泰 关平 文丑 夏侯惇 徐晃 黄盖 魏延 高顺 黄忠 张郃 孙坚 法正 祝融 太史慈
@@ -26,13 +28,17 @@ CONDITIONS = [(0, "击杀全部敌人"), (10, "战斗回合小于10"), (3, "死�
               (2, "扛过2波援军"), (0.5, "总血量大于50%")]
 
 
+def hardened(rank, floor):
+    return tuple(share * (1 + TOP_HARDENING * (floor / FLOORS) ** 2) for share in rank)
+
+
 def add_enemies(army, floor, keeper):
     level = round(FIRST_LEVEL + (LAST_LEVEL - FIRST_LEVEL) * (floor - 1) / (FLOORS - 1))
     names = GARRISONS[keeper.camp].split()
     # Every tenth floor sends a full formation ahead of its keeper.
     vanguard = [Enemy(name, level) for name in names + names[:1]] if floor % 10 == 0 else []
-    return army.group(FIRST_GROUP + floor - 1, [Enemy(name, level, ELITE) for name in names],
-                      Enemy(keeper.name, level, BOSS), vanguard)
+    return army.group(FIRST_GROUP + floor - 1, [Enemy(name, level, hardened(ELITE, floor)) for name in names],
+                      Enemy(keeper.name, level, hardened(BOSS, floor)), vanguard)
 
 
 def suit_of(floor):

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "host/bridge/types.h"
+#include "protocol/messages/maze.h"
+
+// The scrolling log of the sweep screen, and under its last entry the label of the floor being swept.
+
+/// Binds the callbacks of the sequences that scroll the log.
+void bindSweepLogCallbacks();
+
+/// Fills a panel with the floors swept so far, scrolled to the end. `sweeping` is the floor under way, if any.
+void createSweepLog(NodeId panel, const std::vector<ProtFloorRewards>& entries, std::optional<int> sweeping);
+
+bool isSweepLogOpen();
+
+/// Appends a swept floor and scrolls it into sight; leaves room for the next unless it is the last.
+void QZPveSaodangAddRewards(const ProtFloorRewards& entry, bool isLast);
+
+/// A frame of the floor label, whose dots move on once a second.
+void animateSweepLabel(int floor, int64_t sysTick);
+
+void hideSweepLabel();

@@ -1,0 +1,129 @@
+#include "campaign/tower/tower_messages.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "campaign/tower/sweep.h"
+#include "campaign/tower/tower_bar.h"
+#include "campaign/tower/tower_battles.h"
+#include "campaign/tower/tower_model.h"
+#include "campaign/tower/tower_screens.h"
+#include "core/features.h"
+#include "core/network.h"
+#include "ui/errors.h"
+
+namespace {
+
+/// Gathers the entries of a reply that comes in batches.
+template <class Entry>
+class Series {
+public:
+    /// Takes a batch; gives all entries when it was the last, and starts afresh.
+    std::optional<std::vector<Entry>> add(const std::vector<Entry>& batch, int batchCount) {
+        entries_.insert(entries_.end(), batch.begin(), batch.end());
+        if (++received_ < batchCount)
+            return std::nullopt;
+        received_ = 0;
+        return std::exchange(entries_, {});
+    }
+
+private:
+    std::vector<Entry> entries_;
+    int received_ = 0;
+};
+
+GameState<Series<ProtFloorRewards>> sweepLog;
+GameState<Series<ProtFloorOccupant>> pveRewardsListInfo;
+
+template <class Reply>
+void takeResetCounts(const Reply& reply) {
+    towerData->pveFreeResetCount = reply.freeResetCount;
+    towerData->pveResetCount = reply.resetCount;
+    if constexpr (requires { reply.maxResetCount; })
+        towerData->pveMaxResetCount = reply.maxResetCount;
+}
+
+void QZPveResponeSaodangInfo(const SweepStateReply& reply) {
+    const bool hasSweep = reply.result == SweepStateReply::running || reply.result == SweepStateReply::ended;
+    if (!hasSweep && reply.result != SweepStateReply::none) {
+        showErrorText(reply.result);
+        return;
+    }
+    const auto log = sweepLog->add(reply.rewardList, reply.batchCount);
+    if (!log)
+        return;
+    if (!hasSweep) {
+        QZNetSendProt(TowerStateRequest{});
+        return;
+    }
+    takeResetCounts(reply);
+    towerData->pveMaxFloor = reply.maxFloor;
+    towerData->pveCurrentFloor = std::max(reply.nextFloor, 1) - 1;
+    QZCreateSaodangUI(*log, reply);
+}
+
+void QZResponePveInfo(const TowerStateReply& reply) {
+    unlockTouch();
+    towerData->pveMaxFloor = reply.maxFloor;
+    towerData->pveCurrentFloor = reply.currentFloor;
+    takeResetCounts(reply);
+    lockTouchAndSend(FloorOccupantRequest{.floorId = QZGetNextFloor()});
+}
+
+void QZResponePveOccupyInfo(const FloorOccupantReply& reply) {
+    if (!acceptReply(reply.result))
+        return;
+    towerData->pvePlayerInfo = reply.captureList.empty() ? ProtFloorOccupant{} : reply.captureList.front();
+    QZCreatePveUI();
+}
+
+void QZResponePveResetCount(const TowerResetReply& reply) {
+    unlockTouch();
+    if (reply.result != 0)
+        return;
+    takeResetCounts(reply);
+    towerData->pveCurrentFloor = 0;
+    if (isTowerScreenOpen()) {
+        reopenTower();
+        return;
+    }
+    showBarButton(BarButton::sweep);
+    showBarFloor(QZGetNextFloor());
+}
+
+void QZResponeRewardsList(const TowerOccupantsReply& reply) {
+    unlockTouch();
+    if (const auto holders = pveRewardsListInfo->add(reply.captureList, reply.batchCount))
+        QZCreatePveRewardsListUI(*holders);
+}
+
+} // namespace
+
+void initTower() {
+    QZProtRegHandler(QZPveResponeSaodangInfo);
+    QZProtRegHandler(QZResponePveInfo);
+    QZProtRegHandler(QZResponePveOccupyInfo);
+    QZProtRegHandler(QZResponePveResetCount);
+    QZProtRegHandler(QZResponeRewardsList);
+    initTowerBattles();
+    initSweep();
+}
+
+void QZRequestPveC2S() {
+    sweepLog.clear();
+    QZNetSendProt(SweepStateRequest{});
+}
+
+void reopenTower() {
+    towerData->pveIsAnimation = false;
+    QZgameOpenOneFunction(QZgameFunctionType::openPve);
+}
+
+void QZRequestRewardsList() {
+    pveRewardsListInfo.clear();
+    lockTouchAndSend(TowerOccupantsRequest{});
+}
+
+void requestTowerReset() {
+    lockTouchAndSend(TowerResetRequest{});
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "base/game_state.h"
+#include "campaign/result_record.h"
+#include "protocol/messages/maze.h"
+
+// The client's copy of the tower's latest replies. Every opening asks the server again.
+
+enum class TowerBattle { climb, occupy };
+
+/// The `charId` of a floor that nobody holds.
+inline constexpr int noHolder = -1;
+
+struct TowerData {
+    /// The highest floor won since the last reset, and the highest ever.
+    int pveCurrentFloor = 1;
+    int pveMaxFloor = 1;
+    int pveFreeResetCount = 0;
+    /// The paid resets that are left, and that are allowed in all.
+    int pveResetCount = 0;
+    int pveMaxResetCount = 0;
+    TowerBattle pveBatType = TowerBattle::climb;
+    /// Who holds the next floor.
+    ProtFloorOccupant pvePlayerInfo;
+    /// The player before the battle under way.
+    PlayerSnapshot pveOldData;
+    /// False has the next tower screen come without its slide-in.
+    bool pveIsAnimation = true;
+};
+
+extern GameState<TowerData> towerData;
+
+int QZGetCurrentFloor();
+/// The floor to fight: the one above the current floor, but the top floor at most.
+int QZGetNextFloor();
+/// The highest floor ever cleared.
+int QZGetPveMaxPve();
+/// Whether there are cleared floors above the current one.
+bool hasFloorsToSweep();
+
+int QZGetPveFreeResetCount();
+int QZGetPveResetCount();
+int QZGetPveResetMaxCount();
+/// The diamonds that the next paid reset costs.
+int QZGetPveResetCost();
+
+TowerBattle QZGetBatType();
+const ProtFloorOccupant& QZGetOccupyPlayerInfo();
+
+/// The title of the floor on which the latest battle was fought.
+std::string foughtFloorName(bool won);

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "campaign/tower/tower_battles.h"
+#include "campaign/tower/tower_floors.h"
+#include "campaign/tower/tower_messages.h"
+#include "campaign/tower/tower_model.h"
+#include "campaign/tower/tower_screens.h"
+#include "core/network.h"
+#include "core/scenes.h"
+#include "support/journey.h"
+#include "support/screen.h"
+#include "support/test_game.h"
+#include "ui/frame.h"
+
+namespace {
+
+TEST(Tower, PricesResetsAndReckonsIncome) {
+    TestGame game;
+    for (const auto& [left, price] : {std::pair{3, 200}, {1, 500}, {0, 0}, {4, 0}})
+        EXPECT_EQ(towerResetPrice(left, 3), price) << left;
+    EXPECT_EQ(towerResetPrice(1, 4), 0);
+    EXPECT_EQ(occupationIncome(5, 25 * 60), 400);
+    EXPECT_EQ(occupationIncome(5, -1), 0);
+    EXPECT_EQ(occupationIncome(6, 25 * 60), 0);
+}
+
+TEST(Tower, ANewRequestStartsANewSeriesAndNoBatchCountBlocksIt) {
+    TestGame game(server::StartingSave::Veteran);
+    const auto batch = [](int floor, int batchCount) {
+        return SweepStateReply{
+            .result = 2, .rewardList = {{.floor = floor}}, .maxFloor = 50, .nextFloor = 51, .batchCount = batchCount};
+    };
+    game.push(batch(7, 2));
+    playJourney(game, "server stall");
+    QZRequestPveC2S();
+    QZProtGetHandler(SweepStateReply::protId)(batch(8, 2));
+    EXPECT_NE(QZGameGetNowSceneType(), QZSceneType::pveSaodang);
+    QZProtGetHandler(SweepStateReply::protId)(batch(9, 2));
+    playJourney(game,
+                "see \"扫荡8层\"\nsee \"扫荡9层\"\nnot see \"扫荡7层\"\nsee \"第50层\"\nserver resume\nscreen 7501");
+
+    game.push(batch(3, 0));
+    playJourney(game, "see \"扫荡3层\"");
+}
+
+TEST(Tower, ALinkLostOverTheResultQueryStillLeadsToTheResult) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, "open 31\ntap \"点击战斗\"\ntap \"开始战斗\"\nwait 1000\nserver stall");
+    ASSERT_TRUE(game.runUntil([&] { return !game.sent<TowerResultRequest>().empty(); }, 180'000));
+    playJourney(game, "server drop\nserver resume\nsee \"战斗胜利\"\ntap \"确认\"\nsee \"第20层\"");
+}
+
+TEST(Tower, ShowsThePiecesThatNoButtonOpens) {
+    TestGame game(server::StartingSave::Veteran);
+    towerData->pveCurrentFloor = 14;
+    QZCreatePveHead(QZCreateInstanceBg(QZCreateSceneNodeWithType(QZSceneType::pvePass)), 15);
+    QZClickPveBox();
+    playJourney(game, "see \"元宝\"\nshot first-clear-box\ntap \"确认\"\nsee \"通过条件:战斗回合小于10\"");
+    EXPECT_EQ(QZGetPveStageBoxPath(15), "res/icon/chest/gold.png");
+    QZStartChallengeTower();
+    playJourney(game, "sent 35107 {\"floorId\": 15}\nsee \"挑战关卡出错\"");
+}
+
+} // namespace
