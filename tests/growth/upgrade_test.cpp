@@ -8,6 +8,7 @@
 #include "core/network.h"
 #include "core/player.h"
 #include "data/errcode.h"
+#include "growth/growth_test.h"
 #include "growth/level_up_materials.h"
 #include "growth/star_up_materials.h"
 #include "growth/upgrade_frame.h"
@@ -32,7 +33,7 @@ constexpr int pill = 2011;
 constexpr int smallPill = 2015;
 
 /// A player with one team and nothing else.
-class Upgrade : public testing::Test {
+class Upgrade : public GrowthTest {
 protected:
     Upgrade() {
         edit([](server::Context& context) {
@@ -41,32 +42,6 @@ protected:
             owned.teams[1] = owned.teams[2] = {};
             std::erase_if(owned.cards, [&](const auto& each) { return context.player.teamOrderOf(each.first) == 0; });
         });
-    }
-
-    void TearDown() override { requireAllMedia(game); }
-
-    void edit(const std::function<void(server::Context&)>& change) {
-        game.server().editPlayer(game.player().charId, change);
-        game.step();
-    }
-
-    int addCard(int TMId, int level = 1, bool locked = false) {
-        int dynamicId = 0;
-        edit([&](server::Context& context) {
-            server::Card& card = context.player.addCard(TMId);
-            card.level = level;
-            card.locked = locked;
-            dynamicId = card.id;
-        });
-        return dynamicId;
-    }
-
-    void addItems(int id, int count) {
-        edit([&](server::Context& context) { server::grant(context, server::goodsOf(id, count)); });
-    }
-
-    void setSilver(int amount) {
-        edit([&](server::Context& context) { context.player.profile().wallet[rewardsType::money] = amount; });
     }
 
     template <class Choice>
@@ -85,11 +60,7 @@ protected:
         return {};
     }
 
-    void play(std::string_view script) { playJourney(game, script, "upgrade"); }
     void tapConfirm() { play("tap newRes/nb/button_pyellow_0.png"); }
-
-    TestGame game{server::StartingSave::Veteran};
-    const RoleCard leader = QZGetCardByDynamicId(QZGetTeamCardHeaderDynamicId(1).value_or(0));
 };
 
 TEST_F(Upgrade, AutoSelectTakesFreeCommonCardsThenPillsAndStopsAtTheCap) {

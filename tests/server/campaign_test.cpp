@@ -175,6 +175,19 @@ TEST_F(CampaignRules, RefusesWhatHasNotBeenEarned) {
     EXPECT_EQ(claim(4009, 2), errcode::Instance_RewardHaveCollect);
 }
 
+TEST_F(CampaignRules, AFamousBossLeavesFragments) {
+    play(StartingSave::Veteran);
+    const auto fragments = [&] {
+        std::map<int, int> held;
+        edit([&](Context& context) { held = context.player.read<Belongings>().fragments; });
+        return held;
+    };
+    const std::map<int, int> before = fragments();
+    for (const int stageId : meskar_instance.instancegroup.at(4007).instance)
+        EXPECT_TRUE(attempt(meskar_instance.instance.at(stageId).levels.front())) << stageId;
+    EXPECT_NE(fragments(), before);
+}
+
 TEST_F(CampaignRules, WoundsCarryFromGroupToGroup) {
     play(StartingSave::Rookie);
     ASSERT_EQ(start(firstStage), 0);

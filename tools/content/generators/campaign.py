@@ -1,5 +1,6 @@
 """The campaign: chapters, stages, difficulties, their enemies and everything that they drop."""
 
+import functools
 import itertools
 from dataclasses import dataclass
 
@@ -111,11 +112,21 @@ def fodder(stage, level):
     return goods(suited(PILLS, level))
 
 
+@functools.cache
+def fragment_heroes():
+    """Whose fragments each stage drops: a famous boss's own; the other stages share those who are no boss."""
+    stages = [stage for number in range(INTRODUCTORY_CHAPTERS + 1, len(CHAPTERS) + 1) for stage in stages_of(number)]
+    bosses = {stage: roster.by_name[stage.boss] for stage in stages}
+    others = itertools.cycle(hero for hero in roster.famous if hero not in bosses.values())
+    return {stage: boss if boss in roster.famous else next(others) for stage, boss in bosses.items()}
+
+
 def boss_loot(stage, difficulty):
-    boss = roster.by_name[stage.boss]
-    if boss in roster.famous and stage.number > INTRODUCTORY_CHAPTERS:
-        return [chance(50 + 25 * difficulty, goods(ids.card_fragment(boss), 2 + difficulty))]
-    return [chance(8, goods(boss.template()))] if boss.rating == "B" else []
+    boss, hero = roster.by_name[stage.boss], fragment_heroes().get(stage)
+    loot = [chance(8, goods(boss.template()))] if boss.rating == "B" else []
+    if hero is boss or (hero and difficulty > 0):
+        loot.append(chance(50 + 25 * difficulty, goods(ids.card_fragment(hero), 2 + difficulty)))
+    return loot
 
 
 def late_loot(stage, difficulty, level):

@@ -67,7 +67,7 @@ def add_fragment(tables, number, item_id, name, target, quality, star):
     is_card = target[0] == CARD
     needed = CARD_FRAGMENTS_NEEDED if is_card else EQUIP_FRAGMENTS_NEEDED
     add_item(tables, item_id, "card_fragment" if is_card else "equip_fragment", f"{name}碎片",
-             f"集齐{needed}个可合成{star}星{name}", "征战关卡、闯塔", mask=[target[1]],
+             f"集齐{needed}个可合成{star}星{name}", "征战关卡" if is_card else "困难关卡、闯塔", mask=[target[1]],
              type=CARD_FRAGMENT if is_card else EQUIP_FRAGMENT, quality=quality, star=star, sell=100, isBag=0,
              maxStack=999)
     tables.add("meskar_compose.compose", number, target=target, material=[FRAGMENT, item_id], number=needed,
