@@ -61,6 +61,11 @@ const RoleCard* chosenCard() {
     return screen->skillUpgradeHero ? findRoleCard(*screen->skillUpgradeHero) : nullptr;
 }
 
+/// Sends no request, unless a reconnect has cleared what the client knew of the study.
+void QZBackToStudy() {
+    QZRequestStudiesLoad();
+}
+
 void QZSelectWhoSkillUp() {
     const auto QZClickCardEvent = [](int dynamicId) { QZSkillUpgradeUI(dynamicId, {}); };
     const auto QZCloseCheckCardUI = [before = screen->skillUpgradeHero] { QZSkillUpgradeUI(before, {}); };
@@ -232,7 +237,7 @@ void QZSkillUpgradeUI(std::optional<int> skillUpgradeHero, BookList selectTab) {
         return;
     CQZsetNodeDestructor(root, [] { screen.clear(); });
     const Frame frame =
-        QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/xiuxing.png"}, .onBack = QZRequestStudiesLoad});
+        QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/xiuxing.png"}, .onBack = QZBackToStudy});
     *screen = {.skillUpgradeBack = frame.box, .skillUpgradeHero = skillUpgradeHero};
     _uiCreatePicture(frame.box, "newRes/ui/study/skill_title.png", {.at = titleAt});
     const NodeId slot = createCardSlot(frame.box, cardAt, QZSelectWhoSkillUp);

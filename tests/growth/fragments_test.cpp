@@ -65,6 +65,11 @@ TEST_F(Fragments, ComposingTakesWhatTheQuestionNamesAndARefusalNothing) {
     EXPECT_EQ(universal(), 0);
     EXPECT_EQ(QZGetGlobalCharMoney(), silver);
     EXPECT_EQ(data_role_card->rbegin()->second.id, QZGetTargetId(first));
+
+    QZClearFragInfo();
+    QZRequestFragInfo();
+    game.step();
+    EXPECT_EQ(stored(), (std::vector<FragmentStack>{{second, second, 76}}));
 }
 
 TEST_F(Fragments, AFullEquipmentBagBlocksCardsToo) {

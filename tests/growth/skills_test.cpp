@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include "cards/card_lookups.h"
+#include "cards/card_sort.h"
 #include "core/network.h"
+#include "growth/level_up_materials.h"
 #include "core/player.h"
 #include "data/errcode.h"
 #include "growth/growth_test.h"
@@ -158,9 +160,13 @@ TEST_F(Skills, ARefusedUpgradeChangesNothing) {
 }
 
 TEST_F(Skills, ThePickersKeepToTheirLimits) {
-    setSkill(leader.dynamicId, 10, 0);
+    std::vector<CardEntry> rows = QZGetCanUpgradeCard(QZGetRoleCardDataTaTble());
+    sortCards(rows, QZCardListSort);
+    setSkill(rows.at(0).dynamicId, 10, 0);
     show(0, {});
-    play("tap \"点击选择\"\nsee \"兵书不足\"\ntap \"" + QZGetResConfArticleName(leader.id) + R"("
+    play(R"(tap "点击选择"
+            see "兵书不足"
+            tap "等级:10/10"
             see "技能等级已经达到上限"
             tap "确定"
             tap "等级:5/10"
