@@ -92,10 +92,10 @@ void selectPage(bool selected) {
 void drawPageButtons(NodeId panel) {
     const auto QZClickFragAllSell = [] { selectPage(true); };
     const auto QZClickFragAllSellCancel = [] { selectPage(false); };
-    tab->frag_all_sell = _creatUi_Button(
-        panel, button_pic::tab_bg, "newRes/nb/label/quanxuanbenye.png", QZClickFragAllSell, pageButtonPlace);
-    tab->frag_all_sell_cancel = _creatUi_Button(
-        panel, button_pic::return_bg, "newRes/nb/label/quxiaogouxuan.png", QZClickFragAllSellCancel, pageButtonPlace);
+    tab->frag_all_sell = _creatUi_Button(panel, button_pic::tab_bg, "newRes/nb/label/quanxuanbenye.png",
+                                         QZClickFragAllSell, pageButtonPlace);
+    tab->frag_all_sell_cancel = _creatUi_Button(panel, button_pic::return_bg, "newRes/nb/label/quxiaogouxuan.png",
+                                                QZClickFragAllSellCancel, pageButtonPlace);
     CQZSpriteVisible(tab->frag_all_sell_cancel, false);
 }
 

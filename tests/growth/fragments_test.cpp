@@ -45,7 +45,9 @@ TEST_F(Fragments, EquipmentFragmentsAreListedByLevelWhetherOwnedOrNot) {
     own({{piece, 3}}, 0);
     EXPECT_EQ(QZGetFragInfo(ComposeType::equip).at(0), (FragmentStack{piece, piece, 3, ComposeType::equip}));
     EXPECT_TRUE(QZGetFragInfo(ComposeType::card).empty());
-    edit([&](server::Context& context) { context.player.profile().level = QZGetComposeDBMeterial(piece).showlevel - 1; });
+    edit([&](server::Context& context) {
+        context.player.profile().level = QZGetComposeDBMeterial(piece).showlevel - 1;
+    });
     EXPECT_TRUE(QZGetFragInfo(ComposeType::equip).empty());
 }
 
