@@ -1,0 +1,186 @@
+// Plays a journey against a server that lies. An input is a journey with a few more verbs (docs/testing.md), in which
+// a line that cannot be played is passed over. The journeys themselves are the seeds.
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "base/numbers.h"
+#include "base/text.h"
+#include "core/network.h"
+#include "core/player.h"
+#include "fuzz_target.h"
+#include "host/bridge/layers.h"
+#include "protocol/registry.h"
+#include "spoiler/spoiler.h"
+#include "support/journey.h"
+#include "support/screen.h"
+#include "support/test_game.h"
+
+namespace {
+
+/// Coarse frames make a battle cheap.
+constexpr int stepMs = 100;
+constexpr int pauseMs = 300;
+constexpr int64_t longestPlayMs = 400'000;
+constexpr size_t mostTries = 12;
+
+class HostilePlay {
+public:
+    HostilePlay() : game_({.stepMs = stepMs}) {
+        setLogSink([](LogLevel level, std::string_view line) {
+            const bool ruleThrew = level == LogLevel::Error && line.starts_with("stand-in:");
+            if (ruleThrew || isLogged(LogLevel::Debug))
+                fmt::print(stderr, "{}\n", line);
+            require(!ruleThrew, "the stand-in refuses what it cannot do");
+        });
+    }
+
+    void play(std::string_view script) {
+        for (const std::string_view line : splitText(script, '\n')) {
+            if (game_.elapsed() > longestPlayMs)
+                break;
+            logDebug("> {}", line);
+            playLine(splitText(trimmed(line), ' '), line);
+        }
+    }
+
+private:
+    /// Stands in the place of a message's handler, and passes the message on to it.
+    struct Interceptor {
+        HostilePlay* play;
+        ProtHandler handler;
+
+        void operator()(MessageView message) const { handler(play->intercept(message)); }
+    };
+
+    void playLine(const std::vector<std::string_view>& words, std::string_view line) {
+        const auto word = [&](size_t index) { return index < words.size() ? words[index] : ""; };
+        const auto number = [&](size_t index) { return static_cast<uint32_t>(parseInt(word(index)).value_or(0)); };
+        const std::string_view verb = word(0);
+        if (verb.empty() || verb.starts_with('#') || verb == "shot" || verb == "look" || verb == "not")
+            return;
+        if (verb == "spoil") {
+            spoilSeed_ = number(1);
+            spoilRarity_ = number(2);
+            return;
+        }
+        if (verb == "player")
+            return enter(server::startingSaveNamed(word(1)).value_or(server::StartingSave::Veteran));
+        if (!entered_)
+            enter(server::StartingSave::Veteran);
+
+        interceptHandlers();
+        Dice dice{number(1)};
+        if (verb == "forge")
+            forgeReply(dice);
+        else if (verb == "cheat")
+            forgeRequest(dice);
+        else if (verb == "poke")
+            poke(dice);
+        else if (verb == "draw")
+            game_.screen().drawScene();
+        else if (verb == "open" && !canAct())
+            return;
+        else if (!tryJourneyLine(game_, line) && verb == "tap")
+            poke(strayTaps_);
+    }
+
+    static bool canAct() { return QZGetGlobalCharLv() > 0 && CQZGetLayerTouchEnabled(); }
+
+    void enter(server::StartingSave save) {
+        entered_ = true;
+        if (save == server::StartingSave::New)
+            game_.launch();
+        else
+            game_.beginLogIn(save);
+        interceptHandlers();
+        game_.step(pauseMs);
+    }
+
+    /// Screens register handlers as they open, and a restart registers them all anew.
+    void interceptHandlers() {
+        handled_.clear();
+        for (const MessageType& type : messageCatalogue()) {
+            const ProtHandler handler = QZProtGetHandler(type.protId);
+            if (handler)
+                handled_.push_back(type.protId);
+            if (handler && !handler.target<Interceptor>())
+                QZProtRegHandler(type.protId, Interceptor{this, handler});
+        }
+    }
+
+    MessageView intercept(MessageView message) {
+        if (forging_)
+            return message;
+        spoiler_.learn(message);
+        latestReplies_.push_back(message.protId());
+        Dice dice{spoilSeed_, static_cast<uint32_t>(message.protId()), arrivals_[message.protId()]++};
+        if (spoilRarity_ == 0 || !dice.oneIn(spoilRarity_))
+            return message;
+        const AnyMessage spoiled = spoiler_.spoil(message, dice);
+        logDebug("spoiled: {}", describeMessage(spoiled));
+        AnyMessage& shared = QZProtGet(message.type());
+        message.type().assign(shared.record(), spoiled.record());
+        return shared;
+    }
+
+    /// The reply that the client waits for, one that it has just had, or any that it can handle.
+    int chooseReply(Dice& dice) {
+        const std::vector<int> sent = game_.sentIds();
+        if (dice.oneIn(3) && !sent.empty() && QZProtGetHandler(sent.back() + 1))
+            return sent.back() + 1;
+        if (dice.oneIn(3) && !latestReplies_.empty())
+            return latestReplies_.rbegin()[dice.below(std::min(latestReplies_.size(), mostTries))];
+        return dice.pick(handled_);
+    }
+
+    void forgeReply(Dice& dice) {
+        const AnyMessage reply = spoiler_.forge(*findMessageType(chooseReply(dice)), dice);
+        forging_ = true;
+        game_.push(reply);
+        forging_ = false;
+    }
+
+    /// Sends the server a spoiled copy of one of the latest requests.
+    void forgeRequest(Dice& dice) {
+        const std::vector<server::ReceivedMessage> sent = game_.server().received();
+        if (sent.empty())
+            return;
+        const server::ReceivedMessage& honest = sent.rbegin()[dice.below(std::min<size_t>(sent.size(), 3))];
+        QZNetSendProt(spoiler_.spoil(decodeMessage(honest.bytes).value(), dice));
+        game_.settle();
+    }
+
+    void poke(Dice& dice) {
+        std::vector<host::scene::Sighting> buttons = host::scene::sightings();
+        std::erase_if(buttons, [](const auto& seen) { return !seen.takesTouches; });
+        for (size_t tries = 0; tries < mostTries && !buttons.empty() && CQZGetLayerTouchEnabled(); ++tries) {
+            // What lies in front is the likelier to be in reach.
+            const size_t depth = dice.below(std::max<size_t>(buttons.size() >> tries / 2, 1));
+            if (const auto at = host::scene::tapPointOf(buttons.rbegin()[depth])) {
+                logDebug("tap {:.0f} {:.0f}", at->x, at->y);
+                tapAt(game_, *at);
+                break;
+            }
+        }
+        game_.step(pauseMs);
+    }
+
+    Spoiler spoiler_;
+    Dice strayTaps_{0};
+    uint32_t spoilSeed_ = 0;
+    uint32_t spoilRarity_ = 0;
+    std::map<int, uint32_t> arrivals_;
+    std::vector<int> handled_;
+    std::vector<int> latestReplies_;
+    bool entered_ = false;
+    bool forging_ = false;
+    TestGame game_;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    HostilePlay().play({reinterpret_cast<const char*>(data), size});
+    return 0;
+}
