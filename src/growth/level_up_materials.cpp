@@ -104,7 +104,7 @@ MaterialCandidates materialCandidates(int tagetId, const MaterialList& chosen) {
         if (unit != bag.end())
             chosenIds.push_back(unit->dID);
     }
-    std::ranges::stable_partition(bag, isChosen);
+    std::stable_partition(bag.begin(), bag.end(), isChosen);
 
     MaterialCandidates candidates{.bag = std::move(bag)};
     for (const int dID : chosenIds) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 2> secretFields = {"passwd", "sign"};
+constexpr std::array<std::string_view, 4> secretFields = {"passwd", "sign", "idfa", "deviceIdentification"};
 
 /// Control characters are escaped, so that a player's text cannot forge a line of the log.
 std::string quotedForLog(std::string_view text) {

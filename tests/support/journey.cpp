@@ -18,16 +18,25 @@
 
 namespace {
 
-constexpr int defaultPatienceMs = 10'000;
-constexpr int untilPatienceMs = 180'000;
+/// How long a line waits, unless it says otherwise.
+struct Patience {
+    int usualMs = 10'000;
+    int untilMs = 180'000;
+    int revealSteps = 400;
+};
+
+constexpr Patience littlePatience{.usualMs = 1500, .untilMs = 60'000, .revealSteps = 20};
 /// A player's pause after each action, in which a new screen slides in.
 constexpr int pauseMs = 320;
 /// How often the screen is looked at while waiting.
 constexpr int glanceMs = 60;
-constexpr int mostRevealSteps = 400;
+
+struct LineFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 [[noreturn]] void fail(const std::string& reason) {
-    throw std::runtime_error(reason);
+    throw LineFailure(reason);
 }
 
 /// The words of one line, taken from the front.
@@ -92,7 +101,7 @@ private:
 
 class Player {
 public:
-    Player(TestGame& game, std::string_view name) : game_(game), name_(name) {}
+    Player(TestGame& game, std::string_view name, Patience patience = {}) : game_(game), name_(name), patience_(patience) {}
 
     void play(Words& words) {
         static const std::map<std::string, void (Player::*)(Words&)> verbs = {
@@ -128,7 +137,7 @@ private:
         game_.step(pauseMs);
     }
 
-    bool waitFor(const std::function<bool()>& done, int patienceMs = defaultPatienceMs) {
+    bool waitFor(const std::function<bool()>& done, int patienceMs) {
         game_.settle();
         for (int waited = 0; !done(); waited += glanceMs) {
             if (waited >= patienceMs)
@@ -138,8 +147,8 @@ private:
         return true;
     }
 
-    static int takePatience(Words& words, int otherwise = defaultPatienceMs) {
-        return words.takeIf("within") ? words.takeNumber() : otherwise;
+    int takePatience(Words& words, std::optional<int> otherwise = {}) const {
+        return words.takeIf("within") ? words.takeNumber() : otherwise.value_or(patience_.usualMs);
     }
 
     /// Reads a place or a target, and gives what finds it on the screen of the moment.
@@ -154,9 +163,9 @@ private:
         return [target] { return tapPointOf(target); };
     }
 
-    Point reach(const std::function<std::optional<Point>()>& place, int patienceMs = defaultPatienceMs) {
+    Point reach(const std::function<std::optional<Point>()>& place, std::optional<int> patienceMs = {}) {
         std::optional<Point> at;
-        if (!waitFor([&] { return (at = place()).has_value(); }, patienceMs))
+        if (!waitFor([&] { return (at = place()).has_value(); }, patienceMs.value_or(patience_.usualMs)))
             fail("that is not on screen, or cannot be tapped");
         return *at;
     }
@@ -168,7 +177,7 @@ private:
             return game_.step(pauseMs);
         }
         const std::string goal = words.take();
-        const int64_t deadline = game_.elapsed() + takePatience(words, untilPatienceMs);
+        const int64_t deadline = game_.elapsed() + takePatience(words, patience_.untilMs);
         while (!isOnScreen(goal)) {
             if (game_.elapsed() > deadline)
                 fail("that never came");
@@ -189,9 +198,9 @@ private:
     void reveal(Words& words) {
         const auto place = takePlace(words);
         for (int step = 0; !place(); ++step) {
-            if (step == mostRevealSteps)
+            if (step == patience_.revealSteps)
                 fail("scrolling does not bring that into reach");
-            host::scene::wheelTurned(designSize.centre(), step < mostRevealSteps / 2 ? -2 : 2);
+            host::scene::wheelTurned(designSize.centre(), step < patience_.revealSteps / 2 ? -2 : 2);
             game_.step(pauseMs);
         }
     }
@@ -257,7 +266,7 @@ private:
         const int protId = words.takeNumber();
         const std::string_view fields = words.takeObject();
         std::string others;
-        if (!waitFor([&] { return wasSent(protId, fields, others); }))
+        if (!waitFor([&] { return wasSent(protId, fields, others); }, patience_.usualMs))
             fail("that was not sent" + others);
     }
 
@@ -310,9 +319,20 @@ private:
 
     TestGame& game_;
     std::string name_;
+    Patience patience_;
 };
 
 } // namespace
+
+bool tryJourneyLine(TestGame& game, std::string_view line) {
+    try {
+        Words words(line);
+        Player(game, "try", littlePatience).play(words);
+        return true;
+    } catch (const LineFailure&) {
+        return false;
+    }
+}
 
 void playJourney(TestGame& game, std::string_view script, std::string_view name) {
     Player player(game, name);

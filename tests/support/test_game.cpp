@@ -131,8 +131,8 @@ void TestGame::settle() {
 
 void TestGame::step(int64_t ms) {
     settle();
-    for (int64_t left = ms; left > 0; left -= frameMs) {
-        elapsed_ += std::min<int64_t>(left, frameMs);
+    for (int64_t left = ms; left > 0; left -= options_.stepMs) {
+        elapsed_ += std::min<int64_t>(left, options_.stepMs);
         settle();
     }
 }
@@ -149,7 +149,7 @@ bool TestGame::runUntil(const std::function<bool()>& done, int64_t limitMs) {
     while (!done()) {
         if (elapsed_ >= deadline)
             return false;
-        elapsed_ += frameMs;
+        elapsed_ += options_.stepMs;
         settle();
     }
     return true;

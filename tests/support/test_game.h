@@ -16,6 +16,8 @@ struct TestGameOptions {
     /// Seeds the client and the server.
     uint64_t seed = 1;
     int channelId = 100;
+    /// The simulated time from one frame to the next.
+    int stepMs = 20;
 };
 
 /// The real client against the real stand-in over loopback: headless, on one thread and on simulated time, the same

@@ -1,0 +1,171 @@
+// What the stand-in withstands: requests that no honest client sends, and its own sudden death.
+
+#include <climits>
+#include <csignal>
+#include <filesystem>
+
+#include <fmt/core.h>
+
+#include "base/log.h"
+#include "data/tables/item.h"
+#include "protocol/messages/cards.h"
+#include "protocol/messages/character.h"
+#include "protocol/messages/equipment.h"
+#include "protocol/messages/heartbeat.h"
+#include "server/frame/crypto.h"
+#include "server/frame/rules.h"
+#include "server/model/economy.h"
+#include "server/test_client.h"
+#include "spoiler/spoiler.h"
+
+using namespace server;
+
+namespace {
+
+class Abuse : public RulesTest {
+protected:
+    Abuse() {
+        setLogSink([](LogLevel level, std::string_view line) { EXPECT_NE(level, LogLevel::Error) << line; });
+        play(StartingSave::Veteran);
+    }
+    ~Abuse() override { setLogSink({}); }
+
+    /// The wallet and the belongings, as they are saved.
+    std::string possessions() {
+        SaveWriter out;
+        edit([&](Context& context) {
+            writeSave(out, std::as_const(context.player).profile());
+            writeSave(out, context.player.read<Belongings>());
+        });
+        return out.take();
+    }
+};
+
+void expectSoundPossessions(const Player& player) {
+    const Belongings& owned = player.read<Belongings>();
+    // No honest reward comes near this, and any overflow or hostile count passes it.
+    constexpr int implausible = 1 << 29;
+    for (const auto* counts : {&player.profile().wallet, &owned.items, &owned.fragments}) {
+        for (const auto& [id, count] : *counts)
+            EXPECT_TRUE(count >= 0 && count < implausible) << count << " of " << id;
+    }
+    for (const Team& team : owned.teams) {
+        for (const TeamMember& member : team.members)
+            EXPECT_TRUE(player.findCard(member.cardId));
+    }
+    for (const auto& [equipId, equip] : owned.equips)
+        EXPECT_TRUE(equip.wearer == 0 || player.findCard(equip.wearer));
+}
+
+TEST_F(Abuse, EveryRuleAnswersHostileValuesAndLeavesASoundSave) {
+    Spoiler spoiler;
+    for (const int query : {RoleCardsRequest::protId, ItemsRequest::protId, EquipListRequest::protId}) {
+        for (const AnyMessage& reply : ask(AnyMessage(*findMessageType(query))))
+            spoiler.learn(reply);
+    }
+    const Rules rules = gameRules();
+    Dice dice{1};
+    for (const MessageType& type : messageCatalogue()) {
+        if (!rules.find(type.protId))
+            continue;
+        SCOPED_TRACE(type.name);
+        const int tries = type.fields.empty() ? 2 : 60;
+        for (int tried = 0; tried < tries; ++tried) {
+            const AnyMessage request = spoiler.forge(type, dice);
+            ASSERT_FALSE(ask(request).empty()) << describeMessage(request);
+        }
+        edit([](Context& context) { expectSoundPossessions(context.player); });
+        // A false handshake signs the player out.
+        ASSERT_EQ(client.logIn(login).get<CharSelectMessage>().result, 0);
+    }
+}
+
+TEST_F(Abuse, NegativeRepeatedAndOverflowingOffersGainNothing) {
+    const int pill = std::ranges::find(meskar_item.item, ItemType::expPill, &ItemRow::type)->id;
+    int mainCard = 0;
+    int spareCard = 0;
+    int sparePiece = 0;
+    edit([&](Context& context) {
+        mainCard = context.player.addCard(role_card_min_id).id;
+        spareCard = context.player.addCard(role_card_min_id).id;
+        sparePiece = context.player.addEquip(equip_card_min_id).id;
+        charge(context, goodsOf(pill, context.player.itemCount(pill)));
+        grant(context, goodsOf(pill, 3));
+    });
+    const auto twice = [](int id) { return fmt::format("{0}|{0}", id); };
+    const auto pills = [&](int first, int second) { return fmt::format("{0}_{1}|{0}_{2}", pill, first, second); };
+
+    std::vector<AnyMessage> cheats;
+    cheats.emplace_back(SellCardsRequest{.roleCardStr = twice(spareCard)});
+    cheats.emplace_back(CardLevelUpRequest{.upCardDynamicId = mainCard, .roleCardStr = twice(spareCard)});
+    cheats.emplace_back(CardLevelUpRequest{.upCardDynamicId = mainCard, .roleCardStr = std::to_string(mainCard)});
+    cheats.emplace_back(EquipSellRequest{.sellStr = twice(sparePiece)});
+    for (const std::string& offer : {pills(-5, 8), pills(2, 2), pills(INT_MAX, INT_MAX), pills(INT_MIN, 1)}) {
+        cheats.emplace_back(SellCardsRequest{.funcCardStr = offer});
+        cheats.emplace_back(CardLevelUpRequest{.upCardDynamicId = mainCard, .funcCardStr = offer});
+    }
+    const std::string before = possessions();
+    for (const AnyMessage& cheat : cheats) {
+        ask(cheat);
+        EXPECT_TRUE(possessions() == before) << describeMessage(cheat);
+    }
+
+    // The same goods are taken when they are offered honestly.
+    const SellCardsRequest sale{.roleCardStr = std::to_string(spareCard), .funcCardStr = fmt::format("{}_1", pill)};
+    EXPECT_EQ(ask(sale).get<SellCardsReply>().result, 0);
+    EXPECT_EQ(ask(CardLevelUpRequest{.upCardDynamicId = mainCard, .funcCardStr = pills(1, 1)}).get<CardLevelUpReply>().result, 0);
+    EXPECT_EQ(ask(EquipSellRequest{.sellStr = std::to_string(sparePiece)}).get<EquipSellReply>().result, 0);
+}
+
+TEST_F(Abuse, GarbageOnTheAccountPortClosesThatConnectionOnly) {
+    using namespace std::string_literals;
+    TestSocket halfway(standIn, standIn.accountPort());
+    halfway.write("GET /getserverstatus?sname=s1 HT");
+    for (const std::string& garbage :
+         {"\xff\0\xfe"s, ""s, "GET /login?account=%&password=%u%ff%0 HTTP/1.1"s, "GET  HTTP/9"s,
+          "POST /login HTTP/1.1\r\nContent-Length: 99999999999999999999"s,
+          "GET /web/talmirnotice_108.html HTTP/1.1\r\nRange: bytes=99999-5,-0,7-99999999999999999999"s,
+          "GET /web/talmirnotice_108.html HTTP/1.1\r\nRange: bytes=99999999-"s,
+          "GET /web/talmirnotice_108.html HTTP/1.1\r\nRange: bytes=" + std::string(7000, '1') + "-"}) {
+        TestSocket other(standIn, standIn.accountPort());
+        other.write(garbage + "\r\n\r\n");
+        other.read();
+        EXPECT_TRUE(other.isClosed()) << garbage;
+    }
+    halfway.write("TP/1.1\r\n\r\n");
+    EXPECT_TRUE(halfway.read().ends_with("status=1"));
+    EXPECT_EQ(ask(HeartbeatRequest{}).get<HeartbeatReply>().systemtime, standIn.now());
+}
+
+TEST(SavesDeathTest, SigkillLosesNothingThatWasConfirmed) {
+    StandInOptions options = testOptions();
+    options.dataFolder = testing::TempDir() + "five-banners-" + randomHex(8);
+    LoginData login;
+    int cardId = 0;
+    int silverBefore = 0;
+    {
+        StandIn first(options);
+        login = first.createPlayer(StartingSave::Rookie);
+        first.editPlayer(login.charId, [&](Context& context) {
+            cardId = context.player.addCard(role_card_min_id).id;
+            silverBefore = context.player.amount(rewardsType::money);
+        });
+    }
+
+    const auto sellAndDie = [&] {
+        StandIn doomed(options);
+        TestClient client(doomed);
+        client.logIn(login);
+        if (client.ask(SellCardsRequest{.roleCardStr = std::to_string(cardId)}).get<SellCardsReply>().result == 0)
+            std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(sellAndDie(), testing::KilledBySignal(SIGKILL), "");
+
+    StandIn(options).editPlayer(login.charId, [&](Context& context) {
+        EXPECT_FALSE(context.player.findCard(cardId));
+        EXPECT_GT(context.player.amount(rewardsType::money), silverBefore);
+    });
+    std::filesystem::remove_all(options.dataFolder);
+}
+
+} // namespace
