@@ -96,7 +96,7 @@ std::vector<int> sortedTasks() {
     std::vector<int> ids;
     for (const auto& [taskId, progress] : tasks->taskInfo)
         ids.push_back(taskId);
-    std::ranges::stable_partition(ids, isTaskFinished);
+    std::stable_partition(ids.begin(), ids.end(), isTaskFinished);
     return ids;
 }
 
