@@ -52,7 +52,8 @@ bool usesOwnAccounts() {
 }
 
 void addSoundToggle(std::string_view label, Point at, const char* key, void (*setPlaying)(int)) {
-    const NodeId toggle = _creatUi_Button(screen->soundBox, "newRes/ui/systemSetting/toggle.png", {}, {.at = at});
+    const NodeId toggle =
+        _creatUi_Button(screen->soundBox, "newRes/ui/systemSetting/toggle.png", {}, ButtonOptions{.at = at});
     const NodeId tick =
         _uiCreatePicture(toggle, "newRes/np/tick.png", {.at = centreOf(toggle), .visible = CQZGetXMLData(key) == 1});
     CQZSpriteSetTapHandler(toggle, [tick, setPlaying] {

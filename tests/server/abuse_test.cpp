@@ -113,7 +113,9 @@ TEST_F(Abuse, NegativeRepeatedAndOverflowingOffersGainNothing) {
     // The same goods are taken when they are offered honestly.
     const SellCardsRequest sale{.roleCardStr = std::to_string(spareCard), .funcCardStr = fmt::format("{}_1", pill)};
     EXPECT_EQ(ask(sale).get<SellCardsReply>().result, 0);
-    EXPECT_EQ(ask(CardLevelUpRequest{.upCardDynamicId = mainCard, .funcCardStr = pills(1, 1)}).get<CardLevelUpReply>().result, 0);
+    EXPECT_EQ(
+        ask(CardLevelUpRequest{.upCardDynamicId = mainCard, .funcCardStr = pills(1, 1)}).get<CardLevelUpReply>().result,
+        0);
     EXPECT_EQ(ask(EquipSellRequest{.sellStr = std::to_string(sparePiece)}).get<EquipSellReply>().result, 0);
 }
 

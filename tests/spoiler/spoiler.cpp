@@ -18,8 +18,19 @@ namespace {
 
 constexpr std::array extremeNumbers = {INT_MAX, INT_MAX, INT_MAX - 1, INT_MIN, INT_MIN + 1, 1 << 30, -(1 << 30),
                                        65536,   1000,    100,         -1,      -2,          0};
-constexpr std::array oddTexts = {"",    "|",     "_",   "||__,,;;", "%s%n%d",   "\xFF\xC3", "𠀀😀",
-                                 "nan", "1e308", "-0.5", "\n\n",     "<b>&#0;", "99999999999999999999"};
+constexpr std::array oddTexts = {"",
+                                 "|",
+                                 "_",
+                                 "||__,,;;",
+                                 "%s%n%d",
+                                 "\xFF\xC3",
+                                 "𠀀😀",
+                                 "nan",
+                                 "1e308",
+                                 "-0.5",
+                                 "\n\n",
+                                 "<b>&#0;",
+                                 "99999999999999999999"};
 constexpr std::string_view digits = "0123456789";
 constexpr size_t mostRepeats = 40;
 constexpr size_t mostMadeUpRecords = 6;

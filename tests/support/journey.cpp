@@ -101,7 +101,8 @@ private:
 
 class Player {
 public:
-    Player(TestGame& game, std::string_view name, Patience patience = {}) : game_(game), name_(name), patience_(patience) {}
+    Player(TestGame& game, std::string_view name, Patience patience = {})
+        : game_(game), name_(name), patience_(patience) {}
 
     void play(Words& words) {
         static const std::map<std::string, void (Player::*)(Words&)> verbs = {
