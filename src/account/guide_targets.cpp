@@ -5,6 +5,7 @@
 #include "account/guide.h"
 #include "base/game_state.h"
 #include "base/numbers.h"
+#include "host/bridge/focus.h"
 #include "host/bridge/nodes.h"
 
 namespace {
@@ -31,6 +32,7 @@ void QZGuideRegTargetWithObjId(NodeId node, const GuideTarget& target) {
     registry->globalGuideTargetTab[target.text] = node;
     registry->globalGuideObjTab[node] = target.text;
     CQZOnNodeDestroyed(node, QZGuideDeleteTargetWithObjId);
+    CQZOnNodeTapped(node, QZGuideObjEventHandler);
     QZGuideRenderWithTarget(target, GuideRender::draw);
 }
 

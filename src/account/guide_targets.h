@@ -15,6 +15,7 @@ enum class GuideTargetId {
     shopButton = 10,
     tasksButton = 11,
     thirdTeamButton = 13,
+    closingWords = 14, ///< no screen's: the overlay itself stands for it
     boxArrow = 15,
     furnaceButton = 16,
     heroLadderButton = 17,
@@ -110,5 +111,5 @@ void QZGuideDeleteTargetWithObjId(NodeId node);
 
 /// The node that holds a target, or none.
 NodeId guideNodeOf(const GuideTarget& target);
-/// The player touched a node that a step points at: reports its target's event.
+/// The player tapped a node: if it is registered, reports its target's event.
 void QZGuideObjEventHandler(NodeId node);

@@ -11,6 +11,8 @@
 #include "account/account_forms.h"
 #include "account/binding.h"
 #include "account/creation_screen.h"
+#include "account/guide.h"
+#include "account/guide_overlay.h"
 #include "account/login.h"
 #include "account/login_screen.h"
 #include "account/opening_story.h"

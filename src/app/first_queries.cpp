@@ -59,7 +59,7 @@ constexpr Step steps[] = {
     // Mail: 33001
     [] { notBuiltYet("social"); },
     // Tutorial progress: 3500
-    [] { notBuiltYet("account"); },
+    QZGuideInitData,
     // Strengthening stones: 20516
     QZRequestStrongStone,
     // The saved requests: 101, 709, 30007, 35111, 35121

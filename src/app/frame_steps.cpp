@@ -19,6 +19,8 @@ constexpr FrameStep steps[] = {
     QZBatLoop,
     // The furnace shop's refresh
     [](int64_t) { notBuiltYet("equipment"); },
+    // The tutorial overlay, last, so that it sees the screen as it will be drawn
+    [](int64_t) { updateGuideOverlay(); },
 };
 
 } // namespace

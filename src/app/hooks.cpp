@@ -20,10 +20,10 @@ void wireOpeningStory(CoreHooks& hooks) {
 }
 
 void wireTutorial(CoreHooks& hooks) {
-    hooks.CQZGuideRemoveOnSprite = [] { notBuiltYet("account", Announce::never); };
-    hooks.QZGuideRenderFlagInit = [](bool) { notBuiltYet("account", Announce::never); };
-    hooks.QZGuideSetStatusWithOpenId = [](int) { notBuiltYet("account", Announce::never); };
-    hooks.QZGuideSetStatusWithLevel = [](int) { notBuiltYet("account", Announce::never); };
+    hooks.CQZGuideRemoveOnSprite = CQZGuideRemoveOnSprite;
+    hooks.QZGuideRenderFlagInit = QZGuideRenderFlagInit;
+    hooks.QZGuideSetStatusWithOpenId = QZGuideSetStatusWithOpenId;
+    hooks.QZGuideSetStatusWithLevel = QZGuideSetStatusWithLevel;
 }
 
 void wireCity(CoreHooks& hooks) {

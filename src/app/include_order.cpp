@@ -73,7 +73,7 @@ constexpr Step steps[] = {
     initFragmentStore,
     initFragmentScreen,
     // guide: the tutorial
-    [] { notBuiltYet("account"); },
+    initGuide,
     // email
     [] { notBuiltYet("social"); },
     // loginReward

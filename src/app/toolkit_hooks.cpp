@@ -71,7 +71,7 @@ void wireCards(ToolkitHooks& hooks) {
 }
 
 void wireTutorial(ToolkitHooks& hooks) {
-    hooks.CQZGuideOnSpritePause = [] { notBuiltYet("account", Announce::never); };
+    hooks.CQZGuideOnSpritePause = CQZGuideOnSpritePause;
 }
 
 void wireCampaign(ToolkitHooks& hooks) {

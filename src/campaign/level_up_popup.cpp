@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "account/guide.h"
+#include "account/guide_overlay.h"
 #include "campaign/campaign_texts.h"
 #include "campaign/result_screen.h"
 #include "data/row_search.h"

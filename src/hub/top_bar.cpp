@@ -40,7 +40,7 @@ constexpr Point countdownAt{622, 39};
 constexpr int nameStyle = 3;
 constexpr int moneyStyle = 2;
 constexpr int diamondStyle = 12;
-constexpr int staminaStyle = 6;
+constexpr int staminaStyle = 1;
 constexpr int countdownStyle = 12;
 
 struct TopBar {

@@ -2,12 +2,12 @@
 
 #include "data/sheet.h"
 
-/// The values of a step's `type`. The three pointing types differ in their look only.
+/// The values of a step's `type`.
 namespace GuideStepType {
-constexpr int point = 1;
-constexpr int pointFreely = 2;
+constexpr int point = 1;       ///< dims the screen, and only the target takes taps
+constexpr int pointFreely = 2; ///< a hint that leaves the screen as it is
 constexpr int dialogue = 3;
-constexpr int pointLast = 5;
+constexpr int remark = 5; ///< the tip without the hand
 } // namespace GuideStepType
 
 /// Keyed by guide id times 100 plus step.
@@ -20,7 +20,8 @@ struct GuideStepRow : SheetRow {
     std::string targetId; ///< a numeric target is held as its digits; "" none
     std::optional<int> dialogID;
     std::vector<std::string> extraTarget; ///< further targets that complete the step
-    FIELDS(guideId, step, type, targetId, dialogID, extraTarget)
+    std::string tip;                      ///< what the adviser says beside the target
+    FIELDS(guideId, step, type, targetId, dialogID, extraTarget, tip)
 };
 
 /// What starts and ends a guide, keyed by guide id.

@@ -28,6 +28,7 @@ struct CellDrag {
 /// The callbacks of a node. Most nodes have none, so they are kept apart.
 struct Handlers {
     NodeHandler tap;
+    NodeHandler tapWatcher;
     NodeHandler touchBegan;
     NodeHandler touchEnded;
     bool longTouchTaps = false;

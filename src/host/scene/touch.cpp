@@ -56,15 +56,39 @@ const Handlers* handlersOf(NodeId id) {
     return node ? node->handlersIfAny() : nullptr;
 }
 
-} // namespace
-
-Hit hitTest(Point at) {
+Hit unfocusedHit(Point at) {
     Hit hit;
     if (!stage().find(stage().busyIndicator))
         search(stage().root(), {}, at, false, hit);
     else if (!search(stage().layer(Layer::MsgBox), {}, at, false, hit))
         hit.blocker = stage().busyIndicator;
     return hit;
+}
+
+bool landsWithin(Point at, const Node& node) {
+    const Node* target = stage().find(unfocusedHit(at).target);
+    return target && target->isWithin(node);
+}
+
+} // namespace
+
+Hit hitTest(Point at) {
+    const NodeId focus = stage().touch.focus;
+    if (!reachableBox(focus))
+        return unfocusedHit(at);
+    return landsWithin(at, *stage().find(focus)) ? Hit{.target = focus} : Hit{.blocker = focus};
+}
+
+std::optional<Rect> reachableBox(NodeId id) {
+    const Node* node = stage().find(id);
+    if (!node || !node->touchable || !node->takesTouches())
+        return std::nullopt;
+    const Rect whole = boundsOf(node->box(), node->toCanvas());
+    Rect shown = intersection(whole, wholeCanvas);
+    for (const Node* ancestor = node->parent; ancestor; ancestor = ancestor->parent)
+        if (ancestor->clips)
+            shown = intersection(shown, boundsOf(ancestor->box(), ancestor->toCanvas()));
+    return landsWithin(whole.centre(), *node) && shown.contains(whole.centre()) ? std::optional(shown) : std::nullopt;
 }
 
 void TouchInput::began(Point at) {
@@ -168,8 +192,11 @@ void TouchInput::finish(bool lifted) {
     if (const Handlers* handlers = handlersOf(hit_.target))
         invoke(handlers->touchEnded, hit_.target);
     // Since the finger came down, a box may have opened over the node, or the node may have been switched off.
-    Node* target = stage().find(hit_.target);
-    if (phase == Phase::Pressing && lifted && target && hitTest(origin_).target == hit_.target)
+    if (phase != Phase::Pressing || !lifted || hitTest(origin_).target != hit_.target)
+        return;
+    if (const Handlers* handlers = handlersOf(hit_.target))
+        invoke(handlers->tapWatcher, hit_.target);
+    if (Node* target = stage().find(hit_.target))
         target->tapped(unapply(target->toCanvas(), origin_).value_or(Point{}));
 }
 

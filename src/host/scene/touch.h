@@ -3,6 +3,7 @@
 #include "host/bridge/types.h"
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace host {
@@ -14,13 +15,17 @@ struct Hit {
     std::vector<NodeId> scrollers; ///< the nodes that could take a drag, topmost first
 };
 
-/// Looks through the scene from the front. The busy indicator counts; the touch lock does not.
+/// Looks through the scene from the front. The busy indicator and the focus count; the touch lock does not.
 Hit hitTest(Point at);
+
+/// The part of the canvas in which a node shows, if a tap on its middle would reach it but for the focus.
+std::optional<Rect> reachableBox(NodeId id);
 
 /// Turns one finger's events into presses, taps, scrolling and drag and drop.
 class TouchInput {
 public:
     bool enabled = true;
+    NodeId focus; ///< while this node can be reached, no other can
 
     void began(Point at);
     void moved(Point at);

@@ -1,4 +1,5 @@
 #include "host/bridge/buttons.h"
+#include "host/bridge/focus.h"
 #include "host/scene/stage.h"
 
 using namespace host;
@@ -69,4 +70,16 @@ void CQZSetCellMoveScene(NodeId cell, NodeId scene) {
 void CQZSetCellTarget(NodeId cell, NodeId target) {
     if (Node* node = stage().find(cell))
         node->handlers().drag.targets.push_back(target);
+}
+
+std::optional<Rect> CQZSpriteGetReachableBox(NodeId node) {
+    return reachableBox(node);
+}
+
+void CQZSetTouchFocus(NodeId node) {
+    stage().touch.focus = node;
+}
+
+void CQZOnNodeTapped(NodeId node, NodeHandler watcher) {
+    setHandler(node, &Handlers::tapWatcher, std::move(watcher));
 }

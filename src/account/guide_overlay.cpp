@@ -1,0 +1,127 @@
+#include "account/guide_overlay.h"
+
+#include "account/guide_pointer.h"
+#include "base/game_state.h"
+#include "base/numbers.h"
+#include "campaign/story.h"
+#include "core/scenes.h"
+#include "data/tables/guide.h"
+#include "host/bridge/focus.h"
+#include "host/bridge/scene.h"
+
+namespace {
+
+struct Step {
+    int guideId = 0;
+    NodeId node;
+    int type = 0;
+    std::string target;
+
+    bool operator==(const Step&) const = default;
+};
+
+struct Overlay {
+    std::optional<Step> step;
+    /// The dialogue that the story player has. It outlives a reconnect, as the story does.
+    std::optional<Step> telling;
+    bool paused = false;
+    GuidePointer pointer;
+    /// The node of the target `closingWords`: a tap anywhere.
+    NodeId catcher;
+};
+
+GameState<Overlay> overlay;
+
+bool liesInPopup(NodeId node) {
+    while (node && node != CQZLayerNode(Layer::Popup))
+        node = CQZSpriteGetParent(node);
+    return static_cast<bool>(node);
+}
+
+bool mustStandAside(const Step& step) {
+    return overlay->paused || overlay->telling || !CQZGetLayerTouchEnabled() || CQZIsRequestRunning() ||
+           CQZGetMsgBoxLayerChildCount() > 0 || (CQZGetPopLayerChildCount() > 0 && !liesInPopup(step.node));
+}
+
+void removePointer() {
+    overlay->pointer.remove();
+    CQZSetTouchFocus({});
+    CQZSpriteVisible(overlay->catcher, false);
+}
+
+void CQZGuideDialogHandler() {
+    const std::optional<Step> told = std::exchange(overlay->telling, {});
+    if (told && told == overlay->step)
+        QZGuideNextStep(told->guideId);
+}
+
+void tell(const Step& step) {
+    overlay->telling = step;
+    QZGuidePicShowCreated();
+    QZEnterGuideStory(parseInt(step.target).value_or(0), CQZGuideDialogHandler);
+}
+
+void pointAt(const Step& step) {
+    CQZSpriteVisible(overlay->catcher, step.node == overlay->catcher);
+    const std::optional<Rect> box = CQZSpriteGetReachableBox(step.node);
+    if (!box) {
+        removePointer();
+        return;
+    }
+    if (!overlay->pointer.isShown())
+        overlay->pointer.show(step.type, guideTipOf(step.guideId));
+    overlay->pointer.moveTo(*box);
+    CQZSetTouchFocus(step.type == GuideStepType::pointFreely ? NodeId{} : step.node);
+}
+
+/// Keeps a node under the target `closingWords` for as long as a step waits on it.
+void keepCatcher() {
+    if (!QZGuideGetDataIndexByTargetId(GuideTargetId::closingWords)) {
+        CQZSpriteDelete(std::exchange(overlay->catcher, {}));
+    } else if (!CQZSpriteExists(overlay->catcher)) {
+        overlay->catcher = CQZStandbyCreate();
+        CQZStandbySetSelector(overlay->catcher, [] {});
+        CQZSpriteVisible(overlay->catcher, false);
+        CQZAddSpriteToMsgTextLayer(overlay->catcher, GuidePointer::z);
+        QZGuideRegTargetWithObjId(overlay->catcher, GuideTargetId::closingWords);
+    }
+}
+
+} // namespace
+
+void CQZGuideRender(int guideId, NodeId node, int type, const GuideTarget& target, GuideRender flag) {
+    const Step step{guideId, node, type, target.text};
+    // A finished step is hidden after its successor has been drawn.
+    if (flag == GuideRender::hide && step != overlay->step)
+        return;
+    overlay->step = flag == GuideRender::draw ? std::optional(step) : std::nullopt;
+    removePointer();
+}
+
+void CQZGuideOnSpritePause() {
+    overlay->paused = true;
+    removePointer();
+}
+
+void CQZGuideOnSpriteResume() {
+    overlay->paused = false;
+}
+
+void CQZGuideRemoveOnSprite() {
+    overlay->step.reset();
+    overlay->paused = false;
+    removePointer();
+}
+
+void updateGuideOverlay() {
+    keepCatcher();
+    if (!overlay->step)
+        return;
+    const Step step = *overlay->step;
+    if (mustStandAside(step))
+        removePointer();
+    else if (step.type != GuideStepType::dialogue)
+        pointAt(step);
+    else if (!QZGameSceneIsBattle())
+        tell(step);
+}
