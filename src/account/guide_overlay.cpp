@@ -24,6 +24,8 @@ struct Overlay {
     std::optional<Step> step;
     /// The dialogue that the story player has. It outlives a reconnect, as the story does.
     std::optional<Step> telling;
+    /// A dialogue that was heard to its end, until its step has been completed.
+    std::optional<Step> told;
     bool paused = false;
     GuidePointer pointer;
     /// The node of the target `closingWords`: a tap anywhere.
@@ -49,10 +51,15 @@ void removePointer() {
     CQZSpriteVisible(overlay->catcher, false);
 }
 
+/// After a reconnect a dialogue may end before its step has been drawn again.
+void completeToldStep() {
+    if (overlay->told && overlay->told == overlay->step)
+        QZGuideNextStep(std::exchange(overlay->told, {})->guideId);
+}
+
 void CQZGuideDialogHandler() {
-    const std::optional<Step> told = std::exchange(overlay->telling, {});
-    if (told && told == overlay->step)
-        QZGuideNextStep(told->guideId);
+    overlay->told = std::exchange(overlay->telling, {});
+    completeToldStep();
 }
 
 void tell(const Step& step) {
@@ -115,6 +122,7 @@ void CQZGuideRemoveOnSprite() {
 
 void updateGuideOverlay() {
     keepCatcher();
+    completeToldStep();
     if (!overlay->step)
         return;
     const Step step = *overlay->step;

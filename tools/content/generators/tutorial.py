@@ -43,7 +43,7 @@ def remark(words):
 
 def from_the_box(target, name):
     """The way to a button of the fold-out box. The city's button comes first, since it also shuts an open box."""
-    return Step(1, "请先回到主城。"), Step(15, "点这里，展开功能匣。"), Step(target, f"点击「{name}」。")
+    return Step(1, "请先回到主城。"), Step(15, "点击「更多」。"), Step(target, f"点击「{name}」。")
 
 
 GUIDES = {
@@ -75,7 +75,7 @@ GUIDES = {
     4: Guide(on_opening(50), ("主公威名日盛，如今可以派四名武将上阵了。", "出战之前，别忘了把空位补上。")),
     5: Guide(on_opening(57), ("各路豪杰都愿来助阵了。", "出战前挑一位援军，还能得到友情点。"),
              (Step(52, "就请这位豪杰助阵吧。"),)),
-    6: Guide(on_opening(FURNACE), ("炼化炉造好了，就收在功能匣里。", "用不上的武将可以炼成魂玉，再到神秘商店换取宝物。"),
+    6: Guide(on_opening(FURNACE), ("炼化炉造好了，就在主城的「更多」里。", "用不上的武将可以炼成魂玉，再到神秘商店换取宝物。"),
              (*from_the_box(16, "炼化炉"), Step(481, "点这里，放入用不上的武将。", HINT))),
     7: Guide(on_opening(17), ("击败名将时，常能得到他们的碎片。", "集齐碎片，便能直接请来七星名将。"),
              from_the_box(19, "碎片")),

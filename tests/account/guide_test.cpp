@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "account/guide.h"
+#include "account/guide_overlay.h"
+#include "core/network.h"
+#include "core/unlock_gate.h"
+#include "host/bridge/scene.h"
+#include "protocol/messages/function_open.h"
+#include "protocol/messages/guide.h"
+#include "support/journey.h"
+#include "support/screen.h"
+#include "support/test_game.h"
+
+namespace {
+
+using server::StartingSave;
+using Reports = std::vector<std::string>;
+
+class GuideTest : public testing::Test {
+protected:
+    /// Logs in a player who is through with the tutorial, but for one guide that the server has at a step.
+    void logInWith(const std::string& progress, StartingSave save = StartingSave::Rookie) {
+        game.logIn(save);
+        QZNetSendProt(GuideStepRequest{.newcode = progress});
+        game.settle();
+        game.server().clearReceived();
+        QZGuideInitData();
+        game.step(1000);
+    }
+
+    /// What has been reported since the last call.
+    Reports reports() {
+        game.settle();
+        Reports codes;
+        for (const GuideStepRequest& request : game.sent<GuideStepRequest>())
+            codes.push_back(request.newcode);
+        game.server().clearReceived();
+        return codes;
+    }
+
+    void play(std::string_view lines) { playJourney(game, lines, "guide"); }
+
+    TestGame game;
+};
+
+TEST_F(GuideTest, AnInterruptedGuideStartsAgainUnlessItIsPastItsKeyStep) {
+    logInWith("2,12");
+    EXPECT_EQ(reports(), Reports{"2,1"});
+    logInWith("2,13");
+    EXPECT_EQ(reports(), (Reports{"2,0", "3,1"}));
+    play("see 靠升星来突破");
+}
+
+TEST_F(GuideTest, NothingStartsBeforeTheListAndMalformedEntriesAreSkipped) {
+    game.logIn(StartingSave::Rookie);
+    game.server().refuseNext(1, GuideProgressRequest::protId);
+    QZGuideInitData();
+    game.settle();
+    QZGuideActiveGuide(4);
+    EXPECT_EQ(reports(), Reports{});
+
+    game.push(GuideProgressReply{.newGuidestr = "|x,1|7|4,-3|2147483647,5|1,0", .result = 0});
+    game.step(500);
+    EXPECT_EQ(reports(), Reports{});
+    EXPECT_FALSE(isOnScreen("徐庶"));
+}
+
+TEST_F(GuideTest, GuidesStartOnceByTheirRulesAndOneGivesWayToTheNext) {
+    game.logIn(StartingSave::New);
+    game.step(1000);
+    EXPECT_EQ(reports(), Reports{"1,1"});
+
+    play("tap 领取奖励\ntap 确认\nsee 黄巾贼已经杀到");
+
+    QZGuideSetStatusWithDup(40001, GuideStageState::opened);
+    QZGuideSetStatusWithLevel(1000); // the battle-speed guide names level 999, which must be met exactly
+    QZGuideTargetEventHandler(GuideTargetId::startBattle);
+    EXPECT_EQ(reports(), Reports{});
+
+    game.push(FeatureOpenedPush{.id = 31});
+    EXPECT_EQ(reports(), (Reports{"9,1", "1,0"}));
+    QZGuideNextStep(9);
+    QZGuideSetStatusWithOpenId(31);
+    EXPECT_EQ(reports(), (Reports{"8,1", "9,0"}));
+}
+
+TEST_F(GuideTest, ANumberedTargetMovesANamedOneStaysAndBothGoWithTheirNode) {
+    const NodeId first = CQZSpriteNew();
+    const NodeId second = CQZSpriteNew();
+    const GuideTarget named(GuidePrefix::task, 12);
+    for (const NodeId node : {first, second})
+        QZGuideRegTargetWithObjId(node, GuideTargetId::startBattle);
+    EXPECT_EQ(guideNodeOf(GuideTarget("51")), second);
+    for (const NodeId node : {first, second})
+        QZGuideRegTargetWithObjId(node, named);
+    EXPECT_EQ(guideNodeOf(named), first);
+    EXPECT_FALSE(guideNodeOf(GuideTargetId::startBattle));
+    CQZSpriteDelete(first);
+    EXPECT_FALSE(guideNodeOf(named));
+}
+
+TEST_F(GuideTest, WhatWaitsForADialogueRunsOnceWhenItCloses) {
+    logInWith("4,1");
+    int runs = 0;
+    EXPECT_TRUE(QZGuideGetPicShowStatus([&] { ++runs; }));
+    play("shot fourth-slot\ntap 320 480\ntap 320 480");
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(reports(), Reports{"4,0"});
+    EXPECT_FALSE(QZGuideGetPicShowStatus([&] { ++runs; }));
+}
+
+TEST_F(GuideTest, TheOverlayGivesWayToBoxesPausesAndTargetsOutOfReach) {
+    logInWith("1,1");
+    play("tap 320 480 until 率军出城\nnot tap 升级");
+    CQZMsgBoxCreateWithString("且慢");
+    play("not see 率军出城\ntap 确定\nsee 率军出城");
+    CQZGuideOnSpritePause();
+    play("wait 500\nnot see 率军出城 within 0");
+    CQZGuideOnSpriteResume();
+    play("see 率军出城");
+
+    const NodeId target = guideNodeOf(GuideTargetId::campaignButton);
+    const Point place = CQZGetSpritePosition(target);
+    const Callback mishaps[] = {[&] { CQZSpriteVisible(target, false); }, [&] { CQZButtonEnable(target, true); },
+                                [&] { CQZSetSpritePosition(target, {-500, 0}); }};
+    for (const Callback& mishap : mishaps) {
+        mishap();
+        EXPECT_TRUE(tapPointOf({.name = "升级"}));
+        play("not see 率军出城");
+        CQZSpriteVisible(target, true);
+        CQZButtonEnable(target, false);
+        CQZSetSpritePosition(target, place);
+        play("see 率军出城");
+    }
+}
+
+TEST_F(GuideTest, ALostLinkStartsTheGuideAgainAndTellsItsDialogueOnce) {
+    logInWith("1,1");
+    play(R"(see 黄巾贼已经杀到
+            server drop
+            wait 3000
+            tap 320 480
+            tap 320 480
+            see 率军出城
+            tap 征战
+            see 就从这一章开始
+            server drop
+            see 黄巾贼已经杀到
+            tap 320 480 until 率军出城
+            tap 征战
+            see 就从这一章开始)");
+}
+
+struct LaterGuide {
+    int id;
+    const char* journey;
+};
+
+class LaterGuideTest : public GuideTest, public testing::WithParamInterface<LaterGuide> {};
+
+TEST_P(LaterGuideTest, CanBeTappedToItsEnd) {
+    const std::string id = std::to_string(GetParam().id);
+    logInWith(id + ",1", StartingSave::Veteran);
+    playJourney(game, GetParam().journey, "guide-" + id);
+    play(R"(sent 3502 {"newcode": ")" + id + R"(,0"})");
+    play("not see guide/hand.png");
+}
+
+constexpr LaterGuide laterGuides[] = {
+    {5, "tap 320 480\ntap 320 480\ntap 征战\ntap 第十章\ntap 新开启\ntap 简单\n"
+        "tap 320 900 until 请这位豪杰\nshot assist\ntap guide/ripple.png\nsee 开始战斗"},
+    {6, "tap 320 480 until 回到主城\ntap 主城\nsee 点击「更多」\nwait 300\nshot arrow\ntap 更多\nsee 点击「炼化炉」\nwait 300\nshot box\n"
+        "tap 炼化炉\nsee 放入用不上的武将\nwait 300\nshot slot\ntap guide/ripple.png"},
+    {7, "tap 320 480 until 回到主城\ntap 主城\ntap 更多\nsee 点击「碎片」\ntap 碎片"},
+    {8, "tap 320 480 until 回到主城\ntap 主城\ntap 更多\nsee 点击「装备」\ntap 装备\nsee 先选出\nwait 300\nshot card\n"
+        "tap guide/ripple.png\nsee 就选这一位\nshot row\ntap guide/ripple.png\nsee 点击空位\nshot slot\ntap guide/ripple.png"},
+    {9, "see 高塔开门\ntap 320 480\ntap 320 480"},
+    {10, "tap 320 480\ntap 320 480\ndrag 600 400 20 400\ndrag 600 400 20 400\ndrag 600 400 20 400\nsee 名师就在这里\nshot building\ntap guide/ripple.png\n"
+         "see 向名师求教\nwait 300\nshot study\ntap guide/ripple.png"},
+    {18, "tap 征战\ntap 第十章\ntap 新开启\ntap 简单\ntap 游侠\ntap 开始战斗\n"
+         "tap 320 900 until 加快战斗\nwait 300\nshot speed\ntap newRes/np/speedIcon.png"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Guides, LaterGuideTest, testing::ValuesIn(laterGuides),
+                         [](const auto& each) { return std::to_string(each.param.id); });
+
+} // namespace
