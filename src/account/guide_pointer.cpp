@@ -29,6 +29,7 @@ constexpr Point adviserAt{72, 66};
 constexpr Point tipTextAt{130, 66};
 constexpr Size tipTextSize{392, 100};
 constexpr Point goOnAt{270, -30};
+constexpr double hintSeconds = 3.5;
 constexpr double tipGap = 26;
 constexpr double tipEdgeGap = 10;
 constexpr double tipFontSize = 26;
@@ -71,7 +72,7 @@ NodeId createTip(NodeId parent, std::string_view text, bool waitsForAnyTap) {
     _uiCreateQZLabelTTFWithRect(panel, text, {tipFontSize, tipColour}, tipTextSize,
                                 {.at = tipTextAt, .anchor = Anchor::left, .vAlign = TextAlign::Centre});
     if (waitsForAnyTap)
-        _uiCreateQZLabelTTF(panel, "点击任意处继续", 3, {.at = goOnAt, .outlined = true});
+        _uiCreatePicture(panel, "guide/go_on.png", {.at = goOnAt});
     fadeIn(panel);
     return panel;
 }
@@ -108,6 +109,9 @@ void GuidePointer::show(int stepType, std::string_view tip) {
     }
     if (!tip.empty())
         tip_ = createTip(root_, tip, stepType == GuideStepType::remark);
+    // The game goes on under a hint, so its tip makes way and leaves the hand.
+    if (stepType == GuideStepType::pointFreely)
+        QZSpriteAnimation(tip_, {Anim::fadeOut(fadeSeconds).at(hintSeconds)});
 }
 
 void GuidePointer::moveTo(Rect target) {
