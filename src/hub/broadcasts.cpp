@@ -161,7 +161,8 @@ void QZNoticeShowScene() {
     if (!hasScreen() || QZGameSceneIsBattle() || CQZSpriteExists(broadcasts->band) ||
         broadcasts->noticeTabMsgShow.empty())
         return;
-    broadcasts->band = QZRenderCreateAddPictureNew(Layer::MsgText, "newRes/ui/notice/band.png", {.at = bandAt, .z = bandZ});
+    broadcasts->band =
+        QZRenderCreateAddPictureNew(Layer::MsgText, "newRes/ui/notice/band.png", {.at = bandAt, .z = bandZ});
     QZSpriteAlignmentBottom(broadcasts->band);
     runMarquee();
 }

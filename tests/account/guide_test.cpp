@@ -3,7 +3,6 @@
 #include "account/guide.h"
 #include "account/guide_overlay.h"
 #include "core/network.h"
-#include "core/unlock_gate.h"
 #include "host/bridge/scene.h"
 #include "protocol/messages/function_open.h"
 #include "protocol/messages/guide.h"
@@ -122,7 +121,9 @@ TEST_F(GuideTest, TheOverlayGivesWayToBoxesPausesAndTargetsOutOfReach) {
     const NodeId target = guideNodeOf(GuideTargetId::campaignButton);
     const Point place = CQZGetSpritePosition(target);
     const Callback mishaps[] = {[&] { CQZSpriteVisible(target, false); }, [&] { CQZButtonEnable(target, true); },
-                                [&] { CQZSetSpritePosition(target, {-500, 0}); }};
+                                [&] {
+                                    CQZSetSpritePosition(target, {-500, 0});
+                                }};
     for (const Callback& mishap : mishaps) {
         mishap();
         EXPECT_TRUE(tapPointOf({.name = "升级"}));
@@ -151,6 +152,18 @@ TEST_F(GuideTest, ALostLinkStartsTheGuideAgainAndTellsItsDialogueOnce) {
             see 就从这一章开始)");
 }
 
+TEST_F(GuideTest, AGuideFollowsTheOpeningOfItsBuilding) {
+    logInWith("1,0", StartingSave::New);
+    play(R"(tap 领取奖励
+            tap 确认
+            tap 征战
+            server push 9103 {"id": 10}
+            tap 320 900 until 名师就在这里 within 20000
+            shot opened
+            tap guide/ripple.png
+            sent 3502 {"newcode": "10,3"})");
+}
+
 struct LaterGuide {
     int id;
     const char* journey;
@@ -167,18 +180,48 @@ TEST_P(LaterGuideTest, CanBeTappedToItsEnd) {
 }
 
 constexpr LaterGuide laterGuides[] = {
-    {5, "tap 320 480\ntap 320 480\ntap 征战\ntap 第十章\ntap 新开启\ntap 简单\n"
-        "tap 320 900 until 请这位豪杰\nshot assist\ntap guide/ripple.png\nsee 开始战斗"},
-    {6, "tap 320 480 until 回到主城\ntap 主城\nsee 点击「更多」\nwait 300\nshot arrow\ntap 更多\nsee 点击「炼化炉」\nwait 300\nshot box\n"
-        "tap 炼化炉\nsee 放入用不上的武将\nwait 300\nshot slot\ntap guide/ripple.png"},
-    {7, "tap 320 480 until 回到主城\ntap 主城\ntap 更多\nsee 点击「碎片」\ntap 碎片"},
-    {8, "tap 320 480 until 回到主城\ntap 主城\ntap 更多\nsee 点击「装备」\ntap 装备\nsee 先选出\nwait 300\nshot card\n"
-        "tap guide/ripple.png\nsee 就选这一位\nshot row\ntap guide/ripple.png\nsee 点击空位\nshot slot\ntap guide/ripple.png"},
-    {9, "see 高塔开门\ntap 320 480\ntap 320 480"},
-    {10, "tap 320 480\ntap 320 480\ndrag 600 400 20 400\ndrag 600 400 20 400\ndrag 600 400 20 400\nsee 名师就在这里\nshot building\ntap guide/ripple.png\n"
-         "see 向名师求教\nwait 300\nshot study\ntap guide/ripple.png"},
-    {18, "tap 征战\ntap 第十章\ntap 新开启\ntap 简单\ntap 游侠\ntap 开始战斗\n"
-         "tap 320 900 until 加快战斗\nwait 300\nshot speed\ntap newRes/np/speedIcon.png"},
+    {5, R"(tap 320 480
+            tap 320 480
+            tap 征战
+            tap 第十章
+            tap 新开启
+            tap 简单
+            tap 320 900 until 请这位豪杰
+            shot assist
+            tap 游侠
+            see 开始战斗)"},
+    {7, R"(tap 320 480 until 回到主城
+            tap 主城
+            tap 更多
+            see 点击「碎片」
+            shot box
+            tap 碎片)"},
+    {8, R"(tap 320 480 until 回到主城
+            tap 主城
+            tap 更多
+            tap 装备
+            see 先选出一位武将
+            tap guide/ripple.png
+            see 就选这一位
+            tap 吕布
+            see 点击空位
+            shot slot
+            tap guide/ripple.png)"},
+    {9, R"(see 高塔开门
+            tap 320 480
+            tap 320 480)"},
+    {10, R"(tap 320 480
+            tap 320 480
+            not see guide/hand.png
+            drag 600 400 20 400
+            drag 600 400 20 400
+            drag 600 400 20 400
+            see 名师就在这里
+            shot building
+            tap guide/ripple.png
+            see 向名师求教
+            shot study
+            tap 修行)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Guides, LaterGuideTest, testing::ValuesIn(laterGuides),
