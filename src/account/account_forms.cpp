@@ -1,5 +1,6 @@
 #include "account/account_forms.h"
 
+#include "base/log.h"
 #include "account/form_fields.h"
 #include "account/input_checks.h"
 #include "account/login.h"
@@ -89,6 +90,7 @@ void QZResetOkbtn(const PasswordFields& fields) {
 } // namespace
 
 void QZCreateRegister() {
+    logDebug("the registration form opens");
     CQZSpriteDelete(forms->SceneRegisterId);
     const NodeId panel = forms->SceneRegisterId = createFormPanel("newRes/ui/login/text_create.png", 3);
     const NewAccountFields fields = createNewAccountFields(panel, rowY(panel, 0));

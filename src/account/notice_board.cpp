@@ -1,5 +1,6 @@
 #include "account/notice_board.h"
 
+#include "base/log.h"
 #include "base/format.h"
 #include "base/game_state.h"
 #include "core/tap_catcher.h"
@@ -22,6 +23,7 @@ constexpr Point confirmAt{320, 50};
 GameState<NodeId> QZLoginNoticeUIIds;
 
 void QZLoginNoticeOnPressed() {
+    logDebug("the notice board closes");
     CQZSpriteDelete(*QZLoginNoticeUIIds);
 }
 
@@ -49,6 +51,7 @@ void drawPage(NodeId board, int cid) {
 }
 
 void QZLoginNoticeNewUI(int cid) {
+    logDebug("the notice board opens");
     const NodeId board = *QZLoginNoticeUIIds = _uiCreateNode(CQZLayerNode(Layer::Popup));
     CQZCreateSceneMask(board, -1, maskOpacity);
     // The page lies over this catcher, so it is left with the taps all around the page.

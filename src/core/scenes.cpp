@@ -32,6 +32,7 @@ NodeId QZCreateSceneNodeWithType(QZSceneType nType, SceneOptions options) {
     }
     // The type changes first: the hub and its badges decide by the screen that is coming.
     types->previous = std::exchange(types->now, nType);
+    logDebug("screen {}", static_cast<int>(nType));
     coreHooks->QZNoticeIsHouseShow();
     if (nType == QZSceneType::battle)
         coreHooks->QZDelNoticeShow();

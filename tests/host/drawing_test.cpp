@@ -1,9 +1,12 @@
 #include "host/platform_fixture.h"
+#include "host/sdl/draw_list.h"
 #include "host/sdl/frame_cache.h"
 #include "host/sdl/offscreen.h"
+#include "host/sdl/pixels.h"
 
 #include <SDL_image.h>
 #include <algorithm>
+#include <random>
 
 namespace {
 
@@ -75,6 +78,53 @@ TEST_F(Drawing, APictureFollowsItsTransform) {
         EXPECT_TRUE(isNear(screen.colourAt(each.redAt), red)) << each.name;
         EXPECT_TRUE(isNear(screen.colourAt(each.greenAt), each.greenAt.x < 0 ? backdrop : green)) << each.name;
         EXPECT_EQ(screen.colourAt(each.outside), backdrop) << each.name;
+    }
+}
+
+TEST(DrawList, PaintingOnlyTheChangesGivesTheWholeFrame) {
+    constexpr int side = 64;
+    constexpr PixelBox whole{0, 0, side, side};
+    Image solid(12, 12);
+    Image veil(6, 6);
+    std::fill(solid.row(0), solid.row(solid.height()), 0xFFFFFFFF);
+    std::fill(veil.row(0), veil.row(veil.height()), 0x80808080);
+    solid.opaque = true;
+    struct Sprite {
+        Image* image;
+        Affine place;
+        Paint paint;
+    };
+    std::mt19937 random(1);
+    const auto anySprite = [&] {
+        return Sprite{random() % 2 ? &solid : &veil,
+                      {.tx = static_cast<double>(random() % side), .ty = static_cast<double>(random() % side)},
+                      {.tint = static_cast<Rgb>(random() & 0xFFFFFF)}};
+    };
+
+    std::vector<Sprite> sprites(40);
+    std::ranges::generate(sprites, anySprite);
+    std::vector<uint32_t> patched(side * side, 0xFF000000);
+    std::vector<uint32_t> afresh(side * side);
+    MemorySurface patchedSurface(patched.data(), side, side, side);
+    MemorySurface afreshSurface(afresh.data(), side, side, side);
+    DrawList shown;
+    for (int round = 0; round < 200; ++round) {
+        std::swap(sprites[random() % sprites.size()], sprites[random() % sprites.size()]);
+        sprites.erase(sprites.begin() + random() % sprites.size());
+        sprites.insert(sprites.begin() + random() % sprites.size(), anySprite());
+        DrawList frame;
+        afreshSurface.clear(whole);
+        for (const Sprite& sprite : sprites)
+            for (Surface* surface : std::initializer_list<Surface*>{&frame, &afreshSurface})
+                surface->draw(*sprite.image, {0, 0, 1.0 * sprite.image->width(), 1.0 * sprite.image->height()},
+                              sprite.place, sprite.paint, whole);
+        for (const PixelBox box : frame.changesSince(shown)) {
+            patchedSurface.clear(box);
+            frame.paint(patchedSurface, box);
+        }
+        ASSERT_EQ(patched, afresh) << "round " << round;
+        shown = frame;
+        ASSERT_TRUE(frame.changesSince(shown).empty());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "support/test_game.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <stdexcept>
 
@@ -31,6 +32,12 @@ std::string makeTemporaryFolder() {
 }
 
 } // namespace
+
+std::chrono::nanoseconds threadTime() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
 
 TestGame::TestGame(TestGameOptions options) : options_(options), dataFolder_(makeTemporaryFolder()) {
     setLogLevel(std::getenv("FIVE_BANNERS_TRACE") ? LogLevel::Debug : LogLevel::Warning);
@@ -108,11 +115,17 @@ void TestGame::logIn(server::StartingSave save) {
         throw std::runtime_error("the login did not reach the game start");
 }
 
+void TestGame::serve() {
+    const auto start = threadTime();
+    server_->poll();
+    serverTime_ += threadTime() - start;
+}
+
 /// One turn of the server and one frame of the client; true when something was on its way to the client.
 bool TestGame::exchangeOnce() {
-    server_->poll();
+    serve();
     while (!host::platform::waitForHttp(1))
-        server_->poll();
+        serve();
     const bool arriving = host::platform::isHttpInFlight() || host::platform::waitForSockets(0);
     game_->frame();
     return arriving;

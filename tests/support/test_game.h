@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,6 +12,9 @@
 #include "server/stand_in.h"
 
 class Game;
+
+/// The processor time that this thread has used.
+std::chrono::nanoseconds threadTime();
 
 struct TestGameOptions {
     /// Seeds the client and the server.
@@ -62,6 +66,8 @@ public:
 
     /// The stand-in, with its test controls.
     server::StandIn& server() { return *server_; }
+    /// How much of threadTime() went into serving.
+    std::chrono::nanoseconds serverTime() const { return serverTime_; }
     /// Has the server send a message, and settles.
     void push(MessageView message);
 
@@ -84,10 +90,12 @@ public:
 private:
     void quit();
     void openPlatform();
+    void serve();
     bool exchangeOnce();
 
     TestGameOptions options_;
     int64_t elapsed_ = 0;
+    std::chrono::nanoseconds serverTime_{};
     std::string dataFolder_;
     host::Offscreen screen_;
     std::unique_ptr<server::StandIn> server_;

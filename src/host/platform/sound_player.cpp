@@ -21,13 +21,24 @@ constexpr int musicFadeInMs = 400;
 constexpr int endlessly = -1;
 constexpr int anyChannel = -1;
 
+/// Without a sound card or a sound server, SDL's search for a device is slow and has ALSA print a page of complaints.
+bool mayHaveDevice() {
+    if (std::ranges::any_of(std::array{"SDL_AUDIODRIVER", "PULSE_SERVER", "PIPEWIRE_REMOTE"}, std::getenv))
+        return true;
+    const char* chosen = std::getenv("XDG_RUNTIME_DIR");
+    const std::filesystem::path runtime = chosen ? chosen : "/run";
+    const std::filesystem::path places[] = {"/dev/snd", runtime / "pulse/native", runtime / "pipewire-0"};
+    std::error_code error;
+    return std::ranges::any_of(places, [&](const auto& place) { return std::filesystem::exists(place, error); });
+}
+
 } // namespace
 
 /// The open sound device. Files go in as streams, so that their content tells the format and not their name.
 class SoundPlayer::Device {
 public:
     static std::unique_ptr<Device> open() {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        if (!mayHaveDevice() || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             return nullptr;
         auto device = std::make_unique<Device>();
         if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, stereo, samplesPerBuffer) != 0)

@@ -18,6 +18,11 @@ struct ActionList::Action {
     Motion motion;
     bool isCall = false;
     bool over = false;
+
+    bool isDrift() const {
+        constexpr double shortestDriftMs = 10'000;
+        return duration >= shortestDriftMs;
+    }
 };
 
 namespace {
@@ -98,11 +103,22 @@ bool ActionList::advance(Node& node, int64_t now) {
             continue;
         const bool wasShown = node.isShown();
         run(*action, node, static_cast<double>(now));
-        if (wasShown || node.isShown())
+        if (!wasShown && !node.isShown())
+            continue;
+        if (action->isDrift())
+            stage().drift();
+        else
             stage().redraw();
     }
     std::erase_if(actions_, [](const auto& action) { return action->over; });
     return !actions_.empty();
+}
+
+bool ActionList::isBusy(int64_t now) const {
+    constexpr int64_t soonMs = 200;
+    return std::ranges::any_of(actions_, [now](const auto& action) {
+        return action->times > 0 && !action->isDrift() && action->begin <= static_cast<double>(now + soonMs);
+    });
 }
 
 void ActionList::stopAll() {

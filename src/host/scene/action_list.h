@@ -23,6 +23,8 @@ public:
     bool advance(Node& node, int64_t now);
     void stopAll();
     void dropCalls();
+    /// Whether a step is running or about to that is neither endless nor a slow drift.
+    bool isBusy(int64_t now) const;
     bool empty() const { return actions_.empty(); }
 
 private:

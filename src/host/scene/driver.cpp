@@ -21,6 +21,10 @@ bool needsDraw() {
     return stage().needsDraw();
 }
 
+bool hasDrifted() {
+    return stage().hasDrifted();
+}
+
 bool isAnimating() {
     return stage().isAnimating();
 }

@@ -12,9 +12,12 @@ void close();
 
 /// Moves actions, movies, countdowns and scrolling on to the millisecond tick.
 void advanceTo(int64_t tick);
-/// Whether anything has changed since the last draw.
+/// Whether anything but a slow drift has changed since the last draw.
 bool needsDraw();
-/// Whether something is in motion, so that the next frame should come at the full rate.
+/// Whether something has moved on that is too slow to need the full frame rate, such as a cloud.
+bool hasDrifted();
+/// Whether something is in motion, so that the next frame should come at the full rate. Endless steps do not count:
+/// they are worth that only while they change the picture.
 bool isAnimating();
 void draw(Canvas& canvas);
 

@@ -113,7 +113,7 @@ public:
     /// Called on each frame after Stage::wake, for as long as it returns true.
     virtual bool advance(int64_t /*now*/) { return false; }
     /// Whether advance() wants the full frame rate.
-    virtual bool isMoving() const { return true; }
+    virtual bool isMoving() const { return false; }
 
     virtual bool takesTouches() const;
     virtual void setPressed(bool /*pressed*/) {}

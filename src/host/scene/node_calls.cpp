@@ -19,7 +19,6 @@ public:
         invoke(onFrame_, id);
         return true;
     }
-    bool isMoving() const override { return false; }
 
 private:
     NodeHandler onFrame_;

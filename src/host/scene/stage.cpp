@@ -173,7 +173,7 @@ void Stage::advanceTo(int64_t tick) {
 bool Stage::isAnimating() const {
     return touch.isDown() || std::ranges::any_of(awake_, [this](NodeId id) {
                const Node* node = find(id);
-               return node && (!node->actions.empty() || (node->isMoving() && node->isShown()));
+               return node && (node->actions.isBusy(now_) || (node->isMoving() && node->isShown()));
            });
 }
 
@@ -187,6 +187,7 @@ void Stage::draw(Canvas& canvas) {
     for (auto layer = first; layer != layers.end(); ++layer)
         painter.paint(**layer, {}, wholeCanvas, false);
     stale_ = false;
+    drifted_ = false;
 }
 
 Size Stage::pictureSize(const std::string& path) const {

@@ -53,6 +53,9 @@ public:
 
     void redraw() { stale_ = true; }
     bool needsDraw() const { return stale_; }
+    /// As redraw, for a change that can do with few frames.
+    void drift() { drifted_ = true; }
+    bool hasDrifted() const { return drifted_; }
     void draw(Canvas& canvas);
 
     /// The size of a picture, or that of the marked box which stands for a missing one.
@@ -80,6 +83,7 @@ private:
     std::array<Node*, static_cast<size_t>(Layer::Bar) + 1> layers_{};
     int64_t now_ = 0;
     bool stale_ = true;
+    bool drifted_ = false;
 };
 
 /// The one stage.

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "host/sdl/surface.h"
+#include "host/sdl/draw_list.h"
+
+#include <span>
 
 struct SDL_Window;
 
@@ -9,13 +11,12 @@ namespace host {
 /// A window and the means to draw in it.
 class Display {
 public:
-    using Drawing = std::function<void(Surface& surface, Size pixels)>;
-
     virtual ~Display() = default;
 
     virtual SDL_Window* window() const = 0;
-    /// Clears the window, has `drawing` fill it and shows the result.
-    virtual void showFrame(const Drawing& drawing) = 0;
+    virtual PixelBox bounds() const = 0;
+    /// Shows a frame, on black, that differs from the one on show only inside `changes`.
+    virtual void show(const DrawList& frame, std::span<const PixelBox> changes) = 0;
 };
 
 using WindowHandle = std::unique_ptr<SDL_Window, void (*)(SDL_Window*)>;

@@ -40,14 +40,18 @@ public:
 
     SDL_Window* window() const override { return window_.get(); }
 
-    void showFrame(const Drawing& drawing) override {
-        int width = 0;
-        int height = 0;
-        SDL_GetRendererOutputSize(renderer_, &width, &height);
+    PixelBox bounds() const override {
+        PixelBox box;
+        SDL_GetRendererOutputSize(renderer_, &box.right, &box.bottom);
+        return box;
+    }
+
+    void show(const DrawList& frame, std::span<const PixelBox>) override {
+        // A shown buffer does not keep its pixels, so all of it is drawn again.
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(renderer_);
-        drawing(*this, {static_cast<double>(width), static_cast<double>(height)});
+        frame.paint(*this, bounds());
         SDL_RenderPresent(renderer_);
     }
 

@@ -83,8 +83,10 @@ void Input::followEditBox() {
     }
     const PixelBox box = coveredPixels(*area, letterbox().toSurface);
     const SDL_Rect place{box.left, box.top, box.right - box.left, box.bottom - box.top};
-    if (!SDL_IsTextInputActive())
+    if (!SDL_IsTextInputActive()) {
         SDL_StartTextInput();
+        logDebug("typing begins");
+    }
     SDL_SetTextInputRect(&place);
 }
 
@@ -104,6 +106,7 @@ void Input::handleButton(const SDL_MouseButtonEvent& button) {
         return;
     const Point at = toDesign(button.x, button.y);
     if (button.state == SDL_RELEASED) {
+        logDebug("touch ends at {:.0f} {:.0f}", at.x, at.y);
         if (std::exchange(touching_, false))
             scene::touchEnded(at);
     } else if (Rect{0, 0, designSize.width, designSize.height}.contains(at)) {

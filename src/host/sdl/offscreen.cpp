@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "host/scene/driver.h"
+#include "host/sdl/draw_list.h"
 #include "host/sdl/painter.h"
 #include "host/sdl/pixels.h"
 
@@ -14,7 +15,8 @@ namespace host {
 struct Offscreen::Parts {
     Parts(int width, int height) : image(width, height), surface(image.row(0), width, height, width) {}
 
-    Size size() const { return {static_cast<double>(image.width()), static_cast<double>(image.height())}; }
+    PixelBox bounds() const { return {0, 0, image.width(), image.height()}; }
+    Size size() const { return bounds().size(); }
 
     AssetMedia media;
     Image image;
@@ -32,12 +34,16 @@ Media& Offscreen::media() {
 }
 
 Canvas& Offscreen::beginFrame() {
-    parts_->surface.clear();
+    parts_->surface.clear(parts_->bounds());
     return parts_->painter.emplace(parts_->media, parts_->surface, parts_->size());
 }
 
 void Offscreen::drawScene() {
-    scene::draw(beginFrame());
+    DrawList frame;
+    Painter painter(parts_->media, frame, parts_->size());
+    scene::draw(painter);
+    parts_->surface.clear(parts_->bounds());
+    frame.paint(parts_->surface, parts_->bounds());
 }
 
 std::span<const uint32_t> Offscreen::pixels() const {

@@ -306,10 +306,14 @@ void stampCoverage(Image& image, const std::vector<uint8_t>& coverage, int width
 MemorySurface::MemorySurface(uint32_t* pixels, int width, int height, int stride)
     : pixels_(pixels), bounds_{0, 0, width, height}, stride_(stride), samples_(width + quadSize) {}
 
-void MemorySurface::clear() {
-    std::fill_n(row(0), bounds_.right, opaqueBlack);
-    for (int y = 1; y < bounds_.bottom; ++y)
-        std::copy_n(row(0), bounds_.right, row(y));
+void MemorySurface::clear(PixelBox box) {
+    box = box.cutTo(bounds_);
+    if (box.empty())
+        return;
+    uint32_t* first = row(box.top) + box.left;
+    std::fill_n(first, box.right - box.left, opaqueBlack);
+    for (int y = box.top + 1; y < box.bottom; ++y)
+        std::copy_n(first, box.right - box.left, row(y) + box.left);
 }
 
 void MemorySurface::draw(Image& image, Rect source, const Affine& toSurface, Paint paint, PixelBox clip) {

@@ -20,8 +20,8 @@ public:
     /// `stride` is the distance between rows in pixels.
     MemorySurface(uint32_t* pixels, int width, int height, int stride);
 
-    /// Makes everything opaque black.
-    void clear();
+    /// Makes a box opaque black.
+    void clear(PixelBox box);
     void draw(Image& image, Rect source, const Affine& toSurface, Paint paint, PixelBox clip) override;
 
 private:

@@ -7,35 +7,47 @@ namespace host {
 
 namespace {
 
+using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
 class SoftwareDisplay : public Display {
 public:
     explicit SoftwareDisplay(WindowHandle window) : window_(std::move(window)) {}
 
     SDL_Window* window() const override { return window_.get(); }
 
-    void showFrame(const Drawing& drawing) override {
+    PixelBox bounds() const override {
+        const SDL_Surface* screen = SDL_GetWindowSurface(window());
+        return screen ? PixelBox{0, 0, screen->w, screen->h} : PixelBox{};
+    }
+
+    void show(const DrawList& frame, std::span<const PixelBox> changes) override {
         SDL_Surface* screen = SDL_GetWindowSurface(window());
-        if (!screen || screen->w <= 0 || screen->h <= 0)
+        if (!screen)
             return;
         const Uint32 format = screen->format->format;
-        if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
-            drawOn(*screen, drawing);
-        } else if (auto* draft = SDL_CreateRGBSurfaceWithFormat(0, screen->w, screen->h, 0, SDL_PIXELFORMAT_RGB888)) {
-            drawOn(*draft, drawing);
-            SDL_BlitSurface(draft, nullptr, screen, nullptr);
-            SDL_FreeSurface(draft);
+        const bool direct = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+        const SdlSurface draft(
+            direct ? nullptr : SDL_CreateRGBSurfaceWithFormat(0, screen->w, screen->h, 0, SDL_PIXELFORMAT_RGB888),
+            SDL_FreeSurface);
+        SDL_Surface* target = direct ? screen : draft.get();
+        if (!target)
+            return;
+
+        MemorySurface surface(static_cast<uint32_t*>(target->pixels), target->w, target->h,
+                              target->pitch / target->format->BytesPerPixel);
+        std::vector<SDL_Rect> painted;
+        for (const PixelBox box : changes) {
+            surface.clear(box);
+            frame.paint(surface, box);
+            SDL_Rect rect{box.left, box.top, box.right - box.left, box.bottom - box.top};
+            painted.push_back(rect);
+            if (draft)
+                SDL_BlitSurface(draft.get(), &painted.back(), screen, &rect);
         }
-        SDL_UpdateWindowSurface(window());
+        SDL_UpdateWindowSurfaceRects(window(), painted.data(), static_cast<int>(painted.size()));
     }
 
 private:
-    static void drawOn(SDL_Surface& target, const Drawing& drawing) {
-        MemorySurface surface(static_cast<uint32_t*>(target.pixels), target.w, target.h,
-                              target.pitch / target.format->BytesPerPixel);
-        surface.clear();
-        drawing(surface, {static_cast<double>(target.w), static_cast<double>(target.h)});
-    }
-
     WindowHandle window_;
 };
 

@@ -21,6 +21,11 @@ PixelBox PixelBox::cutTo(PixelBox other) const {
             std::min(bottom, other.bottom)};
 }
 
+PixelBox PixelBox::joinedWith(PixelBox other) const {
+    return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+            std::max(bottom, other.bottom)};
+}
+
 PixelBox coveredPixels(Rect area, const Affine& toPixels) {
     const Point a = toPixels.apply({area.x, area.y});
     const Point b = toPixels.apply({area.x + area.width, area.y});

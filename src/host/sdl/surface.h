@@ -14,6 +14,10 @@ struct PixelBox {
 
     bool empty() const { return right <= left || bottom <= top; }
     PixelBox cutTo(PixelBox other) const;
+    /// The smallest box that holds both.
+    PixelBox joinedWith(PixelBox other) const;
+    Size size() const { return {static_cast<double>(right - left), static_cast<double>(bottom - top)}; }
+    bool operator==(const PixelBox&) const = default;
 };
 
 /// The pixels whose centres lie within the bounds of a transformed rectangle.

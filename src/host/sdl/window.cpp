@@ -18,9 +18,11 @@ using namespace std::chrono_literals;
 
 constexpr auto frameTime = 16667us;
 /// A still game is stepped less often; input wakes it at once.
-constexpr auto stillFrameTime = 50ms;
-/// After input or a drawn frame, a reply or a scheduled step is likely to follow.
-constexpr auto livelyTime = 1s;
+constexpr auto stillFrameTime = 100ms;
+/// After input a reply is likely to follow, and after a change the next step of an animation.
+constexpr auto livelyAfterInput = 1s;
+constexpr auto livelyAfterChange = 300ms;
+constexpr auto tallyTime = 1s;
 
 constexpr int titleBarRoom = 64;
 constexpr int leastHeight = 360;
@@ -82,6 +84,29 @@ bool startVideo() {
     return driverChosen || (driver != "offscreen" && driver != "dummy");
 }
 
+/// Tells the debug log of the first frame, and then how many were drawn in each second that had any.
+class FrameTally {
+public:
+    void count() {
+        if (!std::exchange(begun_, true))
+            logDebug("the first frame is drawn");
+        ++frames_;
+    }
+
+    void reportIfDue() {
+        if (Clock::now() < due_)
+            return;
+        due_ = Clock::now() + tallyTime;
+        if (frames_ > 0)
+            logDebug("frames drawn: {}", std::exchange(frames_, 0));
+    }
+
+private:
+    bool begun_ = false;
+    int frames_ = 0;
+    Clock::time_point due_;
+};
+
 class WindowLoop {
 public:
     explicit WindowLoop(Display& display) : display_(display), input_(display.window()) {}
@@ -93,6 +118,7 @@ public:
             client.frame();
             input_.followEditBox();
             drawIfNeeded();
+            tally_.reportIfDue();
             waitForNextFrame(frameStart);
         }
         client.stop();
@@ -102,15 +128,27 @@ private:
     bool isHidden() const { return SDL_GetWindowFlags(display_.window()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED); }
 
     void drawIfNeeded() {
-        if (isHidden() || !(windowStale_ || scene::needsDraw()))
+        const bool changed = windowStale_ || scene::needsDraw();
+        if (isHidden() || !(changed || scene::hasDrifted()))
             return;
-        display_.showFrame([this](Surface& surface, Size pixels) {
-            Painter painter(media_, surface, pixels);
-            scene::draw(painter);
-        });
-        windowStale_ = false;
-        livelyUntil_ = Clock::now() + livelyTime;
+        const PixelBox bounds = display_.bounds();
+        DrawList frame;
+        Painter painter(media_, frame, bounds.size());
+        scene::draw(painter);
+
+        const bool whole = std::exchange(windowStale_, false) || bounds != shownBounds_;
+        const std::vector<PixelBox> changes = whole ? std::vector{bounds} : frame.changesSince(shown_);
+        shown_ = std::move(frame);
+        shownBounds_ = bounds;
+        if (changes.empty())
+            return;
+        display_.show(shown_, changes);
+        tally_.count();
+        if (changed)
+            stayLively(livelyAfterChange);
     }
+
+    void stayLively(Clock::duration time) { livelyUntil_ = std::max(livelyUntil_, Clock::now() + time); }
 
     void waitForNextFrame(Clock::time_point frameStart) {
         // Frames keep to a beat, so that oversleeping does not lower their rate.
@@ -139,13 +177,16 @@ private:
         }
         if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_DEVICE_RESET)
             windowStale_ = true;
-        livelyUntil_ = Clock::now() + livelyTime;
+        stayLively(livelyAfterInput);
         input_.handle(event);
     }
 
     Display& display_;
     AssetMedia media_;
     Input input_;
+    DrawList shown_;
+    PixelBox shownBounds_;
+    FrameTally tally_;
     bool closed_ = false;
     bool windowStale_ = true;
     Clock::time_point livelyUntil_;

@@ -28,7 +28,6 @@ public:
 
     void draw(const Brush& brush) override;
     bool advance(int64_t now) override;
-    bool isMoving() const override { return false; }
     bool takesTouches() const override { return true; }
     void tapped(Point local) override;
     std::string shownText() const override;

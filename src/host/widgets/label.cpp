@@ -53,7 +53,6 @@ public:
             invoke(std::exchange(onTime, {}), id);
         return value > 0 || !countsDown || onTime;
     }
-    bool isMoving() const override { return false; }
 };
 
 template <class T = Label>

@@ -25,6 +25,7 @@ public:
     void setInMotion();
 
     bool advance(int64_t now) override;
+    bool isMoving() const override { return true; }
     Scroller* scroller() override { return this; }
 
     bool takesDragAt(Point local) const override { return touchArea.value_or(box()).contains(local); }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "host/sdl/surface.h"
+
+namespace host {
+
+/// A frame as a list of placed images. Comparing it with the frame before shows which pixels need painting, so no node
+/// has to report that. The images must live until the next frame's list has been compared with it.
+class DrawList : public Surface {
+public:
+    void draw(Image& image, Rect source, const Affine& toSurface, Paint paint, PixelBox clip) override;
+
+    /// Boxes that hold every pixel in which this frame differs from an earlier one. They do not overlap.
+    std::vector<PixelBox> changesSince(const DrawList& earlier) const;
+    /// Draws the frame's part inside `area`.
+    void paint(Surface& surface, PixelBox area) const;
+
+private:
+    struct Item {
+        Image* image;
+        Rect source;
+        Affine toSurface;
+        Paint paint;
+        /// The pixels that it may touch.
+        PixelBox box;
+
+        bool operator==(const Item&) const = default;
+    };
+
+    std::vector<Item> items_;
+};
+
+} // namespace host

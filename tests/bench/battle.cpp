@@ -1,0 +1,87 @@
+#include <algorithm>
+#include <stdexcept>
+
+#include "bench/figures.h"
+#include "core/scenes.h"
+#include "host/bridge/layers.h"
+#include "support/journey.h"
+#include "support/screen.h"
+#include "support/test_game.h"
+
+namespace {
+
+constexpr int runs = 3;
+constexpr size_t framesBetweenTaps = 25;
+constexpr size_t mostFrames = 20'000;
+
+/// Six heroes against the three groups of a late stage.
+constexpr const char* toBattle = R"(
+    player hoarder
+    tap "征战"
+    tap "第十章 西取巴蜀"
+    tap "葭萌夜战"
+    tap "简单"
+    tap "可获得 10 友情点"
+    tap "开始战斗"
+    screen 1001
+)";
+
+struct FrameTimes {
+    double step;
+    /// With whatever pictures and glyphs the frame is the first to need.
+    double firstDraw;
+    double draw;
+};
+
+using Run = std::vector<FrameTimes>;
+
+double timeDrawing(TestGame& game) {
+    const Stopwatch stopwatch(game);
+    game.screen().drawScene();
+    return stopwatch.client();
+}
+
+Run watchBattle() {
+    TestGame game;
+    playJourney(game, toBattle);
+    timeDrawing(game);
+    Run frames;
+    while (!isOnScreen("战斗胜利")) {
+        if (frames.size() == mostFrames)
+            throw std::runtime_error("the battle was not won");
+        // A story waits for taps.
+        if (frames.size() % framesBetweenTaps == 0)
+            tapAt(game, designSize.centre());
+        const Stopwatch stopwatch(game);
+        game.step();
+        frames.push_back({stopwatch.client(), timeDrawing(game), timeDrawing(game)});
+    }
+    frames.pop_back(); // That one built the result screen.
+    return frames;
+}
+
+/// Each frame's time, from the quickest frame to the slowest. Every run shows the same frames.
+std::vector<double> sortedTimes(const std::vector<Run>& allRuns, double FrameTimes::*part) {
+    std::vector<double> times;
+    for (size_t frame = 0; frame < allRuns.front().size(); ++frame) {
+        std::vector<double> samples;
+        for (const Run& run : allRuns)
+            samples.push_back(run.at(frame).*part);
+        times.push_back(median(samples));
+    }
+    std::ranges::sort(times);
+    return times;
+}
+
+} // namespace
+
+Figures measureBattle() {
+    std::vector<Run> allRuns(runs);
+    std::ranges::generate(allRuns, watchBattle);
+    const std::vector<double> steps = sortedTimes(allRuns, &FrameTimes::step);
+    const std::vector<double> draws = sortedTimes(allRuns, &FrameTimes::draw);
+    return {{"busiest frame, before drawing", steps.back(), "ms", 0.5},
+            {"busiest frame, all 640 x 960 drawn in software", steps.back() + draws.back(), "ms", 8},
+            {"median frame, drawn likewise", median(steps) + median(draws), "ms"},
+            {"slowest drawing that first had to load its pictures", sortedTimes(allRuns, &FrameTimes::firstDraw).back(), "ms"}};
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TestGame;
+
+/// One measured figure; one without a limit is only for information.
+struct Figure {
+    std::string name;
+    double value = 0;
+    std::string unit;
+    std::optional<double> limit;
+};
+
+using Figures = std::vector<Figure>;
+
+/// The real executable: launch, idling and resident memory.
+Figures measureWindow();
+/// From the tap on Start to the built hub.
+Figures measureStart();
+/// The building of each screen, and of the bag with ten times the cards.
+Figures measureScreens();
+/// The busiest frame of a campaign battle.
+Figures measureBattle();
+/// What a thousand screen changes leave behind.
+Figures measureGrowth();
+
+double median(std::vector<double> values);
+
+/// Milliseconds of this thread's processor time, which other programs do not disturb as they do a wall clock.
+class Stopwatch {
+public:
+    explicit Stopwatch(const TestGame& game);
+
+    double withServer() const;
+    double client() const;
+
+private:
+    const TestGame& game_;
+    std::chrono::nanoseconds start_;
+    std::chrono::nanoseconds serverStart_;
+};
+
+/// Taps what has that name and settles, giving the stopwatch that was started as the finger came down.
+Stopwatch timedTap(TestGame& game, const std::string& name);

@@ -1,0 +1,98 @@
+#!/usr/bin/env python3
+"""Plays the built game in a real window: to the hub as a new player, and back to it after a SIGKILL."""
+
+import argparse
+import hashlib
+import json
+import pathlib
+import re
+import sys
+import tempfile
+
+from game_window import (HUB, NOTICE_OPENS, QUICK_LOGIN, Failure, GameWindow, give_keys, virtual_display)
+
+NAME = "云中鹤"
+ACCOUNT, PASSWORD = "liubei", "taoyuan3"
+
+NAME_FIELD = (240, 160)
+REGISTER = (196, 187)
+NEW_ACCOUNT_FIELD, NEW_PASSWORD_FIELD, REPEAT_FIELD = (386, 444), (386, 368), (386, 292)
+CONFIRM_REGISTRATION = (215, 214)
+
+CHARACTER = r'CharDetailPush \{charId = (\d+), charName = "(.*?)"'
+
+
+def require(condition, complaint):
+    if not condition:
+        raise Failure(complaint)
+
+
+def create_character(game):
+    game.close_notice()
+    game.start_game()
+    game.wait_for("RandNameReply")
+    game.fill_in(NAME_FIELD, NAME)
+    game.tap_until((320, 80), "CharCreateMessage")
+    return game.wait_for(CHARACTER).groups()
+
+
+def require_clean_log(game, secrets):
+    for line in game.log:
+        require(not any(secret.lower() in line.lower() for secret in secrets), f"a secret is in the log: {line}")
+        require(re.match(r"\[(debug|info)\] ", line), f"the game complained: {line}")
+
+
+def stored_secrets(folder):
+    stored = json.loads(pathlib.Path(folder, "credentials.json").read_text())
+    print(stored)
+    return [pathlib.Path(folder, "server/signature.key").read_text().strip()]
+
+
+def survive_a_kill(launch, folder):
+    with launch(folder) as game:
+        game.tap_until(QUICK_LOGIN, NOTICE_OPENS)
+        character = create_character(game)
+        require(character[1] == NAME, f"the typed name came out as {character[1]}")
+        game.wait_for(HUB)
+        game.wait_for("frames drawn", since=len(game.log))
+    require_clean_log(game, stored_secrets(folder))
+
+    with launch(folder) as game:
+        game.close_notice()
+        game.start_game()
+        found = game.wait_for(CHARACTER).groups()
+        require(found == character, f"{character} came back as {found}")
+        game.wait_for(HUB)
+    require_clean_log(game, stored_secrets(folder))
+
+
+def keep_a_password_secret(launch, folder):
+    with launch(folder) as game:
+        game.tap_until(REGISTER, "the registration form opens")
+        game.fill_in(NEW_ACCOUNT_FIELD, ACCOUNT)
+        game.fill_in(NEW_PASSWORD_FIELD, PASSWORD)
+        game.fill_in(REPEAT_FIELD, PASSWORD)
+        game.tap_until(CONFIRM_REGISTRATION, NOTICE_OPENS)
+        create_character(game)
+    require_clean_log(game, [PASSWORD, hashlib.md5(PASSWORD.encode()).hexdigest(), *stored_secrets(folder)])
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("executable")
+    parser.add_argument("--renderer", default="software", choices=["software", "gpu"])
+    options = parser.parse_args()
+
+    with virtual_display(1366, 768) as display:
+        give_keys(display, NAME)
+        for check in (survive_a_kill, keep_a_password_secret):
+            with tempfile.TemporaryDirectory(prefix="five-banners-") as folder:
+                check(lambda data: GameWindow(options.executable, display, data, options.renderer), folder)
+            print(f"ok   {check.__name__.replace('_', ' ')}")
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except Failure as failure:
+        sys.exit(f"FAIL {failure}")
