@@ -14,11 +14,13 @@ using Move = std::variant<std::string, int>;
 struct ScreenRoute {
     std::string name;
     std::vector<Move> moves;
+    /// What closes a pop-up again.
+    std::vector<Move> closingMoves;
 };
 
 /// The screens and pop-ups that a hoarder can open without spending anything.
 std::span<const ScreenRoute> screenRoutes();
 
-/// Goes back to the hub and follows the route. Gives the client's milliseconds for the last move, together with the
+/// Goes back to the hub, follows the route and draws the screen. Gives the client's milliseconds for the last move, together with the
 /// replies and the frames in which the screen comes in.
 double follow(TestGame& game, const ScreenRoute& route);

@@ -48,11 +48,9 @@ size_t playRound(TestGame& game) {
     size_t moves = 0;
     for (const ScreenRoute& route : screenRoutes()) {
         follow(game, route);
-        game.screen().drawScene();
         moves += route.moves.size();
     }
     follow(game, hub);
-    game.screen().drawScene();
     game.server().clearReceived();
     return moves;
 }

@@ -13,7 +13,7 @@ from game_window import (ACCOUNT_FIELD, HUB, LOG_IN, NOTICE_OPENS, PASSWORD_FIEL
 LAUNCHES = 7
 SETTLING_SECONDS = 3
 IDLE_SECONDS = 5
-CARD_BAG_BUILDING = (320, 480)
+CARD_BAG_BUILDING = (180, 339)
 
 
 def report(name, value, unit, *limit):

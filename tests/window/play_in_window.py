@@ -3,13 +3,12 @@
 
 import argparse
 import hashlib
-import json
 import pathlib
 import re
 import sys
 import tempfile
 
-from game_window import (HUB, NOTICE_OPENS, QUICK_LOGIN, Failure, GameWindow, give_keys, virtual_display)
+from game_window import (HUB, NOTICE_OPENS, QUICK_LOGIN, START, Failure, GameWindow, give_keys, virtual_display)
 
 NAME = "云中鹤"
 ACCOUNT, PASSWORD = "liubei", "taoyuan3"
@@ -32,20 +31,16 @@ def create_character(game):
     game.start_game()
     game.wait_for("RandNameReply")
     game.fill_in(NAME_FIELD, NAME)
-    game.tap_until((320, 80), "CharCreateMessage")
+    game.tap_until(START, "CharCreateMessage")
     return game.wait_for(CHARACTER).groups()
 
 
-def require_clean_log(game, secrets):
+def require_clean_log(game, folder):
+    signature_key = pathlib.Path(folder, "server/signature.key").read_text().strip()
+    secrets = [PASSWORD, hashlib.md5(PASSWORD.encode()).hexdigest(), signature_key]
     for line in game.log:
-        require(not any(secret.lower() in line.lower() for secret in secrets), f"a secret is in the log: {line}")
+        require(not any(secret in line.lower() for secret in secrets), f"a secret is in the log: {line}")
         require(re.match(r"\[(debug|info)\] ", line), f"the game complained: {line}")
-
-
-def stored_secrets(folder):
-    stored = json.loads(pathlib.Path(folder, "credentials.json").read_text())
-    print(stored)
-    return [pathlib.Path(folder, "server/signature.key").read_text().strip()]
 
 
 def survive_a_kill(launch, folder):
@@ -55,7 +50,7 @@ def survive_a_kill(launch, folder):
         require(character[1] == NAME, f"the typed name came out as {character[1]}")
         game.wait_for(HUB)
         game.wait_for("frames drawn", since=len(game.log))
-    require_clean_log(game, stored_secrets(folder))
+    require_clean_log(game, folder)
 
     with launch(folder) as game:
         game.close_notice()
@@ -63,7 +58,7 @@ def survive_a_kill(launch, folder):
         found = game.wait_for(CHARACTER).groups()
         require(found == character, f"{character} came back as {found}")
         game.wait_for(HUB)
-    require_clean_log(game, stored_secrets(folder))
+    require_clean_log(game, folder)
 
 
 def keep_a_password_secret(launch, folder):
@@ -74,7 +69,7 @@ def keep_a_password_secret(launch, folder):
         game.fill_in(REPEAT_FIELD, PASSWORD)
         game.tap_until(CONFIRM_REGISTRATION, NOTICE_OPENS)
         create_character(game)
-    require_clean_log(game, [PASSWORD, hashlib.md5(PASSWORD.encode()).hexdigest(), *stored_secrets(folder)])
+    require_clean_log(game, folder)
 
 
 def main():
