@@ -1,6 +1,5 @@
 #include "account/account_forms.h"
 
-#include "base/log.h"
 #include "account/form_fields.h"
 #include "account/input_checks.h"
 #include "account/login.h"
@@ -8,6 +7,7 @@
 #include "account/login_screen.h"
 #include "account/login_texts.h"
 #include "base/game_state.h"
+#include "base/log.h"
 #include "host/bridge/http.h"
 #include "ui/toolkit.h"
 

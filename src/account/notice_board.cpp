@@ -1,8 +1,8 @@
 #include "account/notice_board.h"
 
-#include "base/log.h"
 #include "base/format.h"
 #include "base/game_state.h"
+#include "base/log.h"
 #include "core/tap_catcher.h"
 #include "ui/toolkit.h"
 

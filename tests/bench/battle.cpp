@@ -83,5 +83,6 @@ Figures measureBattle() {
     return {{"busiest frame, before drawing", steps.back(), "ms", 0.5},
             {"busiest frame, all 640 x 960 drawn in software", steps.back() + draws.back(), "ms", 8},
             {"median frame, drawn likewise", median(steps) + median(draws), "ms"},
-            {"slowest drawing that first had to load its pictures", sortedTimes(allRuns, &FrameTimes::firstDraw).back(), "ms"}};
+            {"slowest drawing that first had to load its pictures", sortedTimes(allRuns, &FrameTimes::firstDraw).back(),
+             "ms"}};
 }

@@ -21,6 +21,6 @@ struct ScreenRoute {
 /// The screens and pop-ups that a hoarder can open without spending anything.
 std::span<const ScreenRoute> screenRoutes();
 
-/// Goes back to the hub, follows the route and draws the screen. Gives the client's milliseconds for the last move, together with the
-/// replies and the frames in which the screen comes in.
+/// Goes back to the hub, follows the route and draws the screen. Gives the client's milliseconds for the last move,
+/// together with the replies and the frames in which the screen comes in.
 double follow(TestGame& game, const ScreenRoute& route);
