@@ -16,7 +16,7 @@ constexpr size_t mostFrames = 20'000;
 
 /// Six heroes against the three groups of a late stage.
 constexpr const char* toBattle = R"(
-    player hoarder
+    player veteran
     tap "征战"
     tap "第十章 西取巴蜀"
     tap "葭萌夜战"

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int runs = 9;
 constexpr size_t manyCards = 3000;
+constexpr int spareSlots = 20;
 constexpr size_t screenChanges = 1000;
 
 const ScreenRoute cardBag{"card bag", {"点将台"}};
@@ -24,6 +25,13 @@ double buildingTime(TestGame& game, const ScreenRoute& route) {
     std::vector<double> times(runs);
     std::ranges::generate(times, [&] { return follow(game, route); });
     return median(times);
+}
+
+/// A full bag would bar the way to a battle.
+void widenBag(TestGame& game) {
+    game.server().editPlayer(game.player().charId,
+                             [](server::Context& context) { context.player.profile().boughtBagSlots += spareSlots; });
+    game.step();
 }
 
 void copyCardsUpTo(TestGame& game, size_t count) {
@@ -59,6 +67,7 @@ size_t playRound(TestGame& game) {
 
 Figures measureScreens() {
     TestGame game(server::StartingSave::Hoarder);
+    widenBag(game);
     Figures figures;
     for (const ScreenRoute& route : screenRoutes())
         figures.push_back({route.name, buildingTime(game, route), "ms", 8});
@@ -76,6 +85,7 @@ Figures measureGrowth() {
     // The caches of pictures and text fill up to a budget, and what they hold at a given moment varies a little.
     constexpr double heapSlackKibibytes = 256;
     TestGame game(server::StartingSave::Hoarder);
+    widenBag(game);
     playRound(game);
     const auto nodes = static_cast<double>(host::scene::nodeCount());
     const double heap = heapKibibytes();

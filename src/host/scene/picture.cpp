@@ -13,6 +13,8 @@ namespace host {
 namespace {
 
 constexpr double largestCorner = 32;
+/// A loop this slow, such as a badge's sparkle, loses nothing at the frame rate of a still screen.
+constexpr double idlingFrameMs = 99;
 
 /// Where the three slices along one side begin and end, in the picture and in the box.
 struct Cuts {
@@ -28,11 +30,15 @@ Cuts cutsAlong(double picture, double box) {
 
 } // namespace
 
-void Picture::show(std::string path, std::optional<Rect> part) {
+void Picture::setSource(std::string path, std::optional<Rect> part) {
     path_ = std::move(path);
     const Size whole = path_.empty() ? Size{} : stage().pictureSize(path_);
     const Rect all{0, 0, whole.width, whole.height};
     source_ = part ? intersection(*part, all) : all;
+}
+
+void Picture::show(std::string path, std::optional<Rect> part) {
+    setSource(std::move(path), part);
     if (isShown())
         stage().redraw();
 }
@@ -69,8 +75,17 @@ bool Picture::advance(int64_t now) {
     if (!alive || frames_.empty())
         return false;
     if (const std::string& due = frames_[static_cast<size_t>(floorMod(frame, std::ssize(frames_)))]; due != path_)
-        show(due);
+        showFrame(due);
     return true;
+}
+
+void Picture::showFrame(const std::string& path) {
+    const bool idles = !playback_->once && playback_->frameMs >= idlingFrameMs;
+    if (!idles)
+        return show(path);
+    setSource(path, {});
+    if (isShown())
+        stage().drift();
 }
 
 void Picture::draw(const Brush& brush) {

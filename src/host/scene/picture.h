@@ -30,6 +30,8 @@ private:
         bool once = false;
     };
 
+    void setSource(std::string path, std::optional<Rect> part);
+    void showFrame(const std::string& path);
     Rect pictureBox() const { return {0, 0, source_.width, source_.height}; }
 
     std::string path_;
