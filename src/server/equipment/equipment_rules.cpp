@@ -75,6 +75,7 @@ void putOn(Context& context, const ProtWearChange& change) {
 EquipWearReply wear(Context& context, const EquipWearRequest& request) {
     for (const ProtWearChange& change : request.equipWearList)
         putOn(context, change);
+    context.raise({GameEvent::Kind::TeamChanged});
     context.replyCarriesEquipment = true;
     return {.result = 0};
 }

@@ -7,7 +7,7 @@ struct GameEvent {
     enum class Kind {
         StageCleared,      ///< subject: the difficulty-stage id
         TowerFloorCleared, ///< subject: the floor
-        TeamChanged,       ///< a team was saved, or another put first
+        TeamChanged,       ///< a line-up, or what a card wears
         CardGained,        ///< subject: the card template
         CardLevelled,      ///< subject: the card template; amount: its new level
         CardStarRaised,    ///< subject: the new card template
