@@ -75,3 +75,7 @@
 #include "equipment/equip_messages.h"
 
 // Furnace and pets
+#include "equipment/furnace/furnace_messages.h"
+#include "equipment/furnace/mystery_shop.h"
+#include "equipment/furnace/refine_screen.h"
+#include "equipment/pets/pet_messages.h"

@@ -37,9 +37,9 @@ constexpr Step steps[] = {
     // Recharge products: 9002
     [] { notBuiltYet("shop"); },
     // Pets: 23501
-    [] { notBuiltYet("equipment"); },
+    PetNetFunc::sGetData,
     // Furnace shop refreshes: 23211
-    [] { notBuiltYet("equipment"); },
+    FurnaceNetFunc::sRefreshCountShop,
     // Invite code, then friends and offline requests: 1827
     [] { notBuiltYet("social"); },
     // Assist friends: 21001

@@ -2,7 +2,6 @@
 
 #include "app/feature_headers.h"
 #include "core/net_client.h"
-#include "core/not_built_yet.h"
 #include "core/popup_queue.h"
 #include "core/scheduler.h"
 
@@ -18,7 +17,7 @@ constexpr FrameStep steps[] = {
     // The battle replay
     QZBatLoop,
     // The furnace shop's refresh
-    [](int64_t) { notBuiltYet("equipment"); },
+    [](int64_t) { QZFurnaceShopRefreshTimeLoop(); },
     // The tutorial overlay, last, so that it sees the screen as it will be drawn
     [](int64_t) { updateGuideOverlay(); },
 };

@@ -83,9 +83,9 @@ constexpr Step steps[] = {
     // exitGame: the exit dialog
     initExitDialog,
     // refiningFurnace
-    [] { notBuiltYet("equipment"); },
+    initFurnace,
     // pet: pet exploration
-    [] { notBuiltYet("equipment"); },
+    initPetExploration,
     // feedback
     [] { notBuiltYet("social"); },
     // beast: the secret-area dungeon

@@ -10,6 +10,7 @@
 #include "core/feature_ids.h"
 #include "core/features.h"
 #include "core/not_built_yet.h"
+#include "equipment/pets/battle_result.h"
 
 namespace {
 
@@ -43,8 +44,7 @@ void leaveToMode() {
     case towerOccupation:
         return QZShowPveRewards();
     case pet:
-        // PetBattleResultFunc::enter()
-        return leaveWithoutResult("equipment");
+        return PetBattleResultFunc::enter();
     case arena:
     case invasion:
     case heroLadder:

@@ -26,15 +26,6 @@ void drawFigure(NodeId row, std::string_view icon, int value, Point at) {
     _uiCreateQZLabelTTF(row, std::to_string(value), figureStyle, {.at = at + figureOffset, .anchor = Anchor::left});
 }
 
-void drawStars(NodeId row, int stars) {
-    const NodeId plate = _uiCreatePicture(row, "newRes/np/black_bg1.png", {.at = starPlateAt});
-    const NodeId digits = QZCreateNumPic(stars);
-    const NodeId star = _uiCreatePicture({}, "newRes/np/start.png");
-    const Point joint = centreOf(plate) + Point{(CQZSpriteWidth(digits) - CQZSpriteWidth(star)) / 2, 0};
-    _uiPlace(plate, digits, {.at = joint, .anchor = Anchor::right});
-    _uiPlace(plate, star, {.at = joint + Point{starGap, 0}, .anchor = Anchor::left});
-}
-
 } // namespace
 
 void drawRowHeading(NodeId row, int id, NodeHandler onHeadTap, const RowHeading& heading) {
@@ -62,9 +53,18 @@ void drawCardRowAllegiance(NodeId row, const CardEntry& entry) {
         _uiCreatePicture(row, "newRes/uiWord/chuzhanzhong.png", {.at = inTeamAt});
 }
 
+void drawStarPlate(NodeId row, int stars, Point at) {
+    const NodeId plate = _uiCreatePicture(row, "newRes/np/black_bg1.png", {.at = at});
+    const NodeId digits = QZCreateNumPic(stars);
+    const NodeId star = _uiCreatePicture({}, "newRes/np/start.png");
+    const Point joint = centreOf(plate) + Point{(CQZSpriteWidth(digits) - CQZSpriteWidth(star)) / 2, 0};
+    _uiPlace(plate, digits, {.at = joint, .anchor = Anchor::right});
+    _uiPlace(plate, star, {.at = joint + Point{starGap, 0}, .anchor = Anchor::left});
+}
+
 void drawCardRowMarks(NodeId row, const CardEntry& entry) {
     drawCardRowAllegiance(row, entry);
-    drawStars(row, QZGetCardDataStar(entry.id));
+    drawStarPlate(row, QZGetCardDataStar(entry.id), starPlateAt);
 }
 
 NodeId QZCreateNumPic(int number, std::string_view prefix) {

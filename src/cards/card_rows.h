@@ -26,5 +26,8 @@ void drawCardRowAllegiance(NodeId row, const CardEntry& entry);
 /// The same, and the card's stars.
 void drawCardRowMarks(NodeId row, const CardEntry& entry);
 
+/// The plate with the stars alone, for a row whose right end is taken.
+void drawStarPlate(NodeId row, int stars, Point at);
+
 /// A number without its sign in digit pictures, each named by the prefix, the digit and ".png". Unattached.
 NodeId QZCreateNumPic(int number, std::string_view prefix = "newRes/number/startNum_");

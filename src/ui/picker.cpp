@@ -51,29 +51,12 @@ void showMark(const PickerOptions& options, const ShownRow& shown) {
         CQZButtonEnable(shown.row, locked && !options.lockedRowsTakeTaps);
 }
 
-NodeId drawSummary(NodeId bar, const std::vector<SummaryPiece>& pieces) {
-    const NodeId line = _uiCreateNode(bar, {.at = summaryAt, .anchor = Anchor::bottomLeft});
-    double x = 0;
-    for (const SummaryPiece& piece : pieces) {
-        if (!piece.icon.empty()) {
-            const NodeId icon = _uiCreatePicture(line, piece.icon, {.at = {x, 0}, .anchor = Anchor::left});
-            CQZSpriteSetScale(icon, summaryIconSide / std::max(CQZSpriteWidth(icon), summaryIconSide));
-            x += summaryIconSide + iconGap;
-        }
-        const NodeId label =
-            _uiCreateQZLabelTTF(line, piece.text, summaryStyle, {.at = {x, 0}, .anchor = Anchor::left});
-        x += CQZSpriteWidth(label) + pieceGap;
-    }
-    CQZSpriteSetScale(line, summaryWidth / std::max(x - pieceGap, summaryWidth));
-    return line;
-}
-
 void showBar(PickerState& state) {
     if (!state.bar)
         return;
     const std::vector<SummaryPiece> pieces = state.options.bar.summary();
     QZRenderDeleteSpriteOnId(state.summaryLine);
-    state.summaryLine = drawSummary(state.bar, pieces);
+    state.summaryLine = _uiCreateSummaryLine(state.bar, pieces, {.at = summaryAt, .anchor = Anchor::left});
     CQZSpriteVisible(state.bar, !pieces.empty());
     coreHooks->setMenuBottomBarVisAble(pieces.empty());
 }
@@ -146,6 +129,24 @@ RowMark Selection::markOf(size_t index) const {
     if (has(index))
         return RowMark::Ticked;
     return isFull() ? RowMark::Locked : RowMark::Unticked;
+}
+
+NodeId _uiCreateSummaryLine(NodeId parent, const std::vector<SummaryPiece>& pieces, const Placement& placement) {
+    const NodeId line = _uiCreateNode({});
+    Point at{0, summaryIconSide / 2};
+    for (const SummaryPiece& piece : pieces) {
+        if (!piece.icon.empty()) {
+            const NodeId icon = _uiCreatePicture(line, piece.icon, {.at = at, .anchor = Anchor::left});
+            CQZSpriteSetScale(icon, summaryIconSide / std::max(CQZSpriteWidth(icon), summaryIconSide));
+            at.x += summaryIconSide + iconGap;
+        }
+        const NodeId label = _uiCreateQZLabelTTF(line, piece.text, summaryStyle, {.at = at, .anchor = Anchor::left});
+        at.x += CQZSpriteWidth(label) + pieceGap;
+    }
+    const double width = std::max(at.x - pieceGap, 0.0);
+    QZSetParentAndSize(parent, line, {width, summaryIconSide}, placement);
+    CQZSpriteSetScale(line, summaryWidth / std::max(width, summaryWidth));
+    return line;
 }
 
 Picker _uiCreatePicker(NodeId box, PickerOptions options) {

@@ -47,6 +47,9 @@ struct SummaryPiece {
     std::string icon;
 };
 
+/// Such a line on its own, scaled down when it is too long for a confirm bar. The anchor applies to all of it.
+NodeId _uiCreateSummaryLine(NodeId parent, const std::vector<SummaryPiece>& pieces, const Placement& placement);
+
 /// The bar along the screen's bottom edge. It takes the place of the menu's bar while it has something to say.
 struct PickerBar {
     NodeId root; ///< The screen's root; without one there is no bar.

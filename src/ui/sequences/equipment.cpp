@@ -18,8 +18,8 @@ void addStrengthening(SequenceTable& table) {
 }
 
 void addPetBattle(SequenceTable& table) {
-    constexpr double swordTravel = 380;
-    table["petBattleShow"] = {zoomTo(1.2, 0.3), zoomTo(1, 0.1).after(1),
+    constexpr double swordTravel = 400;
+    table["petBattleShow"] = {zoomTo(1.9, 0.3), zoomTo(1.6, 0.1).after(1),
                               callNamed("LQZPetEffectBattlePetZoomStop").after(2).at(0.2)};
     table["petBattleSwordLeft"] = {moveByX(swordTravel, 0.2), callNamed("LQZPetEffectBattleBlendShow").after(1)};
     table["petBattleSwordRight"] = {moveByX(-swordTravel, 0.2)};

@@ -1,0 +1,63 @@
+#include "data/furnace_formulas.h"
+
+#include "base/numbers.h"
+#include "data/card_formulas.h"
+#include "data/equip_formulas.h"
+#include "data/tables/cardlv.h"
+#include "data/tables/dropdb.h"
+#include "data/tables/equip.h"
+#include "data/tables/shopmystery.h"
+
+namespace {
+
+constexpr int refinableCardType = 1;
+constexpr int lowestRefinableStar = 3;
+
+int totalOf(const DropRow& drop) {
+    int total = 0;
+    for (const auto& group : drop.ids) {
+        for (const DropCandidate& candidate : group)
+            total += candidate.amount();
+    }
+    return total;
+}
+
+MysteryRefreshRow refreshRules() {
+    const MysteryRefreshRow* row = meskar_shopmystery.refresh.find(1);
+    return row ? *row : MysteryRefreshRow{};
+}
+
+} // namespace
+
+bool isRefinableTemplate(int TMId) {
+    return QZGetCardDataStar(TMId) >= lowestRefinableStar && QZGetCardDataType(TMId) == refinableCardType;
+}
+
+int QZPublicGetFurnaceCardDrop(int star) {
+    const CardStarRow* row = meskar_cardlv.cardstar.find(star);
+    const DropRow* drop = row ? DropDB.find(row->anyJade) : nullptr;
+    return drop ? totalOf(*drop) : 0;
+}
+
+int refinedEquipStones(int TMId, int lv, int exp) {
+    const EquipJadeRow* row =
+        meskar_equip.equipextend.contains(TMId) ? meskar_equip.equipjade.find(QZGetEquipPotential(TMId)) : nullptr;
+    const DropRow* drop = row ? DropDB.find(row->anyJade) : nullptr;
+    return drop ? clampToInt(int64_t{totalOf(*drop)} + stonesBetweenLevels(TMId, 1, lv) + exp) : 0;
+}
+
+int levellingSilver(int TMId, int level, int exp) {
+    return clampToInt(int64_t{QZGetCardDataExp(level, TMId)} + exp);
+}
+
+int QZGetFurnaceShopRefreshPrice() {
+    return refreshRules().cash;
+}
+
+int QZGetFurnaceShopRefreshTimeLimit() {
+    return refreshRules().refreshTimes;
+}
+
+int64_t QZGetFurnaceShopRefreshTimeSpace() {
+    return refreshRules().intervalSeconds();
+}

@@ -1,0 +1,71 @@
+#include "equipment/furnace/furnace_widgets.h"
+
+#include "account/guide_targets.h"
+#include "base/format.h"
+#include "cards/card_lookups.h"
+#include "cards/card_rows.h"
+#include "cards/goods_detail.h"
+#include "core/features.h"
+#include "data/furnace_formulas.h"
+#include "equipment/furnace/furnace_messages.h"
+#include "equipment/furnace/furnace_texts.h"
+#include "equipment/furnace/refine_screen.h"
+#include "hub/shared_widgets.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr Point campAt{300, 82};
+constexpr Point starsAt{384, 82};
+
+const std::vector<std::string> RefiningFurnaceMainLabel = {"newRes/nb/label/furnace_refine.png",
+                                                           "newRes/nb/label/furnace_shop.png"};
+
+void openTab(int tab) {
+    if (FurnaceTab{tab} == FurnaceTab::refine)
+        FurnaceMainFunc::enter();
+    else
+        FurnaceNetFunc::sEnterShop();
+}
+
+} // namespace
+
+NodeId drawFurnaceFrame(NodeId root, FurnaceTab current) {
+    const Frame frame =
+        QZGuildPublicFunc::drawBox(root, {.tabs = RefiningFurnaceMainLabel,
+                                          .current = static_cast<int>(current),
+                                          .onTab = openTab,
+                                          .onBack = [] { QZgameOpenOneFunction(QZgameFunctionType::openMenu); }});
+    QZGuideRegTargetWithObjId(frame.tabs.back(), GuideTargetId::furnaceSecondTab);
+    return frame.box;
+}
+
+int coinOf(FurnaceKind kind) {
+    return kind == FurnaceKind::cards ? FurnaceCoin::jade : FurnaceCoin::stone;
+}
+
+std::vector<SummaryPiece> yieldLine(FurnaceKind kind, const std::vector<int>& ids) {
+    if (ids.empty())
+        return {};
+    const FurnaceYield total = QZPublicGetFurnaceSelectDropCount(ids);
+    std::vector<SummaryPiece> line = {{std::string(RefiningFurnaceStr::yield)},
+                                      {std::to_string(total.dropCount), QZGetDropGoodsImage(coinOf(kind))}};
+    if (kind == FurnaceKind::cards)
+        line.push_back({NumToString(total.backGold), QZGetDropGoodsImage(rewardsType::money)});
+    return line;
+}
+
+NodeId createCandidateHead(NodeId parent, FurnaceKind kind, const FurnaceRow& row, HeadOptions options) {
+    if (kind == FurnaceKind::cards)
+        options.level = row.level;
+    else
+        options.text = formatText("LV.%d", row.level);
+    return QZCreateCardHead(parent, row.TMId, options);
+}
+
+void drawFurnaceCardRow(NodeId row, int dynamicId) {
+    const CardEntry card = cardEntry(QZGetCardByDynamicId(dynamicId));
+    drawCardRow(row, card, [id = card.id, dynamicId] { QZCreateAttrUI(id, dynamicId); });
+    _uiCreatePicture(row, QZGetCardDataCampPicPath(card.id), {.at = campAt});
+    drawStarPlate(row, QZGetCardDataStar(card.id), starsAt);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "equipment/furnace/furnace_state.h"
+#include "ui/goods_icons.h"
+#include "ui/picker.h"
+
+// What the furnace's screens share.
+
+namespace furnace_pic {
+inline constexpr const char* chooseHeroes = "newRes/nb/label/furnace_heroes.png";
+inline constexpr const char* chooseEquipment = "newRes/nb/label/furnace_equipment.png";
+inline constexpr const char* chooseCard = "newRes/nb/label/furnace_card.png";
+inline constexpr const char* chooseTreasure = "newRes/nb/label/furnace_treasure.png";
+} // namespace furnace_pic
+
+enum class FurnaceTab { refine = 1, shop = 2 };
+
+/// The frame with the refine and shop tabs. Returns its box.
+NodeId drawFurnaceFrame(NodeId root, FurnaceTab current);
+
+/// The drop type that refining a kind pays.
+int coinOf(FurnaceKind kind);
+
+/// The line that tells what these rows of the list would yield; empty without ids.
+std::vector<SummaryPiece> yieldLine(FurnaceKind kind, const std::vector<int>& ids);
+
+/// A candidate's head with its level.
+NodeId createCandidateHead(NodeId parent, FurnaceKind kind, const FurnaceRow& row, HeadOptions options);
+
+/// Draws an owned card's head, which opens its details, and its name, life, attack, faction and stars on a list row.
+void drawFurnaceCardRow(NodeId row, int dynamicId);

@@ -1,0 +1,196 @@
+#include "equipment/furnace/mystery_shop_screen.h"
+
+#include "base/format.h"
+#include "core/scenes.h"
+#include "data/furnace_formulas.h"
+#include "equipment/equip_detail.h"
+#include "equipment/furnace/furnace_messages.h"
+#include "equipment/furnace/furnace_texts.h"
+#include "equipment/furnace/furnace_widgets.h"
+#include "host/bridge/clock.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+using namespace RefiningFurnaceStr;
+
+constexpr double topBarHeight = 64;
+constexpr Point holdingAt{340, topBarHeight / 2};
+constexpr Point jadeAt{346, topBarHeight / 2};
+constexpr double jadeWidth = 130;
+
+constexpr double panelHeight = 124;
+constexpr Point countdownLineAt{24, 96};
+constexpr Point freeCountAt{586, 96};
+constexpr Point limitLineAt{24, 63};
+constexpr Point priceLineAt{24, 30};
+constexpr Point refreshAt{514, 42};
+constexpr BoxBars listBars{.top = topBarHeight + 6, .bottom = panelHeight + 2};
+
+constexpr Point headAt{9, 57};
+constexpr Point nameAt{115, 82};
+constexpr double plateWidth = 260;
+constexpr Point pricePlateAt{115, 34};
+constexpr Size pricePlateSize{200, 42};
+constexpr Point coinAt{4, 21};
+constexpr Point priceAt{50, 21};
+constexpr double coinScale = 0.4;
+constexpr Point exchangeAt{450, 57};
+
+constexpr int textStyle = 2;
+constexpr int barStyle = 3;
+constexpr int figureStyle = 7;
+constexpr int limitStyle = 7;
+constexpr int diamondPriceStyle = 8;
+constexpr int jadePriceStyle = 13;
+
+struct Screen {
+    NodeId scene;
+    NodeId jadeCountTTF;
+    NodeId Scale9;
+    /// Holds the countdown, the free count and the limit line.
+    NodeId freeRefreshes;
+    /// By row of the list.
+    std::vector<NodeId> exchangeButtons;
+};
+
+GameState<Screen> FurnaceShopOBJ;
+
+void askToRefresh() {
+    if (FurnacePublicNO->refreshCount != 0)
+        FurnaceNetFunc::sRefreshShop();
+    else
+        _uiConfirm(formatText(NSLocalizedString(confirmRefresh, shopContext), QZGetFurnaceShopRefreshPrice()),
+                   FurnaceNetFunc::sRefreshShop);
+}
+
+void askToBuy(const MysteryShopRow& row) {
+    const auto buy = [id = row.id] { FurnaceNetFunc::sShopBuy(id); };
+    if (row.currency == rewardsType::diamond)
+        _uiConfirm(
+            formatText(NSLocalizedString(confirmPurchase, shopContext), row.price, goodsName(row.dropData.front())),
+            buy);
+    else
+        buy();
+}
+
+void drawTopBar(NodeId box) {
+    const NodeId bar = QZCreateHeaderBox(box, topBarHeight);
+    _uiCreateQZLabelTTF(bar, formatText(NSLocalizedString(holding, shopContext), QZGetDropGoodsName(FurnaceCoin::jade)),
+                        barStyle, {.at = holdingAt, .anchor = Anchor::right});
+    FurnaceShopOBJ->jadeCountTTF =
+        QZDrawScollCellName(bar, std::to_string(FurnacePublicNO->jadeCount),
+                            {.at = jadeAt, .width = jadeWidth, .style = barStyle, .picture = public_pic::title_box})
+            .label;
+}
+
+void drawRefreshPanel(NodeId box) {
+    const NodeId panel = FurnaceShopOBJ->Scale9 = QZCreateBottomBox(box, panelHeight);
+    QZDrawLabelColors(panel,
+                      {{std::string(use), textStyle},
+                       {std::to_string(QZGetFurnaceShopRefreshPrice()), figureStyle},
+                       {QZGetDropGoodsName(rewardsType::diamond), figureStyle},
+                       {std::string(refreshesOnce), textStyle}},
+                      {.at = priceLineAt, .anchor = Anchor::left});
+    _creatUi_Button(panel, button_pic::red_bg, "newRes/nb/word/furnace_refresh.png", askToRefresh, {.at = refreshAt});
+    FurnaceShopFunc::showFreeRefreshes();
+}
+
+void refreshTime(NodeId parent) {
+    const NodeId caption =
+        _uiCreateQZLabelTTF(parent, nextFreeRefresh, textStyle, {.at = countdownLineAt, .anchor = Anchor::left});
+    const int64_t remaining = std::max<int64_t>(0, FurnacePublicNO->refreshTime - CQZUtilGetServerTime());
+    _uiCreateTimerLabelTTF(parent, remaining, figureStyle,
+                           {.at = countdownLineAt + Point{CQZSpriteWidth(caption), 0},
+                            .anchor = Anchor::left,
+                            .format = TimerFormat::Short,
+                            .onTime = remaining > 0 ? NodeHandler(FurnaceNetFunc::sRefreshCountShop) : NodeHandler()});
+}
+
+void refreshCount(NodeId parent) {
+    QZDrawLabelColors(parent,
+                      {{std::string(freeRefresh), textStyle},
+                       {std::to_string(FurnacePublicNO->refreshCount), figureStyle},
+                       {std::string(times), textStyle}},
+                      {.at = freeCountAt, .anchor = Anchor::right});
+}
+
+void refreshCountLimit(NodeId parent) {
+    if (FurnacePublicNO->refreshCount >= QZGetFurnaceShopRefreshTimeLimit())
+        _uiCreateQZLabelTTF(parent, freeRefreshesFull, limitStyle, {.at = limitLineAt, .anchor = Anchor::left});
+}
+
+void drawGoods(NodeId cell, const Goods& goods) {
+    if (goods.id)
+        QZCreateCardHead(
+            cell, goods.id,
+            {.at = headAt, .anchor = Anchor::left, .onTap = [id = *goods.id] { QZShowGoodsDetailInfoTMID(id); }});
+    else
+        QZCreateDropTypeIcon(cell, goods.type, {.at = headAt, .anchor = Anchor::left});
+    QZDrawScollCellName(cell, goodsText(goods), {.at = nameAt, .width = plateWidth, .colour = goodsColour(goods)});
+}
+
+void drawPrice(NodeId cell, const MysteryShopRow& row) {
+    const NodeId plate = _uiCreateScale9SpriteP(cell, public_pic::black_box_bg, pricePlateSize,
+                                                {.at = pricePlateAt, .anchor = Anchor::left});
+    _uiCreatePicture(plate, QZGetDropGoodsImage(row.currency),
+                     {.at = coinAt, .anchor = Anchor::left, .scale = coinScale});
+    _uiCreateQZLabelTTF(plate, formatText("%s %d", QZGetDropGoodsName(row.currency), row.price),
+                        row.currency == rewardsType::diamond ? diamondPriceStyle : jadePriceStyle,
+                        {.at = priceAt, .anchor = Anchor::left});
+}
+
+NodeId createRow(const MysteryShopRow& row) {
+    const NodeId cell = _uiCreateRow();
+    NodeId& exchange = FurnaceShopOBJ->exchangeButtons.emplace_back();
+    if (row.dropData.empty())
+        return cell;
+    drawGoods(cell, row.dropData.front());
+    drawPrice(cell, row);
+    exchange = _creatUi_Button(cell, button_pic::middle_bg, button_pic::exchange, [row] { askToBuy(row); },
+                               {.at = exchangeAt, .enabled = !row.flag});
+    return cell;
+}
+
+void createScorll(NodeId box) {
+    std::vector<NodeId> cells;
+    for (const MysteryShopRow& row : FurnacePublicNO->shoplist)
+        cells.push_back(createRow(row));
+    _uiStackRows(QZCreateScorllByBox(box, listBars), cells);
+}
+
+} // namespace
+
+void FurnaceShopFunc::enter() {
+    NodeId root = QZCreateSceneNodeWithType(QZSceneType::FurnaceShop);
+    if (!root) {
+        root = FurnaceShopOBJ->scene;
+        _uiRemoveAllChildren(root);
+    }
+    *FurnaceShopOBJ = {.scene = root};
+    const NodeId box = drawFurnaceFrame(root, FurnaceTab::shop);
+    drawTopBar(box);
+    drawRefreshPanel(box);
+    createScorll(box);
+}
+
+void FurnaceShopFunc::showPurchases() {
+    const Screen& screen = *FurnaceShopOBJ;
+    if (!CQZSpriteExists(screen.scene))
+        return;
+    _uiSetQZLabelTTFString(screen.jadeCountTTF, std::to_string(FurnacePublicNO->jadeCount));
+    // The rows stay, so that the list keeps its scroll position.
+    for (size_t index = 0; index < screen.exchangeButtons.size(); ++index)
+        QZSetButtonGray(screen.exchangeButtons[index], FurnacePublicNO->shoplist[index].flag);
+}
+
+void FurnaceShopFunc::showFreeRefreshes() {
+    Screen& screen = *FurnaceShopOBJ;
+    if (!CQZSpriteExists(screen.Scale9))
+        return;
+    QZRenderDeleteSpriteOnId(screen.freeRefreshes);
+    screen.freeRefreshes = _uiCreateNode(screen.Scale9);
+    refreshTime(screen.freeRefreshes);
+    refreshCount(screen.freeRefreshes);
+    refreshCountLimit(screen.freeRefreshes);
+}

@@ -1,0 +1,143 @@
+#include "equipment/furnace/refine_screen.h"
+
+#include <array>
+
+#include "account/guide_targets.h"
+#include "core/scenes.h"
+#include "data/furnace_formulas.h"
+#include "equipment/furnace/furnace_messages.h"
+#include "equipment/furnace/furnace_texts.h"
+#include "equipment/furnace/furnace_widgets.h"
+#include "equipment/furnace/refine_pickers.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr Point hallAt{312, 632};
+constexpr Point firstSlotAt{132, 566};
+constexpr Point slotPitch{180, -148};
+constexpr size_t slotsPerRow = 3;
+constexpr Point nameBelowSlot{47, -24};
+constexpr double nameWidth = 140;
+constexpr int overSlotZ = 10;
+
+constexpr Point yieldBoxAt{312, 140};
+constexpr Size yieldBoxSize{560, 60};
+constexpr Point addCardsAt{108, 60};
+constexpr Point refineAt{312, 60};
+constexpr Point addEquipmentAt{516, 60};
+
+struct Screen {
+    NodeId box;
+    std::array<NodeId, furnaceSlots> selectButtons;
+    NodeId descBox;
+    /// All that shows the selection.
+    std::vector<NodeId> shown;
+};
+
+GameState<Screen> FurnaceMainOBJ;
+
+void openPicker() {
+    using enum FurnaceKind;
+    if (!FurnacePublicNO->selectIds.empty()) {
+        enterRefinePicker(FurnacePublicNO->selectType == cards ? cards : equipment, PickerStart::withSelection);
+        return;
+    }
+    const bool onlyEquipment =
+        QZPublicGetFurnaceSeletList(cards).empty() && !QZPublicGetFurnaceSeletList(equipment).empty();
+    enterRefinePicker(onlyEquipment ? equipment : cards, PickerStart::empty);
+}
+
+void quickAdd(FurnaceKind kind) {
+    using namespace RefiningFurnaceStr;
+    if (quickAddToFurnace(kind))
+        FurnaceMainFunc::drawSelect();
+    else
+        QZMsgBoxCreateWithString(kind == FurnaceKind::cards ? noCards : noEquipment);
+}
+
+void refine() {
+    const bool isEquipment = FurnacePublicNO->selectType == FurnaceKind::equipment;
+    FurnaceNetFunc::sConvert(isEquipment ? rewardsType::equip : rewardsType::card, FurnacePublicNO->selectIds);
+}
+
+void askToRefine() {
+    if (FurnacePublicNO->selectIds.empty())
+        return;
+    if (isFurnaceSelectionPrecious())
+        _uiConfirm(RefiningFurnaceStr::confirmRefine, refine);
+    else
+        refine();
+}
+
+void drawSlots(Screen& screen) {
+    for (size_t index = 0; index < screen.selectButtons.size(); ++index) {
+        const Point offset{slotPitch.x * static_cast<int>(index % slotsPerRow),
+                           slotPitch.y * static_cast<int>(index / slotsPerRow)};
+        const NodeId slot = QZCreateCardHead(screen.box, {}, {.at = firstSlotAt + offset, .onTap = openPicker});
+        QZSpriteAnimation(_uiCreatePicture(slot, "res/nui/furnace/add.png", {.at = centreOf(slot)}), "cardUpFade");
+        screen.selectButtons[index] = slot;
+    }
+    QZGuideRegTargetWithObjId(screen.selectButtons.front(), GuideTargetId::furnaceFirstSlot);
+}
+
+void drawButtons(NodeId box) {
+    _creatUi_Button(box, button_pic::bg, "newRes/nb/word/furnace_add_cards.png", [] { quickAdd(FurnaceKind::cards); },
+                    {.at = addCardsAt});
+    const NodeId refineButton =
+        _creatUi_Button(box, "newRes/nb/button_pred_2.png", "newRes/nb/word/lianhua1.png", askToRefine, {.at = refineAt});
+    QZGuideRegTargetWithObjId(refineButton, GuideTargetId::furnaceRefineButton);
+    _creatUi_Button(box, button_pic::bg, "newRes/nb/word/furnace_add_equipment.png",
+                    [] { quickAdd(FurnaceKind::equipment); }, {.at = addEquipmentAt});
+}
+
+void drawEle(Screen& screen) {
+    _uiCreatePicture(screen.box, "res/nui/furnace/hall.png", {.at = hallAt, .anchor = Anchor::top});
+    drawSlots(screen);
+    screen.descBox = _uiCreateScale9SpriteP(screen.box, public_pic::trans_black2, yieldBoxSize, {.at = yieldBoxAt});
+    FurnaceMainFunc::drawSelect();
+    drawButtons(screen.box);
+}
+
+NodeId drawInSlot(NodeId slot, const FurnaceRow& row) {
+    const NodeId head =
+        createCandidateHead(slot, FurnacePublicNO->selectType, row, {.at = centreOf(slot), .z = overSlotZ});
+    QZDrawScollCellName(head, QZGetResConfArticleName(row.TMId),
+                        {.at = nameBelowSlot, .anchor = Anchor::centre, .width = nameWidth, .colour = QZGetNameColorOnQuality(row.TMId)});
+    return head;
+}
+
+} // namespace
+
+void FurnaceMainFunc::enter(FurnaceKind selectType, std::vector<int> selectIds, bool moveIn) {
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::FurnaceMain);
+    if (!root)
+        return;
+    FurnaceState& furnace = *FurnacePublicNO;
+    furnace.list = QZPublicGetFurnaceSeletList(selectType);
+    furnace.selectType = selectType;
+    furnace.selectIds = std::move(selectIds);
+    *FurnaceMainOBJ = {.box = drawFurnaceFrame(root, FurnaceTab::refine)};
+    drawEle(*FurnaceMainOBJ);
+    if (moveIn)
+        QZSceneCreateMoveAnimation(root);
+}
+
+void FurnaceMainFunc::reenter() {
+    enter(FurnacePublicNO->selectType, FurnacePublicNO->selectIds);
+}
+
+void FurnaceMainFunc::drawSelect() {
+    Screen& screen = *FurnaceMainOBJ;
+    if (!CQZSpriteExists(screen.box))
+        return;
+    for (const NodeId node : screen.shown)
+        QZRenderDeleteSpriteOnId(node);
+    const std::vector<int>& ids = FurnacePublicNO->selectIds;
+    screen.shown = {_uiCreateSummaryLine(screen.descBox, yieldLine(FurnacePublicNO->selectType, ids),
+                                         {.at = centreOf(screen.descBox)})};
+    for (size_t index = 0; index < std::min(ids.size(), screen.selectButtons.size()); ++index) {
+        if (const FurnaceRow* row = findFurnaceRow(ids[index]))
+            screen.shown.push_back(drawInSlot(screen.selectButtons[index], *row));
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "equipment/furnace/furnace_state.h"
+
+namespace FurnaceMainFunc {
+
+/// Opens the refine screen with those candidates in its slots, unless it is open.
+void enter(FurnaceKind selectType = FurnaceKind::none, std::vector<int> selectIds = {}, bool moveIn = false);
+
+/// Opens it with the selection as it stands.
+void reenter();
+
+/// Shows the selection and its yield, if the screen is open.
+void drawSelect();
+
+} // namespace FurnaceMainFunc

@@ -1,0 +1,69 @@
+#include "equipment/pets/chest_effect.h"
+
+#include "base/game_state.h"
+#include "ui/base_anim.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr int lightMovie = 20151;
+
+struct Chest {
+    std::vector<Goods> dropdata;
+    ChestOptions options;
+    NodeId popBox;
+    NodeId picture;
+};
+
+GameState<Chest> chest;
+
+void showChest(std::string_view picture, std::string_view sequence) {
+    QZRenderDeleteSpriteOnId(chest->picture);
+    chest->picture = _uiCreatePicture(chest->popBox, picture, {.at = chest->options.at, .anchor = Anchor::bottom});
+    QZSpriteAnimation(chest->picture, sequence);
+}
+
+void LQZPetEffectBoxOverCall() {
+    QZSpriteAnimation(chest->picture, "petBox2");
+}
+
+void QZPetEffectBoxLightShow() {
+    const Point at = chest->options.at + Point{0, CQZSpriteHeight(chest->picture) / 2};
+    QZSpriteAnimation(_uiPlayMovie(chest->popBox, lightMovie,
+                                   {.at = at, .scale = QZGetBaseAnim(lightMovie).scale, .onRemoved = LQZPetEffectBoxOverCall}),
+                      "petBoxOver");
+}
+
+void LQZPetEffectBoxOpenCall() {
+    showChest("res/animation/effect/box/box_open.png", "petBox1");
+    QZPetEffectBoxLightShow();
+}
+
+void LQZPetEffectBoxOverCalloVER() {
+    QZRenderDeleteSpriteOnId(chest->popBox);
+    if (chest->options.isShowBox)
+        return;
+    if (chest->dropdata.empty())
+        QZMsgBoxCreateWithString("运气太渣了，宝箱里面什么都没有");
+    else
+        QZCreateGetItemMsgBox(chest->dropdata, chest->options.callBack);
+}
+
+} // namespace
+
+void bindChestCallbacks() {
+    bindAnimationCallback("LQZPetEffectBoxOpenCall", LQZPetEffectBoxOpenCall);
+    bindAnimationCallback("LQZPetEffectBoxOverCalloVER", LQZPetEffectBoxOverCalloVER);
+}
+
+NodeId QZPetEffectBoxCreate(std::vector<Goods> dropdata, ChestOptions options) {
+    if (CQZSpriteExists(chest->popBox))
+        LQZPetEffectBoxOverCalloVER();
+    if (options.isShowBox && !dropdata.empty())
+        QZCreateGetItemMsgBox(dropdata, options.callBack);
+    const NodeId popBox = CQZCreateScenePopBox();
+    CQZAddSpriteToSprite(options.parent ? options.parent : CQZLayerNode(Layer::MsgBox), popBox);
+    *chest = {.dropdata = std::move(dropdata), .options = std::move(options), .popBox = popBox};
+    showChest("res/animation/effect/box/box_close.png", "petBox");
+    return popBox;
+}

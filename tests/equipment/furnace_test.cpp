@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "base/format.h"
+#include "core/feature_ids.h"
+#include "core/player.h"
+#include "equipment/furnace/furnace_messages.h"
+#include "equipment/furnace/furnace_state.h"
+#include "equipment/furnace/older_select_screen.h"
+#include "equipment/furnace/rebirth_screens.h"
+#include "equipment/furnace/refine_screen.h"
+#include "host/bridge/clock.h"
+#include "hub/red_dots.h"
+#include "protocol/messages/stove.h"
+#include "server/frame/context.h"
+#include "support/journey.h"
+#include "support/screen.h"
+#include "support/test_game.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+class Furnace : public testing::Test {
+protected:
+    void TearDown() override { requireAllMedia(game); }
+    void play(std::string_view script) { playJourney(game, script, "furnace"); }
+
+    static std::vector<FurnaceRow> cards() { return QZPublicGetFurnaceSeletList(FurnaceKind::cards); }
+
+    TestGame game{server::StartingSave::Veteran};
+};
+
+TEST_F(Furnace, SparesCardsThatAreInUseAndQuickAddSparesGoodOnes) {
+    const std::vector<FurnaceRow> before = cards();
+    (*data_role_card)[before[0].dynamicId].isLock = true;
+    (*data_role_card)[before[1].dynamicId].isTeam = true;
+    (*data_role_card)[before[2].dynamicId].equips.emplace_back();
+    EXPECT_EQ(cards().size(), before.size() - 3);
+
+    for (const FurnaceRow& row : before)
+        (*data_role_card)[row.dynamicId].isLock = row.star < 5 && !QZPublicCardIsFiveFetter(row.TMId);
+    EXPECT_FALSE(cards().empty());
+    FurnaceMainFunc::enter();
+    play("tap \"添加武将\"\nsee \"无可添加炼化的卡牌\"");
+}
+
+TEST_F(Furnace, PaysWhatItPreviewsAndAsksBeforeTakingAGoodCard) {
+    const int goodCard = QZGetCardNextTMId(cards().back().TMId).value();
+    std::vector<int> ids = {cards().front().dynamicId};
+    game.server().editPlayer(game.player().charId, [&](server::Context& context) {
+        server::Card& card = context.player.addCard(QZGetCardNextTMId(goodCard).value());
+        card.level = 20;
+        card.exp = 7;
+        ids.push_back(card.id);
+    });
+    game.settle();
+    FurnaceMainFunc::enter(FurnaceKind::cards, ids);
+    const FurnaceYield preview = QZPublicGetFurnaceSelectDropCount(ids);
+    const int64_t silver = QZGetGlobalCharMoney();
+    play("tap newRes/nb/word/lianhua1.png\nsee \"品质较高\"\nnot sent 23203\ntap \"确定\"");
+    play(formatText("see \"魂玉*%d\"\ntap \"确定\"\ntap \"神秘商店\"\nsee \"%d\"", preview.dropCount,
+                    5000 + preview.dropCount));
+    EXPECT_EQ(game.sent<RefineRequest>().at(0).cardid, formatText("%d|%d|", ids[0], ids[1]));
+    EXPECT_EQ(QZGetGlobalCharMoney(), silver + preview.backGold);
+    EXPECT_FALSE(findRoleCard(ids[1]));
+}
+
+TEST_F(Furnace, ARefineWithOneBadIdTakesNothing) {
+    const int id = cards().front().dynamicId;
+    FurnaceNetFunc::sConvert(rewardsType::card, {id, id});
+    play("tap \"确定\"");
+    EXPECT_TRUE(findRoleCard(id));
+}
+
+TEST_F(Furnace, SumsTheRefinedGoodsPerTypeAndTemplate) {
+    std::string text;
+    for (const Goods& goods : parseRefinedGoods("13_5|1_70|23_2001_1|13_6|9|23_2002_4|1_2_3_4|23_2001_2|x_1"))
+        text += formatText("%d:%d:%d ", goods.type, goods.id.value_or(0), goods.count);
+    EXPECT_EQ(text, "13:0:11 1:0:70 23:2001:3 23:2002:4 ");
+}
+
+TEST_F(Furnace, TheShopSortsItsRowsAndAsksBeforeSpendingDiamonds) {
+    game.push(MysteryShopReply{.shopCoin = 1, .freeCount = 4, .shopedList = "5", .shopList = "31_9999_x_3"});
+    ASSERT_EQ(FurnacePublicNO->shoplist.size(), 3u);
+    play("shot diamond_row\ntap 458 508\nnot sent 23207\ntap 458 389\nsee \"您是否消耗30元宝兑换\"\ntap \"确定\"");
+    play("sent 23207 {\"shopId\": 31}\nsee \"该商品已下架\"");
+}
+
+TEST_F(Furnace, TheRedDotComesOnWhenAFreeRefreshAccrues) {
+    const auto dot = [] { return QZGetNoticeFlag(QZgameFunctionType::openFurnace); };
+    EXPECT_EQ(dot(), RedDot::isNew);
+    game.push(MysteryFreeRefreshReply{.freereFreshCount = 0,
+                                      .freereFreshTime = static_cast<int>(CQZUtilGetServerTime()) + 2});
+    game.step(500);
+    EXPECT_EQ(dot(), RedDot::none);
+    game.step(3000);
+    EXPECT_EQ(dot(), RedDot::isNew);
+    EXPECT_EQ(FurnacePublicNO->refreshCountLog, 1);
+}
+
+TEST_F(Furnace, RebirthReturnsTheSilverOfACardsLevels) {
+    const RoleCard card = QZPublicGetFurnaceRebirthList().front();
+    const int refund = QZGetDataFurnaceRebirthBackGold(card.dynamicId);
+    FurnaceRebirthFunc::enter();
+    play("shot rebirth_empty\ntap \"重生\"\nnot see \"是否花费\"\ntap 178 598\nscreen 7016\nshot rebirth_list");
+    play("tap 520 630\nscreen 7015\ntap 178 598\ntap \"返回\"\nshot rebirth\ntap \"重生\"\ntap \"确定\"");
+    play(formatText("see \"获得银两%d\"\ntap \"确定\"\nnot see \"%d\"", refund, refund));
+    EXPECT_EQ(QZGetRoleCardLevel(card.dynamicId), 1);
+
+    FurnaceNetFunc::sRebirth(card.dynamicId);
+    play("see \"1级武将无需重生\"");
+}
+
+TEST_F(Furnace, TheOlderSelectScreenListsEachKind) {
+    using enum FurnaceSelectKind;
+    for (const FurnaceSelectKind kind : {card, treasure, equipment}) {
+        const std::vector<FurnaceRow> rows = FurnaceSelectLFunc::init(kind);
+        ASSERT_EQ(rows.empty(), kind == treasure);
+        FurnaceSelectFunc::enter(kind, FurnaceKind::none, rows);
+        EXPECT_EQ(isOnScreen("选择宝物"), kind == treasure);
+        if (!rows.empty())
+            play(formatText("see \"%s\"\nshot older_%d", QZGetResConfArticleName(rows[0].TMId), static_cast<int>(kind)));
+    }
+    play("tap \"返回\"\nscreen 7002");
+}
+
+} // namespace
