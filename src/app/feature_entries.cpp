@@ -65,7 +65,8 @@ constexpr FeatureEntry entries[] = {
     // Wearing or selling equipment
     {openEquip, [](Args args) { QZEquipEnter(args.ctype); }},
     // The furnace
-    {openFurnace, [](Args args) { FurnaceMainFunc::enter(FurnaceKind{args.selectType.value_or(0)}, args.selectIds, args.isMove); }},
+    {openFurnace,
+     [](Args args) { FurnaceMainFunc::enter(FurnaceKind{args.selectType.value_or(0)}, args.selectIds, args.isMove); }},
     // The shop
     {openShop, [](Args) { notBuiltYet("shop"); }},
     // Recharge

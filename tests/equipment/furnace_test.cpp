@@ -118,7 +118,8 @@ TEST_F(Furnace, TheOlderSelectScreenListsEachKind) {
         FurnaceSelectFunc::enter(kind, FurnaceKind::none, rows);
         EXPECT_EQ(isOnScreen("选择宝物"), kind == treasure);
         if (!rows.empty())
-            play(formatText("see \"%s\"\nshot older_%d", QZGetResConfArticleName(rows[0].TMId), static_cast<int>(kind)));
+            play(
+                formatText("see \"%s\"\nshot older_%d", QZGetResConfArticleName(rows[0].TMId), static_cast<int>(kind)));
     }
     play("tap \"返回\"\nscreen 7002");
 }

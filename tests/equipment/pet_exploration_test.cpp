@@ -96,7 +96,8 @@ TEST_F(PetRegion, TenTracesLeadToThePetWhoseSoulsComposeIt) {
                       [](const auto& owned) { return isPetId(owned.second.templateId); });
     });
     tapCell(12);
-    play("wait 560\nshot intro\nsent 101 {\"moduleId\": 5, \"targetId\": 38001}\nsee \"10个\" within 180000\nshot result");
+    play("wait 560\nshot intro\nsent 101 {\"moduleId\": 5, \"targetId\": 38001}\nsee \"10个\" within 180000\nshot "
+         "result");
     play("tap \"关闭\"\nscreen 7005\nshot gathering\nsee \"获得灵宠\"\nwait 1200\nshot new_pet\ntap 320 100");
     play("not see \"获得灵宠\"\nsee \"主城\"");
     EXPECT_EQ(QZGetPetSoulCount(region), 5);

@@ -151,7 +151,8 @@ std::vector<Goods> parseRefinedGoods(std::string_view dropstr) {
 std::vector<RoleCard> QZPublicGetFurnaceRebirthList() {
     std::vector<RoleCard> cards = QZGetRoleCardDataTaTble();
     std::erase_if(cards, [](const RoleCard& card) { return card.level <= 1; });
-    std::ranges::stable_sort(cards, std::greater{},
-                             [](const RoleCard& card) { return std::pair{card.level, card.exp}; });
+    std::ranges::stable_sort(cards, std::greater{}, [](const RoleCard& card) {
+        return std::pair{card.level, card.exp};
+    });
     return cards;
 }

@@ -31,11 +31,10 @@ void openTab(int tab) {
 } // namespace
 
 NodeId drawFurnaceFrame(NodeId root, FurnaceTab current) {
-    const Frame frame =
-        QZGuildPublicFunc::drawBox(root, {.tabs = RefiningFurnaceMainLabel,
-                                          .current = static_cast<int>(current),
-                                          .onTab = openTab,
-                                          .onBack = [] { QZgameOpenOneFunction(QZgameFunctionType::openMenu); }});
+    const Frame frame = QZGuildPublicFunc::drawBox(
+        root, {.tabs = RefiningFurnaceMainLabel, .current = static_cast<int>(current), .onTab = openTab, .onBack = [] {
+                   QZgameOpenOneFunction(QZgameFunctionType::openMenu);
+               }});
     QZGuideRegTargetWithObjId(frame.tabs.back(), GuideTargetId::furnaceSecondTab);
     return frame.box;
 }

@@ -122,9 +122,9 @@ void refreshCountLimit(NodeId parent) {
 
 void drawGoods(NodeId cell, const Goods& goods) {
     if (goods.id)
-        QZCreateCardHead(
-            cell, goods.id,
-            {.at = headAt, .anchor = Anchor::left, .onTap = [id = *goods.id] { QZShowGoodsDetailInfoTMID(id); }});
+        QZCreateCardHead(cell, goods.id, {.at = headAt, .anchor = Anchor::left, .onTap = [id = *goods.id] {
+                                              QZShowGoodsDetailInfoTMID(id);
+                                          }});
     else
         QZCreateDropTypeIcon(cell, goods.type, {.at = headAt, .anchor = Anchor::left});
     QZDrawScollCellName(cell, goodsText(goods), {.at = nameAt, .width = plateWidth, .colour = goodsColour(goods)});

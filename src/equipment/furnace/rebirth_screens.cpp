@@ -133,13 +133,14 @@ void FurnaceRebirthListFunc::enter(std::optional<int> dynamicId) {
         std::ranges::find_if(*candidates, [&](const RoleCard& card) { return card.dynamicId == dynamicId; });
     FurnacePublicNO->RebirthSelect = chosen == candidates->end() ? std::nullopt : std::optional(*chosen);
 
-    const Frame frame = QZGuildPublicFunc::drawBox(
-        root,
-        {.tabs = {furnace_pic::chooseCard}, .onBack = [] { FurnaceRebirthFunc::enter(FurnacePublicNO->RebirthSelect); }});
+    const Frame frame = QZGuildPublicFunc::drawBox(root, {.tabs = {furnace_pic::chooseCard}, .onBack = [] {
+                                                              FurnaceRebirthFunc::enter(FurnacePublicNO->RebirthSelect);
+                                                          }});
     _uiCreateCentredLabel(QZCreateHeaderBox(frame.box, headerHeight), RefiningFurnaceStr::rebirthCandidates, textStyle);
     _uiCreatePicker(
-        frame.box, {.rowCount = candidates->size(),
-                    .drawRow = [](NodeId row, size_t index) { drawFurnaceCardRow(row, (*candidates)[index].dynamicId); },
-                    .onTap = [](size_t index) { FurnaceRebirthFunc::enter((*candidates)[index]); },
-                    .list = {.size = listSize}});
+        frame.box,
+        {.rowCount = candidates->size(),
+         .drawRow = [](NodeId row, size_t index) { drawFurnaceCardRow(row, (*candidates)[index].dynamicId); },
+         .onTap = [](size_t index) { FurnaceRebirthFunc::enter((*candidates)[index]); },
+         .list = {.size = listSize}});
 }

@@ -109,16 +109,15 @@ void enterRefinePicker(FurnaceKind kind, PickerStart start) {
     furnace.checkIds.clear();
     *screen = {.kind = kind, .editsSelection = start == PickerStart::withSelection && furnace.selectType == kind};
 
-    const Picker picker =
-        _uiCreatePicker(drawFrame(root, kind),
-                        {.rowCount = furnace.list.size(),
-                         .drawRow = ofCards ? drawCard : drawEquip,
-                         .onTap = [](size_t index) { toggleFurnaceTick(ticks(), rowAt(index).dynamicId); },
-                         .markOf = markOf,
-                         .bar = {.root = root,
-                                 .summary = [kind] { return yieldLine(kind, ticks()); },
-                                 .onConfirm = [kind] { FurnaceMainFunc::enter(kind, ticks()); }},
-                         .list = {.size = listSize}});
+    const Picker picker = _uiCreatePicker(
+        drawFrame(root, kind), {.rowCount = furnace.list.size(),
+                                .drawRow = ofCards ? drawCard : drawEquip,
+                                .onTap = [](size_t index) { toggleFurnaceTick(ticks(), rowAt(index).dynamicId); },
+                                .markOf = markOf,
+                                .bar = {.root = root,
+                                        .summary = [kind] { return yieldLine(kind, ticks()); },
+                                        .onConfirm = [kind] { FurnaceMainFunc::enter(kind, ticks()); }},
+                                .list = {.size = listSize}});
     if (ofCards)
         QZGuideRegTargetWithObjId(picker.confirm, GuideTargetId::furnaceCardConfirm);
 }

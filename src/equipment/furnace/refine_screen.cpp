@@ -84,8 +84,8 @@ void drawSlots(Screen& screen) {
 void drawButtons(NodeId box) {
     _creatUi_Button(box, button_pic::bg, "newRes/nb/word/furnace_add_cards.png", [] { quickAdd(FurnaceKind::cards); },
                     {.at = addCardsAt});
-    const NodeId refineButton =
-        _creatUi_Button(box, "newRes/nb/button_pred_2.png", "newRes/nb/word/lianhua1.png", askToRefine, {.at = refineAt});
+    const NodeId refineButton = _creatUi_Button(box, "newRes/nb/button_pred_2.png", "newRes/nb/word/lianhua1.png",
+                                                askToRefine, {.at = refineAt});
     QZGuideRegTargetWithObjId(refineButton, GuideTargetId::furnaceRefineButton);
     _creatUi_Button(box, button_pic::bg, "newRes/nb/word/furnace_add_equipment.png",
                     [] { quickAdd(FurnaceKind::equipment); }, {.at = addEquipmentAt});
@@ -103,7 +103,10 @@ NodeId drawInSlot(NodeId slot, const FurnaceRow& row) {
     const NodeId head =
         createCandidateHead(slot, FurnacePublicNO->selectType, row, {.at = centreOf(slot), .z = overSlotZ});
     QZDrawScollCellName(head, QZGetResConfArticleName(row.TMId),
-                        {.at = nameBelowSlot, .anchor = Anchor::centre, .width = nameWidth, .colour = QZGetNameColorOnQuality(row.TMId)});
+                        {.at = nameBelowSlot,
+                         .anchor = Anchor::centre,
+                         .width = nameWidth,
+                         .colour = QZGetNameColorOnQuality(row.TMId)});
     return head;
 }
 

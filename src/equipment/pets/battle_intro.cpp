@@ -42,9 +42,11 @@ void LQZPetEffectBattleBlendDel() {
 
 void LQZPetEffectBattleBlendShow() {
     QZAudioSoundPlaying(SoundId::petBattle);
-    _uiPlayMovie(
-        intro->root, flashMovie,
-        {.at = screenCentre, .scale = QZGetBaseAnim(flashMovie).scale, .once = true, .onRemoved = LQZPetEffectBattleBlendDel});
+    _uiPlayMovie(intro->root, flashMovie,
+                 {.at = screenCentre,
+                  .scale = QZGetBaseAnim(flashMovie).scale,
+                  .once = true,
+                  .onRemoved = LQZPetEffectBattleBlendDel});
     for (const Layer layer : {Layer::Scene, Layer::Char, Layer::Effect, Layer::UI, Layer::Menu})
         CQZBatSceneShock(shakeSeconds, layer);
 }

@@ -29,9 +29,10 @@ void LQZPetEffectBoxOverCall() {
 
 void QZPetEffectBoxLightShow() {
     const Point at = chest->options.at + Point{0, CQZSpriteHeight(chest->picture) / 2};
-    QZSpriteAnimation(_uiPlayMovie(chest->popBox, lightMovie,
-                                   {.at = at, .scale = QZGetBaseAnim(lightMovie).scale, .onRemoved = LQZPetEffectBoxOverCall}),
-                      "petBoxOver");
+    QZSpriteAnimation(
+        _uiPlayMovie(chest->popBox, lightMovie,
+                     {.at = at, .scale = QZGetBaseAnim(lightMovie).scale, .onRemoved = LQZPetEffectBoxOverCall}),
+        "petBoxOver");
 }
 
 void LQZPetEffectBoxOpenCall() {

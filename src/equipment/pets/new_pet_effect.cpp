@@ -38,7 +38,8 @@ void reveal(NodeId root, int petId) {
                       {Anim::zoomTo(petScale, petGrowth).eased(Ease::Overshoot)});
     _uiCreatePicture(root, "res/nui/pet/new_pet.png", {.at = titleAt});
     _uiCreateCentredLabel(_uiCreatePicture(root, "newRes/np/titleBox1.png", {.at = nameAt}),
-                          QZGetResConfArticleName(petId), LabelStyle(nameStyle).inColour(QZGetNameColorOnQuality(petId)));
+                          QZGetResConfArticleName(petId),
+                          LabelStyle(nameStyle).inColour(QZGetNameColorOnQuality(petId)));
 
     const NodeId catcher = QZStandbyCreate();
     CQZAddSpriteToSprite(root, catcher);

@@ -156,7 +156,8 @@ MysteryBuyReply buy(Context& context, const MysteryBuyRequest& request) {
     MysteryShop& shop = currentShop(context);
     require(std::erase(shop.forSale, request.shopId) > 0, errcode::Stove_ShopIdNotInList);
     shop.bought.push_back(request.shopId);
-    const MysteryGoodsRow& row = required(meskar_shopmystery.shop.find(request.shopId), errcode::Stove_StaticTableError);
+    const MysteryGoodsRow& row =
+        required(meskar_shopmystery.shop.find(request.shopId), errcode::Stove_StaticTableError);
     const std::vector<Goods> wares = rollDrop(context.random, row.dropid);
     require(!context.player.isCardBagFull() || std::ranges::none_of(wares, needsCardBag), errcode::ZENRO_BAGISFULL);
     charge(context, currency(row.currency, row.price));

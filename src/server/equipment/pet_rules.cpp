@@ -24,7 +24,7 @@ constexpr int levelsPerChestStone = 5;
 
 /// What a region holds; the other cells are empty.
 constexpr std::pair<PetItemType, int> regionContents[] = {
-    {PetItemType::trace, 10}, {PetItemType::box, 4}, {PetItemType::player, 3},
+    {PetItemType::trace, 10}, {PetItemType::box, 4},  {PetItemType::player, 3},
     {PetItemType::pet, 1},    {PetItemType::door, 1},
 };
 
