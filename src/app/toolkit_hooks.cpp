@@ -17,7 +17,6 @@ void standIn(std::string_view feature, std::initializer_list<std::string_view> c
 /// takes its row out, so that checkAnimationCallbacks() can tell it of any that it has missed.
 void standInForAnimationCallbacks() {
 
-
     // Shop
     standIn("shop", {"QZShowShopDrawCardOneCardover", "LQZShowShopDrawCardOneCardffDoorOpen"});
 
