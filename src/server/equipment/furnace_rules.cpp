@@ -8,6 +8,7 @@
 #include "data/tables/item.h"
 #include "data/tables/shopmystery.h"
 #include "protocol/messages/stove.h"
+#include "server/equipment/mystery_shop.h"
 #include "server/features.h"
 #include "server/model/economy.h"
 
@@ -166,6 +167,11 @@ MysteryBuyReply buy(Context& context, const MysteryBuyRequest& request) {
 }
 
 } // namespace
+
+FreeRefreshes freeShopRefreshes(Context& context) {
+    const MysteryShop& shop = currentShop(context);
+    return {shop.freeRefreshes(), shop.nextRefreshAt};
+}
 
 void addFurnaceRules(Rules& rules) {
     rules.on(refine);

@@ -6,6 +6,7 @@
 #include "protocol/messages/activity_instance.h"
 #include "protocol/messages/activity_live.h"
 #include "protocol/messages/system_set.h"
+#include "server/equipment/mystery_shop.h"
 #include "server/features.h"
 #include "server/hub/rewards.h"
 
@@ -42,6 +43,7 @@ int vipExpiry(const Profile& profile, int now) {
 }
 
 ResourcePanelReply listResources(Context& context, const ResourcePanelRequest&) {
+    const FreeRefreshes refreshes = freeShopRefreshes(context);
     const Player& player = context.player;
     const Profile& profile = player.profile();
     return {.batchCount = 1,
@@ -51,7 +53,7 @@ ResourcePanelReply listResources(Context& context, const ResourcePanelRequest&) 
                 {arena, player.amount(rewardsType::magatama), 0, 0},
                 {invasion, player.amount(rewardsType::rijiaSoul), player.amount(rewardsType::energy), context.now},
                 {equipment, player.amount(Currency::strongStone)},
-                {furnace, player.amount(Currency::jade), 0, context.startOfDay(context.today + 1)},
+                {furnace, player.amount(Currency::jade), refreshes.count, refreshes.nextAt},
                 {beasts, 0, 0, 0, 0},
             }};
 }
