@@ -291,6 +291,19 @@ TEST_F(Equipment, APetIsWornFromItsListAndStrengthenedWithSouls) {
     QZEquipSelectUICreate(EquipPart::pet);
     play("tap \"青龙\"\nscreen 3001\nshot pet-worn");
     EXPECT_EQ(templatesWornBy(hero), Ids{firstPet});
+
+    const int pet = piece(firstPet).dynamicId;
+    const StrengthenReach reach = QZEquipStrongMax(pet);
+    const int soulsLeft = QZGetPetSoulCountWithEquipDyId(pet) - QZGetBeastRiseNeedStoneByDynamicId(pet, reach.level);
+    ASSERT_GT(reach.level, 2);
+    QZCreateBeastAttrUI(pet, true);
+    play("tap \"更换装备\"\nscreen 3005");
+    QZCreateBeastAttrUI(pet);
+    play("tap \"强化\"\ntap \"自动强化\"\nnot see \"取消强化\"\ntap \"装备\"\ntap \"一键卸载\"");
+    EXPECT_EQ(piece(firstPet).lv, reach.level);
+    EXPECT_EQ(QZGetPetSoulCountWithEquipDyId(pet), soulsLeft);
+    EXPECT_EQ(templatesWornBy(hero), Ids{});
+    expectCacheMatchesServer();
 }
 
 TEST_F(Equipment, EachUnitServesOneMaterialEntry) {
