@@ -123,6 +123,10 @@ void StandIn::pushBytes(const std::string& bytes) {
     parts_->network.call([&] { parts_->game.sendToAll(bytes); });
 }
 
+void StandIn::forgetRefusals() {
+    parts_->network.call([&] { parts_->game.forgetRefusals(); });
+}
+
 void StandIn::refuseNext(int code, std::optional<int> requestId) {
     parts_->network.call([&] { parts_->game.refuseNext(code, requestId); });
 }

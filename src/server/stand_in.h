@@ -97,6 +97,8 @@ public:
     /// Refuses the next game request, or the next one with that id: the code is the `result` or `errorCode` of its
     /// reply where it has one, and message 15 otherwise.
     void refuseNext(int code, std::optional<int> requestId = {});
+    /// Drops the refusals that no request has met yet.
+    void forgetRefusals();
     /// Closes the connection of the next account request without an answer.
     void failNextAccountRequest();
     /// Puts a game server of the list under maintenance, or opens it.

@@ -190,6 +190,13 @@ constexpr LaterGuide laterGuides[] = {
             shot assist
             tap 游侠
             see 开始战斗)"},
+    {6, R"(tap 320 480 until 回到主城
+            tap 主城
+            tap 更多
+            tap 炼化炉
+            see 放入用不上的武将
+            shot slot
+            tap guide/ripple.png)"},
     {7, R"(tap 320 480 until 回到主城
             tap 主城
             tap 更多

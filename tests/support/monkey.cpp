@@ -72,6 +72,8 @@ private:
     void enter() {
         note("start the game");
         game_.server().resume();
+        // They pile up at the login screen, and would turn every later handshake away.
+        game_.server().forgetRefusals();
         tapsOutside_ = 0;
         if (options_.save == server::StartingSave::New && oneIn(2))
             game_.launch();

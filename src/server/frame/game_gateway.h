@@ -22,6 +22,7 @@ public:
     void sendToAll(std::string_view bytes);
 
     void refuseNext(int code, std::optional<int> requestId) { refusals_.push_back({code, requestId}); }
+    void forgetRefusals() { refusals_.clear(); }
     void stall() { stalled_ = true; }
     void resume();
     void drop();
