@@ -6,7 +6,6 @@
 /// The framed box that the card bag's two tabs share.
 struct CardBagFrame : Frame {
     NodeId root;
-    NodeId cardTotalInfo;
 
     /// Fills the box with a paged list, and writes its length beside the bag's capacity.
     Picker showList(PickerOptions options) const;

@@ -98,10 +98,8 @@ void QZEquipCharSelectUICreate() {
                                                "newRes/nb/label/equip_choose_hero.png", QZEquipMainUICreate);
     rows->cards = QZGetRoleCardDataTaTble();
     std::ranges::sort(rows->cards, QZEquipCacheCharSort);
-    _uiCreatePicker(frame.box, {.rowCount = rows->cards.size(),
-                                .drawRow = drawHeroRow,
-                                .onTap = LQZEquipCharBarOnClick,
-                                .list = equipListPlace()});
+    _uiCreatePicker(frame.box,
+                    {.rowCount = rows->cards.size(), .drawRow = drawHeroRow, .onTap = LQZEquipCharBarOnClick});
 }
 
 void QZEquipSelectUICreate(int position) {
@@ -120,8 +118,7 @@ void QZEquipSelectUICreate(int position) {
 void QZEquipBagUICreate() {
     const Frame frame = QZEquipPuiblicUICreate(QZSceneType::cardEquipBag, EquipTab::strengthen);
     const size_t count = listEquips(QZEquipCacheQueryUnWear(), QZEquipCacheBagEquipSort);
-    const Picker picker =
-        _uiCreatePicker(frame.box, {.rowCount = count, .drawRow = drawBagRow, .list = equipListPlace()});
+    const Picker picker = _uiCreatePicker(frame.box, {.rowCount = count, .drawRow = drawBagRow});
     _uiDrawListCorner(picker.list, std::to_string(count));
 }
 
@@ -131,8 +128,7 @@ void showGrowthList(const GrowthListOptions& options) {
         frame.box,
         {.rowCount = listEquips(QZGetEquipDataTable(), QZEquipRiseSort),
          .drawRow = [options](NodeId row, size_t index) { drawGrowthRow(row, rows->equips[index], options); },
-         .onTap = [onChoose = options.onChoose](size_t index) { onChoose(rows->equips[index]); },
-         .list = equipListPlace()});
+         .onTap = [onChoose = options.onChoose](size_t index) { onChoose(rows->equips[index]); }});
 }
 
 void showEquipOrPet(const ProtEquip& record) {

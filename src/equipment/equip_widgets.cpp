@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr Point listAt{c_ScorllPointX, 52};
-constexpr Size listSize{public_size::slider.width, 578};
-
 constexpr Point headAt{9, 57};
 constexpr Point nameAt{115, 82};
 constexpr Point noteAt{281, 82};
@@ -66,10 +63,6 @@ NodeId createEquipHead(NodeId parent, int TMId, int lv, const Placement& placeme
 void drawChoosePrompt(NodeId head) {
     QZSpriteAnimation(_uiCreateQZLabelTTF(head, "选择\n装备", promptStyle, {.at = centreOf(head), .z = 1}),
                       "cardUpFade");
-}
-
-PagedListOptions equipListPlace() {
-    return {.at = listAt, .size = listSize};
 }
 
 void drawEquipRow(NodeId row, const ProtEquip& record, const EquipRowOptions& options) {

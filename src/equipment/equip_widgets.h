@@ -33,9 +33,6 @@ NodeId createEquipHead(NodeId parent, int TMId, int lv, const Placement& placeme
 /// Writes the fading invitation on an empty head.
 void drawChoosePrompt(NodeId head);
 
-/// A paged list that ends above the page number and the count, so that they never hide its last row.
-PagedListOptions equipListPlace();
-
 struct EquipRowOptions {
     NodeHandler onHeadTap;
     /// In place of the template's name.

@@ -13,13 +13,10 @@ namespace {
 constexpr double headerOverlap = 3;
 constexpr RowLayout standardRows{.left = 35, .topGap = 8, .pitch = public_size::cell.height};
 constexpr RowLayout wideRows{.left = 8, .topGap = 8, .pitch = public_size::push_cell.height};
-constexpr Point listPageIndex{-13, -12};
 
 constexpr RowLayout bothwayRows{.left = 35, .topGap = 15, .gap = 10};
-constexpr Point bothwayPageIndex{-17, -10};
-constexpr Size cornerBoxSize{180, 50};
-/// In the framed box that holds the view.
-constexpr Point cornerBoxAt{609, -2};
+constexpr Size cornerBoxSize{210, pageFooterBoxHeight};
+constexpr Point cornerBoxAt = pageIndexAt + Point{public_size::cell.width, 0};
 constexpr int cornerTextStyle = 2;
 
 std::vector<NodeId> buildRows(const RowBuilder& buildRow, size_t first, size_t end) {
@@ -69,25 +66,23 @@ NodeId QZCreateMeskarTurnSlider(NodeId box, size_t rowCount, RowBuilder buildRow
         _uiStackRows(view, buildRows(buildRow, 0, rowCount), layout);
         return view;
     }
-    const NodeId view =
-        _uiCreatePagedList(box, rowCount, std::move(buildRow),
-                           {.at = at, .size = size, .rows = layout, .pageSize = options.pageSize, .showIndex = false});
-    QZDrawScollPageIndex(view, listPageIndex);
-    return view;
+    return _uiCreatePagedList(box, rowCount, std::move(buildRow),
+                              {.at = at, .size = size, .rows = layout, .pageSize = options.pageSize});
 }
 
 void _uiDrawListCorner(NodeId view, std::string_view text) {
-    const NodeId corner =
-        _uiCreateScale9SpriteP(view, public_pic::trans_black2, cornerBoxSize,
-                               {.at = cornerBoxAt - CQZGetSpritePosition(view), .anchor = Anchor::bottomRight, .z = 1});
+    const NodeId corner = _uiCreateScale9SpriteP(view, public_pic::trans_black2, cornerBoxSize,
+                                                 {.at = cornerBoxAt, .anchor = Anchor::bottomRight, .z = 1});
     _uiCreateCentredLabel(corner, text, cornerTextStyle);
 }
 
 NodeId QZUICreateBothwaySlideWin(NodeId box, Pages pages, PageBuilder builder, const BothwayOptions& options) {
-    const NodeId window = QZCreateTwoDirectionSlideByBox(box, pages, builder, options.bars);
+    const double footer = options.showIndex || options.cornerText ? pageFooterHeight : 0;
+    const NodeId window =
+        QZCreateTwoDirectionSlideByBox(box, pages, builder, {options.bars.top, options.bars.bottom + footer});
     builder(pages.page, window);
     if (options.showIndex)
-        QZDrawScollPageIndex(window, bothwayPageIndex);
+        QZDrawScollPageIndex(window);
     if (options.cornerText)
         _uiDrawListCorner(window, *options.cornerText);
     return window;

@@ -29,7 +29,7 @@ struct PagedListOptions {
     RowLayout rows;
     int page = 1; ///< Held to the pages that there are.
     int pageSize = rowsPerPage;
-    bool showIndex = true;
+    bool showIndex = true;                ///< The index takes its footer out of `size`.
     std::function<void(int page)> onPage; ///< Runs before a page's rows are built, the first page's too.
 };
 
@@ -47,7 +47,7 @@ struct ListViewOptions {
 /// The list view of the standard box, with rows of a standard size. Returns the view.
 NodeId QZCreateMeskarTurnSlider(NodeId box, size_t rowCount, RowBuilder buildRow, const ListViewOptions& options = {});
 
-/// Writes a text in a dark box at the bottom right of the frame that holds a paged view. It goes with the view.
+/// Writes a text in a dark box at the right of a paged view's footer. It goes with the view.
 void _uiDrawListCorner(NodeId view, std::string_view text);
 
 struct BothwayOptions {

@@ -13,8 +13,7 @@ constexpr PictureOptions scrollBlockPlace{.at = {558, 612}, .anchor = Anchor::to
 constexpr double columnMargin = 5;
 constexpr double gridMargin = 20;
 constexpr double gridSideMargin = 10;
-constexpr Size pageIndexSize{100, 50};
-constexpr double pageIndexLeft = 4;
+constexpr Size pageIndexSize{130, pageFooterBoxHeight};
 
 /// Adds an item to row `row` (from 0) of rows that begin `margin` below the view's top. Returns how far the row and
 /// the same margin reach below the view.
@@ -114,9 +113,11 @@ NodeId QZCreateTwoDirectionSlideByBox(NodeId box, Pages pages, PageBuilder build
 }
 
 NodeId QZDrawScollPageN(NodeId parent, Pages pages, PageBuilder builder, const PageViewOptions& options) {
-    const NodeId view = QZCreateTurnPageSlide(parent, options.size, pages, builder, options.at);
+    const double footer = options.showIndex ? pageFooterHeight : 0;
+    const NodeId view = QZCreateTurnPageSlide(parent, {options.size.width, options.size.height - footer}, pages,
+                                              builder, options.at + Point{0, footer});
     builder(pages.page, view);
     if (options.showIndex)
-        QZDrawScollPageIndex(view, {pageIndexLeft - options.at.x, -options.at.y});
+        QZDrawScollPageIndex(view);
     return view;
 }

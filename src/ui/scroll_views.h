@@ -85,8 +85,14 @@ NodeId QZGetTurnPageSlideSprite(NodeId view);
 /// Adds a node to the current page.
 void QZTurnPageSlideAddCell(NodeId view, NodeId node);
 
+// The strip that a paged view leaves free below itself, so that its index box and its corner text hide no row.
+inline constexpr double pageFooterHeight = 48;
+inline constexpr double pageFooterBoxHeight = 40;
+/// From the view's bottom left, in line with the left edge of standard rows.
+inline constexpr Point pageIndexAt{35, -44};
+
 /// Gives a paged view its page index box.
-void QZDrawScollPageIndex(NodeId view, Point at = {}, Point anchor = Anchor::bottomLeft);
+void QZDrawScollPageIndex(NodeId view, Point at = pageIndexAt, Point anchor = Anchor::bottomLeft);
 
 struct BoxBorders {
     double top = 8;
@@ -102,7 +108,7 @@ NodeId QZCreateTwoDirectionSlideByBox(NodeId box, Pages pages, PageBuilder build
 struct PageViewOptions {
     Point at{12, c_ScorllPointY};
     Size size{c_ScorllW, c_ScorllH};
-    bool showIndex = true;
+    bool showIndex = true; ///< The index takes its footer out of `size`.
 };
 
 /// A paged view of the standard panel with its index box. The builder also runs now, for the first page.
