@@ -32,7 +32,7 @@ std::span<const ScreenRoute> screenRoutes() {
         {"hub's fold-out box", {"更多"}, {"收起"}},
         {"card bag", {"点将台"}},
         {"card details", {"点将台", "res/icon/head/lv_bu.png"}, {"关闭"}},
-        {"card sale", {"点将台", "出售"}},
+        {"card sale", {"点将台", "出售"}, {"武将"}},
         {"team members", {head}},
         {"team leader", {openLeader}},
         {"team presets", {"援军"}},

@@ -27,10 +27,14 @@ double buildingTime(TestGame& game, const ScreenRoute& route) {
     return median(times);
 }
 
-/// A full bag would bar the way to a battle.
-void widenBag(TestGame& game) {
-    game.server().editPlayer(game.player().charId,
-                             [](server::Context& context) { context.player.profile().boughtBagSlots += spareSlots; });
+/// Full bags would bar the way to battles and to the equipment.
+void makeRoomInBags(TestGame& game) {
+    game.server().editPlayer(game.player().charId, [](server::Context& context) {
+        server::Player& player = context.player;
+        player.profile().boughtBagSlots += spareSlots;
+        while (player.isEquipBagFull())
+            player.removeEquip(player.equips().begin()->first);
+    });
     game.step();
 }
 
@@ -67,7 +71,7 @@ size_t playRound(TestGame& game) {
 
 Figures measureScreens() {
     TestGame game(server::StartingSave::Hoarder);
-    widenBag(game);
+    makeRoomInBags(game);
     Figures figures;
     for (const ScreenRoute& route : screenRoutes())
         figures.push_back({route.name, buildingTime(game, route), "ms", 8});
@@ -85,7 +89,7 @@ Figures measureGrowth() {
     // The caches of pictures and text fill up to a budget, and what they hold at a given moment varies a little.
     constexpr double heapSlackKibibytes = 256;
     TestGame game(server::StartingSave::Hoarder);
-    widenBag(game);
+    makeRoomInBags(game);
     playRound(game);
     const auto nodes = static_cast<double>(host::scene::nodeCount());
     const double heap = heapKibibytes();

@@ -59,10 +59,10 @@ def measure_play(game, account, password):
     game.close_notice()
     game.start_game()
     game.wait_for(HUB)
-    measure_idling(game, "idle hub, with clouds and sparkling badges")
+    measure_idling(game, "idle hub, with drifting clouds and glows")
     report("resident memory at the hub, 300 cards", resident_mebibytes(game), "MiB", 100)
     game.tap_until(CARD_BAG_BUILDING, "screen 2001")
-    measure_idling(game, "idle card bag, with sparkling badges")
+    measure_idling(game, "idle card bag, with glowing frames and badges")
 
 
 def main(executable, folder, account, password):

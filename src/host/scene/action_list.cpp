@@ -23,6 +23,11 @@ struct ActionList::Action {
         constexpr double shortestDriftMs = 10'000;
         return duration >= shortestDriftMs;
     }
+
+    bool isSlowLoop() const {
+        constexpr double shortestSlowLoopMs = 1000;
+        return times == 0 && duration >= shortestSlowLoopMs;
+    }
 };
 
 namespace {
@@ -102,10 +107,12 @@ bool ActionList::advance(Node& node, int64_t now) {
         if (action->over)
             continue;
         const bool wasShown = node.isShown();
+        const Affine place = node.toParent();
         run(*action, node, static_cast<double>(now));
         if (!wasShown && !node.isShown())
             continue;
-        if (action->isDrift())
+        // A glow that comes and goes looks smooth at few frames; a thing that turns or bobs does not.
+        if (action->isDrift() || (action->isSlowLoop() && node.toParent() == place))
             stage().drift();
         else
             stage().redraw();

@@ -14,7 +14,7 @@ void close();
 void advanceTo(int64_t tick);
 /// Whether anything but a slow drift has changed since the last draw.
 bool needsDraw();
-/// Whether something has moved on that is too slow to need the full frame rate, such as a cloud or a sparkle.
+/// Whether something has moved on that is too slow to need the full frame rate, such as a cloud or a glow.
 bool hasDrifted();
 /// Whether something is in motion, so that the next frame should come at the full rate. Endless steps do not count:
 /// they are worth that only while they change the picture.

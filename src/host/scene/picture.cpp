@@ -13,8 +13,8 @@ namespace host {
 namespace {
 
 constexpr double largestCorner = 32;
-/// A loop this slow, such as a badge's sparkle, loses nothing at the frame rate of a still screen.
-constexpr double idlingFrameMs = 99;
+/// A loop this slow, such as a badge's sparkle, loses little at the frame rate of a still screen.
+constexpr double idlingFrameMs = 80;
 
 /// Where the three slices along one side begin and end, in the picture and in the box.
 struct Cuts {
