@@ -1,5 +1,6 @@
 #include "ui/twinkle.h"
 
+#include "host/bridge/ornaments.h"
 #include "host/bridge/nodes.h"
 #include "ui/animation.h"
 #include "ui/movie.h"
@@ -36,7 +37,9 @@ void restart(NodeId node, const Star& star) {
 }
 
 void addStar(NodeId parent, const Star& star) {
-    restart(_uiCreatePicture(parent, "res/uiEffect/uiEffect_blinkStar.png", {.z = starZ, .tag = star.tag}), star);
+    const NodeId node = _uiCreatePicture(parent, "res/uiEffect/uiEffect_blinkStar.png", {.z = starZ, .tag = star.tag});
+    CQZSpriteMarkOrnament(node);
+    restart(node, star);
 }
 
 void bindRestart(const Star& star) {

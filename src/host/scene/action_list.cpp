@@ -115,7 +115,7 @@ bool ActionList::advance(Node& node, int64_t now) {
         if (action->isDrift() || (action->isSlowLoop() && node.toParent() == place))
             stage().drift();
         else
-            stage().redraw();
+            stage().redraw(node);
     }
     std::erase_if(actions_, [](const auto& action) { return action->over; });
     return !actions_.empty();

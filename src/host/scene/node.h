@@ -88,6 +88,7 @@ public:
     bool visible = true;
     bool dimmed = false;
     bool clips = false;
+    bool ornament = false; ///< its changes can do with few frames
 
     bool touchable = true;
     bool childrenTouchable = true;

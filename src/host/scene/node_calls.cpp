@@ -1,6 +1,7 @@
 #include "host/bridge/nodes.h"
 
 #include "base/format.h"
+#include "host/bridge/ornaments.h"
 #include "host/scene/geometry.h"
 #include "host/scene/picture.h"
 #include "host/scene/stage.h"
@@ -35,7 +36,7 @@ template <class T>
 void set(NodeId id, T Node::*field, T value) {
     if (Node* node = stage().find(id); node && node->*field != value) {
         node->*field = value;
-        stage().redraw();
+        stage().redraw(*node);
     }
 }
 
@@ -256,6 +257,10 @@ void CQZSpriteFlipX(NodeId node, bool flipped) {
 
 void CQZSpriteFlipY(NodeId node, bool flipped) {
     set(node, &Node::flipY, flipped);
+}
+
+void CQZSpriteMarkOrnament(NodeId node) {
+    set(node, &Node::ornament, true);
 }
 
 void CQZSpriteVisible(NodeId node, bool visible) {

@@ -173,7 +173,7 @@ void Stage::advanceTo(int64_t tick) {
 bool Stage::isAnimating() const {
     return touch.isDown() || std::ranges::any_of(awake_, [this](NodeId id) {
                const Node* node = find(id);
-               return node && (node->actions.isBusy(now_) || (node->isMoving() && node->isShown()));
+               return node && !node->ornament && (node->actions.isBusy(now_) || (node->isMoving() && node->isShown()));
            });
 }
 

@@ -33,7 +33,7 @@ public:
     T* edit(NodeId id) {
         T* node = find<T>(id);
         if (node)
-            redraw();
+            redraw(*node);
         return node;
     }
 
@@ -52,6 +52,8 @@ public:
     bool isAnimating() const;
 
     void redraw() { stale_ = true; }
+    /// For a change in the looks of that node.
+    void redraw(const Node& node) { node.ornament ? drift() : redraw(); }
     bool needsDraw() const { return stale_; }
     /// As redraw, for a change that can do with few frames.
     void drift() { drifted_ = true; }

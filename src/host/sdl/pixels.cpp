@@ -140,35 +140,6 @@ private:
     Channels weights_{};
 };
 
-/// Reads an image along a line with bilinear filtering, never beyond the pixels of `source`.
-class Sampler {
-public:
-    Sampler(const Image& image, PixelBox source, Point step) : image_(image), source_(source), step_(step) {}
-
-    /// Writes whole quads, so up to three pixels beyond `count`.
-    FOR_EACH_PROCESSOR void sampleRow(uint32_t* out, Point start, int count) const {
-        Axis x(start.x, step_.x, source_.left, source_.right);
-        Axis y(start.y, step_.y, source_.top, source_.bottom);
-        const uint32_t* pixels = image_.row(0);
-        const auto stride = static_cast<uint32_t>(image_.width());
-        for (int done = 0; done < count; done += quadSize) {
-            const Quad u = x.next();
-            const Quad v = y.next();
-            const Quad at = (v >> fractionBits) * stride + (u >> fractionBits);
-            const Neighbours upper = gather(pixels, at);
-            const Neighbours lower = gather(pixels + stride, at);
-            if (isZero(upper.left | upper.right | lower.left | lower.right)) {
-                storeQuad(out + done, Quad{});
-                continue;
-            }
-            const Lanes across = spread(u >> 8 & 0xFF);
-            storeQuad(out + done,
-                      join(mixed(mixed(split(upper.left), split(upper.right), across),
-                                 mixed(split(lower.left), split(lower.right), across), spread(v >> 8 & 0xFF))));
-        }
-    }
-
-private:
     /// One coordinate of four successive samples, in fixed point.
     class Axis {
     public:
@@ -201,15 +172,99 @@ private:
         Quad right;
     };
 
-    static Neighbours gather(const uint32_t* pixels, Quad at) {
+    inline Neighbours gather(const uint32_t* pixels, Quad at) {
         const auto first = Quad(Pairs{loadPair(pixels + at[0]), loadPair(pixels + at[1])});
         const auto second = Quad(Pairs{loadPair(pixels + at[2]), loadPair(pixels + at[3])});
         return {__builtin_shufflevector(first, second, 0, 2, 4, 6), __builtin_shufflevector(first, second, 1, 3, 5, 7)};
     }
 
+/// Reads an image along a line with bilinear filtering, never beyond the pixels of `source`.
+class Sampler {
+public:
+    Sampler(const Image& image, PixelBox source, Point step) : image_(image), source_(source), step_(step) {}
+
+    /// Writes whole quads, so up to three pixels beyond `count`.
+    FOR_EACH_PROCESSOR void sampleRow(uint32_t* out, Point start, int count) const {
+        Axis x(start.x, step_.x, source_.left, source_.right);
+        Axis y(start.y, step_.y, source_.top, source_.bottom);
+        const uint32_t* pixels = image_.row(0);
+        const auto stride = static_cast<uint32_t>(image_.width());
+        for (int done = 0; done < count; done += quadSize) {
+            const Quad u = x.next();
+            const Quad v = y.next();
+            const Quad at = (v >> fractionBits) * stride + (u >> fractionBits);
+            const Neighbours upper = gather(pixels, at);
+            const Neighbours lower = gather(pixels + stride, at);
+            if (isZero(upper.left | upper.right | lower.left | lower.right)) {
+                storeQuad(out + done, Quad{});
+                continue;
+            }
+            const Lanes across = spread(u >> 8 & 0xFF);
+            storeQuad(out + done,
+                      join(mixed(mixed(split(upper.left), split(upper.right), across),
+                                 mixed(split(lower.left), split(lower.right), across), spread(v >> 8 & 0xFF))));
+        }
+    }
+
+private:
     const Image& image_;
     PixelBox source_;
     Point step_;
+};
+
+/// The same for an image that is not turned, at half the cost: every row reads the same columns, and the two source
+/// rows can be mixed before they are stretched.
+class UprightSampler {
+public:
+    UprightSampler(const Image& image, PixelBox source, double startX, double stepX, int count)
+        : image_(image), source_(source), columns_((count + quadSize - 1) / quadSize) {
+        Axis x(startX, stepX, source.left, source.right);
+        uint32_t last = 0;
+        for (Columns& columns : columns_) {
+            const Quad u = x.next();
+            columns = {u >> fractionBits, spread(u >> 8 & 0xFF)};
+            for (int sample = 0; sample < quadSize; ++sample) {
+                first_ = std::min(first_, columns.at[sample]);
+                last = std::max(last, columns.at[sample]);
+            }
+        }
+        mixedRow_.resize(last - first_ + 1 + quadSize);
+        for (Columns& columns : columns_)
+            columns.at -= first_;
+    }
+
+    /// Writes whole quads.
+    FOR_EACH_PROCESSOR void sampleRow(uint32_t* out, double y) {
+        const Quad v = Axis(y, 0, source_.top, source_.bottom).next();
+        const uint32_t* line = image_.row(static_cast<int>(v[0] >> fractionBits)) + first_;
+        if (const Quad down = v >> 8 & 0xFF; !isZero(down))
+            line = mixRows(line, line + image_.width(), spread(down));
+        for (const Columns& columns : columns_) {
+            const Neighbours pixels = gather(line, columns.at);
+            storeQuad(out, join(mixed(split(pixels.left), split(pixels.right), columns.across)));
+            out += quadSize;
+        }
+    }
+
+private:
+    /// Four successive samples: the pixels to their left, and the weights of those to their right.
+    struct Columns {
+        Quad at;
+        Lanes across;
+    };
+
+    const uint32_t* mixRows(const uint32_t* upper, const uint32_t* lower, Lanes down) {
+        uint32_t* out = mixedRow_.data();
+        for (size_t x = 0, end = mixedRow_.size(); x + quadSize <= end; x += quadSize)
+            storeQuad(out + x, join(mixed(split(loadQuad(upper + x)), split(loadQuad(lower + x)), down)));
+        return out;
+    }
+
+    const Image& image_;
+    PixelBox source_;
+    std::vector<Columns> columns_;
+    uint32_t first_ = UINT32_MAX;
+    std::vector<uint32_t> mixedRow_;
 };
 
 std::optional<Affine> inverted(const Affine& m) {
@@ -337,22 +392,29 @@ void MemorySurface::draw(Image& image, Rect source, const Affine& toSurface, Pai
         return;
     }
 
-    const bool upright = toSurface.b == 0 && toSurface.c == 0;
     const Point step{toImage->a, toImage->b};
+    const auto startOfRow = [&](int y) { return toImage->apply({area.left + 0.5, y + 0.5}); };
+    if (toSurface.b == 0 && toSurface.c == 0) {
+        UprightSampler sampler(image, readable, startOfRow(area.top).x, step.x, width);
+        for (int y = area.top; y < area.bottom; ++y) {
+            // Every row of a stretched single row, and so of a plain fill, is the same.
+            if (readable.bottom - readable.top > 1 || y == area.top)
+                sampler.sampleRow(samples_.data(), startOfRow(y).y);
+            compositor.layRow(row(y) + area.left, samples_.data(), width);
+        }
+        return;
+    }
+
     const Sampler sampler(image, readable, step);
     for (int y = area.top; y < area.bottom; ++y) {
-        const Point start = toImage->apply({area.left + 0.5, y + 0.5});
+        const Point start = startOfRow(y);
         Span span{0, static_cast<double>(width)};
-        if (!upright) {
-            span.keepWithin(start.x, step.x, source.x, source.x + source.width);
-            span.keepWithin(start.y, step.y, source.y, source.y + source.height);
-            if (span.end <= span.first)
-                continue;
-        }
+        span.keepWithin(start.x, step.x, source.x, source.x + source.width);
+        span.keepWithin(start.y, step.y, source.y, source.y + source.height);
+        if (span.end <= span.first)
+            continue;
         const auto count = static_cast<int>(span.end - span.first);
-        // Every row of a stretched single row, and so of a plain fill, is the same.
-        if (!upright || readable.bottom - readable.top > 1 || y == area.top)
-            sampler.sampleRow(samples_.data(), start + step * span.first, count);
+        sampler.sampleRow(samples_.data(), start + step * span.first, count);
         compositor.layRow(row(y) + area.left + static_cast<int>(span.first), samples_.data(), count);
     }
 }
