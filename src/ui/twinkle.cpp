@@ -1,7 +1,7 @@
 #include "ui/twinkle.h"
 
-#include "host/bridge/ornaments.h"
 #include "host/bridge/nodes.h"
+#include "host/bridge/ornaments.h"
 #include "ui/animation.h"
 #include "ui/movie.h"
 #include "ui/pictures.h"

@@ -140,43 +140,42 @@ private:
     Channels weights_{};
 };
 
-    /// One coordinate of four successive samples, in fixed point.
-    class Axis {
-    public:
-        Axis(double start, double step, int first, int end)
-            : least_(SignedQuad{} + (first << fractionBits)), most_(SignedQuad{} + ((end - 1) << fractionBits)),
-              stride_(Quad{} + toFixed(step) * quadSize), at_(toFixed(start - 0.5) + Quad{0, 1, 2, 3} * toFixed(step)) {
-        }
+/// One coordinate of four successive samples, in fixed point.
+class Axis {
+public:
+    Axis(double start, double step, int first, int end)
+        : least_(SignedQuad{} + (first << fractionBits)), most_(SignedQuad{} + ((end - 1) << fractionBits)),
+          stride_(Quad{} + toFixed(step) * quadSize), at_(toFixed(start - 0.5) + Quad{0, 1, 2, 3} * toFixed(step)) {}
 
-        Quad next() {
-            const auto at = SignedQuad(at_);
-            at_ += stride_;
-            const SignedQuad notBelow = at < least_ ? least_ : at;
-            return Quad(notBelow > most_ ? most_ : notBelow);
-        }
-
-    private:
-        static uint32_t toFixed(double value) {
-            constexpr double limit = 1 << 14;
-            return static_cast<uint32_t>(static_cast<int32_t>(std::clamp(value, -limit, limit) * fixedOne));
-        }
-
-        SignedQuad least_;
-        SignedQuad most_;
-        Quad stride_;
-        Quad at_;
-    };
-
-    struct Neighbours {
-        Quad left;
-        Quad right;
-    };
-
-    inline Neighbours gather(const uint32_t* pixels, Quad at) {
-        const auto first = Quad(Pairs{loadPair(pixels + at[0]), loadPair(pixels + at[1])});
-        const auto second = Quad(Pairs{loadPair(pixels + at[2]), loadPair(pixels + at[3])});
-        return {__builtin_shufflevector(first, second, 0, 2, 4, 6), __builtin_shufflevector(first, second, 1, 3, 5, 7)};
+    Quad next() {
+        const auto at = SignedQuad(at_);
+        at_ += stride_;
+        const SignedQuad notBelow = at < least_ ? least_ : at;
+        return Quad(notBelow > most_ ? most_ : notBelow);
     }
+
+private:
+    static uint32_t toFixed(double value) {
+        constexpr double limit = 1 << 14;
+        return static_cast<uint32_t>(static_cast<int32_t>(std::clamp(value, -limit, limit) * fixedOne));
+    }
+
+    SignedQuad least_;
+    SignedQuad most_;
+    Quad stride_;
+    Quad at_;
+};
+
+struct Neighbours {
+    Quad left;
+    Quad right;
+};
+
+inline Neighbours gather(const uint32_t* pixels, Quad at) {
+    const auto first = Quad(Pairs{loadPair(pixels + at[0]), loadPair(pixels + at[1])});
+    const auto second = Quad(Pairs{loadPair(pixels + at[2]), loadPair(pixels + at[3])});
+    return {__builtin_shufflevector(first, second, 0, 2, 4, 6), __builtin_shufflevector(first, second, 1, 3, 5, 7)};
+}
 
 /// Reads an image along a line with bilinear filtering, never beyond the pixels of `source`.
 class Sampler {
