@@ -97,8 +97,9 @@ void QZChooseId() {
         _uiCreateCentredLabel(row, stored.account, {22, listInk});
         rowAt.y -= listRowPitch;
     }
-    CQZSpriteVisible(form->LogInEditboxPass, false);
-    CQZsetNodeDestructor(form->accountList, [field = form->LogInEditboxPass] { CQZSpriteVisible(field, true); });
+    const NodeId passwordFrame = CQZSpriteGetParent(form->LogInEditboxPass);
+    CQZSpriteVisible(passwordFrame, false);
+    CQZsetNodeDestructor(form->accountList, [passwordFrame] { CQZSpriteVisible(passwordFrame, true); });
 }
 
 void QZRegisterbtn() {

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int maskOpacity = 210;
+constexpr int maskOpacity = 236;
 constexpr Rect page{90, 125, 460, 727};
 constexpr double topRollerY = 867;
 constexpr double bottomRollerY = 113;

@@ -24,11 +24,11 @@ constexpr Point cardHintAt{384, 32};
 constexpr int backdropOpacity = 110;
 constexpr Size panelSize{414, 325};
 constexpr Point panelAt{320, 370};
-constexpr double arrowOffset = 238;
+constexpr double arrowOffset = 90;
 constexpr Size pageSize{402, 270};
 constexpr Point pagesAt{6, 44};
 constexpr Point pageLabelAt{207, 32};
-constexpr int rowsPerPage = 6;
+constexpr int serversPerPage = 6;
 constexpr Point firstRowAt{201, 240};
 constexpr double rowPitch = 41;
 constexpr Point rowStatusAt{44, 19};
@@ -99,7 +99,7 @@ void drawPageControls(NodeId panel, NodeId view, int pages) {
     for (const bool toLeft : {true, false}) {
         const NodeId arrow = _creatUi_Button(panel, "newRes/ui/login/page_arrow.png",
                                              [=] { CQZTurnPageLeftOrRightButton(view, toLeft); },
-                                             {.at = centreOf(panel) + Point{toLeft ? -arrowOffset : arrowOffset, 0}});
+                                             {.at = pageLabelAt + Point{toLeft ? -arrowOffset : arrowOffset, 0}});
         CQZSpriteFlipX(arrow, toLeft);
     }
 }
@@ -113,12 +113,12 @@ void QZDrawServerlistTips() {
     CQZSpriteSwallowTouches(panel);
 
     const std::vector<ServerEntry>& servers = serverLists->serverL2;
-    const int pages = std::max(1, (static_cast<int>(servers.size()) + rowsPerPage - 1) / rowsPerPage);
+    const int pages = std::max(1, pageCountFor(servers.size(), serversPerPage));
     const NodeId view = CQZCreateScrollPageView(panel, pages, pageSize.width, pageSize, pagesAt);
     CQZSetPageIndex(view, false);
     for (int index = 0; const ServerEntry& server : servers) {
-        const Point at = firstRowAt - Point{0, index % rowsPerPage * rowPitch};
-        CQZAddChildToScrollPage(view, createRow(server, at), index / rowsPerPage + 1);
+        const Point at = firstRowAt - Point{0, index % serversPerPage * rowPitch};
+        CQZAddChildToScrollPage(view, createRow(server, at), index / serversPerPage + 1);
         ++index;
     }
     drawPageControls(panel, view, pages);

@@ -62,7 +62,7 @@ struct Pages {
 GameState<Pages> pages;
 
 NodeId createStrip(NodeId parent, size_t entries, int perPage, Size size, Point at) {
-    return CQZCreateScrollPageView(parent, (static_cast<int>(entries) + perPage - 1) / perPage, size.width, size, at);
+    return CQZCreateScrollPageView(parent, pageCountFor(entries, perPage), size.width, size, at);
 }
 
 void QZConnectServer(const ServerEntry& server) {
@@ -115,7 +115,7 @@ void drawAllServers() {
                                              firstTileAt + Point{column * tilePitch.x, row * tilePitch.y});
         _uiCreateCentredLabel(tile, server.sdesc, {fontSize, RGBColorWhite});
         if (server.iconflag == ServerIconFlag::hot)
-            _uiCreatePicture(tile, "newRes/ui/login/server_hot.png", {.at = hotFlagAt});
+            _uiCreatePicture(tile, "newRes/ui/login/server_hot.png", {.at = hotFlagAt, .gray = !server.isOpen()});
         CQZAddChildToScrollPage(strip, tile, index / tilesPerPage + 1);
         ++index;
     }

@@ -16,7 +16,6 @@ void standIn(std::string_view feature, std::initializer_list<std::string_view> c
 /// The animation callbacks of features that the game does not have yet. A feature that binds its own at start-up
 /// takes its row out, so that checkAnimationCallbacks() can tell it of any that it has missed.
 void standInForAnimationCallbacks() {
-
     // Shop
     standIn("shop", {"QZShowShopDrawCardOneCardover", "LQZShowShopDrawCardOneCardffDoorOpen"});
 

@@ -25,13 +25,17 @@ namespace {
 /// From a completed connect until the game start.
 GameState<bool> isHandshaking;
 
+/// The start button does nothing while a link is open, and a reconnect has no login screen at all.
+void letPlayerTryAgain() {
+    if (coreHooks->isLoginScreenShown())
+        QZChangeServer();
+    else
+        switchAccount();
+}
+
 void showLoginFailure(std::string_view text) {
     CQZStopRequestRunning();
-    // A reconnect has no login screen behind the box, and would leave the player with nothing to tap.
-    CQZMsgBoxCreateWithString(text, BoxKind::Ok, onOk([] {
-                                  if (!coreHooks->isLoginScreenShown())
-                                      switchAccount();
-                              }));
+    CQZMsgBoxCreateWithString(text, BoxKind::Ok, onOk(letPlayerTryAgain));
 }
 
 void showRefusal(int code) {

@@ -63,6 +63,10 @@ struct CoreHooks {
     Slot<void()> QZBatResetAllData;
     Slot<void(int level)> setBattlePlaySpeed;
 
+    // What the name look-ups ask on a miss. The game has no such directory, so by default a miss stays one.
+    Slot<std::optional<int>(const std::string& name)> QZCharGetCharIdByName;
+    Slot<std::optional<std::string>(int charId)> QZCharGetCharName;
+
     // Shop and invasion
     Slot<bool()> QZGetLotteryState;
     Slot<bool()> QZBattleIsMeetBoss;

@@ -14,6 +14,7 @@
 #include "host/bridge/boxes.h"
 #include "host/bridge/clock.h"
 #include "host/bridge/layers.h"
+#include "host/bridge/loading.h"
 #include "host/bridge/sockets.h"
 
 namespace {
@@ -31,6 +32,7 @@ struct NetClient {
     int64_t connectStartTick = 0;
 
     bool reconnect_bWaitingRecv = false;
+    bool heardSinceSend = false;
     int64_t reconnect_sendTime = 0;
     int64_t sendCount = 0;
 };
@@ -75,11 +77,13 @@ void receive() {
     }
     // The handshake sends its next step from a handler, behind the busy indicator: that step is still awaited.
     const bool handshakeGoesOn = net->sendCount != sendsBefore && CQZIsRequestRunning();
-    if (CQZGetLayerTouchEnabled() && !handshakeGoesOn)
-        net->reconnect_bWaitingRecv = false;
+    net->heardSinceSend = !handshakeGoesOn;
 }
 
 void runReplyTimer() {
+    // A reply may come while an animation holds the touch lock; the wait then ends with that lock.
+    if (net->heardSinceSend && CQZGetLayerTouchEnabled())
+        net->reconnect_bWaitingRecv = false;
     if (!net->reconnect_bWaitingRecv) {
         removeWaitingBox();
         return;
@@ -90,6 +94,7 @@ void runReplyTimer() {
     } else if (waited > waitingBoxAfter && !isWaitingBoxUp() && !isReconnectNoticeUp()) {
         QZReconnectDelay();
         CQZStopRequestRunning();
+        CQZcloseLoadingView();
     }
 }
 
@@ -170,6 +175,7 @@ bool QZNetSendProt(MessageView prot) {
         return false;
     }
     net->reconnect_bWaitingRecv = true;
+    net->heardSinceSend = false;
     net->reconnect_sendTime = CQZUtilGetSysWholeTick();
     ++net->sendCount;
     return true;

@@ -14,6 +14,7 @@
 #include "host/bridge/kits.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/layers.h"
+#include "host/bridge/loading.h"
 #include "host/bridge/nodes.h"
 #include "host/bridge/storage.h"
 #include "host/bridge/system.h"
@@ -28,6 +29,7 @@ constexpr Point waitingTextAt{140, 70};
 constexpr Point waitingWheelAt{100, 70};
 constexpr double waitingFontSize = 26;
 constexpr Point ownBoxButtonOffset{0, -35};
+constexpr int ownBoxMaskOpacity = 150;
 constexpr double errorFontSize = 24;
 
 struct ReconnectBoxes {
@@ -77,6 +79,7 @@ void QZDisconnectionHandler(Disconnect type) {
     loginGlobals->IfReconnectioning = true;
     saveLoginData();
     CQZStopRequestRunning();
+    CQZcloseLoadingView();
     QZChangeServer();
     // The reply that would have ended the lock will not come now.
     unlockTouch();
@@ -127,6 +130,7 @@ void QZReconnectShowbox() {
     const NodeId box = CQZSpritePictureCreate("reconnect/reconnect_box.png");
     CQZSetSpritePosition(box, globalWinCenter);
     CQZAddSpriteToMsgBoxLayer(box);
+    CQZCreateSceneMask(box, -1, ownBoxMaskOpacity);
     boxes->globalReconnectBoxId = box;
 
     const NodeId ok = CQZButtonNew("res/button/btn_OK_000%d.png", 1, QZReconnectDo);

@@ -1,6 +1,5 @@
 #include "core/unlock_gate.h"
 
-#include <algorithm>
 #include <map>
 #include <set>
 
@@ -33,8 +32,8 @@ struct UnlockGate {
 GameState<UnlockGate> gate;
 
 bool hasAnimatedOpening(int id) {
-    return std::ranges::any_of(meskar_house.Sheet1,
-                               [id](const auto& row) { return row.type_id == id && row.play == 1; });
+    const BuildingRow* building = buildingOfFeature(id);
+    return building && building->play == 1;
 }
 
 void QZShowBuildingOpenEffect(PopupKey key, int id) {

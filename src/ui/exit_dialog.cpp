@@ -12,6 +12,7 @@
 #include "protocol/messages/character.h"
 #include "ui/buttons.h"
 #include "ui/labels.h"
+#include "ui/pictures.h"
 #include "ui/popups.h"
 
 namespace {
@@ -30,26 +31,31 @@ constexpr double questionFontSize = 24;
 constexpr int wordStyle = 3;
 constexpr int numberStyle = 13;
 
-GameState<NodeId> exitBox;
+struct ExitBox {
+    NodeId scene;
+    NodeId contents;
+};
+
+GameState<ExitBox> exit_id;
 
 void closeBox() {
-    CQZSpriteDelete(*exitBox);
+    CQZSpriteDelete(exit_id->scene);
 }
 
 void drawQuestion(Point at) {
-    _uiCreateQZLabelTTFWithRect(*exitBox, "亲爱的主公，你要离开了吗？", {questionFontSize, RGBColorWhite}, questionSize,
+    _uiCreateQZLabelTTFWithRect(exit_id->contents, "亲爱的主公，你要离开了吗？", {questionFontSize, RGBColorWhite}, questionSize,
                                 {.at = at, .hAlign = TextAlign::Centre, .vAlign = TextAlign::Centre});
 }
 
 void drawLeftOver(const char* before, int count, const char* after, Point at) {
-    QZDrawLabelColors(*exitBox, {{before, wordStyle}, {std::to_string(count), numberStyle}, {after, wordStyle}},
+    QZDrawLabelColors(exit_id->contents, {{before, wordStyle}, {std::to_string(count), numberStyle}, {after, wordStyle}},
                       {.at = at});
 }
 
 void drawButtons() {
-    _creatUi_Button(*exitBox, "newRes/nb/button_pred_0.png", "newRes/nb/word/quxiao.png", closeBox,
+    _creatUi_Button(exit_id->contents, button_pic::red_bg, "newRes/nb/word/quxiao.png", closeBox,
                     {.at = cancelAt, .z = 1});
-    _creatUi_Button(*exitBox, "newRes/nb/button_pblue_0.png", "newRes/nb/word/queren.png", CQZAndroidExitGameHandle,
+    _creatUi_Button(exit_id->contents, button_pic::bg, button_pic::ok, CQZAndroidExitGameHandle,
                     {.at = okAt, .z = 1});
 }
 
@@ -58,12 +64,12 @@ void getExitInfoS_C(const ComeBackReply& reply) {
         logWarning("退出游戏返回异常");
         return;
     }
-    if (!CQZSpriteExists(*exitBox)) {
+    if (!CQZSpriteExists(exit_id->scene)) {
         logDebug("退出游戏界面已被关闭");
         return;
     }
     // The reply to an earlier opening may have filled the box already.
-    CQZRemoveAllChild(*exitBox);
+    CQZRemoveAllChild(exit_id->contents);
     drawQuestion(questionAt);
     drawLeftOver("还剩下", QZGetCharCalibration(), "点体力哟", staminaAt);
     drawLeftOver("精力还剩", reply.energy, "点没用完哦", energyAt);
@@ -79,12 +85,12 @@ void initExitDialog() {
 }
 
 void QZOpenAndroidExitgame() {
-    if (CQZSpriteExists(*exitBox)) {
+    if (CQZSpriteExists(exit_id->scene)) {
         closeBox();
         return;
     }
-    *exitBox = QZCreateMsgBox(boxHeight);
-    CQZAddSpriteToMsgBoxLayer(*exitBox);
+    exit_id->scene = _uiCreatePopup({popBoxWidth, boxHeight}, {.layer = Layer::MsgBox});
+    exit_id->contents = _uiCreateNode(exit_id->scene);
     const int charId = loginGlobals->globalCharId;
     if (charId == -1 || !QZNetSendProt(ComeBackRequest{.comechaid = charId})) {
         // No reply can come, as on the login screen, and the player must still be able to leave.

@@ -27,6 +27,7 @@ constexpr Light columnC{20291, {-20, 0}, 0, {1.98, 2.94}};
 constexpr Light topLight{20301, {320, 630}, 3};
 constexpr Light flash{20211, {320, 580}, 5, {2.12, 2.12}, true, Blend::light};
 constexpr Light particles{20331, {320, 620}, 6, {1.3, 1.3}, true, Blend::light};
+constexpr Light firstFan{20311, {320, 580}, 4, {1.3, 1.3}};
 constexpr Light secondFan{20321, {320, 580}, 4, {1.3, 1.3}, true};
 
 constexpr const char* titlePicture = "newRes/uiWord/instance_lv_title.png";
@@ -69,13 +70,18 @@ void QZLevelupEffectLightShow1(NodeId scene) {
 
 } // namespace
 
-void QZLevelupEffectCreate(Callback onEnd) {
+NodeId QZLevelupEffectCreate(Callback onEnd) {
     const NodeId scene = CQZCreateScenePopBox();
     CQZAddSpriteToMsgBoxLayer(scene);
     CQZCreateSceneMask(scene, -1, maskOpacity);
     CQZsetNodeDestructor(play(scene, burst), [scene] { QZLevelupEffectLightShow1(scene); });
     CQZsetNodeDestructor(scene, std::move(onEnd));
     toolkitHooks->CQZGuideOnSpritePause();
+    return scene;
+}
+
+void QZLevelupEffectFanShow1(NodeId scene) {
+    QZSpriteAnimation(play(scene, firstFan), "levelUp5");
 }
 
 void bindLevelUpCallbacks() {

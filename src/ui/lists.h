@@ -15,7 +15,7 @@ NodeId _uiCreateRow(NodeHandler onTap = {}, std::string_view picture = "newRes/n
 /// Where the rows of a list lie in their view.
 struct RowLayout {
     double left = 35;
-    double topGap = 2;
+    double topGap = 8;
     double gap = 5;              ///< Between two rows, and below the last.
     std::optional<double> pitch; ///< From one row's top to the next, in place of its height and the gap.
 };

@@ -21,7 +21,7 @@ constexpr double titleGap = 6;
 constexpr double lineGap = 4;
 constexpr double panelPadding = 18;
 constexpr int lineStyle = 3;
-constexpr int titleStyle = 11;
+constexpr int titleStyle = 13;
 
 NodeId createGoodsLabel(const Goods& goods) {
     return _uiCreateQZLabelTTF({}, goodsText(goods), LabelStyle(lineStyle).inColour(goodsColour(goods)),

@@ -5,6 +5,7 @@
 #include "account/account_forms.h"
 #include "account/binding.h"
 #include "account/guide_targets.h"
+#include "account/creation_screen.h"
 #include "account/input_checks.h"
 #include "account/login.h"
 #include "account/login_screen.h"
@@ -18,6 +19,7 @@
 #include "host/bridge/storage.h"
 #include "protocol/messages/account_bind.h"
 #include "protocol/messages/character.h"
+#include "protocol/messages/name.h"
 #include "support/journey.h"
 #include "support/screen.h"
 #include "support/test_game.h"
@@ -209,6 +211,22 @@ TEST_F(Login, ARefusedVersionLeavesOnlyTheUpdateBox) {
     EXPECT_FALSE(CQZIsRequestRunning());
 }
 
+TEST_F(Login, AfterARefusedCharacterChoiceTheStartButtonTriesAgain) {
+    enterAsGuest();
+    play(R"(
+        restart
+        tap "确认"
+        see "游客"
+        server forget
+        server refuse 40001 4
+        tap "开始游戏"
+        see "登录失败"
+        tap "确定"
+        tap "开始游戏"
+        sent 21700
+    )");
+}
+
 TEST_F(Login, TheChosenLeaderIsSentAndASwapCutShortUnlocksTouch) {
     signInAsGuest();
     play("tap \"开始游戏\"\nsee \"随机取名\"");
@@ -221,6 +239,16 @@ TEST_F(Login, TheChosenLeaderIsSentAndASwapCutShortUnlocksTouch) {
     QZCancelsuccess();
     EXPECT_TRUE(CQZGetLayerTouchEnabled());
     EXPECT_TRUE(isLoginScreenShown());
+}
+
+TEST_F(Login, ASuggestionForAClosedScreenSparesNoNameTheWordCheck) {
+    const std::string sensitive = "客服";
+    signInAsGuest();
+    play("tap \"开始游戏\"\nsee \"随机取名\"\nserver stall");
+    removeCreationScreen();
+    game.push(RandNameReply{.name = sensitive});
+    QZCreateCreate();
+    play("tap 240 160\ntype \"" + sensitive + "\"\ntap \"开始游戏\"\nsee \"名称不合法\"");
 }
 
 TEST_F(Login, AGuestWhoHasRechargedBindsAndSignsInByNameNextTime) {

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/resource.h>
 
+#include "core/connection.h"
+#include "core/resource_loader.h"
+#include "data/tables/help_text.h"
+#include "host/bridge/sockets.h"
+#include "support/listener.h"
 #include "core/hooks.h"
 #include "core/login_state.h"
 #include "core/net_client.h"
@@ -125,6 +131,18 @@ TEST_F(GameConnection, OnlyAReplyThatUnlocksEndsTheWait) {
     EXPECT_FALSE(isReconnectNoticeUp());
 }
 
+TEST_F(GameConnection, AReplyThatCameUnderAnAnimationsLockCountsOnceThatEnds) {
+    enterGame();
+    QZNetSendProt(HeartbeatRequest{});
+    CQZSetLayerTouchEnabled(false);
+    game.step(600);
+    unlockTouch();
+    game.step(600);
+    EXPECT_FALSE(isWaitingBoxUp());
+    game.skip(20000);
+    EXPECT_FALSE(isReconnectNoticeUp());
+}
+
 TEST_F(GameConnection, AStallInTheMiddleOfTheHandshakeTimesOutToo) {
     game.beginLogIn(StartingSave::Rookie);
     const ProtHandler onCharList = QZProtGetHandler(CharListMessage::protId);
@@ -211,6 +229,87 @@ TEST_F(GameConnection, AFailedConnectShowsANoticeThatOutlastsALayerReset) {
     game.step();
     EXPECT_TRUE(isOnScreen(noticeText));
     expectInputFree();
+}
+
+TEST_F(GameConnection, AConnectThatStaysPendingIsGivenUpAfterFifteenSeconds) {
+    enterGame();
+    Listener gateway;
+    gateway.fillBacklog();
+    CQZStartRequestRunning();
+    ASSERT_GT(QZNetStart("127.0.0.1", gateway.port()), 0);
+    game.skip(15000);
+    EXPECT_FALSE(isOnScreen(noticeText));
+    game.skip(1);
+    EXPECT_TRUE(isOnScreen(noticeText));
+    expectInputFree();
+}
+
+TEST_F(GameConnection, ASocketThatCannotBeMadeIsRefusedAtOnceAndThatShowsTheNotice) {
+    enterGame();
+    const int socket = CQZClientSockCreate();
+    rlimit usual{};
+    getrlimit(RLIMIT_NOFILE, &usual);
+    const rlimit none{.rlim_cur = 0, .rlim_max = usual.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &none);
+    const int fd = CQZClientSockConnect(socket, login_register->ip, login_register->port);
+    setrlimit(RLIMIT_NOFILE, &usual);
+    EXPECT_EQ(fd, -1);
+
+    // The sanitizers need descriptors of their own, so the notice gets another cause for the same refusal.
+    CQZStartRequestRunning();
+    EXPECT_EQ(QZNetStart(login_register->ip, 0), -1);
+    EXPECT_TRUE(isOnScreen(noticeText));
+    expectInputFree();
+}
+
+TEST_F(GameConnection, WhatTheSocketDoesNotTakeFollowsInOrder) {
+    const Listener gateway;
+    Connection connection(CQZClientSockConnect(CQZClientSockCreate(), "127.0.0.1", gateway.port()));
+    const int peer = gateway.accept();
+    constexpr size_t moreThanASocketHolds = 16 << 20;
+    std::string sent(moreThanASocketHolds, '\0');
+    for (size_t i = 0; i < sent.size(); i += 1000)
+        sent[i] = static_cast<char>(i % 251);
+    ASSERT_TRUE(connection.send(sent));
+    ASSERT_TRUE(connection.send("tail"));
+    sent += "tail";
+
+    std::string arrived(sent.size(), '\0');
+    for (size_t count = 0; count < arrived.size(); connection.flush()) {
+        const ssize_t more = recv(peer, arrived.data() + count, arrived.size() - count, 0);
+        ASSERT_GT(more, 0) << "after " << count << " bytes";
+        count += static_cast<size_t>(more);
+    }
+    EXPECT_TRUE(arrived == sent);
+    close(peer);
+}
+
+TEST_F(GameConnection, TheGamesOwnReconnectBoxLogsInAgain) {
+    enterGame();
+    QZReconnectShowbox();
+    playJourney(game, "shot own-box\ntap res/button/btn_OK_0001.png", "reconnect");
+    expectLogin();
+}
+
+TEST_F(GameConnection, ALoadingScreenGivesWayToTheWaitingBoxAndStillEnds) {
+    enterGame();
+    int loaded = 0;
+    QZLoadAddImageTabToLoading({"no/such/picture.png"});
+    QZLoadInitLoadTabs();
+    QZLoadAddImageTabToLoading(std::vector<std::string>(400, "host/box.png"));
+    QZLoadStart([&] { ++loaded; });
+    game.server().stall();
+    QZNetSendProt(HeartbeatRequest{});
+    game.step(900);
+    saveShot(game, "loading");
+    EXPECT_TRUE(std::ranges::any_of(Help_text.Sheet1, [](const HelpTextRow& tip) { return isOnScreen(tip.Help_text); }));
+    EXPECT_FALSE(tapPointOf({"征战"}));
+    game.step(100);
+    EXPECT_FALSE(isOnScreen("host/loading_track.png"));
+    EXPECT_EQ(loaded, 0);
+    game.step(9000);
+    EXPECT_EQ(loaded, 1);
+    requireAllMedia(game);
 }
 
 TEST_F(GameConnection, ARefusedCharacterChoiceSaysWhyAndAFullServerClosesTheLink) {

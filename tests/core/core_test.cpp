@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/channel.h"
+#include "core/char_lookup.h"
 #include "core/dispatch.h"
 #include "core/hooks.h"
 #include "core/metrics.h"
@@ -266,6 +267,25 @@ TEST_F(Utilities, AWeightedPickFollowsTheWeights) {
     EXPECT_EQ(picks[1], 0);
     EXPECT_NEAR(picks[2], 3000, 150);
     EXPECT_FALSE(QZRandomOne({}));
+}
+
+TEST_F(Utilities, TheCharacterLookupsStayMirroredAndAskOnlyOnAMiss) {
+    QZSetConnId_CharId(7, 70);
+    QZSetConnId_CharId(8, 80);
+    QZSetConnId_CharId(7, 71);
+    QZRemoveConnId_CharId(70);
+    EXPECT_EQ(QZGetConnId(7), 71);
+    EXPECT_EQ(QZGetCharId(71), 7);
+    QZRemoveConnId_CharId(80);
+    EXPECT_FALSE(QZCharIsOnline(8));
+    EXPECT_EQ(QZGetOnlineChars("test"), (std::map<int, int>{{7, 71}}));
+
+    EXPECT_FALSE(QZGetCharIdFromName("赵云"));
+    coreHooks->QZCharGetCharIdByName = [this](const std::string&) { return calls.emplace_back(5); };
+    EXPECT_EQ(QZGetCharIdFromName("赵云"), 5);
+    EXPECT_EQ(QZGetCharIdFromName("赵云"), 5);
+    EXPECT_EQ(QZGetNameFromCharId(5), "赵云");
+    EXPECT_EQ(calls.size(), 1u);
 }
 
 TEST_F(Utilities, ABorderColumnCoversItsHeightAndEndsOnAFlatPicture) {

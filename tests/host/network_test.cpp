@@ -6,36 +6,23 @@
 #include "host/scene/driver.h"
 #include "host/scene/inspect.h"
 #include "host/sdl/offscreen.h"
+#include "support/listener.h"
 
 #include <array>
 #include <future>
-#include <netinet/in.h>
-#include <unistd.h>
 
 namespace {
 
 using Texts = std::vector<std::string>;
 
-/// A listening socket on a free loopback port.
-class Peer {
+/// The other end of a socket or of an HTTP request.
+class Peer : public Listener {
 public:
-    Peer() {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        const timeval patience{.tv_sec = 10};
-        setsockopt(listener_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        EXPECT_EQ(bind(listener_, reinterpret_cast<sockaddr*>(&address), size), 0);
-        EXPECT_EQ(listen(listener_, 4), 0);
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
-        port = ntohs(address.sin_port);
-    }
-    ~Peer() { close(listener_); }
-
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port); }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port()); }
 
     /// Takes one connection, answers what it first sends and hangs up. Gives what it sent.
     std::string exchange(const std::string& answer) const {
-        const int connection = accept(listener_, nullptr, nullptr);
+        const int connection = accept();
         std::string received(4096, '\0');
         received.resize(std::max<ssize_t>(recv(connection, received.data(), received.size(), 0), 0));
         send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
@@ -52,11 +39,6 @@ public:
         const size_t start = text.find(' ') + 1;
         return text.substr(start, text.find(' ', start) - start);
     }
-
-    int port = 0;
-
-private:
-    int listener_ = socket(AF_INET, SOCK_STREAM, 0);
 };
 
 class Network : public PlatformFixture {
@@ -96,7 +78,7 @@ protected:
 };
 
 TEST_F(Network, ASocketCarriesBytesBothWaysAndReportsTheEnd) {
-    const int socket = CQZClientSockConnect(CQZClientSockCreate(), "localhost", peer.port);
+    const int socket = CQZClientSockConnect(CQZClientSockCreate(), "localhost", peer.port());
     ASSERT_EQ(connectOutcome(socket), 1);
     std::array<uint8_t, 3> room{};
     EXPECT_EQ(CQZNetCheckEventRecv(socket), 0);
@@ -117,9 +99,9 @@ TEST_F(Network, ASocketCarriesBytesBothWaysAndReportsTheEnd) {
 }
 
 TEST_F(Network, AConnectToNobodyFails) {
-    const int closedPort = Peer().port;
+    const int closedPort = Peer().port();
     EXPECT_EQ(connectOutcome(CQZClientSockConnect(CQZClientSockCreate(), "127.0.0.1", closedPort)), -1);
-    EXPECT_EQ(CQZClientSockConnect(CQZClientSockCreate(), "127.0.0.1", 65536 + peer.port), -1);
+    EXPECT_EQ(CQZClientSockConnect(CQZClientSockCreate(), "127.0.0.1", 65536 + peer.port()), -1);
 }
 
 TEST_F(Network, AccountOutcomesArriveInRequestOrderAndLeaveNoSecretInTheLog) {

@@ -99,6 +99,27 @@ TEST_F(Toolkit, APopupCoversTheScreenUntilItsCloseButtonIsTapped) {
     EXPECT_TRUE(tap("购买"));
 }
 
+TEST_F(Toolkit, APopBoxLeavesOnlyItsOwnButtonsTouchable) {
+    const PopBox box = _uiCreatePopBox(root, {400, 300});
+    _creatUi_Button(root, button_pic::bg, button_pic::buy, [] {}, {.at = {100, 100}, .z = 500});
+    _creatUi_Button(box.frame, button_pic::bg, button_pic::close, [box] { _uiRemoveFromParent(box.container); },
+                    {.at = centreOf(box.frame)});
+    EXPECT_FALSE(tap("购买"));
+    EXPECT_TRUE(tap("关闭"));
+    EXPECT_TRUE(tap("购买"));
+}
+
+TEST_F(Toolkit, AWebViewShowsAShippedPageButNoOtherFile) {
+    const auto wordsAt = [&](const char* address) {
+        clearScreen();
+        QZCreateWebView(root, address, {460, 600});
+        game.step();
+        return isOnScreen("武将");
+    };
+    EXPECT_TRUE(wordsAt("meskar_guide.html"));
+    EXPECT_FALSE(wordsAt("../tables/Help_text.json"));
+}
+
 TEST_F(Toolkit, TheRewardBoxListsItsGoodsAndStaysClosableHoweverLong) {
     int closed = 0;
     std::vector<Goods> goods(60, {rewardsType::money, {}, 10});

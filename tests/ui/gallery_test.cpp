@@ -2,6 +2,7 @@
 
 #include "ui/toolkit_fixture.h"
 
+#include "ui/daily_boxes.h"
 #include "ui/level_up.h"
 #include "ui/reel.h"
 
@@ -75,19 +76,24 @@ TEST_F(Gallery, IconsAndCards) {
     _uiCreateRewardLine(backdrop, someGoods(), {.at = {466, 270}, .scale = 0.6, .gap = 8, .showName = true});
     QZCreateDropTypeIcon(backdrop, rewardsType::money,
                          {.at = {360, 160}, .text = "x3", .picture = QZGetDropGoodsImage(rewardsType::diamond)});
-    QZCreateDropTypeIcon(backdrop, rewardsType::calibration, {.at = {480, 160}, .text = "120"});
+    QZCreateDropTypeIcon(backdrop, rewardsType::calibration, {.at = {470, 160}, .text = "120"});
+    QZCreateNoItemHead(backdrop, rewardsType::energy, {580, 160});
+    QZCreateEquipBigBox(backdrop, 3001, {.at = {80, 62}, .z = 2, .scale = 0.5});
+    QZCreateEquipBigBox(backdrop, {}, {.at = {222, 62}, .z = 2, .scale = 0.5});
     shoot("goods");
 }
 
 TEST_F(Gallery, Boxes) {
     const std::pair<const char*, Callback> boxes[] = {
         {"bag-full", QZCreateBagFullBox},
+        {"equip-bag-full", QZCreateEquipBagFullBox},
+        {"daily", [] { _uiCreateCheckMsgBox("是否整理技能书？", BoxKind::OkCancel, {}, "QZBookClear"); }},
         {"stamina", QZCreateBuyStaminaBox},
         {"gift-code", QZCreateInputSerialNumberBox},
         {"reward", [] { QZCreateGetItemMsgBox(someGoods()); }},
         {"preview", [] { QZCreateLookItemMsgBox(someGoods(), "黄金宝箱"); }},
         {"reel", [] {
-             QZRollPlateCreate({}, {"银币", "元宝", "体力", "名将"}, 2, {}, screenCentre);
+             QZRollPlateCreate({}, {"银两", "元宝", "体力", "名将"}, 2, {}, screenCentre);
          }}};
     drawFrame();
     for (const auto& [name, open] : boxes) {
@@ -101,6 +107,9 @@ TEST_F(Gallery, Boxes) {
 TEST_F(Gallery, LevelUp) {
     QZLevelupEffectCreate();
     shoot("level-up", 800);
+    CQZResetMsgBoxLayer();
+    QZLevelupEffectFanShow1(QZLevelupEffectCreate());
+    shoot("level-up-fan", 800);
 }
 
 } // namespace

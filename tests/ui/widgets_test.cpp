@@ -106,6 +106,25 @@ TEST_F(Toolkit, APagedListBuildsOnlyThePageShown) {
     EXPECT_EQ(built.front(), 20u);
 }
 
+TEST_F(Toolkit, ABothwayWindowTurnsItsPagesAboveItsFooter) {
+    std::vector<NodeId> rows;
+    std::vector<std::pair<int, size_t>> taps;
+    const auto drawPage = [&](int page, NodeId window) {
+        rows = QZUICreateBothwayCurPage(window, 8, [&taps, page](size_t row) { taps.emplace_back(page, row); });
+    };
+    const NodeId window = QZUICreateBothwaySlideWin(QZCreateInstanceBg(root), {1, 2}, drawPage, {.cornerText = "16/50"});
+    EXPECT_TRUE(isOnScreen("16/50"));
+    EXPECT_TRUE(tap(public_pic::cell_box_bg, 2));
+    EXPECT_TRUE(tap("›"));
+    game.step(500);
+    EXPECT_TRUE(isOnScreen("2/2"));
+
+    EXPECT_GT(scrollRange(QZGetTurnPageSlideSprite(window)), 0);
+    const Rect last = CQZSpriteGetWorldBox(rows.back());
+    tapAt(game, {last.x + 20, last.y + 2});
+    EXPECT_EQ(taps, (decltype(taps){{1, 1}, {2, 7}})) << "the index box must not cover the last row's corner";
+}
+
 TEST_F(Toolkit, ColumnsAndGridsExtendTheScrollRangeAsTheyGrow) {
     const NodeId column = _uiCreateUiSlide(root, {600, 400});
     NodeId item;

@@ -47,6 +47,7 @@ TABLE(meskar_activitylive)
 TABLE(meskar_activityWorldCup)
 TABLE(meskar_task)
 TABLE(meskar_push)
+TABLE(Help_text)
 TABLE(meskar_fund)
 TABLE(meskar_recharge)
 

@@ -194,6 +194,11 @@ Size Stage::pictureSize(const std::string& path) const {
     return media_ ? media_->pictureSize(path).value_or(missingPictureSize) : missingPictureSize;
 }
 
+void Stage::preloadPicture(const std::string& path) const {
+    if (media_)
+        media_->preloadPicture(path);
+}
+
 double Stage::advanceOf(char32_t character, double fontSize) const {
     return media_ ? media_->advance(character, fontSize) : fontSize;
 }

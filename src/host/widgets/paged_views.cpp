@@ -76,6 +76,8 @@ public:
 
     void drawDots() const {
         CQZRemoveAllChild(dots);
+        if (pages < 2)
+            return;
         for (int number = 1; number <= pages; ++number) {
             const NodeId dot = CQZSpritePictureCreate(number == page ? "host/dot_on.png" : "host/dot_off.png");
             CQZSetSpritePosition(dot, {(number - (pages + 1) / 2.0) * dotSpacing, 0});

@@ -96,7 +96,8 @@ std::string deviceLogin(const Call& call) {
         return result(Failed);
     const Account account = call.world.accounts.ofDevice(call["idfa"]);
     call.world.accounts.markSignedIn(account.id);
-    return fmt::format("result=0;userid={};bind={:d};accountcode={}", account.id, account.isBound(), account.name);
+    const std::string code = account.isBound() ? account.name : fmt::format("游客{:04}", account.id);
+    return fmt::format("result=0;userid={};bind={:d};accountcode={}", account.id, account.isBound(), code);
 }
 
 std::string ownServerEntry(const Call& call, const GameServer& gameServer, const CharacterEntry& character) {

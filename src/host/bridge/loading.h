@@ -1,0 +1,18 @@
+#pragma once
+
+#include "host/bridge/types.h"
+
+#include <string>
+#include <string_view>
+
+/// What lies behind a loading screen's bar: the start picture, or the present screen, dimmed.
+enum class LoadingKind { FullScreen = 0, Overlay = 1 };
+
+/// Forgets the pictures queued for the next loading screen.
+void CQZinitLoadingData();
+/// Queues a picture for the next loading screen.
+void CQZNeedLoadingAddImage(const std::string& path);
+/// Shows a loading screen with a tip, loads the queued pictures over the next frames, closes it and calls `onLoaded`.
+void CQZstartLoading(Callback onLoaded, LoadingKind kind, std::string_view tip);
+/// Takes the loading screen down early. The loading goes on, and still ends with its call.
+void CQZcloseLoadingView();
