@@ -43,20 +43,19 @@ void closeBox() {
 }
 
 void drawQuestion(Point at) {
-    _uiCreateQZLabelTTFWithRect(exit_id->contents, "亲爱的主公，你要离开了吗？", {questionFontSize, RGBColorWhite}, questionSize,
-                                {.at = at, .hAlign = TextAlign::Centre, .vAlign = TextAlign::Centre});
+    _uiCreateQZLabelTTFWithRect(exit_id->contents, "亲爱的主公，你要离开了吗？", {questionFontSize, RGBColorWhite},
+                                questionSize, {.at = at, .hAlign = TextAlign::Centre, .vAlign = TextAlign::Centre});
 }
 
 void drawLeftOver(const char* before, int count, const char* after, Point at) {
-    QZDrawLabelColors(exit_id->contents, {{before, wordStyle}, {std::to_string(count), numberStyle}, {after, wordStyle}},
-                      {.at = at});
+    QZDrawLabelColors(exit_id->contents,
+                      {{before, wordStyle}, {std::to_string(count), numberStyle}, {after, wordStyle}}, {.at = at});
 }
 
 void drawButtons() {
     _creatUi_Button(exit_id->contents, button_pic::red_bg, "newRes/nb/word/quxiao.png", closeBox,
                     {.at = cancelAt, .z = 1});
-    _creatUi_Button(exit_id->contents, button_pic::bg, button_pic::ok, CQZAndroidExitGameHandle,
-                    {.at = okAt, .z = 1});
+    _creatUi_Button(exit_id->contents, button_pic::bg, button_pic::ok, CQZAndroidExitGameHandle, {.at = okAt, .z = 1});
 }
 
 void getExitInfoS_C(const ComeBackReply& reply) {

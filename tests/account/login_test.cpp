@@ -4,8 +4,8 @@
 
 #include "account/account_forms.h"
 #include "account/binding.h"
-#include "account/guide_targets.h"
 #include "account/creation_screen.h"
+#include "account/guide_targets.h"
 #include "account/input_checks.h"
 #include "account/login.h"
 #include "account/login_screen.h"
@@ -242,7 +242,7 @@ TEST_F(Login, TheChosenLeaderIsSentAndASwapCutShortUnlocksTouch) {
 }
 
 TEST_F(Login, ASuggestionForAClosedScreenSparesNoNameTheWordCheck) {
-    const std::string sensitive = "客服";
+    const std::string sensitive = "管理员";
     signInAsGuest();
     play("tap \"开始游戏\"\nsee \"随机取名\"\nserver stall");
     removeCreationScreen();

@@ -4,10 +4,6 @@
 #include <sys/resource.h>
 
 #include "core/connection.h"
-#include "core/resource_loader.h"
-#include "data/tables/help_text.h"
-#include "host/bridge/sockets.h"
-#include "support/listener.h"
 #include "core/hooks.h"
 #include "core/login_state.h"
 #include "core/net_client.h"
@@ -15,9 +11,12 @@
 #include "core/not_built_yet.h"
 #include "core/player.h"
 #include "core/reconnect.h"
+#include "core/resource_loader.h"
 #include "core/util.h"
 #include "data/errcode.h"
+#include "data/tables/help_text.h"
 #include "host/bridge/layers.h"
+#include "host/bridge/sockets.h"
 #include "host/bridge/storage.h"
 #include "protocol/messages/activity_instance.h"
 #include "protocol/messages/battle.h"
@@ -25,6 +24,7 @@
 #include "protocol/messages/heartbeat.h"
 #include "protocol/messages/instance.h"
 #include "support/journey.h"
+#include "support/listener.h"
 #include "support/screen.h"
 #include "support/test_game.h"
 
@@ -302,7 +302,8 @@ TEST_F(GameConnection, ALoadingScreenGivesWayToTheWaitingBoxAndStillEnds) {
     QZNetSendProt(HeartbeatRequest{});
     game.step(900);
     saveShot(game, "loading");
-    EXPECT_TRUE(std::ranges::any_of(Help_text.Sheet1, [](const HelpTextRow& tip) { return isOnScreen(tip.Help_text); }));
+    EXPECT_TRUE(
+        std::ranges::any_of(Help_text.Sheet1, [](const HelpTextRow& tip) { return isOnScreen(tip.Help_text); }));
     EXPECT_FALSE(tapPointOf({"征战"}));
     game.step(100);
     EXPECT_FALSE(isOnScreen("host/loading_track.png"));

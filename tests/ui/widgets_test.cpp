@@ -112,7 +112,8 @@ TEST_F(Toolkit, ABothwayWindowTurnsItsPagesAboveItsFooter) {
     const auto drawPage = [&](int page, NodeId window) {
         rows = QZUICreateBothwayCurPage(window, 8, [&taps, page](size_t row) { taps.emplace_back(page, row); });
     };
-    const NodeId window = QZUICreateBothwaySlideWin(QZCreateInstanceBg(root), {1, 2}, drawPage, {.cornerText = "16/50"});
+    const NodeId window =
+        QZUICreateBothwaySlideWin(QZCreateInstanceBg(root), {1, 2}, drawPage, {.cornerText = "16/50"});
     EXPECT_TRUE(isOnScreen("16/50"));
     EXPECT_TRUE(tap(public_pic::cell_box_bg, 2));
     EXPECT_TRUE(tap("›"));
