@@ -12,7 +12,6 @@
 #include "protocol/messages/character.h"
 #include "ui/buttons.h"
 #include "ui/labels.h"
-#include "ui/pictures.h"
 #include "ui/popups.h"
 
 namespace {
@@ -28,34 +27,31 @@ constexpr Point okAt{120, 68};
 constexpr Point cancelAt{350, 68};
 
 constexpr double questionFontSize = 24;
+constexpr int maskOpacity = 160;
 constexpr int wordStyle = 3;
 constexpr int numberStyle = 13;
 
-struct ExitBox {
-    NodeId scene;
-    NodeId contents;
-};
-
-GameState<ExitBox> exit_id;
+GameState<NodeId> exitBox;
 
 void closeBox() {
-    CQZSpriteDelete(exit_id->scene);
+    CQZSpriteDelete(*exitBox);
 }
 
 void drawQuestion(Point at) {
-    _uiCreateQZLabelTTFWithRect(exit_id->contents, "亲爱的主公，你要离开了吗？", {questionFontSize, RGBColorWhite},
-                                questionSize, {.at = at, .hAlign = TextAlign::Centre, .vAlign = TextAlign::Centre});
+    _uiCreateQZLabelTTFWithRect(*exitBox, "亲爱的主公，你要离开了吗？", {questionFontSize, RGBColorWhite}, questionSize,
+                                {.at = at, .hAlign = TextAlign::Centre, .vAlign = TextAlign::Centre});
 }
 
 void drawLeftOver(const char* before, int count, const char* after, Point at) {
-    QZDrawLabelColors(exit_id->contents,
-                      {{before, wordStyle}, {std::to_string(count), numberStyle}, {after, wordStyle}}, {.at = at});
+    QZDrawLabelColors(*exitBox, {{before, wordStyle}, {std::to_string(count), numberStyle}, {after, wordStyle}},
+                      {.at = at});
 }
 
+/// The box turns modal only now: one that stays empty must leave the screen around it usable.
 void drawButtons() {
-    _creatUi_Button(exit_id->contents, button_pic::red_bg, "newRes/nb/word/quxiao.png", closeBox,
-                    {.at = cancelAt, .z = 1});
-    _creatUi_Button(exit_id->contents, button_pic::bg, button_pic::ok, CQZAndroidExitGameHandle, {.at = okAt, .z = 1});
+    CQZCreateSceneMask(*exitBox, -1, maskOpacity);
+    _creatUi_Button(*exitBox, button_pic::red_bg, "newRes/nb/word/quxiao.png", closeBox, {.at = cancelAt, .z = 1});
+    _creatUi_Button(*exitBox, button_pic::bg, button_pic::ok, CQZAndroidExitGameHandle, {.at = okAt, .z = 1});
 }
 
 void getExitInfoS_C(const ComeBackReply& reply) {
@@ -63,12 +59,12 @@ void getExitInfoS_C(const ComeBackReply& reply) {
         logWarning("退出游戏返回异常");
         return;
     }
-    if (!CQZSpriteExists(exit_id->scene)) {
+    if (!CQZSpriteExists(*exitBox)) {
         logDebug("退出游戏界面已被关闭");
         return;
     }
     // The reply to an earlier opening may have filled the box already.
-    CQZRemoveAllChild(exit_id->contents);
+    CQZRemoveAllChild(*exitBox);
     drawQuestion(questionAt);
     drawLeftOver("还剩下", QZGetCharCalibration(), "点体力哟", staminaAt);
     drawLeftOver("精力还剩", reply.energy, "点没用完哦", energyAt);
@@ -84,12 +80,12 @@ void initExitDialog() {
 }
 
 void QZOpenAndroidExitgame() {
-    if (CQZSpriteExists(exit_id->scene)) {
+    if (CQZSpriteExists(*exitBox)) {
         closeBox();
         return;
     }
-    exit_id->scene = _uiCreatePopup({popBoxWidth, boxHeight}, {.layer = Layer::MsgBox});
-    exit_id->contents = _uiCreateNode(exit_id->scene);
+    *exitBox = QZCreateMsgBox(boxHeight);
+    CQZAddSpriteToMsgBoxLayer(*exitBox);
     const int charId = loginGlobals->globalCharId;
     if (charId == -1 || !QZNetSendProt(ComeBackRequest{.comechaid = charId})) {
         // No reply can come, as on the login screen, and the player must still be able to leave.
