@@ -8,6 +8,7 @@
 #include "cards/skill_texts.h"
 #include "core/metrics.h"
 #include "growth/fragment_store.h"
+#include "ui/text_panel.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -37,74 +38,18 @@ constexpr double attackY = 75;
 constexpr double ratingY = 32;
 constexpr Point ratingAt{206, ratingY};
 
-// The text panels.
-constexpr double panelWidth = 570;
-constexpr double panelPadding = 10;
-constexpr double textLeft = 16;
-constexpr double textWidth = panelWidth - 2 * textLeft;
-constexpr double headingHeight = 54;
-constexpr double headingScale = 0.66;
-constexpr double headingX = 116;
-constexpr double noteWidth = 320;
-constexpr double lineGap = 5;
-
 constexpr int textStyle = 3;
 constexpr int kindStyle = 4;
 constexpr int figureStyle = 2;
 constexpr int levelStyle = 7;
 constexpr int bonusStyle = 12;
 constexpr int activeStyle = 13;
-constexpr int noteStyle = 18;
 constexpr int sourceStyle = 28;
 constexpr int idleFetterStyle = 58;
 /// That style's own grey is meant for paper.
 constexpr Rgb idleFetterColour = 0xB9B2A4;
 
 constexpr const char* titlePlate = "newRes/np/titleBox1.png";
-
-/// A panel that grows downwards with each heading and line.
-class TextPanel {
-public:
-    /// A plate with a word picture, and a note at the right of its row.
-    void heading(std::string_view word, std::string_view note = {}) {
-        const double y = bottom_ - headingHeight / 2;
-        _uiCreatePicture(node_, titlePlate, {.at = {headingX, y}, .scale = headingScale});
-        _uiCreatePicture(node_, word, {.at = {headingX, y}});
-        if (!note.empty())
-            _uiCreateQZLabelTTF(node_, note, noteStyle,
-                                {.at = {panelWidth - textLeft, y}, .anchor = Anchor::right, .maxWidth = noteWidth});
-        bottom_ -= headingHeight;
-    }
-
-    /// A text at the right end of the line that comes next.
-    void aside(std::string_view text, LabelStyle style) {
-        _uiCreateQZLabelTTF(node_, text, style, {.at = {panelWidth - textLeft, bottom_}, .anchor = Anchor::topRight});
-    }
-
-    void line(std::string_view text, LabelStyle style = textStyle) {
-        const NodeId label = _uiCreateQZLabelTTFWithRect(node_, text, style, {textWidth, 0},
-                                                         {.at = {textLeft, bottom_}, .anchor = Anchor::topLeft});
-        bottom_ -= _uiGetQZLabelTTFHeight(label) + lineGap;
-    }
-
-    void lines(const std::vector<std::string>& texts) {
-        for (const std::string& text : texts)
-            line(text);
-    }
-
-    /// Backs the panel and hangs it on the page. Returns where the next one begins.
-    double hang(NodeId page, double top) const {
-        const double height = panelPadding - bottom_;
-        _uiCreateScale9SpriteP(node_, public_pic::trans_black2, {panelWidth, height},
-                               {.anchor = Anchor::topLeft, .z = -1});
-        _uiPlace(page, node_, {.at = {middleX - panelWidth / 2, top}});
-        return top - height - panelGap;
-    }
-
-private:
-    NodeId node_ = CQZSpriteNew();
-    double bottom_ = -panelPadding;
-};
 
 void drawStars(NodeId page, int TMId) {
     const int limit = QZGetCardDataStarLimit(TMId);
@@ -159,6 +104,12 @@ void drawFigures(NodeId page, const ShownCard& card) {
     _uiCreatePicture(panel, QZGetCardEvaluateRes(card.id), {.at = ratingAt});
 }
 
+/// Returns where the next panel begins.
+double hang(NodeId page, NodeId panel, double top) {
+    _uiPlace(page, panel, {.at = {middleX, top}, .anchor = Anchor::top});
+    return top - CQZSpriteHeight(panel) - panelGap;
+}
+
 TextPanel sourcePanel(const ShownCard& card) {
     TextPanel panel;
     panel.heading("newRes/uiWord/kapailaiyuan.png");
@@ -210,7 +161,7 @@ NodeId QZCreateRoleInfo(const ShownCard& card) {
     drawFigures(content, card);
     double y = firstPanelY;
     for (const auto panelOf : {sourcePanel, skillPanel, fetterPanel, descriptionPanel})
-        y = panelOf(card).hang(content, y);
+        y = hang(content, panelOf(card).finish(), y);
 
     const NodeId page = CQZSpriteNew();
     CQZSpriteSetContentSize(page, {designSize.width, -y});

@@ -4,6 +4,7 @@
 
 #include "base/numbers.h"
 #include "cards/card_lookups.h"
+#include "cards/goods_detail.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -20,6 +21,8 @@ constexpr Point starPlateAt{460, 57};
 constexpr double starGap = 2;
 constexpr int figureStyle = 43;
 constexpr int countStyle = 9;
+constexpr double useWidth = 320;
+constexpr int useStyle = 1;
 
 void drawFigure(NodeId row, std::string_view icon, int value, Point at) {
     _uiCreatePicture(row, icon, {.at = at, .anchor = Anchor::left});
@@ -29,10 +32,20 @@ void drawFigure(NodeId row, std::string_view icon, int value, Point at) {
 } // namespace
 
 void drawRowHeading(NodeId row, int id, NodeHandler onHeadTap, const RowHeading& heading) {
-    QZCreateCardHead(
-        row, id, {.at = headAt, .anchor = Anchor::left, .z = 1, .level = heading.level, .onTap = std::move(onHeadTap)});
-    QZDrawScollCellName(row, QZGetResConfArticleName(id),
-                        {.at = nameAt, .width = heading.width, .style = heading.style});
+    QZCreateCardHead(row, id,
+                     {.at = headAt,
+                      .anchor = Anchor::left,
+                      .z = 1,
+                      .level = heading.level,
+                      .text = heading.strip,
+                      .onTap = std::move(onHeadTap)});
+    QZDrawScollCellName(row, heading.name.empty() ? QZGetResConfArticleName(id) : heading.name,
+                        {.at = nameAt, .width = heading.width, .style = heading.style, .colour = heading.colour});
+}
+
+void drawRowHeading(NodeId row, int id, const RowHeading& heading) {
+    drawRowHeading(
+        row, id, [id] { QZCreateAttrUI(id); }, heading);
 }
 
 void drawCardRow(NodeId row, const CardEntry& entry, NodeHandler onHeadTap, double bonus) {
@@ -45,6 +58,19 @@ void drawCardRow(NodeId row, const CardEntry& entry, NodeHandler onHeadTap, doub
     }
     const NodeId plate = _uiCreatePicture(row, "newRes/np/black_bg3.png", {.at = countAt, .anchor = Anchor::left});
     _uiCreateCentredLabel(plate, NSLocalizedString("数量:") + std::to_string(entry.count), countStyle);
+}
+
+void drawCardRow(NodeId row, const CardEntry& entry) {
+    drawCardRow(row, entry, [id = entry.id, dID = entry.dID] { QZCreateAttrUI(id, dID); });
+}
+
+void drawUnitRow(NodeId row, const CardEntry& entry) {
+    if (QZIsRoleCard(entry.id)) {
+        drawCardRow(row, entry);
+        return;
+    }
+    drawRowHeading(row, entry.id);
+    QZDrawScollCellName(row, QZGetItemCardDB(entry.id).use, {.at = countAt, .width = useWidth, .style = useStyle});
 }
 
 void drawCardRowAllegiance(NodeId row, const CardEntry& entry) {

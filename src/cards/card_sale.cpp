@@ -23,6 +23,12 @@ int64_t salePrice(const CardEntry& entry) {
     return int64_t{QZGetCardDataPrice(entry.id)} * entry.count;
 }
 
+void SaleTotals::add(int TMId, int count) {
+    units += count;
+    silver += int64_t{QZGetCardDataPrice(TMId)} * count;
+    unitsByTemplate[TMId] += count;
+}
+
 void CardSale::restock() {
     entries_ = QZGetCanShowCard(QZInitCardDataEx());
     sortCards(entries_, QZCardSellSort);
@@ -48,12 +54,8 @@ void CardSale::deselectPage(int page) {
 
 SaleTotals CardSale::totals() const {
     SaleTotals totals;
-    for (const size_t index : selected_) {
-        const CardEntry& entry = entries_[index];
-        totals.units += entry.count;
-        totals.silver += salePrice(entry);
-        totals.unitsByTemplate[entry.id] += entry.count;
-    }
+    for (const size_t index : selected_)
+        totals.add(entries_[index].id, entries_[index].count);
     return totals;
 }
 

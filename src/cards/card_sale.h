@@ -17,6 +17,9 @@ struct SaleTotals {
     int64_t units = 0;
     int64_t silver = 0;
     std::map<int, int64_t> unitsByTemplate;
+
+    /// Counts so many units of any goods at their price.
+    void add(int TMId, int count);
 };
 
 /// What is on offer, and what the player has ticked. Entries are named by their index; pages count from 1.

@@ -8,17 +8,17 @@
 
 namespace {
 
-constexpr double heightWithoutLines = 220;
+constexpr double heightWithoutLines = 236;
 constexpr double lineHeight = 30;
 constexpr size_t mostLinesInSight = 7;
-constexpr Point linesAt{35, 130};
+constexpr Point linesAt{35, 142};
 constexpr double linesWidth = 400;
 constexpr double wellMargin = 4;
 constexpr double starsX = 45;
 constexpr double nameX = 125;
 constexpr double unitsX = 305;
 constexpr double titleDrop = 50;
-constexpr Point summaryAt{popBoxWidth / 2, 106};
+constexpr Point summaryAt{popBoxWidth / 2, 112};
 constexpr Point confirmAt{30, 22};
 constexpr Point cancelAt{popBoxWidth - 30, 22};
 constexpr int maskOpacity = 136;
@@ -57,16 +57,24 @@ std::string summaryOf(const SaleTotals& totals) {
 
 } // namespace
 
-NodeId QZCreatePublicSellBox(const SaleTotals& totals, Callback onConfirm, int summaryStyle) {
+std::vector<SummaryPiece> saleBarLine(const SaleTotals& totals) {
+    if (totals.units == 0)
+        return {};
+    return {{NSLocalizedString("已选数量:", context) + std::to_string(totals.units)},
+            {NSLocalizedString("总计出售:", context) + std::to_string(totals.silver), public_pic::money}};
+}
+
+NodeId createSaleBox(const SaleTotals& totals, std::string_view titlePicture, const TextPiece& summary,
+                     Callback onConfirm) {
     const double linesHeight =
         lineHeight * static_cast<double>(std::min(totals.unitsByTemplate.size(), mostLinesInSight));
     const double height = heightWithoutLines + linesHeight;
     const NodeId box = _uiCreatePopup({popBoxWidth, height}, {.layer = Layer::MsgBox, .maskOpacity = maskOpacity});
     const NodeId title =
         _uiCreatePicture(box, "newRes/np/titleBox1.png", {.at = {popBoxWidth / 2, height - titleDrop}, .z = 2});
-    _uiCreatePicture(title, "newRes/uiWord/kapaichushou.png", {.at = centreOf(title)});
+    _uiCreatePicture(title, titlePicture, {.at = centreOf(title)});
     drawLines(box, totals, linesHeight);
-    _uiCreateQZLabelTTF(box, summaryOf(totals), summaryStyle, {.at = summaryAt, .maxWidth = linesWidth});
+    _uiCreateQZLabelTTF(box, summary.text, summary.style, {.at = summaryAt, .maxWidth = linesWidth});
 
     const auto close = [box] { _uiRemoveFromParent(box); };
     _creatUi_Button(box, button_pic::bg, button_pic::ok, std::move(onConfirm),
@@ -74,4 +82,9 @@ NodeId QZCreatePublicSellBox(const SaleTotals& totals, Callback onConfirm, int s
     _creatUi_Button(box, button_pic::red_bg, "newRes/nb/word/quxiao.png", close,
                     {.at = cancelAt, .anchor = Anchor::bottomRight});
     return box;
+}
+
+NodeId QZCreatePublicSellBox(const SaleTotals& totals, Callback onConfirm, int summaryStyle) {
+    return createSaleBox(totals, "newRes/uiWord/kapaichushou.png", {summaryOf(totals), summaryStyle},
+                         std::move(onConfirm));
 }

@@ -3,8 +3,8 @@
 #include "cards/card_rows.h"
 #include "cards/card_sale.h"
 #include "cards/card_sale_box.h"
-#include "cards/goods_detail.h"
 #include "core/network.h"
+#include "ui/tick_buttons.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -14,9 +14,6 @@ constexpr Point priceAt{325, 82};
 constexpr double priceWidth = 115;
 constexpr int priceStyle = 33;
 
-constexpr ButtonOptions checkButtonPlace{
-    .at = {gconstWinTabRightX, gconstWinTabTopY}, .anchor = Anchor::topRight, .z = -1};
-
 constexpr std::string_view context = "卡牌出售";
 
 struct SaleTab {
@@ -24,19 +21,14 @@ struct SaleTab {
     CardSale sale;
     int page = 1;
     Picker cardSellSlider;
-    NodeId cardSelectButton;
-    NodeId cardCancelButton;
+    TickButtons checkButtons;
     NodeId cardSellInfoObject;
 };
 
 GameState<SaleTab> tab;
 
 std::vector<SummaryPiece> QZChangeSellBar() {
-    const SaleTotals totals = tab->sale.totals();
-    if (totals.units == 0)
-        return {};
-    return {{NSLocalizedString("已选数量:", context) + std::to_string(totals.units)},
-            {NSLocalizedString("总计出售:", context) + std::to_string(totals.silver), public_pic::money}};
+    return saleBarLine(tab->sale.totals());
 }
 
 void QZSelectCard(size_t index) {
@@ -47,19 +39,12 @@ RowMark markOf(size_t index) {
     return tab->sale.isSelected(index) ? RowMark::Ticked : RowMark::Unticked;
 }
 
-void offerAutoCheck(bool offered) {
-    CQZSpriteVisible(tab->cardSelectButton, offered);
-    CQZSpriteVisible(tab->cardCancelButton, !offered);
-}
-
 void QZClickCardCheck() {
-    offerAutoCheck(false);
     tab->sale.selectCommonCards(tab->page);
     tab->cardSellSlider.refresh();
 }
 
 void QZClickCancelCheck() {
-    offerAutoCheck(true);
     tab->sale.deselectPage(tab->page);
     tab->cardSellSlider.refresh();
 }
@@ -75,18 +60,10 @@ void QZSellConfirm() {
 
 void drawRow(NodeId row, size_t index) {
     const CardEntry& entry = tab->sale.entries()[index];
-    drawCardRow(row, entry, [id = entry.id, dID = entry.dID] { QZCreateAttrUI(id, dID); });
+    drawCardRow(row, entry);
     _uiCreatePicture(row, public_pic::money, {.at = priceIconAt, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(row, std::to_string(salePrice(entry)), priceStyle,
                         {.at = priceAt, .anchor = Anchor::left, .maxWidth = priceWidth});
-}
-
-void createCheckButtons(NodeId box) {
-    tab->cardSelectButton = _creatUi_Button(box, button_pic::tab_bg, "newRes/nb/label/zidonggouxuan.png",
-                                            QZClickCardCheck, checkButtonPlace);
-    tab->cardCancelButton = _creatUi_Button(box, button_pic::return_bg, "newRes/nb/label/quxiaogouxuan.png",
-                                            QZClickCancelCheck, checkButtonPlace);
-    offerAutoCheck(true);
 }
 
 } // namespace
@@ -103,11 +80,12 @@ void QZCreateCardSellUI(const CardBagFrame& frame) {
                         .list = {.onPage = [](int page) { tab->page = page; }}});
     // The box lies on another layer, and must not outlive the choice that it asks about.
     CQZsetNodeDestructor(tab->cardSellSlider.list, [] { QZRenderDeleteSpriteOnId(tab->cardSellInfoObject); });
-    createCheckButtons(frame.box);
+    tab->checkButtons =
+        _uiCreateTickButtons(frame.box, "newRes/nb/label/zidonggouxuan.png", QZClickCardCheck, QZClickCancelCheck);
 }
 
 void removeCardSellUI() {
-    for (const NodeId node : {tab->cardSellSlider.list, tab->cardSelectButton, tab->cardCancelButton})
+    for (const NodeId node : {tab->cardSellSlider.list, tab->checkButtons.tick, tab->checkButtons.untick})
         QZRenderDeleteSpriteOnId(node);
 }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "cards/equip_lookups.h"
 #include "equipment/equip_entry.h"
 #include "equipment/equip_lists.h"
-#include "equipment/equip_widgets.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -13,12 +13,6 @@ constexpr Point viewAt{0, 96};
 constexpr Size viewSize{designSize.width, 828};
 constexpr double panelGap = 30;
 constexpr double topMargin = 24;
-
-constexpr double titleHeight = 58;
-constexpr Point titleOffset{24, -30};
-constexpr double linesLeft = 36;
-constexpr double lineGap = 4;
-constexpr double bottomPadding = 16;
 
 constexpr Point changeAt{120, 45};
 constexpr Point middleAt{320, 45};
@@ -52,27 +46,15 @@ DetailButtons buttonsForOwned(const ProtEquip& record, bool canChange) {
     return buttons;
 }
 
-NodeId createDetailPanel(Size size) {
-    return _uiCreateScale9SpriteP({}, equip_pic::panel, size);
+NodeId createDetailPanel(double height) {
+    return _uiCreateScale9SpriteP({}, public_pic::trans_black2, {TextPanel::width, height});
 }
 
-NodeId createDetailSection(std::string_view title, const std::vector<TextPiece>& lines) {
-    std::vector<NodeId> labels;
-    double height = titleHeight + bottomPadding;
-    for (const TextPiece& line : lines) {
-        labels.push_back(_uiCreateQZLabelTTFWithRect({}, line.text,
-                                                     line.style.inColour(line.colour.value_or(line.style.colour)),
-                                                     {detailPanelWidth - 2 * linesLeft, 0}));
-        height += CQZSpriteHeight(labels.back()) + lineGap;
-    }
-    const NodeId panel = createDetailPanel({detailPanelWidth, height});
-    _uiCreatePicture(panel, title, {.at = pointOf(panel, Anchor::topLeft) + titleOffset, .anchor = Anchor::left});
-    double top = height - titleHeight;
-    for (const NodeId label : labels) {
-        _uiPlace(panel, label, {.at = {linesLeft, top}, .anchor = Anchor::topLeft});
-        top -= CQZSpriteHeight(label) + lineGap;
-    }
-    return panel;
+NodeId createDetailSection(std::string_view title, std::string_view text, LabelStyle style) {
+    TextPanel panel;
+    panel.heading(title);
+    panel.line(text, style);
+    return panel.finish();
 }
 
 void fillDetailPage(NodeId page, const std::vector<NodeId>& panels, const DetailButtons& buttons) {
@@ -81,7 +63,7 @@ void fillDetailPage(NodeId page, const std::vector<NodeId>& panels, const Detail
     for (const NodeId panel : panels)
         height += CQZSpriteHeight(panel) + panelGap;
     _uiStackRows(_uiCreateUiSlide(page, viewSize, {.at = viewAt}), panels,
-                 {.left = (viewSize.width - detailPanelWidth) / 2,
+                 {.left = (viewSize.width - TextPanel::width) / 2,
                   .topGap = std::max(topMargin, (viewSize.height - height) / 2),
                   .gap = panelGap});
     drawButtons(page, buttons);

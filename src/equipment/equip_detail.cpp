@@ -4,17 +4,16 @@
 #include "cards/goods_detail.h"
 #include "core/metrics.h"
 #include "data/equip_formulas.h"
-#include "data/row_search.h"
-#include "data/tables/compose.h"
 #include "equipment/detail_page.h"
 #include "equipment/equip_cache.h"
 #include "equipment/equip_suits.h"
 #include "equipment/equip_widgets.h"
+#include "growth/fragment_store.h"
 #include "ui/toolkit.h"
 
 namespace {
 
-constexpr Size headerSize{detailPanelWidth, 150};
+constexpr double headerHeight = 150;
 constexpr Point headAt{85, 75};
 constexpr Point nameAt{165, 102};
 constexpr Point starAt{165, 48};
@@ -24,7 +23,7 @@ constexpr double nameSize = 32;
 constexpr int figureStyle = 8;
 constexpr int attributeStyle = 3;
 constexpr int suitStyle = 27;
-constexpr int descriptionStyle = 2;
+constexpr int descriptionStyle = 3;
 
 /// What either pop-up shows.
 struct ShownEquip {
@@ -37,7 +36,7 @@ struct ShownEquip {
 GameState<NodeId> equipArray_moreInfoUI;
 
 NodeId createHeader(const ShownEquip& equip, NodeId head) {
-    const NodeId panel = createDetailPanel(headerSize);
+    const NodeId panel = createDetailPanel(headerHeight);
     _uiPlace(panel, head, {.at = headAt});
     _uiCreateQZLabelTTF(panel, equip.title, {nameSize, QZGetNameColorOnQuality(equip.TMId)},
                         {.at = nameAt, .anchor = Anchor::left, .maxWidth = nameWidth});
@@ -50,36 +49,32 @@ NodeId createHeader(const ShownEquip& equip, NodeId head) {
 }
 
 NodeId createAttributes(const ShownEquip& equip) {
-    std::vector<TextPiece> lines;
+    TextPanel panel;
+    panel.heading(equip_pic::basicAttributes);
     for (const EquipAttribute& attribute : QZGetCardDataEquipMainAttrNameAndValueOnTMId(equip.TMId, equip.lv))
-        lines.push_back({attributeText(attribute), attributeStyle});
-    return createDetailSection(equip_pic::basicAttributes, lines);
+        panel.line(attributeText(attribute), attributeStyle);
+    return panel.finish();
 }
 
 NodeId createSuit(const SuitLines& suit) {
-    std::vector<TextPiece> lines;
+    TextPanel panel;
+    panel.heading(equip_pic::suitEffects);
     for (const std::vector<SuitLine>* group : {&suit.parts, &suit.bonuses}) {
         for (const SuitLine& line : *group)
-            lines.push_back({line.text, suitStyle, line.isActive ? RGBColorGreen : RGBColorGray});
+            panel.line(line.text, LabelStyle(suitStyle).inColour(line.isActive ? RGBColorGreen : RGBColorGray));
     }
-    return createDetailSection(equip_pic::suitEffects, lines);
+    return panel.finish();
 }
 
 void showPopup(const ShownEquip& equip, NodeId head, const DetailButtons& buttons = {}) {
     std::vector<NodeId> panels{createHeader(equip, head), createAttributes(equip)};
     if (const std::optional<SuitLines> suit = describeSuit(equip.TMId, equip.wornWith))
         panels.push_back(createSuit(*suit));
-    panels.push_back(createDetailSection("newRes/uiWord/zhuangbeijieshao.png",
-                                         {{QZGetCardDataEquipDesc(equip.TMId), descriptionStyle}}));
+    panels.push_back(createDetailSection("newRes/uiWord/zhuangbeijieshao.png", QZGetCardDataEquipDesc(equip.TMId),
+                                         descriptionStyle));
     QZEquipMoreInfoExit();
     *equipArray_moreInfoUI = QZRenderPopLayerBgCreate();
     fillDetailPage(*equipArray_moreInfoUI, panels, buttons);
-}
-
-int fragmentOf(int TMId) {
-    const ComposeRow* row =
-        firstRowWhere(meskar_compose.compose, [TMId](const ComposeRow& each) { return each.target.id == TMId; });
-    return row ? row->material.id : TMId;
 }
 
 } // namespace
@@ -98,7 +93,7 @@ void QZEuqipMoreInfoCreate(int dyId, bool canChange, bool isShowAllButton) {
 
 void QZEquipMoreInfoPreviewCreate(int TMId, int lv, const std::vector<int>& mask) {
     showPopup({.TMId = TMId, .lv = lv, .title = nameWithLevel(TMId, lv)},
-              QZCreateCardHead({}, mask.size() > 1 ? fragmentOf(TMId) : TMId));
+              QZCreateCardHead({}, mask.size() > 1 ? QZGetMaterialId(TMId) : TMId));
 }
 
 void QZEquipMoreInfoExit() {

@@ -5,7 +5,6 @@
 #include "account/guide_targets.h"
 #include "base/format.h"
 #include "cards/card_rows.h"
-#include "cards/goods_detail.h"
 #include "equipment/equip_cache.h"
 #include "equipment/equip_detail.h"
 #include "equipment/equip_frame.h"
@@ -37,7 +36,7 @@ size_t listEquips(std::vector<ProtEquip> records, bool (*order)(const ProtEquip&
 
 void drawHeroRow(NodeId row, size_t index) {
     const RoleCard& card = rows->cards[index];
-    drawCardRow(row, cardEntry(card), [id = card.id, dID = card.dynamicId] { QZCreateAttrUI(id, dID); });
+    drawCardRow(row, cardEntry(card));
     const NodeId plate = _uiCreatePicture(row, "newRes/np/black_bg3.png", {.at = wornCountAt, .anchor = Anchor::right});
     _uiCreateCentredLabel(plate,
                           formatText(NSLocalizedString("装备:%d/%d"), QZGetCardCharWearingEquipNum(card.dynamicId),

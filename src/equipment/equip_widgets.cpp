@@ -1,14 +1,13 @@
 #include "equipment/equip_widgets.h"
 
 #include "base/format.h"
+#include "cards/card_rows.h"
 #include "data/equip_formulas.h"
 #include "equipment/equip_cache.h"
 #include "ui/toolkit.h"
 
 namespace {
 
-constexpr Point headAt{9, 57};
-constexpr Point nameAt{115, 82};
 constexpr Point noteAt{281, 82};
 constexpr Point firstAttributeAt{115, 34};
 constexpr Point wearerAt{510, 34};
@@ -20,6 +19,10 @@ constexpr double wearerWidth = 105;
 constexpr int plateStyle = 8;
 constexpr int promptStyle = 8;
 constexpr int wearerStyle = 38;
+
+std::string levelStrip(int lv) {
+    return formatText("lv.%d", lv);
+}
 
 void drawNote(NodeId row, std::string_view note) {
     const NodeId label = _uiCreateQZLabelTTF({}, note, plateStyle);
@@ -56,8 +59,7 @@ std::string rankText(int TMId) {
 }
 
 NodeId createEquipHead(NodeId parent, int TMId, int lv, const Placement& placement, NodeHandler onTap) {
-    return _uiPlace(parent, QZCreateCardHead({}, TMId, {.text = formatText("lv.%d", lv), .onTap = std::move(onTap)}),
-                    placement);
+    return _uiPlace(parent, QZCreateCardHead({}, TMId, {.text = levelStrip(lv), .onTap = std::move(onTap)}), placement);
 }
 
 void drawChoosePrompt(NodeId head) {
@@ -66,9 +68,9 @@ void drawChoosePrompt(NodeId head) {
 }
 
 void drawEquipRow(NodeId row, const ProtEquip& record, const EquipRowOptions& options) {
-    createEquipHead(row, record.TMId, record.lv, {.at = headAt, .anchor = Anchor::left, .z = 1}, options.onHeadTap);
-    QZDrawScollCellName(row, options.name.empty() ? QZGetResConfArticleName(record.TMId) : options.name,
-                        {.at = nameAt, .colour = QZGetNameColorOnQuality(record.TMId)});
+    drawRowHeading(
+        row, record.TMId, options.onHeadTap,
+        {.colour = QZGetNameColorOnQuality(record.TMId), .name = options.name, .strip = levelStrip(record.lv)});
     drawAttributes(row, record);
     if (!options.note.empty())
         drawNote(row, options.note);

@@ -15,29 +15,27 @@
 
 namespace {
 
-constexpr Size overviewSize{detailPanelWidth, 316};
-constexpr Point nameAt{detailPanelWidth / 2, 278};
-constexpr Point cardAt{103, 128};
+constexpr double overviewHeight = 316;
+constexpr Point nameAt{TextPanel::width / 2, 278};
+constexpr Point cardAt{100, 128};
 constexpr double cardScale = 0.9;
 constexpr Point firstStarAt{211, 220};
-constexpr double starPitch = 31;
-constexpr Point valuesAt{197, 20};
+constexpr double starPitch = 30;
+constexpr Point valuesAt{196, 20};
 
 // Inside the value box.
-constexpr Size valuesSize{368, 178};
-constexpr Point titleAt{184, 150};
+constexpr Size valuesSize{360, 178};
+constexpr Point titleAt{180, 150};
 constexpr double titleWidth = 340;
 constexpr Point soulsCaptionAt{22, 108};
 constexpr Point soulsBarAt{90, 108};
 constexpr double soulsBarWidth = 160;
 constexpr Point soulsFigureAt{260, 108};
-constexpr double soulsFigureWidth = 100;
+constexpr double soulsFigureWidth = 92;
 constexpr Point firstAttributeAt{22, 68};
 constexpr Point attributeBoxOffset{68, 0};
 constexpr Size attributeBoxSize{160, 32};
 constexpr double attributePitch = 40;
-
-constexpr Point fetterNoteOffset{-24, -30};
 
 constexpr int titleStyle = 4;
 constexpr int figureStyle = 2;
@@ -83,7 +81,7 @@ void QZDrawHpAndAttackValue(NodeId panel, const ProtEquip& pet) {
 }
 
 NodeId createOverview(const ProtEquip& pet) {
-    const NodeId panel = createDetailPanel(overviewSize);
+    const NodeId panel = createDetailPanel(overviewHeight);
     QZCreateBorderTitle(panel, QZGetResConfArticleName(pet.TMId), TitleKind::Text, {.at = nameAt});
     QZCharCardCreate(panel, QZGetBeastCardIdByBeastId(pet.TMId), {.at = cardAt, .scale = cardScale});
     QZDrawBeastStar(panel, pet.lv);
@@ -91,12 +89,20 @@ NodeId createOverview(const ProtEquip& pet) {
     return panel;
 }
 
+NodeId QZDrawBeastAttrSource(int TMId) {
+    return createDetailSection("res/nui/hunpo_source.png", QZGetCardSource(QZGetBeastCardIdByBeastId(TMId)),
+                               sourceStyle);
+}
+
 NodeId QZDrawBeastAttrFetter() {
-    const NodeId panel =
-        createDetailSection("res/nui/beast_fetter.png", {{"功能还在开发中，敬请期待。。。。", textStyle}});
-    _uiCreateQZLabelTTF(panel, "圣兽使为羁绊角色时生效", noteStyle,
-                        {.at = pointOf(panel, Anchor::topRight) + fetterNoteOffset, .anchor = Anchor::right});
-    return panel;
+    TextPanel panel;
+    panel.heading("res/nui/beast_fetter.png", "圣兽使为羁绊角色时生效", noteStyle);
+    panel.line("功能还在开发中，敬请期待。。。。", textStyle);
+    return panel.finish();
+}
+
+NodeId QZDrawBeastDesc(int TMId) {
+    return createDetailSection("res/nui/card_desc.png", QZGetCardDataDesc(QZGetBeastCardIdByBeastId(TMId)), textStyle);
 }
 
 NodeId createBackdrop() {
@@ -108,11 +114,9 @@ NodeId createBackdrop() {
 }
 
 void showPet(const ProtEquip& pet, const DetailButtons& buttons) {
-    const int card = QZGetBeastCardIdByBeastId(pet.TMId);
     fillDetailPage(
         createBackdrop(),
-        {createOverview(pet), createDetailSection("res/nui/hunpo_source.png", {{QZGetCardSource(card), sourceStyle}}),
-         QZDrawBeastAttrFetter(), createDetailSection("res/nui/card_desc.png", {{QZGetCardDataDesc(card), textStyle}})},
+        {createOverview(pet), QZDrawBeastAttrSource(pet.TMId), QZDrawBeastAttrFetter(), QZDrawBeastDesc(pet.TMId)},
         buttons);
 }
 

@@ -16,6 +16,7 @@
 #include "equipment/stone_bag.h"
 #include "equipment/strengthening.h"
 #include "growth/upgrade_results.h"
+#include "ui/slots.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -139,8 +140,7 @@ void QZCreateMaterialIcon(NodeId panel, const MaterialUnit& unit, Point at) {
         QZCreateCardHead(panel, unit.TMId, {.at = at, .onTap = [id = unit.TMId] { QZCreateAttrUI(id); }});
     if (unit.enought == MaterialState::available)
         return;
-    const NodeId mask =
-        _uiCreateScale9SpriteP(head, public_pic::single_border_bg, goodsIconSize, {.at = centreOf(head), .z = 10});
+    const NodeId mask = _uiShadeHead(head);
     if (unit.enought == MaterialState::missing)
         _uiCreatePicture(mask, "newRes/uiWord/cailiaobuzu.png", {.at = centreOf(mask)});
     else
@@ -186,11 +186,8 @@ void playResult(const UpgradeRecord& before) {
 }
 
 void QZEquipShengjieSuccess(const EquipRankUpReply& reply) {
-    unlockTouch();
-    if (reply.result != 0) {
-        showErrorText(reply.result);
+    if (!acceptReply(reply.result))
         return;
-    }
     QZSetEquipDataTMId(reply.upEquipDynamicId, reply.newEquipTmdId);
     const std::optional<UpgradeRecord> before = screen->shown;
     if (!CQZSpriteExists(screen->frame) || !before || before->dynamicId != reply.upEquipDynamicId)

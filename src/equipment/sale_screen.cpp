@@ -3,19 +3,22 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "cards/card_sale_box.h"
 #include "data/card_formulas.h"
 #include "equipment/equip_cache.h"
 #include "equipment/equip_detail.h"
 #include "equipment/equip_frame.h"
 #include "equipment/equip_messages.h"
 #include "equipment/equip_widgets.h"
-#include "equipment/sale_boxes.h"
+#include "equipment/quality_box.h"
 #include "ui/picker.h"
+#include "ui/tick_buttons.h"
 #include "ui/toolkit.h"
 
 namespace {
 
 constexpr size_t _selectSellEquipNumMax = 20;
+constexpr int totalStyle = 3;
 constexpr std::string_view context = "装备系统";
 
 struct SaleScreen {
@@ -24,12 +27,16 @@ struct SaleScreen {
     int page = 1;
     Selection selection{_selectSellEquipNumMax};
     Picker picker;
-    NodeId tabBtnAuto;
-    bool offersCancel = false;
+    TickButtons tabBtnAuto;
     NodeId openBox;
 };
 
 GameState<SaleScreen> screen;
+
+struct EquipSale {
+    std::vector<int> dynamicIds;
+    SaleTotals totals;
+};
 
 /// Those that are still cached.
 EquipSale selectedSale() {
@@ -37,35 +44,33 @@ EquipSale selectedSale() {
     for (const size_t index : screen->selection.indexes()) {
         if (const ProtEquip* record = QZEquipCacheGetEquip(screen->list[index].dynamicId)) {
             sale.dynamicIds.push_back(record->dynamicId);
-            ++sale.countByTemplate[record->TMId];
-            sale.silver += QZGetCardDataPrice(record->TMId);
+            sale.totals.add(record->TMId, 1);
         }
     }
     return sale;
 }
 
 std::vector<SummaryPiece> summary() {
-    if (screen->selection.empty())
-        return {};
-    return {{NSLocalizedString("已选数量:", context) + std::to_string(screen->selection.size())},
-            {NSLocalizedString("总计出售:", context) + std::to_string(selectedSale().silver) +
-             NSLocalizedString("银两", context)}};
+    std::vector<SummaryPiece> line = saleBarLine(selectedSale().totals);
+    if (!line.empty())
+        line.back().text += NSLocalizedString("银两", context);
+    return line;
 }
 
 void askToSell() {
     const EquipSale sale = selectedSale();
-    screen->openBox = createEquipSaleBox(sale, [dynamicIds = sale.dynamicIds] { QZEquipCacheSell(dynamicIds); });
-}
-
-void offerCancel(bool offered) {
-    screen->offersCancel = offered;
-    _uiSetButtonWord(screen->tabBtnAuto,
-                     offered ? "newRes/nb/label/quxiaogouxuan.png" : "newRes/nb/label/zidonggouxuan.png");
+    const std::string total =
+        formatText(NSLocalizedString("共计出售%d件装备,可获得%d银两", context), sale.totals.units, sale.totals.silver);
+    screen->openBox =
+        createSaleBox(sale.totals, "newRes/uiWord/equip_sale.png", {total, totalStyle}, [dynamicIds = sale.dynamicIds] {
+            QZEquipCacheSell(dynamicIds);
+            QZRenderDeleteSpriteOnId(screen->openBox);
+        });
 }
 
 void showSelection() {
     if (screen->selection.empty())
-        offerCancel(false);
+        screen->tabBtnAuto.offerTick(true);
     screen->picker.refresh();
 }
 
@@ -88,11 +93,6 @@ void QZEquipSellAutoCancleSellEquips() {
 }
 
 void QZEquipPublicAutoBtnOnClick() {
-    if (screen->offersCancel) {
-        QZEquipSellAutoCancleSellEquips();
-        return;
-    }
-    offerCancel(true);
     screen->openBox = QZEquipSellAutoChooseBoxCreate(QZEquipSellAutoChooseAddSellEquips);
 }
 
@@ -109,9 +109,9 @@ void enableSelling(const Frame& frame, PickerOptions& options) {
     options.onTap = LQZEquipSellUnitBarOnClick;
     options.markOf = [](size_t index) { return screen->selection.markOf(index); };
     options.bar = {.root = CQZSpriteGetParent(frame.box), .summary = summary, .onConfirm = askToSell};
-    screen->tabBtnAuto = frame.back;
-    CQZSpriteSetTapHandler(screen->tabBtnAuto, QZEquipPublicAutoBtnOnClick);
-    offerCancel(false);
+    CQZSpriteVisible(frame.back, false);
+    screen->tabBtnAuto = _uiCreateTickButtons(frame.box, "newRes/nb/label/zidonggouxuan.png",
+                                              QZEquipPublicAutoBtnOnClick, QZEquipSellAutoCancleSellEquips);
 }
 
 } // namespace

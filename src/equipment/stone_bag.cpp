@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cards/card_rows.h"
 #include "equipment/rank_up.h"
 #include "ui/toolkit.h"
 
@@ -17,16 +18,12 @@ constexpr size_t mostRowsInSight = 3;
 constexpr Point confirmAt{popupWidth / 2, 56};
 constexpr int maskOpacity = 175;
 
-constexpr Point headAt{9, 57};
-constexpr Point nameAt{115, 82};
 constexpr Point countAt{122, 34};
 constexpr int countStyle = 38;
 
 NodeId createRow(const ItemStack& stack) {
     const NodeId row = _uiCreateRow();
-    QZCreateCardHead(row, stack.id, {.at = headAt, .anchor = Anchor::left});
-    QZDrawScollCellName(row, QZGetResConfArticleName(stack.id),
-                        {.at = nameAt, .colour = QZGetNameColorOnQuality(stack.id)});
+    drawRowHeading(row, stack.id, {.colour = QZGetNameColorOnQuality(stack.id)});
     _uiCreateQZLabelTTF(row, NSLocalizedString("数量：") + std::to_string(stack.count), countStyle,
                         {.at = countAt, .anchor = Anchor::left});
     return row;

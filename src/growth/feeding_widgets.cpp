@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hub/shared_widgets.h"
+#include "ui/slots.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -34,7 +35,7 @@ NodeId drawMaterialSlot(NodeId panel, size_t index, const MaterialSlot& slot) {
         panel, slot.id, false, {.at = at, .anchor = Anchor::bottomLeft, .level = slot.level, .onTap = slot.onTap});
     CQZButtonEnable(head, !slot.usable);
     if (slot.usable && !slot.id)
-        blink(_uiCreatePicture(head, "newRes/ui/upgrade/add.png", {.at = centreOf(head)}));
+        _uiDrawAddMark(head);
     return head;
 }
 

@@ -5,7 +5,6 @@
 #include "base/format.h"
 #include "cards/card_lookups.h"
 #include "cards/card_rows.h"
-#include "cards/goods_detail.h"
 #include "core/network.h"
 #include "equipment/equip_cache.h"
 #include "growth/fragment_tabs.h"
@@ -53,7 +52,7 @@ void QZClickComposeBut(const FragmentStack& stack) {
 
 NodeId createRow(const FragmentStack& stack) {
     const NodeId row = _uiCreateRow([stack] { QZClickComposeBut(stack); });
-    drawRowHeading(row, stack.id, [id = stack.id] { QZCreateAttrUI(id); }, {.width = plateWidth, .style = nameStyle});
+    drawRowHeading(row, stack.id, {.width = plateWidth, .style = nameStyle});
     const int needed = QZGetComposeDBMeterial(stack.id).number;
     QZDrawScollCellName(
         row, formatText("%s%d/%d", NSLocalizedString("进度:"), stack.count, needed),

@@ -4,11 +4,11 @@
 #include "cards/card_lookups.h"
 #include "cards/card_rows.h"
 #include "cards/card_sale_box.h"
-#include "cards/goods_detail.h"
 #include "core/network.h"
 #include "growth/fragment_tabs.h"
 #include "protocol/messages/chip.h"
 #include "ui/picker.h"
+#include "ui/tick_buttons.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -22,16 +22,11 @@ constexpr int countStyle = 8;
 constexpr int priceStyle = 33;
 constexpr int boxSummaryStyle = 13;
 
-/// Where the back button is on the other tabs.
-constexpr ButtonOptions pageButtonPlace{.at = {gconstWinTabRightX, gconstWinTabTopY}, .anchor = Anchor::topRight};
-
 struct SaleTab {
     std::vector<FragmentStack> stacks;
     Selection frag_sell_flag;
     int frag_now_page = 1;
     Picker picker;
-    NodeId frag_all_sell;
-    NodeId frag_all_sell_cancel;
     NodeId frag_sell_box;
 };
 
@@ -49,21 +44,13 @@ std::vector<FragmentStack> selectedStacks() {
 
 SaleTotals saleTotals() {
     SaleTotals totals;
-    for (const FragmentStack& stack : selectedStacks()) {
-        totals.units += stack.count;
-        totals.silver += int64_t{QZGetCardDataPrice(stack.id)} * stack.count;
-        totals.unitsByTemplate[stack.id] += stack.count;
-    }
+    for (const FragmentStack& stack : selectedStacks())
+        totals.add(stack.id, stack.count);
     return totals;
 }
 
 std::vector<SummaryPiece> summary() {
-    const SaleTotals totals = saleTotals();
-    if (totals.units == 0)
-        return {};
-    return {{NSLocalizedString("已选数量:") + std::to_string(totals.units)},
-            {"总计出售:"},
-            {std::to_string(totals.silver), public_pic::money}};
+    return saleBarLine(saleTotals());
 }
 
 /// The box stays until the reply has the list drawn anew.
@@ -79,8 +66,6 @@ void QZFragClickSell() {
 }
 
 void selectPage(bool selected) {
-    CQZSpriteVisible(tab->frag_all_sell, !selected);
-    CQZSpriteVisible(tab->frag_all_sell_cancel, selected);
     const size_t first = static_cast<size_t>(std::max(tab->frag_now_page, 1) - 1) * rowsPerPage;
     for (size_t index = first; index < std::min(first + rowsPerPage, tab->stacks.size()); ++index) {
         if (tab->frag_sell_flag.has(index) != selected)
@@ -89,19 +74,17 @@ void selectPage(bool selected) {
     tab->picker.refresh();
 }
 
-void drawPageButtons(NodeId panel) {
-    const auto QZClickFragAllSell = [] { selectPage(true); };
-    const auto QZClickFragAllSellCancel = [] { selectPage(false); };
-    tab->frag_all_sell = _creatUi_Button(panel, button_pic::tab_bg, "newRes/nb/label/quanxuanbenye.png",
-                                         QZClickFragAllSell, pageButtonPlace);
-    tab->frag_all_sell_cancel = _creatUi_Button(panel, button_pic::return_bg, "newRes/nb/label/quxiaogouxuan.png",
-                                                QZClickFragAllSellCancel, pageButtonPlace);
-    CQZSpriteVisible(tab->frag_all_sell_cancel, false);
+void QZClickFragAllSell() {
+    selectPage(true);
+}
+
+void QZClickFragAllSellCancel() {
+    selectPage(false);
 }
 
 void drawRow(NodeId row, size_t index) {
     const FragmentStack& stack = tab->stacks[index];
-    drawRowHeading(row, stack.id, [id = stack.id] { QZCreateAttrUI(id); }, {.width = plateWidth, .style = nameStyle});
+    drawRowHeading(row, stack.id, {.width = plateWidth, .style = nameStyle});
     QZDrawScollCellName(row, NSLocalizedString("数量:") + std::to_string(stack.count),
                         {.at = countAt, .width = plateWidth, .style = countStyle});
     _uiCreatePicture(row, public_pic::money, {.at = priceIconAt, .anchor = Anchor::left});
@@ -121,5 +104,5 @@ void QZCreateFragSell(NodeId root, NodeId panel, std::vector<FragmentStack> stac
                                           .markOf = [](size_t index) { return tab->frag_sell_flag.markOf(index); },
                                           .bar = {.root = root, .summary = summary, .onConfirm = QZFragClickSell},
                                           .list = {.onPage = [](int page) { tab->frag_now_page = page; }}});
-    drawPageButtons(panel);
+    _uiCreateTickButtons(panel, "newRes/nb/label/quanxuanbenye.png", QZClickFragAllSell, QZClickFragAllSellCancel);
 }

@@ -12,6 +12,7 @@
 #include "growth/level_up_pickers.h"
 #include "growth/upgrade_frame.h"
 #include "growth/upgrade_results.h"
+#include "ui/slots.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -199,20 +200,17 @@ void QZCreateCardUpUI(const MaterialList& selectTab) {
     const RoleCard* card = mainCard();
     tab->cardSwallowInfo = card ? selectTab : MaterialList{};
 
-    const NodeId slot = createCardSlot(panel, mainCardAt, QZSelectMainHero);
+    const NodeId slot = _uiCreateCardSlot(panel, mainCardAt, QZSelectMainHero);
     QZGuideRegTargetWithObjId(slot, GuideTargetId::levelUpMainCard);
     if (card)
-        fillCardSlot(slot, card->id);
+        _uiFillCardSlot(slot, card->id);
     drawButtons(panel, card != nullptr);
     QZRefreshCardUpUI();
 }
 
 void QZResponeCardUpResult(const CardLevelUpReply& reply) {
-    unlockTouch();
-    if (reply.result != 0) {
-        showErrorText(reply.result);
+    if (!acceptReply(reply.result))
         return;
-    }
     if (!mainCard())
         return;
     const RoleCard& before = tab->snapshot;

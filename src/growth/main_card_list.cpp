@@ -3,7 +3,6 @@
 #include "account/guide_targets.h"
 #include "cards/card_rows.h"
 #include "cards/card_sort.h"
-#include "cards/goods_detail.h"
 #include "core/player.h"
 #include "core/scenes.h"
 #include "growth/level_up_pickers.h"
@@ -39,7 +38,7 @@ void QZSelectHeroButton(size_t index) {
 
 void drawRow(NodeId row, size_t index) {
     const CardEntry& card = (*cardHeroInfo)[index];
-    drawCardRow(row, card, [id = card.id, dID = card.dID] { QZCreateAttrUI(id, dID); });
+    drawCardRow(row, card);
     _uiCreateQZLabelTTF(
         row, fmt::format("{}{}/{}", NSLocalizedString("等级:"), card.level, QZGetCardDataLevelLimit(card.id)),
         isAtLevelCap(card) ? cappedLevelStyle : levelStyle, {.at = levelAt, .anchor = Anchor::left});

@@ -3,7 +3,6 @@
 #include "account/guide_targets.h"
 #include "base/format.h"
 #include "cards/card_rows.h"
-#include "cards/goods_detail.h"
 #include "core/scenes.h"
 #include "growth/level_up_pickers.h"
 #include "growth/upgrade_scene.h"
@@ -71,7 +70,7 @@ void touchBackButton() {
 
 void drawRow(NodeId row, size_t index) {
     const CardEntry& entry = meskar_card_upgrade_logic->bag[index];
-    drawCardRow(row, entry, [id = entry.id, dID = entry.dID] { QZCreateAttrUI(id, dID); });
+    drawUnitRow(row, entry);
     _uiCreateQZLabelTTF(row, formatText(NSLocalizedString("经验 %d"), materialExp(materialOf(entry))), expStyle,
                         {.at = expAt, .anchor = Anchor::left, .maxWidth = expWidth});
     registerLevelUpMaterialRow(row, static_cast<int>(index) + 1);

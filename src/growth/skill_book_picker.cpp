@@ -2,7 +2,6 @@
 
 #include "cards/card_lookups.h"
 #include "cards/card_rows.h"
-#include "cards/goods_detail.h"
 #include "core/scenes.h"
 #include "growth/level_up_materials.h"
 #include "growth/skill_pickers.h"
@@ -12,10 +11,7 @@
 namespace {
 
 constexpr Point expAt{290, 82};
-constexpr Point useAt{115, 34};
-constexpr double useWidth = 320;
 constexpr int expStyle = 38;
-constexpr int useStyle = 1;
 
 struct BookPicker {
     BookList tabCheckHeroInfo;
@@ -51,8 +47,9 @@ std::vector<SummaryPiece> summary() {
 
 void drawRow(NodeId row, size_t index) {
     const ItemRow& book = QZGetItemCardDB(picker->tabCheckHeroInfo[index]);
-    drawRowHeading(row, book.id, [id = book.id] { QZCreateAttrUI(id); });
-    QZDrawScollCellName(row, book.use, {.at = useAt, .width = useWidth, .style = useStyle});
+    CardEntry unit;
+    unit.id = book.id;
+    drawUnitRow(row, unit);
     _uiCreateQZLabelTTF(row, std::to_string(book.effect) + NSLocalizedString("经验"), expStyle,
                         {.at = expAt, .anchor = Anchor::left});
 }

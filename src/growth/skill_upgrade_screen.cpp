@@ -13,9 +13,9 @@
 #include "growth/level_up_materials.h"
 #include "growth/skill_pickers.h"
 #include "growth/study.h"
-#include "growth/upgrade_frame.h"
 #include "growth/upgrade_results.h"
 #include "protocol/messages/studies.h"
+#include "ui/slots.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -240,10 +240,10 @@ void QZSkillUpgradeUI(std::optional<int> skillUpgradeHero, BookList selectTab) {
         QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/xiuxing.png"}, .onBack = QZBackToStudy});
     *screen = {.skillUpgradeBack = frame.box, .skillUpgradeHero = skillUpgradeHero};
     _uiCreatePicture(frame.box, "newRes/ui/study/skill_title.png", {.at = titleAt});
-    const NodeId slot = createCardSlot(frame.box, cardAt, QZSelectWhoSkillUp);
+    const NodeId slot = _uiCreateCardSlot(frame.box, cardAt, QZSelectWhoSkillUp);
     QZGuideRegTargetWithObjId(slot, GuideTargetId::skillCardSlot);
     if (const RoleCard* card = chosenCard()) {
-        fillCardSlot(slot, card->id);
+        _uiFillCardSlot(slot, card->id);
         screen->skillUpgradeItemInfo = std::move(selectTab);
     }
     drawContent();

@@ -5,7 +5,6 @@
 #include "account/guide_targets.h"
 #include "cards/card_lookups.h"
 #include "cards/card_rows.h"
-#include "cards/goods_detail.h"
 #include "core/scenes.h"
 #include "growth/star_up_materials.h"
 #include "ui/picker.h"
@@ -34,7 +33,7 @@ std::string_view statePicture(StarUpState state) {
 
 void drawCell(NodeId row, size_t index) {
     const auto& [entry, state] = (*rolebag)[index];
-    drawCardRow(row, entry, [id = entry.id, dID = entry.dID] { QZCreateAttrUI(id, dID); });
+    drawUnitRow(row, entry);
     if (QZIsRoleCard(entry.id)) {
         _uiCreatePicture(row, QZGetCardDataCampPicPath(entry.id), {.at = campAt});
         _uiPlace(row, QZCreateNumPic(QZGetCardDataStar(entry.id)), {.at = starJoint, .anchor = Anchor::right});

@@ -15,6 +15,7 @@
 #include "growth/upgrade_frame.h"
 #include "growth/upgrade_results.h"
 #include "hub/shared_widgets.h"
+#include "ui/slots.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -32,7 +33,6 @@ constexpr double statsValueX = 116;
 
 constexpr Point firstMaterialAt{90, 164};
 constexpr Point materialPitch{111, 0};
-constexpr int markZ = 10;
 
 constexpr Point costCaptionAt{96, 58};
 constexpr Point costIconAt{172, 58};
@@ -131,24 +131,24 @@ void QZCreateRoleScale(NodeId box, int TMId, int level, int style, int levelStyl
 }
 
 void drawChosen(NodeId panel) {
-    const NodeId slot = createCardSlot(panel, chosenAt, QZClickUpgradeRen);
+    const NodeId slot = _uiCreateCardSlot(panel, chosenAt, QZClickUpgradeRen);
     QZGuideRegTargetWithObjId(slot, GuideTargetId::starUpCardSlot);
     const NodeId stats = _uiCreateScale9SpriteP(panel, public_pic::trans_black1, statsSize, {.at = beforeAt});
     if (!tab->subject)
         return;
     const RoleCard& subject = *tab->subject;
-    fillCardSlot(slot, subject.id);
+    _uiFillCardSlot(slot, subject.id);
     if (isCardForm())
         QZCreateRoleScale(stats, subject.id, subject.level, textStyle,
                           isAtLevelCap(subject) ? textStyle : levelShortStyle);
 }
 
 void drawResult(NodeId panel, std::optional<int> TMId) {
-    const NodeId slot = createCardSlot(panel, resultAt);
+    const NodeId slot = _uiCreateCardSlot(panel, resultAt);
     const NodeId stats = _uiCreateScale9SpriteP(panel, public_pic::trans_black1, statsSize, {.at = afterAt});
     if (!TMId)
         return;
-    fillCardSlot(slot, *TMId);
+    _uiFillCardSlot(slot, *TMId);
     if (isCardForm())
         QZCreateRoleScale(stats, *TMId, QZGetCardDataBaseLv(*TMId), resultStyle, resultStyle);
 }
@@ -170,8 +170,8 @@ void drawMaterial(NodeId panel, size_t index) {
     const NodeId head = QZDrawCardHead(panel, material.id, false, {.at = at, .onTap = QZLookMaterial});
     if (material.enought == MaterialSupply::found)
         return;
-    _uiCreatePicture(head, "newRes/ui/upgrade/head_shade.png", {.at = centreOf(head), .z = markZ});
-    _uiCreatePicture(head, supplyMark(material.enought), {.at = centreOf(head), .z = markZ});
+    const NodeId shade = _uiShadeHead(head);
+    _uiCreatePicture(shade, supplyMark(material.enought), {.at = centreOf(shade)});
 }
 
 void drawCostAndConfirm(NodeId panel) {
@@ -211,11 +211,8 @@ void drawTab(StarUpChoice choice, std::optional<int> cardUpgradeRenAfterId = {})
 }
 
 void onReply(int result, StarUpForm form) {
-    unlockTouch();
-    if (result != 0) {
-        showErrorText(result);
+    if (!acceptReply(result))
         return;
-    }
     if (!isShownWithSubject() || tab->choice.form != form)
         return;
     const RoleCard& before = *tab->subject;

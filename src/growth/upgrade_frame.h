@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
 #include "base/game_state.h"
 #include "ui/frame.h"
@@ -29,12 +28,6 @@ inline constexpr int starUp = 2;
 
 /// Marks a tab as the current one and makes its empty panel, in place of any panel that is shown.
 NodeId createUpgradePanel(int tab);
-
-/// The card-sized box in which a tab's card stands. With a handler it is a button that invites a choice.
-NodeId createCardSlot(NodeId panel, Point at, NodeHandler onTap = {});
-
-/// Shows a card or an item in such a box, in place of the invitation.
-void fillCardSlot(NodeId slot, int TMId);
 
 /// Tells that a card can gain no level, and offers the star-up.
 void showLevelCapBox();

@@ -15,7 +15,6 @@ GameState<UpgradeFrame> upgradeFrame;
 
 namespace {
 
-constexpr Point invitationAt{cardFrameSize.width / 2, 42};
 constexpr int capBoxStyle = 2;
 
 void QZCardUpUIInfoInit() {
@@ -117,24 +116,6 @@ NodeId createUpgradePanel(int tab) {
     NodeId& panel = tab == UpgradeTab::levelUp ? scene.cardUpgradeObject : scene.cardUpgradeRenObject;
     panel = _uiCreateNode(scene.frame.box, {.anchor = Anchor::bottomLeft});
     return panel;
-}
-
-NodeId createCardSlot(NodeId panel, Point at, NodeHandler onTap) {
-    const bool invites = static_cast<bool>(onTap);
-    const NodeId slot = _uiCreatePictureOrButton(panel, public_pic::info_box, std::move(onTap), {.at = at});
-    if (invites) {
-        QZSpriteAnimation(_uiCreatePicture(slot, "newRes/ui/upgrade/choose_card.png", {.at = invitationAt}),
-                          "cardUpFade");
-    }
-    return slot;
-}
-
-void fillCardSlot(NodeId slot, int TMId) {
-    _uiRemoveAllChildren(slot);
-    if (isRoleCardId(TMId))
-        QZCharCardCreate(slot, TMId, {.at = centreOf(slot)});
-    else
-        QZItemCardCreate(slot, TMId, {.at = centreOf(slot)});
 }
 
 void showLevelCapBox() {

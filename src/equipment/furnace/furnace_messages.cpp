@@ -70,11 +70,8 @@ void rConvert(const RefineReply& reply) {
 }
 
 void rRebirth(const RebirthReply& reply) {
-    unlockTouch();
-    if (reply.result != 0) {
-        showErrorText(reply.result);
+    if (!acceptReply(reply.result))
         return;
-    }
     using namespace RefiningFurnaceStr;
     QZMsgBoxCreateWithString(formatText(NSLocalizedString(reborn, rebirthContext), reply.addgold));
     FurnacePublicNO->RebirthSelect.reset();

@@ -4,7 +4,6 @@
 #include "base/format.h"
 #include "cards/card_lookups.h"
 #include "cards/card_rows.h"
-#include "cards/goods_detail.h"
 #include "core/features.h"
 #include "data/furnace_formulas.h"
 #include "equipment/furnace/furnace_messages.h"
@@ -54,17 +53,13 @@ std::vector<SummaryPiece> yieldLine(FurnaceKind kind, const std::vector<int>& id
     return line;
 }
 
-NodeId createCandidateHead(NodeId parent, FurnaceKind kind, const FurnaceRow& row, HeadOptions options) {
-    if (kind == FurnaceKind::cards)
-        options.level = row.level;
-    else
-        options.text = formatText("LV.%d", row.level);
-    return QZCreateCardHead(parent, row.TMId, options);
+std::string equipLevelText(const FurnaceRow& row) {
+    return formatText("LV.%d", row.level);
 }
 
 void drawFurnaceCardRow(NodeId row, int dynamicId) {
     const CardEntry card = cardEntry(QZGetCardByDynamicId(dynamicId));
-    drawCardRow(row, card, [id = card.id, dynamicId] { QZCreateAttrUI(id, dynamicId); });
+    drawCardRow(row, card);
     _uiCreatePicture(row, QZGetCardDataCampPicPath(card.id), {.at = campAt});
     drawStarPlate(row, QZGetCardDataStar(card.id), starsAt);
 }

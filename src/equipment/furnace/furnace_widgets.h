@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "equipment/furnace/furnace_state.h"
-#include "ui/goods_icons.h"
 #include "ui/picker.h"
 
 // What the furnace's screens share.
@@ -26,8 +25,8 @@ int coinOf(FurnaceKind kind);
 /// The line that tells what these rows of the list would yield; empty without ids.
 std::vector<SummaryPiece> yieldLine(FurnaceKind kind, const std::vector<int>& ids);
 
-/// A candidate's head with its level.
-NodeId createCandidateHead(NodeId parent, FurnaceKind kind, const FurnaceRow& row, HeadOptions options);
+/// What stands on the head of a candidate that is a piece of equipment.
+std::string equipLevelText(const FurnaceRow& row);
 
 /// Draws an owned card's head, which opens its details, and its name, life, attack, faction and stars on a list row.
 void drawFurnaceCardRow(NodeId row, int dynamicId);

@@ -7,6 +7,8 @@
 #include "equipment/furnace/furnace_messages.h"
 #include "equipment/furnace/furnace_texts.h"
 #include "equipment/furnace/furnace_widgets.h"
+#include "growth/card_figures.h"
+#include "ui/slots.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -28,7 +30,7 @@ constexpr int rulesStyle = 7;
 constexpr double headerHeight = 64;
 constexpr Size listSize{public_size::slider.width, c_ScorllH - headerHeight - 6};
 
-constexpr const char* infoIcons[] = {arena_pic::cmp_lv, public_pic::heart_icon, public_pic::power_icon};
+constexpr const char* infoIcons[] = {figure_pic::level, figure_pic::life, figure_pic::attack};
 
 struct Screen {
     NodeId box;
@@ -55,8 +57,7 @@ void askForRebirth() {
 }
 
 void drawEle(Screen& screen) {
-    const NodeId choose = _creatUi_Button(screen.box, public_pic::info_box, chooseCard, {.at = cardAt});
-    QZSpriteAnimation(_uiCreatePicture(choose, "res/nui/furnace/choose.png", {.at = centreOf(choose)}), "cardUpFade");
+    _uiCreateCardSlot(screen.box, cardAt, chooseCard);
     screen.selectInfoBox = _uiCreateScale9SpriteP(screen.box, public_pic::trans_black2, infoBoxSize, {.at = infoBoxAt});
     Point at = firstIconAt;
     for (const char* icon : infoIcons) {

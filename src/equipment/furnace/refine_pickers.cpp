@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "account/guide_targets.h"
+#include "cards/card_rows.h"
 #include "cards/equip_lookups.h"
 #include "core/scenes.h"
 #include "data/furnace_formulas.h"
@@ -18,8 +19,6 @@ constexpr Size rulesSize{560, 0};
 constexpr int rulesStyle = 2;
 constexpr Size listSize{public_size::slider.width, c_ScorllH - c_ScorllTopH_1};
 
-constexpr Point headAt{9, 57};
-constexpr Point nameAt{115, 82};
 constexpr Point attributesAt{115, 34};
 constexpr double attributesWidth = 320;
 constexpr int attributesStyle = 43;
@@ -76,10 +75,8 @@ std::string attributesText(int dynamicId) {
 
 void drawEquip(NodeId cell, size_t index) {
     const FurnaceRow& row = rowAt(index);
-    createCandidateHead(
-        cell, FurnaceKind::equipment, row,
-        {.at = headAt, .anchor = Anchor::left, .z = 1, .onTap = [id = row.dynamicId] { QZEuqipMoreInfoCreate(id); }});
-    QZDrawScollCellName(cell, QZGetResConfArticleName(row.TMId), {.at = nameAt});
+    drawRowHeading(cell, row.TMId, [id = row.dynamicId] { QZEuqipMoreInfoCreate(id); },
+                   {.colour = QZGetNameColorOnQuality(row.TMId), .strip = equipLevelText(row)});
     _uiCreateQZLabelTTF(cell, attributesText(row.dynamicId), attributesStyle,
                         {.at = attributesAt, .anchor = Anchor::left, .maxWidth = attributesWidth});
     drawYield(cell, row, stonesAt);

@@ -9,6 +9,7 @@
 #include "equipment/furnace/furnace_texts.h"
 #include "equipment/furnace/furnace_widgets.h"
 #include "equipment/furnace/refine_pickers.h"
+#include "ui/slots.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -75,7 +76,7 @@ void drawSlots(Screen& screen) {
         const Point offset{slotPitch.x * static_cast<int>(index % slotsPerRow),
                            slotPitch.y * static_cast<int>(index / slotsPerRow)};
         const NodeId slot = QZCreateCardHead(screen.box, {}, {.at = firstSlotAt + offset, .onTap = openPicker});
-        QZSpriteAnimation(_uiCreatePicture(slot, "res/nui/furnace/add.png", {.at = centreOf(slot)}), "cardUpFade");
+        _uiDrawAddMark(slot);
         screen.selectButtons[index] = slot;
     }
     QZGuideRegTargetWithObjId(screen.selectButtons.front(), GuideTargetId::furnaceFirstSlot);
@@ -100,8 +101,12 @@ void drawEle(Screen& screen) {
 }
 
 NodeId drawInSlot(NodeId slot, const FurnaceRow& row) {
-    const NodeId head =
-        createCandidateHead(slot, FurnacePublicNO->selectType, row, {.at = centreOf(slot), .z = overSlotZ});
+    HeadOptions options{.at = centreOf(slot), .z = overSlotZ};
+    if (FurnacePublicNO->selectType == FurnaceKind::cards)
+        options.level = row.level;
+    else
+        options.text = equipLevelText(row);
+    const NodeId head = QZCreateCardHead(slot, row.TMId, options);
     QZDrawScollCellName(head, QZGetResConfArticleName(row.TMId),
                         {.at = nameBelowSlot,
                          .anchor = Anchor::centre,

@@ -1,0 +1,51 @@
+#include "ui/text_panel.h"
+
+#include "host/bridge/nodes.h"
+#include "ui/pictures.h"
+#include "ui/shared_pictures.h"
+
+namespace {
+
+constexpr double padding = 10;
+constexpr double textLeft = 16;
+constexpr double textRight = TextPanel::width - textLeft;
+constexpr double headingHeight = 54;
+constexpr double headingScale = 0.66;
+constexpr double headingX = 116;
+constexpr double noteWidth = 320;
+constexpr double lineGap = 5;
+
+} // namespace
+
+TextPanel::TextPanel() : content_(CQZSpriteNew()), bottom_(-padding) {}
+
+void TextPanel::heading(std::string_view word, std::string_view note, LabelStyle noteStyle) {
+    const double y = bottom_ - headingHeight / 2;
+    _uiCreatePicture(content_, "newRes/np/titleBox1.png", {.at = {headingX, y}, .scale = headingScale});
+    _uiCreatePicture(content_, word, {.at = {headingX, y}});
+    if (!note.empty())
+        _uiCreateQZLabelTTF(content_, note, noteStyle,
+                            {.at = {textRight, y}, .anchor = Anchor::right, .maxWidth = noteWidth});
+    bottom_ -= headingHeight;
+}
+
+void TextPanel::aside(std::string_view text, LabelStyle style) {
+    _uiCreateQZLabelTTF(content_, text, style, {.at = {textRight, bottom_}, .anchor = Anchor::topRight});
+}
+
+void TextPanel::line(std::string_view text, LabelStyle style) {
+    const NodeId label = _uiCreateQZLabelTTFWithRect(content_, text, style, {textRight - textLeft, 0},
+                                                     {.at = {textLeft, bottom_}, .anchor = Anchor::topLeft});
+    bottom_ -= _uiGetQZLabelTTFHeight(label) + lineGap;
+}
+
+void TextPanel::lines(const std::vector<std::string>& texts) {
+    for (const std::string& text : texts)
+        line(text);
+}
+
+NodeId TextPanel::finish() const {
+    const NodeId panel = _uiCreateScale9SpriteP({}, public_pic::trans_black2, {width, padding - bottom_});
+    _uiPlace(panel, content_, {.at = pointOf(panel, Anchor::topLeft)});
+    return panel;
+}

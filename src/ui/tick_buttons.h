@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+#include "host/bridge/types.h"
+
+/// The two buttons of a sale list that take turns in the back button's place: one ticks many rows, the other unticks.
+struct TickButtons {
+    NodeId tick;
+    NodeId untick;
+
+    /// Shows the first or the second.
+    void offerTick(bool offered) const;
+};
+
+/// Adds them to a frame's box, with the first shown. A tap shows the other one and then runs its action.
+TickButtons _uiCreateTickButtons(NodeId box, std::string_view tickWord, Callback onTick, Callback onUntick);
