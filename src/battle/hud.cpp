@@ -12,6 +12,7 @@
 #include "data/tables/animconf.h"
 #include "hub/vip_gate.h"
 #include "ui/toolkit.h"
+#include "data/tables/vip.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ constexpr Point labelGap{3, 0};
 constexpr int labelStyle = 3;
 
 /// The VIP gates of speed levels 2 and 3.
-constexpr std::array speedGates{60, 61};
+constexpr std::array speedGates{VipGate::doubleSpeed, VipGate::tripleSpeed};
 
 struct Counter {
     NodeId label;

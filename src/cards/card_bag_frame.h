@@ -11,4 +11,5 @@ struct CardBagFrame : Frame {
     Picker showList(PickerOptions options) const;
 };
 
+/// Draws the frame on a screen's root.
 CardBagFrame createCardBagFrame(NodeId root, const FrameOptions& options);

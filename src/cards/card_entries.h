@@ -20,6 +20,7 @@ struct CardEntry : RoleCard {
 
 enum class CardType { other = 0, item = 1, role = 2 };
 
+/// The kind of a goods id, by its range.
 CardType QZGetCardType(int TMId);
 
 /// An owned card as a list entry.

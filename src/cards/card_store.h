@@ -34,6 +34,7 @@ struct RoleCard {
 /// The owned cards by dynamic id.
 extern GameState<std::map<int, RoleCard>> data_role_card;
 
+/// Forgets all cards.
 void clearCardData();
 /// Puts a card under a dynamic id; without one, removes the entry.
 void setCardData(int dynamicId, std::optional<RoleCard> record);

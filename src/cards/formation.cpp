@@ -9,18 +9,16 @@
 #include "cards/team_messages.h"
 #include "cards/team_roster.h"
 #include "hub/vip_gate.h"
+#include "data/tables/vip.h"
 
 GameState<FormationState> meskar_formation_logic;
 
 namespace {
 
-constexpr int campaignSkipGate = 58;
-constexpr int arenaSkipGate = 66;
-
 bool maySkip(const FeatureArgs& args) {
     if (args.SetType == FormationKind::campaign)
-        return args.isJump && QZOpenByVip(campaignSkipGate);
-    return args.SetType == FormationKind::arena && QZOpenByVip(arenaSkipGate);
+        return args.isJump && QZOpenByVip(VipGate::skipBattle);
+    return args.SetType == FormationKind::arena && QZOpenByVip(VipGate::skipPvpBattle);
 }
 
 std::optional<HelperCard> placeHelper(const FeatureArgs& args) {

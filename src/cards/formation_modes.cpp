@@ -82,7 +82,3 @@ void returnToMode(int kind, bool hasHelper) {
         break;
     }
 }
-
-void openStageHonour() {
-    QZEnterInstanceHonour();
-}

@@ -7,6 +7,3 @@ void startModeBattle(int kind, bool skip);
 
 /// Goes back to the mode's own screen, or to the assist-friend list when a friend's card came along.
 void returnToMode(int kind, bool hasHelper);
-
-/// Opens the honour ranking of the campaign stage.
-void openStageHonour();

@@ -8,6 +8,7 @@
 #include "core/unlock_gate.h"
 #include "core/util.h"
 #include "ui/toolkit.h"
+#include "campaign/campaign_entries.h"
 
 namespace logic = meskar_formation_logicFunc;
 
@@ -97,7 +98,7 @@ void drawButtons(NodeId box, int kind) {
 NodeId drawFrame(NodeId root, int kind) {
     FrameOptions options{
         .tabs = {"newRes/nb/label/quedingzhenxing.png"},
-        .onTab = [](int) { openStageHonour(); },
+        .onTab = [](int) { QZEnterInstanceHonour(); },
         .onBack = [kind, hasHelper = meskar_formation_logic->helper.has_value()] { returnToMode(kind, hasHelper); }};
     if (kind == FormationKind::campaign)
         options.tabs.emplace_back("newRes/nb/label/rongyu.png");

@@ -16,6 +16,7 @@ struct ItemStack {
 /// The owned items, in the order in which they arrived.
 extern GameState<std::vector<ItemStack>> data_item_card;
 
+/// Forgets all items.
 void clearItemCardData();
 /// Appends the stacks of a text "id_count|...".
 void getItemCard(std::string_view text);

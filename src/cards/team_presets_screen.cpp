@@ -18,16 +18,16 @@ namespace {
 constexpr double firstTitleTop = 616;
 constexpr double titleX = 44;
 constexpr double titleHeight = 38;
-constexpr double panelGap = 15;
+constexpr double panelGap = 12;
 constexpr double bottomMargin = 20;
 
 // A panel
-constexpr Size lowPanel{520, 135};
-constexpr Size highPanel{520, 215};
+constexpr Size lowPanel{520, 120};
+constexpr Size highPanel{520, 188};
 constexpr double firstHeadX = 60;
 constexpr double headPitch = 100;
 constexpr double headsBelowTop = lowPanel.height / 2;
-constexpr Point useButtonAt{260, 20};
+constexpr Point useButtonAt{260, 10};
 constexpr double backdropY = 5;
 
 struct Screen {

@@ -5,10 +5,10 @@
 #include "data/conf_getters.h"
 #include "data/tables/activity.h"
 #include "data/tables/resconf.h"
-#include "host/bridge/clock.h"
 #include "hub/daily_list.h"
 #include "hub/main_menu.h"
 #include "ui/toolkit.h"
+#include "hub/shared_widgets.h"
 
 namespace {
 
@@ -20,17 +20,12 @@ constexpr int periodStyle = 12;
 constexpr int weekCardActivity = 31;
 constexpr int unlimited = -1;
 
-std::string dateText(int64_t time) {
-    const LocalTime date = toLocalTime(time);
-    return formatText("%d年%02d月%02d日", date.year, date.month, date.day);
-}
-
 std::string periodText(const ProtOpenActivity& entry) {
     if (entry.activity_id == weekCardActivity)
         return "周期活动，VIP专用回馈";
     if (entry.activity_start_time == unlimited)
         return "永久有效";
-    return formatText("%s - %s", dateText(entry.activity_start_time), dateText(entry.activity_end_time));
+    return formatText("%s - %s", longDateText(entry.activity_start_time), longDateText(entry.activity_end_time));
 }
 
 void DailyListLogicFuncTouchCell(const ProtOpenActivity& entry) {

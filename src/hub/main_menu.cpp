@@ -98,6 +98,8 @@ void initMainMenu() {
     bindAnimationCallback("LQZsceneMoveStopCall", LQZsceneMoveStopCall);
     for (const int openId : ungreyedAtOnce)
         QZRegHandlerOpenFunction(openId, ungreyMenuButton);
+    for (const MenuButtonRow& button : meskar_functionopen.mainPos)
+        QZRegHandlerOpenFunction(button.id, dropLockTip);
 }
 
 void QZEnterMainScene() {

@@ -126,6 +126,10 @@ void ungreyMenuButton(int openId) {
     CQZSetSpriteGray(buttons->byOpenId[openId], false);
 }
 
+void dropLockTip(int openId) {
+    CQZButtonSetBYGPrompt(buttons->byOpenId[openId], "");
+}
+
 void bindMenuTargets(MenuButtonPlace place) {
     for (const auto& [openId, target] : menuTargetIdForOpenId) {
         const MenuButtonRow* row = meskar_functionopen.mainPos.find(openId);

@@ -28,6 +28,9 @@ void gateButton(NodeId button, int openId);
 /// Takes the grey off a feature's button, if that is on screen.
 void ungreyMenuButton(int openId);
 
+/// Stops a feature's button from saying that it is locked, even while it stays grey.
+void dropLockTip(int openId);
+
 /// Lets the tutorial point at the buttons of a place.
 void bindMenuTargets(MenuButtonPlace place);
 

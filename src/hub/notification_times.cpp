@@ -7,7 +7,7 @@
 #include "core/player.h"
 #include "core/unlock_gate.h"
 #include "host/bridge/clock.h"
-#include "hub/stamina.h"
+#include "data/stamina.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ int64_t QZGetUnlinevpFullPushTime() {
     const int stamina = QZGetCharCalibration();
     if (stamina < 0 || stamina >= staminaCap)
         return noNotification;
-    const int64_t need = (staminaCap - stamina) * secondsPerStamina;
+    const int64_t need = int64_t{staminaCap - stamina} * secondsPerStamina;
     for (const int mealHour : {noonHour, supperHour}) {
         if (const int64_t untilMeal = secondsUntil(mealHour); untilMeal > 0)
             return std::min(need, untilMeal);

@@ -9,6 +9,7 @@
 #include "data/tables/vip.h"
 #include "host/bridge/clock.h"
 #include "ui/toolkit.h"
+#include "base/text.h"
 
 namespace {
 
@@ -18,25 +19,24 @@ constexpr double sideMargin = 50;
 constexpr double endMargin = 25;
 constexpr double lineGap = 4;
 constexpr double sectionGap = 20;
-constexpr double wrapWidth = 500;
+constexpr double widestLine = 500;
 
 constexpr int plainStyle = 2;
 constexpr int cardStyle = 12;
 constexpr int benefitStyle = 7;
 
-constexpr int listedVipFeatures[] = {58, 59, 61};
+constexpr int listedVipFeatures[] = {VipGate::skipBattle, VipGate::oneKeyStudy, VipGate::tripleSpeed};
 
 /// Lines stacked downwards from their node's origin.
 struct Lines {
     NodeId node;
     Size size;
 
-    NodeId add(NodeId label) {
-        _uiPlace(node, label, {.at = {0, -size.height}, .anchor = Anchor::topLeft});
+    NodeId add(std::string_view text, int style) {
+        const NodeId label = _uiCreateQZLabelTTF(node, text, style, {.at = {0, -size.height}, .anchor = Anchor::topLeft, .maxWidth = widestLine});
         size = {std::max(size.width, CQZSpriteWidth(label)), size.height + CQZSpriteHeight(label) + lineGap};
         return label;
     }
-    NodeId add(std::string_view text, int style) { return add(_uiCreateQZLabelTTF({}, text, style)); }
 };
 
 std::string localised(std::string_view text) {
@@ -76,7 +76,8 @@ void addVipBenefits(Lines& lines) {
     for (const int feature : listedVipFeatures)
         text += formatText(localised("\n可使用【%s】"), QZGetFunctionOpenVipName(feature));
     lines.add(localised("VIP功能："), plainStyle);
-    lines.add(_uiCreateQZLabelTTFWithRect({}, text, benefitStyle, {wrapWidth, 0}));
+    for (const std::string_view line : splitText(text, '\n'))
+        lines.add(line, benefitStyle);
 }
 
 } // namespace

@@ -16,9 +16,10 @@
 #include "data/tables/activitylive.h"
 #include "host/bridge/clock.h"
 #include "hub/main_menu.h"
-#include "hub/stamina.h"
+#include "data/stamina.h"
 #include "protocol/messages/activity_live.h"
 #include "ui/toolkit.h"
+#include "hub/shared_widgets.h"
 
 namespace {
 
@@ -77,11 +78,9 @@ void writeTimer(NodeId cell, std::string_view caption, int64_t seconds) {
 void writeCharacter(NodeId cell, const ProtResourceRow& row) {
     write(cell, upperLeft, upperStyle, "LV.%d", row.param1);
     write(cell, lowerLeft, lowerStyle, "经验值:%d/%d", row.param2, QZGetGlobalCharMaxExp());
-    if (row.param3 == 0)
-        return;
-    const LocalTime end = toLocalTime(row.param3);
-    const std::string date = formatText("%d年%02d月%02d日", end.year, end.month, end.day);
-    _uiCreateQZLabelTTF(cell, formatText(NSLocalizedString("VIP于%s到期"), date), timerStyle, vipExpiryPlace);
+    if (row.param3 != 0)
+        _uiCreateQZLabelTTF(cell, formatText(NSLocalizedString("VIP于%s到期"), longDateText(row.param3)), timerStyle,
+                            vipExpiryPlace);
 }
 
 void writeCampaign(NodeId cell, const ProtResourceRow& row) {

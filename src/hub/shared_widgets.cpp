@@ -5,11 +5,13 @@
 #include "host/bridge/nodes.h"
 #include "ui/movie.h"
 #include "ui/pictures.h"
+#include "host/bridge/clock.h"
 
 namespace {
 
 constexpr Point leaderFlagOffset{-7, 7};
-constexpr int leaderFlagZ = 10;
+/// Above the twinkles of a rare card's head.
+constexpr int leaderFlagZ = 20;
 constexpr int emptySlotMovie = 20441;
 constexpr int halfOpacity = 127;
 constexpr int64_t tenThousand = 10'000;
@@ -36,4 +38,9 @@ std::string NumToString(int64_t value) {
     if (value <= tenThousand)
         return std::to_string(value);
     return formatText(NSLocalizedString("%d万", "好多万钱"), value / tenThousand);
+}
+
+std::string longDateText(int64_t time) {
+    const LocalTime date = toLocalTime(time);
+    return formatText("%d年%02d月%02d日", date.year, date.month, date.day);
 }

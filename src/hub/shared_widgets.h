@@ -16,3 +16,6 @@ NodeId QZTeamButtonEffect(NodeId parent, int order = 0);
 
 /// A number above 10000 in whole ten-thousands ("12万"), any other as it is.
 std::string NumToString(int64_t value);
+
+/// The local date of a server time, as "2026年04月01日".
+std::string longDateText(int64_t time);

@@ -11,7 +11,7 @@
 #include "host/bridge/clock.h"
 #include "hub/player_info_box.h"
 #include "hub/shared_widgets.h"
-#include "hub/stamina.h"
+#include "data/stamina.h"
 #include "hub/team_bar.h"
 #include "hub/vip_gate.h"
 #include "protocol/messages/character.h"
@@ -97,7 +97,7 @@ void createUpperRow(TopBar& top) {
                                    {.at = nameAt, .anchor = Anchor::left, .maxWidth = nameWidth, .outlined = true});
     top.monthVip = _uiCreatePicture(top.bar, "newRes/ui/menu/month_card.png", {.at = monthCardAt});
     top.weekVip = _uiCreatePicture(top.bar, "newRes/ui/menu/week_card.png", {.at = weekCardAt});
-    _uiCreatePicture(top.bar, "newRes/np/image_money_flag.png", {.at = moneyIconAt});
+    _uiCreatePicture(top.bar, public_pic::money, {.at = moneyIconAt});
     top.charMoney = _uiCreateQZLabelTTF(top.bar, "", moneyStyle, {.at = moneyAt, .maxWidth = amountWidth});
     _uiCreatePicture(top.bar, "newRes/ui/menu/diamond.png", {.at = diamondIconAt});
     top.charDiamond = _uiCreateQZLabelTTF(top.bar, "", diamondStyle, {.at = diamondsAt, .maxWidth = amountWidth});

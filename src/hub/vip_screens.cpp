@@ -42,7 +42,7 @@ constexpr int privilegeStyle = 7;
 
 constexpr Point underCardOffset{0, -148};
 constexpr int remainingStyle = 13;
-constexpr int remainingCountStyle = 48;
+constexpr int remainingCountStyle = 8;
 
 enum Tab { cardsTab = 1, rewardsTab = 2 };
 
@@ -52,15 +52,16 @@ struct Privilege {
 };
 
 constexpr Privilege privileges[] = {
-    {58, "newRes/ui/vip/tiaoguozhandou.png"},
-    {61, "newRes/ui/vip/jiasu.png"},
-    {59, "newRes/ui/vip/yijianjinxiu.png"},
+    {VipGate::skipBattle, "newRes/ui/vip/tiaoguozhandou.png"},
+    {VipGate::tripleSpeed, "newRes/ui/vip/jiasu.png"},
+    {VipGate::oneKeyStudy, "newRes/ui/vip/yijianjinxiu.png"},
 };
 
 /// A card that the store sells. Its bit is also its product's `timeKey`.
 struct CardOffer {
     int card;
-    const char* lead;
+    const char* name;
+    const char* priceLead;
     const char* days;
     Point lineAt;
     const char* picture;
@@ -69,8 +70,8 @@ struct CardOffer {
 };
 
 constexpr CardOffer offers[] = {
-    {VipCardBit::week, "周卡仅需", "7", {290, 66}, "newRes/ui/vip/vipzhou.png", {165, 208}, QZGetWeekVipEndTime},
-    {VipCardBit::month, "月卡仅需", "30", {290, 32}, "newRes/ui/vip/vipyue.png", {459, 208}, QZGetMonthVipEndTime},
+    {VipCardBit::week, "周卡", "周卡仅需", "7", {290, 66}, "newRes/ui/vip/vipzhou.png", {165, 208}, QZGetWeekVipEndTime},
+    {VipCardBit::month, "月卡", "月卡仅需", "30", {290, 32}, "newRes/ui/vip/vipyue.png", {459, 208}, QZGetMonthVipEndTime},
 };
 
 struct CardScreen {
@@ -131,24 +132,29 @@ const RechargeProduct* productOf(int card) {
 void buyCard(int card) {
     const RechargeProduct* product = productOf(card);
     const std::optional<int> productId = product ? parseInt(product->id) : std::nullopt;
-    if (!productId)
+    if (!productId) {
+        notBuiltYet("shop"); // Only the shop tells the store of its products.
         return;
+    }
     const double price = parseReal(product->money).value_or(0);
     CQZMarketRecharge(*productId);
     CQZGameAnalyticsOnChargeRequest(price);
 }
 
+/// A card that the store does not sell is described without a price.
+std::vector<TextPiece> offerOpening(const CardOffer& offer) {
+    if (const RechargeProduct* product = productOf(offer.card))
+        return {{offer.priceLead, textStyle}, {product->money, figureStyle}, {"元，每日返还", textStyle}};
+    return {{offer.name, textStyle}, {"每日返还", textStyle}};
+}
+
 void drawOfferLine(NodeId panel, const CardOffer& offer) {
-    const RechargeProduct* product = productOf(offer.card);
-    QZDrawLabelColors(panel,
-                      {{offer.lead, textStyle},
-                       {product ? product->money : "0", figureStyle},
-                       {"元，每日返还", textStyle},
-                       {std::to_string(dailyDiamonds(offer.card)), figureStyle},
-                       {"元宝，持续", textStyle},
-                       {offer.days, figureStyle},
-                       {"天", textStyle}},
-                      {.at = offer.lineAt});
+    std::vector<TextPiece> pieces = offerOpening(offer);
+    pieces.insert(pieces.end(), {{std::to_string(dailyDiamonds(offer.card)), figureStyle},
+                                 {"元宝，持续", textStyle},
+                                 {offer.days, figureStyle},
+                                 {"天", textStyle}});
+    QZDrawLabelColors(panel, pieces, {.at = offer.lineAt});
 }
 
 void drawPs() {

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr Point checkBoxAt{476, 57};
 constexpr int checkBoxZ = 1;
 
 constexpr Point barAt{320, 0};
@@ -42,13 +41,13 @@ struct PickerState {
 };
 
 void showMark(const PickerOptions& options, const ShownRow& shown) {
+    using enum RowMark;
     const RowMark mark = options.markOf(shown.index);
-    const bool locked = mark == RowMark::Locked;
-    CQZSpriteVisible(shown.tick, mark == RowMark::Ticked);
-    CQZSpriteVisible(shown.lock, locked);
-    CQZSetSpriteGray(shown.row, locked);
+    CQZSpriteVisible(shown.tick, mark == Ticked || mark == Current);
+    CQZSpriteVisible(shown.lock, mark == Locked || mark == Fixed);
+    CQZSetSpriteGray(shown.row, mark == Locked || mark == Barred);
     if (options.onTap)
-        CQZButtonEnable(shown.row, locked && !options.lockedRowsTakeTaps);
+        CQZButtonEnable(shown.row, mark != Unticked && mark != Ticked && !options.lockedRowsTakeTaps);
 }
 
 void showBar(PickerState& state) {
@@ -70,7 +69,7 @@ void refresh(PickerState& state) {
 }
 
 void addCheckBox(PickerState& state, NodeId row, size_t index) {
-    const NodeId box = _uiCreatePicture(row, public_pic::num_box_bg, {.at = checkBoxAt, .z = checkBoxZ});
+    const NodeId box = _uiCreatePicture(row, public_pic::num_box_bg, {.at = state.options.checkBoxAt, .z = checkBoxZ});
     state.page.push_back({.index = index,
                           .row = row,
                           .tick = _uiCreatePicture(box, "newRes/np/tick.png", {.at = centreOf(box)}),

@@ -9,8 +9,15 @@
 
 // The one list on which the player chooses: a single row with a tap, or several with ticks and a confirm bar.
 
-/// What the check box at a row's right end shows. A locked row is grey.
-enum class RowMark { Unticked, Ticked, Locked };
+/// What the check box at a row's right end shows. Only the first two let the row be tapped.
+enum class RowMark {
+    Unticked,
+    Ticked,
+    Locked,  ///< A lock on a grey row.
+    Barred,  ///< A grey row alone.
+    Fixed,   ///< A lock on a row that is chosen for good.
+    Current, ///< A tick on the single choice that holds now.
+};
 
 /// The x from which a row's check box takes its right end.
 inline constexpr double pickerRowFreeWidth = 444;
@@ -68,6 +75,7 @@ struct PickerOptions {
     /// Asked for each row of the page after every tap. Without it the rows have no check box.
     std::function<RowMark(size_t index)> markOf;
     bool lockedRowsTakeTaps = false;
+    Point checkBoxAt{476, 57};
     PickerBar bar;
     PagedListOptions list;
 };

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "base/format.h"
@@ -21,6 +23,8 @@
 #include "support/screen.h"
 #include "support/test_game.h"
 #include "ui/toolkit.h"
+#include "core/scenes.h"
+#include "host/scene/driver.h"
 
 namespace {
 
@@ -61,6 +65,17 @@ TEST_F(CardScreens, TheDetailShowsAnOwnedCardATemplateOrAFriendsCard) {
     play("tap \"关闭\"");
     QZCreateAttrUI(monster_card_min_id);
     EXPECT_FALSE(isOnScreen("关闭"));
+}
+
+TEST_F(CardScreens, TheEquipmentButtonLeadsOnOnlyOnceThatIsOpen) {
+    QZCreateAttrUI(leader.id, leader.dynamicId);
+    play("tap \"装备\"\nnot see \"卡牌来源\"");
+    EXPECT_NE(QZGameGetNowSceneType(), QZSceneType::menuScene);
+
+    game.logIn(server::StartingSave::Rookie);
+    play("tap \"点将台\"\ntap 115 700");
+    EXPECT_TRUE(isGreyOnScreen("装备"));
+    play("tap \"装备\"\nsee \"达到45级\"\nshot equipment-locked\ntap \"确定\"\nsee \"卡牌来源\"");
 }
 
 TEST_F(CardScreens, AFragmentShowsTheCardThatItMakes) {
@@ -142,6 +157,19 @@ TEST_F(CardScreens, TheOlderFetterPageListsACardsFetters) {
     EXPECT_TRUE(page.hasFetter);
     showPage(page.node);
     play(formatText("see \"%s\"\nshot fetter-page", meskar_resconf.fetter.at(QZGetFetterList(cardId).front()).name));
+
+    // Both stand in the team, but only the leader at the quality that the fetter asks for.
+    (*data_role_card)[leader.dynamicId].id = cardId;
+    showPage(QZCreateFetterUI("", cardId, leader.dynamicId).node);
+    EXPECT_FALSE(isGreyOnScreen("res/icon/head/guo_jia.png"));
+    EXPECT_TRUE(isGreyOnScreen("res/icon/head/cao_cao.png"));
+
+    const auto bubbles = [] { return std::ranges::count(host::scene::sightings(), "曹操", &host::scene::Sighting::text); };
+    host::scene::touchBegan(tapPointOf({"res/icon/head/cao_cao.png"}).value());
+    game.step(200);
+    EXPECT_EQ(bubbles(), 1);
+    host::scene::touchCancelled();
+    EXPECT_EQ(bubbles(), 0);
 }
 
 } // namespace

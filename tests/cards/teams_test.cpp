@@ -132,7 +132,7 @@ TEST_F(TeamsTest, EmptyGroupNeedsALeaderFirst) {
         tap 220 450
         see "请先设置队长"
         tap "确定"
-        tap 320 350
+        tap 320 400
         not sent 20221
         tap 120 450
         tap "关羽"

@@ -57,7 +57,7 @@ TEST_F(Furnace, PaysWhatItPreviewsAndAsksBeforeTakingAGoodCard) {
     const FurnaceYield preview = QZPublicGetFurnaceSelectDropCount(ids);
     const int64_t silver = QZGetGlobalCharMoney();
     play("tap newRes/nb/word/lianhua1.png\nsee \"品质较高\"\nnot sent 23203\ntap \"确定\"");
-    play(formatText("see \"魂玉*%d\"\ntap \"确定\"\ntap \"神秘商店\"\nsee \"%d\"", preview.dropCount,
+    play(formatText("see \"神魄*%d\"\ntap \"确定\"\ntap \"神秘商店\"\nsee \"%d\"", preview.dropCount,
                     5000 + preview.dropCount));
     EXPECT_EQ(game.sent<RefineRequest>().at(0).cardid, formatText("%d|%d|", ids[0], ids[1]));
     EXPECT_EQ(QZGetGlobalCharMoney(), silver + preview.backGold);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "core/player.h"
@@ -16,6 +18,9 @@
 #include "support/journey.h"
 #include "support/screen.h"
 #include "support/test_game.h"
+#include "base/format.h"
+#include "data/tables/house.h"
+#include "hub/city.h"
 
 namespace {
 
@@ -88,6 +93,71 @@ TEST(MainMenu, ClosesTheGapOfASwitchedOffButtonExceptOnTheBottomBar) {
     EXPECT_EQ(QZIsMenuMiddleButton(openVip), SideColumn::right);
     EXPECT_EQ(QZIsMenuMiddleButton(openDaily), std::nullopt);
     EXPECT_EQ(shownMenuButtons(MenuButtonPlace::BottomBar).size(), 6U);
+}
+
+TEST(RedDots, TheDailyListIsLitWhileALoginRewardWaits) {
+    TestGame game(StartingSave::Veteran);
+    EXPECT_EQ(QZGetNoticeFlag(openDaily), RedDot::none);
+    playJourney(game, "server clock +86400\ntap \"每日活动\"");
+    EXPECT_EQ(QZGetNoticeFlag(openDaily), RedDot::reward);
+    QZResetNoticeState(openDaily, RedDot::none);
+    QZSendGetIconFlagLogin();
+    game.settle();
+    EXPECT_EQ(QZGetNoticeFlag(openDaily), RedDot::reward);
+    playJourney(game, "tap \"七日登录\"\ntap \"领取奖励\"");
+    EXPECT_EQ(QZGetNoticeFlag(openDaily), RedDot::none);
+}
+
+TEST(MainMenu, OnlyListedButtonsLoseTheirGreyAtOnceButNoneKeepsItsTip) {
+    TestGame game(StartingSave::Rookie);
+    game.step(500);
+    ASSERT_TRUE(isGreyOnScreen("竞技场") && isGreyOnScreen("VIP"));
+    game.push(FeatureOpenedPush{.id = openArena});
+    game.push(FeatureOpenedPush{.id = openVip});
+    EXPECT_FALSE(isGreyOnScreen("竞技场"));
+    EXPECT_TRUE(isGreyOnScreen("VIP"));
+
+    playJourney(game, "tap \"VIP\"\nscreen 7008");
+    EXPECT_FALSE(isOnScreen("解锁此功能"));
+    playJourney(game, "tap \"返回\"\nsee \"VIP\"");
+    EXPECT_FALSE(isGreyOnScreen("VIP"));
+}
+
+TEST(MainMenu, TheReinforcementButtonGlowsFromTheNextBuildUntilItIsTapped) {
+    TestGame game(StartingSave::Rookie);
+    const auto glows = [&] {
+        const auto isGlow = [](const host::scene::Sighting& seen) { return seen.picture.find("button_glow") != std::string::npos; };
+        return game.runUntil([&] { return std::ranges::any_of(host::scene::sightings(), isGlow); });
+    };
+    game.push(FeatureOpenedPush{.id = openHelper});
+    EXPECT_FALSE(glows());
+    EXPECT_FALSE(isGreyOnScreen("援军"));
+
+    QZCreateMenuScene();
+    game.step(5000);
+    EXPECT_TRUE(glows());
+    game.step(300);
+    saveShot(game, "hub-reinforcement-glow");
+    playJourney(game, "tap \"援军\"\ntap \"返回\"");
+    EXPECT_FALSE(glows());
+}
+
+TEST(MainMenu, WhatTheGameLacksSaysSoAndLeavesTheMenuUsable) {
+    TestGame game(StartingSave::Veteran);
+    const auto expectNotice = [&](const char* name) {
+        SCOPED_TRACE(name);
+        playJourney(game, formatText("tap \"%s\"\nsee \"暂未开放\"\nnot see \"暂未开放\"\nscreen 101", name));
+    };
+    for (const char* button : {"竞技场", "商城", "活动", "充值"})
+        expectNotice(button);
+    for (const auto& [feature, name] :
+         {std::pair{openBoss, "烽火台"}, {openGuild, "盟会"}, {openHero, "英雄榜"}, {openBeast, "圣兽秘境"}}) {
+        QZOpenSetPosition(buildingOfFeature(feature)->coordinate);
+        expectNotice(name);
+    }
+    playJourney(game, "tap \"更多\"");
+    for (const char* button : {"好友", "邮件", "成就", "活跃度"})
+        expectNotice(button);
 }
 
 TEST(TopBar, RegainsOnePointOfStaminaEachPeriodUpToTheCap) {

@@ -7,6 +7,7 @@
 #include "host/scene/driver.h"
 #include "host/scene/geometry.h"
 #include "support/test_game.h"
+#include "host/bridge/nodes.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -80,6 +81,11 @@ std::string wordsOf(const Sighting& sighting) {
 
 bool isOnScreen(std::string_view name) {
     return std::ranges::any_of(host::scene::sightings(), [&](const Sighting& seen) { return mentions(seen, name); });
+}
+
+bool isGreyOnScreen(std::string_view name) {
+    return std::ranges::any_of(host::scene::sightings(),
+                               [&](const Sighting& seen) { return mentions(seen, name) && CQZSpriteIsGray(seen.node); });
 }
 
 std::optional<Point> tapPointOf(const Target& target) {

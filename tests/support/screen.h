@@ -22,6 +22,9 @@ struct Target {
 /// Whether something in sight has the name, or a text that contains it.
 bool isOnScreen(std::string_view name);
 
+/// Whether something in sight that has the name is greyed out.
+bool isGreyOnScreen(std::string_view name);
+
 /// Where a tap would reach the target; nothing when it is absent, covered or switched off, or touch is locked.
 std::optional<Point> tapPointOf(const Target& target);
 

@@ -5,6 +5,7 @@
 #include "data/row_search.h"
 #include "data/tables/dropdb.h"
 #include "data/tables/vip.h"
+#include "data/stamina.h"
 
 #include <algorithm>
 
@@ -13,7 +14,6 @@ DEFINE_TABLE(ShopTable, meskar_shop);
 namespace {
 
 constexpr size_t showcaseSize = 15;
-constexpr int staminaCap = 100;
 
 bool isListed(const ExchangeGoodsRow& row, int level) {
     switch (row.type) {

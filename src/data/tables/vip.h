@@ -18,6 +18,11 @@ struct VipTierRow : SheetRow {
     bool showsDrop() const { return type != 2 && dropid != 0; }
 };
 
+/// The privileges that have a gate.
+namespace VipGate {
+enum Id : int { skipBattle = 58, oneKeyStudy = 59, doubleSpeed = 60, tripleSpeed = 61, skipPvpBattle = 66 };
+} // namespace VipGate
+
 enum class GateRelation { Either = 1, Both = 2 };
 
 /// A feature that needs a level, a VIP card or both; keyed by feature id.

@@ -8,8 +8,6 @@
 namespace server {
 namespace {
 
-constexpr int doubleSpeedGate = 60;
-constexpr int tripleSpeedGate = 61;
 /// How long after a battle a reconnected client may still ask for its record.
 constexpr int resendSeconds = 600;
 
@@ -66,7 +64,7 @@ BattleOverReply startBattle(Context& context, const BattleStartRequest& request)
 BattleSpeedReply setSpeed(Context& context, const BattleSpeedRequest& request) {
     const Player& player = context.player;
     const auto isOpen = [&](int gate) { return isVipGateOpen(gate, player.level(), player.vipBits(context.now)); };
-    const int highest = isOpen(tripleSpeedGate) ? 3 : isOpen(doubleSpeedGate) ? 2 : 1;
+    const int highest = isOpen(VipGate::tripleSpeed) ? 3 : isOpen(VipGate::doubleSpeed) ? 2 : 1;
     require(request.battleSpeed >= 1 && request.battleSpeed <= highest, errcode::BattleSetSpeed_Error);
     context.player.profile().battleSpeed = request.battleSpeed;
     return {.result = 0};

@@ -15,7 +15,6 @@
 namespace server {
 namespace {
 
-constexpr int skipGate = 58;
 constexpr int fightAgainFeature = 62;
 constexpr int bestGrade = 3;
 
@@ -59,7 +58,7 @@ void requireFit(const Context& context, const StageStartRequest& request) {
     require(request.isAgain != 1 || player.isOpen(fightAgainFeature), errcode::Instance_BattleAgainLevelNotReach);
     if (request.flag != 1)
         return;
-    require(isVipGateOpen(skipGate, player.level(), player.vipBits(context.now)),
+    require(isVipGateOpen(VipGate::skipBattle, player.level(), player.vipBits(context.now)),
             errcode::Instance_LevelNotReachOrNotVip);
     require(player.read<CampaignSave>().passed.contains(request.fbId), errcode::Instance_InstanceFirstPass);
 }

@@ -11,7 +11,6 @@
 namespace server {
 namespace {
 
-constexpr int oneKeyStudyGate = 59;
 constexpr int certainty = 10'000;
 
 struct StudySave {
@@ -52,7 +51,7 @@ StudyReply study(Context& context, const StudyRequest&) {
 /// Goes on until the shelf is full or the silver runs short.
 StudyReply studyAtOnce(Context& context, const StudyOneKeyRequest&) {
     Player& player = context.player;
-    require(isVipGateOpen(oneKeyStudyGate, player.level(), player.vipBits(context.now)),
+    require(isVipGateOpen(VipGate::oneKeyStudy, player.level(), player.vipBits(context.now)),
             errcode::StudiesStudy_NotMonthVIP);
     StudySave& save = player.section<StudySave>();
     StudyReply reply{.result = 0};

@@ -1,13 +1,8 @@
 #include "protocol/messages/character.h"
-#include "protocol/messages/icon_push.h"
 #include "server/features.h"
 
 namespace server {
 namespace {
-
-BadgesPush listBadges(Context&, const BadgesRequest&) {
-    return {};
-}
 
 ComeBackReply tellWhatIsLeft(Context& context, const ComeBackRequest&) {
     return {.energy = context.player.amount(rewardsType::energy), .arenafrequency = 0, .result = 0};
@@ -16,7 +11,6 @@ ComeBackReply tellWhatIsLeft(Context& context, const ComeBackRequest&) {
 } // namespace
 
 void addHubRules(Rules& rules) {
-    rules.on(listBadges);
     rules.on(tellWhatIsLeft);
 }
 

@@ -11,6 +11,7 @@
 #include "protocol/messages/vip.h"
 #include "server/features.h"
 #include "server/hub/rewards.h"
+#include "protocol/messages/icon_push.h"
 
 namespace server {
 namespace {
@@ -19,6 +20,8 @@ constexpr int marqueeChannel = 1;
 constexpr int weekCardDraw = 58121;
 constexpr int monthCardDraw = 58122;
 constexpr int seasonedLoginDays = 3;
+constexpr int dailyListFeature = 67;
+constexpr int dailyListIcon = 10;
 
 struct RewardSave {
     static constexpr std::string_view sectionName = "rewards";
@@ -40,6 +43,16 @@ void broadcast(Context& context, std::string markup) {
     context.push(BroadcastNoticePush{.channel = marqueeChannel, .msg = std::move(markup)});
 }
 
+/// Only the daily list has a count here: the client works out the other badges from the lists that it holds.
+BadgesPush badgesOf(const Player& player) {
+    const bool waits = player.isOpen(dailyListFeature) && loginRewardWaits(player);
+    return {.iconList = {{.iconType = dailyListIcon, .value = waits, .tye = 1}}};
+}
+
+BadgesPush listBadges(Context& context, const BadgesRequest&) {
+    return badgesOf(context.player);
+}
+
 void startDay(Context& context) {
     RewardSave& save = context.player.section<RewardSave>();
     if (std::exchange(save.countedDay, context.today) == context.today)
@@ -50,6 +63,8 @@ void startDay(Context& context) {
         save.loginDays = save.claimedDays = 0;
     }
     save.loginDays = std::min(save.loginDays + 1, LoginRewardRow::lastDay);
+    if (context.player.isOpen(dailyListFeature))
+        context.push(badgesOf(context.player));
 }
 
 void greet(Context& context) {
@@ -80,6 +95,7 @@ LoginRewardClaimReply claimLoginReward(Context& context, const LoginRewardClaimR
         days.push_back(++save.claimedDays);
         claimDrop(context, meskar_activity.loginreward.at(days.back()).dropIn(save.firstCycle));
     }
+    context.push(badgesOf(context.player));
     return {.recieveStr = joinInts(days, "_"), .result = 0};
 }
 
@@ -163,6 +179,7 @@ void addHubRewardRules(Rules& rules) {
     rules.onNewDay(startDay);
     rules.onLogin(greet);
     rules.onStartingSave(skipTodaysWelcome);
+    rules.on(listBadges);
     rules.on(tellLoginReward);
     rules.on(claimLoginReward);
     rules.on(listVipRewards);

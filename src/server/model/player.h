@@ -6,6 +6,7 @@
 
 #include "data/goods.h"
 #include "server/frame/save.h"
+#include "data/stamina.h"
 
 namespace server {
 
@@ -17,8 +18,6 @@ constexpr int strongStone = 14;
 constexpr int universalFragment = -1;
 } // namespace Currency
 
-inline constexpr int staminaCap = 100;
-inline constexpr int secondsPerStamina = 300;
 inline constexpr int equipBagSize = 30;
 inline constexpr int teamCount = 3;
 

@@ -10,6 +10,7 @@
 #include "data/tables/item.h"
 #include "server/model/economy.h"
 #include "server/model/roster.h"
+#include "data/tables/playerlv.h"
 
 namespace server {
 namespace {
@@ -115,6 +116,7 @@ void startSeasoned(Context& context, bool hoards) {
     Player& player = context.player;
     Profile& profile = player.profile();
     profile.level = veteranLevel;
+    profile.exp = meskar_playerlv.playerlv.at(veteranLevel).exp / 2;
     profile.monthCard = {context.now, monthCardSeconds};
     for (const Goods& goods : veteranWallet)
         grant(context, goods);

@@ -4,7 +4,7 @@
 GOODS_TYPES = {
     1: ("银两", "item_013"), 2: ("元宝", "item_014"), 3: ("荣誉", "honour"), 4: ("勋章", "medal"), 5: ("体力", "item_011"),
     6: ("精力", "item_012"), 7: ("积分", "score"), 8: ("主公经验", "player_exp"), 9: ("武将经验", "card_exp"),
-    10: ("友情点", "friendship"), 11: ("武魂", "soul"), 12: ("统御力", "leadership"), 13: ("魂玉", "jade"),
+    10: ("友情点", "friendship"), 11: ("武魂", "soul"), 12: ("统御力", "leadership"), 13: ("神魄", "jade"),
     14: ("玄铁石", "stone"), 15: ("军功", "contribution"), 21: ("武将", "card"), 22: ("装备", "equipment"),
     23: ("道具", "item_001"), 24: ("碎片", "card_fragment"), 25: ("之魂", "beast_soul"), 26: ("踪迹", "trace"),
     28: ("神秘奖励", "item_001"), 29: ("兽魂", "beast_soul"), 30: ("宝箱钥匙", "key"),
