@@ -10,9 +10,9 @@
 #include "core/unlock_gate.h"
 #include "data/goods.h"
 #include "data/tables/animconf.h"
+#include "data/tables/vip.h"
 #include "hub/vip_gate.h"
 #include "ui/toolkit.h"
-#include "data/tables/vip.h"
 
 namespace {
 

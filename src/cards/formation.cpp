@@ -8,8 +8,8 @@
 #include "cards/formation_modes.h"
 #include "cards/team_messages.h"
 #include "cards/team_roster.h"
-#include "hub/vip_gate.h"
 #include "data/tables/vip.h"
+#include "hub/vip_gate.h"
 
 GameState<FormationState> meskar_formation_logic;
 

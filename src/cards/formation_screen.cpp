@@ -1,6 +1,7 @@
 #include "cards/formation_entry.h"
 
 #include "account/guide_targets.h"
+#include "campaign/campaign_entries.h"
 #include "cards/formation.h"
 #include "cards/formation_grid.h"
 #include "cards/formation_modes.h"
@@ -8,7 +9,6 @@
 #include "core/unlock_gate.h"
 #include "core/util.h"
 #include "ui/toolkit.h"
-#include "campaign/campaign_entries.h"
 
 namespace logic = meskar_formation_logicFunc;
 

@@ -106,13 +106,14 @@ void meskar_team_ui::enter(int order) {
         return;
     *meskar_team_logic = selectionOfTeam(teamNumber(order));
     *rolebag = teamCandidates(teamNumber(order), TeamList::members);
-    const Picker picker = _uiCreatePicker(drawFrame(root, "newRes/nb/label/xuanzeduiyuan.png"),
-                                          {.rowCount = rolebag->size(),
-                                           .drawRow = drawMember,
-                                           .onTap = touchCell,
-                                           .markOf = memberMark,
-                                           .checkBoxAt = checkBoxAt,
-                                           .bar = {.root = root, .summary = memberSummary, .onConfirm = confirmMembers}});
+    const Picker picker =
+        _uiCreatePicker(drawFrame(root, "newRes/nb/label/xuanzeduiyuan.png"),
+                        {.rowCount = rolebag->size(),
+                         .drawRow = drawMember,
+                         .onTap = touchCell,
+                         .markOf = memberMark,
+                         .checkBoxAt = checkBoxAt,
+                         .bar = {.root = root, .summary = memberSummary, .onConfirm = confirmMembers}});
     QZGuideRegTargetWithObjId(picker.confirm, GuideTargetId::memberConfirm);
 }
 

@@ -7,8 +7,8 @@
 #include "data/tables/resconf.h"
 #include "hub/daily_list.h"
 #include "hub/main_menu.h"
-#include "ui/toolkit.h"
 #include "hub/shared_widgets.h"
+#include "ui/toolkit.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "core/not_built_yet.h"
 #include "core/player.h"
 #include "core/unlock_gate.h"
-#include "host/bridge/clock.h"
 #include "data/stamina.h"
+#include "host/bridge/clock.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "base/text.h"
 #include "core/metrics.h"
 #include "core/player.h"
 #include "core/unlock_gate.h"
 #include "data/tables/vip.h"
 #include "host/bridge/clock.h"
 #include "ui/toolkit.h"
-#include "base/text.h"
 
 namespace {
 
@@ -33,7 +33,8 @@ struct Lines {
     Size size;
 
     NodeId add(std::string_view text, int style) {
-        const NodeId label = _uiCreateQZLabelTTF(node, text, style, {.at = {0, -size.height}, .anchor = Anchor::topLeft, .maxWidth = widestLine});
+        const NodeId label = _uiCreateQZLabelTTF(
+            node, text, style, {.at = {0, -size.height}, .anchor = Anchor::topLeft, .maxWidth = widestLine});
         size = {std::max(size.width, CQZSpriteWidth(label)), size.height + CQZSpriteHeight(label) + lineGap};
         return label;
     }

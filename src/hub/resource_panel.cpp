@@ -13,13 +13,13 @@
 #include "core/player.h"
 #include "core/scenes.h"
 #include "core/unlock_gate.h"
+#include "data/stamina.h"
 #include "data/tables/activitylive.h"
 #include "host/bridge/clock.h"
 #include "hub/main_menu.h"
-#include "data/stamina.h"
+#include "hub/shared_widgets.h"
 #include "protocol/messages/activity_live.h"
 #include "ui/toolkit.h"
-#include "hub/shared_widgets.h"
 
 namespace {
 

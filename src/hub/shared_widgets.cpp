@@ -2,10 +2,10 @@
 
 #include "base/format.h"
 #include "core/localisation.h"
+#include "host/bridge/clock.h"
 #include "host/bridge/nodes.h"
 #include "ui/movie.h"
 #include "ui/pictures.h"
-#include "host/bridge/clock.h"
 
 namespace {
 

@@ -70,8 +70,22 @@ struct CardOffer {
 };
 
 constexpr CardOffer offers[] = {
-    {VipCardBit::week, "周卡", "周卡仅需", "7", {290, 66}, "newRes/ui/vip/vipzhou.png", {165, 208}, QZGetWeekVipEndTime},
-    {VipCardBit::month, "月卡", "月卡仅需", "30", {290, 32}, "newRes/ui/vip/vipyue.png", {459, 208}, QZGetMonthVipEndTime},
+    {VipCardBit::week,
+     "周卡",
+     "周卡仅需",
+     "7",
+     {290, 66},
+     "newRes/ui/vip/vipzhou.png",
+     {165, 208},
+     QZGetWeekVipEndTime},
+    {VipCardBit::month,
+     "月卡",
+     "月卡仅需",
+     "30",
+     {290, 32},
+     "newRes/ui/vip/vipyue.png",
+     {459, 208},
+     QZGetMonthVipEndTime},
 };
 
 struct CardScreen {

@@ -14,17 +14,17 @@
 #include "cards/team_roster.h"
 #include "core/network.h"
 #include "core/player.h"
+#include "core/scenes.h"
 #include "data/row_search.h"
 #include "data/tables/cardlv.h"
 #include "data/tables/compose.h"
 #include "data/tables/fetter.h"
 #include "equipment/equip_records.h"
+#include "host/scene/driver.h"
 #include "support/journey.h"
 #include "support/screen.h"
 #include "support/test_game.h"
 #include "ui/toolkit.h"
-#include "core/scenes.h"
-#include "host/scene/driver.h"
 
 namespace {
 
@@ -164,7 +164,9 @@ TEST_F(CardScreens, TheOlderFetterPageListsACardsFetters) {
     EXPECT_FALSE(isGreyOnScreen("res/icon/head/guo_jia.png"));
     EXPECT_TRUE(isGreyOnScreen("res/icon/head/cao_cao.png"));
 
-    const auto bubbles = [] { return std::ranges::count(host::scene::sightings(), "曹操", &host::scene::Sighting::text); };
+    const auto bubbles = [] {
+        return std::ranges::count(host::scene::sightings(), "曹操", &host::scene::Sighting::text);
+    };
     host::scene::touchBegan(tapPointOf({"res/icon/head/cao_cao.png"}).value());
     game.step(200);
     EXPECT_EQ(bubbles(), 1);

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "base/format.h"
 #include "core/player.h"
 #include "core/scenes.h"
 #include "core/unlock_gate.h"
+#include "data/tables/house.h"
 #include "host/bridge/clock.h"
 #include "host/bridge/nodes.h"
 #include "host/scene/driver.h"
+#include "hub/city.h"
 #include "hub/main_menu.h"
 #include "hub/menu_buttons.h"
 #include "hub/red_dots.h"
@@ -18,9 +21,6 @@
 #include "support/journey.h"
 #include "support/screen.h"
 #include "support/test_game.h"
-#include "base/format.h"
-#include "data/tables/house.h"
-#include "hub/city.h"
 
 namespace {
 
@@ -126,7 +126,9 @@ TEST(MainMenu, OnlyListedButtonsLoseTheirGreyAtOnceButNoneKeepsItsTip) {
 TEST(MainMenu, TheReinforcementButtonGlowsFromTheNextBuildUntilItIsTapped) {
     TestGame game(StartingSave::Rookie);
     const auto glows = [&] {
-        const auto isGlow = [](const host::scene::Sighting& seen) { return seen.picture.find("button_glow") != std::string::npos; };
+        const auto isGlow = [](const host::scene::Sighting& seen) {
+            return seen.picture.find("button_glow") != std::string::npos;
+        };
         return game.runUntil([&] { return std::ranges::any_of(host::scene::sightings(), isGlow); });
     };
     game.push(FeatureOpenedPush{.id = openHelper});

@@ -3,11 +3,11 @@
 #include "base/assets.h"
 #include "base/text.h"
 #include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
 #include "host/platform/platform.h"
 #include "host/scene/driver.h"
 #include "host/scene/geometry.h"
 #include "support/test_game.h"
-#include "host/bridge/nodes.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -84,8 +84,9 @@ bool isOnScreen(std::string_view name) {
 }
 
 bool isGreyOnScreen(std::string_view name) {
-    return std::ranges::any_of(host::scene::sightings(),
-                               [&](const Sighting& seen) { return mentions(seen, name) && CQZSpriteIsGray(seen.node); });
+    return std::ranges::any_of(host::scene::sightings(), [&](const Sighting& seen) {
+        return mentions(seen, name) && CQZSpriteIsGray(seen.node);
+    });
 }
 
 std::optional<Point> tapPointOf(const Target& target) {

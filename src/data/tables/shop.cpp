@@ -3,9 +3,9 @@
 #include "base/format.h"
 #include "data/loader/define.h"
 #include "data/row_search.h"
+#include "data/stamina.h"
 #include "data/tables/dropdb.h"
 #include "data/tables/vip.h"
-#include "data/stamina.h"
 
 #include <algorithm>
 

@@ -7,11 +7,11 @@
 #include "data/tables/activity.h"
 #include "data/tables/vip.h"
 #include "protocol/messages/chat.h"
+#include "protocol/messages/icon_push.h"
 #include "protocol/messages/login_reward.h"
 #include "protocol/messages/vip.h"
 #include "server/features.h"
 #include "server/hub/rewards.h"
-#include "protocol/messages/icon_push.h"
 
 namespace server {
 namespace {

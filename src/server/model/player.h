@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "data/goods.h"
-#include "server/frame/save.h"
 #include "data/stamina.h"
+#include "server/frame/save.h"
 
 namespace server {
 

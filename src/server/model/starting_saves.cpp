@@ -8,9 +8,9 @@
 #include "data/tables/compose.h"
 #include "data/tables/equip.h"
 #include "data/tables/item.h"
+#include "data/tables/playerlv.h"
 #include "server/model/economy.h"
 #include "server/model/roster.h"
-#include "data/tables/playerlv.h"
 
 namespace server {
 namespace {
