@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/durations.h"
 #include "base/numbers.h"
 #include "core/hooks.h"
 #include "core/login_state.h"
@@ -15,8 +16,6 @@ GameState<CharData> globalCharData;
 
 namespace {
 
-constexpr int64_t secondsPerHour = 3600;
-constexpr int64_t secondsPerDay = 24 * secondsPerHour;
 constexpr int64_t weekCardLength = 7 * secondsPerDay;
 constexpr int64_t monthCardLength = 30 * secondsPerDay;
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "base/durations.h"
 #include "base/format.h"
 #include "base/game_state.h"
 #include "base/log.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int64_t secondsPerDay = 86400;
 constexpr std::string_view msgBoxTimeFlagData[] = {"QZPartnerRoomClear", "QZMainBuildingClear", "QZBookClear",
                                                    "QZTechClear"};
 
@@ -26,7 +26,7 @@ std::string keyOf(std::string_view windowFlag) {
 }
 
 int64_t secondsOf(int64_t hours, int64_t minutes, int64_t seconds) {
-    return hours * 3600 + minutes * 60 + seconds;
+    return hours * secondsPerHour + minutes * secondsPerMinute + seconds;
 }
 
 std::string dateText(int64_t time) {

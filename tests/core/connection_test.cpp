@@ -143,6 +143,18 @@ TEST_F(GameConnection, AReplyThatCameUnderAnAnimationsLockCountsOnceThatEnds) {
     EXPECT_FALSE(isReconnectNoticeUp());
 }
 
+TEST_F(GameConnection, ARelayedMessageArmsNoTimerButTheConnectionTestDoes) {
+    enterGame();
+    game.server().stall();
+    QZNetSendProtToClient(9, HeartbeatRequest{});
+    game.step(1100);
+    EXPECT_FALSE(isWaitingBoxUp());
+    CS_judgeConnect();
+    game.step(1100);
+    EXPECT_TRUE(isWaitingBoxUp());
+    EXPECT_EQ(game.sent<HeartbeatRequest>().size(), 2u);
+}
+
 TEST_F(GameConnection, AStallInTheMiddleOfTheHandshakeTimesOutToo) {
     game.beginLogIn(StartingSave::Rookie);
     const ProtHandler onCharList = QZProtGetHandler(CharListMessage::protId);

@@ -12,6 +12,7 @@
 #include "core/scheduler.h"
 #include "core/unlock_gate.h"
 #include "core/util.h"
+#include "data/tables/playerlv.h"
 #include "host/bridge/boxes.h"
 #include "host/bridge/nodes.h"
 #include "host/bridge/system.h"
@@ -231,6 +232,23 @@ TEST_F(Player, OnlyARiseFromAKnownLevelStartsTutorials) {
     EXPECT_EQ(QZGetUpgradeExp(QZGetPlayerMaxLv() + 1), -1);
 }
 
+TEST_F(Player, TheAdjustersStopAtZeroAndExperienceBringsLevelsAndLeadership) {
+    const auto level = [](int lv) { return meskar_playerlv.playerlv.at(lv); };
+    *globalCharData = {.lv = 2, .control = 50, .exp = level(2).exp, .diamond = 3};
+    QZAddGlobalCharDiamond(-5);
+    EXPECT_EQ(QZGetGlobalCharDiamond(), 0);
+
+    QZAddGlobalCharExp(level(5).exp - level(2).exp);
+    EXPECT_EQ(QZGetGlobalCharLv(), 5);
+    EXPECT_EQ(QZGetGlobalCharControl(), 50 + level(5).capacity - level(2).capacity);
+    QZAddGlobalCharExp(-1'000'000);
+    EXPECT_EQ(std::pair(QZGetGlobalCharLv(), QZGetGlobalCharExp()), std::pair(5, 0));
+
+    globalCharData->lv = QZGetPlayerMaxLv();
+    QZAddGlobalCharExp(1);
+    EXPECT_EQ(QZGetGlobalCharExp(), QZGetGlobalCharMaxExp());
+}
+
 TEST_F(Player, AVipCardCountsHoursOnItsLastDay) {
     const auto leave = [](int64_t seconds) {
         globalCharData->charWeekVipBuyTime = CQZUtilGetServerTime() - 7 * 86400 + seconds;
@@ -267,6 +285,20 @@ TEST_F(Utilities, AWeightedPickFollowsTheWeights) {
     EXPECT_EQ(picks[1], 0);
     EXPECT_NEAR(picks[2], 3000, 150);
     EXPECT_FALSE(QZRandomOne({}));
+}
+
+TEST_F(Utilities, AShuffleRepeatsNothingAndAMergePrefersItsSecondMap) {
+    const Numbers all{1, 2, 3, 4, 5, 6, 7, 8};
+    EXPECT_EQ(QZShuffle(all, 3).size(), 3u);
+    const Numbers shuffled = QZShuffle(all, 99);
+    EXPECT_NE(shuffled, all);
+    EXPECT_TRUE(std::ranges::is_permutation(shuffled, all));
+
+    using Map = std::map<int, char>;
+    const Map first{{1, 'a'}, {2, 'a'}};
+    const Map second{{2, 'b'}, {3, 'b'}};
+    EXPECT_EQ(QZUtilMerge(first, second), (Map{{1, 'a'}, {2, 'b'}, {3, 'b'}}));
+    EXPECT_EQ(QZUtilDiffSet(first, second), (Map{{1, 'a'}}));
 }
 
 TEST_F(Utilities, TheCharacterLookupsStayMirroredAndAskOnlyOnAMiss) {

@@ -39,6 +39,20 @@ TEST_F(Toolkit, AScreenSlidesInFromTheRightToWhereItWas) {
     EXPECT_NEAR(CQZGetSpritePosition(root).x, 0, 1e-6);
 }
 
+TEST_F(Toolkit, ARebuiltEntryPlaysWithItsNewFigures) {
+    int arrivals = 0;
+    bindAnimationCallback("LRTBeastDoorKeyEffectOver", [&] { ++arrivals; });
+    conf_animationBeastDoorKey({540, 720});
+    const NodeId key = _uiCreateNode(root);
+    QZSpriteAnimation(key, "BeastDoorKey");
+    game.step(500);
+    EXPECT_NEAR(CQZGetSpritePosition(key).x, 270, 1) << "900 points a second";
+    game.step(1480);
+    EXPECT_EQ(arrivals, 0);
+    game.step(20);
+    EXPECT_EQ(arrivals, 1);
+}
+
 TEST_F(Toolkit, EndlessStepsOfNoLengthDoNotHang) {
     for (const char* name : {"equip_frame_light", "equip_frame", "equip_xunwo"}) {
         const NodeId node = _uiCreateNode(root);

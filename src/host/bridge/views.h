@@ -22,8 +22,6 @@ double CQZgetUISlidePositionY(NodeId view);
 void CQZsetUISlidePositionY(NodeId view, double y);
 /// The moving node that holds the cells.
 NodeId CQZUISliderGetSliderSprite(NodeId view);
-/// Called whenever the cells have moved, so that a long list can build only the rows in sight.
-void CQZUISlideSetScrollHandler(NodeId view, NodeHandler onScroll);
 
 using PageBuilder = std::function<void(int page, NodeId view)>;
 

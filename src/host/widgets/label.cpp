@@ -1,5 +1,6 @@
 #include "host/widgets/label.h"
 
+#include "base/durations.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "host/scene/stage.h"
@@ -20,8 +21,8 @@ double alignedOffset(TextAlign align, double room) {
 }
 
 std::string spellTime(int64_t total, TimerFormat format) {
-    const int64_t days = total / 86400;
-    const int64_t hours = total / 3600;
+    const int64_t days = total / secondsPerDay;
+    const int64_t hours = total / secondsPerHour;
     const int64_t minutes = total / 60 % 60;
     const int64_t seconds = total % 60;
     if (format == TimerFormat::DaysHoursMinutes)

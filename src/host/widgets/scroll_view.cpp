@@ -32,11 +32,7 @@ void ScrollView::place() {
     CQZSetSpritePosition(block, {size.width, std::round(size.height - blockInset - room * done)});
     CQZSpriteVisible(block, up.highest > up.lowest);
 
-    const Point at{std::round(across.offset), std::round(up.offset)};
-    if (at != CQZGetSpritePosition(content)) {
-        CQZSetSpritePosition(content, at);
-        invoke(onScroll, id);
-    }
+    CQZSetSpritePosition(content, {std::round(across.offset), std::round(up.offset)});
 }
 
 void ScrollView::setInMotion() {
@@ -148,9 +144,4 @@ void CQZsetUISlidePositionY(NodeId view, double y) {
         found->up.jumpTo(y);
         found->place();
     }
-}
-
-void CQZUISlideSetScrollHandler(NodeId view, NodeHandler onScroll) {
-    if (auto* found = stage().find<ScrollView>(view))
-        found->onScroll = std::move(onScroll);
 }

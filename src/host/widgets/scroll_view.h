@@ -15,7 +15,6 @@ public:
     std::optional<Rect> touchArea;
     NodeId content;
     NodeId block;
-    NodeHandler onScroll;
 
     /// Gives a new view its size and its clipped content node.
     void build(Size viewSize);
