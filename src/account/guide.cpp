@@ -259,6 +259,16 @@ std::optional<int> QZGuideGetDataIndexByTargetId(const GuideTarget& target) {
     return std::nullopt;
 }
 
+std::optional<GuideTarget> QZGuideGetTargetIdByIndex(int index) {
+    const GuideStepRow* row = meskar_guide.guideInfo.find(index);
+    return row ? std::optional(GuideTarget(row->targetId)) : std::nullopt;
+}
+
+std::optional<GuideTarget> QZGuideGetTargetIdByGuideId(int guideId) {
+    const GuideStepRow* row = currentStepOf(guideId);
+    return row ? QZGuideGetTargetIdByIndex(row->id) : std::nullopt;
+}
+
 std::string guideTipOf(int guideId) {
     const GuideStepRow* row = currentStepOf(guideId);
     return row ? row->tip : "";

@@ -36,6 +36,10 @@ void QZGuideReachGuide(int guideId);
 
 /// The step that a target's event would complete.
 std::optional<int> QZGuideGetDataIndexByTargetId(const GuideTarget& target);
+/// The target that a step points at; nothing for a key without a step.
+std::optional<GuideTarget> QZGuideGetTargetIdByIndex(int index);
+/// The target of a guide's current step; nothing unless the guide is under way.
+std::optional<GuideTarget> QZGuideGetTargetIdByGuideId(int guideId);
 /// The tip of a guide's current step.
 std::string guideTipOf(int guideId);
 

@@ -48,7 +48,7 @@ void loadAndCheck() {
         const auto found = files.find(table->name);
         if (found == files.end())
             throw TableError(std::string(table->name) + ".json is missing");
-        table->load(found->second);
+        table->load(table->name, found->second);
         files.erase(found);
     }
     if (!files.empty())

@@ -83,6 +83,45 @@ TEST_F(GuideTest, GuidesStartOnceByTheirRulesAndOneGivesWayToTheNext) {
     EXPECT_EQ(reports(), (Reports{"8,1", "9,0"}));
 }
 
+TEST_F(GuideTest, AGuideWithALevelAndAStageNeedsBothInEitherOrder) {
+    const auto logInWithoutGuide11 = [this](StartingSave save) {
+        game.logIn(save);
+        game.server().refuseNext(1, GuideProgressRequest::protId);
+        QZGuideInitData();
+        game.settle();
+        game.push(GuideProgressReply{.newGuidestr = "1,0|2,0", .result = 0});
+        game.server().clearReceived();
+    };
+    logInWithoutGuide11(StartingSave::Rookie);
+    QZGuideSetStatusWithDup(40011, GuideStageState::passed);
+    QZGuideSetStatusWithLevel(11);
+    EXPECT_EQ(reports(), Reports{});
+
+    logInWithoutGuide11(StartingSave::Veteran);
+    QZGuideSetStatusWithLevel(10);
+    EXPECT_EQ(reports(), Reports{});
+    QZGuideSetStatusWithLevel(13);
+    EXPECT_EQ(reports(), Reports{"11,1"});
+    play("see 三种难度\nwait 500\nshot stars\ntap 320 480\ntap 320 480");
+
+    logInWithoutGuide11(StartingSave::Veteran);
+    QZGuideSetStatusWithDup(40011, GuideStageState::passed);
+    EXPECT_EQ(reports(), Reports{"11,1"});
+}
+
+TEST_F(GuideTest, AnExtraTargetCompletesItsOwnStepOnly) {
+    logInWith("10,1", StartingSave::Veteran);
+    QZGuideNextStep(10);
+    QZGuideTargetEventHandler(GuideTargetId::skillUpgradeEntry);
+    EXPECT_EQ(QZGuideGetTargetIdByGuideId(10), GuideTarget(GuidePrefix::building, 10));
+
+    QZGuideNextStep(10);
+    EXPECT_EQ(QZGuideGetTargetIdByGuideId(10), GuideTarget(GuideTargetId::studyButton));
+    QZGuideTargetEventHandler(GuideTargetId::skillUpgradeEntry);
+    EXPECT_FALSE(QZGuideGetTargetIdByGuideId(10));
+    EXPECT_EQ(reports(), (Reports{"10,2", "10,3", "10,0"}));
+}
+
 TEST_F(GuideTest, ANumberedTargetMovesANamedOneStaysAndBothGoWithTheirNode) {
     const NodeId first = CQZSpriteNew();
     const NodeId second = CQZSpriteNew();

@@ -202,4 +202,19 @@ TEST(Saves, OutliveTheServerAndHoldNoDigest) {
     fs::remove_all(options.dataFolder);
 }
 
+TEST(Saves, TwoServersOnOneFolderKeepEachOthersChanges) {
+    StandInOptions options = testOptions();
+    options.dataFolder = testing::TempDir() + "five-banners-" + randomHex(8);
+    {
+        StandIn first(options);
+        StandIn second(options);
+        const LoginData login = first.createPlayer(StartingSave::New);
+        for (StandIn* each : {&first, &second, &first})
+            each->editPlayer(login.charId,
+                             [](Context& context) { grant(context, currency(rewardsType::friendShip, 7)); });
+        EXPECT_EQ(TestClient(second).logIn(login).get<CharDetailPush>().friendPoint, 21);
+    }
+    std::filesystem::remove_all(options.dataFolder);
+}
+
 } // namespace

@@ -8,25 +8,28 @@
 /// How the loader reaches one table.
 struct TableEntry {
     std::string_view name;
-    void (*load)(const std::vector<TableFile>& files);
+    void (*load)(std::string_view name, const std::vector<TableFile>& files);
     void (*check)();
 };
 
-/// Runs `table.check()`, which a table without cross-references need not have.
-template <class Table>
-void checkTable(const Table& table) {
-    if constexpr (requires { table.check(); })
-        table.check();
+/// The entry that fills `table` and runs its check(), which a table without cross-references need not have.
+template <auto& table>
+constexpr TableEntry tableEntry(std::string_view name) {
+    const auto load = [](std::string_view tableName, const std::vector<TableFile>& files) {
+        readTable(tableName, files, table);
+    };
+    const auto check = [] {
+        if constexpr (requires { table.check(); })
+            table.check();
+    };
+    return {name, load, check};
 }
 
 /// Defines the table that a header declares as `extern const Type& name;`. Also name it in table_list.h.
 #define DEFINE_TABLE(Type, name)                                                                                       \
     static Type name##_storage;                                                                                        \
     const Type& name = name##_storage;                                                                                 \
-    extern const TableEntry name##_entry {                                                                             \
-#name, [](const std::vector <TableFile>&                                                                       \
-                      files) { readTable(#name, files, name##_storage); }, [] { checkTable(name##_storage); }          \
-    }
+    extern const TableEntry name##_entry = tableEntry<name##_storage>(#name)
 
 /// Rejects the cell unless the id is a key of the target. The ids 0 and -1 name nothing, and pass.
 void checkId(const SheetIndex& sheet, int row, std::string_view column, int id, const SheetIndex& target);

@@ -3,7 +3,7 @@
 #include "data/loader/define.h"
 #include "data/tables/dropdb.h"
 #include "data/tables/monster.h"
-#include "data/tables/resconf.h"
+#include "data/tables/skill.h"
 
 #include <algorithm>
 
@@ -51,5 +51,5 @@ void GuildRaidTable::check() const {
     checkColumn(instance, "personalReward", &RaidStageRow::personalReward, DropDB);
     checkColumn(instance, "publicReward", &RaidStageRow::publicReward, DropDB);
     checkColumn(instance, "monsterGroup", &RaidStageRow::monsterGroup, meskar_monster.monstergroup);
-    checkColumn(buff, "buff", &RaidCheerRow::buff, meskar_resconf.skill);
+    checkColumn(buff, "buff", &RaidCheerRow::buff, meskar_skill.skill);
 }

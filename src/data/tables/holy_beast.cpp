@@ -2,6 +2,7 @@
 
 #include "data/loader/define.h"
 #include "data/tables/resconf.h"
+#include "data/tables/skill.h"
 
 DEFINE_TABLE(HolyBeastTable, meskar_holyBeast);
 DEFINE_TABLE(OldBeastTable, meskar_holyBeastUp);
@@ -12,7 +13,7 @@ void HolyBeastTable::check() const {
     checkKeys(holy, meskar_resconf.holyBeast);
     for (const HolyBeastRow& beast : holy)
         for (const BeastSkillStep& step : beast.skill)
-            checkId(holy, beast.id, "skill", step.skillId, meskar_resconf.skill);
+            checkId(holy, beast.id, "skill", step.skillId, meskar_skill.skill);
 }
 
 const BeastSkillStep* HolyBeastRow::skillAt(int level) const {

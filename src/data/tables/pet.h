@@ -13,7 +13,8 @@ struct PetRow : SheetRow {
 /// The designers' pet figures. The game reads a pet's figures from meskar_equip.
 struct PetTable {
     Sheet<PetRow> pet;
-    FIELDS(pet)
+    Sheet<PetRow> Sheet2, Sheet3, Sheet4, Sheet5; ///< spare, and empty
+    FIELDS(pet, Sheet2, Sheet3, Sheet4, Sheet5)
 };
 
 extern const PetTable& meskar_pet;

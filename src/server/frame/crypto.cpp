@@ -1,8 +1,6 @@
 #include "server/frame/crypto.h"
 
 #include <array>
-#include <filesystem>
-#include <fstream>
 #include <span>
 #include <stdexcept>
 
@@ -12,7 +10,6 @@
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
 
-#include "base/assets.h"
 #include "base/numbers.h"
 #include "base/text.h"
 
@@ -21,7 +18,7 @@ namespace {
 
 constexpr int passwordRounds = 20'000;
 constexpr size_t saltBytes = 16;
-constexpr size_t keyBytes = 32;
+constexpr size_t hashBytes = 32;
 
 using Digest = std::array<unsigned char, EVP_MAX_MD_SIZE>;
 
@@ -49,7 +46,7 @@ std::string digestHex(const EVP_MD* kind, std::string_view text) {
 }
 
 std::string stretch(std::string_view digest, std::string_view salt, int rounds) {
-    std::array<unsigned char, keyBytes> hash;
+    std::array<unsigned char, hashBytes> hash;
     check(PKCS5_PBKDF2_HMAC(digest.data(), static_cast<int>(digest.size()), bytesOf(salt),
                             static_cast<int>(salt.size()), rounds, EVP_sha256(), hash.size(), hash.data()) == 1);
     return toHex(hash);
@@ -94,20 +91,6 @@ bool passwordMatches(std::string_view digest, std::string_view storedHash) {
         return false;
     const auto rounds = parseInt(parts[0]);
     return rounds > 0 && secretsMatch(stretch(digest, parts[1], *rounds), parts[2]);
-}
-
-std::string loadOrMakeSignatureKey(const std::string& folder) {
-    namespace fs = std::filesystem;
-    const fs::path file = fs::path(folder) / "signature.key";
-    if (const auto stored = readFile(file); stored && !trimmed(*stored).empty())
-        return std::string(trimmed(*stored));
-
-    std::string key = randomHex(keyBytes);
-    std::ofstream out(file);
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-    if (!(out << key << std::flush))
-        throw std::runtime_error("cannot write " + file.string());
-    return key;
 }
 
 } // namespace server

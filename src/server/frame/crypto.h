@@ -22,7 +22,4 @@ std::string randomHex(size_t byteCount);
 std::string hashPassword(std::string_view digest);
 bool passwordMatches(std::string_view digest, std::string_view storedHash);
 
-/// The key in the folder's file "signature.key", which is made owner-only on first use.
-std::string loadOrMakeSignatureKey(const std::string& folder);
-
 } // namespace server

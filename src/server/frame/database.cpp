@@ -94,6 +94,12 @@ int Database::lastInsertedId() const {
     return static_cast<int>(sqlite3_last_insert_rowid(connection_.get()));
 }
 
+int Database::foreignVersion() {
+    int version = 0;
+    run("PRAGMA data_version", {}, [&](const Row& row) { version = row.number(0); });
+    return version;
+}
+
 void Database::transaction(const std::function<void()>& work) {
     run("SAVEPOINT work");
     try {

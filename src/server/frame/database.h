@@ -41,6 +41,9 @@ public:
     /// The key of the row inserted last.
     int lastInsertedId() const;
 
+    /// A number that changes whenever another connection has written to the file.
+    int foreignVersion();
+
     /// Keeps all of the changes that `work` makes or, when it throws, none. May be nested.
     void transaction(const std::function<void()>& work);
 

@@ -24,6 +24,12 @@ void Save::commit(Texts changes) {
         section->mayDiffer = false;
 }
 
+void Save::replace(Texts committed) {
+    committed_ = std::move(committed);
+    decoded_.clear();
+    ++revision_;
+}
+
 void Save::rollBack() {
     std::erase_if(decoded_, [](const auto& entry) { return entry.second->mayDiffer; });
 }

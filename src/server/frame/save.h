@@ -44,7 +44,9 @@ public:
     void commit(Texts changes);
     /// Goes back to what was committed.
     void rollBack();
-    /// Rises with every commit that changed something.
+    /// Takes these texts as committed, in place of all that it held.
+    void replace(Texts committed);
+    /// Rises whenever what is committed changes.
     int revision() const { return revision_; }
 
 private:

@@ -1,40 +1,14 @@
 #include "server/frame/world.h"
 
-#include <filesystem>
-#include <fstream>
 #include <random>
 
 #include "data/static_data.h"
 #include "server/frame/crypto.h"
+#include "server/frame/data_folder.h"
 #include "server/model/starting_saves.h"
 #include "server/stand_in.h"
 
 namespace server {
-namespace {
-
-constexpr size_t keyBytes = 32;
-
-/// Makes the data folder too.
-std::string openSignatureKey(const std::string& folder) {
-    if (folder.empty())
-        return randomHex(keyBytes);
-    if (std::filesystem::create_directories(folder))
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-    return loadOrMakeSignatureKey(folder);
-}
-
-/// Makes the file owner-only before SQLite opens it, so that its journals are too.
-std::string prepareDatabaseFile(const std::string& folder) {
-    using std::filesystem::perms;
-    if (folder.empty())
-        return ":memory:";
-    std::string file = folder + "/saves.sqlite";
-    if (!std::filesystem::exists(file) && std::ofstream(file))
-        std::filesystem::permissions(file, perms::owner_read | perms::owner_write);
-    return file;
-}
-
-} // namespace
 
 World::World(const StandInOptions& options)
     : signatureKey(openSignatureKey(options.dataFolder)), database(prepareDatabaseFile(options.dataFolder)),
@@ -43,9 +17,7 @@ World::World(const StandInOptions& options)
 Player* World::findCharacter(int charId) {
     if (const auto found = characters_.find(charId); found != characters_.end())
         return &found->second;
-    Save::Texts sections;
-    database.run("SELECT name, json FROM sections WHERE character = ?", {charId},
-                 [&](const Row& row) { sections.emplace(row.text(0), row.text(1)); });
+    Save::Texts sections = readSections(charId);
     if (sections.empty())
         return nullptr;
     loadTables();
@@ -70,6 +42,7 @@ int World::createCharacter(int accountId, int serverNumber, const std::string& n
 
 void World::transact(Context& context, const std::function<void(Context&)>& work) {
     Player& player = context.player;
+    rereadIfChangedElsewhere();
     try {
         catchUp(context);
         const bool wasRested = player.isRested();
@@ -85,6 +58,23 @@ void World::transact(Context& context, const std::function<void(Context&)>& work
 
 bool World::isSigned(std::string_view text, std::string_view signature) const {
     return secretsMatch(signatureOf(signatureKey, text), signature);
+}
+
+Save::Texts World::readSections(int charId) {
+    Save::Texts sections;
+    database.run("SELECT name, json FROM sections WHERE character = ?", {charId},
+                 [&](const Row& row) { sections.emplace(row.text(0), row.text(1)); });
+    return sections;
+}
+
+// A second copy of the game has its own server on the same saves, and neither may write over the other's progress.
+void World::rereadIfChangedElsewhere() {
+    const int version = database.foreignVersion();
+    if (version == readVersion_)
+        return;
+    for (auto& [charId, player] : characters_)
+        player.replace(readSections(charId));
+    readVersion_ = version;
 }
 
 void World::catchUp(Context& context) const {

@@ -41,10 +41,13 @@ public:
     std::map<int, Player> generatedPlayers;
 
 private:
+    Save::Texts readSections(int charId);
+    void rereadIfChangedElsewhere();
     void catchUp(Context& context) const;
     void commit(Player& player);
 
     std::map<int, Player> characters_;
+    int readVersion_ = database.foreignVersion();
 };
 
 } // namespace server

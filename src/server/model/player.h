@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/furnace_formulas.h"
 #include "data/goods.h"
 #include "data/stamina.h"
 #include "server/frame/save.h"
@@ -12,8 +13,8 @@ namespace server {
 
 /// Currencies beyond rewardsType.
 namespace Currency {
-constexpr int jade = 13;
-constexpr int strongStone = 14;
+constexpr int jade = FurnaceCoin::jade;
+constexpr int strongStone = FurnaceCoin::stone;
 /// Has no reward type of its own.
 constexpr int universalFragment = -1;
 } // namespace Currency

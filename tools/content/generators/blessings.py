@@ -1,31 +1,41 @@
-"""The names and texts of the holy beasts' skills, the secret area's buffs and the guild raid's cheers."""
+"""The secret area's buffs and the guild raid's cheers: each is a skill with one effect that lasts the whole battle."""
 
-import roster
-from skill_styles import STYLES
+from passives import ATTRIBUTES
+from skill_styles import ALL, ARMOUR, ATTACK, CRITICAL, LIFE, OWN, WARD
 
-FIRST_BEAST_SKILL = 7481
-BEAST_SKILL_GRADES = ["初醒", "通灵", "化神"]
+FIRST_EFFECT = 8101
+PASSIVE_SKILL, ATTRIBUTE_EFFECT = 2, 2
 
-# skill id: (name, text, picture of the attribute)
-BUFFS = {
-    7401: ("战意高昂", "攻击提高25%", "attack"), 7402: ("士气小振", "攻击提高10%", "attack"),
-    7403: ("甘泉", "生命恢复8%", "life"), 7404: ("清露", "生命恢复4%", "life"), 7405: ("毒瘴", "生命损失20%", "life"),
-    7406: ("铜皮铁骨", "物免提高20%", "armour"), 7407: ("灵光护体", "法免提高20%", "ward"),
-    7421: ("美酒", "攻击提高", "attack"),
-    7431: ("好友助攻", "攻击提高", "attack"), 7432: ("好友掩护", "物免提高", "armour"),
-    7433: ("好友结界", "法免提高", "ward"), 7434: ("好友激励", "暴击提高", "critical"),
-    7441: ("献祭", "损失部分生命", "life"), 7442: ("神像之力", "攻击提高", "attack"), 7443: ("神像之佑", "生命恢复", "life"),
-    7501: ("战鼓", "全军攻击提高", "attack"), 7502: ("号角", "全军暴击提高", "critical"),
-    7503: ("军旗", "全军物免提高", "armour"), 7504: ("壮行酒", "全军生命提高", "life"),
+# skill id: (name, attribute, share). Those of the trap's wheel repeat the figures of meskar_holyDailyFam.trap.
+SECRET_AREA_BUFFS = {
+    7401: ("战意高昂", ATTACK, 0.25), 7402: ("士气小振", ATTACK, 0.1), 7403: ("甘泉", LIFE, 0.08),
+    7404: ("清露", LIFE, 0.04), 7405: ("毒瘴", LIFE, -0.2), 7406: ("铜皮铁骨", ARMOUR, 0.2), 7407: ("灵光护体", WARD, 0.2),
+    7421: ("美酒", ATTACK, 0.1),
+    7431: ("好友助攻", ATTACK, 0.15), 7432: ("好友掩护", ARMOUR, 0.1), 7433: ("好友结界", WARD, 0.1),
+    7434: ("好友激励", CRITICAL, 0.1),
+    7441: ("献祭", LIFE, -0.15), 7442: ("神像之力", ATTACK, 0.2), 7443: ("神像之佑", LIFE, 0.3),
+}
+CHEERS = {
+    7501: ("战鼓", ATTACK, 0.2), 7502: ("号角", CRITICAL, 0.2), 7503: ("军旗", ARMOUR, 0.15), 7504: ("壮行酒", LIFE, 0.2),
 }
 SOUL_BUFF = 401
 
 
+def text_of(skill_id, attribute, share):
+    """Wounds last in the secret area, so its life buffs heal or hurt; a cheer raises life itself."""
+    heals = attribute == LIFE and skill_id in SECRET_AREA_BUFFS
+    change = "损失" if share < 0 else "恢复" if heals else "提高"
+    return f"全军{ATTRIBUTES[attribute][0]}{change}{round(abs(share) * 100)}%"
+
+
 def generate(tables):
-    skills = [(beast, grade) for beast in roster.beasts for grade in BEAST_SKILL_GRADES]
-    for skill_id, (beast, grade) in enumerate(skills, FIRST_BEAST_SKILL):
-        tables.add("meskar_resconf.skill", skill_id, name=f"{beast.skill_name}·{grade}", desc=f"{beast.name}现身助战，重创敌军",
-                   icon=f"/icon/head/{beast.picture}.png", skillAnim=STYLES[beast.style].anim)
-    for skill_id, (name, text, picture) in BUFFS.items():
-        tables.add("meskar_resconf.skill", skill_id, name=name, desc=text, icon=f"/icon/skill/passive_{picture}.png")
-    tables.add("meskar_resconf.specialBuff", SOUL_BUFF, name="兽魂涌现", des="获得的兽魂加倍")
+    buffs = SECRET_AREA_BUFFS | CHEERS
+    for effect_id, (skill_id, (name, attribute, share)) in enumerate(buffs.items(), FIRST_EFFECT):
+        text = text_of(skill_id, attribute, share)
+        tables.add("meskar_skill.skill", skill_id, Type=PASSIVE_SKILL, first=0, coldtime=0, target=OWN, chooseMode=ALL,
+                   coeffcient=share, effect=[effect_id], effectUpCoeffcient=[0], probability=[1], desc=text)
+        tables.add("meskar_skill.effect", effect_id, effectType=ATTRIBUTE_EFFECT, effectValue=[0, attribute, share])
+        tables.add("meskar_resconf.skill", skill_id, name=name, desc=text,
+                   icon=f"/icon/skill/passive_{ATTRIBUTES[attribute][1]}.png")
+        tables.add("meskar_resconf.buff", effect_id, des=text)
+    tables.add("meskar_resconf.specialBuff", SOUL_BUFF, name="魂魄涌现", des="获得的魂魄加倍")

@@ -3,6 +3,7 @@
 import roster
 from balance import BASE_ATTACK, BASE_LIFE, CLASS_SHAPES, LEVEL_CAPS, RATING_FACTORS, growth
 from catalogue import COMPOSED_STAR, JADE, STAR_CRYSTAL, STAR_JADE, STAR_SEAL, STAR_STONE
+from chapters import CHAPTERS
 from drops import currency, goods_type
 from passives import ATTRIBUTES, add_passive
 from skill_styles import ARMOUR, ATTACK, CRITICAL, DODGE, LIFE, NORMAL_ATTACKS, STYLES, WARD, skills_of
@@ -99,10 +100,16 @@ def add_stars(tables):
 
 def source_of(card):
     if card in roster.beasts:
-        return "灵兽探索"
+        return "灵宠探索"
+    if card in roster.troops:
+        return "征战关卡、友情抽卡"
+    chapters = [chapter.name for chapter in CHAPTERS if chapter.prize == card.name]
+    ways = [f"通关「{name}」" for name in chapters] + ["商城招募"]
     if card in roster.famous:
-        return "商城招募、碎片合成"
-    return "征战关卡、商城招募"
+        ways.append("碎片合成")
+    elif any(f":{card.name}" in chapter.stages for chapter in CHAPTERS):
+        ways.append("关卡掉落")
+    return "、".join(ways)
 
 
 def star_materials(card, star):

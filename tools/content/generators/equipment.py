@@ -16,7 +16,7 @@ PARTS = {
 EXTRAS = {HEAD: HIT, WEAPON: CRITICAL, AMULET: FATAL, CLOTHES: DODGE}
 GROWTH_PER_RANK = 0.35
 # What leads a name at each rank; the screens put the level behind it.
-RANK_MARKS = ["", "精·", "神·"]
+RANK_MARKS = ["", "真·", "神·"]
 
 # suit id: the bonuses for two, three and four pieces
 SUIT_BONUSES = {
@@ -36,9 +36,10 @@ MAX_STAR, LEVELS_PER_STAR = 12, 10
 def add_piece(tables, outfit, part, name):
     picture, attribute, share, growth = PARTS[part]
     base, value = outfit.first_base + part - 1, int(outfit.attack * share)
-    tables.add("meskar_equip.equip", base, name=name, desc=outfit.desc, part=part, suit=outfit.suit or None,
-               sell=outfit.sell, mainProperty=[[attribute, value]], potential=outfit.potential,
-               starLimit=1, additionProperty=[[EXTRAS[part], 2 * outfit.potential]] if outfit.suit else [])
+    tables.add("meskar_equip.equip", base, name=name, desc=outfit.pieces[name], part=part,
+               suit=outfit.suit or None, sell=outfit.sell, mainProperty=[[attribute, value]],
+               potential=outfit.potential, starLimit=1,
+               additionProperty=[[EXTRAS[part], 2 * outfit.potential]] if outfit.suit else [])
     for rank in range(RANKS):
         rank_up = {}
         if rank + 1 < RANKS:
@@ -48,7 +49,7 @@ def add_piece(tables, outfit, part, name):
         tables.add("meskar_equip.equipextend", outfit.template(part, rank), equip=base, star=outfit.star + rank,
                    quality=outfit.quality + (rank == RANKS - 1), coeffcient=[[attribute, per_level]], **rank_up)
         tables.add("meskar_resconf.equip", outfit.template(part, rank), name=RANK_MARKS[rank] + name,
-                   desc=outfit.desc, icon=f"/icon/equip/{outfit.picture}_{picture}.png")
+                   desc=outfit.pieces[name], icon=f"/icon/equip/{outfit.picture}_{picture}.png")
 
 
 def add_suit(tables, outfit):

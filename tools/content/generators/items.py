@@ -32,14 +32,30 @@ ITEMS = {
 # id: (what it becomes, silver, further units of itself)
 RAISES = {ids.PILL_10K: (ids.PILL_50K, 500, 4), ids.PILL_50K: (ids.PILL_100K, 1000, 1)}
 
-# type: (use, source)
+PILL_USE, BOOK_USE = "武将服下可得{effect}点经验", "研读可得{effect}点技能经验"
+
+# id: (use, source)
 TEXTS = {
-    STAR_MATERIAL: ("武将升星所需的材料", "征战关卡、星级宝箱"),
-    PILL: ("武将升级时可获得{effect}点经验", "征战关卡、星级宝箱"),
-    BOOK: ("技能升级时可获得{effect}点经验", "名师修行、征战关卡"),
-    RANK_MATERIAL: ("装备进阶所需的材料", "困难关卡、闯塔"),
+    ids.STAR_STONE: ("1至4星武将的升星材料", "前四章关卡、任务、神秘商店"),
+    ids.STAR_CRYSTAL: ("4至6星武将的升星材料", "第四章起的关卡、星级宝箱、神秘商店"),
+    ids.STAR_JADE: ("7至9星武将的升星材料", "第七章起的关卡、星级宝箱、神秘商店"),
+    ids.STAR_SEAL: ("9星以上武将的升星材料", "后期困难关卡、神秘商店"),
+    ids.PILL_1K: (PILL_USE, "第三章起的关卡、友情抽卡"),
+    ids.PILL_3K: (PILL_USE, "第六章起的关卡、任务"),
+    ids.PILL_10K: (PILL_USE, "第九章起的关卡、登录奖励、神秘商店"),
+    ids.PILL_50K: (PILL_USE, "培元丹升星、后期困难关卡、神秘商店"),
+    ids.PILL_100K: (PILL_USE, "凝神丹升星"),
+    ids.PILL_500K: (PILL_USE, "限时活动"),
+    ids.JUNK_BOOK: ("无甚可学的闲书，整理时会换成银两", "修行馆"),
+    ids.BOOK_100: (BOOK_USE, "修行馆、第八章起的普通关卡"),
+    ids.BOOK_300: (BOOK_USE, "修行馆、任务、神秘商店"),
+    ids.BOOK_1000: (BOOK_USE, "修行馆、神秘商店"),
+    ids.BOOK_3000: (BOOK_USE, "修行馆的水镜先生、南华老仙"),
+    ids.BOOK_10000: (BOOK_USE, "修行馆的南华老仙"),
+    ids.IRON: ("普通装备与虎贲套装的升阶材料", "困难关卡、试炼塔、神秘商店"),
+    ids.STEEL: ("麒麟、卧龙套装的升阶材料", "困难关卡、试炼塔、神秘商店"),
+    ids.METEORITE: ("无双套装的升阶材料", "试炼塔高层"),
 }
-JUNK_USE = "无甚可学的闲书，整理时会换成银两"
 
 CARD_FRAGMENTS_NEEDED, EQUIP_FRAGMENTS_NEEDED = 80, 20
 EQUIP_FRAGMENT_LEVEL = 30
@@ -53,13 +69,13 @@ def add_item(tables, item_id, picture, name, use, source, mask=None, **cells):
 
 def add_plain_items(tables):
     for item_id, (picture, name, kind, quality, star, price, effect, stack) in ITEMS.items():
-        use, source = TEXTS[kind]
+        use, source = TEXTS[item_id]
         raising = {}
         if item_id in RAISES:
             target, silver, units = RAISES[item_id]
             raising = {"order": 1, "target": [ITEM, target], "material": [[SILVER, silver]] + [[ITEM, item_id]] * units}
-        add_item(tables, item_id, picture, name, JUNK_USE if item_id == ids.JUNK_BOOK else use.format(effect=effect),
-                 source, type=kind, quality=quality, star=star, sell=price, effect=effect, maxStack=stack,
+        add_item(tables, item_id, picture, name, use.format(effect=effect), source,
+                 type=kind, quality=quality, star=star, sell=price, effect=effect, maxStack=stack,
                  isBag=int(kind in (STAR_MATERIAL, PILL)), **raising)
 
 
@@ -67,7 +83,7 @@ def add_fragment(tables, number, item_id, name, target, quality, star):
     is_card = target[0] == CARD
     needed = CARD_FRAGMENTS_NEEDED if is_card else EQUIP_FRAGMENTS_NEEDED
     add_item(tables, item_id, "card_fragment" if is_card else "equip_fragment", f"{name}碎片",
-             f"集齐{needed}个可合成{star}星{name}", "征战关卡" if is_card else "困难关卡、闯塔", mask=[target[1]],
+             f"集齐{needed}个可合成{star}星{name}", "征战关卡" if is_card else "困难关卡、试炼塔", mask=[target[1]],
              type=CARD_FRAGMENT if is_card else EQUIP_FRAGMENT, quality=quality, star=star, sell=100, isBag=0,
              maxStack=999)
     tables.add("meskar_compose.compose", number, target=target, material=[FRAGMENT, item_id], number=needed,

@@ -30,7 +30,7 @@ def add_login_rewards(tables):
 
 def add_recharge_tiers(tables):
     icon = "icon/vip/gift.png"
-    tables.add("meskar_resconf.vip", 1, desc="初入江湖", privilege="每日可购买3次体力", icon=icon)
+    tables.add("meskar_resconf.vip", 1, desc="初出茅庐", privilege="每日可购买3次体力", icon=icon)
     for step, total in enumerate(TIER_TOTALS):
         silver = 100 * total
         if total in TIER_HEROES:

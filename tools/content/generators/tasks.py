@@ -21,7 +21,7 @@ CHAINS = [
     (1301, 50421, DIFFERENT_HEROES, "recruit", "拥有{}名不同的武将",
      {"招兵买马": 5, "广纳贤才": 8, "人才济济": 15, "猛将如云": 25, "群英荟萃": 40},
      lambda n: [currency(DIAMOND, 60 * n)]),
-    (1401, 50431, BATTLE_POWER, "power", "战斗力达到{}",
+    (1401, 50431, BATTLE_POWER, "power", "战力达到{}",
      {"厉兵秣马": 3000, "兵强马壮": 6000, "锐不可当": 12000, "气吞山河": 25000, "天下无敌": 50000},
      lambda n: [currency(DIAMOND, 40 * n), goods(BOOK_300, 2 * n)]),
 ]

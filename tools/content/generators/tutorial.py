@@ -18,6 +18,7 @@ class Step:
     target: object  # a number of GuideTargetId, or the text of a list row
     tip: str
     type: int = POINT
+    others: tuple = ()  # targets that end the step too, so that a hint which the player passes by does not stay
 
 
 @dataclass(frozen=True)
@@ -76,16 +77,19 @@ GUIDES = {
     5: Guide(on_opening(57), ("各路豪杰都愿来助阵了。", "出战前挑一位援军，还能得到友情点。"),
              (Step(52, "就请这位豪杰助阵吧。"),)),
     6: Guide(on_opening(FURNACE), ("炼化炉造好了，就在主城的「更多」里。", "用不上的武将可以炼成神魄，再到神秘商店换取宝物。"),
-             (*from_the_box(16, "炼化炉"), Step(481, "点这里，放入用不上的武将。", HINT))),
+             (*from_the_box(16, "炼化炉"), Step(481, "点这里，放入用不上的武将。", HINT, others=(484,)))),
     7: Guide(on_opening(17), ("击败名将时，常能得到他们的碎片。", "集齐碎片，便能直接请来七星名将。"),
              from_the_box(19, "碎片")),
     # The tower and equipment open at the same level, and only one guide is shown at a time.
     8: Guide({}, ("工欲善其事，必先利其器。", "登塔之前，先给武将穿上装备吧。"),
              (*from_the_box(18, "装备"), Step(441, "先选出一位武将。"), Step(442, "就选这一位。"),
-              Step(443, "点击空位，\n就能为武将穿上装备。", HINT))),
+              Step(443, "点击空位，\n就能为武将穿上装备。", HINT, others=(444,)))),
     9: Guide(on_opening(31), ("城中那座高塔开门了，每层都有名将把守。", "登得越高，得到的套装就越好。"), next=8),
     10: Guide(on_opening(10), ("几位名师来到城中讲学。", "向他们求得兵书，就能提升武将的技能。"),
-              (Step("build10", "名师就在这里，进去拜访吧。"), Step(561, "点这里，向名师求教。", HINT))),
+              (Step("build10", "名师就在这里，进去拜访吧。"),
+               Step(561, "点这里，向名师求教。", HINT, others=(562, 563)))),
+    11: Guide({"activeLevel": 11} | after_stage(40011),
+              ("从这一章起，每关都有三种难度。打得越难，得星越多。", "一章的星数攒够了，就能打开关卡上方的宝箱。")),
     # The battle screen starts this one; its level only keeps it from starting at login.
     18: Guide({"activeLevel": 999}, (), (Step(401, "点这里，可以加快战斗。", HINT),)),
 }
@@ -98,7 +102,8 @@ def add_guide(tables, guide_id, guide):
         tables.add("meskar_story.dialogue", dialogue_id,
                    dialogue=[[roster.template(ADVISER), line] for line in guide.words])
         steps.append({"type": DIALOGUE, "dialogID": dialogue_id})
-    steps += [{"type": step.type, "targetId": step.target, "tip": step.tip} for step in guide.steps]
+    steps += [{"type": step.type, "targetId": step.target, "extraTarget": step.others, "tip": step.tip}
+              for step in guide.steps]
     for step, cells in enumerate(steps, 1):
         tables.add("meskar_guide.guideInfo", guide_id * 100 + step, guideId=guide_id, step=step, **cells)
     tables.add("meskar_guide.status", guide_id, keyStep=guide.key_step, nextGuideId=guide.next, **guide.starts)
