@@ -14,7 +14,7 @@ constexpr int runs = 3;
 constexpr size_t framesBetweenTaps = 25;
 constexpr size_t mostFrames = 20'000;
 
-/// Six heroes against the three groups of a late stage.
+/// A full team against the three groups of a late stage.
 constexpr const char* toBattle = R"(
     player veteran
     tap "征战"
@@ -46,7 +46,7 @@ Run watchBattle() {
     playJourney(game, toBattle);
     timeDrawing(game);
     Run frames;
-    while (!isOnScreen("战斗胜利")) {
+    while (!isOnScreen("再战")) {
         if (frames.size() == mostFrames)
             throw std::runtime_error("the battle was not won");
         // A story waits for taps.
