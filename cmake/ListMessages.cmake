@@ -1,13 +1,19 @@
-# cmake -D FOLDER=<src/protocol/messages> -D OUTPUT=<file> -P ListMessages.cmake
+# cmake -D FOLDER=<src/protocol/messages> -D OUTPUT=<folder> -P ListMessages.cmake
 #
-# Writes the source file that enters every message struct of the folder into the catalogue, so that none can be
-# forgotten. Two messages with one id stop the build.
+# Writes the source files that enter every message struct of the folder into the catalogue, so that none can be
+# forgotten: one for each header, so that a change recompiles little, and all_headers.cpp, which calls them. Two
+# messages with one id stop the build.
+
+# Leaves the file alone when it is up to date.
+function(write_source name text)
+    file(CONFIGURE OUTPUT ${OUTPUT}/${name}.cpp CONTENT "// Written by cmake/ListMessages.cmake.\n${text}" @ONLY)
+endfunction()
 
 file(GLOB headers RELATIVE ${FOLDER} ${FOLDER}/*.h)
 foreach(header IN LISTS headers)
-    string(APPEND includes "#include \"protocol/messages/${header}\"\n")
     file(READ ${FOLDER}/${header} source)
     string(REGEX MATCHALL "struct [A-Za-z0-9_]+ : Message<[^>]+>" declarations "${source}")
+    set(entries "")
     foreach(declaration IN LISTS declarations)
         string(REGEX MATCH "struct (.+) : Message<(.+)>" _ "${declaration}")
         set(name ${CMAKE_MATCH_1})
@@ -18,14 +24,26 @@ foreach(header IN LISTS headers)
         set(owner_${id} ${name})
         string(APPEND entries "        {\"${name}\", reflectMessage<${name}>},\n")
     endforeach()
+
+    cmake_path(GET header STEM stem)
+    set(signature "std::vector<DeclaredMessage> messagesOf_${stem}()")
+    string(APPEND signatures "${signature};\n")
+    string(APPEND calls "        messagesOf_${stem}(),\n")
+    write_source(${stem} "#include \"protocol/messages/${header}\"
+#include \"protocol/reflect.h\"
+
+${signature} {
+    return {
+${entries}    };
+}
+")
 endforeach()
 
-file(WRITE ${OUTPUT} "// Written by cmake/ListMessages.cmake.
-${includes}#include \"protocol/reflect.h\"
+write_source(all_headers "#include \"protocol/reflect.h\"
 
-std::span<const DeclaredMessage> declaredMessages() {
-    static constexpr DeclaredMessage messages[] = {
-${entries}    };
-    return messages;
+${signatures}
+std::vector<std::vector<DeclaredMessage>> declaredMessages() {
+    return {
+${calls}    };
 }
 ")

@@ -53,8 +53,9 @@ std::span<const MessageType> messageCatalogue() {
     // Never destroyed: messages held by static objects need their types until the process ends.
     static const auto* const catalogue = [] {
         auto* types = new std::vector<MessageType>;
-        for (const DeclaredMessage& message : declaredMessages()) {
-            types->push_back(message.reflect(message.name));
+        for (const auto& messagesOfHeader : declaredMessages()) {
+            for (const DeclaredMessage& message : messagesOfHeader)
+                types->push_back(message.reflect(message.name));
         }
         std::ranges::sort(*types, {}, &MessageType::protId);
         return types;

@@ -11,8 +11,8 @@ struct DeclaredMessage {
     MessageType (*reflect)(std::string_view name);
 };
 
-/// Every message under protocol/messages/. The build writes its definition (cmake/ListMessages.cmake).
-std::span<const DeclaredMessage> declaredMessages();
+/// Every message under protocol/messages/, header by header. The build writes its definition (cmake/ListMessages.cmake).
+std::vector<std::vector<DeclaredMessage>> declaredMessages();
 
 template <class T>
 std::vector<FieldType> reflectFields();
