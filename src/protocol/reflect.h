@@ -11,7 +11,8 @@ struct DeclaredMessage {
     MessageType (*reflect)(std::string_view name);
 };
 
-/// Every message under protocol/messages/, header by header. The build writes its definition (cmake/ListMessages.cmake).
+/// Every message under protocol/messages/, header by header. The build writes its definition
+/// (cmake/ListMessages.cmake).
 std::vector<std::vector<DeclaredMessage>> declaredMessages();
 
 template <class T>
