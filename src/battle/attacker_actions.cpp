@@ -117,7 +117,7 @@ RunTicks _batCreateAtkerRunAction(const BatChar& attacker, const BatChar& defend
     batReplay->batVar_atkerCastPos = run.target;
     queueFor(attacker.place, BatActType::atkerRun, startTick, [=](const BatChar& runner) {
         // The glow blinks by itself, so it would stay in sight when a cast hides the card.
-        CQZSpriteDelete(runner.skillPromptId);
+        QZBatNextRoundSkillPromptDelete(runner);
         _batPlayAtkerRunAction(runner, run, travel, playType);
     });
     const double arrival = startTick + run.windUp + travel + run.settling;
@@ -140,7 +140,7 @@ StepTicks _batCreateAtkerCastAction(BatPlace attacker, double startTick, Gesture
     const double duration = isShort ? batConst_charCastDuration : batConst_charLungeDuration;
     const double keyShare = isShort ? 0.2 : effectType == Gesture::lunge ? 0.7 : 1;
     queueFor(attacker, BatActType::atkerCast, startTick, [=](const BatChar& caster) {
-        CQZSpriteDelete(caster.skillPromptId);
+        QZBatNextRoundSkillPromptDelete(caster);
         _batPlayAtkerCastAction(caster, effectType, duration);
     });
     return {startTick + keyShare * duration, startTick + duration + batConst_nextFrameTime};

@@ -24,6 +24,8 @@ constexpr double bloodDrop = 5;
 constexpr double nameSize = 20;
 constexpr double nameLeft = 25;
 constexpr double nameTop = 235;
+/// A giant leaves no room beside its card, and wears its name inside.
+constexpr Point giantNameAt{14, 216};
 constexpr int nameTag = -111;
 constexpr double marchStepSeconds = 0.18;
 constexpr std::array<double, slotCount> marchDelaysMs{0, 80, 30, 60, 0, 50};
@@ -80,9 +82,10 @@ std::string upright(std::string_view text) {
 
 void QZBatCreateCharName(BatChar& character) {
     if (!CQZSpriteExists(character.nameId)) {
+        const Point at = character.bBoss == bigBoss ? giantNameAt : Point{-nameLeft / character.scale, nameTop};
         character.nameId = _uiCreateQZLabelTTF(character.objectId, upright(QZGetResConfArticleName(character.mId)),
                                                {nameSize, QZGetNameColorOnQuality(character.mId)},
-                                               {.at = {-nameLeft / character.scale, nameTop},
+                                               {.at = at,
                                                 .anchor = Anchor::topLeft,
                                                 .tag = nameTag,
                                                 .outlined = true});

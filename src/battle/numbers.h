@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "battle/characters.h"
+#include "protocol/messages/battle.h"
 
-enum class Restraint { none = 0, restrains = 1, seesThrough = 2 };
+enum class Restraint { none = 0, restrains = BattleCode::restrains, seesThrough = BattleCode::seesThrough };
 
 /// An effect that came with a hit: its word pictures, and its value when that is above 0.
 struct BuffLine {

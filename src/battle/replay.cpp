@@ -71,11 +71,15 @@ void mBatPlayActionLoop(int64_t tick) {
     }
 }
 
-void QZBatReadyNextWave(int side) {
+void QZBatEnterNextWave() {
+    QZBatWaveEnter(globalBat->batVar_reinforcementsSide.value_or(enemySide));
+}
+
+void QZBatReadyNextWave() {
     ++globalBat->batVar_totalWaveCount;
     QZBatCharCreateReinforcements();
     QZBatAnimReinforcementsCreate();
-    scheduleBattleStep(reinforcementsDelayMs, [side] { QZBatWaveEnter(side); });
+    scheduleBattleStep(reinforcementsDelayMs, QZBatEnterNextWave);
 }
 
 /// Stops playing, fades the beaten side's ghosts and then goes on.
@@ -111,7 +115,7 @@ void QZBatActionPlayerStart() {
             QZBatCreateCharTeamBloodAndName(side);
         for (const BatChar* character : mBatCharsOf(side)) {
             mBatCharRecoverStatus(character->place);
-            CQZSpriteDelete(character->skillPromptId);
+            QZBatNextRoundSkillPromptDelete(*character);
         }
     }
 }
@@ -130,14 +134,18 @@ void QZBatActionPlayerLoop(int64_t tick) {
     if (batRecord->isUsedUp())
         endWave(QZBatIsVictory() ? enemySide : ownSide, QZBatActionFightOver);
     else if (const auto* fighter = batRecord->next<BattleFighterReply>())
-        endWave(fighter->side, [side = fighter->side] { QZBatReadyNextWave(side); });
+        endWave(fighter->side, QZBatReadyNextWave);
+}
+
+void QZBatNextRoundSkillPromptDelete(const BatChar& character) {
+    CQZSpriteDelete(character.skillPromptId);
 }
 
 void QZBatNextRoundSkillPromptCreate(BatPlace place) {
     BatChar* character = mBatCharGetDrawn(place);
     if (!character)
         return;
-    CQZSpriteDelete(character->skillPromptId);
+    QZBatNextRoundSkillPromptDelete(*character);
     const int64_t sinceFirst = int64_t{batVar_currentRound()} + 1 - character->skillFirstRound;
     if (character->skillFirstRound > -1 && sinceFirst >= 0 && sinceFirst % std::max(1, character->skillCDRound) == 0)
         character->skillPromptId = QZBatAnimCharPreSkillCreate(character->objectId);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/game_state.h"
-#include "battle/formation.h"
+#include "battle/characters.h"
 
 // The replay takes the record one run at a time: the messages that share an action id. Each becomes timed actions,
 // whose ticks are milliseconds as if the speed multiple were 1; the queue stretches them about the run's begin tick.
@@ -76,3 +76,5 @@ void QZBatActionPlayerLoop(int64_t tick);
 
 /// Lets a card glow when its skill comes next round, and not otherwise.
 void QZBatNextRoundSkillPromptCreate(BatPlace place);
+/// Takes that glow away.
+void QZBatNextRoundSkillPromptDelete(const BatChar& character);

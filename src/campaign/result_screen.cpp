@@ -56,6 +56,7 @@ constexpr double advicePitch = 106;
 constexpr Point advicePictureAt{56, 50};
 constexpr double advicePictureScale = 0.85;
 constexpr Point adviceTextAt{112, 50};
+constexpr Size adviceTextSize{300, 0};
 constexpr Point adviceButtonAt{410, 50};
 
 constexpr double secondsPerLevel = 1.1;
@@ -257,7 +258,7 @@ void drawLost(NodeId panel, const PveResult& result) {
     for (const Advice& advice : adviceForLoss()) {
         const NodeId box = _uiCreateScale9SpriteP(panel, public_pic::present_bg, adviceSize, {.at = at});
         _uiCreatePicture(box, advice.picture, {.at = advicePictureAt, .scale = advicePictureScale});
-        _uiCreateQZLabelTTF(box, advice.text, 2, {.at = adviceTextAt, .anchor = Anchor::left});
+        _uiCreateQZLabelTTFWithRect(box, advice.text, 2, adviceTextSize, {.at = adviceTextAt, .anchor = Anchor::left});
         if (result.scene != ResultScene::pet)
             QZCreateTinyButton(box, button_pic::forward, [feature = advice.feature] { follow(feature); },
                                {.at = adviceButtonAt});

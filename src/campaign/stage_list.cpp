@@ -21,7 +21,7 @@ constexpr double neededStarScale = 0.85;
 constexpr Point gainedWordAt{66, 28};
 constexpr Point starBarAt{118, 28};
 constexpr double starBarWidth = 455;
-constexpr Point firstBoxAt{234, 104};
+constexpr Point boxesCentre{382, 104};
 constexpr double boxPitch = 148;
 constexpr Point boxTagOffset{0, -36};
 constexpr double boxTagScale = 0.8;
@@ -41,9 +41,12 @@ constexpr Point staminaAt{506, 57};
 constexpr int staminaStyle = 38;
 
 constexpr double infoTopGap = 22;
-constexpr double infoTitleHeight = 72;
-constexpr double infoWidth = 520;
+constexpr double infoWidth = 463;
 constexpr double infoBottomGap = 24;
+// In the chapter's picture.
+constexpr Point infoTitleAt{260, 296};
+constexpr Point ribbonMiddle{170, 36};
+constexpr Point infoTextAt{260, 44};
 
 void click_star_item(const ChapterRow& chapter, int index) {
     switch (get_star_box_state(chapter.id, index)) {
@@ -60,7 +63,8 @@ void click_star_item(const ChapterRow& chapter, int index) {
 }
 
 void draw_reward_box(NodeId header, const ChapterRow& chapter, int index) {
-    const Point at = firstBoxAt + Point{boxPitch * (index - 1), 0};
+    const double middleIndex = static_cast<double>(chapter.starReward.size() + 1) / 2;
+    const Point at = boxesCentre + Point{boxPitch * (index - middleIndex), 0};
     if (index > 1)
         _uiCreatePicture(header, instance_pic::right_arrow, {.at = at - Point{boxPitch / 2, 0}});
 
@@ -139,21 +143,20 @@ NodeId draw_instance_stage_cell(const StageRow& stage, bool isTop) {
     return row;
 }
 
-/// Puts the chapter's title and story under the rows of the list, and lets the list scroll to them.
+/// Puts the chapter's picture, title and story under the rows of the list, and lets the list scroll to them.
 void create_chapter_info(NodeId list, int chapterId, size_t rowCount) {
     const ChapterLook* look = meskar_resconf.instancegroup.find(chapterId);
     if (!look || look->desc.empty())
         return;
     const Point top{CQZSpriteWidth(list) / 2,
                     CQZSpriteHeight(list) - public_size::cell.height * static_cast<double>(rowCount) - infoTopGap};
-    const NodeId title = _uiCreatePicture({}, "newRes/np/titleBox2.png", {.at = top, .anchor = Anchor::top});
-    _uiCreateCentredLabel(title, look->name, 10);
-    const Point textTop = top - Point{0, infoTitleHeight};
-    const NodeId text = _uiCreateQZLabelTTFWithRect(
-        {}, look->desc, 2, {infoWidth, 0}, {.at = textTop, .anchor = Anchor::top, .hAlign = TextAlign::Centre});
-    _uiSlideAddChild_p(list, title);
-    _uiSlideAddChild_p(list, text);
-    _uiSlideSetRect(list, {.bottom = CQZSpriteHeight(text) + infoBottomGap - textTop.y});
+    const NodeId scroll = _uiCreatePicture({}, formatText("newRes/ui/instance/chapter_scene_%d.png", chapterId),
+                                           {.at = top, .anchor = Anchor::top});
+    const NodeId ribbon = _uiCreatePicture(scroll, "newRes/np/titleBox2.png", {.at = infoTitleAt});
+    _uiCreateQZLabelTTF(ribbon, look->name, 10, {.at = ribbonMiddle});
+    _uiCreateQZLabelTTFWithRect(scroll, look->desc, 2, {infoWidth, 0}, {.at = infoTextAt, .hAlign = TextAlign::Centre});
+    _uiSlideAddChild_p(list, scroll);
+    _uiSlideSetRect(list, {.bottom = CQZSpriteHeight(scroll) + infoBottomGap - top.y});
 }
 
 } // namespace

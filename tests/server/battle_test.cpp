@@ -86,6 +86,18 @@ TEST_F(BattleTest, AFightThatOutlastsItsRoundsIsLost) {
     EXPECT_EQ(outcome.rounds, BattleCode::maxRound);
 }
 
+TEST_F(BattleTest, AClassRestrainsTheNextOneOnly) {
+    using namespace CardClass;
+    const auto firstBlow = [](int attackerClass, int targetClass) {
+        const Fighter attacker{.attack = 1000, .attributes = {{AttributeId::hit, 1000}}, .cardClass = attackerClass};
+        return std::get<BattleActionReply>(simulateBattle({{{attacker}}, {{{.cardClass = targetClass}}}}, 1).record[2]);
+    };
+    EXPECT_EQ(firstBlow(schemer, warrior).restrain, BattleCode::restrains);
+    EXPECT_EQ(firstBlow(warrior, schemer).restrain, 0);
+    EXPECT_EQ(firstBlow(healer, warrior).restrain, 0);
+    EXPECT_GT(firstBlow(warrior, champion).damage, firstBlow(warrior, healer).damage);
+}
+
 TEST_F(BattleTest, AFetterCountsOnlyWhenAllItsMembersHaveTheStars) {
     const FetterRow& fetter = *std::ranges::find_if(
         meskar_fetter.fetterNew, [](auto& row) { return row.property.front().attribute == AttributeId::attack; });

@@ -3,9 +3,12 @@
 #include "protocol/messages/battle.h"
 #include "protocol/messages/battle_helper.h"
 #include "protocol/messages/instance.h"
+#include "server/battle/simulator.h"
 #include "server/campaign/progress.h"
+#include "server/frame/world.h"
 #include "server/model/economy.h"
 #include "server/model/figures.h"
+#include "server/model/generated_players.h"
 #include "server/model/roster.h"
 #include "server/test_client.h"
 
@@ -146,6 +149,39 @@ TEST_F(CampaignRules, AResultPaysOnceHoweverOftenItIsAskedFor) {
     EXPECT_EQ(reconnected.ask(CampaignProgressRequest{}).get<CampaignProgressReply>().finishList, "400011");
 }
 
+TEST_F(CampaignRules, AWinThatWasLeftIsPaidAtTheNextSignInOrStartButNotAtAReconnect) {
+    play(StartingSave::Rookie);
+    const auto winAndLeave = [&] {
+        ASSERT_EQ(start(firstStage), 0);
+        for (const int groupId : meskar_instance.levels.at(firstStage).monsterGroup)
+            fightGroup(groupId);
+    };
+    const auto passedAfterLogIn = [&] {
+        client.logIn(login);
+        return ask(CampaignProgressRequest{}).get<CampaignProgressReply>().finishList;
+    };
+    winAndLeave();
+    EXPECT_EQ(passedAfterLogIn(), "");
+    edit([&](Context& context) { context.world.accounts.markSignedIn(login.accountId); });
+    EXPECT_EQ(passedAfterLogIn(), "400011");
+
+    const int paidOnce = amount(rewardsType::money);
+    winAndLeave();
+    EXPECT_EQ(amount(rewardsType::money), paidOnce);
+    ASSERT_EQ(start(firstStage), 0);
+    EXPECT_GT(amount(rewardsType::money), paidOnce);
+}
+
+TEST_F(CampaignRules, AStageDropsOnlyWhatItsResultCanShow) {
+    Random random(1);
+    for (const DifficultyRow& hard : meskar_instance.levels) {
+        for (const int dropId : {hard.dropID, hard.firstDropID}) {
+            for (const Goods& goods : rollDrop(random, dropId))
+                EXPECT_TRUE(goods.id != 0 || goods.type == rewardsType::money) << hard.id;
+        }
+    }
+}
+
 TEST_F(CampaignRules, NothingIsWonWithoutFightingEveryGroupInOrder) {
     play(StartingSave::Rookie);
     const std::vector<int>& groups = meskar_instance.levels.at(firstStage).monsterGroup;
@@ -209,6 +245,36 @@ TEST_F(CampaignRules, ANewPlayerClearsChapterOneUntrainedAndTheNextOnWhatDrops) 
     edit(train);
     for (const int chapterId : {4002, 4003, 4004})
         EXPECT_LE(battlesToClear(chapterId, 30), 12) << chapterId;
+}
+
+TEST_F(CampaignRules, TheSuggestedPowerIsFairOnEveryDifficulty) {
+    play(StartingSave::Rookie);
+    std::map<int, Wave> teamsByPower;
+    edit([&](Context& context) {
+        for (int level = 1; level <= 60; ++level) {
+            const Player& player = *playersNear(context.world, context.random, level, 1).front();
+            teamsByPower[teamPower(player)] = teamWave(player, 1);
+        }
+    });
+    const auto shareWon = [&](size_t difficulty, double powerShare) {
+        double wins = 0, battles = 0;
+        for (const StageRow& stage : meskar_instance.instance) {
+            if (stage.levels.size() == 1)
+                continue;
+            const DifficultyRow& hard = meskar_instance.levels.at(stage.levels[difficulty]);
+            BattleOutcome outcome{.won = true};
+            outcome.after.own = {teamsByPower.lower_bound(static_cast<int>(hard.battlePower * powerShare))->second};
+            for (const int groupId : hard.monsterGroup)
+                outcome = outcome.won ? simulateBattle({outcome.after.own, monsterArmy(groupId)}, 1).outcome : outcome;
+            wins += outcome.won;
+            ++battles;
+        }
+        return wins / battles;
+    };
+    for (const size_t difficulty : {0, 1, 2}) {
+        EXPECT_GT(shareWon(difficulty, 1), 0.75) << difficulty;
+        EXPECT_LT(shareWon(difficulty, 0.65), 0.25) << difficulty;
+    }
 }
 
 TEST_F(CampaignRules, AVeteranWinsToTheLastStage) {

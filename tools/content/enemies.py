@@ -14,6 +14,8 @@ TROOP_SKILL_LEVEL = 12
 # A boss stands in the middle of the back row; its escort fills the formation in this order.
 BOSS_POSITION = 5
 ESCORT_POSITIONS = [2, 1, 3, 4, 6, 5]
+# A giant needs the place before it too.
+GIANT_ESCORT_POSITIONS = [1, 3, 4, 6]
 
 
 @dataclass(frozen=True)
@@ -63,13 +65,14 @@ class Army:
         self.tables.add("meskar_resconf.monster", monster_id, card=card.template(star), name=card.name)
         return monster_id
 
-    def group(self, group_id, escort, boss=None, vanguard=()):
+    def group(self, group_id, escort, boss=None, vanguard=(), giant=False):
         """Adds a group and returns its id. A vanguard of six fights first, and the rest come as reinforcements."""
         placed = [[position, self.monster(enemy)] for position, enemy in zip(ESCORT_POSITIONS, vanguard)]
-        placed += [[position, self.monster(enemy)] for position, enemy in zip(ESCORT_POSITIONS, escort)]
+        positions = GIANT_ESCORT_POSITIONS if giant else ESCORT_POSITIONS
+        placed += [[position, self.monster(enemy)] for position, enemy in zip(positions, escort)]
         if boss:
             placed.append([BOSS_POSITION, self.monster(boss)])
         self.tables.add("meskar_monster.monstergroup", group_id, battleMonster=placed,
-                        boss=[BOSS_POSITION] if boss else None)
+                        boss=[BOSS_POSITION] if boss else None, hasGiant=giant or None)
         self.tables.add("meskar_resconf.monstergroup", group_id, boss=self.monster(boss) if boss else None)
         return group_id

@@ -29,7 +29,8 @@ struct MonsterGroupRow : SheetRow {
 
     std::vector<PlacedMonster> battleMonster; ///< each further six entries are a wave of reinforcements
     std::vector<int> boss;                    ///< first the position of the boss; empty without one
-    FIELDS(battleMonster, boss)
+    bool hasGiant = false; ///< the boss fills its whole column, and makes an entrance of its own
+    FIELDS(battleMonster, boss, hasGiant)
 };
 
 struct MonsterTable {

@@ -21,7 +21,6 @@ constexpr int flashOpacity = 150;
 constexpr double flashInset = 6;
 constexpr Rgb hitFlash = 0xFF3018;
 constexpr Rgb healFlash = 0x60FF80;
-constexpr Rgb revivalFlash = 0xFFE080;
 
 /// How a card departs from its rest at one moment.
 struct Pose {
@@ -67,6 +66,7 @@ void moveTo(NodeId card, Point to, double delay, double seconds, Ease ease) {
                         {.start_time = delay, .duration = seconds, .offset = to.x, .offset2 = to.y, .ease = ease});
 }
 
+/// Not for a card that fades: its opacity would make the veil a solid block.
 void flash(NodeId card, Rgb colour, double seconds) {
     const Size size = CQZGetSpriteConSize(card);
     const NodeId light =
@@ -141,11 +141,9 @@ void CQZBattleDefenderPlayResponseAction(NodeId card, Response response, double 
         });
         break;
     case Response::Death:
-        flash(card, hitFlash, seconds);
         die(card, seconds, back);
         break;
     case Response::Revival:
-        flash(card, revivalFlash, seconds);
         revive(card, seconds);
         break;
     case Response::Heal:

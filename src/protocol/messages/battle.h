@@ -34,6 +34,8 @@ constexpr int appearsAtOnce = 1; ///< appearStatus
 constexpr int heldForStory = 2;  ///< appearStatus
 constexpr int damage = 1;        ///< actionType
 constexpr int heal = 2;          ///< actionType
+constexpr int restrains = 1;     ///< restrain
+constexpr int seesThrough = 2;   ///< restrain
 constexpr int buffAdded = 1;     ///< ctype of a buff
 constexpr int buffRemoved = 2;   ///< ctype of a buff
 } // namespace BattleCode

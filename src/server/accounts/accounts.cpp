@@ -61,6 +61,7 @@ std::optional<std::string> Accounts::deviceOf(int id) const {
 
 void Accounts::markSignedIn(int id) {
     database_.run("UPDATE accounts SET signed_in = 1 WHERE id = ?", {id});
+    newSignIns_.insert(id);
 }
 
 void Accounts::bind(int id, std::string_view name, std::string_view digest) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,8 @@ public:
     std::optional<std::string> deviceOf(int id) const;
 
     void markSignedIn(int id);
+    /// Whether the account has signed in since this was last asked. A reconnect does not sign in.
+    bool takeNewSignIn(int id) { return newSignIns_.erase(id) > 0; }
     /// Gives a guest a name and a password.
     void bind(int id, std::string_view name, std::string_view digest);
     /// Also signs the account out.
@@ -64,6 +67,7 @@ public:
 private:
     Database& database_;
     std::map<int, std::string> devices_;
+    std::set<int> newSignIns_;
 };
 
 } // namespace server

@@ -79,7 +79,12 @@ Player& characterToSelect(Visit& visit, const CharSelectMessage& request) {
 
 CharSelectMessage selectCharacter(Visit& visit, const CharSelectMessage& request) {
     Context context(visit.world, characterToSelect(visit, request));
-    visit.world.transact(context, [](Context& entering) {
+    const bool isFreshStart = visit.world.accounts.takeNewSignIn(request.accountid);
+    visit.world.transact(context, [isFreshStart](Context& entering) {
+        if (isFreshStart) {
+            for (const auto& hook : entering.world.rules.freshStartHooks)
+                hook(entering);
+        }
         for (const auto& hook : entering.world.rules.loginHooks)
             hook(entering);
     });

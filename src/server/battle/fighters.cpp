@@ -89,6 +89,7 @@ Fighter monsterFighter(const PlacedMonster& placed) {
                     .life = row.hp,
                     .attack = row.at,
                     .attributes = attributesOf(row),
+                    .cardClass = row.class_,
                     .magic = row.hurtType == HurtType::Magic,
                     .dropId = row.dropID};
     learnSkills(fighter, row.skill);
@@ -107,6 +108,7 @@ Fighter cardFighter(const Player& player, const Card& card, int slot) {
                     .life = figures.hp,
                     .attack = figures.attack,
                     .attributes = attributesOf(row),
+                    .cardClass = row.class_,
                     .magic = row.hurtType == HurtType::Magic,
                     .skillLevel = card.skillLevel};
     for (const auto& [attribute, value] : figures.others)
@@ -150,7 +152,7 @@ void addHelper(Army& army, const Player& owner, const Card& card, int slot) {
     for (int place = BattleCode::slotCount; place >= 1 && !isFree(slot); --place)
         slot = place;
     if (isFree(slot))
-        wave.push_back(cardFighter(owner, card, slot));
+        wave.emplace_back(cardFighter(owner, card, slot)).heldForStory = true;
 }
 
 Army monsterArmy(int groupId) {
@@ -164,8 +166,10 @@ Army monsterArmy(int groupId) {
     if (army.empty() || group.boss.empty())
         return army;
     for (Fighter& fighter : army.back()) {
-        if (fighter.slot == group.boss.front())
-            fighter.bossSize = BattleCode::boss;
+        if (fighter.slot != group.boss.front())
+            continue;
+        fighter.bossSize = group.hasGiant ? BattleCode::bigBoss : BattleCode::boss;
+        fighter.heldForStory = group.hasGiant;
     }
     return army;
 }

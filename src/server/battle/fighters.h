@@ -20,6 +20,7 @@ struct Fighter {
     std::map<int, int> attributes;
     /// What fetters have added to life and attack, in hundredths by attribute id: shown before the first round.
     std::map<int, int> fetterBonuses;
+    int cardClass = CardClass::any;
     bool magic = false;
     int normalAttack = const_skill_normal_min_id;
     int activeSkill = 0; ///< 0 none
@@ -28,7 +29,7 @@ struct Fighter {
     int bossSize = 0; ///< BattleCode::boss or bigBoss
     /// Makes an entrance of its own, after the wave's story.
     bool heldForStory = false;
-    FIELDS(templateId, cardId, slot, maxLife, life, attack, attributes, fetterBonuses, magic, normalAttack, activeSkill,
+    FIELDS(templateId, cardId, slot, maxLife, life, attack, attributes, fetterBonuses, cardClass, magic, normalAttack, activeSkill,
            skillLevel, dropId, bossSize, heldForStory)
 };
 
@@ -47,6 +48,7 @@ Wave teamWave(const Player& player, int order);
 Army playerArmy(const Player& player);
 
 /// Adds another player's card to the first wave: at `slot`, or at a free one when that is taken. A full wave gets none.
+/// It makes an entrance of its own.
 void addHelper(Army& army, const Player& owner, const Card& card, int slot);
 
 /// The waves of a monster group; refuses an id without a row.

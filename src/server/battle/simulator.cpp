@@ -19,9 +19,19 @@ constexpr double baseCriticalChance = 0.05;
 constexpr double criticalFactor = 1.5;
 constexpr double mostImmunity = 0.75;
 constexpr double spread = 0.05;
+constexpr double restraintFactor = 1.15;
+
+/// Each class restrains the next, and the last one the first. Healers stand apart.
+constexpr std::array restraintCycle{CardClass::warrior, CardClass::champion, CardClass::strategist, CardClass::schemer};
 
 /// The effects that announce what fetters add, by attribute.
 constexpr std::array<std::pair<int, int>, 2> openingEffects{{{AttributeId::attack, 8002}, {AttributeId::life, 8003}}};
+
+bool isRestrainedBy(const Fighter& target, const Fighter& attacker) {
+    const auto own = std::ranges::find(restraintCycle, attacker.cardClass);
+    return own != restraintCycle.end() &&
+           target.cardClass == (own + 1 == restraintCycle.end() ? restraintCycle.front() : own[1]);
+}
 
 /// One side of the field: the wave that stands on it, and those still to come.
 struct Side {
@@ -201,6 +211,12 @@ private:
         }
         const double immunity = target.share(attacker.fighter->magic ? magicImmunity : physicalImmunity);
         const double taken = (1 - std::min(immunity, mostImmunity)) * (1 + target.share(vulnerability));
+        if (isRestrainedBy(*target.fighter, *attacker.fighter)) {
+            step.restrain = restrains;
+            power *= restraintFactor;
+        } else if (target.share(vulnerability) > 0) {
+            step.restrain = seesThrough;
+        }
         wound(target, rollAmount(attacker, power * taken, step), step);
     }
 

@@ -11,6 +11,7 @@
 #include "server/model/figures.h"
 
 // An attempt at a stage: the start charges, a battle is fought for each monster group, and the result query pays.
+// Paying any sooner would hide a level-up from the result screen, which compares the player before and after its query.
 
 namespace server {
 namespace {
@@ -66,9 +67,11 @@ void requireFit(const Context& context, const StageStartRequest& request) {
 Army survivorsOf(Army army) {
     for (Wave& wave : army) {
         std::erase_if(wave, [](const Fighter& fighter) { return fighter.life <= 0; });
-        // They are part of the figures by now, and are announced before the first group only.
-        for (Fighter& fighter : wave)
+        // Fetters are announced, and entrances made, before the first group only.
+        for (Fighter& fighter : wave) {
             fighter.fetterBonuses.clear();
+            fighter.heldForStory = false;
+        }
     }
     std::erase_if(army, [](const Wave& wave) { return wave.empty(); });
     return army;
@@ -87,28 +90,6 @@ void noteOutcome(Context& context, int, const BattleOutcome& outcome) {
     attempt.fallen += outcome.ownFallen;
     attempt.army = survivorsOf(outcome.after.own);
     attempt.drops.insert(attempt.drops.end(), outcome.drops.begin(), outcome.drops.end());
-}
-
-StageStartReply startStage(Context& context, const StageStartRequest& request) {
-    const DifficultyRow& hard = required(meskar_instance.levels.find(request.fbId), errcode::Instance_GetInstanceError);
-    const StageRow& stage = meskar_instance.instance.at(hard.instance);
-    requireReached(context.player, stage, hard.id);
-    requireFit(context, request);
-    charge(context, stamina(stage.power), errcode::Instance_VpNotEnough);
-    settleBattle(context);
-
-    Attempt& attempt = context.player.section<Attempt>();
-    attempt = {.hardId = hard.id,
-               .friendId = request.friendId,
-               .skipped = request.flag == 1,
-               .army = playerArmy(context.player)};
-    if (request.friendId > 0)
-        addAssistFriend(context, attempt.army, request.friendId);
-    while (attempt.skipped && attempt.isUnderWay()) {
-        const int groupId = attempt.groups()[attempt.groupsWon];
-        noteOutcome(context, groupId, fightUnseen(context, meetGroup(context, groupId)));
-    }
-    return {.fbId = hard.id, .flag = attempt.skipped, .isAgain = request.isAgain, .result = 0};
 }
 
 void payWin(Context& context, const Attempt& attempt, StageResultReply& reply) {
@@ -147,12 +128,9 @@ void payAssist(Context& context, int friendId, StageResultReply& reply) {
 }
 
 /// An attempt that was broken off counts as lost.
-StageResultReply tellResult(Context& context, const StageResultRequest&) {
-    Attempt& attempt = context.player.section<Attempt>();
-    require(attempt.hardId != 0, errcode::Instance_GetInstanceError);
-    if (attempt.paid)
-        return attempt.result;
+void settleAttempt(Context& context) {
     settleBattle(context);
+    Attempt& attempt = context.player.section<Attempt>();
     attempt.paid = true;
     attempt.result = {.fbId = attempt.hardId,
                       .isFriend = 0,
@@ -166,7 +144,43 @@ StageResultReply tellResult(Context& context, const StageResultRequest&) {
         payWin(context, attempt, attempt.result);
     if (attempt.friendId > 0)
         payAssist(context, attempt.friendId, attempt.result);
-    return attempt.result;
+}
+
+/// Pays a win whose result the client never asked for.
+void settleAbandonedWin(Context& context) {
+    const Attempt& attempt = context.player.read<Attempt>();
+    if (attempt.hardId != 0 && !attempt.paid && attempt.isWon())
+        settleAttempt(context);
+}
+
+StageStartReply startStage(Context& context, const StageStartRequest& request) {
+    const DifficultyRow& hard = required(meskar_instance.levels.find(request.fbId), errcode::Instance_GetInstanceError);
+    const StageRow& stage = meskar_instance.instance.at(hard.instance);
+    requireReached(context.player, stage, hard.id);
+    requireFit(context, request);
+    charge(context, stamina(stage.power), errcode::Instance_VpNotEnough);
+    settleAbandonedWin(context);
+    settleBattle(context);
+
+    Attempt& attempt = context.player.section<Attempt>();
+    attempt = {.hardId = hard.id,
+               .friendId = request.friendId,
+               .skipped = request.flag == 1,
+               .army = playerArmy(context.player)};
+    if (request.friendId > 0)
+        addAssistFriend(context, attempt.army, request.friendId);
+    while (attempt.skipped && attempt.isUnderWay()) {
+        const int groupId = attempt.groups()[attempt.groupsWon];
+        noteOutcome(context, groupId, fightUnseen(context, meetGroup(context, groupId)));
+    }
+    return {.fbId = hard.id, .flag = attempt.skipped, .isAgain = request.isAgain, .result = 0};
+}
+
+StageResultReply tellResult(Context& context, const StageResultRequest&) {
+    require(context.player.read<Attempt>().hardId != 0, errcode::Instance_GetInstanceError);
+    if (!context.player.read<Attempt>().paid)
+        settleAttempt(context);
+    return context.player.read<Attempt>().result;
 }
 
 StageQuitReply quitStage(Context& context, const StageQuitRequest&) {
@@ -180,6 +194,7 @@ void addStageRules(Rules& rules) {
     rules.on(startStage);
     rules.on(tellResult);
     rules.on(quitStage);
+    rules.onFreshStart(settleAbandonedWin);
     addBattleMode(rules, BattleModule::campaign, {.prepare = meetGroup, .conclude = noteOutcome});
 }
 

@@ -53,6 +53,8 @@ public:
 
     /// Runs when a character enters the game, before its first queries.
     void onLogin(std::function<void(Context&)> hook) { loginHooks.push_back(std::move(hook)); }
+    /// Runs ahead of those when the client comes from the login screen, and so has nothing under way.
+    void onFreshStart(std::function<void(Context&)> hook) { freshStartHooks.push_back(std::move(hook)); }
     /// Runs before a character's first login or request of a day, that of its creation included.
     void onNewDay(std::function<void(Context&)> hook) { newDayHooks.push_back(std::move(hook)); }
     /// Runs for each level gained, with the player at that level.
@@ -69,6 +71,7 @@ public:
     const Handler* find(int requestId) const;
 
     std::vector<std::function<void(Context&)>> loginHooks;
+    std::vector<std::function<void(Context&)>> freshStartHooks;
     std::vector<std::function<void(Context&)>> newDayHooks;
     std::vector<std::function<void(Context&)>> levelUpHooks;
     std::vector<std::function<void(Context&, const GameEvent&)>> eventHooks;

@@ -145,7 +145,7 @@ int Player::openTeams() const {
 }
 
 int Player::cardBagSize() const {
-    return meskar_playerlv.playerlv.at(level()).cardLimit + profile().boughtBagSlots;
+    return meskar_playerlv.playerlv.at(level()).cardLimit + giftedBagSlots + profile().boughtBagSlots;
 }
 
 int Player::cardBagUsed() const {

@@ -20,6 +20,8 @@ constexpr int universalFragment = -1;
 } // namespace Currency
 
 inline constexpr int equipBagSize = 30;
+/// On top of a level's card limit, so that a new player has room for all that the first chapter drops.
+inline constexpr int giftedBagSlots = 10;
 inline constexpr int teamCount = 3;
 
 /// A VIP card: bought at a server time, and good for `seconds`.

@@ -20,8 +20,6 @@ constexpr int starterTeamDrop = 50091;
 constexpr int starterSuppliesDrop = 50092;
 constexpr int starterSilver = 20'000;
 constexpr int starterDiamonds = 100;
-/// Room for all that the first chapter drops.
-constexpr int starterBagSlots = 10;
 
 constexpr int veteranLevel = 60;
 constexpr int veteranCards = 48;
@@ -65,7 +63,6 @@ void startAfresh(Context& context, int leader) {
     for (const Goods& hero : rollDrop(context.random, starterTeamDrop))
         enlist(player, 1, player.addCard(hero.id));
     player.team(1).leader = player.team(1).members.at(leader - 1).cardId;
-    player.profile().boughtBagSlots = starterBagSlots;
     grantDrop(context, starterSuppliesDrop);
     grant(context, {silver(starterSilver), diamonds(starterDiamonds)});
 }

@@ -22,8 +22,9 @@ LAST_GENEROUS_CHAPTER, LATER_EXP_SHARE = 6, 0.75
 # The player levels at which a team grows to four and five cards.
 TEAM_GROWS_AT = (12, 40)
 TROOP_CARD_CHANCE = 10
-# A stage suggests this share of the power of a full team at its enemies' level.
-SUGGESTED_POWER_SHARE = 0.85
+FIRST_EQUIPMENT_CHAPTER = 8
+# A stage suggests this share of the power of a full team at its enemies' level; a special one asks for more.
+SUGGESTED_POWER_SHARE, SPECIAL_POWER_SHARE = 0.85, 0.95
 ORDINALS = "一 二 三 四 五 六 七 八 九 十 十一 十二".split()
 
 # What drops, from each enemy level on.
@@ -132,14 +133,13 @@ def boss_loot(stage, difficulty):
 def late_loot(stage, difficulty, level):
     """Equipment and skill materials, which begin to drop a while before their features open."""
     part = stage.place % 4 + 1
-    if stage.number < 8:
+    if stage.number < FIRST_EQUIPMENT_CHAPTER:
         return []
     if difficulty == 0:
-        return [chance(12, goods(suited(OUTFITS, level).template(part))), chance(50, currency(ids.STONE, stage.number))]
+        return [chance(12, goods(suited(OUTFITS, level).template(part)))]
     if difficulty == 1:
-        return [chance(35, goods(ids.BOOK_100 if stage.number < 11 else ids.BOOK_300)),
-                currency(ids.STONE, 2 * stage.number)]
-    suit = ids.SUITS[min(stage.number - 8, 4) * 3 // 5]
+        return [chance(35, goods(ids.BOOK_100 if stage.number < 11 else ids.BOOK_300))]
+    suit = ids.SUITS[min(stage.number - FIRST_EQUIPMENT_CHAPTER, 4) * 3 // 5]
     return [chance(50, goods(suit.fragment(part), 2)), chance(30, goods(ids.IRON if stage.number < 11 else ids.STEEL))]
 
 
@@ -153,11 +153,19 @@ def regular_loot(stage, difficulty):
 def first_loot(stage, difficulty):
     level = stage.enemy_level(difficulty)
     if difficulty > 0:
-        return [currency(DIAMOND, 10 * difficulty), fodder(stage, level)]
+        return [fodder(stage, level), goods(star_material(level), difficulty)]
     loot = [fodder(stage, level), goods(star_material(level))]
     if stage.is_last:
-        loot = [goods(roster.template(stage.chapter.prize, min(stage.number, 7))), currency(DIAMOND, 50), *loot]
+        loot = [goods(roster.template(stage.chapter.prize, min(stage.number, 7))), *loot]
     return loot
+
+
+def box_loot(number, box):
+    """A battle's result can show silver and goods only, so the campaign's other currencies come in its star boxes."""
+    level = CHAPTERS[number - 1].enemy_levels[1]
+    stones = [currency(ids.STONE, 15 * number * box)] if number >= FIRST_EQUIPMENT_CHAPTER else []
+    return [currency(DIAMOND, 200 * box), currency(SILVER, 3000 * number * box), *stones,
+            goods(star_material(level + 5 * box), 2)]
 
 
 class Campaign:
@@ -196,7 +204,7 @@ class Campaign:
         boss = Enemy(stage.boss, level, BOSS if stage.has_hero else ELITE)
         if stage.id == CHAPTERS[0].first_stage:
             boss = OPENING_ENEMIES[-1]
-        return groups + [self.army.group(next(self.group_ids), troops(size - 1, 3), boss)]
+        return groups + [self.army.group(next(self.group_ids), troops(size - 1, 3), boss, giant=stage.is_last)]
 
     def add_boss_words(self, stage, group_id):
         for sheet, words in zip(("batStory", "assistStory"), BOSS_WORDS.get(stage.id, ())):
@@ -207,11 +215,12 @@ class Campaign:
     def add_difficulty(self, stage, difficulty):
         difficulty_id, level = stage.id * 10 + difficulty + 1, stage.enemy_level(difficulty)
         factor, groups = REWARD_FACTORS[difficulty], self.groups(stage, level)
+        share = SPECIAL_POWER_SHARE if stage.is_special else SUGGESTED_POWER_SHARE
         if difficulty == len(LEVEL_FACTORS) - 1:
             self.add_boss_words(stage, groups[-1])
         self.tables.add("meskar_instance.levels", difficulty_id, instance=stage.id, expReward=round(stage.exp * factor),
                         moneyReward=round((60 + 8 * level + level * level // 4) * factor) * 10,
-                        battlePower=round(team_power(level, stage.team_size) * SUGGESTED_POWER_SHARE / 10) * 10,
+                        battlePower=round(team_power(level, stage.team_size) * share / 10) * 10,
                         monsterGroup=groups,
                         dropID=self.tables.drop(next(self.stage_drop_ids), stage.name,
                                                 *regular_loot(stage, difficulty)),
@@ -233,10 +242,8 @@ class Campaign:
         stages = stages_of(number)
         for stage in stages:
             self.add_stage(stage)
-        level = chapter.enemy_levels[1]
         for box, (_, drop_id) in enumerate(chapter.boxes, 1):
-            self.tables.drop(drop_id, f"{chapter.name}星级宝箱", currency(DIAMOND, 100 * box),
-                             currency(SILVER, 3000 * number * box), goods(star_material(level + 5 * box), 2))
+            self.tables.drop(drop_id, f"{chapter.name}星级宝箱", *box_loot(number, box))
         chapter_id = FIRST_CHAPTER + number - 1
         self.tables.add("meskar_instance.instancegroup", chapter_id, name=chapter.name, intoLevel=chapter.player_level,
                         instance=[stage.id for stage in stages], starReward=chapter.boxes)

@@ -80,10 +80,10 @@ def hardened(rank, floor):
 def add_enemies(army, floor, keeper):
     level = round(FIRST_LEVEL + (LAST_LEVEL - FIRST_LEVEL) * (floor - 1) / (FLOORS - 1))
     names = GARRISONS[keeper.camp].split()
-    # Every tenth floor sends a full formation ahead of its keeper.
+    # Every tenth floor sends a full formation ahead of its keeper, who is a giant.
     vanguard = [Enemy(name, level) for name in names + names[:1]] if floor % 10 == 0 else []
     return army.group(FIRST_GROUP + floor - 1, [Enemy(name, level, hardened(ELITE, floor)) for name in names],
-                      Enemy(keeper.name, level, hardened(BOSS, floor)), vanguard)
+                      Enemy(keeper.name, level, hardened(BOSS, floor)), vanguard, giant=bool(vanguard))
 
 
 def suit_of(floor):
