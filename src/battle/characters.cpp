@@ -85,10 +85,7 @@ void QZBatCreateCharName(BatChar& character) {
         const Point at = character.bBoss == bigBoss ? giantNameAt : Point{-nameLeft / character.scale, nameTop};
         character.nameId = _uiCreateQZLabelTTF(character.objectId, upright(QZGetResConfArticleName(character.mId)),
                                                {nameSize, QZGetNameColorOnQuality(character.mId)},
-                                               {.at = at,
-                                                .anchor = Anchor::topLeft,
-                                                .tag = nameTag,
-                                                .outlined = true});
+                                               {.at = at, .anchor = Anchor::topLeft, .tag = nameTag, .outlined = true});
         CQZSpriteSetScale(character.nameId, 1 / character.scale);
     }
     CQZSpriteVisible(character.nameId, true);

@@ -251,11 +251,15 @@ TEST_F(CampaignRules, TheSuggestedPowerIsFairOnEveryDifficulty) {
     play(StartingSave::Rookie);
     std::map<int, Wave> teamsByPower;
     edit([&](Context& context) {
-        for (int level = 1; level <= 60; ++level) {
+        for (int level = 1; level <= 80; ++level) {
             const Player& player = *playersNear(context.world, context.random, level, 1).front();
             teamsByPower[teamPower(player)] = teamWave(player, 1);
         }
     });
+    const auto teamOfPower = [&](double power) {
+        const auto enough = teamsByPower.lower_bound(static_cast<int>(power));
+        return (enough == teamsByPower.end() ? std::prev(enough) : enough)->second;
+    };
     const auto shareWon = [&](size_t difficulty, double powerShare) {
         double wins = 0, battles = 0;
         for (const StageRow& stage : meskar_instance.instance) {
@@ -263,7 +267,7 @@ TEST_F(CampaignRules, TheSuggestedPowerIsFairOnEveryDifficulty) {
                 continue;
             const DifficultyRow& hard = meskar_instance.levels.at(stage.levels[difficulty]);
             BattleOutcome outcome{.won = true};
-            outcome.after.own = {teamsByPower.lower_bound(static_cast<int>(hard.battlePower * powerShare))->second};
+            outcome.after.own = {teamOfPower(hard.battlePower * powerShare)};
             for (const int groupId : hard.monsterGroup)
                 outcome = outcome.won ? simulateBattle({outcome.after.own, monsterArmy(groupId)}, 1).outcome : outcome;
             wins += outcome.won;

@@ -29,7 +29,7 @@ struct MonsterGroupRow : SheetRow {
 
     std::vector<PlacedMonster> battleMonster; ///< each further six entries are a wave of reinforcements
     std::vector<int> boss;                    ///< first the position of the boss; empty without one
-    bool hasGiant = false; ///< the boss fills its whole column, and makes an entrance of its own
+    bool hasGiant = false;                    ///< the boss fills its whole column, and makes an entrance of its own
     FIELDS(battleMonster, boss, hasGiant)
 };
 

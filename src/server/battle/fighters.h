@@ -29,8 +29,8 @@ struct Fighter {
     int bossSize = 0; ///< BattleCode::boss or bigBoss
     /// Makes an entrance of its own, after the wave's story.
     bool heldForStory = false;
-    FIELDS(templateId, cardId, slot, maxLife, life, attack, attributes, fetterBonuses, cardClass, magic, normalAttack, activeSkill,
-           skillLevel, dropId, bossSize, heldForStory)
+    FIELDS(templateId, cardId, slot, maxLife, life, attack, attributes, fetterBonuses, cardClass, magic, normalAttack,
+           activeSkill, skillLevel, dropId, bossSize, heldForStory)
 };
 
 /// Those who stand on one side of the field together.
