@@ -61,6 +61,7 @@
 #include "campaign/story.h"
 
 // Tower
+#include "campaign/tower/sweep.h"
 #include "campaign/tower/tower_messages.h"
 
 // Growth

@@ -64,6 +64,8 @@ constexpr Step steps[] = {
     QZRequestStrongStone,
     // The saved requests: 101, 709, 30007, 35111, 35121
     QZReSendNecessaryProt,
+    // The sweep that is on screen, if any: 35125
+    resumeSweep,
     // Feedback questions: 2800
     [] { notBuiltYet("social"); },
     // The platform's store

@@ -114,6 +114,10 @@ void uiDequeManagerUpdate() {
     first.open(first.key);
 }
 
+bool isPopupQueueEmpty() {
+    return queue->entries.empty();
+}
+
 void clearUIDequeManagerData() {
     queue->entries.clear();
     queue->oneIsOpen = false;

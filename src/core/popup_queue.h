@@ -44,5 +44,8 @@ void closeYouLayerForDeque(PopupKey key);
 /// The queue's step of a frame.
 void uiDequeManagerUpdate();
 
+/// Whether no queued pop-up is open or waiting.
+bool isPopupQueueEmpty();
+
 /// Empties the queue. Pop-ups on screen stay.
 void clearUIDequeManagerData();

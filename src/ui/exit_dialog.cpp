@@ -47,23 +47,28 @@ void drawLeftOver(const char* before, int count, const char* after, Point at) {
                       {.at = at});
 }
 
-/// The box turns modal only now: one that stays empty must leave the screen around it usable.
 void drawButtons() {
     CQZCreateSceneMask(*exitBox, -1, maskOpacity);
     _creatUi_Button(*exitBox, button_pic::red_bg, "newRes/nb/word/quxiao.png", closeBox, {.at = cancelAt, .z = 1});
     _creatUi_Button(*exitBox, button_pic::bg, button_pic::ok, CQZAndroidExitGameHandle, {.at = okAt, .z = 1});
 }
 
+void drawPlainQuestion() {
+    CQZRemoveAllChild(*exitBox);
+    drawQuestion(loneQuestionAt);
+    drawButtons();
+}
+
 void getExitInfoS_C(const ComeBackReply& reply) {
-    if (reply.result != 0) {
-        logWarning("退出游戏返回异常");
-        return;
-    }
     if (!CQZSpriteExists(*exitBox)) {
         logDebug("退出游戏界面已被关闭");
         return;
     }
-    // The reply to an earlier opening may have filled the box already.
+    if (reply.result != 0) {
+        logWarning("退出游戏返回异常");
+        drawPlainQuestion();
+        return;
+    }
     CQZRemoveAllChild(*exitBox);
     drawQuestion(questionAt);
     drawLeftOver("还剩下", QZGetCharCalibration(), "点体力哟", staminaAt);
@@ -89,7 +94,10 @@ void QZOpenAndroidExitgame() {
     const int charId = loginGlobals->globalCharId;
     if (charId == -1 || !QZNetSendProt(ComeBackRequest{.comechaid = charId})) {
         // No reply can come, as on the login screen, and the player must still be able to leave.
-        drawQuestion(loneQuestionAt);
-        drawButtons();
+        drawPlainQuestion();
+        return;
     }
+    // The box covers everything, so its buttons do not wait for a reply that a lost link would never bring.
+    drawQuestion(questionAt);
+    drawButtons();
 }

@@ -17,8 +17,11 @@ int main(int argc, char** argv) {
     options.save = server::startingSaveNamed(player).value_or(options.save);
 
     try {
-        const std::set<int> reached = runMonkey(options);
-        fmt::print("{} taps; {} screen types reached: {}\n", options.taps, reached.size(), fmt::join(reached, " "));
+        const MonkeyReport report = runMonkey(options);
+        fmt::print("{} taps of {} kinds; {} battles, {} faults, {} starts of the game\n", options.taps,
+                   report.kindsOfMove, report.battles, report.faults, report.starts);
+        fmt::print("{} requests sent: {}\n", report.requests.size(), fmt::join(report.requests, " "));
+        fmt::print("{} screen types reached: {}\n", report.screenTypes.size(), fmt::join(report.screenTypes, " "));
         return 0;
     } catch (const std::exception& error) {
         fmt::print("FAIL player {}, seed {}{}, {}\n", player, options.seed, options.faults ? ", faults" : "",

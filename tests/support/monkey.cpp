@@ -1,47 +1,77 @@
 #include "support/monkey.h"
 
+#include "cards/team_messages.h"
+#include "core/login_state.h"
 #include "core/player.h"
 #include "core/scenes.h"
+#include "data/tables/playerlv.h"
+#include "equipment/equip_lists.h"
+#include "equipment/furnace/rebirth_screens.h"
+#include "equipment/pets/pet_messages.h"
 #include "host/bridge/layers.h"
 #include "host/platform/platform.h"
 #include "host/scene/driver.h"
+#include "hub/resource_panel.h"
+#include "hub/reward_screens.h"
+#include "server/model/economy.h"
+#include "support/monkey_moves.h"
+#include "support/monkey_watch.h"
 #include "support/screen.h"
 #include "support/test_game.h"
 
 #include <algorithm>
 #include <array>
 #include <deque>
-#include <map>
-#include <random>
 #include <stdexcept>
 
 #include <fmt/format.h>
-
-using host::scene::Sighting;
 
 namespace {
 
 /// Longer than any story or effect that rightly keeps the player waiting.
 constexpr int stuckAfterMs = 180'000;
-constexpr int waitingStepMs = 200;
+constexpr int waitingStepMs = 500;
+/// Most time passes in long frames, which cost a fifth.
+constexpr int longFrameMs = 100;
+constexpr int pauseMs = 300;
+constexpr int longLookMs = 2500;
+constexpr int hourMs = 3'600'000;
 /// A monkey is poor at signing in; after so many taps outside the game it is let in again.
 constexpr int mostTapsOutside = 150;
-/// So many taps in a row that change nothing in sight mean that there is no way out.
-constexpr int mostIdleTaps = 300;
+constexpr double cityMargin = 20;
 constexpr size_t actionsRemembered = 25;
 
 constexpr std::array typedTexts = {"张三",   "player01", "secret99",
                                    "%s%n%d", "a&b=c d",  "|_,;",
                                    "𠀀😀",    "\xFF\xC3", "一二三四五六七八九十一二三四五六七八九十"};
-/// Not enough diamonds, and a code that no table knows.
-constexpr std::array refusalCodes = {901000, 4242};
+/// Not enough diamonds, a request that made no sense, and a code that no table knows.
+constexpr std::array refusalCodes = {901000, 500, 4242};
+
+/// A screen that no button opens yet.
+struct SideDoor {
+    std::string_view name;
+    /// From which player level it makes sense.
+    int level;
+    void (*open)();
+};
+
+constexpr int generatedPlayer = 900'200;
+constexpr std::array sideDoors = std::to_array<SideDoor>({
+    {"the first pet region", 45, [] { PetNetFunc::sEnter(1); }},
+    {"the last pet region", 45, [] { PetNetFunc::sEnter(4); }},
+    {"rebirth", 30, [] { FurnaceRebirthFunc::enter(); }},
+    {"the equipment bag", 45, QZEquipBagUICreate},
+    {"the resource panel", 1, QZManageCreate},
+    {"the recharge rewards", 1, QZCreateRechargeRewardsUI},
+    {"another player's teams", 1, [] { card_team_dataFunc::sGetOtherTeam(generatedPlayer); }},
+});
 
 class Monkey {
 public:
     explicit Monkey(const MonkeyOptions& options)
         : options_(options), random_(options.seed), game_({.seed = options.seed}) {}
 
-    std::set<int> run() {
+    MonkeyReport run() {
         enter();
         for (int tap = 0; tap < options_.taps; ++tap) {
             try {
@@ -53,13 +83,15 @@ public:
                                 saveShot(game_, fmt::format("monkey-{}", options_.seed))));
             }
         }
-        return reached_;
+        report_.kindsOfMove = curiosity_.kindsMade();
+        return report_;
     }
 
 private:
     int below(size_t limit) { return static_cast<int>(random_() % limit); }
     bool oneIn(size_t times) { return below(times) == 0; }
     Point anywhere() { return {static_cast<double>(below(640)), static_cast<double>(below(960))}; }
+    auto anyOf(const auto& choices) { return choices[random_() % choices.size()]; }
 
     void note(std::string action) {
         if (options_.trace)
@@ -71,61 +103,162 @@ private:
 
     void enter() {
         note("start the game");
+        ++report_.starts;
         game_.server().resume();
         // They pile up at the login screen, and would turn every later handshake away.
         game_.server().forgetRefusals();
+        curiosity_.loseThread();
+        watch_.restarted();
         tapsOutside_ = 0;
-        if (options_.save == server::StartingSave::New && oneIn(2))
+        const bool isFirstStart = report_.starts == 1;
+        if (isFirstStart ? options_.save == server::StartingSave::New : oneIn(4))
             game_.launch();
-        else
+        else if (game_.player().charId == 0 || oneIn(6))
             game_.beginLogIn(options_.save);
+        else
+            game_.beginLogInAgain();
     }
 
     void turn() {
         tapsOutside_ = QZGetGlobalCharLv() > 0 ? 0 : tapsOutside_ + 1;
         if (host::platform::exitRequested() || tapsOutside_ > mostTapsOutside)
             enter();
-        const Point choice = waitForChoice();
-        if (options_.faults && oneIn(25))
+        const Move move = waitForMove();
+        // On the way home the server behaves, so that a reconnect does not pass for a way out.
+        if (options_.faults && !watch_.wantsHome() && oneIn(30))
             causeFault();
-        act(choice);
-        // Mostly at a player's pace, sometimes too fast for a screen to settle, sometimes after a long look.
-        game_.step(oneIn(4) ? TestGame::frameMs : oneIn(12) ? 2500 : 300);
-        if (oneIn(50))
-            game_.screen().drawScene();
+        act(move);
+        pause();
         if (oneIn(8))
             game_.server().resume();
-        game_.server().clearReceived();
-        reached_.insert(static_cast<int>(QZGameGetNowSceneType()));
+        takeStock();
         requireAllMedia(game_);
-        requireProgress();
+        watch_.check();
     }
 
-    void act(Point choice) {
+    Move waitForMove() {
+        for (int waited = 0; waited < stuckAfterMs; waited += waitingStepMs) {
+            if (const std::optional<Move> move = CQZGetLayerTouchEnabled() ? chooseMove() : std::nullopt)
+                return *move;
+            if (host::platform::exitRequested())
+                enter();
+            // Some stalls end before the client's timeout, and some after it.
+            if (oneIn(15))
+                game_.server().resume();
+            game_.stepCoarsely(waitingStepMs, longFrameMs);
+        }
+        throw std::runtime_error("input stays locked");
+    }
+
+    std::optional<Move> chooseMove() {
+        if (watch_.wantsHome() && !oneIn(3)) {
+            if (const std::optional<Point> at = homeButton())
+                return Move{.kind = "home", .at = *at};
+        }
+        return curiosity_.choose(movesInSight(), watch_.wantsHome() || oneIn(10));
+    }
+
+    void act(const Move& move) {
         if (host::scene::editingArea() && !oneIn(3)) {
             note("type");
-            host::scene::textEntered(typedTexts[static_cast<size_t>(below(typedTexts.size()))]);
+            host::scene::textEntered(anyOf(typedTexts));
         } else if (oneIn(12)) {
-            const Point from = oneIn(2) ? choice : anywhere();
-            const Point to = anywhere();
-            note(fmt::format("drag {:.0f} {:.0f} {} {}", from.x, from.y, to.x, to.y));
-            dragBetween(game_, from, to);
-        } else if (oneIn(150)) {
-            note("back");
-            if (!host::scene::backPressed())
-                host::platform::pressBackKey();
+            curiosity_.loseThread();
+            misbehave(move.at);
+        } else if (oneIn(5) && isHome()) {
+            curiosity_.loseThread();
+            wanderAtHome();
+        } else if (move.sweep) {
+            curiosity_.made(move);
+            drag(move.at, move.at + *move.sweep);
         } else {
-            const bool blind = oneIn(15);
-            const Point at = blind ? anywhere() : choice;
-            note(fmt::format("tap {:.0f} {:.0f}  # {}", at.x, at.y, blind ? "" : chosen_));
-            tapAt(game_, at);
+            curiosity_.made(move);
+            tap(move.at, move.kind);
         }
     }
 
-    void causeFault() {
+    /// The city is several screens wide, and opens up as the player's level rises.
+    void wanderAtHome() {
+        if (oneIn(8)) {
+            const SideDoor door = anyOf(sideDoors);
+            note(fmt::format("# open {}", door.name));
+            if (QZGetGlobalCharLv() >= door.level)
+                door.open();
+        } else if (oneIn(6)) {
+            gainLevel();
+        } else {
+            const double y = (designSize.height + anywhere().y) / 3;
+            const double x = oneIn(2) ? cityMargin : designSize.width - cityMargin;
+            drag({x, y}, {designSize.width - x, y});
+        }
+    }
+
+    void gainLevel() {
+        note("# gain a level");
+        game_.server().editPlayer(loginGlobals->globalCharId, [](server::Context& context) {
+            const int level = context.player.profile().level;
+            server::grant(context, server::playerExp(meskar_playerlv.playerlv.at(level).exp));
+        });
+    }
+
+    /// What no screen invites.
+    void misbehave(Point onSomething) {
+        if (oneIn(15)) {
+            note("back");
+            if (!host::scene::backPressed())
+                host::platform::pressBackKey();
+        } else if (oneIn(12)) {
+            const int hours = oneIn(2) ? 24 : 1 + below(12);
+            note(fmt::format("server clock +{}", hours * hourMs / 1000));
+            game_.skip(int64_t{hours} * hourMs);
+        } else if (oneIn(4)) {
+            // Both land before any reply can.
+            tap(onSomething, "twice");
+            tap(onSomething, "twice");
+        } else if (oneIn(2)) {
+            drag(onSomething, anywhere());
+        } else {
+            tap(anywhere(), "blindly");
+        }
+    }
+
+    void tap(Point at, std::string_view what) {
+        note(fmt::format("tap {:.0f} {:.0f}  # {}", at.x, at.y, what));
+        host::scene::touchBegan(at);
+        host::scene::touchEnded(at);
+    }
+
+    /// Half of the drags end in a fling.
+    void drag(Point from, Point to) {
+        note(fmt::format("drag {:.0f} {:.0f} {:.0f} {:.0f}", from.x, from.y, to.x, to.y));
+        host::scene::touchBegan(from);
+        for (const double part : {0.2, 0.6, 1.0}) {
+            game_.stepCoarsely(longFrameMs / 2, longFrameMs);
+            host::scene::touchMoved(from + (to - from) * part);
+        }
         if (oneIn(2)) {
-            note("server refuse");
-            game_.server().refuseNext(refusalCodes[static_cast<size_t>(below(refusalCodes.size()))]);
+            game_.stepCoarsely(pauseMs, pauseMs);
+            host::scene::touchMoved(to);
+        }
+        host::scene::touchEnded(to);
+    }
+
+    /// Mostly at a player's pace, sometimes too fast for a screen to settle, sometimes after a long look.
+    void pause() {
+        if (oneIn(6))
+            game_.stepCoarsely(TestGame::frameMs, TestGame::frameMs);
+        else if (oneIn(QZGameGetNowSceneType() == QZSceneType::battle ? 2 : 20))
+            game_.stepCoarsely(longLookMs, longFrameMs);
+        else
+            game_.stepCoarsely(pauseMs, oneIn(10) ? TestGame::frameMs : longFrameMs);
+    }
+
+    void causeFault() {
+        ++report_.faults;
+        if (oneIn(2)) {
+            const int code = anyOf(refusalCodes);
+            note(fmt::format("server refuse {}", code));
+            game_.server().refuseNext(code);
         } else if (oneIn(2)) {
             note("server stall");
             game_.server().stall();
@@ -135,67 +268,37 @@ private:
         }
     }
 
-    /// Something to tap. What has been tapped least is likeliest, which leads the monkey deep into the game.
-    std::optional<Point> choose() {
-        if (!CQZGetLayerTouchEnabled())
-            return std::nullopt;
-        std::multimap<double, std::pair<std::string, Sighting>> candidates;
-        for (const Sighting& seen : host::scene::sightings()) {
-            if (!seen.takesTouches)
-                continue;
-            std::string key =
-                fmt::format("screen {} {} {}", static_cast<int>(QZGameGetNowSceneType()), seen.picture, wordsOf(seen));
-            const double rank = (1 + timesTapped_[key]) * static_cast<double>(1 + below(1000));
-            candidates.emplace(rank, std::pair(std::move(key), seen));
+    void takeStock() {
+        for (const int id : game_.sentIds()) {
+            report_.requests.insert(id);
+            curiosity_.notice(fmt::format("request {}", id));
         }
-        for (const auto& [rank, candidate] : candidates) {
-            if (const auto at = host::scene::tapPointOf(candidate.second)) {
-                chosen_ = candidate.first;
-                ++timesTapped_[chosen_];
-                return at;
-            }
-        }
-        return std::nullopt;
-    }
+        game_.server().clearReceived();
 
-    Point waitForChoice() {
-        for (int waited = 0; waited < stuckAfterMs; waited += waitingStepMs) {
-            if (const auto at = choose())
-                return *at;
-            if (host::platform::exitRequested())
-                enter();
-            // Some stalls end before the client's timeout, and some after it.
-            if (oneIn(60))
-                game_.server().resume();
-            game_.step(waitingStepMs);
+        const QZSceneType type = QZGameGetNowSceneType();
+        const bool isNew = report_.screenTypes.insert(static_cast<int>(type)).second;
+        if (std::exchange(screenType_, type) != type) {
+            curiosity_.notice(fmt::format("screen {}", static_cast<int>(type)));
+            report_.battles += type == QZSceneType::battle;
         }
-        throw std::runtime_error("input stays locked");
-    }
-
-    void requireProgress() {
-        std::vector<NodeId> buttons;
-        for (const Sighting& seen : host::scene::sightings())
-            if (seen.takesTouches)
-                buttons.push_back(seen.node);
-        idleTaps_ = std::exchange(lastButtons_, buttons) == buttons ? idleTaps_ + 1 : 0;
-        if (idleTaps_ > mostIdleTaps)
-            throw std::runtime_error("no tap leads out of this screen");
+        // Drawing costs as much as dozens of taps.
+        if (isNew || oneIn(150))
+            game_.screen().drawScene();
     }
 
     MonkeyOptions options_;
     std::mt19937_64 random_;
+    Watch watch_;
     TestGame game_;
-    std::map<std::string, int> timesTapped_;
-    std::string chosen_;
+    Curiosity curiosity_{random_};
+    MonkeyReport report_;
     std::deque<std::string> actions_;
-    std::vector<NodeId> lastButtons_;
-    std::set<int> reached_;
+    QZSceneType screenType_ = QZSceneType::none;
     int tapsOutside_ = 0;
-    int idleTaps_ = 0;
 };
 
 } // namespace
 
-std::set<int> runMonkey(const MonkeyOptions& options) {
+MonkeyReport runMonkey(const MonkeyOptions& options) {
     return Monkey(options).run();
 }

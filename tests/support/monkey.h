@@ -15,6 +15,17 @@ struct MonkeyOptions {
     bool trace = false;
 };
 
-/// Taps, drags and types at random, and gives the screen types that it reached. Throws when a picture or a sound is
-/// missing, or when input stays locked with no way out.
-std::set<int> runMonkey(const MonkeyOptions& options);
+/// What a run has covered.
+struct MonkeyReport {
+    std::set<int> screenTypes;
+    /// The ids of the messages that the client sent.
+    std::set<int> requests;
+    size_t kindsOfMove = 0;
+    int battles = 0;
+    int faults = 0;
+    int starts = 0;
+};
+
+/// Taps, drags and types at random. Throws when a picture or a sound is missing, an error is logged, input stays
+/// locked, nodes pile up, or nothing leads back to the hub.
+MonkeyReport runMonkey(const MonkeyOptions& options);

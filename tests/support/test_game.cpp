@@ -95,6 +95,11 @@ void TestGame::launch() {
 void TestGame::beginLogIn(server::StartingSave save) {
     quit();
     player_ = server_->createPlayer(save);
+    beginLogInAgain();
+}
+
+void TestGame::beginLogInAgain() {
+    quit();
     CQZSetLoginData({
         .servername = player_.serverName,
         .ip = player_.ip,
@@ -148,6 +153,14 @@ void TestGame::step(int64_t ms) {
         elapsed_ += std::min<int64_t>(left, options_.stepMs);
         settle();
     }
+}
+
+void TestGame::stepCoarsely(int64_t ms, int64_t frameLengthMs) {
+    for (int64_t left = ms; left > 0; left -= frameLengthMs) {
+        elapsed_ += std::min(left, frameLengthMs);
+        exchangeOnce();
+    }
+    settle();
 }
 
 void TestGame::skip(int64_t ms) {

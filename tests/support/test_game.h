@@ -50,6 +50,8 @@ public:
     void logIn(server::StartingSave save);
     /// Only sets out on that road; the handshake runs in the next steps.
     void beginLogIn(server::StartingSave save);
+    /// Sets out once more, as the character of the latest logIn().
+    void beginLogInAgain();
     /// The account and character of the latest logIn().
     const server::LoginData& player() const { return player_; }
 
@@ -57,6 +59,8 @@ public:
     void settle();
     /// Lets simulated time pass, frame by frame, settling before each move and after the last.
     void step(int64_t ms = frameMs);
+    /// Lets time pass as on a slow device, in single frames of that length, and settles at the end.
+    void stepCoarsely(int64_t ms, int64_t frameLengthMs);
     /// Steps until `done` holds. False when it still does not after the simulated time limit.
     bool runUntil(const std::function<bool()>& done, int64_t limitMs = 5000);
     /// Moves the client's and the server's clocks in one jump, without the frames in between.

@@ -8,6 +8,7 @@
 #include "campaign/tower/tower_floors.h"
 #include "campaign/tower/tower_messages.h"
 #include "campaign/tower/tower_model.h"
+#include "core/login_state.h"
 #include "core/network.h"
 #include "host/bridge/clock.h"
 #include "ui/errors.h"
@@ -22,7 +23,8 @@ void QZPveSaodangSchedule(int64_t sysTick) {
         QZClearPveSaodangSchedule();
         return;
     }
-    if (sweep.time <= CQZUtilGetServerTime() && std::exchange(sweep.pveSaodangNetFlag, false))
+    const bool isDue = sweep.time <= CQZUtilGetServerTime() && !loginGlobals->IfReconnectioning;
+    if (isDue && std::exchange(sweep.pveSaodangNetFlag, false))
         QZNetSendProt(SweepFloorRequest{});
     animateSweepLabel(sweep.nextFloor, sysTick);
 }
@@ -91,6 +93,13 @@ void QZPveSaodangStop() {
 void beginSweepSteps() {
     pveSaodangInfo->pveSaodangNetFlag = true;
     pveSaodangInfo->pveSaodangSchedule = QZScheduleRegister(0, scheduleEndless, QZPveSaodangSchedule);
+}
+
+void resumeSweep() {
+    if (!QZGetIsSaodanging())
+        return;
+    pveSaodangInfo->pveSaodangNetFlag = false;
+    QZRequestPveC2S();
 }
 
 bool QZGetIsSaodanging() {

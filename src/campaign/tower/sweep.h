@@ -31,6 +31,9 @@ void QZPveSaodangStop();
 /// Steps the sweep on every frame from now on.
 void beginSweepSteps();
 
+/// After a reconnect, has a running sweep's screen built anew: only the server knows what became of a lost step.
+void resumeSweep();
+
 /// Whether the sweep is being stepped.
 bool QZGetIsSaodanging();
 

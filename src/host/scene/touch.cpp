@@ -3,6 +3,8 @@
 #include "host/scene/geometry.h"
 #include "host/scene/stage.h"
 
+#include <utility>
+
 namespace host {
 
 namespace {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "host/bridge/types.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+/// Where the button that leads to the hub can be tapped, if it can.
+std::optional<Point> homeButton();
+
+/// Whether the hub is shown, with nothing over it, no tutorial in charge and no pop-up waiting.
+bool isHome();
+
+/// Notices what a player would report although nothing has crashed, and throws std::runtime_error.
+class Watch {
+public:
+    /// Listens to the log for as long as it lives.
+    Watch();
+    ~Watch();
+    Watch(const Watch&) = delete;
+    Watch& operator=(const Watch&) = delete;
+
+    /// Looks at the game after an action.
+    void check();
+    /// Whether it is time to show that the hub can still be reached.
+    bool wantsHome() const;
+    /// The game has been started afresh, which is no proof of a way home, but ends the search for one.
+    void restarted() { actionsAway_ = 0; }
+
+private:
+    void checkNodes();
+
+    std::string loggedError_;
+    int actionsAway_ = 0;
+    std::optional<size_t> firstNodesAtHome_;
+};
