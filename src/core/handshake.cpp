@@ -140,10 +140,13 @@ void MsgNetOnConnect(int fd) {
 }
 
 bool abandonHandshake(int errorCode) {
-    if (!std::exchange(*isHandshaking, false))
+    if (!*isHandshaking)
         return false;
-    QZChangeServer();
-    showRefusal(errorCode);
+    // Several steps go out together, so more refusals may have come in with the one that closed the link.
+    if (loginGlobals->globalFd != -1) {
+        QZChangeServer();
+        showRefusal(errorCode);
+    }
     return true;
 }
 

@@ -37,7 +37,8 @@ constexpr int pauseMs = 300;
 constexpr int longLookMs = 2500;
 constexpr int hourMs = 3'600'000;
 /// A monkey is poor at signing in; after so many taps outside the game it is let in again.
-constexpr int mostTapsOutside = 150;
+constexpr int mostTapsOutside = 80;
+constexpr size_t mostLevelsAtOnce = 5;
 constexpr double cityMargin = 20;
 constexpr size_t actionsRemembered = 25;
 
@@ -125,7 +126,7 @@ private:
             enter();
         const Move move = waitForMove();
         // On the way home the server behaves, so that a reconnect does not pass for a way out.
-        if (options_.faults && !watch_.wantsHome() && oneIn(30))
+        if (options_.faults && !watch_.wantsHome() && oneIn(20))
             causeFault();
         act(move);
         pause();
@@ -184,8 +185,8 @@ private:
             note(fmt::format("# open {}", door.name));
             if (QZGetGlobalCharLv() >= door.level)
                 door.open();
-        } else if (oneIn(6)) {
-            gainLevel();
+        } else if (oneIn(4)) {
+            gainLevels();
         } else {
             const double y = (designSize.height + anywhere().y) / 3;
             const double x = oneIn(2) ? cityMargin : designSize.width - cityMargin;
@@ -193,11 +194,13 @@ private:
         }
     }
 
-    void gainLevel() {
-        note("# gain a level");
-        game_.server().editPlayer(loginGlobals->globalCharId, [](server::Context& context) {
-            const int level = context.player.profile().level;
-            server::grant(context, server::playerExp(meskar_playerlv.playerlv.at(level).exp));
+    void gainLevels() {
+        const int levels = 1 + below(mostLevelsAtOnce);
+        note(fmt::format("# gain {} levels", levels));
+        game_.server().editPlayer(loginGlobals->globalCharId, [levels](server::Context& context) {
+            const server::Profile& profile = context.player.profile();
+            for (int gained = 0; gained < levels; ++gained)
+                server::grant(context, server::playerExp(meskar_playerlv.playerlv.at(profile.level).exp));
         });
     }
 
@@ -253,18 +256,29 @@ private:
             game_.stepCoarsely(pauseMs, oneIn(10) ? TestGame::frameMs : longFrameMs);
     }
 
+    /// Some faults wait for a request that the game is known to send, and so strike in the middle of an exchange.
     void causeFault() {
         ++report_.faults;
-        if (oneIn(2)) {
-            const int code = anyOf(refusalCodes);
+        server::StandIn& standIn = game_.server();
+        const int code = anyOf(refusalCodes);
+        const int request =
+            report_.requests.empty() ? 0 : *std::next(report_.requests.begin(), below(report_.requests.size()));
+        if (oneIn(4)) {
             note(fmt::format("server refuse {}", code));
-            game_.server().refuseNext(code);
+            standIn.refuseNext(code);
+        } else if (oneIn(3)) {
+            note(fmt::format("server refuse {} {}", code, request));
+            standIn.refuseNext(code, request);
         } else if (oneIn(2)) {
             note("server stall");
-            game_.server().stall();
+            standIn.stall();
+        } else if (oneIn(2)) {
+            // Most replies have the id after their request's.
+            note(fmt::format("# drop the link after {}", request + 1));
+            standIn.dropAfter(request + 1);
         } else {
             note("server drop");
-            game_.server().drop();
+            standIn.drop();
         }
     }
 

@@ -1,6 +1,7 @@
 #include "support/monkey_watch.h"
 
 #include "base/log.h"
+#include "core/login_state.h"
 #include "core/popup_queue.h"
 #include "core/scenes.h"
 #include "host/bridge/layers.h"
@@ -50,6 +51,8 @@ void Watch::check() {
     if (!loggedError_.empty())
         throw std::runtime_error("an error was logged: " + loggedError_);
     if (isHome()) {
+        if (loginGlobals->globalCharId == -1)
+            throw std::runtime_error("the hub is shown although nobody has logged in");
         actionsAway_ = 0;
         checkNodes();
     } else if (++actionsAway_ > mostActionsAway) {
