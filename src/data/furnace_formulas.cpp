@@ -3,6 +3,8 @@
 #include "base/numbers.h"
 #include "data/card_formulas.h"
 #include "data/equip_formulas.h"
+#include "data/row_search.h"
+#include "data/tables/card.h"
 #include "data/tables/cardlv.h"
 #include "data/tables/dropdb.h"
 #include "data/tables/equip.h"
@@ -12,6 +14,7 @@ namespace {
 
 constexpr int refinableCardType = 1;
 constexpr int lowestRefinableStar = 3;
+constexpr int highestTier = 3;
 
 int totalOf(const DropRow& drop) {
     int total = 0;
@@ -47,7 +50,9 @@ int refinedEquipStones(int TMId, int lv, int exp) {
 }
 
 int levellingSilver(int TMId, int level, int exp) {
-    return clampToInt(int64_t{QZGetCardDataExp(level, TMId)} + exp);
+    const int tier = columnOr(meskar_card.card.find(QZGetCardIndex(TMId)), &CardRow::tier, 1);
+    const bool hasCurve = tier >= 1 && tier <= highestTier;
+    return clampToInt(int64_t{hasCurve ? QZGetCardDataExp(level, TMId) : 0} + exp);
 }
 
 int QZGetFurnaceShopRefreshPrice() {

@@ -16,7 +16,8 @@ const SuitRow* suitOf(int TMId) {
 
 /// A piece keeps its place in the suit through every rank.
 bool isSamePiece(int TMId, int otherTMId) {
-    return QZGetCardDataEquipExtend(TMId).equip == QZGetCardDataEquipExtend(otherTMId).equip;
+    return suitOf(TMId) == suitOf(otherTMId) &&
+           QZGetCardDataEquipWearPart(TMId) == QZGetCardDataEquipWearPart(otherTMId);
 }
 
 } // namespace

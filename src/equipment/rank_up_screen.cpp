@@ -26,6 +26,7 @@ constexpr double rightX = 468;
 constexpr double headingsY = 608;
 constexpr double panelsY = 412;
 constexpr Point arrowAt{312, panelsY};
+constexpr Point topRankNoteAt{rightX, panelsY - 80};
 constexpr Point materialsAt{21, 170};
 constexpr Size materialsSize{450, 122};
 constexpr Point firstMaterialAt{63, 61};
@@ -38,9 +39,9 @@ constexpr Point buttonAt{312, 60};
 // Inside a template's panel.
 constexpr Size panelSize{270, 346};
 constexpr Point headAt{66, 282};
-constexpr Point nameAt{124, 302};
-constexpr Point potentialAt{124, 264};
-constexpr double nameWidth = 136;
+constexpr Point nameAt{126, 302};
+constexpr Point potentialAt{126, 264};
+constexpr double nameWidth = 128;
 constexpr Point attributesTitleAt{14, 210};
 constexpr Point suitTitleAt{14, 150};
 constexpr Point wearStarTitleAt{14, 32};
@@ -128,7 +129,9 @@ NodeId QZCreateEquipInfoFrame(NodeId frame, double x, std::optional<int> TMId, i
     _uiCreateQZLabelTTF(panel, NSLocalizedString("潜力:") + std::to_string(QZGetCardDataEquipPotential(*TMId)),
                         lineStyle, {.at = potentialAt, .anchor = Anchor::left});
     drawTitledLines(panel, equip_pic::basicAttributes, attributesTitleAt, {attributesLine(*TMId, level)});
-    drawTitledLines(panel, equip_pic::suitEffects, suitTitleAt, suitEffects(*TMId));
+    const std::vector<std::string> effects = suitEffects(*TMId);
+    drawTitledLines(panel, equip_pic::suitEffects, suitTitleAt,
+                    effects.empty() ? std::vector<std::string>{"无"} : effects);
     _uiCreatePicture(panel, "newRes/uiWord/chuandaixingji.png", {.at = wearStarTitleAt, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(panel, std::to_string(QZGetEquipStar(*TMId)) + NSLocalizedString("星"), starStyle,
                         {.at = wearStarAt, .anchor = Anchor::left});
@@ -174,15 +177,16 @@ void drawPiece(NodeId frame, const ProtEquip& record) {
                      .dynamicId = record.dynamicId,
                      .old_property = QZGetEquipAttrPropertyAndValue(record.dynamicId)};
     QZCreateEquipInfoFrame(frame, leftX, record.TMId, record.lv, QZClickSelectShengjie);
-    QZCreateEquipInfoFrame(frame, rightX, QZGetEquipNextTMId(record.TMId), record.lv);
+    const std::optional<int> next = QZGetEquipNextTMId(record.TMId);
+    QZCreateEquipInfoFrame(frame, rightX, next, record.lv);
+    if (!next)
+        _uiCreateQZLabelTTF(frame, "已是最高阶", starStyle, {.at = topRankNoteAt});
     QZCreateMaterialBox(frame, QZMatchEquipShengjieMaterial(record.dynamicId, QZGetEquipShengjieMaterial(record.TMId)));
 }
 
 void playResult(const UpgradeRecord& before) {
-    std::vector<UpgradeMaterial> materials;
-    for (const GoodsPair& entry : QZGetEquipShengjieMaterial(before.srcTMId))
-        materials.push_back({.id = entry.id});
-    QZPlayCardUpgradeAnim(before, materials, QZHandlerEquipShenjieCallBack);
+    QZPlayCardUpgradeAnim(before, upgradeMaterialsOf(QZGetEquipShengjieMaterial(before.srcTMId)),
+                          QZHandlerEquipShenjieCallBack);
 }
 
 void QZEquipShengjieSuccess(const EquipRankUpReply& reply) {

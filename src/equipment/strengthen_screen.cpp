@@ -7,6 +7,7 @@
 #include "base/numbers.h"
 #include "core/player.h"
 #include "data/equip_formulas.h"
+#include "data/furnace_formulas.h"
 #include "equipment/equip_frame.h"
 #include "equipment/equip_lists.h"
 #include "equipment/equip_messages.h"
@@ -31,16 +32,16 @@ constexpr double figureNameX = 120;
 constexpr double figureValueX = 130;
 constexpr double figurePitch = 40;
 constexpr double buttonsY = 172;
-constexpr double footerHeight = 106;
-constexpr Point promptAt{312, 80};
-constexpr Point ownedAt{312, 40};
+constexpr Point footerAt{312, 76};
+constexpr Size footerSize{550, 92};
+constexpr Point promptAt{312, 95};
+constexpr Point ownedAt{312, 57};
 constexpr double petPictureSide = 90;
 
 constexpr int presentStyle = 2;
 constexpr int gainStyle = 12;
 constexpr int warningStyle = 47;
 
-constexpr int strongStoneType = 14;
 constexpr std::string_view levelCapText = "装备等级不能超过人物等级";
 
 struct StrengthenScreen {
@@ -71,6 +72,14 @@ void strengthen(bool automatic) {
         showAtRest();
 }
 
+void QZClickEquipRise() {
+    strengthen(false);
+}
+
+void QZClickEquipAutoSelect() {
+    strengthen(true);
+}
+
 void QZSelectEquipButton(const ProtEquip& record) {
     if (nextLevelOf(record).isAtCap)
         QZMsgBoxCreateWithString(isPetId(record.TMId) ? "圣兽等级已经达到最高级" : levelCapText);
@@ -89,7 +98,7 @@ void QZSelectMainEquip() {
 void drawMaterial(NodeId box, const ProtEquip& record) {
     const std::optional<int> region = regionOfPet(record.TMId);
     if (!region) {
-        QZCreateDropTypeIcon(box, strongStoneType, {.at = centreOf(box)});
+        QZCreateDropTypeIcon(box, FurnaceCoin::stone, {.at = centreOf(box)});
         return;
     }
     const NodeId picture = _uiCreatePicture(box, QZGetDropGoodsImagePet(*region), {.at = centreOf(box)});
@@ -115,11 +124,11 @@ std::string stonesText(std::string_view lead, int count) {
 
 void drawNameBars(NodeId frame, const ProtEquip* record, const NextLevel& next) {
     NamePlateOptions bar{.at = {rightX, nameBarsY}, .anchor = Anchor::centre, .width = nameBarWidth};
-    QZDrawScollCellName(frame, record ? stonesText("消耗", next.cost) : "", bar);
+    QZDrawScollCellName(frame, record ? stonesText("消耗", next.cost) : "强化材料", bar);
     bar.at.x = leftX;
     if (record)
         bar.colour = QZGetNameColorOnQuality(record->TMId);
-    QZDrawScollCellName(frame, record ? QZGetResConfArticleName(record->TMId) : "", bar);
+    QZDrawScollCellName(frame, record ? QZGetResConfArticleName(record->TMId) : "待强化装备", bar);
 }
 
 /// The level and the main attributes at that level, a line each.
@@ -147,7 +156,7 @@ void drawPanels(NodeId frame, const ProtEquip* record) {
 
 void drawButtons(NodeId frame, bool isPossible) {
     const NodeId once =
-        _creatUi_Button(frame, equip_pic::wideButton, "newRes/nb/word/equip_strengthen.png", [] { strengthen(false); },
+        _creatUi_Button(frame, equip_pic::wideButton, "newRes/nb/word/equip_strengthen.png", QZClickEquipRise,
                         {.at = {rightX, buttonsY}, .enabled = isPossible && !screen->showsRun});
     QZGuideRegTargetWithObjId(once, GuideTargetId::strengthenButton);
     if (screen->showsRun)
@@ -155,11 +164,11 @@ void drawButtons(NodeId frame, bool isPossible) {
                         {.at = {leftX, buttonsY}});
     else
         _creatUi_Button(frame, equip_pic::wideButton, "newRes/nb/word/equip_auto_strengthen.png",
-                        [] { strengthen(true); }, {.at = {leftX, buttonsY}, .enabled = isPossible});
+                        QZClickEquipAutoSelect, {.at = {leftX, buttonsY}, .enabled = isPossible});
 }
 
 void drawFooter(NodeId frame, const ProtEquip* record, const NextLevel& next) {
-    QZCreateBottomBox(frame, footerHeight);
+    _uiCreateScale9SpriteP(frame, public_pic::trans_black1, footerSize, {.at = footerAt});
     const bool isAtPlayerLevel = record && QZGetGlobalCharLv() <= record->lv;
     _uiCreateQZLabelTTF(frame, levelCapText, isAtPlayerLevel ? warningStyle : gainStyle, {.at = promptAt});
     const Rgb colour = QZGetColorConfDataColor(next.owned < next.cost ? warningStyle : gainStyle);
@@ -206,7 +215,7 @@ void endRefusedRun() {
 void initStrengthenScreen() {
     equipListeners->onStrengthened = QZEquipRiseAnimation;
     equipListeners->onStrengthenRefused = endRefusedRun;
-    bindAnimationCallback("QZAutoStrongAnim", [] { strengthen(true); });
+    bindAnimationCallback("QZAutoStrongAnim", QZClickEquipAutoSelect);
 }
 
 void QZEquipRiseUICreate(std::optional<int> dynamicId) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/numbers.h"
 #include "hub/shared_widgets.h"
 #include "ui/slots.h"
 #include "ui/toolkit.h"
@@ -39,11 +40,12 @@ NodeId drawMaterialSlot(NodeId panel, size_t index, const MaterialSlot& slot) {
     return head;
 }
 
-void drawPreviewedBar(NodeId parent, Point at, double width, double fill, double preview) {
-    const ProgressBar bar = QZCreateProgress(parent, fill, {.at = at, .width = width});
+void drawPreviewedBar(NodeId parent, Point at, double width, const BarExperience& experience) {
+    const auto fraction = [&](int64_t exp) { return std::min(ratio(static_cast<double>(exp), experience.step), 1.0); };
+    const ProgressBar bar = QZCreateProgress(parent, fraction(experience.held), {.at = at, .width = width});
     CQZSpriteReSetZorder(bar.fill, 1);
     blink(QZShowProgressBarWith3Part(bar.border, "newRes/ui/upgrade/progress_preview.png", {width - barRims, 5, 7, 5},
-                                     preview, {.at = centreOf(bar.border)}));
+                                     fraction(experience.held + experience.gained), {.at = centreOf(bar.border)}));
 }
 
 void drawPreviewArrow(NodeId parent, Point at) {

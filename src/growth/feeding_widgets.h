@@ -18,8 +18,14 @@ struct MaterialSlot {
 /// One of the six slots beside the card, from 0: down the left column, then down the right one.
 NodeId drawMaterialSlot(NodeId panel, size_t index, const MaterialSlot& slot);
 
+struct BarExperience {
+    int64_t held = 0;
+    int64_t gained = 0; ///< From the chosen materials.
+    int step = 0;       ///< What fills the bar; at 0 it stays empty.
+};
+
 /// An experience bar, with a blinking one behind it that shows how far the materials would take it.
-void drawPreviewedBar(NodeId parent, Point at, double width, double fill, double preview);
+void drawPreviewedBar(NodeId parent, Point at, double width, const BarExperience& experience);
 
 /// The blinking arrow that leads from a figure to its preview.
 void drawPreviewArrow(NodeId parent, Point at);

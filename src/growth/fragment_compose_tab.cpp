@@ -25,9 +25,21 @@ bool isComposable(const FragmentStack& stack) {
     return QZGetComposeDBMeterial(stack.id).canCompose(stack.count, fragmentStore->fragment_anychip_count);
 }
 
+int universalToSpend(const FragmentStack& stack) {
+    const ComposeRow& row = QZGetComposeDBMeterial(stack.id);
+    return fragmentStore->frag_any_ship_first ? row.allowance(fragmentStore->fragment_anychip_count)
+                                              : row.universalNeeded(stack.count);
+}
+
+std::string progressText(const FragmentStack& stack) {
+    if (fragmentStore->frag_any_ship_first)
+        return NSLocalizedString("可使用万能碎片:") + std::to_string(universalToSpend(stack));
+    return formatText("%s%d/%d", NSLocalizedString("进度:"), stack.count, QZGetComposeDBMeterial(stack.id).number);
+}
+
 std::string questionFor(const FragmentStack& stack) {
     std::string question = NSLocalizedString("你是否要合成") + QZGetResConfArticleName(QZGetTargetId(stack.id));
-    if (const int universal = QZGetComposeDBMeterial(stack.id).universalNeeded(stack.count); universal > 0)
+    if (const int universal = universalToSpend(stack); universal > 0)
         question += NSLocalizedString("，消耗万能碎片*") + std::to_string(universal);
     return question;
 }
@@ -35,7 +47,8 @@ std::string questionFor(const FragmentStack& stack) {
 void QZComposeConfirm(const FragmentStack& stack) {
     const std::optional<int> keyId = QZGetComposeIndexByMaterialId(stack.id);
     if (stack.itemId && keyId)
-        lockTouchAndSend(ChipComposeRequest{.itemId = *stack.itemId, .keyId = *keyId, .flag = 0});
+        lockTouchAndSend(
+            ChipComposeRequest{.itemId = *stack.itemId, .keyId = *keyId, .flag = fragmentStore->frag_any_ship_first});
 }
 
 void QZClickComposeBut(const FragmentStack& stack) {
@@ -55,7 +68,7 @@ NodeId createRow(const FragmentStack& stack) {
     drawRowHeading(row, stack.id, {.width = plateWidth, .style = nameStyle});
     const int needed = QZGetComposeDBMeterial(stack.id).number;
     QZDrawScollCellName(
-        row, formatText("%s%d/%d", NSLocalizedString("进度:"), stack.count, needed),
+        row, progressText(stack),
         {.at = progressAt, .width = plateWidth, .style = stack.count < needed ? shortStyle : completeStyle});
     _uiCreatePicture(row, isComposable(stack) ? public_pic::can_combine : "newRes/tips/weijiqi.png", {.at = stateAt});
     QZGuideRegTargetWithObjId(row, {GuidePrefix::fragment, stack.id});

@@ -45,6 +45,11 @@ void showView(View view) {
         drawComposeList(screen->panel, stacks);
 }
 
+void redrawComposeList() {
+    if (const View view = screen->frag_click_view; view == View::cards || view == View::equipment)
+        showView(view);
+}
+
 void QZClickFragTab(int tab) {
     showView(static_cast<View>(tab));
 }
@@ -58,8 +63,7 @@ void QZMsgComposeResult(const ChipComposeReply& reply) {
     if (!acceptReply(reply.result))
         return;
     QZMsgBoxCreateWithString("合成成功");
-    if (const View view = screen->frag_click_view; view == View::cards || view == View::equipment)
-        showView(view);
+    redrawComposeList();
 }
 
 void QZFragSellResult(const ChipSellReply& reply) {
@@ -88,4 +92,9 @@ void QZCreateFragment() {
                .onTab = QZClickFragTab,
                .onBack = QZClickCloseFrag});
     showView(View::cards);
+}
+
+void QZClickFragBox() {
+    fragmentStore->frag_any_ship_first = !fragmentStore->frag_any_ship_first;
+    redrawComposeList();
 }

@@ -5,3 +5,6 @@ void initFragmentScreen();
 
 /// Opens the fragment screen on its card fragments. Nothing while it is shown.
 void QZCreateFragment();
+
+/// Switches between spending universal fragments last and first, and relabels the rows that are shown.
+void QZClickFragBox();

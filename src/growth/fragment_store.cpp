@@ -7,6 +7,9 @@
 #include "cards/card_sort.h"
 #include "core/network.h"
 #include "core/player.h"
+#include "data/card_formulas.h"
+#include "data/row_search.h"
+#include "data/tables/cardlv.h"
 #include "protocol/messages/chip.h"
 
 GameState<FragmentStore> fragmentStore;
@@ -110,4 +113,17 @@ int QZGetTargetId(int TMId) {
 
 int QZGetMaterialId(int TMId) {
     return meskar_compose.byTarget(TMId).material.id;
+}
+
+int QZGetSeparateAnychipNum(int TMId) {
+    return columnOr(meskar_cardlv.cardstar.find(QZGetCardDataStar(TMId)), &CardStarRow::anychip, 0);
+}
+
+std::vector<RoleCard> QZSelectSeparate(std::vector<RoleCard> info) {
+    std::erase_if(info, [](const RoleCard& card) { return QZGetSeparateAnychipNum(card.id) <= 0; });
+    return info;
+}
+
+bool QZSeparateSort(const RoleCard& a, const RoleCard& b) {
+    return !a.isTeam && b.isTeam;
 }

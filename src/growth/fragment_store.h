@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/game_state.h"
+#include "cards/card_store.h"
 #include "data/tables/compose.h"
 
 // The fragments that the player owns. The login query fills the store and the server's pushes keep it current.
@@ -23,6 +24,8 @@ struct FragmentStore {
     std::vector<FragmentStack> fragment_data;
     /// The universal fragments, which stand in for card and equipment fragments alike.
     int fragment_anychip_count = 0;
+    /// Whether composing spends as many of those as it may, and not as few. No control sets it at present.
+    bool frag_any_ship_first = false;
 };
 
 extern GameState<FragmentStore> fragmentStore;
@@ -44,3 +47,12 @@ std::optional<int> QZGetComposeIndexByMaterialId(int TMId);
 /// The template that a fragment makes, and the fragment that makes a template.
 int QZGetTargetId(int TMId);
 int QZGetMaterialId(int TMId);
+
+// Separating a card into universal fragments, which no screen offers at present.
+
+/// What a card of that template would give.
+int QZGetSeparateAnychipNum(int TMId);
+/// Those of the cards that would give any.
+std::vector<RoleCard> QZSelectSeparate(std::vector<RoleCard> info);
+/// The order of such a list: the cards that are in no team first.
+bool QZSeparateSort(const RoleCard& a, const RoleCard& b);

@@ -29,8 +29,9 @@ CardSortKey pickerKey(const CardEntry& entry) {
 
 /// A card, or one unit of a pill, that the list has not taken yet.
 bool isLeft(const LevelUpMaterial& material, const MaterialList& list) {
-    const int owned = material.type() == CardType::role ? 1 : QZGetItemCardCount(material.id);
-    return std::ranges::count(list, material) < owned;
+    if (material.type() == CardType::role)
+        return std::ranges::find(list, material) == list.end();
+    return QZGetItemCount(list, material.id) < QZGetItemCardCount(material.id);
 }
 
 } // namespace

@@ -115,10 +115,8 @@ void drawExperience(NodeId totalsBox, const RoleCard& card) {
     drawTotal(totalsBox, TotalsPlace::topRight, "下级需要经验：", int64_t{step} - card.exp);
     drawTotal(totalsBox, TotalsPlace::bottomRight, "满级需要经验：", expToLevelCap(card));
 
-    const bool capped = isAtLevelCap(card);
-    const auto fraction = [step](int64_t exp) { return std::min(ratio(static_cast<double>(exp), step), 1.0); };
-    drawPreviewedBar(tab->content, barAt, barWidth, fraction(capped ? step : card.exp),
-                     capped ? 0 : fraction(card.exp + gained));
+    drawPreviewedBar(tab->content, barAt, barWidth,
+                     {.held = isAtLevelCap(card) ? step : card.exp, .gained = gained, .step = step});
 }
 
 /// Draws all that depends on the main card and its materials.

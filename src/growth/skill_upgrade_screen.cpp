@@ -153,8 +153,7 @@ void drawFigures(NodeId box, const RoleCard& card, int64_t gained) {
                preview(strengthText));
 
     const int step = QZGetCardSkillUpExpSrcLvToDesLv(card.skillLevel, card.skillLevel + 1);
-    const auto fraction = [step](int64_t exp) { return std::min(ratio(static_cast<double>(exp), step), 1.0); };
-    drawPreviewedBar(box, barAt, barWidth, fraction(card.skillExp), fraction(card.skillExp + gained));
+    drawPreviewedBar(box, barAt, barWidth, {.held = card.skillExp, .gained = gained, .step = step});
 }
 
 void drawTotals(NodeId box, const RoleCard& card, int64_t gained) {
@@ -191,14 +190,17 @@ void drawContent() {
     drawSlots(card != nullptr);
     drawButtons(card && skillBarrier(card->id, card->skillLevel) == SkillBarrier::none);
     const NodeId totalsBox = createTotalsBox(content);
+    const NodeId figuresBox = _uiCreateScale9SpriteP(content, public_pic::trans_black1, figuresSize, {.at = figuresAt});
     if (!card) {
+        drawFigure(figuresBox, levelY, NSLocalizedString("等级:") + "--", {});
+        drawFigure(figuresBox, coefficientY, NSLocalizedString("技能系数:") + "--", {});
+        drawPreviewedBar(figuresBox, barAt, barWidth, {});
         _uiCreateCentredLabel(totalsBox, "选择一名武将，研读兵书以提升主动技能", textStyle);
         return;
     }
     screen->snapshot = *card;
     const int64_t gained = QZGetRollExp(screen->skillUpgradeItemInfo);
     const NodeId namePlate = _uiCreatePicture(content, public_pic::title_box, {.at = skillNameAt});
-    const NodeId figuresBox = _uiCreateScale9SpriteP(content, public_pic::trans_black1, figuresSize, {.at = figuresAt});
     _uiCreateCentredLabel(namePlate, QZGetCardSkillName(card->id), nameStyle);
     drawFigures(figuresBox, *card, gained);
     drawTotals(totalsBox, *card, gained);

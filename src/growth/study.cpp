@@ -1,6 +1,6 @@
 #include "growth/study.h"
 
-#include <map>
+#include <algorithm>
 #include <utility>
 
 #include "cards/card_lookups.h"
@@ -92,19 +92,21 @@ void QZClickGetRoll() {
     QZNetSendProt(StudiesCollectRequest{});
 }
 
+void BookCollection::add(const ItemRow& item) {
+    if (item.isJunkBook()) {
+        ++junkCount;
+        junkSilver += item.sell;
+    } else if (item.type == ItemType::skillBook) {
+        auto stack = std::ranges::lower_bound(books, item.id, std::greater{}, &ItemStack::id);
+        if (stack == books.end() || stack->id != item.id)
+            stack = books.insert(stack, {item.id, 0});
+        ++stack->count;
+    }
+}
+
 BookCollection sortOutBooks(const std::vector<int>& rewards) {
     BookCollection collection;
-    std::map<int, int, std::greater<>> counts;
-    for (const int id : rewards) {
-        const ItemRow& item = QZGetItemCardDB(id);
-        if (item.isJunkBook()) {
-            ++collection.junkCount;
-            collection.junkSilver += item.sell;
-        } else if (item.type == ItemType::skillBook) {
-            ++counts[id];
-        }
-    }
-    for (const auto& [id, count] : counts)
-        collection.books.push_back({id, count});
+    for (const int id : rewards)
+        collection.add(QZGetItemCardDB(id));
     return collection;
 }

@@ -5,6 +5,7 @@
 
 #include "base/game_state.h"
 #include "cards/item_store.h"
+#include "data/tables/item.h"
 
 // Studying with the four tutors, which earns skill books. The books wait on a shelf until they are collected.
 
@@ -36,7 +37,10 @@ struct BookCollection {
     std::vector<ItemStack> books; ///< The highest id first.
     int junkCount = 0;
     int64_t junkSilver = 0;
+
+    /// Counts one more; whatever is no book is left out.
+    void add(const ItemRow& item);
 };
 
-/// Leaves out whatever is no book.
+/// The collection of these items.
 BookCollection sortOutBooks(const std::vector<int>& rewards);

@@ -39,8 +39,8 @@ constexpr double gainWidth = 108;
 constexpr double skillCaptionRight = 250;
 constexpr double skillLevelRight = 290;
 
-constexpr int valueStyle = 3;
-constexpr int gainStyle = 13;
+constexpr int valueStyle = 2;
+constexpr int gainStyle = 12;
 constexpr int skillNameStyle = 15;
 
 constexpr std::string_view context = "卡牌升级";

@@ -40,6 +40,12 @@ NodeId createFrame(NodeId parent, std::string_view frame, const ItemCardOptions&
     return card;
 }
 
+/// A piece's card-sized picture has the file name of its icon.
+std::string equipPicture(int id) {
+    const std::string icon = QZGetResConfIconPath(id);
+    return "res/card/equip/" + icon.substr(icon.rfind('/') + 1);
+}
+
 } // namespace
 
 NodeId QZCharCardCreate(NodeId parent, int cardId, const CardOptions& options) {
@@ -61,7 +67,7 @@ NodeId QZItemCardCreate(NodeId parent, int id, const ItemCardOptions& options) {
     const CardFramePaths paths = QZCharCardGetFramePath(id);
     const NodeId card = createFrame(parent, paths.frame, options);
     addRibbon(card, paths.ribbon);
-    _uiCreatePicture(card, isEquipId(id) ? QZGetResConfIconPath(id) : QZGetItemPic(id),
+    _uiCreatePicture(card, isEquipId(id) ? equipPicture(id) : QZGetItemPic(id),
                      {.at = centreOf(card) + itemPictureLift, .z = 2});
     addStarCount(card, id, itemStarAt, 100);
     if (const auto& mask = QZGetItemMaskTable(id); mask.size() > 1)

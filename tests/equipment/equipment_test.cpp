@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 
 #include "cards/equip_lookups.h"
@@ -28,9 +26,7 @@
 #include "protocol/messages/error.h"
 #include "server/frame/context.h"
 #include "server/model/economy.h"
-#include "support/journey.h"
-#include "support/screen.h"
-#include "support/test_game.h"
+#include "support/veteran_test.h"
 
 namespace {
 
@@ -39,24 +35,16 @@ constexpr int militiaBlade = 3011;
 constexpr int tigerHelmet = 3041;
 constexpr int tigerAxe = 3051;
 constexpr int peerlessCrown = 3161;
+constexpr int peerlessBell = 3181;
 constexpr int firstPet = 5001;
 
 using Ids = std::vector<int>;
 
-class Equipment : public testing::Test {
+class Equipment : public VeteranTest {
 protected:
-    TestGame game{server::StartingSave::Veteran};
+    Equipment() : VeteranTest("equipment") {}
+
     const int hero = QZGetTeamCardHeaderDynamicId(1).value();
-
-    void play(std::string_view script) {
-        playJourney(game, script, "equipment");
-        requireAllMedia(game);
-    }
-
-    void edit(const std::function<void(server::Context&)>& change) {
-        game.server().editPlayer(game.player().charId, change);
-        game.settle();
-    }
 
     static ProtEquip piece(int TMId) {
         const std::vector<ProtEquip> all = QZGetEquipDataTable();
@@ -224,7 +212,9 @@ TEST_F(Equipment, SuitLinesFollowWhatTheWearerHasOnAtAnyRank) {
     EXPECT_EQ(active(alone.parts), 1);
     EXPECT_EQ(active(alone.bonuses), 0);
     const SuitLines paired =
-        describeSuit(tigerHelmet, {{.TMId = tigerHelmet}, {.TMId = QZGetEquipNextTMId(tigerAxe).value()}}).value();
+        describeSuit(tigerHelmet,
+                     {{.TMId = tigerHelmet}, {.TMId = peerlessBell}, {.TMId = QZGetEquipNextTMId(tigerAxe).value()}})
+            .value();
     EXPECT_EQ(active(paired.parts), 2);
     EXPECT_EQ(active(paired.bonuses), 1);
     EXPECT_FALSE(describeSuit(militiaCap));
@@ -349,6 +339,30 @@ TEST_F(Equipment, RankUpNeedsTheWearersStarsAndShowsOnTheWearer) {
     // The reply alone must do it too: the server need not push the piece.
     game.push(EquipRankUpReply{.newEquipTmdId = tigerAxe, .upEquipDynamicId = blade, .result = 0});
     EXPECT_EQ(templatesWornBy(hero), Ids{tigerAxe});
+}
+
+TEST_F(Equipment, EveryRankUpRaisesAnUnstrengthenedPiece) {
+    for (const EquipExtendRow& row : meskar_equip.equipextend) {
+        if (row.target) {
+            EXPECT_GT(QZGetCardDataEquipMainAttrNameAndValueOnTMId(row.target->id, 1).at(0).value,
+                      QZGetCardDataEquipMainAttrNameAndValueOnTMId(row.id, 1).at(0).value)
+                << row.id;
+        }
+    }
+}
+
+TEST_F(Equipment, FeedingAPieceConsumesItsMaterialsOnlyOnSuccess) {
+    const int cap = piece(militiaCap).dynamicId;
+    const int blade = piece(militiaBlade).dynamicId;
+    QZEquipCacheUpgrade(cap, {blade});
+    play("tap \"确定\"\nserver stall");
+    EXPECT_EQ(game.sent<EquipLevelUpRequest>().at(0).equipCardStr, std::to_string(blade) + "|");
+    EXPECT_TRUE(QZEquipCacheGetEquip(blade));
+
+    QZEquipCacheUpgrade(cap, {blade});
+    QZProtGetHandler(EquipLevelUpReply::protId)(EquipLevelUpReply{.upEquipDynamicId = cap, .result = 1, .lv = 3});
+    EXPECT_EQ(piece(militiaCap).lv, 3);
+    EXPECT_FALSE(QZEquipCacheGetEquip(blade));
 }
 
 TEST_F(Equipment, APieceThatHasLeftTheCacheReadsAsNone) {

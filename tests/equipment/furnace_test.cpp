@@ -1,32 +1,27 @@
-#include <gtest/gtest.h>
-
 #include "base/format.h"
 #include "core/feature_ids.h"
 #include "core/player.h"
+#include "equipment/equip_messages.h"
 #include "equipment/furnace/furnace_messages.h"
 #include "equipment/furnace/furnace_state.h"
 #include "equipment/furnace/older_select_screen.h"
 #include "equipment/furnace/rebirth_screens.h"
 #include "equipment/furnace/refine_screen.h"
+#include "growth/fragment_store.h"
 #include "host/bridge/clock.h"
 #include "hub/red_dots.h"
 #include "protocol/messages/stove.h"
 #include "server/frame/context.h"
-#include "support/journey.h"
-#include "support/screen.h"
-#include "support/test_game.h"
+#include "support/veteran_test.h"
 #include "ui/toolkit.h"
 
 namespace {
 
-class Furnace : public testing::Test {
+class Furnace : public VeteranTest {
 protected:
-    void TearDown() override { requireAllMedia(game); }
-    void play(std::string_view script) { playJourney(game, script, "furnace"); }
+    Furnace() : VeteranTest("furnace") {}
 
     static std::vector<FurnaceRow> cards() { return QZPublicGetFurnaceSeletList(FurnaceKind::cards); }
-
-    TestGame game{server::StartingSave::Veteran};
 };
 
 TEST_F(Furnace, SparesCardsThatAreInUseAndQuickAddSparesGoodOnes) {
@@ -46,13 +41,12 @@ TEST_F(Furnace, SparesCardsThatAreInUseAndQuickAddSparesGoodOnes) {
 TEST_F(Furnace, PaysWhatItPreviewsAndAsksBeforeTakingAGoodCard) {
     const int goodCard = QZGetCardNextTMId(cards().back().TMId).value();
     std::vector<int> ids = {cards().front().dynamicId};
-    game.server().editPlayer(game.player().charId, [&](server::Context& context) {
+    edit([&](server::Context& context) {
         server::Card& card = context.player.addCard(QZGetCardNextTMId(goodCard).value());
         card.level = 20;
         card.exp = 7;
         ids.push_back(card.id);
     });
-    game.settle();
     FurnaceMainFunc::enter(FurnaceKind::cards, ids);
     const FurnaceYield preview = QZPublicGetFurnaceSelectDropCount(ids);
     const int64_t silver = QZGetGlobalCharMoney();
@@ -62,6 +56,43 @@ TEST_F(Furnace, PaysWhatItPreviewsAndAsksBeforeTakingAGoodCard) {
     EXPECT_EQ(game.sent<RefineRequest>().at(0).cardid, formatText("%d|%d|", ids[0], ids[1]));
     EXPECT_EQ(QZGetGlobalCharMoney(), silver + preview.backGold);
     EXPECT_FALSE(findRoleCard(ids[1]));
+}
+
+TEST_F(Furnace, SixTicksLockTheOtherRowsUntilOneIsTakenBack) {
+    FurnaceMainFunc::enter();
+    play(R"(tap "添加装备"
+            tap 140 690
+            drag 320 300 320 600
+            not tap "虎贲兵符"
+            see newRes/np/lockIcon.png
+            tap "虎贲战斧"
+            not see newRes/np/lockIcon.png
+            tap "虎贲兵符"
+            not tap "虎贲战斧"
+            tap "确认"
+            see "虎贲兵符")");
+    EXPECT_EQ(FurnacePublicNO->selectIds.size(), 6u);
+}
+
+TEST_F(Furnace, PaysTheStonesThatItPreviewsForAStrengthenedPiece) {
+    const int id = QZPublicGetFurnaceSeletList(FurnaceKind::equipment).front().dynamicId;
+    edit([id](server::Context& context) { context.player.findEquip(id)->level = 4; });
+    const int stones = QZGetStrongStoneCount();
+    FurnaceMainFunc::enter(FurnaceKind::equipment, {id});
+    const int64_t preview = QZPublicGetFurnaceSelectDropCount({id}).dropCount;
+    EXPECT_EQ(preview, 10 + 3 + 4 + 5);
+    play("tap newRes/nb/word/lianhua1.png");
+    EXPECT_EQ(QZGetStrongStoneCount(), stones + preview);
+}
+
+TEST_F(Furnace, TheShopAlwaysSellsUniversalFragments) {
+    const int held = fragmentStore->fragment_anychip_count;
+    FurnaceNetFunc::sEnterShop();
+    play(R"(drag 320 300 320 660
+            shot universal
+            tap "兑换" near "万能碎片*5"
+            tap "确定")");
+    EXPECT_EQ(fragmentStore->fragment_anychip_count, held + 5);
 }
 
 TEST_F(Furnace, ARefineWithOneBadIdTakesNothing) {

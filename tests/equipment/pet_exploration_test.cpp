@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "base/format.h"
 #include "data/pet_grid.h"
 #include "equipment/pets/chest_effect.h"
@@ -7,17 +5,17 @@
 #include "equipment/pets/pet_state.h"
 #include "server/equipment/pet_regions.h"
 #include "server/equipment/pet_souls.h"
-#include "support/journey.h"
-#include "support/screen.h"
-#include "support/test_game.h"
+#include "support/veteran_test.h"
 #include "ui/toolkit.h"
 
 namespace {
 
 constexpr int region = 1;
 
-class PetRegion : public testing::Test {
+class PetRegion : public VeteranTest {
 protected:
+    PetRegion() : VeteranTest("pets") {}
+
     /// Enters a region whose cells are all empty, with the role in the middle.
     void SetUp() override {
         edit([](server::Context& context) {
@@ -27,13 +25,7 @@ protected:
         });
         enter();
     }
-    void TearDown() override { requireAllMedia(game); }
 
-    void play(std::string_view script) { playJourney(game, script, "pets"); }
-    void edit(const std::function<void(server::Context&)>& change) {
-        game.server().editPlayer(game.player().charId, change);
-        game.settle();
-    }
     void enter() {
         QZPetDataSetRegionName("东海龙渊");
         PetNetFunc::sEnter(region);
@@ -48,8 +40,6 @@ protected:
         });
         tapCell(cell);
     }
-
-    TestGame game{server::StartingSave::Veteran};
 };
 
 TEST(PetGridCells, NeighboursDoNotWrap) {
@@ -98,8 +88,8 @@ TEST_F(PetRegion, TenTracesLeadToThePetWhoseSoulsComposeIt) {
     tapCell(12);
     play("wait 560\nshot intro\nsent 101 {\"moduleId\": 5, \"targetId\": 38001}\nsee \"10个\" within 180000\nshot "
          "result");
-    play("tap \"关闭\"\nscreen 7005\nshot gathering\nsee \"获得灵宠\"\nwait 1200\nshot new_pet\ntap 320 100");
-    play("not see \"获得灵宠\"\nsee \"主城\"");
+    play("tap \"关闭\"\nscreen 7005\nshot gathering\nsee \"获得圣兽\"\nwait 1200\nshot new_pet\ntap 320 100");
+    play("not see \"获得圣兽\"\nsee \"主城\"");
     EXPECT_EQ(QZGetPetSoulCount(region), 5);
     EXPECT_EQ(QZGetPetTraceCount(region), 0);
 

@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "core/network.h"
 #include "core/player.h"
 #include "data/errcode.h"
 #include "equipment/equip_cache.h"
+#include "growth/fragment_screen.h"
 #include "growth/fragment_store.h"
 #include "growth/growth_test.h"
 #include "protocol/messages/chip.h"
@@ -72,6 +75,27 @@ TEST_F(Fragments, ComposingTakesWhatTheQuestionNamesAndARefusalNothing) {
     QZRequestFragInfo();
     game.step();
     EXPECT_EQ(stored(), (std::vector<FragmentStack>{{second, second, 76}}));
+}
+
+TEST_F(Fragments, UniversalFirstSpendsTheWholeAllowance) {
+    own({{first, 80}}, 30);
+    play("open 17");
+    QZClickFragBox();
+    play(R"(tap "可使用万能碎片:30"
+            see "消耗万能碎片*30"
+            tap "确定"
+            sent 31003 {"flag": 1}
+            see "合成成功")");
+    EXPECT_EQ(stored(), (std::vector<FragmentStack>{{first, first, 30}}));
+    EXPECT_EQ(universal(), 0);
+}
+
+TEST_F(Fragments, OnlyCardsOfManyStarsCouldBeSeparated) {
+    const RoleCard spare{.id = QZGetTargetId(first)};
+    std::vector<RoleCard> cards = QZSelectSeparate({leader, {.id = role_card_min_id}, spare});
+    std::ranges::stable_sort(cards, QZSeparateSort);
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(cards[0].id, spare.id);
 }
 
 TEST_F(Fragments, AFullEquipmentBagBlocksCardsToo) {

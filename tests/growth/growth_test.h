@@ -1,23 +1,13 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include "cards/card_store.h"
 #include "cards/team_roster.h"
 #include "server/model/economy.h"
-#include "support/journey.h"
-#include "support/screen.h"
-#include "support/test_game.h"
+#include "support/veteran_test.h"
 
-/// A veteran at the hub, whose save the test can change on the server.
-class GrowthTest : public testing::Test {
+class GrowthTest : public VeteranTest {
 protected:
-    void TearDown() override { requireAllMedia(game); }
-
-    void edit(const std::function<void(server::Context&)>& change) {
-        game.server().editPlayer(game.player().charId, change);
-        game.step();
-    }
+    GrowthTest() : VeteranTest("growth") {}
 
     int addCard(int TMId, int level = 1, bool locked = false) {
         int dynamicId = 0;
@@ -38,8 +28,5 @@ protected:
         edit([&](server::Context& context) { context.player.profile().wallet[rewardsType::money] = amount; });
     }
 
-    void play(std::string_view script) { playJourney(game, script, "growth"); }
-
-    TestGame game{server::StartingSave::Veteran};
     const RoleCard leader = QZGetCardByDynamicId(QZGetTeamCardHeaderDynamicId(1).value_or(0));
 };

@@ -97,6 +97,17 @@ TEST_F(Skills, BooksBeyondTheShelfAreKeptAndCollected) {
     EXPECT_TRUE(studyData->rijia_study_rewards.empty());
 }
 
+TEST_F(Skills, SeveralKindsOfJunkAreSummed) {
+    ItemRow dearerJunk = QZGetItemCardDB(junk);
+    dearerJunk.id = item_card_max_id;
+    dearerJunk.sell = 250;
+    BookCollection collection = sortOutBooks({junk, junk});
+    collection.add(dearerJunk);
+    EXPECT_EQ(collection.junkCount, 3);
+    EXPECT_EQ(collection.junkSilver, 450);
+    EXPECT_TRUE(collection.books.empty());
+}
+
 TEST_F(Skills, AutoSelectTakesOwnedBooksLowestFirstAndStopsAtTheCap) {
     addItems(book1000, 9);
     addItems(book100, 2);

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include "base/numbers.h"
 #include "cards/card_lookups.h"
 #include "cards/item_store.h"
@@ -15,9 +13,6 @@
 #include "growth/upgrade_results.h"
 #include "growth/upgrade_scene.h"
 #include "server/model/economy.h"
-#include "support/journey.h"
-#include "support/screen.h"
-#include "support/test_game.h"
 #include "ui/base_anim.h"
 #include "ui/toolkit.h"
 
@@ -209,7 +204,7 @@ TEST_F(Upgrade, TheAnimationClosesOnceAndOnlyAfterTheFaceChange) {
     int closed = 0;
     const UpgradeRecord record{card_upgrade_type::skillUpgrade, leader.id, leader.dynamicId};
     QZPlayCardUpgradeAnim(record, std::vector<UpgradeMaterial>(8, {pill}), QZHandleSkillUpCallBack, [&] { ++closed; });
-    play("tap 320 480\nwait 1200\nsee \"当前等级\"\nshot skill");
+    play("tap 320 480\nwait 1200\nsee \"当前等级\"");
     EXPECT_EQ(closed, 0);
     play("tap 320 480");
     EXPECT_EQ(closed, 1);
@@ -220,6 +215,17 @@ TEST_F(Upgrade, TheAnimationClosesOnceAndOnlyAfterTheFaceChange) {
     CQZResetPopLayer();
     game.step(2000);
     EXPECT_EQ(CQZGetPopLayerChildCount(), 0);
+}
+
+TEST_F(Upgrade, EachKindOfMaterialFliesWithItsOwnPicture) {
+    using Type = UpgradeMaterial::Type;
+    QZPlayCardUpgradeAnim({.srcTMId = leader.id, .dynamicId = leader.dynamicId},
+                          {{rewardsType::honour, Type::rewardType}, {1, Type::petRegion}, {pill}}, {});
+    game.step(660);
+    saveShot(game, "growth-flight");
+    for (const std::string& picture :
+         {QZGetDropGoodsImage(rewardsType::honour), QZGetDropGoodsImagePet(1), QZGetResConfIconPath(pill)})
+        EXPECT_TRUE(isOnScreen(picture)) << picture;
 }
 
 TEST_F(Upgrade, AnUnknownMovieFallsBackButItsColumnsDoNot) {

@@ -5,7 +5,7 @@ from dataclasses import dataclass
 import roster
 
 # Reward types beyond those of drops.py.
-JADE, STONE = 13, 14
+JADE, STONE, UNIVERSAL_FRAGMENT = 13, 14, 16
 
 STAR_STONE, STAR_JADE, STAR_SEAL, STAR_CRYSTAL = 2001, 2002, 2003, 2004
 PILL_10K, PILL_50K, PILL_100K, PILL_500K, PILL_1K, PILL_3K = range(2011, 2017)

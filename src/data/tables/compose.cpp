@@ -7,7 +7,11 @@
 DEFINE_TABLE(ComposeTable, meskar_compose);
 
 bool ComposeRow::canCompose(int fragments, int universalFragments) const {
-    return int64_t{fragments} + std::min(anychip, universalFragments) >= number;
+    return int64_t{fragments} + allowance(universalFragments) >= number;
+}
+
+int ComposeRow::allowance(int universalFragments) const {
+    return std::min(anychip, universalFragments);
 }
 
 int ComposeRow::universalNeeded(int fragments) const {

@@ -23,6 +23,8 @@ struct ComposeRow : SheetRow {
 
     /// Whether the fragments held, helped out by universal ones, are enough.
     bool canCompose(int fragments, int universalFragments) const;
+    /// How many of the universal fragments held may stand in.
+    int allowance(int universalFragments) const;
     /// The universal fragments that a composition takes from a player who holds so many fragments.
     int universalNeeded(int fragments) const;
 };

@@ -19,13 +19,14 @@ constexpr Point holdingAt{340, topBarHeight / 2};
 constexpr Point jadeAt{346, topBarHeight / 2};
 constexpr double jadeWidth = 130;
 
-constexpr double panelHeight = 124;
+constexpr Point panelAt{312, 16};
+constexpr Size panelSize{public_size::header.width, 124};
 constexpr Point countdownLineAt{24, 96};
-constexpr Point freeCountAt{586, 96};
+constexpr Point freeCountAt{568, 96};
 constexpr Point limitLineAt{24, 63};
 constexpr Point priceLineAt{24, 30};
-constexpr Point refreshAt{514, 42};
-constexpr BoxBars listBars{.top = topBarHeight + 6, .bottom = panelHeight + 2};
+constexpr Point refreshAt{498, 42};
+constexpr BoxBars listBars{.top = topBarHeight + 16, .bottom = panelSize.height + 12};
 
 constexpr Point headAt{9, 57};
 constexpr Point nameAt{115, 82};
@@ -85,7 +86,8 @@ void drawTopBar(NodeId box) {
 }
 
 void drawRefreshPanel(NodeId box) {
-    const NodeId panel = FurnaceShopOBJ->Scale9 = QZCreateBottomBox(box, panelHeight);
+    const NodeId panel = FurnaceShopOBJ->Scale9 =
+        _uiCreateScale9SpriteP(box, public_pic::trans_black2, panelSize, {.at = panelAt, .anchor = Anchor::bottom});
     QZDrawLabelColors(panel,
                       {{std::string(use), textStyle},
                        {std::to_string(QZGetFurnaceShopRefreshPrice()), figureStyle},

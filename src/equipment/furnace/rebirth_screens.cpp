@@ -28,7 +28,7 @@ constexpr int textStyle = 3;
 constexpr int rulesStyle = 7;
 
 constexpr double headerHeight = 64;
-constexpr Size listSize{public_size::slider.width, c_ScorllH - headerHeight - 6};
+constexpr Size listSize{public_size::slider.width, c_ScorllH - headerHeight - 14};
 
 constexpr const char* infoIcons[] = {figure_pic::level, figure_pic::life, figure_pic::attack};
 

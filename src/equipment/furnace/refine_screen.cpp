@@ -24,6 +24,7 @@ constexpr int overSlotZ = 10;
 
 constexpr Point yieldBoxAt{312, 140};
 constexpr Size yieldBoxSize{560, 60};
+constexpr int invitationStyle = 2;
 constexpr Point addCardsAt{108, 60};
 constexpr Point refineAt{312, 60};
 constexpr Point addEquipmentAt{516, 60};
@@ -100,6 +101,12 @@ void drawEle(Screen& screen) {
     drawButtons(screen.box);
 }
 
+NodeId drawDrop(NodeId descBox, const std::vector<int>& ids) {
+    if (ids.empty())
+        return _uiCreateCentredLabel(descBox, RefiningFurnaceStr::invitation, invitationStyle);
+    return _uiCreateSummaryLine(descBox, yieldLine(FurnacePublicNO->selectType, ids), {.at = centreOf(descBox)});
+}
+
 NodeId drawInSlot(NodeId slot, const FurnaceRow& row) {
     HeadOptions options{.at = centreOf(slot), .z = overSlotZ};
     if (FurnacePublicNO->selectType == FurnaceKind::cards)
@@ -142,8 +149,7 @@ void FurnaceMainFunc::drawSelect() {
     for (const NodeId node : screen.shown)
         QZRenderDeleteSpriteOnId(node);
     const std::vector<int>& ids = FurnacePublicNO->selectIds;
-    screen.shown = {_uiCreateSummaryLine(screen.descBox, yieldLine(FurnacePublicNO->selectType, ids),
-                                         {.at = centreOf(screen.descBox)})};
+    screen.shown = {drawDrop(screen.descBox, ids)};
     for (size_t index = 0; index < std::min(ids.size(), screen.selectButtons.size()); ++index) {
         if (const FurnaceRow* row = findFurnaceRow(ids[index]))
             screen.shown.push_back(drawInSlot(screen.selectButtons[index], *row));

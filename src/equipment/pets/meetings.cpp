@@ -15,6 +15,9 @@
 
 namespace {
 
+/// On top of the reward box, which opens with it.
+constexpr Point chestAt{320, 630};
+
 void fight(PetBattleIntro intro, int target) {
     // A battle whose push never comes must not show the result of the one before.
     PetPublicNO->battleData.reset();
@@ -51,7 +54,7 @@ void meetBox(std::string_view contents) {
     for (const std::vector<int>& record : splitIntRecords(contents, 3))
         drops.push_back(
             {.type = record[0], .id = record[1] == 0 ? std::nullopt : std::optional(record[1]), .count = record[2]});
-    QZPetEffectBoxCreate(std::move(drops));
+    QZPetEffectBoxCreate(std::move(drops), {.at = chestAt});
 }
 
 void meetDoor() {

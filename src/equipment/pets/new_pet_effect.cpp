@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int maskOpacity = 215;
+constexpr int maskOpacity = 235;
 constexpr Point petAt{320, 510};
 constexpr Point soulOffsets[] = {{0, 260}, {220, 130}, {220, -130}, {0, -260}, {-220, -130}, {-220, 130}};
 constexpr double soulScale = 0.5;
@@ -23,7 +23,6 @@ constexpr double petScale = 1.5;
 constexpr double petGrowth = 0.3;
 constexpr double raysTurnSeconds = 12;
 constexpr int nameStyle = 4;
-constexpr int promptStyle = 3;
 
 std::string pictureOfPet(int petId) {
     const std::optional<int> region = regionOfPet(petId);
@@ -44,7 +43,7 @@ void reveal(NodeId root, int petId) {
     const NodeId catcher = QZStandbyCreate();
     CQZAddSpriteToSprite(root, catcher);
     QZStandbySetSelector(catcher, [root] { QZRenderDeleteSpriteOnId(root); });
-    QZStandbySetActionNode(catcher, _uiCreateQZLabelTTF(root, "点击屏幕继续", promptStyle, {.at = promptAt}));
+    QZStandbySetActionNode(catcher, _uiCreatePicture(root, "newRes/uiWord/dianjijixu.png", {.at = promptAt}));
 }
 
 } // namespace

@@ -29,7 +29,9 @@ ChipComposeReply compose(Context& context, const ChipComposeRequest& request) {
     else
         require(!player.isEquipBagFull(), errcode::Chip_CharEquipBagIsFull);
 
-    const int universal = row.universalNeeded(player.fragmentCount(row.material.id));
+    const bool universalFirst = request.flag == 1;
+    const int universal = universalFirst ? row.allowance(player.amount(Currency::universalFragment))
+                                         : row.universalNeeded(player.fragmentCount(row.material.id));
     charge(context, currency(Currency::universalFragment, universal), errcode::Chip_ChipIsNotEnough);
     charge(context, goodsOf(row.material.id, row.number - universal));
     grant(context, goodsOf(row.target.id));

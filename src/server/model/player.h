@@ -15,8 +15,7 @@ namespace server {
 namespace Currency {
 constexpr int jade = FurnaceCoin::jade;
 constexpr int strongStone = FurnaceCoin::stone;
-/// Has no reward type of its own.
-constexpr int universalFragment = -1;
+constexpr int universalFragment = 16;
 } // namespace Currency
 
 inline constexpr int equipBagSize = 30;

@@ -100,10 +100,12 @@ void addFragments(Context& context, int stacksOfEachKind) {
 /// The first rank of each piece, in table order.
 void addEquipment(Player& player, int count) {
     std::vector<int> templates;
-    std::set<int> pieces;
+    std::set<int> higherRanks;
     for (const EquipExtendRow& row : meskar_equip.equipextend) {
-        if (isEquipId(row.id) && pieces.insert(row.equip).second)
+        if (isEquipId(row.id) && !higherRanks.contains(row.id))
             templates.push_back(row.id);
+        if (row.target)
+            higherRanks.insert(row.target->id);
     }
     for (int i = 0; i < count; ++i)
         player.addEquip(templates[i % templates.size()]);

@@ -100,7 +100,7 @@ def add_stars(tables):
 
 def source_of(card):
     if card in roster.beasts:
-        return "灵宠探索"
+        return "圣兽探索"
     if card in roster.troops:
         return "征战关卡、友情抽卡"
     chapters = [chapter.name for chapter in CHAPTERS if chapter.prize == card.name]

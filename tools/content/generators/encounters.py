@@ -25,7 +25,7 @@ def add_pet_regions(tables):
         tables.add("meskar_activity.activityinstance", region, name=name, openLevel=level, power=0,
                    activityinstancegroup=PET_GROUP, monsterGroup=[group])
     first_level = PET_REGIONS[0][1]
-    tables.add("meskar_activity.activityinstancegroup", PET_GROUP, name="灵宠探索", visibleLevel=first_level - 5,
+    tables.add("meskar_activity.activityinstancegroup", PET_GROUP, name="圣兽探索", visibleLevel=first_level - 5,
                intoLevel=first_level, instance=list(range(1, len(PET_REGIONS) + 1)))
 
 

@@ -14,7 +14,8 @@ PARTS = {
 }
 # Suit pieces also carry one of these, by part.
 EXTRAS = {HEAD: HIT, WEAPON: CRITICAL, AMULET: FATAL, CLOTHES: DODGE}
-GROWTH_PER_RANK = 0.35
+# Each rank has a base row of its own, since the level-1 value stands there.
+BASES_PER_RANK, GAIN_PER_RANK = 100, 0.25
 # What leads a name at each rank; the screens put the level behind it.
 RANK_MARKS = ["", "真·", "神·"]
 
@@ -35,17 +36,18 @@ MAX_STAR, LEVELS_PER_STAR = 12, 10
 
 def add_piece(tables, outfit, part, name):
     picture, attribute, share, growth = PARTS[part]
-    base, value = outfit.first_base + part - 1, int(outfit.attack * share)
-    tables.add("meskar_equip.equip", base, name=name, desc=outfit.pieces[name], part=part,
-               suit=outfit.suit or None, sell=outfit.sell, mainProperty=[[attribute, value]],
-               potential=outfit.potential, starLimit=1,
-               additionProperty=[[EXTRAS[part], 2 * outfit.potential]] if outfit.suit else [])
     for rank in range(RANKS):
+        base = outfit.first_base + part - 1 + BASES_PER_RANK * rank
+        value = int(outfit.attack * share * (1 + GAIN_PER_RANK * rank))
+        tables.add("meskar_equip.equip", base, name=RANK_MARKS[rank] + name, desc=outfit.pieces[name], part=part,
+                   suit=outfit.suit or None, sell=outfit.sell * (1 + rank), mainProperty=[[attribute, value]],
+                   potential=outfit.potential, starLimit=1,
+                   additionProperty=[[EXTRAS[part], 2 * outfit.potential]] if outfit.suit else [])
         rank_up = {}
         if rank + 1 < RANKS:
             rank_up = {"target": [EQUIP, outfit.template(part, rank + 1)],
                        "material": [[ITEM, POTENTIALS[outfit.potential][0]]] * (2 + 2 * rank)}
-        per_level = max(1 + rank, round(value * growth * (1 + GROWTH_PER_RANK * rank)))
+        per_level = max(1 + rank, round(value * growth))
         tables.add("meskar_equip.equipextend", outfit.template(part, rank), equip=base, star=outfit.star + rank,
                    quality=outfit.quality + (rank == RANKS - 1), coeffcient=[[attribute, per_level]], **rank_up)
         tables.add("meskar_resconf.equip", outfit.template(part, rank), name=RANK_MARKS[rank] + name,

@@ -58,10 +58,11 @@ def add_faction_pools(tables):
 
 
 def add_furnace_goods(tables):
-    """In the order of meskar_shopmystery.shop: 24 kinds of fragment, dearest first, and then supplies."""
+    """In the order of meskar_shopmystery.shop: 24 kinds of fragment, dearest first, supplies, and universal fragments."""
     heroes = sorted(roster.famous, key=lambda hero: -roster.RATINGS[hero.rating])[:24]
     wares = [goods(ids.card_fragment(hero), FURNACE_FRAGMENTS) for hero in heroes]
     wares += [goods(item, count) for item, count in FURNACE_SUPPLIES]
+    wares.append(currency(ids.UNIVERSAL_FRAGMENT, FURNACE_FRAGMENTS))
     for drop_id, ware in enumerate(wares, FIRST_FURNACE_DROP):
         tables.drop(drop_id, "神秘商店", ware)
 
