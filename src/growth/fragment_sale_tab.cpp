@@ -96,13 +96,17 @@ void drawRow(NodeId row, size_t index) {
 
 void QZCreateFragSell(NodeId root, NodeId panel, std::vector<FragmentStack> stacks) {
     *tab = {.stacks = std::move(stacks)};
-    // The box lies on another layer, and must not outlive the choice that it asks about.
-    CQZsetNodeDestructor(panel, [] { QZRenderDeleteSpriteOnId(tab->frag_sell_box); });
     tab->picker = _uiCreatePicker(panel, {.rowCount = tab->stacks.size(),
                                           .drawRow = drawRow,
                                           .onTap = [](size_t index) { tab->frag_sell_flag.toggle(index); },
                                           .markOf = [](size_t index) { return tab->frag_sell_flag.markOf(index); },
                                           .bar = {.root = root, .summary = summary, .onConfirm = QZFragClickSell},
                                           .list = {.onPage = [](int page) { tab->frag_now_page = page; }}});
-    _uiCreateTickButtons(panel, "newRes/nb/label/quanxuanbenye.png", QZClickFragAllSell, QZClickFragAllSellCancel);
+    const TickButtons buttons = _uiCreateTickButtons(CQZSpriteGetParent(panel), "newRes/nb/label/quanxuanbenye.png",
+                                                     QZClickFragAllSell, QZClickFragAllSellCancel);
+    // These lie outside the panel, and must not outlive the choice that they are about.
+    CQZsetNodeDestructor(panel, [buttons] {
+        for (const NodeId node : {buttons.tick, buttons.untick, tab->frag_sell_box})
+            QZRenderDeleteSpriteOnId(node);
+    });
 }
