@@ -1,6 +1,7 @@
 #include <set>
 
 #include "base/format.h"
+#include "battle/banners.h"
 #include "battle/characters.h"
 #include "battle/hud.h"
 #include "battle/numbers.h"
@@ -314,6 +315,21 @@ TEST_F(ReplayTest, TheResultFramesSlideToTheCentre) {
         EXPECT_EQ(isOnScreen("战斗失败"), !won);
         saveShot(game, won ? "battle-win-frame" : "battle-lose-frame");
         CQZSpriteDelete(frame.box);
+    }
+    requireAllMedia(game);
+}
+
+TEST_F(ReplayTest, TheResultBannerLeavesTheBattleWhenItEnds) {
+    for (const bool won : {true, false}) {
+        begin(everyBranch(false));
+        game.step(3000);
+        globalBat->globalBatStartPlayAction = false;
+        QZBatAnimWinBlinkCreate(0);
+        QZBatAnimResultCreate(won);
+        game.step(600);
+        EXPECT_TRUE(isOnScreen(won ? "胜利" : "战败"));
+        saveShot(game, won ? "battle-win-banner" : "battle-lose-banner");
+        EXPECT_TRUE(game.runUntil([] { return !globalBat->underway; }));
     }
     requireAllMedia(game);
 }

@@ -100,7 +100,7 @@ def add_floor_drop(tables, floor):
 def add_milestone_drops(tables, floor):
     step = floor // MILESTONE - 1
     first = tables.drop(FIRST_CLEAR_DROP + step, f"首通{floor}层", goods(suit_of(floor).template(step % 4 + 1)),
-                        currency(DIAMOND, 10 * floor))
+                        currency(DIAMOND, 10 * floor), currency(SILVER, 1000 * floor))
     income = tables.drop(OCCUPATION_DROP + step, f"占领{floor}层", currency(SILVER, 40 * floor))
     return {"firstReward": first, "occupiedReward": income}
 
