@@ -14,6 +14,8 @@ constexpr int runs = 3;
 constexpr size_t framesBetweenTaps = 25;
 constexpr size_t mostFrames = 20'000;
 
+constexpr const char* resultButton = "newRes/nb/word/zaizhan.png";
+
 /// A full team against the three groups of a late stage.
 constexpr const char* toBattle = R"(
     player veteran
@@ -46,7 +48,7 @@ Run watchBattle() {
     playJourney(game, toBattle);
     timeDrawing(game);
     Run frames;
-    while (!isOnScreen("再战")) {
+    do {
         if (frames.size() == mostFrames)
             throw std::runtime_error("the battle was not won");
         // A story waits for taps.
@@ -55,7 +57,7 @@ Run watchBattle() {
         const Stopwatch stopwatch(game);
         game.step();
         frames.push_back({stopwatch.client(), timeDrawing(game), timeDrawing(game)});
-    }
+    } while (!isOnScreen(resultButton));
     frames.pop_back(); // That one built the result screen.
     return frames;
 }

@@ -100,8 +100,8 @@ class Compositor {
 public:
     Compositor(Paint paint, bool opaqueSource)
         : grey_(paint.grey), additive_(paint.blend == Blend::Additive),
-          tinted_(paint.tint != Paint{}.tint || paint.opacity != Paint{}.opacity),
-          copies_(opaqueSource && paint == Paint{}) {
+          tinted_(paint.tint != Paint{}.tint || paint.opacity != Paint{}.opacity), plain_(paint == Paint{}),
+          copies_(opaqueSource && plain_) {
         const Lanes opacity = Lanes{} + asWeight<uint16_t>(paint.opacity);
         const Channels colour = scaled(split(Quad{} + (paint.tint | opaqueBlack)), {opacity, opacity});
         weights_ = {asWeight(colour.redBlue), asWeight(colour.alphaGreen)};
@@ -115,9 +115,13 @@ public:
         }
         const Compositor local = *this; // Stores to the target cannot alias a copy, so it stays in registers.
         int x = 0;
-        for (; x + quadSize <= count; x += quadSize)
-            if (const Quad above = loadQuad(source + x); !isZero(above))
+        for (; x + quadSize <= count; x += quadSize) {
+            const Quad above = loadQuad(source + x);
+            if (local.plain_ && isZero(~above & opaqueBlack))
+                storeQuad(target + x, above);
+            else if (!isZero(above))
                 storeQuad(target + x, local.lay(above, loadQuad(target + x)));
+        }
         for (; x < count; ++x)
             target[x] = local.lay(Quad{source[x]}, Quad{target[x]})[0];
     }
@@ -136,6 +140,7 @@ private:
     bool grey_;
     bool additive_;
     bool tinted_;
+    bool plain_;
     bool copies_;
     Channels weights_{};
 };
