@@ -1,5 +1,7 @@
 #include "core/handshake.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
@@ -8,22 +10,44 @@
 #include "core/login_state.h"
 #include "core/net_client.h"
 #include "core/network.h"
+#include "core/reconnect.h"
+#include "core/scheduler.h"
 #include "data/errcode.h"
 #include "host/bridge/boxes.h"
 #include "host/bridge/clock.h"
 #include "host/bridge/http.h"
 #include "host/bridge/kits.h"
 #include "host/bridge/layers.h"
+#include "host/bridge/storage.h"
 #include "host/bridge/system.h"
 #include "protocol/messages/character.h"
 #include "protocol/messages/gateway.h"
 #include "protocol/messages/heartbeat.h"
+#include "protocol/messages/name.h"
 #include "protocol/messages/version.h"
 
 namespace {
 
 /// From a completed connect until the game start.
 GameState<bool> isHandshaking;
+
+/// All that the server takes from a link that has no character yet.
+constexpr int handshakeMessages[] = {
+    ClientInfoRequest::protId, ServerListRequest::protId, SelectServerRequest::protId,
+    VersionRequest::protId,    CharListMessage::protId,   HeartbeatRequest::protId,
+    RandNameRequest::protId,   CharCreateMessage::protId, CharSelectMessage::protId,
+};
+
+constexpr double firstHubWithinMs = 15000;
+
+/// Only the reply to one of the first queries builds the hub. A refusal in its place ends the reply timer's wait, and
+/// would leave the player before the start picture for good.
+void awaitFirstHub() {
+    QZScheduleRegister(firstHubWithinMs, 1, [fd = loginGlobals->globalFd] {
+        if (CQZGetSceneTypeFlag() == 0 && loginGlobals->globalFd == fd && !loginGlobals->IfReconnectioning)
+            QZDisconnectionHandler(Disconnect::showNotice);
+    });
+}
 
 /// The start button does nothing while a link is open, and a reconnect has no login screen at all.
 void letPlayerTryAgain() {
@@ -139,6 +163,10 @@ void MsgNetOnConnect(int fd) {
     QZNetSendProt(ServerListRequest{});
 }
 
+bool isTooEarlyToSend(int protId) {
+    return loginGlobals->IfReconnectioning && std::ranges::count(handshakeMessages, protId) == 0;
+}
+
 bool abandonHandshake(int errorCode) {
     if (!*isHandshaking)
         return false;
@@ -168,4 +196,5 @@ void QZDoSomethingWhenGameStart() {
     CQZSendServerSelected(servername);
     CQZSendEnterGame(servername, servername, loginGlobals->globalCharId, loginGlobals->globalCharName);
     runSteps(coreHooks->firstQueries);
+    awaitFirstHub();
 }

@@ -9,6 +9,10 @@ void initHandshake();
 /// Starts the handshake on a connection that has just come up.
 void MsgNetOnConnect(int fd);
 
+/// Whether a reconnect is under way and the message is no part of it. The screens and their timers go on meanwhile,
+/// and the server's refusal of their requests would end the login.
+bool isTooEarlyToSend(int protId);
+
 /// Gives up a login that has not reached the game start, and tells the player the server's error. False, and nothing
 /// is done, once the game has started.
 bool abandonHandshake(int errorCode);

@@ -75,8 +75,10 @@ void receive() {
         lose(Disconnect::reconnectAtOnce);
         return;
     }
-    // The handshake sends its next step from a handler, behind the busy indicator: that step is still awaited.
-    const bool handshakeGoesOn = net->sendCount != sendsBefore && CQZIsRequestRunning();
+    // The handshake sends its next step from a handler: that step is still awaited. The waiting box may have taken
+    // the busy indicator's place.
+    const bool isLoggingIn = CQZIsRequestRunning() || loginGlobals->IfReconnectioning;
+    const bool handshakeGoesOn = net->sendCount != sendsBefore && isLoggingIn;
     net->heardSinceSend = !handshakeGoesOn;
 }
 
@@ -100,7 +102,7 @@ void runReplyTimer() {
 
 /// The bytes of a message that can go out now.
 std::optional<std::string> encodeForSending(MessageView prot, int connectionField) {
-    if (!net->isConnected) {
+    if (!net->isConnected || isTooEarlyToSend(prot.protId())) {
         logInfo("不存在接收和发送队列中 {}", prot.protId());
         return std::nullopt;
     }

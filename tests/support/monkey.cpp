@@ -39,6 +39,8 @@ constexpr int hourMs = 3'600'000;
 /// A monkey is poor at signing in; after so many taps outside the game it is let in again.
 constexpr int mostTapsOutside = 80;
 constexpr size_t mostLevelsAtOnce = 5;
+/// No two battles are alike.
+constexpr double battleReward = 1;
 constexpr double cityMargin = 20;
 constexpr size_t actionsRemembered = 25;
 
@@ -125,8 +127,7 @@ private:
         if (host::platform::exitRequested() || tapsOutside_ > mostTapsOutside)
             enter();
         const Move move = waitForMove();
-        // On the way home the server behaves, so that a reconnect does not pass for a way out.
-        if (options_.faults && !watch_.wantsHome() && oneIn(20))
+        if (options_.faults && !watch_.suspectsDeadEnd() && oneIn(20))
             causeFault();
         act(move);
         pause();
@@ -206,7 +207,7 @@ private:
 
     /// What no screen invites.
     void misbehave(Point onSomething) {
-        if (oneIn(15)) {
+        if (oneIn(15) && !watch_.suspectsDeadEnd()) {
             note("back");
             if (!host::scene::backPressed())
                 host::platform::pressBackKey();
@@ -293,7 +294,10 @@ private:
         const bool isNew = report_.screenTypes.insert(static_cast<int>(type)).second;
         if (std::exchange(screenType_, type) != type) {
             curiosity_.notice(fmt::format("screen {}", static_cast<int>(type)));
-            report_.battles += type == QZSceneType::battle;
+            if (type == QZSceneType::battle) {
+                ++report_.battles;
+                curiosity_.reward(battleReward);
+            }
         }
         // Drawing costs as much as dozens of taps.
         if (isNew || oneIn(150))

@@ -128,7 +128,11 @@ void Curiosity::made(const Move& move) {
 }
 
 void Curiosity::notice(const std::string& event) {
-    latestSurprise_ = std::max(latestSurprise_, 1.0 / ++events_[event]);
+    reward(1.0 / ++events_[event]);
+}
+
+void Curiosity::reward(double surprise) {
+    latestSurprise_ = std::max(latestSurprise_, surprise);
 }
 
 void Curiosity::learn(double bestWorthNow) {

@@ -35,6 +35,8 @@ public:
     void made(const Move& move);
     /// The latest move has brought something about, such as a request; the rarer that is, the more the move gains.
     void notice(const std::string& event);
+    /// The latest move gains at least this much; 1 is as much as something never seen before.
+    void reward(double surprise);
     /// What comes next is not the latest move's doing.
     void loseThread() { latest_ = nullptr; }
 

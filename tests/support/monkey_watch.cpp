@@ -8,10 +8,13 @@
 #include "host/scene/inspect.h"
 #include "support/screen.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
+constexpr int longStay = 25;
 constexpr int actionsBeforeHomesick = 250;
 /// Enough for a tutorial, or the longest battle and all the pop-ups that follow it.
 constexpr int mostActionsAway = actionsBeforeHomesick + 600;
@@ -47,7 +50,13 @@ bool Watch::wantsHome() const {
     return actionsAway_ > actionsBeforeHomesick;
 }
 
+bool Watch::suspectsDeadEnd() const {
+    return wantsHome() || std::min(actionsOnScreen_, actionsAway_) > longStay;
+}
+
 void Watch::check() {
+    const QZSceneType screen = QZGameGetNowSceneType();
+    actionsOnScreen_ = std::exchange(screen_, screen) == screen ? actionsOnScreen_ + 1 : 0;
     if (!loggedError_.empty())
         throw std::runtime_error("an error was logged: " + loggedError_);
     if (isHome()) {

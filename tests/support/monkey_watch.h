@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/scene_types.h"
 #include "host/bridge/types.h"
 
 #include <cstddef>
@@ -25,6 +26,8 @@ public:
     void check();
     /// Whether it is time to show that the hub can still be reached.
     bool wantsHome() const;
+    /// Whether the game may be stuck, so that no reconnect or restart must come to its rescue.
+    bool suspectsDeadEnd() const;
     /// The game has been started afresh, which is no proof of a way home, but ends the search for one.
     void restarted() { actionsAway_ = 0; }
 
@@ -33,5 +36,7 @@ private:
 
     std::string loggedError_;
     int actionsAway_ = 0;
+    QZSceneType screen_ = QZSceneType::none;
+    int actionsOnScreen_ = 0;
     std::optional<size_t> firstNodesAtHome_;
 };

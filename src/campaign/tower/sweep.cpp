@@ -8,7 +8,6 @@
 #include "campaign/tower/tower_floors.h"
 #include "campaign/tower/tower_messages.h"
 #include "campaign/tower/tower_model.h"
-#include "core/login_state.h"
 #include "core/network.h"
 #include "host/bridge/clock.h"
 #include "ui/errors.h"
@@ -23,8 +22,7 @@ void QZPveSaodangSchedule(int64_t sysTick) {
         QZClearPveSaodangSchedule();
         return;
     }
-    const bool isDue = sweep.time <= CQZUtilGetServerTime() && !loginGlobals->IfReconnectioning;
-    if (isDue && std::exchange(sweep.pveSaodangNetFlag, false))
+    if (sweep.time <= CQZUtilGetServerTime() && std::exchange(sweep.pveSaodangNetFlag, false))
         QZNetSendProt(SweepFloorRequest{});
     animateSweepLabel(sweep.nextFloor, sysTick);
 }
