@@ -136,6 +136,16 @@ private:
         takeStock();
         requireAllMedia(game_);
         watch_.check();
+        if (oneIn(2))
+            waitForQueuedPopup();
+    }
+
+    void waitForQueuedPopup() {
+        for (int waited = 0; isPopupOverdue(); waited += waitingStepMs) {
+            if (waited > stuckAfterMs)
+                throw std::runtime_error("the pop-up queue is blocked");
+            game_.stepCoarsely(waitingStepMs, longFrameMs);
+        }
     }
 
     Move waitForMove() {

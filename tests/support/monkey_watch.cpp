@@ -21,6 +21,11 @@ constexpr int mostActionsAway = actionsBeforeHomesick + 600;
 /// Buildings open, and effects and floating texts come and go.
 constexpr size_t mostNodesGained = 400;
 
+bool isHubUncovered() {
+    return QZGameGetNowSceneType() == QZSceneType::menuScene && QZSceneIsClear() && !CQZIsRequestRunning() &&
+           homeButton();
+}
+
 } // namespace
 
 std::optional<Point> homeButton() {
@@ -28,8 +33,11 @@ std::optional<Point> homeButton() {
 }
 
 bool isHome() {
-    return QZGameGetNowSceneType() == QZSceneType::menuScene && QZSceneIsClear() && isPopupQueueEmpty() &&
-           !CQZIsRequestRunning() && homeButton();
+    return isPopupQueueEmpty() && isHubUncovered();
+}
+
+bool isPopupOverdue() {
+    return !isPopupQueueEmpty() && isHubUncovered();
 }
 
 Watch::Watch() {

@@ -13,6 +13,9 @@ std::optional<Point> homeButton();
 /// Whether the hub is shown, with nothing over it, no tutorial in charge and no pop-up waiting.
 bool isHome();
 
+/// Whether the pop-up queue holds something although the hub lies uncovered. That is right only for a short while.
+bool isPopupOverdue();
+
 /// Notices what a player would report although nothing has crashed, and throws std::runtime_error.
 class Watch {
 public:
