@@ -29,7 +29,7 @@ bool isHubUncovered() {
 } // namespace
 
 std::optional<Point> homeButton() {
-    return tapPointOf(Target{.name = "主城"});
+    return tapPointOf(Target{.name = "res/icon/menuButton/menu_button_s_1.png"});
 }
 
 bool isHome() {
