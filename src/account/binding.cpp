@@ -12,6 +12,8 @@
 #include "protocol/messages/account_bind.h"
 #include "ui/toolkit.h"
 
+#include <utility>
+
 namespace {
 
 constexpr const char* TextQL = "绑定账号后，在更换设备或不小心删除游戏后可继承原有数据";

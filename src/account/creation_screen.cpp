@@ -1,6 +1,7 @@
 #include "account/creation_screen.h"
 
 #include <array>
+#include <utility>
 
 #include "account/input_checks.h"
 #include "account/login_pictures.h"

@@ -9,6 +9,8 @@
 #include "host/bridge/focus.h"
 #include "host/bridge/scene.h"
 
+#include <utility>
+
 namespace {
 
 struct Step {

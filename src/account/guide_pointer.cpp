@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "data/tables/guide.h"
 #include "ui/toolkit.h"

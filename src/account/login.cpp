@@ -64,7 +64,7 @@ Credentials takeAwaited(ConnectType kind) {
     const auto found = std::ranges::find(*awaited, kind, &AwaitedReply::kind);
     if (found == awaited->end())
         return recordedCredentials();
-    const Credentials credentials = found->credentials;
+    Credentials credentials = std::move(found->credentials);
     awaited->erase(found);
     return credentials;
 }

@@ -76,7 +76,7 @@ void wireCampaign(ToolkitHooks& hooks) {
 void wireRequests(ToolkitHooks& hooks) {
     hooks.buyBagPlaces = [] { notBuiltYet("shop"); };
     hooks.QZShopSendBuyVP = [] { notBuiltYet("shop"); };
-    hooks.check_serial_number_cs = [](const std::string&, Callback) { notBuiltYet("social"); };
+    hooks.check_serial_number_cs = [](const std::string&, const Callback&) { notBuiltYet("social"); };
     hooks.refreshHeroLadder = [] { notBuiltYet("arena"); };
     hooks.sGetGuildList = [] { notBuiltYet("guild"); };
     hooks.sGetGuildData = [](bool) { notBuiltYet("guild"); };

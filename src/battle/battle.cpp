@@ -20,6 +20,8 @@
 #include "host/bridge/sound.h"
 #include "ui/pictures.h"
 
+#include <utility>
+
 namespace {
 
 constexpr double enemyEntranceDelayMs = 300;

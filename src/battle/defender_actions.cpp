@@ -1,6 +1,7 @@
 #include "battle/defender_actions.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/log.h"
 #include "base/numbers.h"

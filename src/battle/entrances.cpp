@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <set>
+#include <utility>
 
 #include "battle/battle_movie.h"
 #include "battle/battle_state.h"

@@ -1,6 +1,7 @@
 #include "battle/opening_buffs.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/log.h"
 #include "battle/battle_movie.h"

@@ -7,6 +7,8 @@
 #include "core/network.h"
 #include "core/player.h"
 
+#include <utility>
+
 GameState<BattleRecord> batRecord;
 
 namespace {

@@ -1,6 +1,7 @@
 #include "battle/replay.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "battle/banners.h"
 #include "battle/battle_flow.h"

@@ -9,7 +9,7 @@ Picker CardBagFrame::showList(PickerOptions options) const {
     const std::string total =
         formatText("%s%d/%d", NSLocalizedString("总数："), options.rowCount, QZGetCardBagLimitCount());
     options.list.pageSize = CellNumber;
-    const Picker picker = _uiCreatePicker(box, std::move(options));
+    Picker picker = _uiCreatePicker(box, std::move(options));
     _uiDrawListCorner(picker.list, total);
     return picker;
 }

@@ -13,13 +13,6 @@ void returnToAssistFriends() {
     openYouLayerForDeque(UIdequetypeTable::helper, QZReturnHelper);
 }
 
-void startArenaBattle(bool skip) {
-    if (skip)
-        notBuiltYet("arena"); // DuelNetFunc::sGetBattleResult, of DuelPublicNO's battleCharInfo
-    else
-        notBuiltYet("arena"); // clear DuelNetFunc::sGetBattleResultCall, then QZBatEnter(2, that opponent)
-}
-
 } // namespace
 
 void startModeBattle(int kind, bool skip) {
@@ -34,7 +27,7 @@ void startModeBattle(int kind, bool skip) {
         notBuiltYet("activities"); // activity_func::start_battle
         break;
     case FormationKind::arena:
-        startArenaBattle(skip);
+        notBuiltYet("arena"); // DuelNetFunc::sGetBattleResult when skipped, else QZBatEnter
         break;
     case FormationKind::heroLadder:
         notBuiltYet("arena"); // clear HeroNetFunc::sBattleResultCall, then QZBatEnter(6, HeroMainLogicNO's selectChar)
@@ -68,10 +61,8 @@ void returnToMode(int kind, bool hasHelper) {
             notBuiltYet("activities"); // QZEnterSubTimingActivity
         break;
     case FormationKind::arena:
-        notBuiltYet("arena"); // DuelNetFunc::sEnter
-        break;
     case FormationKind::heroLadder:
-        notBuiltYet("arena"); // HeroNetFunc::sEnter
+        notBuiltYet("arena"); // DuelNetFunc::sEnter or HeroNetFunc::sEnter
         break;
     case FormationKind::towerClimb:
     case FormationKind::towerOccupy:

@@ -1,6 +1,7 @@
 #include "core/handshake.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/log.h"
 #include "base/numbers.h"

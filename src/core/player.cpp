@@ -1,6 +1,7 @@
 #include "core/player.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/durations.h"
 #include "base/numbers.h"

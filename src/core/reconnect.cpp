@@ -20,6 +20,8 @@
 #include "host/bridge/system.h"
 #include "protocol/messages/heartbeat.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int delay_Tag = -123456;

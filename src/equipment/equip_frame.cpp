@@ -35,7 +35,7 @@ Frame replaceFrame(QZSceneType screen, const FrameOptions& options) {
     // Only the type is wanted: every screen is drawn on the scene's own root.
     QZRenderDeleteSpriteOnId(QZCreateSceneNodeWithType(screen, {.bReset = false}));
     QZRenderDeleteSpriteOnId(scene->outlineBorderId);
-    const Frame frame = QZGuildPublicFunc::drawBox(scene->equipVar_interfaceId, options);
+    Frame frame = QZGuildPublicFunc::drawBox(scene->equipVar_interfaceId, options);
     CQZSpriteSwallowTouches(frame.box);
     scene->outlineBorderId = frame.box;
     return frame;
@@ -61,7 +61,7 @@ bool isEquipSceneOpen() {
 }
 
 Frame QZEquipPuiblicUICreate(QZSceneType screen, EquipTab current) {
-    const Frame frame =
+    Frame frame =
         replaceFrame(screen, {.tabs = {"newRes/nb/label/equip_wear.png", "newRes/nb/label/equip_strengthen.png",
                                        "newRes/nb/label/equip_rank_up.png", "newRes/nb/label/equip_overview.png"},
                               .current = static_cast<int>(current),

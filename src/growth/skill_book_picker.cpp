@@ -56,7 +56,7 @@ void drawRow(NodeId row, size_t index) {
 
 } // namespace
 
-void QZCreateCheckTabUI(std::function<void(BookList)> click_event_tab, const BookList& chosen) {
+void QZCreateCheckTabUI(const std::function<void(BookList)>& click_event_tab, const BookList& chosen) {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::tabCheckCardUI);
     if (!root)
         return;

@@ -11,7 +11,7 @@
 void QZCreateCheckCardUI(std::function<void(int dynamicId)> click_event, Callback onBack);
 
 /// Lists every owned book, with `chosen` ticked. Confirming hands over the ticked ones, and going back `chosen`.
-void QZCreateCheckTabUI(std::function<void(BookList)> click_event_tab, const BookList& chosen);
+void QZCreateCheckTabUI(const std::function<void(BookList)>& click_event_tab, const BookList& chosen);
 
 /// Tells that a skill is at the highest level.
 void showSkillCapBox();

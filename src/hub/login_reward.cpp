@@ -1,6 +1,7 @@
 #include "hub/login_reward.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/numbers.h"
 #include "base/text.h"

@@ -49,7 +49,7 @@ struct StandIn::Parts {
     AccountGateway account;
 };
 
-StandIn::StandIn(StandInOptions options) : parts_(std::make_unique<Parts>(options)) {}
+StandIn::StandIn(const StandInOptions& options) : parts_(std::make_unique<Parts>(options)) {}
 
 StandIn::~StandIn() = default;
 

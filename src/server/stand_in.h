@@ -63,7 +63,7 @@ struct AccountRequest {
 /// after start(), or inside poll(). It loads the game tables when it first needs them.
 class StandIn {
 public:
-    explicit StandIn(StandInOptions options = {});
+    explicit StandIn(const StandInOptions& options = {});
     ~StandIn();
 
     /// Serves on a thread of its own until destruction.

@@ -28,7 +28,7 @@ struct ToolkitHooks {
 
     // Friends, hero ladder and guild
     /// Sends a gift code, and calls back when the server accepts it.
-    Slot<void(const std::string& code, Callback onAccepted)> check_serial_number_cs;
+    Slot<void(const std::string& code, const Callback& onAccepted)> check_serial_number_cs;
     /// Asks for the ladder's list again and redraws it.
     Slot<void()> refreshHeroLadder;
     Slot<void()> sGetGuildList;

@@ -76,7 +76,7 @@ void _uiDrawListCorner(NodeId view, std::string_view text) {
     _uiCreateCentredLabel(corner, text, cornerTextStyle);
 }
 
-NodeId QZUICreateBothwaySlideWin(NodeId box, Pages pages, PageBuilder builder, const BothwayOptions& options) {
+NodeId QZUICreateBothwaySlideWin(NodeId box, Pages pages, const PageBuilder& builder, const BothwayOptions& options) {
     const double footer = options.showIndex || options.cornerText ? pageFooterHeight : 0;
     const NodeId window =
         QZCreateTwoDirectionSlideByBox(box, pages, builder, {options.bars.top, options.bars.bottom + footer});
@@ -94,7 +94,7 @@ std::vector<NodeId> QZUICreateBothwayCurPage(NodeId window, size_t rowCount, std
     const auto emptyRow = [&onTap](size_t row) {
         return onTap ? _uiCreateRow([onTap, row] { onTap(row); }) : _uiCreateRow();
     };
-    const std::vector<NodeId> rows = buildRows(emptyRow, 0, rowCount);
+    std::vector<NodeId> rows = buildRows(emptyRow, 0, rowCount);
     _uiStackRows(QZGetTurnPageSlideSprite(window), rows, bothwayRows);
     return rows;
 }

@@ -57,7 +57,8 @@ struct BothwayOptions {
 };
 
 /// A paged window that fills a box. The builder also runs now, for the first page.
-NodeId QZUICreateBothwaySlideWin(NodeId box, Pages pages, PageBuilder builder, const BothwayOptions& options = {});
+NodeId QZUICreateBothwaySlideWin(NodeId box, Pages pages, const PageBuilder& builder,
+                                 const BothwayOptions& options = {});
 
 /// Fills such a window's current page with empty rows to draw on, and returns them. With a handler the rows are
 /// buttons that report their place on the page, from 0.

@@ -77,8 +77,7 @@ void addCheckBox(PickerState& state, NodeId row, size_t index) {
     showMark(state.options, state.page.back());
 }
 
-/// Takes its own share of the state, since the tap may remove the row whose handler holds one.
-void tapRow(std::shared_ptr<PickerState> state, size_t index) {
+void tapRow(const std::shared_ptr<PickerState>& state, size_t index) {
     state->options.onTap(index);
     refresh(*state);
 }

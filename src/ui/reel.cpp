@@ -73,7 +73,8 @@ void QZRollPlateMachineUpdate(int64_t tick) {
 void addLabels(NodeId view, const std::vector<std::string>& texts) {
     const Point centre = centreOf(view);
     const LabelStyle style{labelSize, LabelStyle(3).colour};
-    double y = centre.y - static_cast<double>(texts.size() / 2) * labelSpacing;
+    const size_t labelsBelow = texts.size() / 2;
+    double y = centre.y - static_cast<double>(labelsBelow) * labelSpacing;
     reel->centreLine = centre.y;
     reel->bottomBound = y;
     for (const std::string& text : texts) {

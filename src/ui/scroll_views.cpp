@@ -112,7 +112,7 @@ NodeId QZCreateTwoDirectionSlideByBox(NodeId box, Pages pages, PageBuilder build
     return QZCreateTurnPageSlide(box, size, pages, std::move(builder), {borders.left, bars.bottom + borders.bottom});
 }
 
-NodeId QZDrawScollPageN(NodeId parent, Pages pages, PageBuilder builder, const PageViewOptions& options) {
+NodeId QZDrawScollPageN(NodeId parent, Pages pages, const PageBuilder& builder, const PageViewOptions& options) {
     const double footer = options.showIndex ? pageFooterHeight : 0;
     const NodeId view = QZCreateTurnPageSlide(parent, {options.size.width, options.size.height - footer}, pages,
                                               builder, options.at + Point{0, footer});

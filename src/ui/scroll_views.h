@@ -112,4 +112,4 @@ struct PageViewOptions {
 };
 
 /// A paged view of the standard panel with its index box. The builder also runs now, for the first page.
-NodeId QZDrawScollPageN(NodeId parent, Pages pages, PageBuilder builder, const PageViewOptions& options = {});
+NodeId QZDrawScollPageN(NodeId parent, Pages pages, const PageBuilder& builder, const PageViewOptions& options = {});

@@ -47,7 +47,7 @@ std::string hashEntry(const Entry& entry, const Dependencies& dependencies, cons
     for (const auto& layer : entry.layers) {
         text += '\n' + layer.name;
         for (const auto& [key, value] : layer.arguments)
-            text += '\t' + key + '=' + value;
+            text.append("\t").append(key).append("=").append(value);
     }
     for (const auto& name : dependencies)
         text += fmt::format(" {:x}", recipe.hashSource(name));

@@ -26,10 +26,12 @@ constexpr TableEntry tableEntry(std::string_view name) {
 }
 
 /// Defines the table that a header declares as `extern const Type& name;`. Also name it in table_list.h.
+// NOLINTBEGIN(bugprone-macro-parentheses): `name` is being declared
 #define DEFINE_TABLE(Type, name)                                                                                       \
     static Type name##_storage;                                                                                        \
     const Type& name = name##_storage;                                                                                 \
     extern const TableEntry name##_entry = tableEntry<name##_storage>(#name)
+// NOLINTEND(bugprone-macro-parentheses)
 
 /// Rejects the cell unless the id is a key of the target. The ids 0 and -1 name nothing, and pass.
 void checkId(const SheetIndex& sheet, int row, std::string_view column, int id, const SheetIndex& target);

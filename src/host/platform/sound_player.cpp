@@ -5,8 +5,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <algorithm>
 #include <filesystem>
 #include <map>
+#include <utility>
 
 namespace host {
 

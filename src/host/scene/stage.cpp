@@ -4,6 +4,7 @@
 #include "host/scene/geometry.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace host {
 

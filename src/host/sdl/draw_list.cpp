@@ -1,6 +1,7 @@
 #include "host/sdl/draw_list.h"
 
 #include <algorithm>
+#include <span>
 
 namespace host {
 

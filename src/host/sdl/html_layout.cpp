@@ -123,11 +123,11 @@ private:
         return {1.0 * place.x, -1.0 * place.y - place.height, 1.0 * place.width, 1.0 * place.height};
     }
 
-    static Paint paintOf(litehtml::web_color colour) {
+    static Paint paintOf(const litehtml::web_color& colour) {
         return {.tint = static_cast<Rgb>(colour.red << 16 | colour.green << 8 | colour.blue), .opacity = colour.alpha};
     }
 
-    void fill(const position& place, litehtml::web_color colour) {
+    void fill(const position& place, const litehtml::web_color& colour) {
         canvas_->fill(boxOf(place), transform_, paintOf(colour));
     }
 

@@ -3,6 +3,8 @@
 #include "host/platform/platform.h"
 #include "host/scene/driver.h"
 
+#include <utility>
+
 namespace host {
 
 namespace {

@@ -10,6 +10,7 @@
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
 #include <freetype/ftoutln.h>
+#include <utility>
 
 namespace host {
 

@@ -4,6 +4,7 @@
 #include "host/scene/stage.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace host;
 

@@ -7,6 +7,7 @@
 #include "host/widgets/text_layout.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace host {
 

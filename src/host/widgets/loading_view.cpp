@@ -5,6 +5,8 @@
 #include "host/bridge/scene.h"
 #include "host/scene/stage.h"
 
+#include <utility>
+
 using namespace host;
 
 namespace {

@@ -4,6 +4,7 @@
 #include "host/widgets/scroll_view.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace host;
 

@@ -146,7 +146,7 @@ private:
             return '\0';
         }
         const auto byte = takeByte();
-        return byte == '"' || byte == '\\' || byte == '\n' ? byte : std::nullopt;
+        return byte && (*byte == '"' || *byte == '\\' || *byte == '\n') ? byte : std::nullopt;
     }
 
     std::optional<char> takeByte() {

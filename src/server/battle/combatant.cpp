@@ -30,7 +30,7 @@ bool isInFront(const Combatant* combatant) {
 }
 
 /// The row asked for, or the other one when nobody stands in it.
-Targets rowOf(Targets living, bool front) {
+Targets rowOf(const Targets& living, bool front) {
     Targets row = living;
     std::erase_if(row, [front](const Combatant* target) { return isInFront(target) != front; });
     return row.empty() ? living : row;

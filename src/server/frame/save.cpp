@@ -15,7 +15,7 @@ Save::Texts Save::changes() const {
     return changed;
 }
 
-void Save::commit(Texts changes) {
+void Save::commit(Texts&& changes) {
     if (!changes.empty())
         ++revision_;
     for (auto& [name, text] : changes)

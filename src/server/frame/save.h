@@ -41,7 +41,7 @@ public:
     /// The sections that differ from their committed text.
     Texts changes() const;
     /// Takes the result of changes() as committed.
-    void commit(Texts changes);
+    void commit(Texts&& changes);
     /// Goes back to what was committed.
     void rollBack();
     /// Takes these texts as committed, in place of all that it held.
