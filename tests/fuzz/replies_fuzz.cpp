@@ -10,6 +10,12 @@
 #include "core/player.h"
 #include "fuzz_target.h"
 #include "host/bridge/layers.h"
+#include "protocol/messages/character.h"
+#include "protocol/messages/function_open.h"
+#include "protocol/messages/gateway.h"
+#include "protocol/messages/guide.h"
+#include "protocol/messages/instance.h"
+#include "protocol/messages/version.h"
 #include "protocol/registry.h"
 #include "spoiler/spoiler.h"
 #include "support/journey.h"
@@ -23,6 +29,24 @@ constexpr int stepMs = 100;
 constexpr int pauseMs = 300;
 constexpr int64_t longestPlayMs = 400'000;
 constexpr size_t mostTries = 12;
+
+/// A lie in one of these keeps a journey from its first screen, so they are mostly left true.
+constexpr std::array gates = {ServerListReply::protId, VersionReply::protId, CharListMessage::protId, CharSelectMessage::protId, OpenFeaturesReply::protId, MenuSwitchesReply::protId, GuideProgressReply::protId, CampaignProgressReply::protId};
+constexpr size_t gateRarity = 8;
+
+/// What happens to the server's messages on their way. A rarity of 0 leaves them honest.
+struct Lying {
+    bool swells = false;
+    uint32_t seed = 0;
+    uint32_t rarity = 0;
+
+    bool touches(int protId, Dice& dice) const {
+        Dice perId{seed, static_cast<uint32_t>(protId)};
+        if (rarity == 0 || (std::ranges::count(gates, protId) > 0 && !perId.oneIn(gateRarity)))
+            return false;
+        return swells ? perId.oneIn(2) : dice.oneIn(rarity);
+    }
+};
 
 class HostilePlay {
 public:
@@ -59,9 +83,8 @@ private:
         const std::string_view verb = word(0);
         if (verb.empty() || verb.starts_with('#') || verb == "shot" || verb == "look" || verb == "not")
             return;
-        if (verb == "spoil") {
-            spoilSeed_ = number(1);
-            spoilRarity_ = number(2);
+        if (verb == "spoil" || verb == "swell") {
+            lying_ = {.swells = verb == "swell", .seed = number(1), .rarity = number(2)};
             return;
         }
         if (verb == "player")
@@ -114,10 +137,10 @@ private:
             return message;
         spoiler_.learn(message);
         latestReplies_.push_back(message.protId());
-        Dice dice{spoilSeed_, static_cast<uint32_t>(message.protId()), arrivals_[message.protId()]++};
-        if (spoilRarity_ == 0 || !dice.oneIn(spoilRarity_))
+        Dice dice{lying_.seed, static_cast<uint32_t>(message.protId()), arrivals_[message.protId()]++};
+        if (!lying_.touches(message.protId(), dice))
             return message;
-        const AnyMessage spoiled = spoiler_.spoil(message, dice);
+        const AnyMessage spoiled = lying_.swells ? Spoiler::exaggerate(message, lying_.rarity, dice) : spoiler_.spoil(message, dice);
         logDebug("spoiled: {}", describeMessage(spoiled));
         AnyMessage& shared = QZProtGet(message.type());
         message.type().assign(shared.record(), spoiled.record());
@@ -168,8 +191,7 @@ private:
 
     Spoiler spoiler_;
     Dice strayTaps_{0};
-    uint32_t spoilSeed_ = 0;
-    uint32_t spoilRarity_ = 0;
+    Lying lying_;
     std::map<int, uint32_t> arrivals_;
     std::vector<int> handled_;
     std::vector<int> latestReplies_;

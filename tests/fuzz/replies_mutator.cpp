@@ -13,7 +13,9 @@ namespace {
 
 constexpr size_t seedCount = 1'000'000;
 constexpr size_t mostChanges = 5;
-constexpr size_t longestBurst = 10;
+constexpr size_t longestBurst = 20;
+constexpr size_t mostSwellRarity = 6;
+constexpr std::array seededVerbs = {"spoil", "swell", "forge", "cheat", "poke"};
 constexpr std::array spoilRarities = {1, 2, 3, 6, 12, 30};
 
 using Lines = std::vector<std::string>;
@@ -28,38 +30,41 @@ Lines burstOf(std::initializer_list<std::string_view> verbs, Dice& dice) {
     return lines;
 }
 
+std::string lyingLine(Dice& dice) {
+    if (dice.oneIn(2))
+        return fmt::format("{} {}", seeded("swell", dice), 1 + dice.below(mostSwellRarity));
+    return fmt::format("{} {}", seeded("spoil", dice), dice.pick(spoilRarities));
+}
+
 Lines hostileLines(Dice& dice) {
-    switch (dice.below(10)) {
-    case 0:
-    case 1:
-    case 2:
-        return {fmt::format("{} {}", seeded("spoil", dice), dice.pick(spoilRarities))};
-    case 3:
-    case 4:
-        return burstOf({"forge"}, dice);
-    case 5:
-        return burstOf({"forge", "poke"}, dice);
-    case 6:
-        return burstOf({"poke"}, dice);
-    case 7:
-        return burstOf({"cheat"}, dice);
-    case 8:
-        return {"server stall", seeded("poke", dice), seeded("forge", dice), seeded("poke", dice), "server resume"};
-    default:
-        return {dice.pick(std::array{"draw", "back", "wait 5000", "server drop", "server clock +86400"})};
-    }
+    return dice.pick(std::array<Lines, 9>{{
+        {lyingLine(dice)},
+        {lyingLine(dice)},
+        burstOf({"forge"}, dice),
+        burstOf({"forge"}, dice),
+        burstOf({"forge", "poke"}, dice),
+        burstOf({"poke"}, dice),
+        burstOf({"cheat"}, dice),
+        {"server stall", seeded("poke", dice), seeded("forge", dice), seeded("poke", dice), "server resume"},
+        {dice.pick(std::array{"draw", "draw", "back", "wait 5000", "server drop", "server clock +86400"})},
+    }});
+}
+
+/// Changes pile up until a journey strays at its first tap. This leads back to its road.
+void makeHonest(Lines& lines) {
+    std::erase_if(lines, [](const std::string& line) {
+        return std::ranges::any_of(seededVerbs, [&](const char* verb) { return line.starts_with(verb); });
+    });
 }
 
 void change(Lines& lines, Dice& dice) {
-    const auto at = lines.begin() + static_cast<ptrdiff_t>(dice.below(lines.size() + 1));
-    if (dice.oneIn(12)) {
-        lines.erase(at, lines.end());
-    } else if (dice.oneIn(12)) {
+    if (dice.oneIn(4)) {
         // Ahead of the login, so that the first queries are answered falsely too.
-        lines.insert(lines.begin(), fmt::format("{} {}", seeded("spoil", dice), 1 + dice.below(longestBurst)));
+        lines.insert(lines.begin(), lyingLine(dice));
     } else {
         const Lines added = hostileLines(dice);
-        lines.insert(at, added.begin(), added.end());
+        const size_t at = std::min(dice.below(lines.size() + lines.size() / 4 + 1), lines.size());
+        lines.insert(lines.begin() + static_cast<ptrdiff_t>(at), added.begin(), added.end());
     }
 }
 
@@ -69,6 +74,8 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max
     Dice dice{seed};
     const auto pieces = splitText({reinterpret_cast<const char*>(data), size}, '\n');
     Lines lines(pieces.begin(), pieces.end());
+    if (dice.oneIn(2))
+        makeHonest(lines);
     for (size_t left = 1 + dice.below(mostChanges); left > 0; --left)
         change(lines, dice);
 

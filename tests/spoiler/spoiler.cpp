@@ -189,6 +189,60 @@ private:
     const std::vector<int>& knownNumbers_;
 };
 
+bool namesSomething(std::string_view field) {
+    constexpr std::array marks = {"Id", "id", "ID", "result", "batch", "leader", "order", "pos", "Form", "form", "Side"};
+    return std::ranges::any_of(marks, [&](const char* mark) { return field.find(mark) != field.npos; });
+}
+
+bool isTemplateId(int id) {
+    return meskar_card.card.contains(id) || meskar_item.item.contains(id) || isEquipId(id) || isPetId(id);
+}
+
+/// Chooses the figures of one message that become extreme: whole columns of its lists and packed texts.
+class Exaggeration {
+public:
+    Exaggeration(size_t rarity, Dice& dice)
+        : rarity_(rarity), dice_(dice), extreme_(dice.oneIn(2) ? INT_MAX : dice.pick(extremeNumbers)) {}
+
+    void copy(const void* source, void* target, Fields fields) {
+        for (const FieldType& field : fields) {
+            if (field.kind == FieldKind::Number)
+                field.number(target) = !namesSomething(field.name) && isChosen(field, 0) ? extreme_ : field.number(source);
+            else if (field.kind == FieldKind::Text)
+                field.text(target) = packedText(field, field.text(source));
+            else
+                for (size_t index = 0; index < field.count(source); ++index)
+                    copy(field.element(source, index), field.append(target), field.elementFields());
+        }
+    }
+
+private:
+    bool isChosen(const FieldType& field, size_t column) {
+        return chosen_.try_emplace({&field, column}, dice_.oneIn(rarity_)).first->second;
+    }
+
+    std::string packedText(const FieldType& field, std::string_view honest) {
+        std::string text;
+        for (const std::string_view piece : splitText(honest, '|')) {
+            std::string record(piece);
+            const auto runs = numbersIn(piece);
+            // The first column is the record's key. From the back, so that the places of the others hold.
+            for (size_t column = runs.size(); column-- > 1;) {
+                const auto [start, length] = runs[column];
+                if (isChosen(field, column) && !isTemplateId(parseInt(piece.substr(start, length)).value_or(0)))
+                    record.replace(start, length, std::to_string(extreme_));
+            }
+            text += record + '|';
+        }
+        return text.substr(0, honest.ends_with('|') ? text.npos : text.size() - 1);
+    }
+
+    size_t rarity_;
+    Dice& dice_;
+    int extreme_;
+    std::map<std::pair<const FieldType*, size_t>, bool> chosen_;
+};
+
 } // namespace
 
 Dice::Dice(std::initializer_list<uint32_t> seeds) {
@@ -207,6 +261,12 @@ AnyMessage Spoiler::spoil(MessageView message, Dice& dice) const {
     const size_t rarity = 1 + dice.below(std::max<size_t>(type.fields.size(), 1));
     Attempt(dice, numbers_).copy(message.record(), spoiled.record(), type.fields, rarity);
     return encodedSize(spoiled) <= maxMessageSize ? spoiled : AnyMessage(message);
+}
+
+AnyMessage Spoiler::exaggerate(MessageView message, size_t rarity, Dice& dice) {
+    AnyMessage extreme(message.type());
+    Exaggeration(rarity, dice).copy(message.record(), extreme.record(), message.type().fields);
+    return encodedSize(extreme) <= maxMessageSize ? extreme : AnyMessage(message);
 }
 
 AnyMessage Spoiler::forge(const MessageType& type, Dice& dice) const {

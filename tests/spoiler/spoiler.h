@@ -35,6 +35,10 @@ public:
     /// A copy in which a few fields are hostile.
     AnyMessage spoil(MessageView message, Dice& dice) const;
 
+    /// A copy in which about one figure in `rarity` is extreme. What looks like an id or a result stays, so that the
+    /// game plays on and reckons with the figures.
+    static AnyMessage exaggerate(MessageView message, size_t rarity, Dice& dice);
+
     /// The latest honest message of the type, spoiled; without one, a message that is made up altogether.
     AnyMessage forge(const MessageType& type, Dice& dice) const;
 
