@@ -16,6 +16,9 @@
 #include "protocol/messages/guide.h"
 #include "protocol/messages/instance.h"
 #include "protocol/messages/version.h"
+#include "protocol/messages/login_reward.h"
+#include "protocol/messages/account_bind.h"
+#include "protocol/messages/heartbeat.h"
 #include "protocol/registry.h"
 #include "spoiler/spoiler.h"
 #include "support/journey.h"
@@ -29,10 +32,11 @@ constexpr int stepMs = 100;
 constexpr int pauseMs = 300;
 constexpr int64_t longestPlayMs = 400'000;
 constexpr size_t mostTries = 12;
+constexpr int mostMissedTaps = 2;
 
 /// A lie in one of these keeps a journey from its first screen, so they are mostly left true.
-constexpr std::array gates = {ServerListReply::protId, VersionReply::protId, CharListMessage::protId, CharSelectMessage::protId, OpenFeaturesReply::protId, MenuSwitchesReply::protId, GuideProgressReply::protId, CampaignProgressReply::protId};
-constexpr size_t gateRarity = 8;
+constexpr std::array gates = {ServerListReply::protId, VersionReply::protId, CharListMessage::protId, CharSelectMessage::protId, OpenFeaturesReply::protId, MenuSwitchesReply::protId, GuideProgressReply::protId, CampaignProgressReply::protId, LoginRewardStateReply::protId, BindStateReply::protId, HeartbeatReply::protId};
+constexpr size_t gateRarity = 16;
 
 /// What happens to the server's messages on their way. A rarity of 0 leaves them honest.
 struct Lying {
@@ -102,10 +106,22 @@ private:
             poke(dice);
         else if (verb == "draw")
             game_.screen().drawScene();
-        else if (verb == "open" && !canAct())
-            return;
-        else if (!tryJourneyLine(game_, line) && verb == "tap")
+        else if (verb == "tap")
+            tap(line);
+        else if (verb != "open" || canAct())
+            tryJourneyLine(game_, line);
+    }
+
+    /// A box that the journey does not expect is confirmed away. A journey that has lost its road goes on at random.
+    void tap(std::string_view line) {
+        if (tryJourneyLine(game_, line) || (confirmBox() && tryJourneyLine(game_, line)))
+            missedTaps_ = 0;
+        else if (++missedTaps_ > mostMissedTaps)
             poke(strayTaps_);
+    }
+
+    bool confirmBox() {
+        return tryJourneyLine(game_, "tap 确定 within 0") || tryJourneyLine(game_, "tap 确认 within 0");
     }
 
     static bool canAct() { return QZGetGlobalCharLv() > 0 && CQZGetLayerTouchEnabled(); }
@@ -191,6 +207,7 @@ private:
 
     Spoiler spoiler_;
     Dice strayTaps_{0};
+    int missedTaps_ = 0;
     Lying lying_;
     std::map<int, uint32_t> arrivals_;
     std::vector<int> handled_;

@@ -190,7 +190,7 @@ private:
 };
 
 bool namesSomething(std::string_view field) {
-    constexpr std::array marks = {"Id", "id", "ID", "result", "batch", "leader", "order", "pos", "Form", "form", "Side"};
+    constexpr std::array marks = {"Id", "id", "ID", "result", "batch", "leader", "order", "pos", "Form", "form", "Side", "charLevel"};
     return std::ranges::any_of(marks, [&](const char* mark) { return field.find(mark) != field.npos; });
 }
 
