@@ -202,7 +202,7 @@ bool isTemplateId(int id) {
 class Exaggeration {
 public:
     Exaggeration(size_t rarity, Dice& dice)
-        : rarity_(rarity), dice_(dice), extreme_(dice.oneIn(2) ? INT_MAX : dice.pick(extremeNumbers)) {}
+        : rarity_(rarity), dice_(dice), extreme_(dice.pick(std::array{INT_MAX, INT_MIN, dice.pick(extremeNumbers)})) {}
 
     void copy(const void* source, void* target, Fields fields) {
         for (const FieldType& field : fields) {
