@@ -26,8 +26,8 @@ constexpr Point confirmAt{190, 66};
 
 struct Growth {
     const char* label;
-    int before;
-    int after;
+    int64_t before;
+    int64_t after;
 };
 
 struct Popup {
@@ -83,7 +83,7 @@ void QZCreateInstanceLvUp(const PlayerSnapshot& before, const PlayerSnapshot& af
 
     const int giftPower = columnOr(meskar_playerlv.playerlv.find(before.lv), &PlayerLevelRow::giftPower, 0);
     const Growth rows[] = {{"等　　级", before.lv, after.lv},
-                           {"体　　力", after.max_stamina - giftPower, after.max_stamina},
+                           {"体　　力", int64_t{after.max_stamina} - giftPower, after.max_stamina},
                            {"卡牌上限", before.max_bag, after.max_bag},
                            {"统  率  力", before.max_control, after.max_control},
                            {"好友上限", before.max_friend, after.max_friend}};

@@ -172,7 +172,7 @@ void runGains(NodeId panel, const PveResult& result) {
     const NodeId level = _uiCreateQZLabelTTF(panel, std::to_string(before.lv), 13, {.at = levelAt});
     const NodeId bar = instance_func::create_progress(panel, barAt, barWidth, before.exp_percent);
 
-    const double end = after.exp_percent + (after.lv - before.lv);
+    const double end = after.exp_percent + (static_cast<double>(after.lv) - before.lv);
     const double seconds = std::clamp((end - before.exp_percent) * secondsPerLevel, shortestRun, longestRun);
     const auto level_up = [level, highest = after.lv] {
         const int shown = parseInt(CQZQZLabelTFFGetString(level)).value_or(highest);

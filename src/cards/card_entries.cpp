@@ -7,9 +7,6 @@
 
 namespace {
 
-/// Keeps a wild count from the server from exhausting memory; no honest bag comes near it.
-constexpr int mostEntriesOfOneItem = 100'000;
-
 /// Collects the cards of a list, then its items, numbering these as it goes.
 class EntryList {
 public:

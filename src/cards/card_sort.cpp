@@ -17,8 +17,9 @@ int trueFirst(bool condition) {
     return condition ? 0 : 1;
 }
 
+/// Never below 0, so that any level from the server can be negated.
 int levelOf(const CardEntry& entry) {
-    return isRoleCardId(entry.id) ? QZGetRoleCardLevel(entry.dID).value_or(0) : 0;
+    return isRoleCardId(entry.id) ? std::max(QZGetRoleCardLevel(entry.dID).value_or(0), 0) : 0;
 }
 
 /// The last key of the orders that put the strongest first.

@@ -13,6 +13,9 @@ struct ItemStack {
     bool operator==(const ItemStack&) const = default;
 };
 
+/// Keeps a wild count from the server from exhausting memory; no honest bag comes near it.
+inline constexpr int mostEntriesOfOneItem = 100'000;
+
 /// The owned items, in the order in which they arrived.
 extern GameState<std::vector<ItemStack>> data_item_card;
 

@@ -22,7 +22,7 @@ BookList QZGetCanSkillUp(const std::vector<ItemStack>& stacks) {
     for (const ItemStack& stack : stacks) {
         const ItemRow& item = QZGetItemCardDB(stack.id);
         if (item.type == ItemType::skillBook && !item.isJunkBook())
-            books.insert(books.end(), std::max(stack.count, 0), stack.id);
+            books.insert(books.end(), std::clamp(stack.count, 0, mostEntriesOfOneItem), stack.id);
     }
     return books;
 }

@@ -138,14 +138,14 @@ void drawItemStarUp(const UpgradeRecord& record, NodeId layer) {
 
 } // namespace
 
-DigitRoll digitRollFor(int gain) {
-    const int laps = std::clamp(gain, 0, play_process_max_count);
+DigitRoll digitRollFor(int64_t gain) {
+    const int laps = std::clamp(clampToInt(gain), 0, play_process_max_count);
     return {std::min(std::max(laps, 1) * play_process_times, play_spend_max_times), laps};
 }
 
 void QZHandleCardUpCallBack(const UpgradeRecord& record, NodeId layer) {
     const RoleCard card = QZGetCardByDynamicId(record.dynamicId);
-    ResultPanel panel(layer, "newRes/uiWord/shengjichenggong.png", 4, digitRollFor(card.level - record.srcLv));
+    ResultPanel panel(layer, "newRes/uiWord/shengjichenggong.png", 4, digitRollFor(int64_t{card.level} - record.srcLv));
     panel.addBar(levelFraction(record.srcTMId, record.srcLv, record.srcExp),
                  levelFraction(card.id, card.level, card.exp));
     panel.addFigure(figure_pic::level, record.srcLv, card.level);
@@ -161,7 +161,8 @@ void QZHandleCardRenCallBack(const UpgradeRecord& record, NodeId layer) {
 
 void QZHandleSkillUpCallBack(const UpgradeRecord& record, NodeId layer) {
     const RoleCard card = QZGetCardByDynamicId(record.dynamicId);
-    ResultPanel panel(layer, "newRes/uiWord/jinengtisheng.png", 3, digitRollFor(card.skillLevel - record.srcLv));
+    ResultPanel panel(layer, "newRes/uiWord/jinengtisheng.png", 3,
+                      digitRollFor(int64_t{card.skillLevel} - record.srcLv));
     panel.addSkill(QZGetCardSkillName(card.id), record.srcLv, card.skillLevel);
     panel.addBar(skillFraction(record.srcLv, record.srcExp), skillFraction(card.skillLevel, card.skillExp));
 }

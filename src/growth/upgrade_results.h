@@ -19,4 +19,4 @@ struct DigitRoll {
     int laps = 0;
 };
 
-DigitRoll digitRollFor(int gain);
+DigitRoll digitRollFor(int64_t gain);

@@ -10,15 +10,15 @@
 #include "core/player.h"
 #include "fuzz_target.h"
 #include "host/bridge/layers.h"
+#include "protocol/messages/account_bind.h"
 #include "protocol/messages/character.h"
 #include "protocol/messages/function_open.h"
 #include "protocol/messages/gateway.h"
 #include "protocol/messages/guide.h"
-#include "protocol/messages/instance.h"
-#include "protocol/messages/version.h"
-#include "protocol/messages/login_reward.h"
-#include "protocol/messages/account_bind.h"
 #include "protocol/messages/heartbeat.h"
+#include "protocol/messages/instance.h"
+#include "protocol/messages/login_reward.h"
+#include "protocol/messages/version.h"
 #include "protocol/registry.h"
 #include "spoiler/spoiler.h"
 #include "support/journey.h"
@@ -35,7 +35,10 @@ constexpr size_t mostTries = 12;
 constexpr int mostMissedTaps = 2;
 
 /// A lie in one of these keeps a journey from its first screen, so they are mostly left true.
-constexpr std::array gates = {ServerListReply::protId, VersionReply::protId, CharListMessage::protId, CharSelectMessage::protId, OpenFeaturesReply::protId, MenuSwitchesReply::protId, GuideProgressReply::protId, CampaignProgressReply::protId, LoginRewardStateReply::protId, BindStateReply::protId, HeartbeatReply::protId};
+constexpr std::array gates = {ServerListReply::protId,    VersionReply::protId,          CharListMessage::protId,
+                              CharSelectMessage::protId,  OpenFeaturesReply::protId,     MenuSwitchesReply::protId,
+                              GuideProgressReply::protId, CampaignProgressReply::protId, LoginRewardStateReply::protId,
+                              BindStateReply::protId,     HeartbeatReply::protId};
 constexpr size_t gateRarity = 16;
 
 /// What happens to the server's messages on their way. A rarity of 0 leaves them honest.
@@ -156,7 +159,8 @@ private:
         Dice dice{lying_.seed, static_cast<uint32_t>(message.protId()), arrivals_[message.protId()]++};
         if (!lying_.touches(message.protId(), dice))
             return message;
-        const AnyMessage spoiled = lying_.swells ? Spoiler::exaggerate(message, lying_.rarity, dice) : spoiler_.spoil(message, dice);
+        const AnyMessage spoiled =
+            lying_.swells ? Spoiler::exaggerate(message, lying_.rarity, dice) : spoiler_.spoil(message, dice);
         logDebug("spoiled: {}", describeMessage(spoiled));
         AnyMessage& shared = QZProtGet(message.type());
         message.type().assign(shared.record(), spoiled.record());

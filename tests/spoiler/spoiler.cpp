@@ -190,7 +190,8 @@ private:
 };
 
 bool namesSomething(std::string_view field) {
-    constexpr std::array marks = {"Id", "id", "ID", "result", "batch", "leader", "order", "pos", "Form", "form", "Side", "charLevel"};
+    constexpr std::array marks = {"Id",    "id",  "ID",   "result", "batch", "leader",
+                                  "order", "pos", "Form", "form",   "Side",  "charLevel"};
     return std::ranges::any_of(marks, [&](const char* mark) { return field.find(mark) != field.npos; });
 }
 
@@ -207,7 +208,8 @@ public:
     void copy(const void* source, void* target, Fields fields) {
         for (const FieldType& field : fields) {
             if (field.kind == FieldKind::Number)
-                field.number(target) = !namesSomething(field.name) && isChosen(field, 0) ? extreme_ : field.number(source);
+                field.number(target) =
+                    !namesSomething(field.name) && isChosen(field, 0) ? extreme_ : field.number(source);
             else if (field.kind == FieldKind::Text)
                 field.text(target) = packedText(field, field.text(source));
             else
