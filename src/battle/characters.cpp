@@ -23,6 +23,7 @@ constexpr BarWidths bloodWidths{100, 4, 3, 4};
 constexpr double bloodDrop = 5;
 constexpr double nameSize = 20;
 constexpr double nameLeft = 25;
+constexpr double nameRightGap = 5;
 constexpr double nameTop = 235;
 /// A giant leaves no room beside its card, and wears its name inside.
 constexpr Point giantNameAt{14, 216};
@@ -80,9 +81,20 @@ std::string upright(std::string_view text) {
     return encodeUtf8(lines);
 }
 
+/// A name hangs to the left of its card, unless a giant would cover it there.
+Point namePlace(const BatChar& character) {
+    if (character.bBoss == bigBoss)
+        return giantNameAt;
+    const bool isRightOfGiant = std::ranges::any_of(mBatCharsOf(character.place.side), [&](const BatChar* other) {
+        return other->bBoss == bigBoss && other->pos.x < character.pos.x;
+    });
+    return {isRightOfGiant ? cardFrameSize.width + nameRightGap / character.scale : -nameLeft / character.scale,
+            nameTop};
+}
+
 void QZBatCreateCharName(BatChar& character) {
     if (!CQZSpriteExists(character.nameId)) {
-        const Point at = character.bBoss == bigBoss ? giantNameAt : Point{-nameLeft / character.scale, nameTop};
+        const Point at = namePlace(character);
         character.nameId = _uiCreateQZLabelTTF(character.objectId, upright(QZGetResConfArticleName(character.mId)),
                                                {nameSize, QZGetNameColorOnQuality(character.mId)},
                                                {.at = at, .anchor = Anchor::topLeft, .tag = nameTag, .outlined = true});

@@ -1,6 +1,7 @@
 #include "campaign/campaign_screen.h"
 
 #include "account/guide_targets.h"
+#include "base/format.h"
 #include "campaign/assist_friends.h"
 #include "campaign/campaign_entries.h"
 #include "campaign/campaign_messages.h"
@@ -21,6 +22,14 @@ namespace {
 constexpr double progressHeight = 26;
 constexpr double progressInset = 7;
 constexpr double starSlotWidth = 39;
+
+constexpr double infoTopGap = 22;
+constexpr double infoWidth = 463;
+constexpr double infoBottomGap = 24;
+// In the chapter's picture.
+constexpr Point infoTitleAt{260, 296};
+constexpr Point ribbonMiddle{170, 36};
+constexpr Point infoTextAt{260, 44};
 
 GameState<CampaignScreen> instance_id;
 
@@ -110,6 +119,21 @@ void create_stage_star(NodeId parent, Point leftMiddle, int filled, int slots, d
         _uiCreatePicture(parent, slot < filled ? instance_pic::small_star : instance_pic::small_star_bg,
                          {.at = leftMiddle + Point{(starSlotWidth / 2 + slot * pitch) * scale, 0}, .scale = scale});
     }
+}
+
+void create_chapter_info(NodeId list, int chapterId, size_t rowCount) {
+    const ChapterLook* look = meskar_resconf.instancegroup.find(chapterId);
+    if (!look || look->desc.empty())
+        return;
+    const Point top{CQZSpriteWidth(list) / 2,
+                    CQZSpriteHeight(list) - public_size::cell.height * static_cast<double>(rowCount) - infoTopGap};
+    const NodeId scroll = _uiCreatePicture({}, formatText("newRes/ui/instance/chapter_scene_%d.png", chapterId),
+                                           {.at = top, .anchor = Anchor::top});
+    const NodeId ribbon = _uiCreatePicture(scroll, "newRes/np/titleBox2.png", {.at = infoTitleAt});
+    _uiCreateQZLabelTTF(ribbon, look->name, 10, {.at = ribbonMiddle});
+    _uiCreateQZLabelTTFWithRect(scroll, look->desc, 2, {infoWidth, 0}, {.at = infoTextAt, .hAlign = TextAlign::Centre});
+    _uiSlideAddChild_p(list, scroll);
+    _uiSlideSetRect(list, {.bottom = CQZSpriteHeight(scroll) + infoBottomGap - top.y});
 }
 
 } // namespace instance_func

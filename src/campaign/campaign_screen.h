@@ -30,6 +30,9 @@ NodeId create_progress(NodeId parent, Point leftMiddle, double width, double per
 /// A row of star slots from its left middle, the first `filled` of them with a star.
 void create_stage_star(NodeId parent, Point leftMiddle, int filled, int slots, double pitch, double scale);
 
+/// Puts the chapter's picture, title and story under the rows of the list, and lets the list scroll to them.
+void create_chapter_info(NodeId list, int chapterId, size_t rowCount);
+
 } // namespace instance_func
 
 /// The open screen; its nodes are dead when there is none.

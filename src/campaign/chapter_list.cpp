@@ -76,4 +76,6 @@ void QZEnterInstanceChaper() {
     screen.slider = QZCreateMeskarTurnSlider(screen.box, chapters.size(), [&](size_t index) {
         return draw_instance_chapter_cell(meskar_instance.instancegroup.at(chapters[index]), index == 0);
     });
+    if (!chapters.empty() && is_in_introductory(chapters.front()))
+        create_chapter_info(screen.slider, chapters.front(), chapters.size());
 }

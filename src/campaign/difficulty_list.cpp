@@ -91,4 +91,6 @@ void QZEnterInstanceHard() {
     screen.slider = QZCreateMeskarTurnSlider(screen.box, rows.size(),
                                              [&](size_t index) { return draw_instance_stage_hard_cell(rows[index]); },
                                              {.header = hasHeader ? headerHeight : 0});
+    if (!hasHeader)
+        create_chapter_info(screen.slider, stage->instanceGroup, rows.size());
 }

@@ -40,14 +40,6 @@ constexpr double cardScale = 0.4;
 constexpr Point staminaAt{506, 57};
 constexpr int staminaStyle = 38;
 
-constexpr double infoTopGap = 22;
-constexpr double infoWidth = 463;
-constexpr double infoBottomGap = 24;
-// In the chapter's picture.
-constexpr Point infoTitleAt{260, 296};
-constexpr Point ribbonMiddle{170, 36};
-constexpr Point infoTextAt{260, 44};
-
 void click_star_item(const ChapterRow& chapter, int index) {
     switch (get_star_box_state(chapter.id, index)) {
     case StarBoxState::claimed:
@@ -141,22 +133,6 @@ NodeId draw_instance_stage_cell(const StageRow& stage, bool isTop) {
         create_stage_star(row, starsAt, get_star_by_stage(stage.id), static_cast<int>(stage.levels.size()), starPitch,
                           starScale);
     return row;
-}
-
-/// Puts the chapter's picture, title and story under the rows of the list, and lets the list scroll to them.
-void create_chapter_info(NodeId list, int chapterId, size_t rowCount) {
-    const ChapterLook* look = meskar_resconf.instancegroup.find(chapterId);
-    if (!look || look->desc.empty())
-        return;
-    const Point top{CQZSpriteWidth(list) / 2,
-                    CQZSpriteHeight(list) - public_size::cell.height * static_cast<double>(rowCount) - infoTopGap};
-    const NodeId scroll = _uiCreatePicture({}, formatText("newRes/ui/instance/chapter_scene_%d.png", chapterId),
-                                           {.at = top, .anchor = Anchor::top});
-    const NodeId ribbon = _uiCreatePicture(scroll, "newRes/np/titleBox2.png", {.at = infoTitleAt});
-    _uiCreateQZLabelTTF(ribbon, look->name, 10, {.at = ribbonMiddle});
-    _uiCreateQZLabelTTFWithRect(scroll, look->desc, 2, {infoWidth, 0}, {.at = infoTextAt, .hAlign = TextAlign::Centre});
-    _uiSlideAddChild_p(list, scroll);
-    _uiSlideSetRect(list, {.bottom = CQZSpriteHeight(scroll) + infoBottomGap - top.y});
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "campaign/story_screen.h"
 
+#include <algorithm>
+
+#include "core/scheduler.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -34,12 +37,22 @@ void drawSpeaker(NodeId parent, int speaker, SpeakerSide side) {
     _uiCreateCentredLabel(plate, QZGetResConfArticleName(speaker), 9);
 }
 
+/// A dialogue lies above the message boxes, and would cover one that opens meanwhile, such as the exit question.
+void giveWayToNewBoxes(NodeId root) {
+    QZScheduleRegister(root, 0, scheduleEndless, [root, older = CQZGetMsgBoxLayerChildCount()]() mutable {
+        const int boxes = CQZGetMsgBoxLayerChildCount();
+        older = std::min(older, boxes);
+        CQZSpriteVisible(root, boxes == older);
+    });
+}
+
 } // namespace
 
 NodeId createStoryScreen(Callback onTouch) {
     const NodeId root = CQZCreatePopBox();
     CQZAddSpriteToMsgTextLayer(root, rootZ);
     CQZCreateSceneMask(root, -1, maskOpacity);
+    giveWayToNewBoxes(root);
     _uiCreatePicture(root, "newRes/ui/instance/story_band.png", {.at = bandAt, .anchor = Anchor::bottom});
     QZSpriteAnimation(_uiCreatePicture(root, "newRes/ui/instance/story_next.png", {.at = nextArrowAt}),
                       {Anim::shakeY(6, 0.7).endless()});

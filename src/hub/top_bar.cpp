@@ -41,7 +41,7 @@ constexpr int nameStyle = 3;
 constexpr int moneyStyle = 2;
 constexpr int diamondStyle = 12;
 constexpr int staminaStyle = 1;
-constexpr int countdownStyle = 12;
+constexpr int countdownStyle = 1;
 
 struct TopBar {
     NodeId bar;
