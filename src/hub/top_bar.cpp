@@ -66,9 +66,11 @@ double share(int value, int maximum) {
     return maximum > 0 ? ratio(value, maximum) : 0;
 }
 
-void _meskar_menu_calibration_timer_over() {
+/// A countdown ends late when the machine has slept, and every point that fell due meanwhile counts.
+void _meskar_menu_calibration_timer_over(int64_t due) {
+    const int64_t points = 1 + std::max<int64_t>(0, CQZUtilGetServerTime() - due) / secondsPerStamina;
     if (globalCharData->calibration < staminaCap)
-        ++globalCharData->calibration;
+        globalCharData->calibration = std::min(staminaCap, clampToInt(globalCharData->calibration + points));
     QZResetShowCharInfo();
 }
 
@@ -78,12 +80,13 @@ void QZMenuDrawCharCalibrationRecoverTimer() {
     if (!CQZSpriteExists(top.bar) || QZGetCharCalibration() >= staminaCap)
         return;
     const int64_t elapsed = std::max<int64_t>(0, CQZUtilGetServerTime() - *recoveryReference);
-    top.RecoverTimeTTF =
-        _uiCreateTimerLabelTTF(top.bar, secondsPerStamina - elapsed % secondsPerStamina, countdownStyle,
-                               {.at = countdownAt,
-                                .anchor = Anchor::right,
-                                .format = TimerFormat::Short,
-                                .onTime = _meskar_menu_calibration_timer_over});
+    const int64_t remaining = secondsPerStamina - elapsed % secondsPerStamina;
+    const int64_t due = CQZUtilGetServerTime() + remaining;
+    top.RecoverTimeTTF = _uiCreateTimerLabelTTF(
+        top.bar, remaining, countdownStyle,
+        {.at = countdownAt, .anchor = Anchor::right, .format = TimerFormat::Short, .onTime = [due] {
+             _meskar_menu_calibration_timer_over(due);
+         }});
     CQZLabelSetOutline(top.RecoverTimeTTF, RGBColorBlack);
 }
 
