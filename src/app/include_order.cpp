@@ -44,7 +44,7 @@ constexpr Step steps[] = {
     [] { notBuiltYet("arena"); },
     // activity
     [] { notBuiltYet("activities"); },
-    // QZWeiboShared: sharing
+    // sharing
     [] { notBuiltYet("activities"); },
     // notice: broadcasts
     initBroadcasts,

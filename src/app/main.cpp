@@ -36,15 +36,7 @@ int play(host::Settings settings) {
         game.emplace(media);
     };
     const auto stop = [&] { game.reset(); };
-    const auto frame = [&] {
-        try {
-            game->frame();
-        } catch (...) {
-            // The scene must go before the window's media does.
-            stop();
-            throw;
-        }
-    };
+    const auto frame = [&] { game->frame(); };
     const int exitCode = host::runWindow("五旌", settings.renderer, {.start = start, .frame = frame, .stop = stop});
     host::platform::close();
     return exitCode;

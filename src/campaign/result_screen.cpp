@@ -15,7 +15,7 @@
 #include "core/sound_effects.h"
 #include "core/unlock_gate.h"
 #include "data/tables/activity.h"
-#include "hub/shared_widgets.h"
+#include "ui/shared_widgets.h"
 #include "ui/toolkit.h"
 
 namespace {

@@ -28,14 +28,6 @@ struct SentRequests {
 
 GameState<SentRequests> sent;
 
-/// Unlocks touch and shows a refusal; true when there is none.
-bool isAccepted(int result) {
-    unlockTouch();
-    if (result != 0)
-        showErrorText(result);
-    return result == 0;
-}
-
 void replaceTeams(const std::vector<ProtTeam>& teamList) {
     data_team_Info.clear();
     for (const ProtTeam& team : teamList)
@@ -66,7 +58,7 @@ void receiveGetData(const TeamsReply& reply) {
 
 void receiveSetTeam(const SetTeamReply& reply) {
     const auto team = std::exchange(sent->team, {});
-    if (!isAccepted(reply.result) || !team)
+    if (!acceptReply(reply.result) || !team)
         return;
     (*data_team_Info)[team->order] = *team;
     compareCard();
@@ -75,7 +67,7 @@ void receiveSetTeam(const SetTeamReply& reply) {
 
 void receiveSetFormation(const SetFormationReply& reply) {
     const auto teamList = std::exchange(sent->formation, {});
-    if (!isAccepted(reply.result) || !teamList)
+    if (!acceptReply(reply.result) || !teamList)
         return;
     replaceTeams(*teamList);
     meskar_formation_logicFunc::receiveFormation();
@@ -83,7 +75,7 @@ void receiveSetFormation(const SetFormationReply& reply) {
 
 void receiveSetTeamOrder(const SetFirstTeamReply& reply) {
     const auto order = std::exchange(sent->firstOrder, {});
-    if (!isAccepted(reply.result) || !order)
+    if (!acceptReply(reply.result) || !order)
         return;
     QZMsgBoxCreateWithStringExtra("切换小队成功");
     exchangeWithFirstTeam(*order);
@@ -91,7 +83,7 @@ void receiveSetTeamOrder(const SetFirstTeamReply& reply) {
 }
 
 void rGetOtherTeam(const OtherTeamsReply& reply) {
-    if (isAccepted(reply.result))
+    if (acceptReply(reply.result))
         other_team_func::enter(reply);
 }
 

@@ -7,7 +7,7 @@
 #include "core/features.h"
 #include "core/scenes.h"
 #include "core/unlock_gate.h"
-#include "hub/shared_widgets.h"
+#include "ui/shared_widgets.h"
 #include "ui/toolkit.h"
 
 using namespace QZgameFunctionType;

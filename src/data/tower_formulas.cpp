@@ -1,16 +1,14 @@
 #include "data/tower_formulas.h"
 
+#include "base/durations.h"
+
 #include <algorithm>
 
 #include "base/numbers.h"
 #include "data/tables/dropdb.h"
 #include "data/tables/maze.h"
 
-namespace {
-
-constexpr int64_t secondsPerMinute = 60;
-
-} // namespace
+namespace {} // namespace
 
 int QZGetPvePerMinutesRewardsValue(int floor) {
     const TowerFloorRow* row = meskar_maze.bat.find(floor);

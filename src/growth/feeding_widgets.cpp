@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/numbers.h"
-#include "hub/shared_widgets.h"
+#include "ui/shared_widgets.h"
 #include "ui/slots.h"
 #include "ui/toolkit.h"
 

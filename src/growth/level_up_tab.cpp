@@ -7,7 +7,7 @@
 #include "core/network.h"
 #include "core/player.h"
 #include "core/unlock_gate.h"
-#include "growth/card_figures.h"
+#include "data/card_figures.h"
 #include "growth/feeding_widgets.h"
 #include "growth/level_up_pickers.h"
 #include "growth/upgrade_frame.h"

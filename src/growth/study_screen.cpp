@@ -10,7 +10,7 @@
 #include "data/tables/studies.h"
 #include "growth/skill_upgrade_screen.h"
 #include "growth/study.h"
-#include "hub/shared_widgets.h"
+#include "ui/shared_widgets.h"
 #include "ui/toolkit.h"
 
 namespace {

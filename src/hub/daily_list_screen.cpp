@@ -7,7 +7,7 @@
 #include "data/tables/resconf.h"
 #include "hub/daily_list.h"
 #include "hub/main_menu.h"
-#include "hub/shared_widgets.h"
+#include "ui/shared_widgets.h"
 #include "ui/toolkit.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "core/scenes.h"
 #include "data/tables/activity.h"
 #include "hub/reward_list.h"
-#include "hub/shared_widgets.h"
 #include "ui/hooks.h"
+#include "ui/shared_widgets.h"
 #include "ui/toolkit.h"
 
 namespace {

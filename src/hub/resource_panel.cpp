@@ -17,8 +17,8 @@
 #include "data/tables/activitylive.h"
 #include "host/bridge/clock.h"
 #include "hub/main_menu.h"
-#include "hub/shared_widgets.h"
 #include "protocol/messages/activity_live.h"
+#include "ui/shared_widgets.h"
 #include "ui/toolkit.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "hub/settings.h"
 
 #include "account/binding.h"
+#include "account/login.h"
 #include "account/notice_board.h"
 #include "base/game_state.h"
 #include "base/log.h"
@@ -46,10 +47,6 @@ struct Screen {
 };
 
 GameState<Screen> screen;
-
-bool usesOwnAccounts() {
-    return meskar_platform.loginKind(channelId()) == LoginKind::OwnAccounts;
-}
 
 void addSoundToggle(std::string_view label, Point at, const char* key, void (*setPlaying)(int)) {
     const NodeId toggle =

@@ -14,7 +14,7 @@
 #include "core/player.h"
 #include "core/unlock_gate.h"
 #include "hub/menu_buttons.h"
-#include "hub/shared_widgets.h"
+#include "ui/shared_widgets.h"
 #include "ui/toolkit.h"
 
 namespace {

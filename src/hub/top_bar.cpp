@@ -11,10 +11,10 @@
 #include "data/stamina.h"
 #include "host/bridge/clock.h"
 #include "hub/player_info_box.h"
-#include "hub/shared_widgets.h"
 #include "hub/team_bar.h"
 #include "hub/vip_gate.h"
 #include "protocol/messages/character.h"
+#include "ui/shared_widgets.h"
 #include "ui/toolkit.h"
 
 namespace {

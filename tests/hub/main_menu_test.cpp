@@ -14,13 +14,13 @@
 #include "hub/main_menu.h"
 #include "hub/menu_buttons.h"
 #include "hub/red_dots.h"
-#include "hub/shared_widgets.h"
 #include "protocol/messages/character.h"
 #include "protocol/messages/function_open.h"
 #include "protocol/messages/icon_push.h"
 #include "support/journey.h"
 #include "support/screen.h"
 #include "support/test_game.h"
+#include "ui/shared_widgets.h"
 
 namespace {
 

@@ -41,18 +41,19 @@ def measure_launches(launch):
     report("... later launches", statistics.median(later), "ms", 250)
 
 
-def measure_idling(game, name, *frame_limit):
+def measure_idling(game, name, still=False):
+    """Only a still screen has limits; one that is always animated is reported for information."""
     time.sleep(SETTLING_SECONDS)
     since, used, start = len(game.log), processor_seconds(game), time.monotonic()
     time.sleep(IDLE_SECONDS)
     seconds = time.monotonic() - start
     frames = sum(map(int, re.findall(r"frames drawn: (\d+)", "\n".join(game.log[since:]))))
-    report(f"{name}: frames drawn", frames / seconds, "a sec", *frame_limit)
-    report(f"{name}: share of a core", (processor_seconds(game) - used) / seconds * 100, "%", 1)
+    report(f"{name}: frames drawn", frames / seconds, "a sec", *([0] if still else []))
+    report(f"{name}: share of a core", (processor_seconds(game) - used) / seconds * 100, "%", *([1] if still else []))
 
 
 def measure_play(game, account, password):
-    measure_idling(game, "still login screen", 0)
+    measure_idling(game, "still login screen", still=True)
     game.fill_in(ACCOUNT_FIELD, account)
     game.fill_in(PASSWORD_FIELD, password)
     game.tap_until(LOG_IN, NOTICE_OPENS)

@@ -6,7 +6,7 @@
 #include "campaign/tower/tower_screens.h"
 #include "cards/goods_detail.h"
 #include "core/scenes.h"
-#include "hub/shared_widgets.h"
+#include "ui/shared_widgets.h"
 #include "ui/toolkit.h"
 
 namespace {

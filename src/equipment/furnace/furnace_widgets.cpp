@@ -9,7 +9,7 @@
 #include "equipment/furnace/furnace_messages.h"
 #include "equipment/furnace/furnace_texts.h"
 #include "equipment/furnace/refine_screen.h"
-#include "hub/shared_widgets.h"
+#include "ui/shared_widgets.h"
 #include "ui/toolkit.h"
 
 namespace {

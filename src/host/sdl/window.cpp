@@ -114,18 +114,27 @@ public:
 
     void run(const WindowClient& client) {
         client.start(media_);
-        while (!closed_ && !platform::exitRequested()) {
-            const auto frameStart = Clock::now();
-            client.frame();
-            input_.followEditBox();
-            drawIfNeeded();
-            tally_.reportIfDue();
-            waitForNextFrame(frameStart);
+        try {
+            while (!closed_ && !platform::exitRequested())
+                runFrame(client);
+        } catch (...) {
+            // The scene must go before the media does.
+            client.stop();
+            throw;
         }
         client.stop();
     }
 
 private:
+    void runFrame(const WindowClient& client) {
+        const auto frameStart = Clock::now();
+        client.frame();
+        input_.followEditBox();
+        drawIfNeeded();
+        tally_.reportIfDue();
+        waitForNextFrame(frameStart);
+    }
+
     bool isHidden() const { return SDL_GetWindowFlags(display_.window()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED); }
 
     void drawIfNeeded() {

@@ -32,7 +32,6 @@ struct VipCard {
     bool isActive(int now) const { return now - boughtAt < seconds; }
 };
 
-inline constexpr int weekCardSeconds = 604'800;
 inline constexpr int monthCardSeconds = 2'592'000;
 
 struct Profile {

@@ -1,4 +1,4 @@
-#include "hub/shared_widgets.h"
+#include "ui/shared_widgets.h"
 
 #include "base/format.h"
 #include "core/localisation.h"
