@@ -1,14 +1,11 @@
 #include "data/tower_formulas.h"
 
-#include "base/durations.h"
-
 #include <algorithm>
 
+#include "base/durations.h"
 #include "base/numbers.h"
 #include "data/tables/dropdb.h"
 #include "data/tables/maze.h"
-
-namespace {} // namespace
 
 int QZGetPvePerMinutesRewardsValue(int floor) {
     const TowerFloorRow* row = meskar_maze.bat.find(floor);

@@ -7,11 +7,11 @@
 #include "core/network.h"
 #include "core/player.h"
 #include "core/unlock_gate.h"
-#include "data/card_figures.h"
 #include "growth/feeding_widgets.h"
 #include "growth/level_up_pickers.h"
 #include "growth/upgrade_frame.h"
 #include "growth/upgrade_results.h"
+#include "ui/card_figures.h"
 #include "ui/slots.h"
 #include "ui/toolkit.h"
 

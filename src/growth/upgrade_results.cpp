@@ -6,9 +6,9 @@
 #include "cards/card_lookups.h"
 #include "cards/card_store.h"
 #include "cards/equip_lookups.h"
-#include "data/card_figures.h"
 #include "data/equip_formulas.h"
 #include "equipment/equip_records.h"
+#include "ui/card_figures.h"
 #include "ui/toolkit.h"
 
 namespace {

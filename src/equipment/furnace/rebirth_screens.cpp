@@ -4,10 +4,10 @@
 
 #include "base/format.h"
 #include "core/scenes.h"
-#include "data/card_figures.h"
 #include "equipment/furnace/furnace_messages.h"
 #include "equipment/furnace/furnace_texts.h"
 #include "equipment/furnace/furnace_widgets.h"
+#include "ui/card_figures.h"
 #include "ui/slots.h"
 #include "ui/toolkit.h"
 
