@@ -27,10 +27,8 @@ void startModeBattle(int kind, bool skip) {
         notBuiltYet("activities"); // activity_func::start_battle
         break;
     case FormationKind::arena:
-        notBuiltYet("arena"); // DuelNetFunc::sGetBattleResult when skipped, else QZBatEnter
-        break;
     case FormationKind::heroLadder:
-        notBuiltYet("arena"); // clear HeroNetFunc::sBattleResultCall, then QZBatEnter(6, HeroMainLogicNO's selectChar)
+        notBuiltYet("arena"); // QZBatEnter with the chosen opponent, or DuelNetFunc::sGetBattleResult when skipped
         break;
     case FormationKind::towerClimb:
         QZStartEnterPve();
