@@ -8,11 +8,12 @@
 #include "core/metrics.h"
 #include "core/network.h"
 #include "host/bridge/http.h"
-#include "hub/settings.h"
 #include "protocol/messages/account_bind.h"
 #include "ui/toolkit.h"
 
 #include <utility>
+
+GameState<Signal<>> accountBound;
 
 namespace {
 
@@ -58,7 +59,7 @@ void QZBind_S2C(const BindAccountReply& reply) {
     }
     showFormSuccess(TextRegister::bound, QZCloseBinding);
     loginGlobals->globalBind = 1;
-    system_func::deleBind();
+    accountBound->emit();
     QZRecordAP(std::exchange(binding->requested, {}));
 }
 

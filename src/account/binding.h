@@ -1,8 +1,13 @@
 #pragma once
 
+#include "base/game_state.h"
 #include "core/popup_queue.h"
+#include "core/signal.h"
 
 // Giving a guest account a name and a password.
+
+/// Tells the screens that the account has just been bound.
+extern GameState<Signal<>> accountBound;
 
 /// Registers the handlers of the two replies.
 void initBinding();

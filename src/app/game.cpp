@@ -1,16 +1,24 @@
 #include "app/game.h"
 
-#include "app/wiring.h"
 #include "base/game_state.h"
+#include "base/log.h"
+#include "core/channel.h"
+#include "core/handshake.h"
 #include "core/login_state.h"
 #include "core/net_client.h"
 #include "core/not_built_yet.h"
+#include "core/player.h"
+#include "core/unlock_gate.h"
 #include "host/bridge/clock.h"
+#include "host/bridge/kits.h"
 #include "host/bridge/layers.h"
 #include "host/bridge/sound.h"
 #include "host/bridge/storage.h"
 #include "host/platform/platform.h"
 #include "host/scene/driver.h"
+#include "ui/animation.h"
+#include "ui/exit_dialog.h"
+#include "ui/toolkit.h"
 
 namespace {
 
@@ -27,16 +35,30 @@ void resumeSavedLogin() {
     connectToGateway();
 }
 
+/// The start-up work of the layers below the features.
+void loadCore() {
+    initToolkit();
+    initUnlockGate();
+    initPlayer();
+    initExitDialog();
+    initHandshake();
+    setPayUrlProvider(QZgetPayUrlByCid);
+}
+
+/// Reports each name that an animation step calls and no feature has bound.
+void checkAnimationCallbacks() {
+    for (const std::string& name : unboundAnimationCallbacks())
+        logError("Nothing is bound to the animation callback {}", name);
+}
+
 void loop() {
-    const UnpromptedWork unprompted;
-    const int64_t tick = CQZUtilGetSysTick();
-    for (const FrameStep step : frameSteps())
-        step(tick);
+    runFrameSteps(CQZUtilGetSysTick());
 }
 
 } // namespace
 
 Game::Game(host::Media& media) : media_(media) {
+    setGameFeatures(allFeatures());
     start();
 }
 
@@ -58,9 +80,8 @@ void Game::start() {
     host::scene::open(media_);
     host::scene::advanceTo(CQZUtilGetSysTick());
     const UnpromptedWork unprompted;
-    wireHooks();
-    wireToolkitHooks();
-    runSteps(includeOrder());
+    loadCore();
+    loadFeatures();
     checkAnimationCallbacks();
     if (CQZGetIfReconnect())
         resumeSavedLogin();

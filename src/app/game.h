@@ -1,5 +1,12 @@
 #pragma once
 
+#include <span>
+
+#include "core/feature.h"
+
+/// The records of the game's features, in the order of src/features.txt.
+std::span<const Feature* const> allFeatures();
+
 namespace host {
 class Media;
 }

@@ -1,6 +1,5 @@
 #include "battle/battle.h"
 
-#include "account/guide.h"
 #include "base/log.h"
 #include "battle/banners.h"
 #include "battle/battle_flow.h"
@@ -9,7 +8,7 @@
 #include "battle/entrances.h"
 #include "battle/hud.h"
 #include "battle/lookups.h"
-#include "battle/mode_routes.h"
+#include "battle/modes.h"
 #include "battle/numbers.h"
 #include "battle/opening_buffs.h"
 #include "battle/record.h"
@@ -18,6 +17,7 @@
 #include "core/scenes.h"
 #include "host/bridge/nodes.h"
 #include "host/bridge/sound.h"
+#include "model/tutorial/guide.h"
 #include "ui/pictures.h"
 
 #include <utility>
@@ -94,7 +94,7 @@ void createScreen() {
 void QZBatStartRunCheckGuide(bool firstEnter) {
     if (QZGuideGetPicShowStatus(forThisBattle([firstEnter] { QZBatStartRunCheckGuide(firstEnter); })))
         return;
-    if (firstEnter && globalBat->globalBatModule == BattleModule::campaign)
+    if (firstEnter)
         tellStoryBeforeBattle();
     else
         QZBatStartRun();
@@ -106,10 +106,7 @@ void QZBatFightReadyGoOn() {
 }
 
 void onWaveEntered() {
-    if (globalBat->globalBatModule == BattleModule::campaign)
-        tellStoryOfWave();
-    else
-        QZBatPreFightStoryEnd();
+    tellStoryOfWave();
 }
 
 void QZBatActionPlayerOver() {
@@ -207,7 +204,7 @@ void QZBatPreFightStoryEnd() {
 }
 
 void QZBatActionFightOver() {
-    if (globalBat->underway && globalBat->globalBatModule == BattleModule::campaign)
+    if (globalBat->underway)
         tellStoryAfterGroup();
     else
         QZBatAfterFightStoryEnd();

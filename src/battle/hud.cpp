@@ -1,6 +1,5 @@
 #include "battle/hud.h"
 
-#include "account/guide.h"
 #include "base/format.h"
 #include "battle/battle.h"
 #include "battle/battle_state.h"
@@ -11,7 +10,8 @@
 #include "data/goods.h"
 #include "data/tables/animconf.h"
 #include "data/tables/vip.h"
-#include "hub/vip_gate.h"
+#include "model/player/vip_gate.h"
+#include "model/tutorial/guide.h"
 #include "ui/toolkit.h"
 
 namespace {

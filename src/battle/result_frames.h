@@ -18,5 +18,5 @@ ResultFrame QZCreateResultFailUI();
 /// The win frame, with a halo behind the panel's top edge. The caller draws the title.
 ResultFrame QZCreateResultSuccessUI();
 
-/// Opens the result screen of an arena, hero-ladder or invasion battle, replayed or skipped.
+/// Opens the result screen of a battle of that module, replayed or skipped, through its mode.
 void QZDrawBattleResultUI(bool won, BattleModule module);

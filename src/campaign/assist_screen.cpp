@@ -1,10 +1,10 @@
-#include "account/guide_targets.h"
 #include "campaign/assist_friends.h"
 #include "campaign/campaign_entries.h"
 #include "campaign/campaign_texts.h"
-#include "cards/goods_detail.h"
+#include "cards/cards.h"
 #include "core/not_built_yet.h"
 #include "core/scenes.h"
+#include "model/tutorial/guide_targets.h"
 #include "ui/toolkit.h"
 
 namespace {

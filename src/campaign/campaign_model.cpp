@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "account/guide.h"
 #include "base/format.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "campaign/campaign_texts.h"
-#include "cards/team_roster.h"
 #include "core/feature_ids.h"
 #include "core/player.h"
 #include "core/util.h"
 #include "data/conf_getters.h"
 #include "data/row_search.h"
-#include "hub/red_dots.h"
+#include "model/cards/team_roster.h"
+#include "model/menu/red_dots.h"
+#include "model/tutorial/guide.h"
 #include "ui/message_boxes.h"
 
 GameState<InstanceData> instance_data;

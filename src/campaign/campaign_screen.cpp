@@ -1,6 +1,5 @@
 #include "campaign/campaign_screen.h"
 
-#include "account/guide_targets.h"
 #include "base/format.h"
 #include "campaign/assist_friends.h"
 #include "campaign/campaign_entries.h"
@@ -14,7 +13,8 @@
 #include "core/player.h"
 #include "core/scenes.h"
 #include "data/tables/activity.h"
-#include "hub/red_dots.h"
+#include "model/menu/red_dots.h"
+#include "model/tutorial/guide_targets.h"
 #include "ui/toolkit.h"
 
 namespace {

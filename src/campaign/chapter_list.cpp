@@ -1,9 +1,9 @@
-#include "account/guide_targets.h"
 #include "campaign/campaign_entries.h"
 #include "campaign/campaign_model.h"
 #include "campaign/campaign_screen.h"
 #include "campaign/campaign_texts.h"
 #include "core/player.h"
+#include "model/tutorial/guide_targets.h"
 #include "ui/toolkit.h"
 
 using namespace instance_func;

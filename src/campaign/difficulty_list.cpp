@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <array>
 
-#include "account/guide_targets.h"
 #include "campaign/campaign_entries.h"
 #include "campaign/campaign_model.h"
 #include "campaign/campaign_screen.h"
@@ -9,6 +8,7 @@
 #include "campaign/entry_checks.h"
 #include "campaign/story.h"
 #include "core/not_built_yet.h"
+#include "model/tutorial/guide_targets.h"
 #include "ui/toolkit.h"
 
 using namespace instance_func;

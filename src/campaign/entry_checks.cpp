@@ -1,7 +1,7 @@
 #include "campaign/entry_checks.h"
 
 #include "campaign/campaign_model.h"
-#include "equipment/equip_cache.h"
+#include "model/equipment/equip_cache.h"
 #include "ui/common_popups.h"
 
 bool passesEntryChecks(int stageId, LeadershipCheck leadership) {

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "account/guide_overlay.h"
 #include "campaign/campaign_texts.h"
 #include "campaign/result_screen.h"
 #include "data/row_search.h"
 #include "data/tables/playerlv.h"
+#include "model/tutorial/guide_overlay.h"
 #include "ui/level_up.h"
 #include "ui/toolkit.h"
 

@@ -1,4 +1,4 @@
-#include "battle/result_frames.h"
+#include "battle/battle.h"
 #include "campaign/result_screen.h"
 #include "core/not_built_yet.h"
 #include "core/player.h"

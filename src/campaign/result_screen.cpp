@@ -4,17 +4,17 @@
 #include <cmath>
 
 #include "base/numbers.h"
-#include "battle/result_frames.h"
+#include "battle/battle.h"
 #include "campaign/campaign_model.h"
 #include "campaign/campaign_screen.h"
 #include "campaign/campaign_texts.h"
 #include "campaign/tower/tower_model.h"
-#include "cards/goods_detail.h"
-#include "cards/team_roster.h"
+#include "cards/cards.h"
 #include "core/not_built_yet.h"
 #include "core/sound_effects.h"
 #include "core/unlock_gate.h"
 #include "data/tables/activity.h"
+#include "model/cards/team_roster.h"
 #include "ui/shared_widgets.h"
 #include "ui/toolkit.h"
 

@@ -1,11 +1,11 @@
-#include "account/guide_targets.h"
 #include "base/numbers.h"
 #include "campaign/campaign_entries.h"
 #include "campaign/campaign_messages.h"
 #include "campaign/campaign_model.h"
 #include "campaign/campaign_screen.h"
 #include "campaign/campaign_texts.h"
-#include "cards/goods_detail.h"
+#include "cards/cards.h"
+#include "model/tutorial/guide_targets.h"
 #include "ui/toolkit.h"
 
 using namespace instance_func;

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <string_view>
-
 #include "data/tables/story.h"
 #include "host/bridge/types.h"
+#include "model/story/dialogue.h"
 
-// Dialogues, a line for each touch. Every entry runs what follows it, whether or not there is a story to play.
+// The campaign's stories. Every entry runs what follows it, whether or not there is a story to play.
 
 /// Plays a stage's story of a StoryPlace, unless it has been seen. Then follow, by place, the assist friends, the
 /// battle's entrance or the result query. `result` is the battle's outcome: only a win (1) plays the last story.
@@ -18,22 +17,3 @@ void QZMonsterEnterStory(int monsterGroup, GroupStoryPlace place);
 
 /// Plays the story of a wave of a monster group.
 void QZMonsterNumberEnterStory(int monsterGroup, int number, Callback continuation);
-
-/// Plays a tutorial dialogue. After the continuation the tutorial is told that its picture has gone.
-void QZEnterGuideStory(int id, Callback continuation);
-
-/// Registers the handlers of the seen-story messages.
-void initStories();
-
-/// Asks which stories have been seen.
-void QZSilenceQueryStoryInfo();
-
-/// Queues again the stories that a reconnect has swept away, each from the line that it had reached.
-void resumeInterruptedStories();
-
-namespace story_func {
-
-/// Whether the server has confirmed the story as seen.
-bool is_seen(int id);
-
-} // namespace story_func

@@ -2,13 +2,13 @@
 
 #include "cards/card_bag_frame.h"
 #include "cards/card_info_popup.h"
-#include "cards/card_lookups.h"
-#include "cards/card_rows.h"
 #include "cards/card_sale_tab.h"
-#include "cards/card_sort.h"
 #include "core/features.h"
 #include "core/network.h"
 #include "core/scenes.h"
+#include "model/cards/card_lookups.h"
+#include "model/cards/card_rows.h"
+#include "model/cards/card_sort.h"
 #include "protocol/messages/cards.h"
 #include "ui/toolkit.h"
 

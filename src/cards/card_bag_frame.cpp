@@ -1,8 +1,8 @@
 #include "cards/card_bag_frame.h"
 
 #include "base/format.h"
-#include "cards/card_entries.h"
 #include "core/player.h"
+#include "model/cards/card_entries.h"
 #include "ui/toolkit.h"
 
 Picker CardBagFrame::showList(PickerOptions options) const {

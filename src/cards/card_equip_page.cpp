@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "base/format.h"
-#include "cards/card_store.h"
-#include "cards/equip_lookups.h"
 #include "core/util.h"
+#include "model/cards/card_store.h"
+#include "model/equipment/equip_lookups.h"
 #include "ui/toolkit.h"
 
 namespace {

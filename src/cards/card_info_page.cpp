@@ -2,12 +2,12 @@
 
 #include "base/format.h"
 #include "base/numbers.h"
-#include "cards/card_lookups.h"
-#include "cards/card_store.h"
-#include "cards/fetters.h"
-#include "cards/skill_texts.h"
 #include "core/metrics.h"
-#include "growth/fragment_store.h"
+#include "model/cards/card_lookups.h"
+#include "model/cards/card_store.h"
+#include "model/cards/fetters.h"
+#include "model/cards/fragment_store.h"
+#include "model/cards/skill_texts.h"
 #include "ui/text_panel.h"
 #include "ui/toolkit.h"
 

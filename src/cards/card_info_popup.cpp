@@ -1,12 +1,12 @@
 #include "cards/card_info_popup.h"
 
 #include "cards/card_info_page.h"
-#include "cards/card_lookups.h"
-#include "cards/card_store.h"
+#include "cards/cards.h"
 #include "core/metrics.h"
 #include "core/network.h"
 #include "core/unlock_gate.h"
-#include "equipment/equip_entry.h"
+#include "model/cards/card_lookups.h"
+#include "model/cards/card_store.h"
 #include "protocol/messages/cards.h"
 #include "ui/toolkit.h"
 
@@ -50,7 +50,7 @@ void QZClickEquipButton(NodeId popup, int dID) {
         QZMsgBoxCreateWithString(QZGetFunctionOpenTips(QZgameFunctionType::openEquip));
         return;
     }
-    QZEquipInterfaceCreate(dID);
+    cardSlots->openEquipmentOfCard(dID);
     _uiRemoveFromParent(popup);
 }
 

@@ -1,11 +1,9 @@
 #include "cards/card_messages.h"
 
-#include "cards/card_store.h"
-#include "cards/item_store.h"
 #include "cards/team_messages.h"
 #include "core/network.h"
-#include "core/not_built_yet.h"
-#include "equipment/equip_messages.h"
+#include "model/cards/card_store.h"
+#include "model/cards/item_store.h"
 #include "protocol/messages/cards.h"
 
 namespace {
@@ -60,14 +58,6 @@ void initCardMessages() {
     QZProtRegHandler(rGetDelRoleCard);
     QZProtRegHandler(rGetAllItemCard);
     QZProtRegHandler(rGetAddItemCard);
-}
-
-void QZGetCardAllDataLogin() {
-    cardMessage::sGetAllCard();
-    NSMsgEquipGetAllData();
-    card_team_dataFunc::sendGetData();
-    cardMessage::sGetAllItemCard();
-    notBuiltYet("social"); // QZChatNetS_getGuildRecord
 }
 
 void cardMessage::sGetAllCard() {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/format.h"
-#include "cards/card_lookups.h"
-#include "cards/card_sort.h"
+#include "model/cards/card_lookups.h"
+#include "model/cards/card_sort.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "cards/card_entries.h"
+#include "model/cards/card_entries.h"
 #include "protocol/messages/cards.h"
 
 /// The entries of a list that may be sold: those neither locked nor in a team.

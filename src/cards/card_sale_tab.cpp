@@ -1,9 +1,9 @@
 #include "cards/card_sale_tab.h"
 
-#include "cards/card_rows.h"
 #include "cards/card_sale.h"
 #include "cards/card_sale_box.h"
 #include "core/network.h"
+#include "model/cards/card_rows.h"
 #include "ui/tick_buttons.h"
 #include "ui/toolkit.h"
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "base/format.h"
-#include "cards/card_lookups.h"
-#include "cards/card_store.h"
-#include "cards/team_roster.h"
 #include "data/row_search.h"
 #include "data/tables/cardlv.h"
 #include "data/tables/fetter.h"
+#include "model/cards/card_lookups.h"
+#include "model/cards/card_store.h"
+#include "model/cards/team_roster.h"
 #include "ui/toolkit.h"
 
 namespace {

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "base/format.h"
-#include "cards/card_store.h"
+#include "battle/battle.h"
 #include "cards/formation_entry.h"
-#include "cards/formation_modes.h"
 #include "cards/team_messages.h"
-#include "cards/team_roster.h"
 #include "data/tables/vip.h"
-#include "hub/vip_gate.h"
+#include "model/cards/card_store.h"
+#include "model/cards/team_roster.h"
+#include "model/player/vip_gate.h"
 
 GameState<FormationState> meskar_formation_logic;
 

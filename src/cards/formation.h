@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/game_state.h"
-#include "cards/team_rules.h"
 #include "core/features.h"
+#include "model/cards/team_rules.h"
 
 // The teams as the player arranges them before a battle. The roster changes only once the server has saved them.
 

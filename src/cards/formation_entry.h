@@ -1,25 +1,13 @@
 #pragma once
 
+#include "battle/battle.h"
 #include "core/features.h"
 
 // A mode starts its battle through the formation screen:
 //
 //     QZgameOpenOneFunction(QZgameFunctionType::openFormation, {.SetType = FormationKind::towerClimb});
 //
-// Once the teams are saved, the screen calls the mode's start; formation_modes.cpp lists each mode's calls.
-
-/// The battle that the formation screen is opened for. These are not the replay's module numbers.
-namespace FormationKind {
-enum Id : int {
-    campaign = 1,
-    invasion = 2,
-    activity = 3,
-    arena = 4,
-    heroLadder = 6,
-    towerClimb = 7,
-    towerOccupy = 8,
-};
-} // namespace FormationKind
+// Once the teams are saved, the screen calls the start of the mode that the battle's modes hold for that kind.
 
 namespace meskar_formationFunc {
 

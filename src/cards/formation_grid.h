@@ -3,8 +3,8 @@
 #include <array>
 #include <functional>
 
-#include "cards/team_rules.h"
 #include "host/bridge/types.h"
+#include "model/cards/team_rules.h"
 
 // What the player's formation and another player's have in common, drawn on a standard box.
 

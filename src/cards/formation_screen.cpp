@@ -1,13 +1,13 @@
 #include "cards/formation_entry.h"
 
-#include "account/guide_targets.h"
-#include "campaign/campaign_entries.h"
+#include "battle/battle.h"
+#include "cards/cards.h"
 #include "cards/formation.h"
 #include "cards/formation_grid.h"
-#include "cards/formation_modes.h"
 #include "core/scenes.h"
 #include "core/unlock_gate.h"
 #include "core/util.h"
+#include "model/tutorial/guide_targets.h"
 #include "ui/toolkit.h"
 
 namespace logic = meskar_formation_logicFunc;
@@ -98,7 +98,7 @@ void drawButtons(NodeId box, int kind) {
 NodeId drawFrame(NodeId root, int kind) {
     FrameOptions options{
         .tabs = {"newRes/nb/label/quedingzhenxing.png"},
-        .onTab = [](int) { QZEnterInstanceHonour(); },
+        .onTab = [](int) { cardSlots->openHonour(); },
         .onBack = [kind, hasHelper = meskar_formation_logic->helper.has_value()] { returnToMode(kind, hasHelper); }};
     if (kind == FormationKind::campaign)
         options.tabs.emplace_back("newRes/nb/label/rongyu.png");

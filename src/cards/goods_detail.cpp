@@ -1,9 +1,9 @@
 #include "cards/goods_detail.h"
 
 #include "cards/card_info_popup.h"
-#include "cards/card_lookups.h"
-#include "equipment/equip_detail.h"
-#include "growth/fragment_store.h"
+#include "cards/cards.h"
+#include "model/cards/card_lookups.h"
+#include "model/cards/fragment_store.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -40,14 +40,14 @@ void showFragment(int itemId) {
     else if (isItemId(target))
         QZShowItemInfo(itemId);
     else if (isEquipId(target))
-        QZEquipMoreInfoPreviewCreate(target, 1, QZGetItemMaskTable(itemId));
+        cardSlots->previewEquipment(target, 1, QZGetItemMaskTable(itemId));
 }
 
 void showEquipment(int TMId, int dID) {
     if (dID == bareTemplate)
-        QZEquipMoreInfoPreviewCreate(TMId);
+        cardSlots->previewEquipment(TMId, 1, {});
     else
-        QZEuqipMoreInfoCreate(dID);
+        cardSlots->showEquipment(dID);
 }
 
 } // namespace

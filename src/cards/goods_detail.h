@@ -2,9 +2,7 @@
 
 #include <optional>
 
-/// In place of a dynamic id: the bare template at level 1, and a card template at the level cap of its star.
-inline constexpr int bareTemplate = -1;
-inline constexpr int templateAtLevelCap = -2;
+#include "ui/hooks.h"
 
 /// Another player's card.
 struct FriendCardInfo {

@@ -3,15 +3,15 @@
 #include <utility>
 
 #include "cards/formation.h"
-#include "cards/team_roster.h"
-#include "cards/team_rules.h"
 #include "cards/team_screens.h"
 #include "core/features.h"
+#include "core/hooks.h"
 #include "core/network.h"
 #include "core/scenes.h"
 #include "host/bridge/layers.h"
 #include "host/bridge/storage.h"
-#include "hub/main_menu.h"
+#include "model/cards/team_roster.h"
+#include "model/cards/team_rules.h"
 #include "ui/errors.h"
 #include "ui/message_boxes.h"
 
@@ -51,9 +51,9 @@ void receiveGetData(const TeamsReply& reply) {
     CQZdeleteGameVersion();
     CQZResetBgLayer();
     CQZResetUILayer();
-    QZsetCreateMenuFlag(true);
+    coreHooks->QZsetCreateMenuFlag(true);
     QZgameOpenOneFunction(QZgameFunctionType::openMenu);
-    QZsetCreateMenuFlag(false);
+    coreHooks->QZsetCreateMenuFlag(false);
 }
 
 void receiveSetTeam(const SetTeamReply& reply) {

@@ -1,12 +1,12 @@
 #include "cards/team_screens.h"
 
-#include "cards/card_store.h"
 #include "cards/team_messages.h"
-#include "cards/team_roster.h"
 #include "cards/team_selection.h"
 #include "core/features.h"
 #include "core/scenes.h"
 #include "core/unlock_gate.h"
+#include "model/cards/card_store.h"
+#include "model/cards/team_roster.h"
 #include "ui/shared_widgets.h"
 #include "ui/toolkit.h"
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <tuple>
 
-#include "cards/card_store.h"
 #include "cards/formation.h"
-#include "cards/team_roster.h"
 #include "core/player.h"
 #include "core/util.h"
 #include "data/card_formulas.h"
 #include "data/conf_getters.h"
+#include "model/cards/card_store.h"
+#include "model/cards/team_roster.h"
 
 GameState<MemberSelection> meskar_team_logic;
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "base/game_state.h"
-#include "cards/card_entries.h"
-#include "cards/team_rules.h"
+#include "model/cards/card_entries.h"
+#include "model/cards/team_rules.h"
 
 // The rules of the two lists that edit a team.
 

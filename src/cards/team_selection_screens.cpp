@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include "account/guide_targets.h"
 #include "base/format.h"
-#include "cards/card_rows.h"
-#include "cards/card_store.h"
 #include "cards/goods_detail.h"
 #include "cards/team_messages.h"
 #include "cards/team_selection.h"
@@ -14,6 +11,9 @@
 #include "core/scenes.h"
 #include "core/unlock_gate.h"
 #include "data/card_formulas.h"
+#include "model/cards/card_rows.h"
+#include "model/cards/card_store.h"
+#include "model/tutorial/guide_targets.h"
 #include "ui/picker.h"
 #include "ui/toolkit.h"
 

@@ -71,14 +71,16 @@ void QZSetCharId_Name(int charId, const std::string& name) {
 
 std::optional<int> QZGetCharIdFromName(const std::string& name) {
     if (!names->byValue.contains(name))
-        if (const std::optional<int> charId = coreHooks->QZCharGetCharIdByName(name))
+        if (const std::optional<int> charId =
+                coreHooks->QZCharGetCharIdByName ? coreHooks->QZCharGetCharIdByName(name) : std::nullopt)
             names->set(*charId, name);
     return lookUp(names->byValue, name);
 }
 
 std::optional<std::string> QZGetNameFromCharId(int charId) {
     if (!names->byChar.contains(charId))
-        if (const std::optional<std::string> name = coreHooks->QZCharGetCharName(charId))
+        if (const std::optional<std::string> name =
+                coreHooks->QZCharGetCharName ? coreHooks->QZCharGetCharName(charId) : std::nullopt)
             names->set(charId, *name);
     return lookUp(names->byChar, charId);
 }

@@ -3,8 +3,42 @@
 #include <algorithm>
 
 #include "base/log.h"
-#include "core/hooks.h"
+#include "core/feature.h"
+#include "core/not_built_yet.h"
 #include "core/unlock_gate.h"
+
+namespace {
+
+using namespace QZgameFunctionType;
+
+/// The features that own the ids that no built feature opens yet.
+constexpr std::pair<int, std::string_view> owners[] = {
+    {openShop, "shop"},
+    {openExcharge, "shop"},
+    {openRechargeRank, "shop"},
+    {openActivity, "activities"},
+    {openActivityReward, "activities"},
+    {openAchieve, "social"},
+    {openFrineds, "social"},
+    {openEmail, "social"},
+    {openGuild, "guild"},
+    {openOrganShop, "guild"},
+    {openOrganExchange, "guild"},
+    {openOrganPray, "guild"},
+    {openYW, "guild"},
+    {openArena, "arena"},
+    {openHero, "arena"},
+    {openBeast, "dungeon"},
+    {openBoss, "invasion"},
+    {openPresent, "events"},
+};
+
+std::string_view ownerOf(int id) {
+    const auto owner = std::ranges::find(owners, id, &std::pair<int, std::string_view>::first);
+    return owner == std::end(owners) ? std::string_view() : owner->second;
+}
+
+} // namespace
 
 void QZgameOpenOneFunction(int id, const FeatureArgs& args) {
     if (id == 0) {
@@ -13,7 +47,8 @@ void QZgameOpenOneFunction(int id, const FeatureArgs& args) {
     }
     if (!QZGetFunctionOpenState(id))
         return;
-    const auto entries = coreHooks->featureEntries;
-    if (const auto entry = std::ranges::find(entries, id, &FeatureEntry::id); entry != entries.end())
+    if (const FeatureEntry* entry = featureEntryOf(id))
         entry->open(args);
+    else if (const std::string_view owner = ownerOf(id); !owner.empty())
+        notBuiltYet(owner);
 }

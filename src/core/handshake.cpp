@@ -7,6 +7,7 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "core/channel.h"
+#include "core/feature.h"
 #include "core/hooks.h"
 #include "core/login_state.h"
 #include "core/net_client.h"
@@ -196,6 +197,6 @@ void QZDoSomethingWhenGameStart() {
     const std::string& servername = login_register->servername;
     CQZSendServerSelected(servername);
     CQZSendEnterGame(servername, servername, loginGlobals->globalCharId, loginGlobals->globalCharName);
-    runSteps(coreHooks->firstQueries);
+    sendFirstQueries();
     awaitFirstHub();
 }

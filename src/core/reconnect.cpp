@@ -3,6 +3,7 @@
 #include "base/game_state.h"
 #include "base/log.h"
 #include "core/channel.h"
+#include "core/feature.h"
 #include "core/hooks.h"
 #include "core/login_state.h"
 #include "core/metrics.h"
@@ -49,7 +50,7 @@ void reconnectInGame() {
     boxes->globalReconnectBoxId = {};
     CQZStartRequestRunning();
     coreHooks->CQZGuideRemoveOnSprite();
-    runSteps(coreHooks->cacheClearing);
+    clearFeatureCaches();
     CQZReconnectDetectUpdate();
     connectToGateway();
 }

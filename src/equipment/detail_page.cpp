@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "cards/equip_lookups.h"
 #include "equipment/equip_entry.h"
 #include "equipment/equip_lists.h"
+#include "model/equipment/equip_lookups.h"
 #include "ui/toolkit.h"
 
 namespace {

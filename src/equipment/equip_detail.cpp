@@ -1,14 +1,14 @@
 #include "equipment/equip_detail.h"
 
-#include "cards/equip_lookups.h"
-#include "cards/goods_detail.h"
+#include "cards/cards.h"
 #include "core/metrics.h"
 #include "data/equip_formulas.h"
 #include "equipment/detail_page.h"
-#include "equipment/equip_cache.h"
 #include "equipment/equip_suits.h"
 #include "equipment/equip_widgets.h"
-#include "growth/fragment_store.h"
+#include "model/cards/fragment_store.h"
+#include "model/equipment/equip_cache.h"
+#include "model/equipment/equip_lookups.h"
 #include "ui/toolkit.h"
 
 namespace {

@@ -12,11 +12,6 @@ namespace {
 
 constexpr int wearEntry = 1;
 
-void showWearChange() {
-    if (isEquipSceneOpen())
-        QZEquipMainUICreate();
-}
-
 } // namespace
 
 void initEquipment() {
@@ -24,8 +19,6 @@ void initEquipment() {
     initStrengthenScreen();
     bindStrengthenAnimation();
     initRankUpScreen();
-    equipListeners->onWearChanged = showWearChange;
-    equipListeners->onSold = QZEquipSellUIRefresh;
 }
 
 void QZEquipEnter(std::optional<int> ctype) {

@@ -1,12 +1,13 @@
 #include "equipment/equip_frame.h"
 
-#include "account/guide_targets.h"
 #include "core/features.h"
 #include "core/scenes.h"
+#include "equipment/equip_messages.h"
 #include "equipment/rank_up_screen.h"
 #include "equipment/sale_screen.h"
 #include "equipment/strengthen_screen.h"
 #include "equipment/wear_screen.h"
+#include "model/tutorial/guide_targets.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -27,6 +28,8 @@ void openScene() {
     scene->equipVar_interfaceId = QZCreateSceneNodeWithType(QZSceneType::cardEquipLogic);
     CQZsetNodeDestructor(scene->equipVar_interfaceId, QZEquipInterfaceInit);
     QZSceneCreateMoveAnimation(scene->equipVar_interfaceId);
+    // Whichever tab is shown, a change of what is worn shows the wear screen anew.
+    equipSignals->wearChanged.subscribe(scene->equipVar_interfaceId, QZEquipMainUICreate);
 }
 
 Frame replaceFrame(QZSceneType screen, const FrameOptions& options) {

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "cards/card_store.h"
 #include "core/scene_types.h"
+#include "model/cards/card_store.h"
 #include "ui/frame.h"
 
 // The equipment scene: one root, on which each screen replaces the frame of the one before. Drawing a frame opens the

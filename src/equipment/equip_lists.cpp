@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "account/guide_targets.h"
 #include "base/format.h"
-#include "cards/card_rows.h"
-#include "equipment/equip_cache.h"
 #include "equipment/equip_detail.h"
 #include "equipment/equip_frame.h"
 #include "equipment/equip_messages.h"
 #include "equipment/equip_widgets.h"
 #include "equipment/pet_popup.h"
 #include "equipment/wear_screen.h"
+#include "model/cards/card_rows.h"
+#include "model/equipment/equip_cache.h"
+#include "model/tutorial/guide_targets.h"
 #include "ui/picker.h"
 #include "ui/toolkit.h"
 

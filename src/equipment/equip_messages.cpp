@@ -4,16 +4,16 @@
 
 #include "base/numbers.h"
 #include "base/text.h"
-#include "cards/equip_lookups.h"
 #include "core/network.h"
 #include "data/card_formulas.h"
 #include "data/equip_formulas.h"
 #include "data/errcode.h"
-#include "equipment/equip_cache.h"
+#include "model/equipment/equip_cache.h"
+#include "model/equipment/equip_lookups.h"
 #include "ui/hooks.h"
 #include "ui/message_boxes.h"
 
-GameState<EquipListeners> equipListeners;
+GameState<EquipSignals> equipSignals;
 
 namespace {
 
@@ -87,7 +87,7 @@ void NRMsgCardEquipWear(const EquipWearReply& reply) {
         return;
     for (const ProtWearChange& change : changes)
         putEquipOn(change);
-    equipListeners->onWearChanged();
+    equipSignals->wearChanged.emit();
 }
 
 void NRMsgCardEquipRemoveWear(const EquipTakeOffReply& reply) {
@@ -96,7 +96,7 @@ void NRMsgCardEquipRemoveWear(const EquipTakeOffReply& reply) {
         return;
     for (const ProtWearChange& change : changes)
         takeEquipOff(change.dynamicId);
-    equipListeners->onWearChanged();
+    equipSignals->wearChanged.emit();
 }
 
 void NRMsgCardEquipRemoveOneCardAllWears(const EquipTakeOffAllReply& reply) {
@@ -106,7 +106,7 @@ void NRMsgCardEquipRemoveOneCardAllWears(const EquipTakeOffAllReply& reply) {
         return;
     for (const WornEquip& worn : QZGetHasWearEquip(*card))
         takeEquipOff(worn.equipId);
-    equipListeners->onWearChanged();
+    equipSignals->wearChanged.emit();
 }
 
 void NRMsgCardEquipSell(const EquipSellReply& reply) {
@@ -115,7 +115,7 @@ void NRMsgCardEquipSell(const EquipSellReply& reply) {
     if (!accepted(reply.result))
         return;
     deleteAll(sold);
-    equipListeners->onSold();
+    equipSignals->sold.emit();
 }
 
 void NRMsgCardEquipUpgradeLv(const EquipLevelUpReply& reply) {
@@ -123,7 +123,7 @@ void NRMsgCardEquipUpgradeLv(const EquipLevelUpReply& reply) {
     const std::vector<int> eaten = std::exchange(pending->upgradeEatList, {});
     const bool critical = reply.result == criticalSuccess;
     if (!critical && !accepted(reply.result)) {
-        equipListeners->onStrengthenRefused();
+        equipSignals->strengthenRefused.emit();
         return;
     }
     if (ProtEquip* record = QZEquipCacheGetEquip(reply.upEquipDynamicId)) {
@@ -131,7 +131,7 @@ void NRMsgCardEquipUpgradeLv(const EquipLevelUpReply& reply) {
         record->exp = reply.exp;
     }
     deleteAll(eaten);
-    equipListeners->onStrengthened(critical);
+    equipSignals->strengthened.emit(critical);
 }
 
 void QZResponesStrongStone(const StrongStoneReply& reply) {
@@ -149,7 +149,7 @@ void QZEquipCacheInit() {
 
 void onGeneralRefusal() {
     QZEquipCacheInit();
-    equipListeners->onStrengthenRefused();
+    equipSignals->strengthenRefused.emit();
 }
 
 bool isBetterThanWorn(const ProtEquip& candidate, const WornEquip& worn) {
@@ -189,7 +189,7 @@ void QZEquipCacheWear(const ProtEquip& record, int cardDynamicId) {
     if (!card)
         return;
     if (record.roleCardDynamicId == cardDynamicId)
-        equipListeners->onWearChanged();
+        equipSignals->wearChanged.emit();
     else if (QZGetCardDataStar(card->id) < QZGetEquipStar(record.TMId))
         QZMsgBoxCreateWithString("无法装备,装备星级不得超过卡牌星级");
     else

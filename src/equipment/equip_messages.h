@@ -3,22 +3,22 @@
 #include <vector>
 
 #include "base/game_state.h"
-#include "core/hooks.h"
+#include "core/signal.h"
 #include "protocol/messages/equipment.h"
 
 // The equipment requests, and what their replies do to the cache. All but the fetch and the removal of one piece lock
 // touch until their reply.
 
-/// What the screens do once a reply has been applied. A screen that is closed does nothing.
-struct EquipListeners {
-    Slot<void()> onWearChanged;
-    Slot<void()> onSold;
-    Slot<void(bool critical)> onStrengthened;
-    /// Also called for the server's general error, which does not say what it refuses.
-    Slot<void()> onStrengthenRefused;
+/// What the screens hear of once a reply has been applied.
+struct EquipSignals {
+    Signal<> wearChanged;
+    Signal<> sold;
+    Signal<bool> strengthened; ///< whether it was a critical success
+    /// Also for the server's general error, which does not say what it refuses.
+    Signal<> strengthenRefused;
 };
 
-extern GameState<EquipListeners> equipListeners;
+extern GameState<EquipSignals> equipSignals;
 
 /// Registers the handlers of the list, the pushes and the replies.
 void initEquipMessages();

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "base/format.h"
-#include "cards/equip_lookups.h"
 #include "core/localisation.h"
 #include "data/conf_getters.h"
+#include "model/equipment/equip_lookups.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/card_store.h"
+#include "model/cards/card_store.h"
 
 /// A piece or a bonus of a suit, in words.
 struct SuitLine {

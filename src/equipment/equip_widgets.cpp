@@ -1,9 +1,9 @@
 #include "equipment/equip_widgets.h"
 
 #include "base/format.h"
-#include "cards/card_rows.h"
 #include "data/equip_formulas.h"
-#include "equipment/equip_cache.h"
+#include "model/cards/card_rows.h"
+#include "model/equipment/equip_cache.h"
 #include "ui/toolkit.h"
 
 namespace {

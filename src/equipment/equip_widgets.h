@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cards/equip_lookups.h"
+#include "model/equipment/equip_lookups.h"
 #include "protocol/messages/equipment.h"
 #include "ui/lists.h"
 #include "ui/placement.h"

@@ -4,13 +4,13 @@
 
 #include "base/format.h"
 #include "base/numbers.h"
-#include "cards/card_lookups.h"
 #include "core/metrics.h"
 #include "data/equip_formulas.h"
 #include "equipment/detail_page.h"
-#include "equipment/equip_cache.h"
 #include "equipment/equip_widgets.h"
 #include "equipment/strengthening.h"
+#include "model/cards/card_lookups.h"
+#include "model/equipment/equip_cache.h"
 #include "ui/toolkit.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <map>
 
-#include "cards/card_lookups.h"
 #include "data/card_formulas.h"
 #include "data/equip_formulas.h"
-#include "equipment/equip_cache.h"
+#include "model/cards/card_lookups.h"
+#include "model/equipment/equip_cache.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cards/item_store.h"
 #include "data/goods.h"
+#include "model/cards/item_store.h"
 #include "protocol/messages/equipment.h"
 
 // What the client can tell of a rank-up beforehand. The server has the last word on the materials.

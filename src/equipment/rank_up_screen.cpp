@@ -3,10 +3,9 @@
 #include <utility>
 
 #include "base/format.h"
-#include "cards/goods_detail.h"
+#include "cards/cards.h"
 #include "core/network.h"
 #include "data/equip_formulas.h"
-#include "equipment/equip_cache.h"
 #include "equipment/equip_detail.h"
 #include "equipment/equip_frame.h"
 #include "equipment/equip_lists.h"
@@ -15,7 +14,8 @@
 #include "equipment/rank_up.h"
 #include "equipment/stone_bag.h"
 #include "equipment/strengthening.h"
-#include "growth/upgrade_results.h"
+#include "growth/growth.h"
+#include "model/equipment/equip_cache.h"
 #include "ui/slots.h"
 #include "ui/toolkit.h"
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "base/format.h"
-#include "cards/card_sale_box.h"
+#include "cards/cards.h"
 #include "data/card_formulas.h"
-#include "equipment/equip_cache.h"
 #include "equipment/equip_detail.h"
 #include "equipment/equip_frame.h"
 #include "equipment/equip_messages.h"
 #include "equipment/equip_widgets.h"
 #include "equipment/quality_box.h"
+#include "model/equipment/equip_cache.h"
 #include "ui/picker.h"
 #include "ui/tick_buttons.h"
 #include "ui/toolkit.h"
@@ -130,6 +130,7 @@ void QZEquipSellUICreate(int curPage, EquipListUse use) {
                                                       QZEquipCacheQueryUnWear().size(), equipVar_bagMaxNum));
     // The boxes lie on another layer, and must not outlive the list that they are about.
     CQZOnNodeDestroyed(screen->picker.list, [] { QZRenderDeleteSpriteOnId(screen->openBox); });
+    equipSignals->sold.subscribe(screen->picker.list, QZEquipSellUIRefresh);
 }
 
 void QZEquipSellUIRefresh() {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "cards/card_rows.h"
 #include "equipment/rank_up.h"
+#include "model/cards/card_rows.h"
 #include "ui/toolkit.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "base/game_state.h"
 #include "base/numbers.h"
-#include "cards/card_rows.h"
+#include "model/cards/card_rows.h"
 #include "ui/toolkit.h"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "account/guide_targets.h"
 #include "base/format.h"
 #include "base/numbers.h"
 #include "core/player.h"
@@ -11,10 +10,11 @@
 #include "equipment/equip_frame.h"
 #include "equipment/equip_lists.h"
 #include "equipment/equip_messages.h"
-#include "equipment/equip_records.h"
 #include "equipment/equip_widgets.h"
 #include "equipment/strengthen_animation.h"
 #include "equipment/strengthening.h"
+#include "model/equipment/equip_records.h"
+#include "model/tutorial/guide_targets.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -105,6 +105,9 @@ void drawMaterial(NodeId box, const ProtEquip& record) {
     CQZSpriteSetScale(picture, ratio(petPictureSide, CQZSpriteHeight(picture)));
 }
 
+void QZEquipRiseAnimation(bool critical);
+void endRefusedRun();
+
 void drawBoxes(NodeId frame, const ProtEquip* record) {
     const NodeId equipBox = QZCreateCardHead(frame, {}, {.at = {leftX, boxesY}, .z = 1, .onTap = QZSelectMainEquip});
     const NodeId materialBox = QZCreateCardHead(frame, {}, {.at = {rightX, boxesY}, .onTap = QZSelectMainEquip});
@@ -115,6 +118,8 @@ void drawBoxes(NodeId frame, const ProtEquip* record) {
     }
     CQZButtonEnable(equipBox, screen->showsRun);
     screen->head = createEquipHead(equipBox, record->TMId, record->lv, {.at = centreOf(equipBox), .z = 2});
+    equipSignals->strengthened.subscribe(screen->head, QZEquipRiseAnimation);
+    equipSignals->strengthenRefused.subscribe(screen->head, endRefusedRun);
     drawMaterial(materialBox, *record);
 }
 
@@ -213,8 +218,6 @@ void endRefusedRun() {
 } // namespace
 
 void initStrengthenScreen() {
-    equipListeners->onStrengthened = QZEquipRiseAnimation;
-    equipListeners->onStrengthenRefused = endRefusedRun;
     bindAnimationCallback("QZAutoStrongAnim", QZClickEquipAutoSelect);
 }
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "base/numbers.h"
-#include "cards/equip_lookups.h"
 #include "core/network.h"
 #include "core/player.h"
 #include "data/equip_formulas.h"
 #include "equipment/equip_messages.h"
-#include "equipment/equip_records.h"
 #include "equipment/pets/pet_state.h"
+#include "model/equipment/equip_lookups.h"
+#include "model/equipment/equip_records.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "equipment/wear_screen.h"
 
-#include "account/guide_targets.h"
-#include "equipment/equip_cache.h"
 #include "equipment/equip_detail.h"
 #include "equipment/equip_frame.h"
 #include "equipment/equip_lists.h"
 #include "equipment/equip_messages.h"
 #include "equipment/equip_widgets.h"
+#include "model/equipment/equip_cache.h"
+#include "model/tutorial/guide_targets.h"
 #include "ui/toolkit.h"
 
 namespace {

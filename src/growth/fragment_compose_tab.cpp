@@ -1,13 +1,13 @@
 #include <algorithm>
 #include <tuple>
 
-#include "account/guide_targets.h"
 #include "base/format.h"
-#include "cards/card_lookups.h"
-#include "cards/card_rows.h"
 #include "core/network.h"
-#include "equipment/equip_cache.h"
 #include "growth/fragment_tabs.h"
+#include "model/cards/card_lookups.h"
+#include "model/cards/card_rows.h"
+#include "model/equipment/equip_cache.h"
+#include "model/tutorial/guide_targets.h"
 #include "protocol/messages/chip.h"
 #include "ui/toolkit.h"
 

@@ -1,11 +1,11 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "cards/card_lookups.h"
-#include "cards/card_rows.h"
-#include "cards/card_sale_box.h"
+#include "cards/cards.h"
 #include "core/network.h"
 #include "growth/fragment_tabs.h"
+#include "model/cards/card_lookups.h"
+#include "model/cards/card_rows.h"
 #include "protocol/messages/chip.h"
 #include "ui/picker.h"
 #include "ui/tick_buttons.h"

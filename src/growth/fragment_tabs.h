@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "growth/fragment_store.h"
 #include "host/bridge/types.h"
+#include "model/cards/fragment_store.h"
 
 // The lists of the fragment screen. Each is drawn on a panel of the frame's box, and goes with that panel.
 

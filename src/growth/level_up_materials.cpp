@@ -5,9 +5,9 @@
 
 #include <fmt/core.h>
 
-#include "cards/card_lookups.h"
-#include "cards/card_sort.h"
-#include "cards/item_store.h"
+#include "model/cards/card_lookups.h"
+#include "model/cards/card_sort.h"
+#include "model/cards/item_store.h"
 
 namespace {
 

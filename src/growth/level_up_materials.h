@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "cards/card_entries.h"
+#include "model/cards/card_entries.h"
 #include "protocol/messages/cards.h"
 
 // What a level-up consumes, and what it would bring.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "account/guide_targets.h"
 #include "core/feature_ids.h"
 #include "core/network.h"
 #include "core/player.h"
@@ -11,6 +10,7 @@
 #include "growth/level_up_pickers.h"
 #include "growth/upgrade_frame.h"
 #include "growth/upgrade_results.h"
+#include "model/tutorial/guide_targets.h"
 #include "ui/card_figures.h"
 #include "ui/slots.h"
 #include "ui/toolkit.h"

@@ -1,13 +1,13 @@
 #include <fmt/core.h>
 
-#include "account/guide_targets.h"
-#include "cards/card_rows.h"
-#include "cards/card_sort.h"
 #include "core/player.h"
 #include "core/scenes.h"
 #include "growth/level_up_pickers.h"
 #include "growth/upgrade_frame.h"
 #include "growth/upgrade_scene.h"
+#include "model/cards/card_rows.h"
+#include "model/cards/card_sort.h"
+#include "model/tutorial/guide_targets.h"
 #include "ui/picker.h"
 #include "ui/toolkit.h"
 

@@ -1,11 +1,11 @@
 #include <algorithm>
 
-#include "account/guide_targets.h"
 #include "base/format.h"
-#include "cards/card_rows.h"
 #include "core/scenes.h"
 #include "growth/level_up_pickers.h"
 #include "growth/upgrade_scene.h"
+#include "model/cards/card_rows.h"
+#include "model/tutorial/guide_targets.h"
 #include "ui/picker.h"
 #include "ui/toolkit.h"
 

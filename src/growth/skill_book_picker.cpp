@@ -1,10 +1,10 @@
 #include <algorithm>
 
-#include "cards/card_lookups.h"
-#include "cards/card_rows.h"
 #include "core/scenes.h"
 #include "growth/level_up_materials.h"
 #include "growth/skill_pickers.h"
+#include "model/cards/card_lookups.h"
+#include "model/cards/card_rows.h"
 #include "ui/picker.h"
 #include "ui/toolkit.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "cards/card_lookups.h"
 #include "growth/level_up_materials.h"
+#include "model/cards/card_lookups.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "cards/card_store.h"
-#include "cards/item_store.h"
+#include "model/cards/card_store.h"
+#include "model/cards/item_store.h"
 
 // The books that a skill upgrade consumes, and what they would bring.
 

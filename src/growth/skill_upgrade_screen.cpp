@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#include "account/guide_targets.h"
 #include "base/format.h"
 #include "base/numbers.h"
-#include "cards/card_lookups.h"
-#include "cards/skill_texts.h"
 #include "core/network.h"
 #include "core/scenes.h"
 #include "growth/feeding_widgets.h"
@@ -14,6 +11,9 @@
 #include "growth/skill_pickers.h"
 #include "growth/study.h"
 #include "growth/upgrade_results.h"
+#include "model/cards/card_lookups.h"
+#include "model/cards/skill_texts.h"
+#include "model/tutorial/guide_targets.h"
 #include "protocol/messages/studies.h"
 #include "ui/slots.h"
 #include "ui/toolkit.h"

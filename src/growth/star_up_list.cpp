@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "account/guide_targets.h"
-#include "cards/card_lookups.h"
-#include "cards/card_rows.h"
 #include "core/scenes.h"
 #include "growth/star_up_materials.h"
+#include "model/cards/card_lookups.h"
+#include "model/cards/card_rows.h"
+#include "model/tutorial/guide_targets.h"
 #include "ui/picker.h"
 #include "ui/toolkit.h"
 

@@ -6,13 +6,13 @@
 #include <tuple>
 #include <utility>
 
-#include "cards/card_lookups.h"
-#include "cards/item_store.h"
-#include "cards/team_roster.h"
 #include "core/localisation.h"
 #include "core/player.h"
 #include "data/star_up.h"
 #include "growth/level_up_materials.h"
+#include "model/cards/card_lookups.h"
+#include "model/cards/item_store.h"
+#include "model/cards/team_roster.h"
 
 namespace {
 

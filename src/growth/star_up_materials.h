@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/card_entries.h"
+#include "model/cards/card_entries.h"
 
 // What a star-up needs, and whether the player has it. The server picks the units that it consumes.
 

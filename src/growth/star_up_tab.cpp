@@ -4,8 +4,7 @@
 
 #include <fmt/core.h>
 
-#include "account/guide_targets.h"
-#include "cards/goods_detail.h"
+#include "cards/cards.h"
 #include "core/network.h"
 #include "core/player.h"
 #include "data/star_up.h"
@@ -13,6 +12,7 @@
 #include "growth/star_up_materials.h"
 #include "growth/upgrade_frame.h"
 #include "growth/upgrade_results.h"
+#include "model/tutorial/guide_targets.h"
 #include "ui/card_figures.h"
 #include "ui/shared_widgets.h"
 #include "ui/slots.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "cards/card_lookups.h"
 #include "core/feature_ids.h"
 #include "core/network.h"
 #include "core/player.h"
 #include "data/tables/studies.h"
 #include "growth/study_screen.h"
-#include "hub/vip_gate.h"
+#include "model/cards/card_lookups.h"
+#include "model/player/vip_gate.h"
 #include "protocol/messages/studies.h"
 #include "ui/errors.h"
 #include "ui/message_boxes.h"

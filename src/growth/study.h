@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "base/game_state.h"
-#include "cards/item_store.h"
 #include "data/tables/item.h"
+#include "model/cards/item_store.h"
 
 // Studying with the four tutors, which earns skill books. The books wait on a shelf until they are collected.
 

@@ -1,8 +1,8 @@
-#include "account/guide_targets.h"
 #include "base/format.h"
-#include "cards/card_lookups.h"
 #include "growth/study.h"
 #include "growth/study_screen.h"
+#include "model/cards/card_lookups.h"
+#include "model/tutorial/guide_targets.h"
 #include "ui/toolkit.h"
 
 namespace {

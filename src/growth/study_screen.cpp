@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "account/guide_targets.h"
-#include "cards/goods_detail.h"
+#include "cards/cards.h"
 #include "core/features.h"
 #include "core/scenes.h"
 #include "data/tables/resconf.h"
 #include "data/tables/studies.h"
 #include "growth/skill_upgrade_screen.h"
 #include "growth/study.h"
+#include "model/tutorial/guide_targets.h"
 #include "ui/shared_widgets.h"
 #include "ui/toolkit.h"
 

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <utility>
 
-#include "account/guide_targets.h"
-#include "cards/card_store.h"
 #include "core/scheduler.h"
 #include "core/sound_effects.h"
 #include "core/tap_catcher.h"
-#include "equipment/equip_records.h"
 #include "host/bridge/clock.h"
+#include "model/cards/card_store.h"
+#include "model/equipment/equip_records.h"
+#include "model/tutorial/guide_targets.h"
 #include "ui/toolkit.h"
 
 namespace {

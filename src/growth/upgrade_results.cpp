@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "base/numbers.h"
-#include "cards/card_lookups.h"
-#include "cards/card_store.h"
-#include "cards/equip_lookups.h"
 #include "data/equip_formulas.h"
-#include "equipment/equip_records.h"
+#include "model/cards/card_lookups.h"
+#include "model/cards/card_store.h"
+#include "model/equipment/equip_lookups.h"
+#include "model/equipment/equip_records.h"
 #include "ui/card_figures.h"
 #include "ui/toolkit.h"
 

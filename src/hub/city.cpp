@@ -3,7 +3,6 @@
 #include <map>
 #include <utility>
 
-#include "account/guide.h"
 #include "base/format.h"
 #include "base/game_state.h"
 #include "core/features.h"
@@ -14,7 +13,8 @@
 #include "data/tables/functionopen.h"
 #include "data/tables/house.h"
 #include "hub/main_menu.h"
-#include "hub/red_dots.h"
+#include "model/menu/red_dots.h"
+#include "model/tutorial/guide.h"
 #include "ui/toolkit.h"
 
 namespace {

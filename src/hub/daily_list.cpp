@@ -8,7 +8,7 @@
 #include "core/feature_ids.h"
 #include "core/network.h"
 #include "data/tables/resconf.h"
-#include "hub/red_dots.h"
+#include "model/menu/red_dots.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "account/guide_targets.h"
 #include "base/game_state.h"
 #include "hub/menu_buttons.h"
-#include "hub/red_dots.h"
+#include "model/menu/red_dots.h"
+#include "model/tutorial/guide_targets.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -28,7 +28,6 @@ constexpr const char* openPicture = "newRes/ui/menu/box_open.png";
 constexpr const char* closePicture = "newRes/ui/menu/box_close.png";
 
 struct FoldOutBox {
-    bool isOpen = false;
     double travel = 0;
     NodeId view;
     NodeId content;
@@ -40,7 +39,7 @@ struct FoldOutBox {
 GameState<FoldOutBox> box;
 
 double contentY() {
-    return box->isOpen ? arrowRoom : arrowRoom + box->travel;
+    return QZGetMenuOpenBoxState() ? arrowRoom : arrowRoom + box->travel;
 }
 
 void createButtons(const std::vector<const MenuButtonRow*>& rows) {
@@ -63,9 +62,9 @@ void createFrame() {
 }
 
 void applyState() {
-    CQZSpriteTouchable(box->view, box->isOpen);
-    CQZSpriteVisible(box->buttons, box->isOpen);
-    CQZSetNewButtonIndex(box->arrow, box->isOpen ? 2 : 1);
+    CQZSpriteTouchable(box->view, QZGetMenuOpenBoxState());
+    CQZSpriteVisible(box->buttons, QZGetMenuOpenBoxState());
+    CQZSetNewButtonIndex(box->arrow, QZGetMenuOpenBoxState() ? 2 : 1);
     QZNoticeIsBarShow();
 }
 
@@ -82,6 +81,7 @@ void initFoldOutBox() {
 
 void createFoldOutBox(NodeId parent, double top, int z) {
     box.clear();
+    setMenuOpenBoxState(false);
     const auto rows = shownMenuButtons(MenuButtonPlace::FoldOutBox);
     const int lines = std::max(fewestRows, (static_cast<int>(rows.size()) + columns - 1) / columns);
     box->travel = frameMargins + lines * rowPitch;
@@ -111,7 +111,7 @@ void activateFoldOutBox() {
 void Touch_menu_bottom_open_button() {
     if (!CQZSpriteExists(box->content))
         return;
-    box->isOpen = !box->isOpen;
+    setMenuOpenBoxState(!QZGetMenuOpenBoxState());
     Sequence move = conf_animation("menuSceneBoxMove");
     move.step(1).action.offset2 = contentY();
     CQZSpriteStopAction(box->content);
@@ -119,12 +119,8 @@ void Touch_menu_bottom_open_button() {
     QZSpriteAnimation(box->content, move);
 }
 
-bool QZGetMenuOpenBoxState() {
-    return box->isOpen;
-}
-
 void QZSetMenuSceneBoxState() {
-    box->isOpen = false;
+    setMenuOpenBoxState(false);
 }
 
 void bindBoxArrowTarget() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/menu/menu_state.h"
+
 #include "host/bridge/types.h"
 
 // The main menu's box of further feature buttons, which folds out from under the team bar.
@@ -15,9 +17,6 @@ void activateFoldOutBox();
 
 /// Opens or closes the box.
 void Touch_menu_bottom_open_button();
-
-/// Whether the box is open.
-bool QZGetMenuOpenBoxState();
 
 /// Marks the box closed.
 void QZSetMenuSceneBoxState();

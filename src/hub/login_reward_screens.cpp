@@ -80,7 +80,7 @@ NodeId fillDayBox(NodeId box, int day) {
     const std::string count = "x" + NumToString(goods->count);
     if (!goods->id)
         return QZCreateDropTypeIcon(box, goods->type, {.at = dayIconAt, .text = count});
-    const auto showDetail = [id = *goods->id] { toolkitHooks->showGoodsDetail(id); };
+    const auto showDetail = [id = *goods->id] { toolkitHooks->showGoodsDetail(id, bareTemplate); };
     return QZCreateCardHead(box, goods->id, {.at = dayIconAt, .text = count, .onTap = showDetail});
 }
 

@@ -4,7 +4,7 @@
 #include "core/metrics.h"
 #include "core/scenes.h"
 #include "core/unlock_gate.h"
-#include "growth/upgrade_animation.h"
+#include "growth/growth.h"
 #include "host/bridge/sound.h"
 #include "host/bridge/storage.h"
 #include "hub/broadcasts.h"

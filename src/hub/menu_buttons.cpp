@@ -4,13 +4,13 @@
 #include <map>
 #include <set>
 
-#include "account/guide_targets.h"
 #include "base/game_state.h"
 #include "core/channel.h"
 #include "core/features.h"
 #include "core/unlock_gate.h"
-#include "hub/red_dots.h"
 #include "hub/reward_screens.h"
+#include "model/menu/red_dots.h"
+#include "model/tutorial/guide_targets.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -23,7 +23,6 @@ constexpr double rechargeGlowScale = 0.8;
 constexpr int rechargeGlowOpacity = 150;
 constexpr int rechargeGlowMovie = 20431;
 constexpr int rechargeGlowZ = 20;
-constexpr int switchedOn = 1;
 /// The only channel whose store takes ratings.
 constexpr int fiveStarChannel = 100;
 
@@ -37,7 +36,6 @@ constexpr std::pair<int, GuideTargetId> menuTargetIdForOpenId[] = {
 };
 
 struct MenuButtons {
-    std::set<int> switchedOff;
     std::map<int, NodeId> byOpenId;
 };
 
@@ -73,28 +71,6 @@ void addGround(NodeId button, MenuButtonPlace place) {
 }
 
 } // namespace
-
-std::vector<const MenuButtonRow*> shownMenuButtons(MenuButtonPlace place) {
-    std::vector<const MenuButtonRow*> rows = menuButtonsAt(place);
-    if (place != MenuButtonPlace::BottomBar)
-        std::erase_if(rows, [](const MenuButtonRow* row) { return buttons->switchedOff.contains(row->id); });
-    return rows;
-}
-
-void setMenuSwitch(int openId, int state) {
-    if (state == switchedOn)
-        buttons->switchedOff.erase(openId);
-    else
-        buttons->switchedOff.insert(openId);
-}
-
-std::optional<SideColumn> QZIsMenuMiddleButton(int openId) {
-    const auto rows = shownMenuButtons(MenuButtonPlace::SideColumn);
-    const auto found = std::ranges::find(rows, openId, &MenuButtonRow::id);
-    if (found == rows.end())
-        return std::nullopt;
-    return (found - rows.begin()) % 2 == 0 ? SideColumn::left : SideColumn::right;
-}
 
 NodeId createMenuButton(NodeId parent, const MenuButtonRow& row, Point at, Callback beforeOpening) {
     const auto onTap = [openId = row.id, beforeOpening = std::move(beforeOpening)] {

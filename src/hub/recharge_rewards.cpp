@@ -6,7 +6,7 @@
 #include "core/feature_ids.h"
 #include "core/network.h"
 #include "data/tables/vip.h"
-#include "hub/red_dots.h"
+#include "model/menu/red_dots.h"
 #include "protocol/messages/vip.h"
 #include "ui/errors.h"
 #include "ui/message_boxes.h"

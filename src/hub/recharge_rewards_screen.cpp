@@ -7,9 +7,9 @@
 #include "data/tables/vip.h"
 #include "hub/main_menu.h"
 #include "hub/recharge_rewards.h"
-#include "hub/red_dots.h"
 #include "hub/reward_list.h"
 #include "hub/reward_screens.h"
+#include "model/menu/red_dots.h"
 #include "ui/toolkit.h"
 
 namespace {

@@ -1,8 +1,6 @@
 #include "hub/settings.h"
 
-#include "account/binding.h"
-#include "account/login.h"
-#include "account/notice_board.h"
+#include "account/account.h"
 #include "base/game_state.h"
 #include "base/log.h"
 #include "base/numbers.h"
@@ -41,7 +39,6 @@ constexpr int toggleStyle = 5;
 struct Screen {
     NodeId box;
     NodeId buttons;
-    NodeId bind;
     NodeId soundBox;
     std::string forumLink;
 };
@@ -144,9 +141,11 @@ void drawButtons(const std::vector<std::string>& ids) {
             nextSlot = slot + 1;
         }
     }
-    if (loginGlobals->globalBind == 0 && shown <= mostButtonsBesideBind && nextSlot < slotCount)
-        screen->bind = _creatUi_Button(screen->buttons, buttonBackground, bindPicture,
-                                       [] { QZCreateBinding({}, true); }, {.at = slotPlace(nextSlot)});
+    if (loginGlobals->globalBind == 0 && shown <= mostButtonsBesideBind && nextSlot < slotCount) {
+        const NodeId bind = _creatUi_Button(screen->buttons, buttonBackground, bindPicture,
+                                            [] { QZCreateBinding({}, true); }, {.at = slotPlace(nextSlot)});
+        accountBound->subscribe(bind, [bind] { QZRenderDeleteSpriteOnId(bind); });
+    }
 }
 
 void getSystemInfoS_C(const SettingsMenuReply& reply) {
@@ -175,8 +174,4 @@ void QZOpenSyetemsetting() {
     _uiCreatePicture(screen->box, "newRes/ui/systemSetting/scenery.png", {.at = centreOf(screen->box)});
     QZSceneCreateMoveAnimation(root);
     QZNetSendProt(SettingsMenuRequest{.SysPlatformCode = channelId()});
-}
-
-void system_func::deleBind() {
-    QZRenderDeleteSpriteOnId(screen->bind);
 }

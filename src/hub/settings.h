@@ -7,10 +7,3 @@ void initSettings();
 
 /// Opens the screen and asks for its buttons.
 void QZOpenSyetemsetting();
-
-namespace system_func {
-
-/// Removes the bind button, once the account is bound.
-void deleBind();
-
-} // namespace system_func

@@ -1,4 +1,3 @@
-#include "account/guide_targets.h"
 #include "base/format.h"
 #include "base/game_state.h"
 #include "core/features.h"
@@ -7,10 +6,11 @@
 #include "data/tables/resconf.h"
 #include "data/tables/task.h"
 #include "hub/main_menu.h"
-#include "hub/red_dots.h"
 #include "hub/reward_list.h"
 #include "hub/reward_screens.h"
 #include "hub/tasks.h"
+#include "model/menu/red_dots.h"
+#include "model/tutorial/guide_targets.h"
 #include "ui/toolkit.h"
 
 namespace {

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <array>
 
-#include "account/guide_targets.h"
 #include "base/format.h"
 #include "base/game_state.h"
-#include "cards/card_store.h"
-#include "cards/team_roster.h"
-#include "cards/team_rules.h"
 #include "core/features.h"
 #include "core/not_built_yet.h"
 #include "core/player.h"
 #include "core/unlock_gate.h"
 #include "hub/menu_buttons.h"
+#include "model/cards/card_store.h"
+#include "model/cards/team_roster.h"
+#include "model/cards/team_rules.h"
+#include "model/tutorial/guide_targets.h"
 #include "ui/shared_widgets.h"
 #include "ui/toolkit.h"
 

@@ -12,7 +12,7 @@
 #include "host/bridge/clock.h"
 #include "hub/player_info_box.h"
 #include "hub/team_bar.h"
-#include "hub/vip_gate.h"
+#include "model/player/vip_gate.h"
 #include "protocol/messages/character.h"
 #include "ui/shared_widgets.h"
 #include "ui/toolkit.h"

@@ -11,11 +11,11 @@
 #include "data/tables/vip.h"
 #include "host/bridge/kits.h"
 #include "hub/main_menu.h"
-#include "hub/red_dots.h"
 #include "hub/reward_list.h"
 #include "hub/reward_screens.h"
-#include "hub/vip_gate.h"
 #include "hub/vip_rewards.h"
+#include "model/menu/red_dots.h"
+#include "model/player/vip_gate.h"
 #include "ui/toolkit.h"
 
 namespace {

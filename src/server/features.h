@@ -4,43 +4,42 @@
 
 namespace server {
 
-// Each enters one feature's handlers and hooks, and is called from gameRules().
+// The parts of each feature's rules. A feature's <feature>Rules(), in server/<feature>/, enters them in order, and
+// addFeatureRules() calls those in the order of src/features.txt.
 
 void addHandshakeRules(Rules& rules);
 void addBindingRules(Rules& rules);
 void addTutorialRules(Rules& rules);
 
+void addBattleRules(Rules& rules);
+
 void addCardRules(Rules& rules);
 void addTeamRules(Rules& rules);
 
+void addUpgradeRules(Rules& rules);
+void addStudyRules(Rules& rules);
+void addFragmentRules(Rules& rules);
+
+void addEquipmentRules(Rules& rules);
+void addFurnaceRules(Rules& rules);
+void addPetRules(Rules& rules);
+
+void addCampaignRules(Rules& rules);
+void addStageRules(Rules& rules);
+void addAssistRules(Rules& rules);
+void addClimbRules(Rules& rules);
+void addSweepRules(Rules& rules);
+void addOccupationRules(Rules& rules);
+
 void addUnlockRules(Rules& rules);
 void addHubRules(Rules& rules);
-
 void addHubRewardRules(Rules& rules);
 void addHubScreenRules(Rules& rules);
 /// Comes after the features whose starting saves give the tasks their progress.
 void addTaskRules(Rules& rules);
 
-void addBattleRules(Rules& rules);
-
-void addCampaignRules(Rules& rules);
-void addStageRules(Rules& rules);
-void addAssistRules(Rules& rules);
-
-void addClimbRules(Rules& rules);
-void addSweepRules(Rules& rules);
-void addOccupationRules(Rules& rules);
-
-void addUpgradeRules(Rules& rules);
-
-void addStudyRules(Rules& rules);
-
-void addFragmentRules(Rules& rules);
-
-void addEquipmentRules(Rules& rules);
-
-void addFurnaceRules(Rules& rules);
-void addPetRules(Rules& rules);
+/// Every feature's rules, in the order of the game's features. Made by the build from src/features.txt.
+void addFeatureRules(Rules& rules);
 
 /// The empty state of the features that have no rules yet, for the queries of the game start.
 void addEmptyStateRules(Rules& rules);

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "server/accounts/character_names.h"
+#include "server/account/character_names.h"
 #include "server/frame/account_gateway.h"
 #include "server/frame/crypto.h"
 #include "server/frame/game_gateway.h"

@@ -73,7 +73,7 @@ void addPrizeTwinkle(NodeId icon) {
 }
 
 NodeHandler detailOpener(int id) {
-    return [id] { toolkitHooks->showGoodsDetail(id); };
+    return [id] { toolkitHooks->showGoodsDetail(id, bareTemplate); };
 }
 
 } // namespace

@@ -4,35 +4,42 @@
 #include <vector>
 
 #include "core/hooks.h"
+#include "host/bridge/types.h"
 
-/// All that the toolkit needs of the features. app/ fills it at start-up.
+/// In place of a dynamic id: the bare template at level 1, and a card template at the level cap of its star.
+inline constexpr int bareTemplate = -1;
+inline constexpr int templateAtLevelCap = -2;
+
+/// All that the toolkit calls of the features. Each slot names the feature whose record fills it.
 struct ToolkitHooks {
     /// Each is told when the general error message comes in place of a reply.
     std::vector<Callback> refusalListeners;
 
     // Cards
-    Slot<void(int templateId)> showGoodsDetail;
-    Slot<int()> QZGetCardBagCardsCount;
+    /// Opens the details of any goods; `dynamicId` is an owned card's or piece's, or bareTemplate.
+    Slot<void(int templateId, int dynamicId)> showGoodsDetail{"cards", "showGoodsDetail"};
+    Slot<int()> QZGetCardBagCardsCount{"cards", "QZGetCardBagCardsCount"};
     /// Opens the card bag on its sale tab.
-    Slot<void()> openCardSale;
+    Slot<void()> openCardSale{"cards", "openCardSale", Announce::toPlayer};
 
     // Account and campaign
-    Slot<void()> CQZGuideOnSpritePause;
+    Slot<void()> CQZGuideOnSpritePause{"account", "CQZGuideOnSpritePause"};
     /// Closes the campaign's result screen, if it is open.
-    Slot<void()> closeBattleResult;
+    Slot<void()> closeBattleResult{"campaign", "closeBattleResult"};
 
     // Shop
     /// Offers more places in the card bag.
-    Slot<void()> buyBagPlaces;
-    Slot<void()> QZShopSendBuyVP;
+    Slot<void()> buyBagPlaces{"shop", "buyBagPlaces", Announce::toPlayer};
+    Slot<void()> QZShopSendBuyVP{"shop", "QZShopSendBuyVP", Announce::toPlayer};
 
     // Friends, hero ladder and guild
     /// Sends a gift code, and calls back when the server accepts it.
-    Slot<void(const std::string& code, const Callback& onAccepted)> check_serial_number_cs;
+    Slot<void(const std::string& code, const Callback& onAccepted)> check_serial_number_cs{
+        "social", "check_serial_number_cs", Announce::toPlayer};
     /// Asks for the ladder's list again and redraws it.
-    Slot<void()> refreshHeroLadder;
-    Slot<void()> sGetGuildList;
-    Slot<void(bool withMove)> sGetGuildData;
+    Slot<void()> refreshHeroLadder{"arena", "refreshHeroLadder", Announce::toPlayer};
+    Slot<void()> sGetGuildList{"guild", "sGetGuildList", Announce::toPlayer};
+    Slot<void(bool withMove)> sGetGuildData{"guild", "sGetGuildData", Announce::toPlayer};
 };
 
 extern GameState<ToolkitHooks> toolkitHooks;

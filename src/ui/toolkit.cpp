@@ -1,6 +1,7 @@
 #include "ui/toolkit.h"
 
 #include "ui/level_up.h"
+#include "ui/sequences/table.h"
 #include "ui/twinkle.h"
 
 void initToolkit() {
@@ -8,4 +9,5 @@ void initToolkit() {
     bindSlideInCallbacks();
     bindTwinkleCallbacks();
     bindLevelUpCallbacks();
+    bindNotBuiltCallbacks();
 }

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "account/guide.h"
-#include "account/guide_overlay.h"
 #include "core/network.h"
 #include "host/bridge/scene.h"
+#include "model/tutorial/guide.h"
+#include "model/tutorial/guide_overlay.h"
 #include "protocol/messages/function_open.h"
 #include "protocol/messages/guide.h"
 #include "support/journey.h"

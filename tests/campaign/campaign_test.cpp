@@ -7,7 +7,7 @@
 #include "campaign/result_record.h"
 #include "campaign/story.h"
 #include "core/scenes.h"
-#include "hub/red_dots.h"
+#include "model/menu/red_dots.h"
 #include "protocol/messages/battle_helper.h"
 #include "protocol/messages/instance.h"
 #include "server/campaign/progress.h"

@@ -3,21 +3,21 @@
 #include <algorithm>
 
 #include "base/format.h"
-#include "cards/card_lookups.h"
 #include "cards/card_messages.h"
 #include "cards/card_sale.h"
-#include "cards/card_sort.h"
-#include "cards/equip_lookups.h"
-#include "cards/fetters.h"
-#include "cards/item_store.h"
-#include "cards/skill_texts.h"
-#include "cards/team_roster.h"
 #include "core/network.h"
 #include "data/row_search.h"
 #include "data/static_data.h"
 #include "data/tables/card.h"
 #include "data/tables/cardlv.h"
-#include "equipment/equip_records.h"
+#include "model/cards/card_lookups.h"
+#include "model/cards/card_sort.h"
+#include "model/cards/fetters.h"
+#include "model/cards/item_store.h"
+#include "model/cards/skill_texts.h"
+#include "model/cards/team_roster.h"
+#include "model/equipment/equip_lookups.h"
+#include "model/equipment/equip_records.h"
 
 namespace {
 

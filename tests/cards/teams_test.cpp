@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "cards/card_store.h"
 #include "cards/formation.h"
 #include "cards/formation_entry.h"
 #include "cards/team_messages.h"
-#include "cards/team_roster.h"
 #include "core/player.h"
 #include "core/scenes.h"
+#include "model/cards/card_store.h"
+#include "model/cards/team_roster.h"
 #include "server/frame/context.h"
 #include "server/model/figures.h"
 #include "support/journey.h"

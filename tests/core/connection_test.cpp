@@ -367,8 +367,10 @@ TEST_F(GameConnection, AnOversizedMessageIsRefusedAloudAndABurstArrivesWhole) {
 
 TEST_F(GameConnection, AMissingFeatureSpeaksOnlyWhenThePlayerAskedForIt) {
     enterGame();
-    static constexpr Step steps[] = {[] { notBuiltYet("shop"); }};
-    runSteps(steps);
+    {
+        const UnpromptedWork unprompted;
+        notBuiltYet("shop");
+    }
     EXPECT_FALSE(isOnScreen("暂未开放"));
     CQZSetLayerTouchEnabled(false);
     notBuiltYet("shop");

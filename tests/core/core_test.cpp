@@ -3,6 +3,7 @@
 #include "core/channel.h"
 #include "core/char_lookup.h"
 #include "core/dispatch.h"
+#include "core/feature.h"
 #include "core/hooks.h"
 #include "core/metrics.h"
 #include "core/network.h"
@@ -190,7 +191,9 @@ TEST_F(UnlockGate, OnlyOpenFeaturesReachTheirEntries) {
         {openShop, [](const FeatureArgs& args) { opened.push_back(*args.goodsId); }},
         {openMenu, [](const FeatureArgs&) { opened.push_back(openMenu); }},
     };
-    coreHooks->featureEntries = entries;
+    static constexpr Feature shop{.name = "shop", .entries = entries};
+    static constexpr const Feature* features[] = {&shop};
+    setGameFeatures(features);
     initUnlockGate();
     for (const int id : Numbers{0, openShop, openMenu, openScore})
         QZgameOpenOneFunction(id, {.goodsId = 1});

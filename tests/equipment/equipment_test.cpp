@@ -1,7 +1,5 @@
 #include <algorithm>
 
-#include "cards/equip_lookups.h"
-#include "cards/team_roster.h"
 #include "core/features.h"
 #include "core/network.h"
 #include "core/player.h"
@@ -9,7 +7,6 @@
 #include "data/card_formulas.h"
 #include "data/equip_formulas.h"
 #include "data/errcode.h"
-#include "equipment/equip_cache.h"
 #include "equipment/equip_detail.h"
 #include "equipment/equip_entry.h"
 #include "equipment/equip_frame.h"
@@ -23,6 +20,9 @@
 #include "equipment/sale_screen.h"
 #include "equipment/strengthening.h"
 #include "host/bridge/layers.h"
+#include "model/cards/team_roster.h"
+#include "model/equipment/equip_cache.h"
+#include "model/equipment/equip_lookups.h"
 #include "protocol/messages/error.h"
 #include "server/frame/context.h"
 #include "server/model/economy.h"

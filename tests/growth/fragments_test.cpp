@@ -3,10 +3,10 @@
 #include "core/network.h"
 #include "core/player.h"
 #include "data/errcode.h"
-#include "equipment/equip_cache.h"
 #include "growth/fragment_screen.h"
-#include "growth/fragment_store.h"
 #include "growth/growth_test.h"
+#include "model/cards/fragment_store.h"
+#include "model/equipment/equip_cache.h"
 #include "protocol/messages/chip.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cards/card_store.h"
-#include "cards/team_roster.h"
+#include "model/cards/card_store.h"
+#include "model/cards/team_roster.h"
 #include "server/model/economy.h"
 #include "support/veteran_test.h"
 

@@ -1,7 +1,5 @@
 #include <algorithm>
 
-#include "cards/card_lookups.h"
-#include "cards/card_sort.h"
 #include "core/network.h"
 #include "core/player.h"
 #include "data/errcode.h"
@@ -9,6 +7,8 @@
 #include "growth/level_up_materials.h"
 #include "growth/skill_upgrade_screen.h"
 #include "growth/study.h"
+#include "model/cards/card_lookups.h"
+#include "model/cards/card_sort.h"
 #include "protocol/messages/studies.h"
 
 namespace {

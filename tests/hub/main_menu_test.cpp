@@ -13,7 +13,7 @@
 #include "hub/city.h"
 #include "hub/main_menu.h"
 #include "hub/menu_buttons.h"
-#include "hub/red_dots.h"
+#include "model/menu/red_dots.h"
 #include "protocol/messages/character.h"
 #include "protocol/messages/function_open.h"
 #include "protocol/messages/icon_push.h"

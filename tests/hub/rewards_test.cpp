@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "account/binding.h"
 #include "core/features.h"
 #include "core/login_state.h"
 #include "core/player.h"
@@ -16,13 +17,13 @@
 #include "hub/main_menu.h"
 #include "hub/notification_times.h"
 #include "hub/recharge_rewards.h"
-#include "hub/red_dots.h"
 #include "hub/resource_panel.h"
 #include "hub/reward_screens.h"
 #include "hub/settings.h"
 #include "hub/tasks.h"
-#include "hub/vip_gate.h"
 #include "hub/vip_rewards.h"
+#include "model/menu/red_dots.h"
+#include "model/player/vip_gate.h"
 #include "protocol/messages/activity_live.h"
 #include "protocol/messages/chat.h"
 #include "protocol/messages/system_set.h"
@@ -200,7 +201,7 @@ TEST(Settings, TheBindButtonFollowsTheLastSlotUsed) {
     game.push(SettingsMenuReply{.SystemSet1 = "2|0|x|7|0|0", .SystemSet2 = "", .result = 0});
     EXPECT_LT(placeOf("游戏公告").y, placeOf("礼包").y);
     EXPECT_LT(placeOf("账号绑定").y, placeOf("游戏公告").y);
-    system_func::deleBind();
+    accountBound->emit();
     EXPECT_FALSE(isOnScreen("账号绑定"));
 }
 

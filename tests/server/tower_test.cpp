@@ -1,6 +1,6 @@
 #include "data/tower_formulas.h"
+#include "server/campaign/tower/tower.h"
 #include "server/test_client.h"
-#include "server/tower/tower.h"
 
 using namespace server;
 

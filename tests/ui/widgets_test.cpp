@@ -167,7 +167,7 @@ TEST_F(Toolkit, ARewardTypesBorderFollowsItsKind) {
 
 TEST_F(Toolkit, ATapOnARewardOpensTheDetailOfGoodsButNotOfACurrency) {
     std::vector<int> opened;
-    toolkitHooks->showGoodsDetail = [&](int id) { opened.push_back(id); };
+    toolkitHooks->showGoodsDetail = [&](int id, int) { opened.push_back(id); };
     _uiCreateRewardLine(root, {{rewardsType::money, {}, 500}, {rewardsType::item, 2001, 73}}, {.at = screenCentre});
     EXPECT_FALSE(tap("500"));
     EXPECT_TRUE(tap("73"));

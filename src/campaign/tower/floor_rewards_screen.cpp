@@ -4,7 +4,7 @@
 #include "campaign/tower/tower_messages.h"
 #include "campaign/tower/tower_model.h"
 #include "campaign/tower/tower_screens.h"
-#include "cards/goods_detail.h"
+#include "cards/cards.h"
 #include "core/scenes.h"
 #include "ui/shared_widgets.h"
 #include "ui/toolkit.h"

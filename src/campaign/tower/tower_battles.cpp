@@ -6,7 +6,7 @@
 #include "campaign/tower/tower_floors.h"
 #include "campaign/tower/tower_messages.h"
 #include "campaign/tower/tower_model.h"
-#include "cards/formation_entry.h"
+#include "cards/cards.h"
 #include "core/login_state.h"
 #include "core/network.h"
 #include "core/player.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "cards/fetters.h"
 #include "core/feature_ids.h"
 #include "data/conf_getters.h"
 #include "data/furnace_formulas.h"
 #include "data/tables/guide.h"
-#include "equipment/equip_cache.h"
+#include "model/cards/fetters.h"
+#include "model/equipment/equip_cache.h"
 
 GameState<FurnaceState> FurnacePublicNO;
 

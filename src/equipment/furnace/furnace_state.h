@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cards/card_store.h"
+#include "model/cards/card_store.h"
 #include "ui/drops.h"
 
 // What the furnace may take and what it would pay. The server decides what it does pay.

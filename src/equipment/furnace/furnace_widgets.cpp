@@ -1,14 +1,14 @@
 #include "equipment/furnace/furnace_widgets.h"
 
-#include "account/guide_targets.h"
 #include "base/format.h"
-#include "cards/card_lookups.h"
-#include "cards/card_rows.h"
 #include "core/features.h"
 #include "data/furnace_formulas.h"
 #include "equipment/furnace/furnace_messages.h"
 #include "equipment/furnace/furnace_texts.h"
 #include "equipment/furnace/refine_screen.h"
+#include "model/cards/card_lookups.h"
+#include "model/cards/card_rows.h"
+#include "model/tutorial/guide_targets.h"
 #include "ui/shared_widgets.h"
 #include "ui/toolkit.h"
 

@@ -9,7 +9,7 @@
 #include "data/tables/shopmystery.h"
 #include "equipment/furnace/furnace_state.h"
 #include "host/bridge/clock.h"
-#include "hub/red_dots.h"
+#include "model/menu/red_dots.h"
 
 namespace {
 

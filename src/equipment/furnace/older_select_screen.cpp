@@ -1,12 +1,12 @@
 #include "equipment/furnace/older_select_screen.h"
 
-#include "account/guide_targets.h"
 #include "core/scenes.h"
 #include "equipment/equip_detail.h"
-#include "equipment/equip_records.h"
 #include "equipment/equip_widgets.h"
 #include "equipment/furnace/furnace_widgets.h"
 #include "equipment/furnace/refine_screen.h"
+#include "model/equipment/equip_records.h"
+#include "model/tutorial/guide_targets.h"
 #include "ui/toolkit.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "cards/card_store.h"
+#include "model/cards/card_store.h"
 
 // Rebirth takes a card back to level 1 for diamonds. No button leads to these screens at present.
 

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "account/guide_targets.h"
-#include "cards/card_rows.h"
-#include "cards/equip_lookups.h"
 #include "core/scenes.h"
 #include "data/furnace_formulas.h"
 #include "equipment/equip_detail.h"
 #include "equipment/furnace/furnace_texts.h"
 #include "equipment/furnace/furnace_widgets.h"
 #include "equipment/furnace/refine_screen.h"
+#include "model/cards/card_rows.h"
+#include "model/equipment/equip_lookups.h"
+#include "model/tutorial/guide_targets.h"
 #include "ui/toolkit.h"
 
 namespace {

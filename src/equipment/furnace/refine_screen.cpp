@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "account/guide_targets.h"
 #include "core/scenes.h"
 #include "data/furnace_formulas.h"
 #include "equipment/furnace/furnace_messages.h"
 #include "equipment/furnace/furnace_texts.h"
 #include "equipment/furnace/furnace_widgets.h"
 #include "equipment/furnace/refine_pickers.h"
+#include "model/tutorial/guide_targets.h"
 #include "ui/slots.h"
 #include "ui/toolkit.h"
 

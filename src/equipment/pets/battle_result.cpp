@@ -1,13 +1,13 @@
 #include "equipment/pets/battle_result.h"
 
 #include "base/format.h"
-#include "cards/card_store.h"
-#include "cards/team_roster.h"
 #include "core/player.h"
 #include "core/scenes.h"
 #include "equipment/pets/pet_messages.h"
 #include "equipment/pets/pet_state.h"
 #include "equipment/pets/region_screen.h"
+#include "model/cards/card_store.h"
+#include "model/cards/team_roster.h"
 #include "ui/toolkit.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "data/conf_getters.h"
 #include "data/equip_formulas.h"
 #include "data/pet_grid.h"
-#include "equipment/equip_records.h"
+#include "model/equipment/equip_records.h"
 
 GameState<PetExploration> PetPublicNO;
 

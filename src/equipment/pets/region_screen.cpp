@@ -3,7 +3,6 @@
 #include <array>
 
 #include "base/format.h"
-#include "campaign/campaign_entries.h"
 #include "core/features.h"
 #include "core/not_built_yet.h"
 #include "core/scenes.h"
@@ -76,10 +75,11 @@ void help() {
 }
 
 NodeId drawBox(NodeId root) {
-    const Frame frame = QZGuildPublicFunc::drawBox(root, {.tabs = {button_pic::instance, button_pic::activity},
-                                                          .current = activityTab,
-                                                          .onTab = [](int) { QZEnterInstance(); },
-                                                          .onBack = PetSceneFunc::returnToActivities});
+    const Frame frame =
+        QZGuildPublicFunc::drawBox(root, {.tabs = {button_pic::instance, button_pic::activity},
+                                          .current = activityTab,
+                                          .onTab = [](int) { QZgameOpenOneFunction(QZgameFunctionType::openInstance); },
+                                          .onBack = PetSceneFunc::returnToActivities});
     _uiCreatePicture(frame.box, "res/nui/pet/wilds.png", {.at = sceneryAt});
     _creatUi_Button(frame.box, button_pic::bg, "res/nui/pet/help.png", help, {.at = helpAt});
     _creatUi_Button(frame.box, button_pic::red_bg, "res/nui/pet/leave.png",

@@ -3,8 +3,8 @@
 #include <httplib.h>
 
 #include "base/log.h"
-#include "server/accounts/account_requests.h"
-#include "server/accounts/notice_page.h"
+#include "server/account/account_requests.h"
+#include "server/account/notice_page.h"
 
 namespace server {
 namespace {

@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "server/accounts/accounts.h"
-#include "server/accounts/game_servers.h"
+#include "server/account/accounts.h"
+#include "server/account/game_servers.h"
 #include "server/frame/clock.h"
 #include "server/frame/database.h"
 #include "server/frame/rules.h"

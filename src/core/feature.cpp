@@ -1,0 +1,157 @@
+#include "core/feature.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/log.h"
+#include "core/net_client.h"
+#include "core/player.h"
+#include "core/popup_queue.h"
+#include "core/saved_requests.h"
+#include "core/scheduler.h"
+#include "core/slot.h"
+#include "core/unlock_gate.h"
+#include "host/bridge/kits.h"
+#include "host/bridge/layers.h"
+
+namespace {
+
+std::span<const Feature* const> features;
+
+/// The feature that owns each first query, for the report of one that nothing sends.
+constexpr std::array<std::string_view, 39> firstQueryOwners{
+    "account",    "growth",    "core",       "cards",      "equipment",  "cards",      "cards",      "social",
+    "hub",        "invasion",  "invasion",   "invasion",   "activities", "activities", "hub",        "activities",
+    "shop",       "equipment", "equipment",  "social",     "campaign",   "campaign",   "activities", "campaign",
+    "activities", "hub",       "social",     "social",     "account",    "equipment",  "core",       "campaign",
+    "social",     "core",      "activities", "activities", "activities", "core",       "guild"};
+static_assert(firstQueryOwners.size() == static_cast<size_t>(FirstQuery::guildRaidBadge) + 1);
+
+constexpr std::array<std::string_view, 19> forgetOwners{
+    "hub", "hub",    "hub",    "hub",    "invasion", "cards",   "core",   "shop", "shop",    "hub",
+    "hub", "social", "growth", "growth", "core",     "dungeon", "battle", "core", "campaign"};
+static_assert(forgetOwners.size() == static_cast<size_t>(Forget::interruptedStories) + 1);
+
+// What the core itself does at those moments.
+
+constexpr FirstQueryRow coreQueries[] = {
+    {FirstQuery::openFeatures, QZGetLoginOpenfunction},
+    {FirstQuery::savedRequests, QZReSendNecessaryProt},
+    {FirstQuery::platformStore, CQZMarketInitMarket},
+    {FirstQuery::characterInfoFlag, QZCharInitInfoFlag},
+};
+
+constexpr ForgetRow coreForgetting[] = {
+    {Forget::openFeatures, QZFunctionOpenInit},
+    {Forget::popupQueue, clearUIDequeManagerData},
+    {Forget::messageTexts, CQZResetMsgTextLayer},
+};
+
+constexpr FrameStep coreFrameSteps[] = {
+    [](int64_t) { QZNetLoop(); },
+    [](int64_t) { uiDequeManagerUpdate(); },
+    QZScheduleLoop,
+};
+
+/// Runs, in the order of `Moment`, every row of the core and the features for each moment.
+template <class Moment, class Row, size_t Count>
+void runInOrder(std::span<const Row> (*rowsOf)(const Feature&), std::span<const Row> coreRows, Step Row::*step,
+                Moment Row::*moment, const std::array<std::string_view, Count>& owners, std::string_view kind) {
+    const UnpromptedWork unprompted;
+    for (size_t index = 0; index < Count; ++index) {
+        const Moment at{static_cast<int>(index)};
+        bool done = false;
+        const auto runMatching = [&](std::span<const Row> rows) {
+            for (const Row& row : rows) {
+                if (row.*moment == at) {
+                    (row.*step)();
+                    done = true;
+                }
+            }
+        };
+        runMatching(coreRows);
+        for (const Feature* feature : features)
+            runMatching(rowsOf(*feature));
+        if (!done)
+            reportEmptySlot(owners[index], fmt::format("{} {}", kind, index), Announce::never);
+    }
+}
+
+} // namespace
+
+void setGameFeatures(std::span<const Feature* const> gameFeatures) {
+    features = gameFeatures;
+}
+
+std::span<const Feature* const> gameFeatures() {
+    return features;
+}
+
+bool isFeatureBuilt(std::string_view name) {
+    return name == "core" || std::ranges::any_of(features, [name](const Feature* f) { return f->name == name; });
+}
+
+void reportEmptySlot(std::string_view feature, std::string_view name, Announce announce) {
+    if (isFeatureBuilt(feature))
+        logError("The {} feature fills nothing into {}", feature, name);
+    else
+        notBuiltYet(feature, announce);
+}
+
+void loadFeatures() {
+    const UnpromptedWork unprompted;
+    for (const Feature* feature : features) {
+        if (feature->wire)
+            feature->wire();
+    }
+    for (const Feature* feature : features) {
+        if (feature->load)
+            feature->load();
+    }
+}
+
+void sendFirstQueries() {
+    runInOrder(
+        +[](const Feature& f) { return f.firstQueries; }, std::span<const FirstQueryRow>(coreQueries),
+        &FirstQueryRow::send, &FirstQueryRow::query, firstQueryOwners, "first query");
+}
+
+void clearFeatureCaches() {
+    runInOrder(
+        +[](const Feature& f) { return f.cacheClearing; }, std::span<const ForgetRow>(coreForgetting),
+        &ForgetRow::forget, &ForgetRow::what, forgetOwners, "cache clearing");
+}
+
+void runFrameSteps(int64_t sysTick) {
+    const UnpromptedWork unprompted;
+    for (const FrameStep step : coreFrameSteps)
+        step(sysTick);
+    for (const Feature* feature : features) {
+        for (const FrameStep step : feature->frameSteps)
+            step(sysTick);
+    }
+    for (const Feature* feature : features) {
+        if (feature->lastFrameStep)
+            feature->lastFrameStep(sysTick);
+    }
+}
+
+const FeatureEntry* featureEntryOf(int id) {
+    for (const Feature* feature : features) {
+        if (const auto entry = std::ranges::find(feature->entries, id, &FeatureEntry::id);
+            entry != feature->entries.end())
+            return &*entry;
+    }
+    return nullptr;
+}
+
+bool openSideDoor(std::string_view name) {
+    for (const Feature* feature : features) {
+        if (const auto door = std::ranges::find(feature->sideDoors, name, &SideDoor::name);
+            door != feature->sideDoors.end()) {
+            door->open();
+            return true;
+        }
+    }
+    return false;
+}

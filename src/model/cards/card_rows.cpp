@@ -1,0 +1,98 @@
+#include "model/cards/card_rows.h"
+
+#include <cstdlib>
+
+#include "base/numbers.h"
+#include "model/cards/card_lookups.h"
+#include "ui/hooks.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr Point headAt{9, 57};
+constexpr Point nameAt{115, 82};
+constexpr Point lifeAt{115, 34};
+constexpr Point attackAt{270, 34};
+constexpr Point figureOffset{40, 0};
+constexpr Point countAt{115, 34};
+constexpr Point campAt{300, 82};
+constexpr Point inTeamAt{364, 82};
+constexpr Point starPlateAt{460, 57};
+constexpr double starGap = 2;
+constexpr int figureStyle = 43;
+constexpr int countStyle = 9;
+constexpr double useWidth = 320;
+constexpr int useStyle = 1;
+
+void drawFigure(NodeId row, std::string_view icon, int value, Point at) {
+    _uiCreatePicture(row, icon, {.at = at, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(row, std::to_string(value), figureStyle, {.at = at + figureOffset, .anchor = Anchor::left});
+}
+
+} // namespace
+
+void drawRowHeading(NodeId row, int id, NodeHandler onHeadTap, const RowHeading& heading) {
+    QZCreateCardHead(row, id,
+                     {.at = headAt,
+                      .anchor = Anchor::left,
+                      .z = 1,
+                      .level = heading.level,
+                      .text = heading.strip,
+                      .onTap = std::move(onHeadTap)});
+    QZDrawScollCellName(row, heading.name.empty() ? QZGetResConfArticleName(id) : heading.name,
+                        {.at = nameAt, .width = heading.width, .style = heading.style, .colour = heading.colour});
+}
+
+void drawRowHeading(NodeId row, int id, const RowHeading& heading) {
+    drawRowHeading(
+        row, id, [id] { toolkitHooks->showGoodsDetail(id, bareTemplate); }, heading);
+}
+
+void drawCardRow(NodeId row, const CardEntry& entry, NodeHandler onHeadTap, double bonus) {
+    const bool isCard = QZIsRoleCard(entry.id);
+    drawRowHeading(row, entry.id, std::move(onHeadTap), {.level = isCard ? std::optional(entry.level) : std::nullopt});
+    if (isCard) {
+        drawFigure(row, public_pic::heart_icon, floorToInt(bonus * QZGetCardDataTotalHp(entry.dID)), lifeAt);
+        drawFigure(row, public_pic::power_icon, floorToInt(bonus * QZGetCardDataTotalAt(entry.dID)), attackAt);
+        return;
+    }
+    const NodeId plate = _uiCreatePicture(row, "newRes/np/black_bg3.png", {.at = countAt, .anchor = Anchor::left});
+    _uiCreateCentredLabel(plate, NSLocalizedString("数量:") + std::to_string(entry.count), countStyle);
+}
+
+void drawCardRow(NodeId row, const CardEntry& entry) {
+    drawCardRow(row, entry, [id = entry.id, dID = entry.dID] { toolkitHooks->showGoodsDetail(id, dID); });
+}
+
+void drawUnitRow(NodeId row, const CardEntry& entry) {
+    if (QZIsRoleCard(entry.id)) {
+        drawCardRow(row, entry);
+        return;
+    }
+    drawRowHeading(row, entry.id);
+    QZDrawScollCellName(row, QZGetItemCardDB(entry.id).use, {.at = countAt, .width = useWidth, .style = useStyle});
+}
+
+void drawCardRowAllegiance(NodeId row, const CardEntry& entry) {
+    _uiCreatePicture(row, QZGetCardDataCampPicPath(entry.id), {.at = campAt});
+    if (entry.isTeam)
+        _uiCreatePicture(row, "newRes/uiWord/chuzhanzhong.png", {.at = inTeamAt});
+}
+
+void drawStarPlate(NodeId row, int stars, Point at) {
+    const NodeId plate = _uiCreatePicture(row, "newRes/np/black_bg1.png", {.at = at});
+    const NodeId digits = QZCreateNumPic(stars);
+    const NodeId star = _uiCreatePicture({}, "newRes/np/start.png");
+    const Point joint = centreOf(plate) + Point{(CQZSpriteWidth(digits) - CQZSpriteWidth(star)) / 2, 0};
+    _uiPlace(plate, digits, {.at = joint, .anchor = Anchor::right});
+    _uiPlace(plate, star, {.at = joint + Point{starGap, 0}, .anchor = Anchor::left});
+}
+
+void drawCardRowMarks(NodeId row, const CardEntry& entry) {
+    drawCardRowAllegiance(row, entry);
+    drawStarPlate(row, QZGetCardDataStar(entry.id), starPlateAt);
+}
+
+NodeId QZCreateNumPic(int number, std::string_view prefix) {
+    return _uiCreateSpriteNum({}, std::abs(int64_t{number}), std::string(prefix) + "%d.png");
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/cards/card_entries.h"
+#include "ui/placement.h"
+
+// What the rows of all card lists have in common.
+
+struct RowHeading {
+    std::optional<int> level; ///< Shown on the head.
+    double width = 160;       ///< Of the name plate.
+    int style = 2;
+    std::optional<Rgb> colour;
+    std::string name;  ///< In place of the template's.
+    std::string strip; ///< On a strip of the head, in place of a level.
+};
+
+/// Draws the head and the name of any goods on a row.
+void drawRowHeading(NodeId row, int id, NodeHandler onHeadTap, const RowHeading& heading = {});
+
+/// The same with a head that opens the template's details.
+void drawRowHeading(NodeId row, int id, const RowHeading& heading = {});
+
+/// Draws an entry's head and name on a row, and below them a card's life and attack or an item's count.
+/// Life and attack are shown times `bonus`, rounded down.
+void drawCardRow(NodeId row, const CardEntry& entry, NodeHandler onHeadTap, double bonus = 1);
+
+/// The same with a head that opens the entry's details.
+void drawCardRow(NodeId row, const CardEntry& entry);
+
+/// For a list with a row per unit: a card as above, and an item with its use in place of its count.
+void drawUnitRow(NodeId row, const CardEntry& entry);
+
+/// Adds a card's faction to such a row, and a word when it is in a team.
+void drawCardRowAllegiance(NodeId row, const CardEntry& entry);
+
+/// The same, and the card's stars.
+void drawCardRowMarks(NodeId row, const CardEntry& entry);
+
+/// The plate with the stars alone, for a row whose right end is taken.
+void drawStarPlate(NodeId row, int stars, Point at);
+
+/// A number without its sign in digit pictures, each named by the prefix, the digit and ".png". Unattached.
+NodeId QZCreateNumPic(int number, std::string_view prefix = "newRes/number/startNum_");

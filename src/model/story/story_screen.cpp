@@ -1,0 +1,74 @@
+#include "model/story/story_screen.h"
+
+#include <algorithm>
+
+#include "core/scheduler.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr int rootZ = 99999;
+constexpr int lineTag = 1;
+constexpr int maskOpacity = 150;
+
+constexpr Point bandAt{320, 180};
+constexpr Point nextArrowAt{604, 206};
+// For a speaker on the left; the right is its mirror image.
+constexpr Point portraitAt{136, 490};
+constexpr double portraitScale = 1.25;
+constexpr double portraitSlide = 24;
+constexpr Point nameAt{366, 372};
+constexpr Point textAt{320, 324};
+constexpr Size textSize{590, 0};
+
+Point onSide(Point at, SpeakerSide side) {
+    return side == SpeakerSide::left ? at : Point{designSize.width - at.x, at.y};
+}
+
+void drawSpeaker(NodeId parent, int speaker, SpeakerSide side) {
+    const Point start = onSide(portraitAt - Point{portraitSlide, 0}, side);
+    const NodeId portrait = _uiCreateNode(parent, {.at = start});
+    _uiCreatePicture(portrait, QZGetResConfPrePath() + QZGetResConfCharCard(speaker).char_,
+                     {.scale = portraitScale, .flipX = side == SpeakerSide::right});
+    _uiCreatePicture(portrait, "newRes/ui/instance/story_frame.png");
+    QZSpriteAnimation(portrait, {Anim::moveTo(onSide(portraitAt, side), 0.15).eased(Ease::Out)});
+
+    const NodeId plate = _uiCreatePicture(parent, public_pic::title_box, {.at = onSide(nameAt, side)});
+    _uiCreateCentredLabel(plate, QZGetResConfArticleName(speaker), 9);
+}
+
+/// A dialogue lies above the message boxes, and would cover one that opens meanwhile, such as the exit question.
+void giveWayToNewBoxes(NodeId root) {
+    QZScheduleRegister(root, 0, scheduleEndless, [root, older = CQZGetMsgBoxLayerChildCount()]() mutable {
+        const int boxes = CQZGetMsgBoxLayerChildCount();
+        older = std::min(older, boxes);
+        CQZSpriteVisible(root, boxes == older);
+    });
+}
+
+} // namespace
+
+NodeId createStoryScreen(Callback onTouch) {
+    const NodeId root = CQZCreatePopBox();
+    CQZAddSpriteToMsgTextLayer(root, rootZ);
+    CQZCreateSceneMask(root, -1, maskOpacity);
+    giveWayToNewBoxes(root);
+    _uiCreatePicture(root, "newRes/ui/instance/story_band.png", {.at = bandAt, .anchor = Anchor::bottom});
+    QZSpriteAnimation(_uiCreatePicture(root, "newRes/ui/instance/story_next.png", {.at = nextArrowAt}),
+                      {Anim::shakeY(6, 0.7).endless()});
+
+    const NodeId touchArea = CQZStandbyCreate();
+    CQZAddSpriteToSprite(root, touchArea, 1);
+    CQZSpriteSetTouchBinginHander(touchArea, std::move(onTouch));
+    return root;
+}
+
+void showStoryLine(NodeId screen, const DialogueLine& line, SpeakerSide side) {
+    CQZRemoveChildByTag(screen, lineTag);
+    const NodeId holder = _uiCreateNode(screen, {.tag = lineTag});
+    drawSpeaker(holder, line.speaker, side);
+    const NodeId text =
+        _uiCreateQZLabelTTFWithRect(holder, line.text, 4, textSize, {.at = textAt, .anchor = Anchor::top});
+    CQZSpriteVisible(text, false);
+    QZSpriteAnimation(text, "story_word");
+}

@@ -1,0 +1,10 @@
+#include "server/features.h"
+
+namespace server {
+
+void cardsRules(Rules& rules) {
+    addCardRules(rules);
+    addTeamRules(rules);
+}
+
+} // namespace server

@@ -1,0 +1,11 @@
+#include "server/features.h"
+
+namespace server {
+
+void equipmentRules(Rules& rules) {
+    addEquipmentRules(rules);
+    addFurnaceRules(rules);
+    addPetRules(rules);
+}
+
+} // namespace server

@@ -1,0 +1,13 @@
+#include "server/features.h"
+
+namespace server {
+
+void hubRules(Rules& rules) {
+    addUnlockRules(rules);
+    addHubRules(rules);
+    addHubRewardRules(rules);
+    addHubScreenRules(rules);
+    addTaskRules(rules);
+}
+
+} // namespace server
