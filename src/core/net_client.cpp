@@ -29,6 +29,7 @@ struct NetClient {
     bool isConnected = false;
     std::string remoteIp;
     int remotePort = 0;
+    int connectionNumber = 0;
     int64_t connectStartTick = 0;
 
     bool reconnect_bWaitingRecv = false;
@@ -130,10 +131,15 @@ int QZNetStart(const std::string& ip, int port) {
         return -1;
     }
     net->connection = std::make_shared<Connection>(fd);
+    ++net->connectionNumber;
     net->remoteIp = ip;
     net->remotePort = port;
     net->connectStartTick = CQZUtilGetSysTick();
     return fd;
+}
+
+int connectionNumber() {
+    return net->connectionNumber;
 }
 
 void connectToGateway() {

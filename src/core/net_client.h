@@ -10,6 +10,9 @@
 /// -1 after it has shown the reconnect notice.
 int QZNetStart(const std::string& ip, int port);
 
+/// How many connections have been made since the game started: a reply belongs to the requests of its connection.
+int connectionNumber();
+
 /// Connects to the gateway that `login_register` names.
 void connectToGateway();
 

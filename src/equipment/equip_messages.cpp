@@ -12,6 +12,7 @@
 #include "model/equipment/equip_lookups.h"
 #include "ui/hooks.h"
 #include "ui/message_boxes.h"
+#include "ui/requests.h"
 
 GameState<EquipSignals> equipSignals;
 
@@ -24,25 +25,18 @@ struct Fetch {
     bool finished = false;
 };
 
-/// What the requests in flight change. Their replies only say yes or no, so this outlives the screen that sent them.
+/// The removals in flight: each request repeats those that are not answered yet.
 struct Pending {
-    std::vector<ProtWearChange> wearingList;
     std::vector<ProtWearChange> removeWearList;
-    std::optional<int> cardToStrip;
-    std::vector<int> sellingList;
-    std::vector<int> upgradeEatList;
 };
 
 GameState<Fetch> fetch;
 GameState<Pending> pending;
 GameState<int> globalStrongStone;
 
-/// Whether a reply reports success; if not, floats its text.
-bool accepted(int result) {
-    if (result != 0)
-        QZMsgTextCreateWithString(QZGetErrstr(result), NoticeKind::Error);
-    return result == 0;
-}
+// The replies only say yes or no; what they change comes with each request as its continuation, which outlives the
+// screen that sent it. A refusal floats its text.
+constexpr Refusal floats = Refusal::floatingText;
 
 std::string idList(const std::vector<int>& dynamicIds) {
     return joinInts(dynamicIds, "|") + "|";
@@ -76,62 +70,24 @@ void NSMsgCardEquipDelete(const EquipRemovedPush& push) {
 }
 
 void NSMsgCardEquipWear(std::vector<ProtWearChange> list) {
-    pending->wearingList = std::move(list);
-    lockTouchAndSend(EquipWearRequest{.equipWearList = pending->wearingList});
+    request<EquipWearReply>(EquipWearRequest{.equipWearList = list}, [list](const EquipWearReply&) {
+        for (const ProtWearChange& change : list)
+            putEquipOn(change);
+        equipSignals->wearChanged.emit();
+    });
 }
 
-void NRMsgCardEquipWear(const EquipWearReply& reply) {
-    unlockTouch();
-    const std::vector<ProtWearChange> changes = std::exchange(pending->wearingList, {});
-    if (!accepted(reply.result))
-        return;
-    for (const ProtWearChange& change : changes)
-        putEquipOn(change);
-    equipSignals->wearChanged.emit();
-}
-
-void NRMsgCardEquipRemoveWear(const EquipTakeOffReply& reply) {
-    const std::vector<ProtWearChange> changes = std::exchange(pending->removeWearList, {});
-    if (!accepted(reply.result))
-        return;
-    for (const ProtWearChange& change : changes)
+void takeOffRemoved(const EquipTakeOffReply&) {
+    for (const ProtWearChange& change : std::exchange(pending->removeWearList, {}))
         takeEquipOff(change.dynamicId);
     equipSignals->wearChanged.emit();
 }
 
-void NRMsgCardEquipRemoveOneCardAllWears(const EquipTakeOffAllReply& reply) {
-    unlockTouch();
-    const std::optional<int> card = std::exchange(pending->cardToStrip, std::nullopt);
-    if (!accepted(reply.result) || !card)
-        return;
-    for (const WornEquip& worn : QZGetHasWearEquip(*card))
-        takeEquipOff(worn.equipId);
-    equipSignals->wearChanged.emit();
-}
-
-void NRMsgCardEquipSell(const EquipSellReply& reply) {
-    unlockTouch();
-    const std::vector<int> sold = std::exchange(pending->sellingList, {});
-    if (!accepted(reply.result))
-        return;
-    deleteAll(sold);
-    equipSignals->sold.emit();
-}
-
-void NRMsgCardEquipUpgradeLv(const EquipLevelUpReply& reply) {
-    unlockTouch();
-    const std::vector<int> eaten = std::exchange(pending->upgradeEatList, {});
-    const bool critical = reply.result == criticalSuccess;
-    if (!critical && !accepted(reply.result)) {
-        equipSignals->strengthenRefused.emit();
-        return;
-    }
+void onUpgraded(const EquipLevelUpReply& reply) {
     if (ProtEquip* record = QZEquipCacheGetEquip(reply.upEquipDynamicId)) {
         record->lv = reply.lv;
         record->exp = reply.exp;
     }
-    deleteAll(eaten);
-    equipSignals->strengthened.emit(critical);
 }
 
 void QZResponesStrongStone(const StrongStoneReply& reply) {
@@ -152,6 +108,10 @@ void onGeneralRefusal() {
     equipSignals->strengthenRefused.emit();
 }
 
+void onRefusedRemoval(const EquipTakeOffReply&) {
+    pending->removeWearList.clear();
+}
+
 bool isBetterThanWorn(const ProtEquip& candidate, const WornEquip& worn) {
     return worn.equipId == WornEquip{}.equipId ||
            QZGetCardDataEquipPotential(worn.TMId) < QZGetCardDataEquipPotential(candidate.TMId);
@@ -163,11 +123,13 @@ void initEquipMessages() {
     QZProtRegHandler(NRMsgEquipGetAllData);
     QZProtRegHandler(NSMsgCardEquipAdd);
     QZProtRegHandler(NSMsgCardEquipDelete);
-    QZProtRegHandler(NRMsgCardEquipWear);
-    QZProtRegHandler(NRMsgCardEquipRemoveWear);
-    QZProtRegHandler(NRMsgCardEquipRemoveOneCardAllWears);
-    QZProtRegHandler(NRMsgCardEquipSell);
-    QZProtRegHandler(NRMsgCardEquipUpgradeLv);
+    onReply<EquipWearReply>({.refusal = floats});
+    onReply(takeOffRemoved, {.refusal = floats, .unlocks = false, .onRefused = onRefusedRemoval});
+    onReply<EquipTakeOffAllReply>({.refusal = floats});
+    onReply<EquipSellReply>({.refusal = floats});
+    onReply(onUpgraded, {.refusal = floats, .oneIsSuccess = true, .onRefused = [](const EquipLevelUpReply&) {
+                             equipSignals->strengthenRefused.emit();
+                         }});
     QZProtRegHandler(QZResponesStrongStone);
     QZProtRegHandler(QZStrongStoneChangeSC);
     toolkitHooks->refusalListeners.push_back(onGeneralRefusal);
@@ -215,22 +177,36 @@ void QZEquipCacheRemoveWear(const ProtEquip& record) {
 }
 
 void QZEquipCacheRemoveOneCardAllWears(int cardDynamicId) {
-    pending->cardToStrip = cardDynamicId;
-    lockTouchAndSend(EquipTakeOffAllRequest{.roleCardDynamicId = cardDynamicId});
+    request<EquipTakeOffAllReply>(EquipTakeOffAllRequest{.roleCardDynamicId = cardDynamicId},
+                                  [cardDynamicId](const EquipTakeOffAllReply&) {
+                                      for (const WornEquip& worn : QZGetHasWearEquip(cardDynamicId))
+                                          takeEquipOff(worn.equipId);
+                                      equipSignals->wearChanged.emit();
+                                  });
 }
 
 void QZEquipCacheSell(const std::vector<int>& dynamicIds) {
     if (dynamicIds.empty())
         return;
-    pending->sellingList = dynamicIds;
-    lockTouchAndSend(EquipSellRequest{.sellStr = idList(dynamicIds)});
+    request<EquipSellReply>(EquipSellRequest{.sellStr = idList(dynamicIds)}, [dynamicIds](const EquipSellReply&) {
+        deleteAll(dynamicIds);
+        equipSignals->sold.emit();
+    });
 }
 
 void QZEquipCacheUpgrade(int upDynamicId, const std::vector<int>& materialIds) {
     if (materialIds.empty())
         return;
-    pending->upgradeEatList = materialIds;
-    lockTouchAndSend(EquipLevelUpRequest{.upEquipDynamicId = upDynamicId, .equipCardStr = idList(materialIds)});
+    request<EquipLevelUpReply>(
+        EquipLevelUpRequest{.upEquipDynamicId = upDynamicId, .equipCardStr = idList(materialIds)},
+        [materialIds](const EquipLevelUpReply& reply) {
+            deleteAll(materialIds);
+            announceStrengthening(reply);
+        });
+}
+
+void announceStrengthening(const EquipLevelUpReply& reply) {
+    equipSignals->strengthened.emit(reply.result == criticalSuccess);
 }
 
 void QZRequestStrongStone() {

@@ -20,6 +20,9 @@ struct EquipSignals {
 
 extern GameState<EquipSignals> equipSignals;
 
+/// Tells the screens of a strengthening that its reply has applied.
+void announceStrengthening(const EquipLevelUpReply& reply);
+
 /// Registers the handlers of the list, the pushes and the replies.
 void initEquipMessages();
 

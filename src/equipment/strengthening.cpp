@@ -10,6 +10,7 @@
 #include "equipment/pets/pet_state.h"
 #include "model/equipment/equip_lookups.h"
 #include "model/equipment/equip_records.h"
+#include "ui/requests.h"
 
 namespace {
 
@@ -69,10 +70,13 @@ StrengthenReach QZEquipStrongMax(int dynamicId) {
 
 void requestStrengthening(const ProtEquip& record) {
     const int cost = costToLevel(record, levelAfter(record.lv));
+    const auto tellScreens = [](const EquipLevelUpReply& reply) { announceStrengthening(reply); };
     if (isPetId(record.TMId))
-        lockTouchAndSend(PetStrengthenRequest{.upEquipDynamicId = record.dynamicId, .stone = cost});
+        request<EquipLevelUpReply>(PetStrengthenRequest{.upEquipDynamicId = record.dynamicId, .stone = cost},
+                                   tellScreens);
     else
-        lockTouchAndSend(EquipStrengthenRequest{.upEquipDynamicId = record.dynamicId, .strongStone = cost});
+        request<EquipLevelUpReply>(EquipStrengthenRequest{.upEquipDynamicId = record.dynamicId, .strongStone = cost},
+                                   tellScreens);
 }
 
 std::vector<AttributePair> QZGetEquipAttrPropertyAndValue(int dynamicId) {

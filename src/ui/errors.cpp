@@ -10,17 +10,13 @@
 #include "ui/common_popups.h"
 #include "ui/hooks.h"
 #include "ui/message_boxes.h"
+#include "ui/requests.h"
 
 namespace {
 
 // The codes with which the server says that it could not make sense of a request.
 constexpr int firstDataError = 100;
 constexpr int lastDataError = 1000;
-
-bool isDiamondShortage(int code) {
-    return code == errcode::ZENRO_DIAMOND_NOT_ENOUGH || code == errcode::Arena_NotEnoughDiamond ||
-           code == errcode::Shop_NotEnoughDiamond;
-}
 
 bool isBossGone(int code) {
     return code == errcode::randboss_dawninvade_escaped || code == errcode::randboss_dawninvade_killed;
@@ -30,12 +26,18 @@ void QZAchivementOnErrorMsg(const ErrorCodePush& message) {
     logInfo("收到错误码 {}", message.result);
     if (abandonHandshake(message.result))
         return;
+    forgetContinuations();
     for (const Callback& listener : toolkitHooks->refusalListeners)
         listener();
     QZErrorProcessor(message.result);
 }
 
 } // namespace
+
+bool isDiamondShortage(int code) {
+    return code == errcode::ZENRO_DIAMOND_NOT_ENOUGH || code == errcode::Arena_NotEnoughDiamond ||
+           code == errcode::Shop_NotEnoughDiamond;
+}
 
 void QZErrorProcessor(int code) {
     unlockTouch();

@@ -1,0 +1,117 @@
+#include "ui/toolkit_fixture.h"
+
+#include "core/net_client.h"
+#include "core/signal.h"
+#include "data/errcode.h"
+#include "host/bridge/layers.h"
+#include "protocol/messages/cards.h"
+#include "protocol/messages/heartbeat.h"
+#include "ui/requests.h"
+
+namespace {
+
+using server::StartingSave;
+using Calls = std::vector<std::string>;
+
+/// A reply as the network step hands it over.
+void arrive(int result) {
+    QZProtGetHandler(SetTeamReply::protId)(SetTeamReply{.result = result});
+}
+
+/// A player in the hub, whose requests go out.
+class Requests : public testing::Test {
+protected:
+    /// Sends a request whose reply is SetTeamReply, remembering its continuation under `name`.
+    void ask(const std::string& name) {
+        ASSERT_TRUE(
+            request<SetTeamReply>(HeartbeatRequest{}, [this, name](const SetTeamReply&) { calls.push_back(name); }));
+        EXPECT_FALSE(CQZGetLayerTouchEnabled());
+    }
+
+    TestGame game{StartingSave::Veteran};
+    Calls calls;
+};
+
+TEST_F(Requests, AReplyUnlocksThenRunsItsHandlerAndTheContinuationOfItsOwnRequest) {
+    onReply([this](const SetTeamReply&) { calls.push_back("handler"); });
+    ask("first");
+    ask("second");
+    arrive(0);
+    EXPECT_TRUE(CQZGetLayerTouchEnabled());
+    EXPECT_EQ(calls, (Calls{"handler", "first"}));
+    arrive(0);
+    arrive(0);
+    EXPECT_EQ(calls, (Calls{"handler", "first", "handler", "second", "handler"}));
+}
+
+TEST_F(Requests, ARefusalShowsItsTextAndDropsTheContinuation) {
+    onReply([this](const SetTeamReply&) { calls.push_back("handler"); },
+            {.onRefused = [this](const SetTeamReply& reply) { calls.push_back(std::to_string(reply.result)); }});
+    ask("refused");
+    ask("accepted");
+    arrive(errcode::ZENRO_BAGISFULL);
+    EXPECT_TRUE(CQZGetLayerTouchEnabled());
+    EXPECT_TRUE(isOnScreen(QZGetErrstr(errcode::ZENRO_BAGISFULL)));
+    arrive(0);
+    EXPECT_EQ(calls, (Calls{std::to_string(errcode::ZENRO_BAGISFULL), "handler", "accepted"}));
+}
+
+TEST_F(Requests, TheRulesSetAReplyApart) {
+    onReply<SetTeamReply>({.refusal = Refusal::silent, .unlocks = false, .oneIsSuccess = true});
+    ask("critical");
+    arrive(1);
+    EXPECT_EQ(calls, Calls{"critical"});
+    EXPECT_FALSE(CQZGetLayerTouchEnabled());
+    arrive(errcode::ZENRO_BAGISFULL);
+    EXPECT_FALSE(isOnScreen(QZGetErrstr(errcode::ZENRO_BAGISFULL)));
+
+    onReply<SetTeamReply>({.refusal = Refusal::floatingText});
+    arrive(errcode::ZENRO_BAGISFULL);
+    EXPECT_TRUE(isOnScreen(QZGetErrstr(errcode::ZENRO_BAGISFULL)));
+}
+
+TEST_F(Requests, AShortageOfDiamondsOffersARecharge) {
+    onReply<SetTeamReply>();
+    ask("unpaid");
+    arrive(errcode::Shop_NotEnoughDiamond);
+    EXPECT_TRUE(isOnScreen("充值"));
+    EXPECT_EQ(calls, Calls{});
+}
+
+TEST_F(Requests, NoContinuationOutlivesItsConnectionOrTheGeneralError) {
+    onReply<SetTeamReply>();
+    ask("before the reconnect");
+    const int connection = connectionNumber();
+    connectToGateway();
+    ASSERT_EQ(connectionNumber(), connection + 1);
+    game.step(3000);
+    ask("after it");
+    arrive(0);
+    EXPECT_EQ(calls, Calls{"after it"});
+
+    ask("refused in general");
+    forgetContinuations();
+    arrive(0);
+    EXPECT_EQ(calls, Calls{"after it"});
+}
+
+TEST_F(Toolkit, ASignalIsHeardForAsLongAsTheNodeOfEachSubscriptionLives) {
+    Signal<int> changed;
+    std::vector<int> heard;
+    const NodeId screen = _uiCreateNode(root);
+    const NodeId row = _uiCreateNode(screen);
+    changed.subscribe(screen, [&](int value) { heard.push_back(value); });
+    // A listener that removes its own screen, and so the next listener's node, mid-change.
+    changed.subscribe(row, [&](int value) {
+        heard.push_back(-value);
+        CQZSpriteDelete(screen);
+    });
+    changed.subscribe(row, [&](int value) { heard.push_back(100 * value); });
+    changed.emit(1);
+    EXPECT_EQ(heard, (std::vector<int>{1, -1}));
+    EXPECT_FALSE(changed.isHeard());
+    changed.emit(2);
+    EXPECT_EQ(heard, (std::vector<int>{1, -1}));
+}
+
+} // namespace
