@@ -1,10 +1,13 @@
 #include "host/bridge/clock.h"
 #include "host/bridge/http.h"
 #include "host/bridge/kits.h"
+#include "host/bridge/layers.h"
 #include "host/bridge/sound.h"
 #include "host/bridge/storage.h"
 #include "host/bridge/system.h"
 #include "host/platform_fixture.h"
+#include "host/scene/driver.h"
+#include "host/scene/inspect.h"
 
 #include <algorithm>
 #include <array>
@@ -131,6 +134,63 @@ TEST_F(Platform, ReconnectAndAccountSwitchOutlastARestartButHandlersDoNot) {
     resetGameState();
     EXPECT_TRUE(CQZGetIfSwitch());
     EXPECT_FALSE(CQZGetIfReconnect());
+}
+
+/// Taps the button that shows a picture, as a player would.
+void tapPicture(std::string_view picture) {
+    for (const host::scene::Sighting& seen : host::scene::sightings())
+        if (const auto at = host::scene::tapPointOf(seen); at && seen.picture == picture) {
+            host::scene::touchBegan(*at);
+            host::scene::touchEnded(*at);
+            return;
+        }
+    ADD_FAILURE() << "no " << picture << " to tap";
+}
+
+TEST_F(Platform, ASharePostsOnlyWhenConfirmedAndKeepsTheSecretsOutOfTheLog) {
+    settings.microblogSecret = "0123456789abcdef0123456789abcdef";
+    settings.socialNetworkSecret = "fedcba9876543210fedcba9876543210";
+    settings.updatePage = "https://example.org/get";
+    reopen();
+    setLogLevel(LogLevel::Debug);
+    int setUps = 0;
+    int posts = 0;
+    CQZShareAchieve({.text = "未设"});
+    tapPicture("host/button_ok.png");
+    setShareHandlers({.setUp =
+                          [&] {
+                              ++setUps;
+                              CQZShareInitWeibo("123456789");
+                              CQZShareInitWeixin("wx0123456789abcdef");
+                              CQZShareInitFacebook("123456789012345");
+                          },
+                      .onPosted = [&] { ++posts; }});
+    for (const char* button : {"host/button_cancel.png", "host/button_ok.png"}) {
+        CQZShareAchieve({.text = "我在五旌" + CQZreturnDownloadAddress(), .title = "五旌"});
+        EXPECT_EQ(CQZGetMsgBoxLayerChildCount(), 1);
+        tapPicture(button);
+    }
+    setLogLevel(LogLevel::Info);
+    EXPECT_EQ(setUps, 1);
+    EXPECT_EQ(posts, 1);
+    EXPECT_EQ(CQZGetMsgBoxLayerChildCount(), 0);
+    EXPECT_NE(log.find("123456789"), std::string::npos);
+    EXPECT_EQ(log.find(settings.microblogSecret), std::string::npos);
+    EXPECT_EQ(log.find(settings.socialNetworkSecret), std::string::npos);
+}
+
+TEST_F(Platform, TheSystemIsTheEnvironmentsAndTheDownloadAddressTheSettings) {
+    EXPECT_FALSE(CQZJudgePlatform());
+    EXPECT_EQ(CQZreturnDownloadAddress(), "");
+    environment.system = host::platform::OperatingSystem::Ios;
+    settings.updatePage = "https://example.org/get";
+    reopen();
+    EXPECT_TRUE(CQZJudgePlatform());
+    EXPECT_EQ(CQZreturnDownloadAddress(), "https://example.org/get");
+
+    CQZStartRequestRunning();
+    CQZStopRunning();
+    EXPECT_FALSE(CQZIsRequestRunning());
 }
 
 TEST_F(Platform, BadSoundsAreReportedAndSwitchesAreKept) {

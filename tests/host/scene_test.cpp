@@ -3,6 +3,8 @@
 #include "host/scene/inspect.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +57,12 @@ protected:
         return drawn_;
     }
 
+    /// The tint with which a picture is drawn.
+    Rgb tintOf(const std::string& picture) {
+        drawn();
+        return tints_.at(picture);
+    }
+
     static std::optional<Point> pointOf(std::string_view picture) {
         const auto seen = scene::sightings();
         const auto found = std::ranges::find(seen, picture, &scene::Sighting::picture);
@@ -68,13 +76,17 @@ private:
     double advance(char32_t, double fontSize) override { return fontSize; }
     std::unique_ptr<Page> openPage(const std::string&, double) override { return nullptr; }
 
-    void drawPicture(const std::string& path, Rect, Rect, const Affine&, Paint) override { drawn_ += path + ' '; }
+    void drawPicture(const std::string& path, Rect, Rect, const Affine&, Paint paint) override {
+        drawn_ += path + ' ';
+        tints_[path] = paint.tint;
+    }
     void drawText(const std::string& line, double, Rect, const Affine&, Paint) override { drawn_ += line + ' '; }
     void fill(Rect, const Affine&, Paint) override {}
     void drawPage(Page&, double, Rect, const Affine&) override {}
     void setClip(Rect) override {}
 
     std::string drawn_;
+    std::map<std::string, Rgb> tints_;
     int64_t now_ = 1000;
 };
 
@@ -294,6 +306,228 @@ TEST_F(Scene, LayersBehindAnOpaqueBackdropAreNotDrawn) {
     EXPECT_FALSE(cityIsDrawn());
     CQZSetSpriteOpacity(backdrop, 200);
     EXPECT_TRUE(cityIsDrawn());
+}
+
+TEST_F(Scene, ACarouselWrapsBothWaysShowsOnlyTheFrontCaptionAndTurnsWhenLeftAlone) {
+    const NodeId carousel = CQZCreateUISliderLoop(CQZLayerNode(Layer::UI), {300, 400}, 100);
+    CQZSetSpritePosition(carousel, middle - Point{150, 200});
+    for (const std::string name : {"a", "b", "c", "d", "e"}) {
+        const NodeId card = CQZButtonNew(name, 1, [this, name] { events += name; });
+        CQZAddSpriteToSprite(card, CQZQZLabelTFFCreate("caption " + name, 10, 0), 0, carouselCaptionTag);
+        CQZAddToUISliderLoop(carousel, card);
+    }
+    // A slow drag, so that nothing coasts beyond the cards that the finger passes.
+    const auto slide = [this](double by) {
+        scene::touchBegan(middle);
+        for (const double part : {0.5, 1.0}) {
+            pass(20);
+            scene::touchMoved(middle + Point{by * part, 0});
+        }
+        pass(200);
+        scene::touchEnded(middle + Point{by, 0});
+        pass(1000);
+    };
+    tap(middle);
+    slide(100);
+    tap(middle);
+    slide(-200);
+    tap(middle);
+    EXPECT_EQ(events, "aeb");
+    const std::string shown = drawn();
+    EXPECT_NE(shown.find("caption b"), std::string::npos);
+    EXPECT_EQ(shown.find("caption a"), std::string::npos);
+    EXPECT_EQ(shown.find("caption c"), std::string::npos);
+
+    pass(3000);
+    tap(middle);
+    EXPECT_EQ(events, "aebc");
+}
+
+TEST_F(Scene, ALimitedListStopsAtItsEndsWithoutSpringing) {
+    const NodeId view = place(CQZCreateUISlide({200, 200}, false, true), {0, 300});
+    CQZsetUISlideRect(view, 0, 0, 0, 300);
+    CQZUISliderSetLimitStatus(view, true);
+    scene::touchBegan({100, 400});
+    const auto moveTo = [&](std::initializer_list<double> heights) {
+        for (const double y : heights) {
+            pass(20);
+            scene::touchMoved({100, y});
+        }
+        return CQZgetUISlidePositionY(view);
+    };
+    EXPECT_EQ(moveTo({380, 340}), 0);
+    EXPECT_EQ(moveTo({600, 800, 950}), 300);
+    scene::touchEnded({100, 950});
+    pass(1000);
+    EXPECT_EQ(CQZgetUISlidePositionY(view), 300);
+}
+
+TEST_F(Scene, AStillPageShowsAtOnceWhereOthersSlideIn) {
+    const NodeId view = place(
+        CQZCreateTurnPageSlide(designSize, 1, 3,
+                               [](int page, NodeId turned) { CQZTurnPageAddCell(turned, CQZSpriteNew(), page == 3); }),
+        {});
+    const auto offset = [view] { return CQZGetSpritePosition(CQZUISliderGetSliderSprite(view)).x; };
+    drag({500, 480}, {100, 480});
+    EXPECT_NE(offset(), 0);
+    pass(1000);
+    drag({500, 480}, {100, 480});
+    EXPECT_EQ(offset(), 0);
+    EXPECT_EQ(CQZGetScrollCurPage(view), 3);
+}
+
+TEST_F(Scene, AMultiLineBoxKeepsItsLineBreaksAndTellsEachBeginning) {
+    const NodeId box =
+        place(CQZCreateMultiEditBox(
+                  {.size = {200, 100}, .fontSize = 20, .maxLength = 14, .onEditingBegan = [&] { events += "began "; }}),
+              middle);
+    tap(middle);
+    scene::textEntered("第一行");
+    scene::editKeyPressed(scene::EditKey::Enter);
+    scene::textEntered("第二\r\n行abcdefghij");
+    EXPECT_EQ(CQZGetMultiEditBoxContent(box), "第一行\n第二\n行abcdef");
+    EXPECT_EQ(drawn(), "第一行 第二 行abcdef ");
+
+    tap(middle);
+    EXPECT_TRUE(scene::backPressed());
+    tap(middle);
+    EXPECT_EQ(events, "began began ");
+    CQZSetMultiEditBoxContent(box, "一\n二\n三\n四");
+    EXPECT_EQ(drawn(), "二 三 四 ");
+}
+
+TEST_F(Scene, ANumberBoxTakesOnlyDigits) {
+    const NodeId box = place(CQZCreateEditBox({.size = {300, 40}}), middle);
+    CQZSetEditboxinputMode(box, EditInputMode::Number);
+    tap(middle);
+    scene::textComposed("shou");
+    scene::textEntered("13a8 0");
+    EXPECT_EQ(CQZGetEditboxContent(box), "1380");
+}
+
+TEST_F(Scene, TextIsCutByCharacters) {
+    const std::tuple<std::string_view, int, std::string_view> cases[] = {
+        {"主公好a", 2, "主公"}, {"ab", 5, "ab"}, {"ab", 0, ""}, {"\xFF 坏", 9, "\xFF 坏"}};
+    for (const auto& [text, count, front] : cases)
+        EXPECT_EQ(CQZLabelGetFrontSizeOfUtf8(text, count), front) << text;
+}
+
+TEST_F(Scene, ACountdownTellsItsSecondsAndCallsAgainOnceReset) {
+    const NodeId label =
+        place(CQZLabelTimerTTF(3, 20, 0, TimerFormat::Short, true, 0, [&] { events += "zero "; }), middle);
+    pass(1000);
+    EXPECT_EQ(CQZGetLabelTimerNowTime(label), 2);
+    pass(3000);
+    EXPECT_EQ(events, "zero ");
+    CQZLabelTimerResetTime(label, 90, TimerFormat::Clock);
+    EXPECT_EQ(drawn(), "00:01:30 ");
+    pass(91'000);
+    EXPECT_EQ(events, "zero zero ");
+    EXPECT_EQ(CQZGetLabelTimerNowTime(place(CQZQZLabelTFFCreate("12", 20, 0), middle)), 0);
+}
+
+TEST_F(Scene, AJumpNumberCountsToItsValueInItsTimeAndEndsOnIt) {
+    std::vector<int64_t> values;
+    const NodeId number = place(CQZCreateJumpNumBmp({.digits = "d%d", .value = 5, .seconds = 1}), middle);
+    CQZSetJumpNumBmpWithoutBmpCall(number, [&](NodeId, int64_t value) { values.push_back(value); });
+    CQZSetJumpNumBmpValue(number, 1234);
+    pass(500);
+    ASSERT_FALSE(values.empty());
+    EXPECT_GT(values.back(), 5);
+    EXPECT_LT(values.back(), 1234);
+    pass(600);
+    EXPECT_EQ(values.back(), 1234);
+    EXPECT_TRUE(std::ranges::is_sorted(values));
+    EXPECT_EQ(drawn(), "d1 d2 d3 d4 ");
+    EXPECT_EQ(CQZSpriteWidth(number), 400);
+
+    values.clear();
+    CQZSetJumpNumBmpValue(number, 1234);
+    EXPECT_EQ(values, std::vector<int64_t>{1234});
+    place(CQZCreateJumpNumBmp({.value = 7}), middle);
+    EXPECT_EQ(drawn(), "d1 d2 d3 d4 ");
+}
+
+TEST_F(Scene, FramesPlayedOnceRemoveTheirNode) {
+    const NodeId sprite = place(CQZSpriteNew(), middle);
+    CQZSpriteLoadFrames(sprite, "s_%d.png", 0, 1);
+    CQZsetNodeDestructor(sprite, [&] { events += "gone"; });
+    CQZPlayOnceAndRemove(sprite, 0.1);
+    pass(100);
+    EXPECT_EQ(drawn(), "s_1.png ");
+    pass(100);
+    EXPECT_EQ(events, "gone");
+}
+
+TEST_F(Scene, TheGreyFlagOfAButtonSetsItsLookAndALightDimsOnlyWhenAsked) {
+    const NodeId plain = button("plain ", {100, 100});
+    const NodeId greyed = button("greyed ", {300, 100});
+    CQZButtonEnable(plain, true);
+    CQZButtonEnable(greyed, true, true);
+    EXPECT_FALSE(CQZSpriteIsGray(plain));
+    EXPECT_TRUE(CQZSpriteIsGray(greyed));
+    tap({100, 100});
+    tap({300, 100});
+    EXPECT_EQ(events, "");
+
+    CQZButtonEnable(greyed, false, true);
+    CQZSetSpriteGray(plain, true);
+    CQZButtonEnable(plain, false);
+    EXPECT_FALSE(CQZSpriteIsGray(greyed));
+    EXPECT_TRUE(CQZSpriteIsGray(plain));
+    tap({100, 100});
+    tap({300, 100});
+    EXPECT_EQ(events, "plain greyed ");
+
+    const Rgb lit = tintOf("plain ");
+    CQZSetSpriteLight(plain, true);
+    EXPECT_NE(tintOf("plain "), lit);
+    CQZSetSpriteLight(plain, false);
+    EXPECT_EQ(tintOf("plain "), lit);
+}
+
+TEST_F(Scene, APopBoxOfAKindTakesThePlaceOfTheOpenOneAndLeavesNoNode) {
+    const size_t nodesBefore = scene::nodeCount();
+    const auto open = [](std::string_view kind) {
+        const NodeId box = CQZCreateScenePopBox(kind);
+        CQZAddSpriteToPopupLayer(box);
+        CQZCreateSceneMask(box);
+        return box;
+    };
+    const NodeId first = open("chest");
+    CQZsetNodeDestructor(first, [&] { events += "first closed"; });
+    const NodeId other = open({});
+    const NodeId second = open("chest");
+    EXPECT_EQ(events, "first closed");
+    EXPECT_FALSE(CQZSpriteExists(first));
+    EXPECT_TRUE(CQZSpriteExists(other));
+    EXPECT_TRUE(CQZSpriteExists(second));
+    EXPECT_EQ(CQZGetPopLayerChildCount(), 2);
+
+    CQZResetPopLayer();
+    pass(20);
+    EXPECT_EQ(scene::nodeCount(), nodesBefore);
+}
+
+TEST_F(Scene, ABossSceneSlidesByOnePageAndThenCalls) {
+    const NodeId view = place(CQZCreateBossScene({640, 400}, [&] { events += "slid "; }), {0, 100});
+    place(CQZSpritePictureCreate("page1"), {320, 200}, view);
+    const NodeId second = place(CQZSpritePictureCreate("page2"), {320, -200}, view);
+    EXPECT_EQ(drawn(), "page1 ");
+
+    CQZBossSceneMove(view, SlideDirection::Down);
+    pass(200);
+    CQZBossSceneMove(view, SlideDirection::Down);
+    EXPECT_EQ(events, "");
+    pass(200);
+    EXPECT_EQ(events, "slid ");
+    EXPECT_EQ(CQZGetSpritePosition(second).y, 200);
+    EXPECT_EQ(drawn(), "page2 ");
+
+    CQZBossSceneMove(view, SlideDirection::Up);
+    pass(400);
+    EXPECT_EQ(CQZGetSpritePosition(second).y, -200);
+    EXPECT_EQ(events, "slid slid ");
 }
 
 } // namespace

@@ -8,10 +8,12 @@
 
 /// A black sheet over the whole canvas, wherever its parent lies, that swallows every touch which reaches it.
 NodeId CQZCreateSceneMask(NodeId parent, int z = -1, int opacity = 0);
-/// An invisible container at the origin that swallows every touch which its children do not take.
-NodeId CQZCreatePopBox();
-inline NodeId CQZCreateScenePopBox() {
-    return CQZCreatePopBox();
+/// An invisible container at the origin that swallows every touch which its children do not take. A box of a named
+/// kind takes the place of an open one of that kind, which is removed first, running its destructor: so a feature that
+/// keeps one box of a kind leaves none behind that nothing can close.
+NodeId CQZCreatePopBox(std::string_view kind = {});
+inline NodeId CQZCreateScenePopBox(std::string_view kind = {}) {
+    return CQZCreatePopBox(kind);
 }
 
 enum class BoxKind { Ok = 0, OkCancel = 1 };

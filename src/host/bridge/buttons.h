@@ -16,8 +16,9 @@ void CQZSetNewButtonClickScale(NodeId button, double scale);
 /// Gives a button a second picture; CQZSetNewButtonIndex shows the first (1) or the second (2).
 void CQZSetNewButtonAnPic(NodeId button, const std::string& path);
 void CQZSetNewButtonIndex(NodeId button, int index);
-/// Mind the sense: true (1) makes the button untouchable, false (0) touchable.
-void CQZButtonEnable(NodeId button, bool untouchable);
+/// Mind the sense: true (1) makes the button untouchable, false (0) touchable. With `grey` it also looks grey while
+/// untouchable and not while touchable; without, its look stays as it is.
+void CQZButtonEnable(NodeId button, bool untouchable, bool grey = false);
 /// The sound file of the click; "" for none.
 void CQZButtonSetClickSoundId(NodeId button, const std::string& soundPath);
 /// The floating text that a tap on the button shows while it is grey. The handler is still called.
@@ -28,6 +29,8 @@ void CQZButtonSetBTouchBeganPrompt(NodeId button, bool shown);
 /// Dims a node with its subtree, as a tab that is not the current one; touches are not affected.
 void CQZturnOnClickedView(NodeId node);
 void CQZturnOffClickedView(NodeId node);
+/// Mind the sense: false (0) lights a node as the current choice, true (1) dims it as CQZturnOnClickedView does.
+void CQZSetSpriteLight(NodeId node, bool dimmed);
 
 /// Whether the node itself takes touches.
 void CQZSpriteTouchable(NodeId node, bool touchable);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/bridge/layers.h"
 #include "host/bridge/types.h"
 
 #include <string>
@@ -29,6 +30,10 @@ void CQZGetRechargeData(const std::function<void(const RechargeProduct&)>& repor
 std::string CQZMarketRechargeType();
 /// Starts the purchase of a product. Its outcome arrives as a push from the game server.
 void CQZMarketRecharge(int productId);
+/// Ends the busy indicator that a store shows while it takes a payment, as CQZStopRequestRunning does.
+inline void CQZStopRunning() {
+    CQZStopRequestRunning();
+}
 /// Tells the kits who plays.
 void CQZMarketSetUserInfo(const std::string& account, const std::string& displayName);
 void CQZsetCharIDandServerName(int64_t charId, const std::string& serverName);
@@ -61,6 +66,36 @@ void CQZOpenopenFeedback();
 
 /// Gives the share kits the character's id.
 void CQZShareSetChatID(int64_t charId);
+
+/// What the share kits call in the game.
+struct ShareHandlers {
+    /// Registers the game with the kits; called once, before the first share: QZIintShareInfo.
+    Callback setUp;
+    /// A share has gone out: ShareSuccessBack.
+    Callback onPosted;
+};
+void setShareHandlers(ShareHandlers handlers);
+
+struct SharePost {
+    std::string text;
+    std::string defaultText;
+    std::string title;
+    std::string picture; ///< the file name of a picture of the share kits
+    std::string link;
+};
+
+/// Offers the post to the player through the share kits. Only a post that goes out is reported; one that fails or that
+/// the player cancels is not.
+void CQZShareAchieve(const SharePost& post);
+/// Register the game with the three kits: a microblog, a messenger and a social network. Their app secrets are the
+/// deployment's settings, which game code never sees.
+void CQZShareInitWeibo(const std::string& appKey);
+void CQZShareInitWeixin(const std::string& appId);
+void CQZShareInitFacebook(const std::string& appId);
+/// Has the share kits drop the record that they keep of a share of that type and value.
+void CQZShareRemoveOneRecord(int shareType, int shareValue);
+/// Where the game can be downloaded, for the link of a share: the update page of the settings, "" when none is set.
+std::string CQZreturnDownloadAddress();
 
 /// What the channel is told about a character once per game start.
 struct CharReport {

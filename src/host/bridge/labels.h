@@ -25,6 +25,8 @@ void CQZLabelSetMaxWidth(NodeId label, double width);
 void CQZLabelSetOutline(NodeId label, Rgb colour);
 /// The length of a text in characters.
 int CQZLabelCalculateSizeOfUtf8(std::string_view text);
+/// The first `count` characters of a text; the whole text when it is no longer.
+std::string CQZLabelGetFrontSizeOfUtf8(std::string_view text, int count);
 
 /// How a countdown label spells its time.
 enum class TimerFormat {
@@ -38,11 +40,30 @@ enum class TimerFormat {
 /// A label that counts seconds down (or up) and calls `onTime` once when it reaches `callTime`.
 NodeId CQZLabelTimerTTF(int64_t seconds, double fontSize, Rgb colour, TimerFormat format, bool countDown = true,
                         int64_t callTime = 0, NodeHandler onTime = {});
+/// The seconds that a countdown label shows; 0 for any other node.
+int64_t CQZGetLabelTimerNowTime(NodeId label);
+/// Starts a countdown label again from `seconds`. Its handler is called once more when it gets to its time.
+void CQZLabelTimerResetTime(NodeId label, int64_t seconds, TimerFormat format, bool countDown = true);
 
 /// A label whose number CQZPlayDigitAnimation rolls.
 NodeId CQZCreateDigitAnimation(std::string_view text, double fontSize, Rgb colour, Point at = {},
                                Point anchor = Anchor::centre);
 void CQZPlayDigitAnimation(NodeId label, int64_t from, int64_t to, double seconds);
+
+struct JumpNumberOptions {
+    /// A picture path with a %d for each digit, 0 to 9, drawn side by side. "" draws nothing, for a caller that writes
+    /// the values itself.
+    std::string digits;
+    int64_t value = 0;  ///< the first value, not below 0
+    double seconds = 1; ///< how long a count takes
+};
+
+/// A number that counts to the values that it is given.
+NodeId CQZCreateJumpNumBmp(const JumpNumberOptions& options);
+/// Called with each value that a count shows, the last being the value that it counts to.
+void CQZSetJumpNumBmpWithoutBmpCall(NodeId number, std::function<void(NodeId number, int64_t value)> onValue);
+/// Counts from the value shown to `target`, which it reaches exactly when the count's time is up.
+void CQZSetJumpNumBmpValue(NodeId number, int64_t target);
 
 /// A bar of a total width, from a picture cut into a left cap, a stretched middle and a right cap.
 NodeId CQZCreateProgressBar(const std::string& path, double width, double leftWidth, double middleWidth,

@@ -19,15 +19,23 @@ void CQZSpriteLoadFrames(NodeId node, const std::string& pattern, int first, int
 void CQZSpritePauseAt(NodeId node, int frame);
 /// Loops the loaded frames.
 void CQZSpritePlayWith(NodeId node, double secondsPerFrame);
+/// Plays the loaded frames once from the first, and then removes the node, running its destructor.
+void CQZPlayOnceAndRemove(NodeId node, double secondsPerFrame);
 
 /// A picture stretched to a size with its corners kept. It follows CQZSpriteSetContentSize.
 NodeId CQZCreateNineSlice(Point at, Point anchor, Size size, const std::string& path);
 NodeId CQZCreateNineSliceWithFrameName(Point at, Point anchor, Size size, const std::string& frameName);
 /// A box of one colour.
 NodeId CQZCreateColorBox(Size size, Rgb colour, int opacity = 255);
-/// A node that clips its children, and their touches, to its box. Anchored bottom left.
-NodeId CQZCreateBossScene(Size size);
+/// A node that clips its children, and their touches, to its box. Anchored bottom left. It calls `onSlid` when a slide
+/// of CQZBossSceneMove is over.
+NodeId CQZCreateBossScene(Size size, NodeHandler onSlid = {});
 void CQZSetBossSceneVisitSize(NodeId view, Size size);
+
+enum class SlideDirection { Down = 0, Up = 1 };
+/// Slides the view's children by its height, as pages stacked one below the other: Down brings up what lies below,
+/// Up what lies above. A move while a slide is under way is ignored.
+void CQZBossSceneMove(NodeId view, SlideDirection direction);
 /// A node that calls `onFrame` on every frame for as long as it lives.
 NodeId CQZCreateUpdate(NodeHandler onFrame);
 

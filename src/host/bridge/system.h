@@ -21,6 +21,8 @@ std::string CQZGetGameVersion();
 std::string CQZGetGameName();
 /// The store channel's id.
 int CQZGetMarketCid();
+/// Whether the game runs on iOS, whose store rules some offers follow.
+bool CQZJudgePlatform();
 /// A random identity made on first use and kept. It signs a device account in, so it is a credential.
 std::string CQZgetDeviceIdentification();
 

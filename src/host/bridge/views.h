@@ -17,6 +17,8 @@ void CQZsetUISlideBlock(NodeId view, NodeId block, NodeId track = {});
 /// Limits where, in its own points, the view takes drags.
 void CQZsetUISlideTouchRect(NodeId view, Rect area);
 void CQZUISliderEnableSlide(NodeId view, bool scrollX, bool scrollY);
+/// Whether the cells stop at the ends of their reach, in place of following the finger past them and springing back.
+void CQZUISliderSetLimitStatus(NodeId view, bool limited);
 /// How far the cells have moved up: 0 at the start, the bottom margin at the end.
 double CQZgetUISlidePositionY(NodeId view);
 void CQZsetUISlidePositionY(NodeId view, double y);
@@ -30,7 +32,9 @@ using PageBuilder = std::function<void(int page, NodeId view)>;
 NodeId CQZCreateTurnPageSlide(Size size, int page, int pages, PageBuilder builder);
 /// The vertical scroll view that holds the current page's cells.
 NodeId CQZGetTurnPageSlideSprite(NodeId view);
-void CQZTurnPageAddCell(NodeId view, NodeId cell);
+/// Adds a cell to the current page. A `still` page stops the slide of its turn and shows at once: for a page that is
+/// built again in place.
+void CQZTurnPageAddCell(NodeId view, NodeId cell, bool still = false);
 /// Adds `backdrop` to the view and writes the page number on it. A tap on either half of it turns the page.
 void CQZTurPageIndexSprite(NodeId view, NodeId backdrop);
 /// Turns to the previous page (left) or the next one, when there is one.
@@ -45,6 +49,16 @@ void CQZSetPageIndex(NodeId view, bool shown);
 void CQZSetScrollStopMoveCallBack(NodeId view, NodeHandler onPage);
 /// The current page of either kind of paged view, from 1.
 int CQZGetScrollCurPage(NodeId view);
+
+/// The tag of a carousel card's caption, which shows only while its card is in front.
+inline constexpr int carouselCaptionTag = -111;
+
+/// A ring of cards, seen from the front, that turns without end: with a sideways drag, and by itself one card at a
+/// time while it is left alone. It is anchored bottom left, and the card in front stands in its middle, largest and
+/// on top; the cards keep their own handlers. Dragging by `dragPerCard` points turns it by one card.
+NodeId CQZCreateUISliderLoop(NodeId parent, Size size, double dragPerCard);
+/// Adds a card behind the last one, and places every card anew.
+void CQZAddToUISliderLoop(NodeId carousel, NodeId card);
 
 /// A view of the canvas's size whose layers scroll sideways, each over its own length.
 NodeId CQZCityBackgroundCreate();

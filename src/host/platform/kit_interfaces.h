@@ -41,11 +41,18 @@ public:
     virtual void openFeedback() = 0;
 };
 
+enum class ShareService { Microblog, Messenger, SocialNetwork };
+
 class ShareKit {
 public:
     virtual ~ShareKit() = default;
 
     virtual void setCharacter(int64_t charId) = 0;
+    /// The secret is "" for a service that issues none. It must never reach the log.
+    virtual void registerApp(ShareService service, const std::string& appId, const std::string& secret) = 0;
+    /// Calls `onPosted` once the post has gone out, and nothing when it fails or the player cancels it.
+    virtual void share(const SharePost& post, Callback onPosted) = 0;
+    virtual void dropRecord(int shareType, int shareValue) = 0;
 };
 
 class AnalyticsKit {

@@ -9,6 +9,7 @@
 #include "host/platform/kit_interfaces.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -18,6 +19,8 @@ struct KitState {
     std::vector<RechargeProduct> products;
     std::function<std::string()> payUrlProvider;
     ChannelLoginHandlers loginHandlers;
+    ShareHandlers shareHandlers;
+    bool shareSetUp = false;
 };
 
 GameState<KitState> state;
@@ -130,6 +133,41 @@ void CQZOpenopenFeedback() {
 
 void CQZShareSetChatID(int64_t charId) {
     state->kits.share->setCharacter(charId);
+}
+
+void setShareHandlers(ShareHandlers handlers) {
+    state->shareHandlers = std::move(handlers);
+}
+
+void CQZShareAchieve(const SharePost& post) {
+    if (const Callback setUp = state->shareHandlers.setUp; setUp && !std::exchange(state->shareSetUp, true))
+        setUp();
+    state->kits.share->share(post, [] {
+        if (const Callback onPosted = state->shareHandlers.onPosted)
+            onPosted();
+    });
+}
+
+void CQZShareInitWeibo(const std::string& appKey) {
+    state->kits.share->registerApp(host::platform::ShareService::Microblog, appKey,
+                                   host::platform::settings().microblogSecret);
+}
+
+void CQZShareInitWeixin(const std::string& appId) {
+    state->kits.share->registerApp(host::platform::ShareService::Messenger, appId, {});
+}
+
+void CQZShareInitFacebook(const std::string& appId) {
+    state->kits.share->registerApp(host::platform::ShareService::SocialNetwork, appId,
+                                   host::platform::settings().socialNetworkSecret);
+}
+
+void CQZShareRemoveOneRecord(int shareType, int shareValue) {
+    state->kits.share->dropRecord(shareType, shareValue);
+}
+
+std::string CQZreturnDownloadAddress() {
+    return host::platform::settings().updatePage;
 }
 
 void CQZGameAnalyticsSetAccount() {

@@ -5,6 +5,8 @@
 #include "host/platform/dialogs.h"
 #include "host/platform/kit_interfaces.h"
 
+#include <array>
+
 namespace host::platform {
 
 namespace {
@@ -66,9 +68,29 @@ private:
     std::string userName_;
 };
 
+/// Posts nothing: the player confirms, and that counts as the post.
 class LocalShare : public ShareKit {
 public:
     void setCharacter(int64_t charId) override { logDebug("sharing as character {}", charId); }
+
+    void registerApp(ShareService service, const std::string& appId, const std::string&) override {
+        constexpr std::array names{"microblog", "messenger", "social network"};
+        logDebug("the {} knows the game as {}", names.at(static_cast<size_t>(service)), appId);
+        registered_ = true;
+    }
+
+    void share(const SharePost& post, Callback onPosted) override {
+        if (!registered_)
+            return showNotice("暂时无法分享");
+        askToConfirm(fmt::format("{}\n{}\n（模拟分享，不会发出）", post.title, post.text), std::move(onPosted));
+    }
+
+    void dropRecord(int shareType, int shareValue) override {
+        logDebug("share record {} {} dropped", shareType, shareValue);
+    }
+
+private:
+    bool registered_ = false;
 };
 
 /// Nothing leaves the machine: events go to the debug log.

@@ -11,6 +11,8 @@
 /// How the app, or a test in its place, runs everything behind the bridge but the scene. Game code never includes this.
 namespace host::platform {
 
+enum class OperatingSystem { Linux, Android, Ios };
+
 /// What the platform takes from the machine. The defaults make no sound and touch no keyring and no browser.
 struct Environment {
     /// Milliseconds that never go back; empty for the machine's.
@@ -25,6 +27,8 @@ struct Environment {
     std::function<void(const std::string& url)> openLink;
     bool useSoundDevice = false;
     bool useKeyring = false;
+    /// The system that the game believes it runs on, where offers differ by system.
+    OperatingSystem system = OperatingSystem::Linux;
 };
 
 /// The player's own machine: its clocks, sound device, keyring and browser.

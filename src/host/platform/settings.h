@@ -16,7 +16,8 @@ struct Settings {
     /// Each of these, when empty, is the account server.
     std::string noticeServer;
     std::string paymentServer;
-    /// Where the newest version is offered; when empty, the notice server's front page.
+    /// Where the newest version is offered, and what shares link to; when empty, the notice server's front page offers
+    /// it and shares link to a page of their own.
     std::string updatePage;
     int channelId = 100;
     /// Where saves live. Empty: nothing is kept beyond the process, as in tests.

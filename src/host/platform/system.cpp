@@ -46,6 +46,10 @@ int CQZGetMarketCid() {
     return context().settings.channelId;
 }
 
+bool CQZJudgePlatform() {
+    return context().environment.system == host::platform::OperatingSystem::Ios;
+}
+
 std::string CQZgetDeviceIdentification() {
     // In the owner-only file, not the keyring: a keyring that failed to answer once would cost a guest their account.
     if (CQZGetDefaultString(deviceIdentityKey).empty())

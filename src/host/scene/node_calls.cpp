@@ -91,6 +91,11 @@ void CQZSpritePlayWith(NodeId node, double secondsPerFrame) {
         picture->play(secondsPerFrame, false);
 }
 
+void CQZPlayOnceAndRemove(NodeId node, double secondsPerFrame) {
+    if (auto* picture = stage().find<Picture>(node))
+        picture->play(secondsPerFrame, true);
+}
+
 NodeId CQZCreateNineSlice(Point at, Point anchor, Size size, const std::string& path) {
     auto& node = stage().make<NineSlice>(path);
     node.position = at;
@@ -108,18 +113,6 @@ NodeId CQZCreateColorBox(Size size, Rgb colour, int opacity) {
     node.size = size;
     node.paint = {.tint = colour, .opacity = toOpacity(opacity)};
     return node.id;
-}
-
-NodeId CQZCreateBossScene(Size size) {
-    Node& node = stage().make();
-    node.anchor = Anchor::bottomLeft;
-    node.size = size;
-    node.clips = true;
-    return node.id;
-}
-
-void CQZSetBossSceneVisitSize(NodeId view, Size size) {
-    set(view, &Node::size, size);
 }
 
 NodeId CQZCreateUpdate(NodeHandler onFrame) {

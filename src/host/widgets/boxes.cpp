@@ -1,9 +1,11 @@
+#include "base/game_state.h"
 #include "host/bridge/scene.h"
 #include "host/bridge/system.h"
 #include "host/scene/geometry.h"
 #include "host/scene/stage.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 using namespace host;
@@ -20,6 +22,9 @@ constexpr double buttonSpread = 110;
 constexpr int boxMaskOpacity = 150;
 constexpr Rgb inkColour = 0x4A2A12;
 constexpr double checkRowHeight = 56;
+
+/// The pop box of each kind that was opened last.
+GameState<std::map<std::string, NodeId, std::less<>>> openPopBoxes;
 
 constexpr double noticeWidth = 540;
 constexpr double noticeFontSize = 26;
@@ -133,10 +138,12 @@ NodeId CQZCreateSceneMask(NodeId parent, int z, int opacity) {
     return mask.id;
 }
 
-NodeId CQZCreatePopBox() {
+NodeId CQZCreatePopBox(std::string_view kind) {
     Node& box = stage().make();
     box.anchor = Anchor::bottomLeft;
     box.swallow = Swallow::Everywhere;
+    if (!kind.empty())
+        CQZSpriteDelete(std::exchange((*openPopBoxes)[std::string(kind)], box.id));
     return box.id;
 }
 

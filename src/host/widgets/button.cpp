@@ -100,8 +100,10 @@ void CQZSetNewButtonIndex(NodeId button, int index) {
     setField(button, &Button::showsSecond, index == 2);
 }
 
-void CQZButtonEnable(NodeId button, bool untouchable) {
+void CQZButtonEnable(NodeId button, bool untouchable, bool grey) {
     CQZSpriteTouchable(button, !untouchable);
+    if (grey)
+        CQZSetSpriteGray(button, untouchable);
     if (auto* found = stage().find<Button>(button))
         found->refresh();
 }
@@ -124,6 +126,10 @@ void CQZturnOnClickedView(NodeId node) {
 
 void CQZturnOffClickedView(NodeId node) {
     setDimmed(node, false);
+}
+
+void CQZSetSpriteLight(NodeId node, bool dimmed) {
+    setDimmed(node, dimmed);
 }
 
 NodeId CQZStandbyCreate() {

@@ -7,6 +7,7 @@
 #include "host/widgets/text_layout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace host {
@@ -17,10 +18,9 @@ constexpr double padding = 12;
 constexpr int64_t blinkMs = 500;
 constexpr char32_t maskCharacter = U'•';
 
-std::u32string printable(std::string_view text) {
-    std::u32string characters = decodeUtf8(text);
-    std::erase_if(characters, [](char32_t character) { return character < U' ' || character == U'\x7F'; });
-    return characters;
+size_t lineOf(const std::vector<LineSpan>& lines, size_t index) {
+    const auto after = std::ranges::upper_bound(lines, index, {}, &LineSpan::begin);
+    return static_cast<size_t>(std::max<ptrdiff_t>(0, after - lines.begin() - 1));
 }
 
 } // namespace
@@ -29,6 +29,16 @@ EditBox::EditBox(EditBoxOptions options) : options_(std::move(options)) {
     size = options_.size;
     if (!options_.background.empty())
         backgroundSize_ = stage().pictureSize(options_.background);
+}
+
+EditBox::EditBox(MultiEditBoxOptions options)
+    : EditBox(EditBoxOptions{.size = options.size,
+                             .fontSize = options.fontSize,
+                             .background = std::move(options.background),
+                             .colour = options.colour,
+                             .maxLength = options.maxLength}) {
+    multiline_ = true;
+    onEditingBegan_ = std::move(options.onEditingBegan);
 }
 
 EditBox* EditBox::edited() {
@@ -40,8 +50,16 @@ std::string EditBox::content() const {
     return encodeUtf8(text_);
 }
 
+std::u32string EditBox::cleaned(std::string_view text) const {
+    std::u32string characters = decodeUtf8(text);
+    std::erase_if(characters, [this](char32_t character) {
+        return (character < U' ' && !(multiline_ && character == U'\n')) || character == U'\x7F';
+    });
+    return characters;
+}
+
 void EditBox::setContent(std::string_view text) {
-    text_ = printable(text);
+    text_ = cleaned(text);
     caret_ = text_.size();
     changed();
 }
@@ -54,9 +72,11 @@ void EditBox::changed() {
 void EditBox::beginEditing() {
     if (!stage().editingAllowed)
         return;
-    stage().editedBox = id;
+    const bool began = std::exchange(stage().editedBox, id) != id;
     stage().wake(*this);
     changed();
+    if (began)
+        invoke(onEditingBegan_, id);
 }
 
 void EditBox::endEditing() {
@@ -65,15 +85,23 @@ void EditBox::endEditing() {
 }
 
 void EditBox::insert(std::string_view text) {
-    const auto limit = static_cast<size_t>(options_.maxLength);
-    const std::u32string typed = printable(text).substr(0, limit - std::min(limit, text_.size()));
+    insertCharacters(cleaned(text));
+}
+
+void EditBox::insertCharacters(std::u32string_view characters) {
+    std::u32string typed(characters);
+    if (inputMode == EditInputMode::Number)
+        std::erase_if(typed, [](char32_t character) { return character < U'0' || character > U'9'; });
+    const auto limit = static_cast<size_t>(std::max(options_.maxLength, 0));
+    typed.resize(std::min(typed.size(), limit - std::min(limit, text_.size())));
     text_.insert(caret_, typed);
     caret_ += typed.size();
     compose({});
 }
 
 void EditBox::compose(std::string_view text) {
-    composition_ = printable(text);
+    composition_ = inputMode == EditInputMode::Number ? std::u32string() : cleaned(text);
+    std::erase(composition_, U'\n');
     changed();
 }
 
@@ -81,6 +109,8 @@ void EditBox::press(scene::EditKey key) {
     using enum scene::EditKey;
     if (!composition_.empty())
         return;
+    if (key == Enter && multiline_)
+        return insertCharacters(U"\n");
     if (key == Enter)
         return endEditing();
     if (key == Tab)
@@ -128,6 +158,8 @@ size_t EditBox::firstInSight(std::u32string_view characters) const {
 void EditBox::draw(const Brush& brush) {
     if (!options_.background.empty())
         drawNineSlice(brush, options_.background, backgroundSize_, size);
+    if (multiline_)
+        return drawLines(brush);
 
     const std::u32string characters = display();
     const size_t first = firstInSight(characters);
@@ -160,8 +192,79 @@ bool EditBox::advance(int64_t now) {
     return stage().editedBox == id;
 }
 
+double EditBox::lineHeight() const {
+    return std::round(options_.fontSize * lineHeightPerSize);
+}
+
+std::vector<LineSpan> EditBox::linesOf(std::u32string_view characters) const {
+    return lineSpans(characters, options_.fontSize, size.width - 2 * padding);
+}
+
+size_t EditBox::linesInSight() const {
+    return static_cast<size_t>(std::max(1.0, std::floor((size.height - 2 * padding) / lineHeight())));
+}
+
+size_t EditBox::firstLineInSight(const std::vector<LineSpan>& lines) const {
+    if (edited() != this)
+        return 0;
+    const size_t caretLine = lineOf(lines, caret_ + composition_.size());
+    return caretLine < linesInSight() ? 0 : caretLine + 1 - linesInSight();
+}
+
+void EditBox::drawLines(const Brush& brush) {
+    const std::u32string characters = display();
+    const std::u32string shown = characters.empty() ? cleaned(placeholder) : characters;
+    const std::vector<LineSpan> lines = linesOf(shown);
+    const size_t first = characters.empty() ? 0 : firstLineInSight(lines);
+    const Paint ink{.tint = options_.colour, .opacity = brush.paint.opacity};
+    const Paint faint{.tint = options_.colour, .opacity = static_cast<uint8_t>(brush.paint.opacity / 2)};
+    const auto topOf = [&](size_t line) {
+        return size.height - padding - static_cast<double>(line - first + 1) * lineHeight();
+    };
+    for (size_t line = first; line < std::min(lines.size(), first + linesInSight()); ++line) {
+        const std::u32string_view text =
+            std::u32string_view(shown).substr(lines[line].begin, lines[line].end - lines[line].begin);
+        if (!text.empty())
+            brush.canvas.drawText(encodeUtf8(text), options_.fontSize,
+                                  {padding, topOf(line), textWidth(text, options_.fontSize), lineHeight()},
+                                  brush.transform, characters.empty() ? faint : ink);
+    }
+    if (edited() != this)
+        return;
+
+    const size_t caret = caret_ + composition_.size();
+    const size_t caretLine = characters.empty() ? 0 : lineOf(lines, caret);
+    const LineSpan line = characters.empty() ? LineSpan{} : lines[caretLine];
+    const double caretX =
+        padding + textWidth(std::u32string_view(characters).substr(line.begin, caret - line.begin), options_.fontSize);
+    const double bottom = topOf(caretLine) + (lineHeight() - options_.fontSize) / 2;
+    if (caretLit_)
+        brush.canvas.fill({caretX, bottom, 2, options_.fontSize}, brush.transform, ink);
+    if (const double unfinished = std::min(textWidth(composition_, options_.fontSize), caretX - padding);
+        unfinished > 0)
+        brush.canvas.fill({caretX - unfinished, bottom - 2, unfinished, 2}, brush.transform, ink);
+}
+
+void EditBox::tappedLines(Point local) {
+    const std::vector<LineSpan> lines = linesOf(text_);
+    const auto down = static_cast<ptrdiff_t>(std::floor((size.height - padding - local.y) / lineHeight()));
+    const size_t first = firstLineInSight(lines);
+    const LineSpan line =
+        lines[std::clamp<size_t>(first + static_cast<size_t>(std::max<ptrdiff_t>(down, 0)), 0, lines.size() - 1)];
+    caret_ = line.begin;
+    for (double x = padding; caret_ < line.end; ++caret_) {
+        const double width = stage().advanceOf(text_[caret_], options_.fontSize);
+        if (x + width / 2 > local.x)
+            break;
+        x += width;
+    }
+    beginEditing();
+}
+
 void EditBox::tapped(Point local) {
     composition_.clear();
+    if (multiline_)
+        return tappedLines(local);
     const std::u32string characters = display();
     caret_ = firstInSight(characters);
     for (double x = padding; caret_ < characters.size(); ++caret_) {
@@ -193,6 +296,23 @@ std::string CQZGetEditboxContent(NodeId box) {
 void CQZSetEditboxContent(NodeId box, std::string_view text) {
     if (auto* found = stage().find<EditBox>(box))
         found->setContent(text);
+}
+
+void CQZSetEditboxinputMode(NodeId box, EditInputMode mode) {
+    if (auto* found = stage().find<EditBox>(box))
+        found->inputMode = mode;
+}
+
+NodeId CQZCreateMultiEditBox(MultiEditBoxOptions options) {
+    return stage().make<EditBox>(std::move(options)).id;
+}
+
+std::string CQZGetMultiEditBoxContent(NodeId box) {
+    return CQZGetEditboxContent(box);
+}
+
+void CQZSetMultiEditBoxContent(NodeId box, std::string_view text) {
+    CQZSetEditboxContent(box, text);
 }
 
 void CQZEditBoxSetPlaceHolder(NodeId box, std::string_view text) {

@@ -45,15 +45,32 @@ public:
     bool countsDown = true;
     int64_t callTime = 0;
     NodeHandler onTime;
+    bool armed = false;
+
+    int64_t elapsedAt(int64_t now) const { return (now - since) / 1000; }
+
+    int64_t valueAt(int64_t now) const {
+        const int64_t elapsed = elapsedAt(now);
+        return std::max<int64_t>(0, countsDown ? startSeconds - elapsed : startSeconds + elapsed);
+    }
+
+    void start(int64_t seconds) {
+        startSeconds = seconds;
+        since = stage().now();
+        armed = static_cast<bool>(onTime);
+        advance(since);
+        stage().wake(*this);
+    }
 
     bool advance(int64_t now) override {
-        const int64_t elapsed = (now - since) / 1000;
-        const int64_t value = std::max<int64_t>(0, countsDown ? startSeconds - elapsed : startSeconds + elapsed);
+        const int64_t value = valueAt(now);
         setText(spellTime(value, format));
         // Handlers often rebuild their label, so one that starts at its end waits a second before it calls.
-        if (elapsed > 0 && (countsDown ? value <= callTime : value >= callTime))
-            invoke(std::exchange(onTime, {}), id);
-        return value > 0 || !countsDown || onTime;
+        if (armed && elapsedAt(now) > 0 && (countsDown ? value <= callTime : value >= callTime)) {
+            armed = false;
+            invoke(onTime, id);
+        }
+        return valueAt(now) > 0 || !countsDown || armed;
     }
 };
 
@@ -166,17 +183,34 @@ int CQZLabelCalculateSizeOfUtf8(std::string_view text) {
     return static_cast<int>(utf8Length(text));
 }
 
+std::string CQZLabelGetFrontSizeOfUtf8(std::string_view text, int count) {
+    const std::u32string characters = decodeUtf8(text);
+    const auto kept = static_cast<size_t>(std::max(count, 0));
+    return kept >= characters.size() ? std::string(text) : encodeUtf8(std::u32string_view(characters).substr(0, kept));
+}
+
 NodeId CQZLabelTimerTTF(int64_t seconds, double fontSize, Rgb colour, TimerFormat format, bool countDown,
                         int64_t callTime, NodeHandler onTime) {
     auto& label = makeLabel<TimerLabel>(fontSize, colour, {}, Anchor::centre);
-    label.startSeconds = seconds;
     label.format = format;
     label.countsDown = countDown;
     label.callTime = callTime;
     label.onTime = std::move(onTime);
-    label.advance(stage().now());
-    stage().wake(label);
+    label.start(seconds);
     return label.id;
+}
+
+int64_t CQZGetLabelTimerNowTime(NodeId label) {
+    const auto* found = stage().find<TimerLabel>(label);
+    return found ? found->valueAt(stage().now()) : 0;
+}
+
+void CQZLabelTimerResetTime(NodeId label, int64_t seconds, TimerFormat format, bool countDown) {
+    if (auto* found = stage().find<TimerLabel>(label)) {
+        found->format = format;
+        found->countsDown = countDown;
+        found->start(seconds);
+    }
 }
 
 NodeId CQZCreateDigitAnimation(std::string_view text, double fontSize, Rgb colour, Point at, Point anchor) {

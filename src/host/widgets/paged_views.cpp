@@ -107,6 +107,14 @@ public:
     }
 };
 
+constexpr double slideSeconds = 0.35;
+
+class BossScene : public Node {
+public:
+    NodeHandler onSlid;
+    int64_t slideEnds = 0;
+};
+
 void addTurnButton(NodeId view, NodeId backdrop, bool toLeft) {
     const Size size = CQZGetSpriteConSize(backdrop);
     const NodeId half = CQZStandbyCreate();
@@ -119,6 +127,38 @@ void addTurnButton(NodeId view, NodeId backdrop, bool toLeft) {
 }
 
 } // namespace
+
+NodeId CQZCreateBossScene(Size size, NodeHandler onSlid) {
+    auto& view = stage().make<BossScene>();
+    view.anchor = Anchor::bottomLeft;
+    view.size = size;
+    view.clips = true;
+    view.onSlid = std::move(onSlid);
+    return view.id;
+}
+
+void CQZSetBossSceneVisitSize(NodeId view, Size size) {
+    CQZSpriteSetContentSize(view, size);
+}
+
+void CQZBossSceneMove(NodeId view, SlideDirection direction) {
+    auto* found = stage().find<BossScene>(view);
+    if (!found || stage().now() < found->slideEnds)
+        return;
+    found->slideEnds = stage().now() + static_cast<int64_t>(slideSeconds * 1000);
+    const Point by{0, direction == SlideDirection::Down ? found->size.height : -found->size.height};
+    std::vector<std::pair<NodeId, Point>> starts;
+    for (const Node* child : found->children)
+        starts.emplace_back(child->id, child->position);
+    CQZSpriteTween(view, {.duration = slideSeconds, .ease = Ease::InOut}, [starts, by](double part) {
+        for (const auto& [child, start] : starts)
+            CQZSetSpritePosition(child, start + by * part);
+    });
+    CQZSpriteCallAfter(view, slideSeconds, [](NodeId slid) {
+        if (const auto* scene = stage().find<BossScene>(slid))
+            invoke(scene->onSlid, slid);
+    });
+}
 
 NodeId CQZCreateTurnPageSlide(Size size, int page, int pages, PageBuilder builder) {
     auto& view = stage().make<TurnPageView>();
@@ -137,8 +177,15 @@ NodeId CQZGetTurnPageSlideSprite(NodeId view) {
     return found ? found->sheet : NodeId{};
 }
 
-void CQZTurnPageAddCell(NodeId view, NodeId cell) {
-    CQZUISlideAddCell(CQZGetTurnPageSlideSprite(view), cell);
+void CQZTurnPageAddCell(NodeId view, NodeId cell, bool still) {
+    auto* found = stage().find<TurnPageView>(view);
+    if (!found)
+        return;
+    CQZUISlideAddCell(found->sheet, cell);
+    if (still) {
+        found->across.jumpTo(0);
+        found->place();
+    }
 }
 
 void CQZTurPageIndexSprite(NodeId view, NodeId backdrop) {

@@ -32,7 +32,7 @@ bool ScrollAxis::hold() {
 
 void ScrollAxis::dragBy(double distance) {
     const double free = withinEnds(offset + distance) - withinEnds(offset);
-    offset += free + (distance - free) * dragShareBeyondEnd;
+    offset += free + (limited ? 0 : (distance - free) * dragShareBeyondEnd);
 }
 
 void ScrollAxis::release(double velocity) {
@@ -60,6 +60,10 @@ bool ScrollAxis::advance(double seconds) {
         const double slowed = velocity_ * std::exp(-rate * seconds);
         offset += (velocity_ - slowed) / rate;
         velocity_ = slowed;
+        if (limited && offset != withinEnds(offset)) {
+            offset = withinEnds(offset);
+            velocity_ = 0;
+        }
         return true;
     }
     const double goal = withinEnds(target_.value_or(offset));

@@ -10,6 +10,8 @@ public:
     double offset = 0;
     double lowest = 0;
     double highest = 0;
+    /// Whether the content stays within the ends, in place of being pulled past them and springing back.
+    bool limited = false;
 
     /// Stops the motion. True when it was fast.
     bool hold();

@@ -136,6 +136,13 @@ void CQZUISliderEnableSlide(NodeId view, bool scrollX, bool scrollY) {
     }
 }
 
+void CQZUISliderSetLimitStatus(NodeId view, bool limited) {
+    if (auto* found = stage().find<ScrollView>(view)) {
+        found->across.limited = limited;
+        found->up.limited = limited;
+    }
+}
+
 double CQZgetUISlidePositionY(NodeId view) {
     return CQZGetSpritePosition(CQZUISliderGetSliderSprite(view)).y;
 }

@@ -3,6 +3,8 @@
 #include "base/text.h"
 #include "host/scene/stage.h"
 
+#include <algorithm>
+
 namespace host {
 
 namespace {
@@ -47,15 +49,28 @@ std::vector<TextLine> breakIntoLines(std::string_view text, double fontSize, dou
     for (const std::string_view piece : splitText(text, '\n')) {
         std::u32string characters = decodeUtf8(piece);
         std::erase_if(characters, [](char32_t character) { return character < U' '; });
-        std::u32string_view paragraph = characters;
-        do {
-            const auto line =
-                paragraph.substr(0, width > 0 ? firstLineLength(paragraph, fontSize, width) : paragraph.size());
+        for (const auto [begin, end] : lineSpans(characters, fontSize, width)) {
+            const std::u32string_view line = std::u32string_view(characters).substr(begin, end - begin);
             lines.push_back({encodeUtf8(line), textWidth(line, fontSize)});
-            paragraph.remove_prefix(line.size());
-        } while (!paragraph.empty());
+        }
     }
     return lines;
+}
+
+std::vector<LineSpan> lineSpans(std::u32string_view text, double fontSize, double width) {
+    std::vector<LineSpan> lines;
+    for (size_t begin = 0;; ++begin) {
+        const size_t newline = std::min(text.find(U'\n', begin), text.size());
+        std::u32string_view paragraph = text.substr(begin, newline - begin);
+        do {
+            const size_t length = width > 0 ? firstLineLength(paragraph, fontSize, width) : paragraph.size();
+            lines.push_back({begin, begin + length});
+            begin += length;
+            paragraph.remove_prefix(length);
+        } while (!paragraph.empty());
+        if (newline == text.size())
+            return lines;
+    }
 }
 
 } // namespace host
