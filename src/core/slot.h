@@ -21,7 +21,7 @@ class Slot;
 template <class Result, class... Args>
 class Slot<Result(Args...)> {
 public:
-    constexpr Slot(std::string_view feature, std::string_view name, Announce announce = Announce::never)
+    Slot(std::string_view feature, std::string_view name, Announce announce = Announce::never)
         : feature_(feature), name_(name), announce_(announce) {}
 
     void operator=(std::function<Result(Args...)> call) { call_ = std::move(call); }
