@@ -1,7 +1,6 @@
 #include "core/feature.h"
 
 #include <algorithm>
-#include <array>
 
 #include "base/log.h"
 #include "core/net_client.h"
@@ -18,19 +17,89 @@ namespace {
 
 std::span<const Feature* const> features;
 
-/// The feature that owns each first query, for the report of one that nothing sends.
-constexpr std::array<std::string_view, 39> firstQueryOwners{
-    "account",    "growth",    "core",       "cards",      "equipment",  "cards",      "cards",      "social",
-    "hub",        "invasion",  "invasion",   "invasion",   "activities", "activities", "hub",        "activities",
-    "shop",       "equipment", "equipment",  "social",     "campaign",   "campaign",   "activities", "campaign",
-    "activities", "hub",       "social",     "social",     "account",    "equipment",  "core",       "campaign",
-    "social",     "core",      "activities", "activities", "activities", "core",       "guild"};
-static_assert(firstQueryOwners.size() == static_cast<size_t>(FirstQuery::guildRaidBadge) + 1);
+template <class Moment>
+struct Owner {
+    Moment moment;
+    std::string_view feature;
+};
 
-constexpr std::array<std::string_view, 19> forgetOwners{
-    "hub", "hub",    "hub",    "hub",    "invasion", "cards",   "core",   "shop", "shop",    "hub",
-    "hub", "social", "growth", "growth", "core",     "dungeon", "battle", "core", "campaign"};
-static_assert(forgetOwners.size() == static_cast<size_t>(Forget::interruptedStories) + 1);
+/// The feature that owns each first query, for the report of one that nothing sends, in the order of FirstQuery.
+constexpr Owner<FirstQuery> firstQueryOwners[] = {
+    {FirstQuery::accountBinding, "account"},
+    {FirstQuery::fragments, "growth"},
+    {FirstQuery::openFeatures, "core"},
+    {FirstQuery::cards, "cards"},
+    {FirstQuery::equipment, "equipment"},
+    {FirstQuery::teams, "cards"},
+    {FirstQuery::items, "cards"},
+    {FirstQuery::guildChat, "social"},
+    {FirstQuery::loginReward, "hub"},
+    {FirstQuery::invasionRankLeaders, "invasion"},
+    {FirstQuery::invasionState, "invasion"},
+    {FirstQuery::invasionBosses, "invasion"},
+    {FirstQuery::activityPoints, "activities"},
+    {FirstQuery::openActivities, "activities"},
+    {FirstQuery::iconFlags, "hub"},
+    {FirstQuery::doubleRewards, "activities"},
+    {FirstQuery::rechargeProducts, "shop"},
+    {FirstQuery::pets, "equipment"},
+    {FirstQuery::furnaceShop, "equipment"},
+    {FirstQuery::friends, "social"},
+    {FirstQuery::assistFriends, "campaign"},
+    {FirstQuery::stories, "campaign"},
+    {FirstQuery::activityDungeons, "activities"},
+    {FirstQuery::campaign, "campaign"},
+    {FirstQuery::vipWelfareTime, "activities"},
+    {FirstQuery::tasks, "hub"},
+    {FirstQuery::achievements, "social"},
+    {FirstQuery::mail, "social"},
+    {FirstQuery::tutorial, "account"},
+    {FirstQuery::strengtheningStones, "equipment"},
+    {FirstQuery::savedRequests, "core"},
+    {FirstQuery::sweep, "campaign"},
+    {FirstQuery::feedback, "social"},
+    {FirstQuery::platformStore, "core"},
+    {FirstQuery::chipCollection, "activities"},
+    {FirstQuery::chipsInBag, "activities"},
+    {FirstQuery::chipPopUp, "activities"},
+    {FirstQuery::characterInfoFlag, "core"},
+    {FirstQuery::guildRaidBadge, "guild"},
+};
+
+/// The same for what a reconnect forgets.
+constexpr Owner<Forget> forgetOwners[] = {
+    {Forget::redDots, "hub"},
+    {Forget::menuTouch, "hub"},
+    {Forget::foldOutBox, "hub"},
+    {Forget::broadcasts, "hub"},
+    {Forget::invasion, "invasion"},
+    {Forget::teamScreens, "cards"},
+    {Forget::openFeatures, "core"},
+    {Forget::prizeWheel, "shop"},
+    {Forget::shopScreens, "shop"},
+    {Forget::loginReward, "hub"},
+    {Forget::tasks, "hub"},
+    {Forget::mail, "social"},
+    {Forget::fragments, "growth"},
+    {Forget::studies, "growth"},
+    {Forget::popupQueue, "core"},
+    {Forget::dungeonRewards, "dungeon"},
+    {Forget::battleStart, "battle"},
+    {Forget::messageTexts, "core"},
+    {Forget::interruptedStories, "campaign"},
+};
+
+/// Whether a table names every moment once, in order.
+template <class Moment, size_t Count>
+constexpr bool isInOrder(const Owner<Moment> (&owners)[Count]) {
+    for (size_t index = 0; index < Count; ++index) {
+        if (owners[index].moment != Moment{static_cast<int>(index)})
+            return false;
+    }
+    return true;
+}
+static_assert(isInOrder(firstQueryOwners) && std::size(firstQueryOwners) == size_t(FirstQuery::guildRaidBadge) + 1);
+static_assert(isInOrder(forgetOwners) && std::size(forgetOwners) == size_t(Forget::interruptedStories) + 1);
 
 // What the core itself does at those moments.
 
@@ -56,7 +125,7 @@ constexpr FrameStep coreFrameSteps[] = {
 /// Runs, in the order of `Moment`, every row of the core and the features for each moment.
 template <class Moment, class Row, size_t Count>
 void runInOrder(std::span<const Row> (*rowsOf)(const Feature&), std::span<const Row> coreRows, Step Row::*step,
-                Moment Row::*moment, const std::array<std::string_view, Count>& owners, std::string_view kind) {
+                Moment Row::*moment, const Owner<Moment> (&owners)[Count], std::string_view kind) {
     const UnpromptedWork unprompted;
     for (size_t index = 0; index < Count; ++index) {
         const Moment at{static_cast<int>(index)};
@@ -73,7 +142,7 @@ void runInOrder(std::span<const Row> (*rowsOf)(const Feature&), std::span<const 
         for (const Feature* feature : features)
             runMatching(rowsOf(*feature));
         if (!done)
-            reportEmptySlot(owners[index], fmt::format("{} {}", kind, index), Announce::never);
+            reportEmptySlot(owners[index].feature, fmt::format("{} {}", kind, index), Announce::never);
     }
 }
 
