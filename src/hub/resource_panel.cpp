@@ -217,7 +217,8 @@ void drawList() {
 void QZManageLoadingS2C(const ResourcePanelReply& reply) {
     for (const ProtResourceRow& record : reply.panalCellTblList)
         panel->ManageDate[record.cellType] = record;
-    if (panel->batch == reply.batchCount)
+    // At or past the count, so that a count of 0 or one that drops holds nothing back.
+    if (panel->batch >= reply.batchCount)
         drawList();
     else
         ++panel->batch;

@@ -296,6 +296,10 @@ TEST(ResourcePanel, WaitsForEveryBatchAndAsksAgainWhenATimerEnds) {
     game.server().clearReceived();
     game.step(3000);
     EXPECT_EQ(game.sent<ResourcePanelRequest>().size(), 1u);
+
+    // A count that the batches have passed already holds the list back no longer.
+    game.push(ResourcePanelReply{.batchCount = 0, .panalCellTblList = {{openInstance, 98, now}}});
+    EXPECT_TRUE(isOnScreen("体力:98/100"));
 }
 
 TEST(DailyList, SortsItsEntriesAndKeepsTheBadgeWhileAnyRewardWaits) {
