@@ -177,9 +177,10 @@ void drawHeading(NodeId cell, const RowKind& kind, bool isOpen) {
 
 NodeId QZManageCreateCell(const RowKind& kind, const ProtResourceRow& record) {
     const bool isOpen = QZGetFunctionOpenState(kind.cellType);
+    // The furnace opens from here without sliding in.
     const NodeId cell = _uiCreateRow([feature = kind.cellType] {
         if (feature != characterRow)
-            QZgameOpenOneFunction(feature);
+            QZgameOpenOneFunction(feature, {.isMove = false});
     });
     drawHeading(cell, kind, isOpen);
     if (isOpen) {
