@@ -22,15 +22,27 @@
 
 namespace {
 
-void openLoginScreen() {
+constexpr const char* loginMusic = "audio/music/login.mp3";
+
+/// The host's own start screen, which the game's first screens cover: the start background, and the login music
+/// unless a reconnect resumes.
+void showStartScreen() {
     CQZDrawInitBg();
-    CQZplayBgSound("audio/music/login.mp3");
+    if (!CQZGetIfReconnect())
+        CQZplayBgSound(loginMusic);
+}
+
+/// A host that tears its start screen down for a change of account has the game draw it again.
+void openLoginScreen() {
+    if (CQZGetIfSwitch()) {
+        CQZDrawInitBg();
+        CQZplayBgSound(loginMusic);
+    }
     QZgameOpenOneFunction(QZgameFunctionType::openLogin);
 }
 
 void resumeSavedLogin() {
     restoreLoginData();
-    CQZDrawInitBg();
     CQZStartRequestRunning();
     connectToGateway();
 }
@@ -79,6 +91,7 @@ void Game::frame() {
 void Game::start() {
     host::scene::open(media_);
     host::scene::advanceTo(CQZUtilGetSysTick());
+    showStartScreen();
     const UnpromptedWork unprompted;
     loadCore();
     loadFeatures();

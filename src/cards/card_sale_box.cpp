@@ -8,19 +8,16 @@
 
 namespace {
 
-constexpr double heightWithoutLines = 236;
 constexpr double lineHeight = 30;
 constexpr size_t mostLinesInSight = 7;
-constexpr Point linesAt{35, 142};
+constexpr double linesX = 35;
 constexpr double linesWidth = 400;
 constexpr double wellMargin = 4;
 constexpr double starsX = 45;
 constexpr double nameX = 125;
 constexpr double unitsX = 305;
 constexpr double titleDrop = 50;
-constexpr Point summaryAt{popBoxWidth / 2, 112};
-constexpr Point confirmAt{30, 22};
-constexpr Point cancelAt{popBoxWidth - 30, 22};
+constexpr double buttonsInset = 30;
 constexpr int maskOpacity = 136;
 constexpr int textStyle = 3;
 
@@ -39,10 +36,11 @@ NodeId createLine(int id, int64_t units) {
     return line;
 }
 
-void drawLines(NodeId box, const SaleTotals& totals, double height) {
+void drawLines(NodeId box, const SaleTotals& totals, double height, double bottom) {
     std::vector<NodeId> lines;
     for (const auto& [id, units] : totals.unitsByTemplate)
         lines.push_back(createLine(id, units));
+    const Point linesAt{linesX, bottom};
     _uiCreateScale9SpriteP(box, public_pic::trans_black1, {linesWidth, height + 2 * wellMargin},
                            {.at = linesAt - Point{0, wellMargin}, .anchor = Anchor::bottomLeft});
     const NodeId view =
@@ -65,26 +63,27 @@ std::vector<SummaryPiece> saleBarLine(const SaleTotals& totals) {
 }
 
 NodeId createSaleBox(const SaleTotals& totals, std::string_view titlePicture, const TextPiece& summary,
-                     Callback onConfirm) {
+                     Callback onConfirm, const SaleBoxLayout& layout) {
     const double linesHeight =
         lineHeight * static_cast<double>(std::min(totals.unitsByTemplate.size(), mostLinesInSight));
-    const double height = heightWithoutLines + linesHeight;
+    const double height = layout.heightWithoutLines + linesHeight;
     const NodeId box = _uiCreatePopup({popBoxWidth, height}, {.layer = Layer::MsgBox, .maskOpacity = maskOpacity});
     const NodeId title =
         _uiCreatePicture(box, "newRes/np/titleBox1.png", {.at = {popBoxWidth / 2, height - titleDrop}, .z = 2});
     _uiCreatePicture(title, titlePicture, {.at = centreOf(title)});
-    drawLines(box, totals, linesHeight);
-    _uiCreateQZLabelTTF(box, summary.text, summary.style, {.at = summaryAt, .maxWidth = linesWidth});
+    drawLines(box, totals, linesHeight, layout.linesY);
+    _uiCreateQZLabelTTF(box, summary.text, summary.style,
+                        {.at = {popBoxWidth / 2, layout.summaryY}, .anchor = Anchor::bottom, .maxWidth = linesWidth});
 
     const auto close = [box] { _uiRemoveFromParent(box); };
     _creatUi_Button(box, button_pic::bg, button_pic::ok, std::move(onConfirm),
-                    {.at = confirmAt, .anchor = Anchor::bottomLeft});
+                    {.at = {buttonsInset, layout.buttonsY}, .anchor = Anchor::bottomLeft});
     _creatUi_Button(box, button_pic::red_bg, "newRes/nb/word/quxiao.png", close,
-                    {.at = cancelAt, .anchor = Anchor::bottomRight});
+                    {.at = {popBoxWidth - buttonsInset, layout.buttonsY}, .anchor = Anchor::bottomRight});
     return box;
 }
 
-NodeId QZCreatePublicSellBox(const SaleTotals& totals, Callback onConfirm, int summaryStyle) {
-    return createSaleBox(totals, "newRes/uiWord/kapaichushou.png", {summaryOf(totals), summaryStyle},
-                         std::move(onConfirm));
+NodeId QZCreatePublicSellBox(const SaleTotals& totals, Callback onConfirm, const SaleBoxLayout& layout) {
+    return createSaleBox(totals, "newRes/uiWord/kapaichushou.png", {summaryOf(totals), layout.summaryStyle},
+                         std::move(onConfirm), layout);
 }

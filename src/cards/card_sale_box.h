@@ -8,10 +8,25 @@
 /// The line of the confirm bar; empty while nothing is ticked.
 std::vector<SummaryPiece> saleBarLine(const SaleTotals& totals);
 
+/// How high a sale box stands without its lines, and where its parts stand from its bottom.
+struct SaleBoxLayout {
+    double heightWithoutLines = 220;
+    double linesY = 130; ///< the bottom of the lines
+    double summaryY = 90;
+    double buttonsY = 25;
+    int summaryStyle = 3;
+};
+
+/// The box of a sale of cards, or of equipment.
+inline constexpr SaleBoxLayout cardSaleBox{};
+/// The box of a sale of fragments, 10 lower.
+inline constexpr SaleBoxLayout fragmentSaleBox{
+    .heightWithoutLines = 210, .linesY = 122, .summaryY = 86, .buttonsY = 20, .summaryStyle = 13};
+
 /// Lists what is about to be sold between a title and a summary, and asks to confirm it. Returns the box, which only
 /// cancelling closes.
 NodeId createSaleBox(const SaleTotals& totals, std::string_view titlePicture, const TextPiece& summary,
-                     Callback onConfirm);
+                     Callback onConfirm, const SaleBoxLayout& layout = cardSaleBox);
 
 /// That box in the words of a sale of cards.
-NodeId QZCreatePublicSellBox(const SaleTotals& totals, Callback onConfirm, int summaryStyle = 3);
+NodeId QZCreatePublicSellBox(const SaleTotals& totals, Callback onConfirm, const SaleBoxLayout& layout = cardSaleBox);

@@ -21,9 +21,10 @@ bool maySkip(const FeatureArgs& args) {
     return args.SetType == FormationKind::arena && QZOpenByVip(VipGate::skipPvpBattle);
 }
 
+/// The friend's card joins the first team; without one it has nowhere to stand, and no save would carry it.
 std::optional<HelperCard> placeHelper(const FeatureArgs& args) {
     const auto pos = freePosition(QZGetTeamCardData(firstTeam));
-    if (!args.helperCharId || !args.helperCardId || !args.helperCardTmId || !pos)
+    if (!hasHelperCard(args) || !pos || !data_team_Info->contains(firstTeam))
         return std::nullopt;
     return HelperCard{*args.helperCharId, *args.helperCardId, *args.helperCardTmId, *pos};
 }
@@ -45,6 +46,10 @@ std::string helperStr() {
 }
 
 } // namespace
+
+bool hasHelperCard(const FeatureArgs& args) {
+    return args.helperCharId && args.helperCardId && args.helperCardTmId;
+}
 
 void meskar_formation_logicFunc::init(const FeatureArgs& args) {
     *meskar_formation_logic = {.SetType = args.SetType,

@@ -42,6 +42,9 @@ struct SlotCard {
     Role role = Role::member;
 };
 
+/// Whether a mode hands over a friend's card: it counts only when all three of its values are given.
+bool hasHelperCard(const FeatureArgs& args);
+
 namespace meskar_formation_logicFunc {
 
 /// Takes the teams from the roster, and gives the friend's card a free position in the first.

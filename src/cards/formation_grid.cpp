@@ -6,17 +6,7 @@
 
 namespace {
 
-/// The heights at which the two rows stand.
-struct Rows {
-    double front;
-    double back;
-};
-
-constexpr Rows rowsAlone{390, 142};
-constexpr Rows rowsBelowTabs{340, 120};
 constexpr int columns = 3;
-constexpr double firstColumnX = 66;
-constexpr double columnPitch = 176;
 constexpr Point rowWordOffset{40, cardFrameSize.height* slotScale / 2};
 
 constexpr double tabsY = 553;
@@ -38,14 +28,14 @@ void selectTab(TabRow& row, int order) {
 
 } // namespace
 
-FormationSlots createFormationSlots(NodeId box, bool belowTabs) {
-    const Rows rows = belowTabs ? rowsBelowTabs : rowsAlone;
-    _uiCreatePicture(box, "newRes/uiWord/formation_front.png", {.at = Point{0, rows.front} + rowWordOffset});
-    _uiCreatePicture(box, "newRes/uiWord/formation_back.png", {.at = Point{0, rows.back} + rowWordOffset});
+FormationSlots createFormationSlots(NodeId box, const SlotGrid& grid) {
+    _uiCreatePicture(box, "newRes/uiWord/formation_front.png", {.at = Point{0, grid.frontRowY} + rowWordOffset});
+    _uiCreatePicture(box, "newRes/uiWord/formation_back.png", {.at = Point{0, grid.backRowY} + rowWordOffset});
 
     FormationSlots slots;
     for (int index = 0; index < teamPositions; ++index) {
-        const Point at{firstColumnX + columnPitch * (index % columns), index < columns ? rows.front : rows.back};
+        const Point at{grid.firstColumnX + grid.columnPitch * (index % columns),
+                       index < columns ? grid.frontRowY : grid.backRowY};
         slots[index] = _uiCreatePicture(box, "newRes/np/formation_bottom_box.png",
                                         {.at = at, .anchor = Anchor::bottomLeft, .scale = slotScale});
     }

@@ -14,8 +14,16 @@ inline constexpr double slotScale = 0.8;
 /// The slots by position, from 1 at index 0.
 using FormationSlots = std::array<NodeId, teamPositions>;
 
-/// Six empty slots, the front row above the back row; lower and closer together when there are team tabs.
-FormationSlots createFormationSlots(NodeId box, bool belowTabs);
+/// Where the slots stand in their box, by their bottom left corners.
+struct SlotGrid {
+    double firstColumnX;
+    double columnPitch;
+    double frontRowY;
+    double backRowY;
+};
+
+/// Six empty slots, the front row above the back row.
+FormationSlots createFormationSlots(NodeId box, const SlotGrid& grid);
 
 /// The tabs of the first `count` teams, the first selected. A tap on another selects it and reports its number.
 void createTeamTabs(NodeId box, int count, const std::function<void(int order)>& onSwitch);

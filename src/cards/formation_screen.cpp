@@ -14,6 +14,9 @@ namespace logic = meskar_formation_logicFunc;
 
 namespace {
 
+constexpr SlotGrid slotsAlone{.firstColumnX = 50, .columnPitch = 180, .frontRowY = 390, .backRowY = 142};
+/// The team tabs push the rows down and together.
+constexpr SlotGrid slotsBelowTabs{.firstColumnX = 50, .columnPitch = 180, .frontRowY = 340, .backRowY = 120};
 constexpr double buttonsY = 30;
 constexpr double buttonPitch = 214;
 constexpr Point flagAt{156, 222};
@@ -95,11 +98,12 @@ void drawButtons(NodeId box, int kind) {
         drawSkipButton(box, kind, startAt + Point{buttonPitch, 0});
 }
 
-NodeId drawFrame(NodeId root, int kind) {
-    FrameOptions options{
-        .tabs = {"newRes/nb/label/quedingzhenxing.png"},
-        .onTab = [](int) { cardSlots->openHonour(); },
-        .onBack = [kind, hasHelper = meskar_formation_logic->helper.has_value()] { returnToMode(kind, hasHelper); }};
+/// The way back leads to the friends on offer whenever the mode came with one's card, placed or not.
+NodeId drawFrame(NodeId root, const FeatureArgs& args) {
+    const int kind = args.SetType;
+    FrameOptions options{.tabs = {"newRes/nb/label/quedingzhenxing.png"},
+                         .onTab = [](int) { cardSlots->openHonour(); },
+                         .onBack = [kind, hasHelper = hasHelperCard(args)] { returnToMode(kind, hasHelper); }};
     if (kind == FormationKind::campaign)
         options.tabs.emplace_back("newRes/nb/label/rongyu.png");
     return QZGuildPublicFunc::drawBox(root, options).box;
@@ -114,8 +118,9 @@ void meskar_formationFunc::enter(const FeatureArgs& args) {
     logic::init(args);
 
     const bool hasTabs = args.SetType != FormationKind::campaign && QZGetFunctionOpenState(featureOfTeam(secondTeam));
-    const NodeId box = drawFrame(root, args.SetType);
-    *meskar_formation_object = {.scene = root, .cardBox = createFormationSlots(box, hasTabs)};
+    const NodeId box = drawFrame(root, args);
+    *meskar_formation_object = {.scene = root,
+                                .cardBox = createFormationSlots(box, hasTabs ? slotsBelowTabs : slotsAlone)};
     drawButtons(box, args.SetType);
     if (hasTabs)
         createTeamTabs(box, QZGetFunctionOpenState(featureOfTeam(lastTeam)) ? lastTeam : secondTeam, switchPage);

@@ -9,6 +9,7 @@ namespace {
 constexpr Point boxFoot{320, 140};
 constexpr Point titleAt{312, 668};
 constexpr Point closeAt{312, 30};
+constexpr SlotGrid slotGrid{.firstColumnX = 66, .columnPitch = 176, .frontRowY = 340, .backRowY = 120};
 constexpr int opaque = 255;
 
 int unlockedTeams(int charLevel) {
@@ -44,7 +45,7 @@ void other_team_func::enter(const OtherTeamsReply& prot) {
     _creatUi_Button(box, "newRes/nb/button_pblue_0.png", "newRes/nb/word/guanbi.png", [root] { CQZSpriteDelete(root); },
                     {.at = closeAt, .anchor = Anchor::bottom});
 
-    const auto switchPage = [cardBox = createFormationSlots(box, true), teamInfo = prot.teamList2](int tab) {
+    const auto switchPage = [cardBox = createFormationSlots(box, slotGrid), teamInfo = prot.teamList2](int tab) {
         drawCards(cardBox, teamInfo, tab);
     };
     createTeamTabs(box, unlockedTeams(prot.playerLv), switchPage);

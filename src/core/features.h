@@ -29,8 +29,8 @@ struct FeatureArgs {
     std::optional<int> selectType;
     std::vector<int> selectIds;
 
-    /// openFurnace, openGuild: slide in.
-    bool isMove = false;
+    /// openFurnace, openGuild: slide in, unless the caller says otherwise.
+    bool isMove = true;
 
     /// openShop: go straight to buying these goods.
     std::optional<int> goodsId;

@@ -20,7 +20,6 @@ constexpr Point priceAt{368, 57};
 constexpr int nameStyle = 3;
 constexpr int countStyle = 8;
 constexpr int priceStyle = 33;
-constexpr int boxSummaryStyle = 13;
 
 struct SaleTab {
     std::vector<FragmentStack> stacks;
@@ -62,7 +61,7 @@ void QZFragSellConfirm() {
 }
 
 void QZFragClickSell() {
-    tab->frag_sell_box = QZCreatePublicSellBox(saleTotals(), QZFragSellConfirm, boxSummaryStyle);
+    tab->frag_sell_box = QZCreatePublicSellBox(saleTotals(), QZFragSellConfirm, fragmentSaleBox);
 }
 
 void selectPage(bool selected) {

@@ -50,9 +50,6 @@ void touchMenuButton(int openId) {
     case openExcharge:
         QZgameOpenOneFunction(openId, {.isFlag = true});
         break;
-    case openFurnace:
-        QZgameOpenOneFunction(openId, {.isMove = true});
-        break;
     default:
         QZgameOpenOneFunction(openId);
     }

@@ -177,9 +177,10 @@ void drawHeading(NodeId cell, const RowKind& kind, bool isOpen) {
 
 NodeId QZManageCreateCell(const RowKind& kind, const ProtResourceRow& record) {
     const bool isOpen = QZGetFunctionOpenState(kind.cellType);
+    // The furnace opens from here without sliding in.
     const NodeId cell = _uiCreateRow([feature = kind.cellType] {
         if (feature != characterRow)
-            QZgameOpenOneFunction(feature);
+            QZgameOpenOneFunction(feature, {.isMove = false});
     });
     drawHeading(cell, kind, isOpen);
     if (isOpen) {
@@ -217,7 +218,8 @@ void drawList() {
 void QZManageLoadingS2C(const ResourcePanelReply& reply) {
     for (const ProtResourceRow& record : reply.panalCellTblList)
         panel->ManageDate[record.cellType] = record;
-    if (panel->batch == reply.batchCount)
+    // At or past the count, so that a count of 0 or one that drops holds nothing back.
+    if (panel->batch >= reply.batchCount)
         drawList();
     else
         ++panel->batch;

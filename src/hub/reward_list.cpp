@@ -22,7 +22,7 @@ void RewardList::show(NodeId box, std::vector<Row> rows) {
     rows_ = std::move(rows);
     for (const Row& row : rows_)
         _uiSlideAddChild(view_, row.node);
-    layOut();
+    layOut(Gaps::afterEachRow);
 }
 
 bool RewardList::isShown() const {
@@ -33,7 +33,7 @@ void RewardList::insertBelowLast(Row row, const std::function<bool(int)>& accept
     const auto last = std::ranges::find_if(rows_.rbegin(), rows_.rend(), accepts, &Row::id);
     rows_.insert(last.base(), row);
     _uiSlideAddChild(view_, row.node);
-    layOut();
+    layOut(Gaps::betweenRows);
 }
 
 void RewardList::remove(int id) {
@@ -42,16 +42,17 @@ void RewardList::remove(int id) {
         return;
     CQZSpriteDelete(row->node);
     rows_.erase(row);
-    layOut();
+    layOut(Gaps::betweenRows);
 }
 
-void RewardList::layOut() const {
+void RewardList::layOut(Gaps gaps) const {
     double top = public_size::slider.height - rowLayout.topGap;
     for (const Row& row : rows_) {
         _uiPlace({}, row.node, {.at = {rowLayout.left, top}, .anchor = Anchor::topLeft});
         top -= CQZSpriteHeight(row.node) + rowLayout.gap;
     }
-    _uiSlideSetRect(view_, {.bottom = -top});
+    const double lastGap = gaps == Gaps::betweenRows && !rows_.empty() ? rowLayout.gap : 0;
+    _uiSlideSetRect(view_, {.bottom = -top - lastGap});
 }
 
 void addRewardIcon(NodeId row, int dropId) {

@@ -28,7 +28,10 @@ public:
     void remove(int id);
 
 private:
-    void layOut() const;
+    /// How the scroll range counts the gaps: a full build after every row, a later change only between rows.
+    enum class Gaps { afterEachRow, betweenRows };
+
+    void layOut(Gaps gaps) const;
 
     NodeId view_;
     std::vector<Row> rows_;

@@ -111,7 +111,7 @@ void QZCreateEquipBagFullBox() {
     const NodeId popup = createFullBagPopup(equipBagFullHeight, "您的装备背包数量已达上\n限，请前往炼化");
     openPopups->equipBagFull = popup;
     addLeaveButton(popup, "newRes/nb/word/lianhua1.png", {leftButtonX, lowerButtonsY},
-                   [] { QZgameOpenOneFunction(QZgameFunctionType::openFurnace, {.isMove = true}); });
+                   [] { QZgameOpenOneFunction(QZgameFunctionType::openFurnace); });
 }
 
 void QZCreateBuyStaminaBox() {

@@ -12,10 +12,12 @@
 #include "account/server_list.h"
 #include "account/server_pages.h"
 #include "core/login_state.h"
+#include "core/player.h"
 #include "host/bridge/http.h"
 #include "host/bridge/layers.h"
 #include "host/bridge/nodes.h"
 #include "host/bridge/storage.h"
+#include "host/platform/platform.h"
 #include "model/tutorial/guide_targets.h"
 #include "protocol/messages/account_bind.h"
 #include "protocol/messages/character.h"
@@ -84,6 +86,21 @@ TEST_F(Login, TheFiveNewestAccountsAreKeptAndTheirDigestsProtected) {
     EXPECT_EQ(storedNames(), "gdfec");
     QZCleanAccountInfo();
     EXPECT_EQ(storedNames(), "");
+}
+
+TEST_F(Login, EveryStartShowsTheStartBackgroundAndOnlyAResumedOneHasNoMusic) {
+    const auto showsStart = [](std::string_view music) {
+        return isOnScreen("host/start.jpg") && host::platform::currentMusic() == music;
+    };
+    EXPECT_TRUE(showsStart("audio/music/login.mp3"));
+    switchAccount();
+    game.step();
+    EXPECT_TRUE(showsStart("audio/music/login.mp3"));
+    EXPECT_FALSE(CQZGetIfSwitch());
+
+    game.beginLogIn(server::StartingSave::Rookie);
+    EXPECT_TRUE(showsStart(""));
+    EXPECT_TRUE(game.runUntil([] { return QZGetGlobalCharLv() > 0; }));
 }
 
 TEST_F(Login, SwitchingAccountShowsTheFormOnce) {

@@ -17,7 +17,7 @@ double make(TestGame& game, const Move& move) {
     const auto* name = std::get_if<std::string>(&move);
     const Stopwatch stopwatch = name ? timedTap(game, *name) : Stopwatch(game);
     if (!name)
-        QZgameOpenOneFunction(std::get<int>(move));
+        QZgameOpenOneFunction(std::get<int>(move), {.isMove = false});
     game.step(slideInMs);
     return stopwatch.client();
 }

@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "cards/card_bag.h"
 #include "cards/card_equip_page.h"
+#include "cards/card_sale_box.h"
 #include "cards/fetter_page.h"
 #include "cards/goods_detail.h"
 #include "core/network.h"
@@ -101,6 +102,31 @@ TEST_F(CardScreens, ALateLockReplyMarksTheCardThatWasLocked) {
             tap "取消保护"
             tap "关闭"
             not see newRes/np/lockIcon.png)");
+}
+
+TEST_F(CardScreens, ASaleBoxGrowsWithTheKindsSoldUpToSeven) {
+    const struct {
+        SaleBoxLayout layout;
+        int kinds;
+        double height;
+    } cases[] = {{cardSaleBox, 1, 250},
+                 {cardSaleBox, 7, 430},
+                 {cardSaleBox, 8, 430},
+                 {fragmentSaleBox, 3, 300},
+                 {fragmentSaleBox, 9, 420}};
+    std::vector<int> templates;
+    for (const CardExtendRow& card : meskar_cardlv.cardextend)
+        templates.push_back(card.id);
+    for (const auto& each : cases) {
+        SaleTotals totals;
+        for (int kind = 0; kind < each.kinds; ++kind)
+            totals.add(templates.at(kind), 2);
+        const NodeId box = QZCreatePublicSellBox(totals, {}, each.layout);
+        EXPECT_EQ(CQZSpriteHeight(box), each.height) << each.kinds << " kinds";
+        if (each.kinds == 3)
+            saveShot(game, "cards-fragment-sale-box");
+        CQZSpriteDelete(box);
+    }
 }
 
 TEST_F(CardScreens, TheServerPaysForASaleOrRefusesAllOfIt) {

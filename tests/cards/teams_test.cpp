@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "campaign/assist_friends.h"
 #include "cards/formation.h"
 #include "cards/formation_entry.h"
 #include "cards/team_messages.h"
 #include "core/player.h"
 #include "core/scenes.h"
+#include "host/bridge/nodes.h"
 #include "model/cards/card_store.h"
 #include "model/cards/team_roster.h"
 #include "server/frame/context.h"
@@ -26,6 +28,16 @@ LineUp lineUp(const std::vector<ProtTeamMember>& members) {
     for (const ProtTeamMember& member : members)
         cards[member.pos] = member.cardDynamicId;
     return cards;
+}
+
+/// Where the formation's slots stand in their box, by position.
+std::vector<Point> slotPlaces() {
+    std::vector<Point> places;
+    for (const host::scene::Sighting& seen : host::scene::sightings()) {
+        if (seen.picture == "newRes/np/formation_bottom_box.png")
+            places.push_back(CQZGetSpritePosition(seen.node));
+    }
+    return places;
 }
 
 TEST(TeamRules, NewcomersTakeFreePlacesAndOthersKeepTheirs) {
@@ -80,6 +92,7 @@ TEST_F(TeamsTest, HelperSwapsWithTheLeaderAndIsNoMember) {
     const int leader = QZGetTeamCardHeaderDynamicId(1).value();
     openFormationFor(
         {.SetType = FormationKind::campaign, .helperCharId = 900'001, .helperCardId = 2, .helperCardTmId = 10'030});
+    EXPECT_EQ(slotPlaces().at(4), (Point{230, 142}));
     play(R"(
         not see "援军一组"
         shot formation-campaign
@@ -97,6 +110,30 @@ TEST_F(TeamsTest, HelperSwapsWithTheLeaderAndIsNoMember) {
     EXPECT_EQ(card_team_dataFunc::findPos(leader, 1), 3);
 }
 
+TEST_F(TeamsTest, WithoutAFirstTeamNoHelperStandsAndTheOthersAreSavedAsTheyWere) {
+    std::vector<ProtTeam> others;
+    for (const auto& [order, team] : *data_team_Info) {
+        if (order != 1)
+            others.push_back(team);
+    }
+    ASSERT_FALSE(others.empty());
+    game.push(TeamsReply{.teamList = others});
+    QZSilenceQueryHelperInfo();
+    openFormationFor(
+        {.SetType = FormationKind::campaign, .helperCharId = 900'001, .helperCardId = 2, .helperCardTmId = 10'030});
+    play("not see \"助战\"\ntap \"跳过战斗\"\nsee \"达到20级通关此难度\"");
+
+    const std::vector<ProtTeam> saved = game.sent<SetFormationRequest>().at(0).teamList;
+    ASSERT_EQ(saved.size(), others.size());
+    for (size_t each = 0; each < saved.size(); ++each) {
+        EXPECT_EQ(saved[each].order, others[each].order);
+        EXPECT_EQ(saved[each].leader, others[each].leader);
+        EXPECT_EQ(lineUp(saved[each].teamMemberList), lineUp(others[each].teamMemberList));
+        EXPECT_EQ(saved[each].otherMan, "");
+    }
+    play("tap \"返回\"\nscreen 411");
+}
+
 TEST_F(TeamsTest, FormationSavesEveryTeamUnderItsPresentNumber) {
     play("tap \"援军\"\ntap \"使用\"\ntap \"确定\"");
     const LineUp first = lineUp(QZGetTeamCardData(1));
@@ -104,6 +141,7 @@ TEST_F(TeamsTest, FormationSavesEveryTeamUnderItsPresentNumber) {
     ASSERT_FALSE(second.contains(3));
 
     openFormationFor({.SetType = FormationKind::arena});
+    EXPECT_EQ(slotPlaces().at(4), (Point{230, 120}));
     play(R"(
         tap "援军一组"
         drag 150 560 500 560

@@ -37,12 +37,31 @@ constexpr const char* waitingText = "正在尝试连接村庄...";
 constexpr const char* noticeText = "网络不给力，请尝试重连";
 
 const Ids handshake{100, 5, 7, 90, 2, 3400, 4};
+
+/// Every first query of the game start, in its order. The resends (101, 709, 30007) go out only when saved.
 const Ids firstQueries{21700, 31001, 9101,  9106,  20200, 20502, 20219, 20212, 5703,  6000,  915, 905,   901,
                        23001, 707,   2500,  724,   9002,  23501, 23211, 1827,  21001, 22001, 700, 30001, 20834,
                        10035, 20004, 20000, 32001, 33001, 3500,  20516, 2800,  20880, 20888, 1274};
 
+/// The first queries of features that are not built yet. A feature that comes takes its own off this list.
+const Ids yetToCome{
+    915,   905,  901,                               // invasion
+    23001, 707,  724,   700,   20834, 20880, 20888, // activities
+    9002,                                           // shop
+    5703,  1827, 32001, 33001, 2800,                // social
+    1274,                                           // guild
+};
+
+/// Assist friends are asked for only while their feature is open, and the unlock gate hears of that after the start.
+const Ids gated{21001};
+
 Ids onlyThose(Ids ids, const Ids& wanted) {
     std::erase_if(ids, [&](int id) { return !QZIsInElement(wanted, id); });
+    return ids;
+}
+
+Ids without(Ids ids, const Ids& unwanted) {
+    std::erase_if(ids, [&](int id) { return QZIsInElement(unwanted, id); });
     return ids;
 }
 
@@ -59,13 +78,12 @@ protected:
         game.server().clearReceived();
     }
 
-    /// The handshake went out whole, and then the first queries of the features that there are, each in its place.
+    /// The handshake went out whole, and then every first query of the features that there are, each in its place.
     void expectLogin() {
         const Ids sent = game.sentIds();
         ASSERT_GT(sent.size(), handshake.size());
         EXPECT_EQ(Ids(sent.begin(), sent.begin() + std::ssize(handshake)), handshake);
-        EXPECT_EQ(onlyThose(sent, firstQueries), onlyThose(firstQueries, sent));
-        EXPECT_TRUE(QZIsInElement(sent, 9101));
+        EXPECT_EQ(onlyThose(sent, firstQueries), without(without(firstQueries, yetToCome), gated));
         EXPECT_EQ(QZGetCharName(), game.player().charName);
         EXPECT_FALSE(loginGlobals->IfReconnectioning);
         expectInputFree();

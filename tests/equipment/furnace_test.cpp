@@ -1,5 +1,6 @@
 #include "base/format.h"
 #include "core/feature_ids.h"
+#include "core/features.h"
 #include "core/player.h"
 #include "equipment/equip_messages.h"
 #include "equipment/furnace/furnace_messages.h"
@@ -8,6 +9,7 @@
 #include "equipment/furnace/rebirth_screens.h"
 #include "equipment/furnace/refine_screen.h"
 #include "host/bridge/clock.h"
+#include "hub/resource_panel.h"
 #include "model/cards/fragment_store.h"
 #include "model/menu/red_dots.h"
 #include "protocol/messages/stove.h"
@@ -36,6 +38,17 @@ TEST_F(Furnace, SparesCardsThatAreInUseAndQuickAddSparesGoodOnes) {
     EXPECT_FALSE(cards().empty());
     FurnaceMainFunc::enter();
     play("tap \"添加武将\"\nsee \"无可添加炼化的卡牌\"");
+}
+
+TEST_F(Furnace, SlidesInUnlessTheResourcePanelOpensIt) {
+    QZgameOpenOneFunction(QZgameFunctionType::openFurnace);
+    EXPECT_FALSE(isOnScreen("添加武将"));
+    play("see \"添加武将\"\ntap \"返回\"");
+
+    QZManageCreate();
+    play("reveal \"炼化炉\"");
+    tapAt(game, tapPointOf({"炼化炉"}).value());
+    EXPECT_TRUE(isOnScreen("添加武将"));
 }
 
 TEST_F(Furnace, PaysWhatItPreviewsAndAsksBeforeTakingAGoodCard) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "support/journey.h"
 #include "support/screen.h"
 #include "support/test_game.h"
+#include "ui/layout.h"
 #include "ui/shared_widgets.h"
 
 namespace {
@@ -83,6 +85,29 @@ TEST(RedDots, AreSummedUpOnTheClosedBoxAndAwayFromTheMenu) {
     EXPECT_EQ(QZGetNoticeFlag(openMenu), RedDot::none);
     playJourney(game, "tap \"点将台\"");
     EXPECT_EQ(QZGetNoticeFlag(openMenu), RedDot::isNew);
+}
+
+TEST(RedDots, SitThirtyFurtherLeftOnTheRightColumn) {
+    TestGame game(StartingSave::Veteran);
+    putOutBadges();
+    QZResetNoticeState(openVip, RedDot::reward);
+    QZResetNoticeState(openExcharge, RedDot::reward);
+    ASSERT_EQ(QZIsMenuMiddleButton(openVip), SideColumn::left);
+    ASSERT_EQ(QZIsMenuMiddleButton(openExcharge), SideColumn::right);
+    game.step(1000);
+    saveShot(game, "main_menu-side-badges");
+
+    // From the top right corner of the button that holds it, by the side of the screen.
+    std::map<bool, Point> offsetOnTheRight;
+    for (const host::scene::Sighting& seen : host::scene::sightings()) {
+        if (seen.picture != "newRes/ui/rewardFlag.png")
+            continue;
+        const NodeId holder = CQZSpriteGetParent(seen.node);
+        const Point corner{CQZSpriteWidth(holder), CQZSpriteHeight(holder)};
+        offsetOnTheRight[CQZSpriteGetWorldBox(holder).x > screenCentre.x] = CQZGetSpritePosition(seen.node) - corner;
+    }
+    ASSERT_EQ(offsetOnTheRight.size(), 2U);
+    EXPECT_EQ(offsetOnTheRight[true], (offsetOnTheRight[false] - Point{30, 0}));
 }
 
 TEST(MainMenu, ClosesTheGapOfASwitchedOffButtonExceptOnTheBottomBar) {

@@ -8,7 +8,9 @@
 #include "host/bridge/clock.h"
 #include "host/bridge/kits.h"
 #include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
 #include "host/bridge/sound.h"
+#include "host/bridge/views.h"
 #include "hub/broadcast_markup.h"
 #include "hub/broadcasts.h"
 #include "hub/daily_list.h"
@@ -18,6 +20,7 @@
 #include "hub/notification_times.h"
 #include "hub/recharge_rewards.h"
 #include "hub/resource_panel.h"
+#include "hub/reward_list.h"
 #include "hub/reward_screens.h"
 #include "hub/settings.h"
 #include "hub/tasks.h"
@@ -32,6 +35,7 @@
 #include "support/journey.h"
 #include "support/screen.h"
 #include "support/test_game.h"
+#include "ui/pictures.h"
 
 namespace {
 
@@ -40,6 +44,34 @@ using server::StartingSave;
 
 Point placeOf(const std::string& name) {
     return tapPointOf({name}).value();
+}
+
+/// How far the scroll view that holds a node scrolls.
+double scrollRangeAround(NodeId node) {
+    while (node && !CQZUISliderGetSliderSprite(node))
+        node = CQZSpriteGetParent(node);
+    CQZsetUISlidePositionY(node, 1e6);
+    return CQZgetUISlidePositionY(node);
+}
+
+TEST(Tasks, TheScrollRangeCountsAGapAfterEachRowUntilOneComesOrGoes) {
+    TestGame game(StartingSave::Rookie);
+    const auto rowOf = [](int id) {
+        const NodeId node = CQZSpriteNew();
+        CQZSpriteSetContentSize(node, {500, 100});
+        return RewardList::Row{id, node};
+    };
+    std::vector<RewardList::Row> rows;
+    for (int id = 1; id <= 7; ++id)
+        rows.push_back(rowOf(id));
+    RewardList list;
+    list.show(_uiCreateNode(CQZLayerNode(Layer::UI)), rows);
+    const NodeId first = rows.front().node;
+    EXPECT_EQ(scrollRangeAround(first), 127);
+    list.remove(4);
+    EXPECT_EQ(scrollRangeAround(first), 17);
+    list.insertBelowLast(rowOf(8), [](int) { return true; });
+    EXPECT_EQ(scrollRangeAround(first), 122);
 }
 
 TEST(Tasks, RowsKeepFinishedTasksOnTopAndSurviveRepliesAfterClosing) {
@@ -264,6 +296,10 @@ TEST(ResourcePanel, WaitsForEveryBatchAndAsksAgainWhenATimerEnds) {
     game.server().clearReceived();
     game.step(3000);
     EXPECT_EQ(game.sent<ResourcePanelRequest>().size(), 1u);
+
+    // A count that the batches have passed already holds the list back no longer.
+    game.push(ResourcePanelReply{.batchCount = 0, .panalCellTblList = {{openInstance, 98, now}}});
+    EXPECT_TRUE(isOnScreen("体力:98/100"));
 }
 
 TEST(DailyList, SortsItsEntriesAndKeepsTheBadgeWhileAnyRewardWaits) {

@@ -21,7 +21,7 @@ using namespace QZgameFunctionType;
 
 // Places are measured from the top right of the holder; a building's from the middle of its top.
 constexpr Point buttonBadgeOffset{-12, -14};
-constexpr Point rightColumnShift{-64, 0};
+constexpr Point rightColumnShift{-30, 0};
 constexpr Point buildingBadgeOffset{-70, 30};
 constexpr Point bossScreenBadgeOffset{-10, -8};
 constexpr Point boxArrowBadgeOffset{-8, -18};
