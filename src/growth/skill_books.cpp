@@ -7,10 +7,14 @@
 
 namespace {
 
-/// Junk too, should the player own any.
+/// The books that auto-select may take, lower stars first. Not junk: a book that gives no experience would be spent
+/// for nothing, where it could be sold.
 std::vector<ItemStack> QZSelectJugeSwallowRoll() {
     std::vector<ItemStack> stacks = QZGetItemCardDataTable();
-    std::erase_if(stacks, [](const ItemStack& stack) { return QZGetItemType(stack.id) != ItemType::skillBook; });
+    std::erase_if(stacks, [](const ItemStack& stack) {
+        const ItemRow& item = QZGetItemCardDB(stack.id);
+        return item.type != ItemType::skillBook || item.isJunkBook();
+    });
     std::ranges::stable_sort(stacks, {}, [](const ItemStack& stack) { return QZGetCardDataStar(stack.id); });
     return stacks;
 }
