@@ -9,9 +9,8 @@
 #include "core/network.h"
 #include "host/bridge/http.h"
 #include "protocol/messages/account_bind.h"
+#include "ui/requests.h"
 #include "ui/toolkit.h"
-
-#include <utility>
 
 GameState<Signal<>> accountBound;
 
@@ -28,8 +27,6 @@ constexpr double buttonOffset = 120;
 
 struct Binding {
     NodeId box;
-    /// What the unanswered request asks for; it outlives the dialog.
-    Credentials requested;
 };
 
 GameState<Binding> binding;
@@ -38,13 +35,15 @@ void QZCloseBinding() {
     CQZSpriteDelete(binding->box);
 }
 
+/// Touch stays free; once the account is bound, the credentials are recorded, even when the dialog has gone.
 void QZBind_C2S(const Credentials& credentials) {
-    binding->requested = credentials;
     const std::string signedText =
         formatText("%d%s%s%d%d%s", login_register->userid, credentials.account, credentials.psw,
                    loginGlobals->globalCharId, channelId(), CQZgetDeviceIdentification());
-    QZNetSendProt(BindAccountRequest{
-        .accountcode = credentials.account, .passwd = credentials.psw, .sign = CQZMD5Digest(signedText)});
+    requestWithoutLock<BindAccountReply>(BindAccountRequest{.accountcode = credentials.account,
+                                                            .passwd = credentials.psw,
+                                                            .sign = CQZMD5Digest(signedText)},
+                                         [credentials](const BindAccountReply&) { QZRecordAP(credentials); });
 }
 
 void QZBindingOK(const NewAccountFields& fields) {
@@ -52,15 +51,10 @@ void QZBindingOK(const NewAccountFields& fields) {
         QZBind_C2S(*credentials);
 }
 
-void QZBind_S2C(const BindAccountReply& reply) {
-    if (reply.result != 0) {
-        showErrorText(reply.result);
-        return;
-    }
+void QZBind_S2C() {
     showFormSuccess(TextRegister::bound, QZCloseBinding);
     loginGlobals->globalBind = 1;
     accountBound->emit();
-    QZRecordAP(std::exchange(binding->requested, {}));
 }
 
 void QZQuerycharbind_S2C(const BindStateReply& reply) {
@@ -72,8 +66,8 @@ void QZQuerycharbind_S2C(const BindStateReply& reply) {
 } // namespace
 
 void initBinding() {
-    QZProtRegHandler(QZQuerycharbind_S2C);
-    QZProtRegHandler(QZBind_S2C);
+    onReply(QZQuerycharbind_S2C, {.unlocks = false});
+    onReply<BindAccountReply>(QZBind_S2C, {.unlocks = false});
 }
 
 void QZQuerycharbind_C2S() {

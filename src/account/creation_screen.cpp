@@ -15,6 +15,7 @@
 #include "host/bridge/kits.h"
 #include "protocol/messages/character.h"
 #include "protocol/messages/name.h"
+#include "ui/requests.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -178,9 +179,15 @@ void enterAsNewCharacter(int charId) {
 void SC_CharCreate(const CharCreateMessage& reply) {
     if (!CQZSpriteExists(screen->SceneCreateId))
         return;
-    if (reply.result == 0)
-        enterAsNewCharacter(reply.charid);
-    else if (const std::string_view reason = TextCreate(reply.result); !reason.empty())
+    enterAsNewCharacter(reply.charid);
+    CQZStopRequestRunning();
+}
+
+/// Says why, where the result has a text.
+void refusedCharacter(const CharCreateMessage& reply) {
+    if (!CQZSpriteExists(screen->SceneCreateId))
+        return;
+    if (const std::string_view reason = TextCreate(reply.result); !reason.empty())
         QZMsgBoxCreateWithString(reason);
     CQZStopRequestRunning();
 }
@@ -216,8 +223,9 @@ void QZCreateDestructor() {
 } // namespace
 
 void initCharacterCreation() {
-    QZProtRegHandler(SC_RandName);
-    QZProtRegHandler(SC_CharCreate);
+    // Neither request locks touch: a character's request shows that it runs until its reply.
+    onReply(SC_RandName, {.unlocks = false});
+    onReply(SC_CharCreate, {.refusal = Refusal::silent, .unlocks = false, .onRefused = refusedCharacter});
     bindAnimationCallback("QZSwitchingCard", QZSwitchingCard);
     bindAnimationCallback("QZSelectRoleCall", QZSelectRoleCall);
 }

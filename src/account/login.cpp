@@ -24,6 +24,7 @@
 #include "host/bridge/layers.h"
 #include "protocol/messages/version.h"
 #include "ui/message_boxes.h"
+#include "ui/requests.h"
 
 namespace {
 
@@ -177,9 +178,7 @@ void GameVersionReconnectHandle() {
     CQZExitGame();
 }
 
-void S2C_Prot_VersionMSG_ID(const VersionReply& reply) {
-    if (reply.result == accepted)
-        return;
+void S2C_Prot_VersionMSG_ID(const VersionReply&) {
     CQZResetMsgBoxLayer();
     CQZStopRequestRunning();
     QZMsgBoxCreateWithString("版本低 请更新", BoxKind::Ok, onOk(GameVersionReconnectHandle));
@@ -194,7 +193,8 @@ void initLogin() {
                                      QZPrettyLogin({name, psw});
                                  },
                              .onLoggedOut = QZCancelsuccess});
-    QZProtRegHandler(S2C_Prot_VersionMSG_ID);
+    // The check leaves touch free; a refused version asks for an update in its own words.
+    onReply<VersionReply>({.refusal = Refusal::silent, .unlocks = false, .onRefused = S2C_Prot_VersionMSG_ID});
 }
 
 bool usesOwnAccounts() {

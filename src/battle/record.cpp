@@ -6,6 +6,7 @@
 #include "battle/hud.h"
 #include "core/network.h"
 #include "core/player.h"
+#include "ui/requests.h"
 
 #include <utility>
 
@@ -19,34 +20,45 @@ void cacheEntry(const Entry& entry) {
         batRecord->batArray_protCaches.emplace_back(entry);
 }
 
-void NRMsgBattleOver(const BattleOverReply& reply) {
+/// Ends the wait for the record; false for an end that no start awaited.
+bool endAwaitedRecord() {
     if (!std::exchange(batRecord->awaited, false))
-        return;
+        return false;
     batRecord->batVar_canSendBattleStartProt = true;
-    unlockTouch();
-    if (reply.result == 0) {
-        globalBat->batVar_resultVictory = reply.victory == 1;
-        QZBatStartCreate();
+    return true;
+}
+
+/// The record is whole; `victory`, not `result`, tells how the battle went.
+void NRMsgBattleOver(const BattleOverReply& reply) {
+    if (!endAwaitedRecord())
         return;
-    }
+    globalBat->batVar_resultVictory = reply.victory == 1;
+    QZBatStartCreate();
+}
+
+/// A refusal is not shown: the battle is left.
+void leaveRefusedBattle(const BattleOverReply& reply) {
+    if (!endAwaitedRecord())
+        return;
     logInfo("The battle was refused with {}", reply.result);
     QZBatCacheInit();
     QZBatExit();
 }
 
-void NRMsgBattleSetSpeed(const BattleSpeedReply& reply) {
-    if (reply.result == 0)
-        globalCharData->battleSpeedLv = batVar_playSpeedLv();
+void NRMsgBattleSetSpeed() {
+    globalCharData->battleSpeedLv = batVar_playSpeedLv();
 }
 
 } // namespace
 
 void registerBattleHandlers() {
+    // The parts of a record come before its end and answer nothing on their own; their `result` means nothing.
     QZProtRegHandler(cacheEntry<BattleFighterReply>);
     QZProtRegHandler(cacheEntry<BattleActionReply>);
     QZProtRegHandler(cacheEntry<BattleBuffReply>);
-    QZProtRegHandler(NRMsgBattleOver);
-    QZProtRegHandler(NRMsgBattleSetSpeed);
+    onReply(NRMsgBattleOver, {.refusal = Refusal::silent, .onRefused = leaveRefusedBattle});
+    // The speed's request leaves touch free, and a refusal keeps the stored level.
+    onReply<BattleSpeedReply>(NRMsgBattleSetSpeed, {.refusal = Refusal::silent, .unlocks = false});
 }
 
 void QZBatCacheInit() {
@@ -64,7 +76,7 @@ void NSMsgBattleStart(BattleModule moduleId, int targetId) {
     batRecord->batVar_canSendBattleStartProt = false;
     batRecord->awaited = true;
     globalBat->batVar_sendTargetId = targetId;
-    lockTouchAndSend(BattleStartRequest{.targetId = targetId, .moduleId = static_cast<int>(moduleId)});
+    request(BattleStartRequest{.targetId = targetId, .moduleId = static_cast<int>(moduleId)});
 }
 
 void NSMsgBattleSetSpeed(int lv) {

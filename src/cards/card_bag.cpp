@@ -2,14 +2,13 @@
 
 #include "cards/card_bag_frame.h"
 #include "cards/card_info_popup.h"
+#include "cards/card_messages.h"
 #include "cards/card_sale_tab.h"
 #include "core/features.h"
-#include "core/network.h"
 #include "core/scenes.h"
 #include "model/cards/card_lookups.h"
 #include "model/cards/card_rows.h"
 #include "model/cards/card_sort.h"
-#include "protocol/messages/cards.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -34,7 +33,7 @@ void showLockState(int dID, NodeId mark) {
     CQZSpriteVisible(mark, QZGetRoleCardLockState(dID).value_or(false));
 }
 
-/// The reply does not say which card it is about, so every mark is set from the store.
+/// The lock's reply does not say which card it is about, so every mark is set from the store.
 void QZChangeLockStatus() {
     for (const auto& [dID, mark] : bag->lockMarks)
         showLockState(dID, mark);
@@ -57,6 +56,7 @@ void QZCreateCardShow() {
     sortCards(bag->cardRoleInfo, QZCardListSort);
     const PagedListOptions paging{.onPage = [](int) { bag->lockMarks.clear(); }};
     bag->list = bag->frame.showList({.rowCount = bag->cardRoleInfo.size(), .drawRow = drawRow, .list = paging}).list;
+    cardSignals->lockFlipped.subscribe(bag->list, QZChangeLockStatus);
 }
 
 void showTab(BagTab tab) {
@@ -83,19 +83,7 @@ void QZClickCardBack() {
     QZgameOpenOneFunction(QZgameFunctionType::openMenu);
 }
 
-void QZCardProtectResult(const LockCardReply& reply) {
-    if (reply.result != 0)
-        return;
-    refreshCardLockButton();
-    QZChangeLockStatus();
-}
-
 } // namespace
-
-void initCardBag() {
-    QZProtRegHandler(QZCardProtectResult);
-    QZProtRegHandler(QZSellCardResult);
-}
 
 void QZCreateCardUI() {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::card);

@@ -1,6 +1,7 @@
 #include "cards/card_info_popup.h"
 
 #include "cards/card_info_page.h"
+#include "cards/card_messages.h"
 #include "cards/cards.h"
 #include "core/metrics.h"
 #include "core/network.h"
@@ -18,13 +19,6 @@ constexpr Point topBarAt{320, designSize.height};
 constexpr Point bottomBarAt{320, 0};
 constexpr double buttonsY = 56;
 constexpr double buttonsSpread = 200;
-
-struct CardInfoPopup {
-    int dID = bareTemplate;
-    NodeId lockButton;
-};
-
-GameState<CardInfoPopup> shown;
 
 ShownCard settleCard(int TMId, int dID, const CardInfoOptions& options) {
     if (const auto& other = options.friendInfo)
@@ -55,8 +49,9 @@ void QZClickEquipButton(NodeId popup, int dID) {
 }
 
 NodeId createLockButton(int dID) {
-    *shown = {dID, _creatUi_Button({}, button_pic::bg, lockWord(dID), [dID] { QZCardProtect(dID); })};
-    return shown->lockButton;
+    const NodeId button = _creatUi_Button({}, button_pic::bg, lockWord(dID), [dID] { QZCardProtect(dID); });
+    cardSignals->lockFlipped.subscribe(button, [button, dID] { _uiSetButtonWord(button, lockWord(dID)); });
+    return button;
 }
 
 NodeId createEquipButton(NodeId popup, int dID) {
@@ -94,9 +89,4 @@ void QZCreateCardInfo(int TMId, int dID, const CardInfoOptions& options) {
     _uiStackRows(_uiCreateUiSlide(popup, viewSize, {.at = viewAt}), {QZCreateRoleInfo(card)}, {.left = 0});
     QZSpriteAlignmentTop(_uiCreatePicture(popup, public_pic::header, {.at = topBarAt, .anchor = Anchor::top}));
     drawBottomBar(popup, card.dID, options.protect);
-}
-
-void refreshCardLockButton() {
-    if (CQZSpriteExists(shown->lockButton))
-        _uiSetButtonWord(shown->lockButton, lockWord(shown->dID));
 }

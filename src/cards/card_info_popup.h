@@ -12,6 +12,3 @@ struct CardInfoOptions {
 
 /// Opens the full-screen details of a card. A dynamic id that is not owned shows the bare template.
 void QZCreateCardInfo(int TMId, int dID, const CardInfoOptions& options = {});
-
-/// Words the open pop-up's lock button after the store.
-void refreshCardLockButton();

@@ -1,10 +1,14 @@
 #include "cards/card_messages.h"
 
-#include "cards/team_messages.h"
+#include "core/localisation.h"
 #include "core/network.h"
 #include "model/cards/card_store.h"
 #include "model/cards/item_store.h"
 #include "protocol/messages/cards.h"
+#include "ui/message_boxes.h"
+#include "ui/requests.h"
+
+GameState<CardSignals> cardSignals;
 
 namespace {
 
@@ -19,8 +23,6 @@ GameState<BatchedText> itemBatches;
 
 template <class Reply>
 void receiveBatch(const Reply& reply, BatchedText& batches, void (*clearStore)(), void (*fillStore)(std::string_view)) {
-    if (reply.result != 0)
-        return;
     if (reply.batchCount == 1) {
         clearStore();
         batches = {};
@@ -50,14 +52,22 @@ void rGetAddItemCard(const ItemCountsPush& push) {
     modifyItemCard(push.cardStr);
 }
 
+void QZSellCardRefused(const SellCardsReply&) {
+    QZMsgBoxCreateWithString(NSLocalizedString("出售失败", "卡牌出售"));
+}
+
 } // namespace
 
+// None of these requests locks touch. A refused list or lock shows nothing, a refused sale its own words.
 void initCardMessages() {
-    QZProtRegHandler(rGetAllCard);
+    onReply(rGetAllCard, {.refusal = Refusal::silent, .unlocks = false});
     QZProtRegHandler(rGetAddRoleCard);
     QZProtRegHandler(rGetDelRoleCard);
-    QZProtRegHandler(rGetAllItemCard);
+    onReply(rGetAllItemCard, {.refusal = Refusal::silent, .unlocks = false});
     QZProtRegHandler(rGetAddItemCard);
+    onReply<LockCardReply>([] { cardSignals->lockFlipped.emit(); }, {.refusal = Refusal::silent, .unlocks = false});
+    onReply<SellCardsReply>([] { cardSignals->sold.emit(); },
+                            {.refusal = Refusal::silent, .unlocks = false, .onRefused = QZSellCardRefused});
 }
 
 void cardMessage::sGetAllCard() {

@@ -1,6 +1,20 @@
 #pragma once
 
-/// Registers the handlers that fill the card and item stores and keep them current.
+#include "base/game_state.h"
+#include "core/signal.h"
+
+/// What the screens hear of once a reply has been applied.
+struct CardSignals {
+    /// A card's lock has been flipped. The reply does not say which card it is about.
+    Signal<> lockFlipped;
+    /// A sale has gone through; the store's changes have come before it as pushes.
+    Signal<> sold;
+};
+
+extern GameState<CardSignals> cardSignals;
+
+/// Registers the handlers that fill the card and item stores and keep them current, and those of the lock's and the
+/// sale's replies.
 void initCardMessages();
 
 namespace cardMessage {

@@ -1,5 +1,6 @@
 #include "cards/card_sale_tab.h"
 
+#include "cards/card_messages.h"
 #include "cards/card_sale.h"
 #include "cards/card_sale_box.h"
 #include "core/network.h"
@@ -13,8 +14,6 @@ constexpr Point priceIconAt{285, 82};
 constexpr Point priceAt{325, 82};
 constexpr double priceWidth = 115;
 constexpr int priceStyle = 33;
-
-constexpr std::string_view context = "卡牌出售";
 
 struct SaleTab {
     CardBagFrame frame;
@@ -80,6 +79,10 @@ void QZCreateCardSellUI(const CardBagFrame& frame) {
                         .list = {.onPage = [](int page) { tab->page = page; }}});
     // The box lies on another layer, and must not outlive the choice that it asks about.
     CQZsetNodeDestructor(tab->cardSellSlider.list, [] { QZRenderDeleteSpriteOnId(tab->cardSellInfoObject); });
+    cardSignals->sold.subscribe(tab->cardSellSlider.list, [] {
+        removeCardSellUI();
+        QZCreateCardSellUI(tab->frame);
+    });
     tab->checkButtons =
         _uiCreateTickButtons(frame.box, "newRes/nb/label/zidonggouxuan.png", QZClickCardCheck, QZClickCancelCheck);
 }
@@ -87,13 +90,4 @@ void QZCreateCardSellUI(const CardBagFrame& frame) {
 void removeCardSellUI() {
     for (const NodeId node : {tab->cardSellSlider.list, tab->checkButtons.tick, tab->checkButtons.untick})
         QZRenderDeleteSpriteOnId(node);
-}
-
-void QZSellCardResult(const SellCardsReply& reply) {
-    if (reply.result != 0) {
-        QZMsgBoxCreateWithString(NSLocalizedString("出售失败", context));
-    } else if (CQZSpriteExists(tab->cardSellSlider.list)) {
-        removeCardSellUI();
-        QZCreateCardSellUI(tab->frame);
-    }
 }

@@ -2,13 +2,8 @@
 
 #include "cards/card_bag_frame.h"
 
-struct SellCardsReply;
-
 /// Builds the sale tab in the card bag's frame.
 void QZCreateCardSellUI(const CardBagFrame& frame);
 
 /// Takes the sale tab away, if it is shown, and gives the menu its bottom bar back.
 void removeCardSellUI();
-
-/// Builds the tab anew after a sale, or says that the sale failed.
-void QZSellCardResult(const SellCardsReply& reply);

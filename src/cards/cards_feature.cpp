@@ -29,7 +29,6 @@ void wire() {
 
 void load() {
     initCardMessages();
-    initCardBag();
     initTeamMessages();
 }
 

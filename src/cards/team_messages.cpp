@@ -12,21 +12,14 @@
 #include "host/bridge/storage.h"
 #include "model/cards/team_roster.h"
 #include "model/cards/team_rules.h"
-#include "ui/errors.h"
 #include "ui/message_boxes.h"
+#include "ui/requests.h"
 
 using namespace card_team_dataFunc;
 
+GameState<Signal<>> firstTeamExchanged;
+
 namespace {
-
-/// The requests that await their replies, which carry nothing but a result.
-struct SentRequests {
-    std::optional<ProtTeam> team;
-    std::optional<std::vector<ProtTeam>> formation;
-    std::optional<int> firstOrder;
-};
-
-GameState<SentRequests> sent;
 
 void replaceTeams(const std::vector<ProtTeam>& teamList) {
     data_team_Info.clear();
@@ -56,45 +49,16 @@ void receiveGetData(const TeamsReply& reply) {
     coreHooks->QZsetCreateMenuFlag(false);
 }
 
-void receiveSetTeam(const SetTeamReply& reply) {
-    const auto team = std::exchange(sent->team, {});
-    if (!acceptReply(reply.result) || !team)
-        return;
-    (*data_team_Info)[team->order] = *team;
-    compareCard();
-    leaveTeamSelection();
-}
-
-void receiveSetFormation(const SetFormationReply& reply) {
-    const auto teamList = std::exchange(sent->formation, {});
-    if (!acceptReply(reply.result) || !teamList)
-        return;
-    replaceTeams(*teamList);
-    meskar_formation_logicFunc::receiveFormation();
-}
-
-void receiveSetTeamOrder(const SetFirstTeamReply& reply) {
-    const auto order = std::exchange(sent->firstOrder, {});
-    if (!acceptReply(reply.result) || !order)
-        return;
-    QZMsgBoxCreateWithStringExtra("切换小队成功");
-    exchangeWithFirstTeam(*order);
-    team_helper_func::drawScorll();
-}
-
-void rGetOtherTeam(const OtherTeamsReply& reply) {
-    if (acceptReply(reply.result))
-        other_team_func::enter(reply);
-}
-
 } // namespace
 
 void initTeamMessages() {
-    QZProtRegHandler(receiveGetData);
-    QZProtRegHandler(receiveSetTeam);
-    QZProtRegHandler(receiveSetFormation);
-    QZProtRegHandler(receiveSetTeamOrder);
-    QZProtRegHandler(rGetOtherTeam);
+    // The login's query leaves touch free.
+    onReply(receiveGetData, {.unlocks = false});
+    // These replies carry nothing but a result: what they store comes with each request.
+    onReply<SetTeamReply>();
+    onReply<SetFormationReply>();
+    onReply<SetFirstTeamReply>();
+    onReply(other_team_func::enter);
 }
 
 void card_team_dataFunc::sendGetData() {
@@ -111,20 +75,30 @@ void card_team_dataFunc::sendSetMember(const std::vector<int>& ids, int order) {
 }
 
 void card_team_dataFunc::sendSetTeam(std::vector<ProtTeamMember> info, int leader, int order) {
-    sent->team = ProtTeam{.leader = leader, .teamMemberList = info, .order = order};
-    lockTouchAndSend(SetTeamRequest{.order = order, .teamMemberList = std::move(info), .leader = leader});
+    ProtTeam team{.leader = leader, .teamMemberList = info, .order = order};
+    request<SetTeamReply>(SetTeamRequest{.order = order, .teamMemberList = std::move(info), .leader = leader},
+                          [team = std::move(team)](const SetTeamReply&) {
+                              (*data_team_Info)[team.order] = team;
+                              compareCard();
+                              leaveTeamSelection();
+                          });
 }
 
 void card_team_dataFunc::setFormation(std::vector<ProtTeam> teamList) {
-    sent->formation = teamList;
-    lockTouchAndSend(SetFormationRequest{.teamList = std::move(teamList)});
+    request<SetFormationReply>(SetFormationRequest{.teamList = teamList}, [teamList](const SetFormationReply&) {
+        replaceTeams(teamList);
+        meskar_formation_logicFunc::receiveFormation();
+    });
 }
 
 void card_team_dataFunc::sendSetTeamOrder(int order) {
-    sent->firstOrder = order;
-    lockTouchAndSend(SetFirstTeamRequest{.order = order});
+    request<SetFirstTeamReply>(SetFirstTeamRequest{.order = order}, [order](const SetFirstTeamReply&) {
+        QZMsgBoxCreateWithStringExtra("切换小队成功");
+        exchangeWithFirstTeam(order);
+        firstTeamExchanged->emit();
+    });
 }
 
 void card_team_dataFunc::sGetOtherTeam(int charId) {
-    lockTouchAndSend(OtherTeamsRequest{.someoneCharId = charId});
+    request(OtherTeamsRequest{.someoneCharId = charId});
 }

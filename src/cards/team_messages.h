@@ -2,10 +2,15 @@
 
 #include <vector>
 
+#include "base/game_state.h"
+#include "core/signal.h"
 #include "protocol/messages/cards.h"
 
 // Everything that the client asks about teams. All requests but the login's lock touch until their reply, and a reply
 // of 0 makes the roster keep what was sent.
+
+/// Tells the screens that a reinforcement group and the first team have changed places.
+extern GameState<Signal<>> firstTeamExchanged;
 
 /// Registers the handlers of the team replies.
 void initTeamMessages();

@@ -117,9 +117,8 @@ void goBack() {
     QZgameOpenOneFunction(screen->PreScene == QZSceneType::bossMain ? openBoss : openMenu);
 }
 
-} // namespace
-
-void team_helper_func::drawScorll() {
+/// Draws the three teams anew, if the presets are open.
+void drawScorll() {
     if (!CQZSpriteExists(screen->box))
         return;
     QZRenderDeleteSpriteOnId(screen->scorll);
@@ -134,6 +133,8 @@ void team_helper_func::drawScorll() {
     QZSetUiSliderBlock(screen->scorll);
 }
 
+} // namespace
+
 void team_helper_func::enter() {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::teamHelper);
     if (const QZSceneType from = QZGameGetPreSceneType();
@@ -144,5 +145,6 @@ void team_helper_func::enter() {
             root, {.tabs = {"newRes/nb/label/yuanjunshezhi.png"}, .onBack = goBack, .picture = "newRes/np/bg_2.png"})
             .box;
     drawScorll();
+    firstTeamExchanged->subscribe(screen->box, drawScorll);
     QZSceneCreateMoveAnimation(root);
 }

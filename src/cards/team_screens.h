@@ -18,10 +18,9 @@ void enterScene(int order);
 void leaveTeamSelection();
 
 namespace team_helper_func {
-/// Opens the presets: the first team above the two reinforcement groups.
+/// Opens the presets: the first team above the two reinforcement groups. They follow each exchange with the first
+/// team.
 void enter();
-/// Draws the three teams anew, if the presets are open.
-void drawScorll();
 } // namespace team_helper_func
 
 namespace other_team_func {
