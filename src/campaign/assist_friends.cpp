@@ -1,16 +1,14 @@
 #include "campaign/assist_friends.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "campaign/campaign_model.h"
 #include "campaign/named_records.h"
 #include "core/features.h"
-#include "core/network.h"
 #include "core/unlock_gate.h"
 #include "host/bridge/clock.h"
 #include "protocol/messages/battle_helper.h"
-#include "ui/errors.h"
+#include "ui/requests.h"
 
 GameState<HelperData> helper_data;
 
@@ -20,29 +18,25 @@ constexpr size_t fewestCached = 5;
 constexpr int64_t freshSeconds = 900;
 constexpr size_t numbersPerRecord = 9;
 
-GameState<Callback> get_helpers_callback;
-
 bool is_out_of_refresh_time() {
     return CQZUtilGetServerTime() - helper_data->get_helper_time > freshSeconds;
 }
 
-void get_helpers_cs(Callback callback) {
-    if (QZGetFunctionOpenState(QZgameFunctionType::openFriendHelper)) {
-        *get_helpers_callback = std::move(callback);
-        lockTouchAndSend(AssistFriendsRequest{});
-    } else if (callback) {
-        callback();
+/// Fetches the list, and then goes on with `then`; at once when nobody may assist.
+void get_helpers_cs(Callback then) {
+    if (!QZGetFunctionOpenState(QZgameFunctionType::openFriendHelper)) {
+        if (then)
+            then();
+    } else if (then) {
+        request<AssistFriendsReply>(AssistFriendsRequest{}, [then](const AssistFriendsReply&) { then(); });
+    } else {
+        request(AssistFriendsRequest{});
     }
 }
 
 void onHelpers(const AssistFriendsReply& reply) {
-    const Callback callback = std::exchange(*get_helpers_callback, {});
-    if (!acceptReply(reply.result))
-        return;
     helper_data->get_helper_time = CQZUtilGetServerTime();
     helper_func::init_helper_data(reply.helperList);
-    if (callback)
-        callback();
 }
 
 void queueScreen() {
@@ -52,7 +46,7 @@ void queueScreen() {
 } // namespace
 
 void initAssistFriends() {
-    QZProtRegHandler(onHelpers);
+    onReply(onHelpers);
 }
 
 void QZSilenceQueryHelperInfo() {

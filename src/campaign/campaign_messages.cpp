@@ -6,12 +6,10 @@
 #include "campaign/assist_friends.h"
 #include "campaign/campaign_entries.h"
 #include "campaign/campaign_model.h"
-#include "campaign/campaign_screen.h"
 #include "campaign/result_record.h"
-#include "core/network.h"
 #include "core/unlock_gate.h"
 #include "protocol/messages/instance.h"
-#include "ui/errors.h"
+#include "ui/requests.h"
 #include "ui/reward_boxes.h"
 
 namespace {
@@ -20,37 +18,33 @@ constexpr int skipped = 1;
 constexpr int repeated = 1;
 constexpr int none = -1;
 
-/// What a request leaves for its reply.
+/// What a request leaves for its reply, where a continuation would not do: a reconnect sends the result query again
+/// without one, and the quit is acted upon whatever its result.
 struct Pending {
     PlayerSnapshot old_info;
     /// Set while a quit is to be followed by the same battle: whether that one is skipped.
     std::optional<int> is_fast_battle;
-    int claimedChapter = 0;
 };
 
 GameState<Pending> pending;
 
 void start_battle_cs(int helperId, int fast, int again) {
-    lockTouchAndSend(StageStartRequest{
+    request(StageStartRequest{
         .fbId = instance_data->select_stage_hard, .flag = fast, .isAgain = again, .friendId = helperId});
 }
 
 void sendQuit(int friendId, std::optional<int> fightAgainFast) {
     pending->is_fast_battle = fightAgainFast;
-    lockTouchAndSend(
+    request(
         StageQuitRequest{.fbId = instance_data->select_stage_hard, .friendId = friendId, .flag = 0, .friendSpot = 0});
 }
 
 void onProgress(const CampaignProgressReply& reply) {
-    if (!acceptReply(reply.result))
-        return;
     instance_func::init_instance_data(reply.finishList, reply.volumnList);
     instance_func::reset_notice_tips();
 }
 
 void onStart(const StageStartReply& reply) {
-    if (!acceptReply(reply.result))
-        return;
     if (reply.flag == skipped)
         InstanceReward();
     else
@@ -60,10 +54,6 @@ void onStart(const StageStartReply& reply) {
 void onResult(const StageResultReply& reply) {
     // An earlier result is still open when its battle was repeated without a replay.
     instance_func::exit_reward_scene();
-    if (!acceptReply(reply.result)) {
-        QZEnterInstanceStage();
-        return;
-    }
     instance_func::init_reward_data({.friend_id = reply.friendId,
                                      .friend_name = reply.friendName,
                                      .friend_spot = reply.friendSpot,
@@ -82,8 +72,12 @@ void onResult(const StageResultReply& reply) {
     queueResultScreen();
 }
 
+void onRefusedResult(const StageResultReply&) {
+    instance_func::exit_reward_scene();
+    QZEnterInstanceStage();
+}
+
 void onQuit(const StageQuitReply&) {
-    unlockTouch();
     const std::optional<int> fast = std::exchange(pending->is_fast_battle, std::nullopt);
     if (!fast)
         return;
@@ -95,30 +89,29 @@ void onQuit(const StageQuitReply&) {
     }
 }
 
-void onStarReward(const StarRewardReply& reply) {
-    if (!acceptReply(reply.result))
-        return;
-    const ChapterRow* chapter = GetChapterInfo(pending->claimedChapter);
+void takeStarReward(int chapterId, const StarRewardReply& reply) {
+    const ChapterRow* chapter = GetChapterInfo(chapterId);
     if (!chapter || reply.rewardId < 1 || reply.rewardId > std::ssize(chapter->starReward))
         return;
     instance_data->progress.gifts_data[chapter->id].insert(reply.rewardId);
-    instance_func::refresh_stage_headbar();
+    instance_data->starBoxClaimed.emit();
     QZCreateGetItemMsgBox(chapter->starReward[reply.rewardId - 1].dropId);
 }
 
 } // namespace
 
 void initCampaignMessages() {
-    QZProtRegHandler(onProgress);
-    QZProtRegHandler(onStart);
-    QZProtRegHandler(onResult);
-    QZProtRegHandler(onQuit);
-    QZProtRegHandler(onStarReward);
+    onReply(onProgress);
+    onReply(onStart);
+    onReply(onResult, {.onRefused = onRefusedResult});
+    // Its result is not read: the quit goes on whatever the server says.
+    onReply(onQuit, {.refusal = Refusal::silent, .onRefused = onQuit});
+    onReply<StarRewardReply>();
 }
 
 void QZSilenceQueryInstanceInfo() {
     instance_data->progress = {};
-    lockTouchAndSend(CampaignProgressRequest{});
+    request(CampaignProgressRequest{});
 }
 
 void QZInstanceStartBattle(int fast) {
@@ -127,7 +120,7 @@ void QZInstanceStartBattle(int fast) {
 
 void InstanceReward() {
     pending->old_info = snapshotPlayer();
-    lockTouchAndSend(StageResultRequest{});
+    request(StageResultRequest{});
 }
 
 void instance_pro::quit_instance_cs(int friendId) {
@@ -139,6 +132,6 @@ void instance_pro::quit_and_fight_again_cs(int friendId, int fast) {
 }
 
 void instance_pro::get_star_reward_cs(int chapterId, int index) {
-    pending->claimedChapter = chapterId;
-    lockTouchAndSend(StarRewardRequest{.chapterId = chapterId, .rewardId = index});
+    request<StarRewardReply>(StarRewardRequest{.chapterId = chapterId, .rewardId = index},
+                             [chapterId](const StarRewardReply& reply) { takeStarReward(chapterId, reply); });
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/game_state.h"
+#include "core/signal.h"
 #include "data/tables/instance.h"
 
 // The player's way through the campaign. A chapter is a row of stages, a stage has up to three difficulties ("hards"),
@@ -30,6 +31,8 @@ struct InstanceData {
     int select_chapter = 0;
     int select_stage = 0;
     int select_stage_hard = 0;
+    /// Told once a claimed box has been taken into the progress.
+    Signal<> starBoxClaimed;
 };
 
 extern GameState<InstanceData> instance_data;

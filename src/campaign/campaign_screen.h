@@ -21,9 +21,6 @@ CampaignScreen& begin_list(CampaignList list);
 /// Shows a chapter's stages.
 void enter_chapter(int chapterId);
 
-/// Redraws the star header, when it is shown.
-void refresh_stage_headbar();
-
 /// A bar in a frame of that width, filled to a fraction. Returns the filling.
 NodeId create_progress(NodeId parent, Point leftMiddle, double width, double percent);
 

@@ -3,9 +3,8 @@
 #include "base/text.h"
 #include "campaign/campaign_model.h"
 #include "campaign/named_records.h"
-#include "core/network.h"
 #include "protocol/messages/instance.h"
-#include "ui/errors.h"
+#include "ui/requests.h"
 
 GameState<HonourData> honourData;
 
@@ -14,38 +13,32 @@ namespace {
 constexpr size_t numbersPerRecord = 4;
 
 void onRanking(const StageHonoursReply& reply) {
-    if (!acceptReply(reply.result))
-        return;
     honourData->honour_list.clear();
     for (const auto& [id, name, numbers] : splitNamedRecords(reply.honorList, numbersPerRecord))
         honourData->honour_list.push_back({id, name, numbers[0], numbers[1], numbers[2]});
-    if (honourData->onRanking)
-        honourData->onRanking();
+    honourData->rankingArrived.emit();
 }
 
 void onTeam(const HonourTeamReply& reply) {
-    if (!acceptReply(reply.result))
-        return;
     honourData->honour_team.clear();
     for (const std::vector<int>& entry : splitIntRecords(reply.arrayList, 2))
         honourData->honour_team[entry[0]] = entry[1];
-    if (honourData->onTeam)
-        honourData->onTeam();
+    honourData->teamArrived.emit();
 }
 
 } // namespace
 
 void initHonour() {
-    QZProtRegHandler(onRanking);
-    QZProtRegHandler(onTeam);
+    onReply(onRanking);
+    onReply(onTeam);
 }
 
 void instance_pro::get_honour_ranking_cs(HonourType type) {
     honourData->honour_type = type;
-    lockTouchAndSend(StageHonoursRequest{.fbId = instance_data->select_stage_hard, .flag = static_cast<int>(type)});
+    request(StageHonoursRequest{.fbId = instance_data->select_stage_hard, .flag = static_cast<int>(type)});
 }
 
 void instance_pro::get_honour_team_cs(int place) {
-    lockTouchAndSend(HonourTeamRequest{
+    request(HonourTeamRequest{
         .fbId = instance_data->select_stage_hard, .place = place, .flag = static_cast<int>(honourData->honour_type)});
 }

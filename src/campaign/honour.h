@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/game_state.h"
-#include "host/bridge/types.h"
+#include "core/signal.h"
 
 // The players who passed the chosen difficulty first, or best.
 
@@ -24,8 +24,9 @@ struct HonourData {
     std::vector<HonourRecord> honour_list;
     /// The card template at each position of the team asked for last.
     std::map<int, int> honour_team;
-    Callback onRanking;
-    Callback onTeam;
+    /// Told once a ranking, or the team at one of its places, has arrived.
+    Signal<> rankingArrived;
+    Signal<> teamArrived;
 };
 
 extern GameState<HonourData> honourData;

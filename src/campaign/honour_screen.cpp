@@ -110,7 +110,7 @@ void QZEnterInstanceHonour() {
     *honourRoot = root;
     CQZsetNodeDestructor(root, instance_func::reset_notice_tips);
     create_honour_main_box();
-    honourData->onRanking = create_honour_ui;
-    honourData->onTeam = create_team;
+    honourData->rankingArrived.subscribe(root, create_honour_ui);
+    honourData->teamArrived.subscribe(root, create_team);
     instance_pro::get_honour_ranking_cs(HonourType::firstPass);
 }

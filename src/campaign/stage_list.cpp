@@ -80,6 +80,18 @@ void draw_reward_box(NodeId header, const ChapterRow& chapter, int index) {
                      {.at = centreOf(tag)});
 }
 
+NodeId create_stage_headbar(NodeId box, const ChapterRow& chapter);
+
+/// Draws the star header anew once a box has been claimed, while the header is shown.
+void refresh_stage_headbar() {
+    CampaignScreen& screen = campaignScreen();
+    const ChapterRow* chapter = GetChapterInfo(instance_data->select_chapter);
+    if (!chapter)
+        return;
+    CQZSpriteDelete(screen.headbar);
+    screen.headbar = create_stage_headbar(screen.box, *chapter);
+}
+
 NodeId create_stage_headbar(NodeId box, const ChapterRow& chapter) {
     const NodeId header = QZDrawScorllTopBar(box, 2);
     _uiCreateQZLabelTTF(header, campaignText("领取下个奖励"), headerStyle,
@@ -98,6 +110,7 @@ NodeId create_stage_headbar(NodeId box, const ChapterRow& chapter) {
 
     for (int index = 1; index <= std::ssize(chapter.starReward); ++index)
         draw_reward_box(header, chapter, index);
+    instance_data->starBoxClaimed.subscribe(header, refresh_stage_headbar);
     return header;
 }
 
@@ -158,13 +171,4 @@ void QZEnterInstanceStage() {
 void instance_func::enter_chapter(int chapterId) {
     instance_data->select_chapter = chapterId;
     QZEnterInstanceStage();
-}
-
-void instance_func::refresh_stage_headbar() {
-    CampaignScreen& screen = campaignScreen();
-    const ChapterRow* chapter = GetChapterInfo(instance_data->select_chapter);
-    if (!chapter || screen.scene_type != CampaignList::stages || !CQZSpriteExists(screen.headbar))
-        return;
-    CQZSpriteDelete(screen.headbar);
-    screen.headbar = create_stage_headbar(screen.box, *chapter);
 }

@@ -2,13 +2,13 @@
 #include <tuple>
 
 #include "base/format.h"
-#include "core/network.h"
 #include "growth/fragment_tabs.h"
 #include "model/cards/card_lookups.h"
 #include "model/cards/card_rows.h"
 #include "model/equipment/equip_cache.h"
 #include "model/tutorial/guide_targets.h"
 #include "protocol/messages/chip.h"
+#include "ui/requests.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -47,7 +47,7 @@ std::string questionFor(const FragmentStack& stack) {
 void QZComposeConfirm(const FragmentStack& stack) {
     const std::optional<int> keyId = QZGetComposeIndexByMaterialId(stack.id);
     if (stack.itemId && keyId)
-        lockTouchAndSend(
+        request(
             ChipComposeRequest{.itemId = *stack.itemId, .keyId = *keyId, .flag = fragmentStore->frag_any_ship_first});
 }
 

@@ -1,10 +1,10 @@
 #include "growth/fragment_screen.h"
 
 #include "core/features.h"
-#include "core/network.h"
 #include "core/scenes.h"
 #include "growth/fragment_tabs.h"
 #include "protocol/messages/chip.h"
+#include "ui/requests.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -59,25 +59,25 @@ void QZClickCloseFrag() {
     QZgameOpenOneFunction(QZgameFunctionType::openMenu);
 }
 
-void QZMsgComposeResult(const ChipComposeReply& reply) {
-    if (!acceptReply(reply.result))
-        return;
+void QZMsgComposeResult() {
     QZMsgBoxCreateWithString("合成成功");
     redrawComposeList();
 }
 
-void QZFragSellResult(const ChipSellReply& reply) {
-    if (reply.result != 0)
-        QZMsgTextCreateWithString("出售失败");
-    else if (screen->frag_click_view == View::sale)
+void QZFragSellResult() {
+    if (screen->frag_click_view == View::sale)
         showView(View::sale);
 }
 
 } // namespace
 
 void initFragmentScreen() {
-    QZProtRegHandler(QZMsgComposeResult);
-    QZProtRegHandler(QZFragSellResult);
+    onReply<ChipComposeReply>(QZMsgComposeResult);
+    // The sale locks nothing, and a refusal floats a text of its own.
+    onReply<ChipSellReply>(QZFragSellResult,
+                           {.refusal = Refusal::silent, .unlocks = false, .onRefused = [](const ChipSellReply&) {
+                                QZMsgTextCreateWithString("出售失败");
+                            }});
 }
 
 void QZCreateFragment() {

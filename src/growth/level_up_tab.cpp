@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/feature_ids.h"
-#include "core/network.h"
 #include "core/player.h"
 #include "core/unlock_gate.h"
 #include "growth/feeding_widgets.h"
@@ -12,6 +11,7 @@
 #include "growth/upgrade_results.h"
 #include "model/tutorial/guide_targets.h"
 #include "ui/card_figures.h"
+#include "ui/requests.h"
 #include "ui/slots.h"
 #include "ui/toolkit.h"
 
@@ -166,7 +166,7 @@ void QZRequestCardUp() {
     else if (tab->cardSwallowInfo.empty())
         QZMsgBoxCreateWithString("请选择一张卡牌");
     else
-        lockTouchAndSend(levelUpRequest(card->dynamicId, tab->cardSwallowInfo));
+        request(levelUpRequest(card->dynamicId, tab->cardSwallowInfo));
 }
 
 void QZConfirmCardUpBox() {
@@ -206,9 +206,7 @@ void QZCreateCardUpUI(const MaterialList& selectTab) {
     QZRefreshCardUpUI();
 }
 
-void QZResponeCardUpResult(const CardLevelUpReply& reply) {
-    if (!acceptReply(reply.result))
-        return;
+void QZResponeCardUpResult(const CardLevelUpReply&) {
     if (!mainCard())
         return;
     const RoleCard& before = tab->snapshot;

@@ -5,5 +5,5 @@
 /// Draws the level-up panel for the main card, if one is chosen, with these materials.
 void QZCreateCardUpUI(const MaterialList& selectTab);
 
-/// Shows a refusal, or redraws the panel and plays the upgrade animation.
+/// On a level-up's success: redraws the panel and plays the upgrade animation, while the tab is shown.
 void QZResponeCardUpResult(const CardLevelUpReply& reply);

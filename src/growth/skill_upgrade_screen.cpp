@@ -4,7 +4,6 @@
 
 #include "base/format.h"
 #include "base/numbers.h"
-#include "core/network.h"
 #include "core/scenes.h"
 #include "growth/feeding_widgets.h"
 #include "growth/level_up_materials.h"
@@ -15,6 +14,7 @@
 #include "model/cards/skill_texts.h"
 #include "model/tutorial/guide_targets.h"
 #include "protocol/messages/studies.h"
+#include "ui/requests.h"
 #include "ui/slots.h"
 #include "ui/toolkit.h"
 
@@ -108,10 +108,10 @@ void QZRequstSkillUp() {
     const RoleCard* card = chosenCard();
     if (!card)
         return;
-    SkillUpRequest request{.cardId = card->dynamicId};
+    SkillUpRequest skillUp{.cardId = card->dynamicId};
     for (const int id : screen->skillUpgradeItemInfo)
-        request.itemTmdIdTbl.push_back({.itemTmdId = id});
-    lockTouchAndSend(request);
+        skillUp.itemTmdIdTbl.push_back({.itemTmdId = id});
+    request(skillUp);
 }
 
 void QZConfirmSkillUpBox() {
@@ -212,8 +212,8 @@ void QZRefreshSkillUpUI() {
         drawContent();
 }
 
-void QZResponeSkillUp(const SkillUpReply& reply) {
-    if (!acceptReply(reply.result) || !chosenCard())
+void QZResponeSkillUp() {
+    if (!chosenCard())
         return;
     std::vector<UpgradeMaterial> consumed;
     for (const int id : screen->skillUpgradeItemInfo)
@@ -230,7 +230,7 @@ void QZResponeSkillUp(const SkillUpReply& reply) {
 } // namespace
 
 void initSkillUpgrade() {
-    QZProtRegHandler(QZResponeSkillUp);
+    onReply<SkillUpReply>(QZResponeSkillUp);
 }
 
 void QZSkillUpgradeUI(std::optional<int> skillUpgradeHero, BookList selectTab) {

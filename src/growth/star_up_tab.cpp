@@ -5,7 +5,6 @@
 #include <fmt/core.h>
 
 #include "cards/cards.h"
-#include "core/network.h"
 #include "core/player.h"
 #include "data/star_up.h"
 #include "growth/star_up_list.h"
@@ -14,6 +13,7 @@
 #include "growth/upgrade_results.h"
 #include "model/tutorial/guide_targets.h"
 #include "ui/card_figures.h"
+#include "ui/requests.h"
 #include "ui/shared_widgets.h"
 #include "ui/slots.h"
 #include "ui/toolkit.h"
@@ -87,12 +87,12 @@ bool passesChecks() {
 
 void QZStarUpRen() {
     if (passesChecks())
-        lockTouchAndSend(CardStarUpRequest{.cardDynamicId = tab->subject->dynamicId});
+        request(CardStarUpRequest{.cardDynamicId = tab->subject->dynamicId});
 }
 
 void QZStarUpItem() {
     if (passesChecks())
-        lockTouchAndSend(ItemStarUpRequest{.cardTmdId = tab->subject->id});
+        request(ItemStarUpRequest{.cardTmdId = tab->subject->id});
 }
 
 void QZUpgradeRenConfirm() {
@@ -210,9 +210,7 @@ void drawTab(StarUpChoice choice, std::optional<int> cardUpgradeRenAfterId = {})
     drawCostAndConfirm(panel);
 }
 
-void onReply(int result, StarUpForm form) {
-    if (!acceptReply(result))
-        return;
+void playStarUp(StarUpForm form) {
     if (!isShownWithSubject() || tab->choice.form != form)
         return;
     const RoleCard& before = *tab->subject;
@@ -239,10 +237,10 @@ void QZCreateUpItem(std::optional<int> item) {
     drawTab({StarUpForm::item, item});
 }
 
-void QZResponeCardStarUpResult(const CardStarUpReply& reply) {
-    onReply(reply.result, StarUpForm::card);
+void QZResponeCardStarUpResult(const CardStarUpReply&) {
+    playStarUp(StarUpForm::card);
 }
 
-void QZResponeCardStarUpItemResult(const ItemStarUpReply& reply) {
-    onReply(reply.result, StarUpForm::item);
+void QZResponeCardStarUpItemResult(const ItemStarUpReply&) {
+    playStarUp(StarUpForm::item);
 }

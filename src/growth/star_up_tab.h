@@ -9,6 +9,6 @@ void QZCreateUpgradeRen(std::optional<int> card);
 /// Draws it for an item, by its template.
 void QZCreateUpItem(std::optional<int> item);
 
-/// Each shows a refusal, or plays the upgrade animation and then shows what was made.
+/// On a star-up's success: each plays the upgrade animation and then shows what was made, while the tab is shown.
 void QZResponeCardStarUpResult(const CardStarUpReply& reply);
 void QZResponeCardStarUpItemResult(const ItemStarUpReply& reply);

@@ -11,10 +11,11 @@
 #include "model/cards/card_lookups.h"
 #include "model/player/vip_gate.h"
 #include "protocol/messages/studies.h"
-#include "ui/errors.h"
 #include "ui/message_boxes.h"
+#include "ui/requests.h"
 
 GameState<StudyData> studyData;
+GameState<StudySignals> studySignals;
 
 namespace {
 
@@ -31,29 +32,22 @@ void QZResponeStudiesLoad(const StudiesLoadReply& reply) {
 }
 
 void QZStudyResult(const StudyReply& reply) {
-    if (reply.result != 0) {
-        showErrorText(reply.result);
-        return;
-    }
     shelve(reply.activateNPC, reply.itemTmdIdTbl);
-    QZInitRijiaUI();
+    studySignals->studied.emit();
 }
 
-void QZResponeGetRoll(const StudiesCollectReply& reply) {
-    if (reply.result != 0) {
-        showErrorText(reply.result);
-        return;
-    }
+void QZResponeGetRoll() {
     QZCreateStudyResultMsg(std::exchange(studyData->rijia_study_rewards, {}));
-    QZClearStudyRewards();
+    studySignals->collected.emit();
 }
 
 } // namespace
 
 void initStudy() {
-    QZProtRegHandler(QZResponeStudiesLoad);
-    QZProtRegHandler(QZStudyResult);
-    QZProtRegHandler(QZResponeGetRoll);
+    // None of the study's requests locks touch.
+    onReply(QZResponeStudiesLoad, {.unlocks = false});
+    onReply(QZStudyResult, {.unlocks = false});
+    onReply<StudiesCollectReply>(QZResponeGetRoll, {.unlocks = false});
 }
 
 void QZRequestStudiesLoad() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/game_state.h"
+#include "core/signal.h"
 #include "data/tables/item.h"
 #include "model/cards/item_store.h"
 
@@ -19,6 +20,16 @@ struct StudyData {
 };
 
 extern GameState<StudyData> studyData;
+
+/// What the study screen hears of once a reply has been applied.
+struct StudySignals {
+    /// The tutor has changed, and books have come.
+    Signal<> studied;
+    /// The waiting books have gone to the bag.
+    Signal<> collected;
+};
+
+extern GameState<StudySignals> studySignals;
 
 /// Registers the replies' handlers.
 void initStudy();

@@ -127,6 +127,19 @@ void drawNewBooks(const std::vector<int>& books) {
     }
 }
 
+/// Lights the current tutor and adds the books that are not drawn yet.
+void QZInitRijiaUI() {
+    lightTutor(studyData->rijia_study_activateNPC);
+    drawNewBooks(studyData->rijia_study_rewards);
+}
+
+/// Takes the books' icons off the shelf.
+void QZClearStudyRewards() {
+    for (const NodeId icon : screen->rijia_study_rewards_object)
+        QZRenderDeleteSpriteOnId(icon);
+    screen->rijia_study_rewards_object.clear();
+}
+
 } // namespace
 
 void QZCreateRijiaUI() {
@@ -143,16 +156,7 @@ void QZCreateRijiaUI() {
         screen->tutors.push_back(drawTutor(frame.box, tutor));
     drawButtons(frame.box);
     QZInitRijiaUI();
+    studySignals->studied.subscribe(root, QZInitRijiaUI);
+    studySignals->collected.subscribe(root, QZClearStudyRewards);
     QZSceneCreateMoveAnimation(root);
-}
-
-void QZInitRijiaUI() {
-    lightTutor(studyData->rijia_study_activateNPC);
-    drawNewBooks(studyData->rijia_study_rewards);
-}
-
-void QZClearStudyRewards() {
-    for (const NodeId icon : screen->rijia_study_rewards_object)
-        QZRenderDeleteSpriteOnId(icon);
-    screen->rijia_study_rewards_object.clear();
 }

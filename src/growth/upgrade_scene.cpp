@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "core/features.h"
-#include "core/network.h"
 #include "core/scenes.h"
 #include "growth/level_up_tab.h"
 #include "growth/star_up_tab.h"
 #include "growth/upgrade_animation.h"
 #include "growth/upgrade_frame.h"
+#include "ui/requests.h"
 #include "ui/toolkit.h"
 
 GameState<UpgradeFrame> upgradeFrame;
@@ -72,9 +72,9 @@ bool createScene() {
 } // namespace
 
 void initCardUpgrade() {
-    QZProtRegHandler(QZResponeCardUpResult);
-    QZProtRegHandler(QZResponeCardStarUpResult);
-    QZProtRegHandler(QZResponeCardStarUpItemResult);
+    onReply(QZResponeCardUpResult);
+    onReply(QZResponeCardStarUpResult);
+    onReply(QZResponeCardStarUpItemResult);
     initUpgradeAnimation();
 }
 

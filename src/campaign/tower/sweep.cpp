@@ -4,13 +4,12 @@
 
 #include "base/numbers.h"
 #include "campaign/tower/sweep_log.h"
-#include "campaign/tower/tower_bar.h"
 #include "campaign/tower/tower_floors.h"
 #include "campaign/tower/tower_messages.h"
 #include "campaign/tower/tower_model.h"
 #include "core/network.h"
 #include "host/bridge/clock.h"
-#include "ui/errors.h"
+#include "ui/requests.h"
 
 GameState<SweepData> pveSaodangInfo;
 
@@ -32,60 +31,40 @@ void allowNextStepIn(int seconds) {
     pveSaodangInfo->time = CQZUtilGetServerTime() + seconds;
 }
 
-void showSweptFloor(const ProtFloorRewards& entry) {
-    const bool isLast = entry.floor >= pveSaodangInfo->maxFloor;
-    QZPveSaodangAddRewards(entry, isLast);
-    if (isLast) {
-        QZClearPveSaodangSchedule();
-        showBarButton(BarButton::reset);
-    }
-    showBarFloor(QZGetNextFloor());
-}
-
 void QZResponePveSaodang(const SweepFloorReply& reply) {
     if (reply.result == SweepFloorReply::notDue) {
         allowNextStepIn(QZGetPveSaodangRaidsTime() / 2);
-        return;
-    }
-    if (reply.result != 0) {
-        showErrorText(reply.result);
         return;
     }
     allowNextStepIn(QZGetPveSaodangRaidsTime());
     const int floor = pveSaodangInfo->nextFloor;
     towerData->pveCurrentFloor = floor;
     pveSaodangInfo->nextFloor = clampToInt(int64_t{floor} + 1);
-    if (isSweepLogOpen())
-        showSweptFloor(reply.rewardList.empty() ? ProtFloorRewards{.floor = floor} : reply.rewardList.front());
+    towerSignals->floorSwept.emit(reply.rewardList.empty() ? ProtFloorRewards{.floor = floor}
+                                                           : reply.rewardList.front());
 }
 
-void QZResponePveSaodangStart(const SweepStartReply& reply) {
-    if (acceptReply(reply.result))
-        QZRequestPveC2S();
-}
-
-void QZPveSaodangResponeStop(const SweepStopReply& reply) {
-    if (!acceptReply(reply.result))
-        return;
+void QZPveSaodangResponeStop() {
     QZClearPveSaodangSchedule();
-    showBarButton(BarButton::sweep);
+    towerSignals->sweepStopped.emit();
 }
 
 } // namespace
 
 void initSweep() {
-    QZProtRegHandler(QZResponePveSaodangStart);
-    QZProtRegHandler(QZResponePveSaodang);
-    QZProtRegHandler(QZPveSaodangResponeStop);
+    onReply<SweepStartReply>(QZRequestPveC2S);
+    // A result of 1 is no refusal: the floor is not due yet. Its request locks nothing.
+    onReply(QZResponePveSaodang, {.unlocks = false, .oneIsSuccess = true});
+    onReply<SweepStopReply>(QZPveSaodangResponeStop);
     bindSweepLogCallbacks();
 }
 
 void requestSweepStart() {
-    lockTouchAndSend(SweepStartRequest{});
+    request(SweepStartRequest{});
 }
 
 void QZPveSaodangStop() {
-    lockTouchAndSend(SweepStopRequest{});
+    request(SweepStopRequest{});
 }
 
 void beginSweepSteps() {

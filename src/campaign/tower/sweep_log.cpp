@@ -129,10 +129,6 @@ void createSweepLog(NodeId panel, const std::vector<ProtFloorRewards>& entries, 
     CQZsetUISlidePositionY(view, overflow());
 }
 
-bool isSweepLogOpen() {
-    return CQZSpriteExists(sweepLog->pveSaodangSlider);
-}
-
 void QZPveSaodangAddRewards(const ProtFloorRewards& entry, bool isLast) {
     int plays = 0;
     addFloorLine(entry.floor);

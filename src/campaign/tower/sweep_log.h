@@ -14,8 +14,6 @@ void bindSweepLogCallbacks();
 /// Fills a panel with the floors swept so far, scrolled to the end. `sweeping` is the floor under way, if any.
 void createSweepLog(NodeId panel, const std::vector<ProtFloorRewards>& entries, std::optional<int> sweeping);
 
-bool isSweepLogOpen();
-
 /// Appends a swept floor and scrolls it into sight; leaves room for the next unless it is the last.
 void QZPveSaodangAddRewards(const ProtFloorRewards& entry, bool isLast);
 

@@ -21,6 +21,21 @@ void QZReturnPve() {
         reopenTower();
 }
 
+void showSweptFloor(const ProtFloorRewards& entry) {
+    const bool isLast = entry.floor >= pveSaodangInfo->maxFloor;
+    QZPveSaodangAddRewards(entry, isLast);
+    if (isLast) {
+        QZClearPveSaodangSchedule();
+        showBarButton(BarButton::reset);
+    }
+    showBarFloor(QZGetNextFloor());
+}
+
+void showClimbReset() {
+    showBarButton(BarButton::sweep);
+    showBarFloor(QZGetNextFloor());
+}
+
 } // namespace
 
 void QZCreateSaodangUI(const std::vector<ProtFloorRewards>& log, const SweepStateReply& info) {
@@ -31,6 +46,8 @@ void QZCreateSaodangUI(const std::vector<ProtFloorRewards>& log, const SweepStat
     const NodeId box =
         QZGuildPublicFunc::drawBox(root, {.tabs = {towerTabLabel}, .current = noTab, .onBack = QZReturnPve}).box;
     CQZsetNodeDestructor(box, QZClearPveSaodangSchedule);
+    towerSignals->floorSwept.subscribe(box, showSweptFloor);
+    towerSignals->climbReset.subscribe(box, showClimbReset);
     QZCreatePveSaodangBar(QZGetNextFloor(), box);
     const NodeId title = _uiCreatePicture(box, "newRes/np/titleBox2.png", {.at = titleAt});
     _uiCreatePicture(title, "newRes/uiWord/saodangjieguo.png", {.at = centreOf(title)});

@@ -74,6 +74,7 @@ void QZCreatePveSaodangBar(int floor, NodeId box) {
         _creatUi_Button(plate, button_pic::red_bg, "newRes/nb/word/chongzhi_tower.png", QZPveSaodangReset, place),
         _creatUi_Button(plate, button_pic::red_bg, "newRes/nb/word/zhongzhi.png", QZPveSaodangStop, place)};
     showBarButton(hasFloorsToSweep() ? BarButton::sweep : BarButton::reset);
+    towerSignals->sweepStopped.subscribe(plate, [] { showBarButton(BarButton::sweep); });
 }
 
 void showBarButton(BarButton button) {

@@ -12,8 +12,8 @@
 #include "core/player.h"
 #include "core/scenes.h"
 #include "data/goods.h"
-#include "ui/errors.h"
 #include "ui/message_boxes.h"
+#include "ui/requests.h"
 
 namespace {
 
@@ -27,9 +27,8 @@ void enterBattle(BattleModule module, int target) {
     QZBatEnter(module, target);
 }
 
-void QZResponseEnterPve(const TowerStartReply& reply) {
-    if (acceptReply(reply.result))
-        enterBattle(BattleModule::towerFloor, QZGetNextFloor());
+void QZResponseEnterPve() {
+    enterBattle(BattleModule::towerFloor, QZGetNextFloor());
 }
 
 void tellAndRefresh(std::string_view text) {
@@ -37,6 +36,7 @@ void tellAndRefresh(std::string_view text) {
     QZRequestPveC2S();
 }
 
+// Its result is the outcome of the attempt, and only a value beyond those is a refusal.
 void QZResponeOccupy(const OccupyStartReply& reply) {
     unlockTouch();
     switch (reply.result) {
@@ -53,7 +53,7 @@ void QZResponeOccupy(const OccupyStartReply& reply) {
         tellAndRefresh("占领成功");
         break;
     default:
-        showErrorText(reply.result);
+        showRefusal(reply.result, Refusal::box);
         break;
     }
 }
@@ -74,6 +74,7 @@ void showResult(int outcome, const std::vector<ProtFloorRewards>& rewardList) {
     QZCreateInstanceRewardsPublic(towerData->pveOldData, silver, 0, std::move(goods), outcome, ResultScene::pve);
 }
 
+// The results of the two battles are their outcomes, not refusals.
 void QZGetPveRewards(const TowerResultReply& reply) {
     unlockTouch();
     towerData->pveCurrentFloor = reply.currentFloor;
@@ -92,30 +93,22 @@ void QZGetOccupyRewards(const OccupyResultReply& reply) {
 }
 
 void QZQuitPveC2S() {
-    lockTouchAndSend(TowerQuitRequest{.floorId = QZGetCurrentFloor()});
+    request(TowerQuitRequest{.floorId = QZGetCurrentFloor()});
 }
 
 void QZQuitPveOccupyC2S() {
-    lockTouchAndSend(OccupyQuitRequest{.floorId = QZGetNextFloor()});
-}
-
-void QZResponeQuitPveS2C(const TowerQuitReply& reply) {
-    acceptReply(reply.result);
-}
-
-void QZResponeQuitPveOccupyS2C(const OccupyQuitReply& reply) {
-    acceptReply(reply.result);
+    request(OccupyQuitRequest{.floorId = QZGetNextFloor()});
 }
 
 } // namespace
 
 void initTowerBattles() {
-    QZProtRegHandler(QZResponseEnterPve);
+    onReply<TowerStartReply>(QZResponseEnterPve);
     QZProtRegHandler(QZResponeOccupy);
     QZProtRegHandler(QZGetPveRewards);
     QZProtRegHandler(QZGetOccupyRewards);
-    QZProtRegHandler(QZResponeQuitPveS2C);
-    QZProtRegHandler(QZResponeQuitPveOccupyS2C);
+    onReply<TowerQuitReply>();
+    onReply<OccupyQuitReply>();
 }
 
 void QZEnterPve() {
@@ -127,15 +120,15 @@ void QZEnterOccupy() {
 }
 
 void QZEnterOccupyNoAnyone() {
-    lockTouchAndSend(OccupyStartRequest{.targetCharId = noHolder, .floorId = QZGetNextFloor()});
+    request(OccupyStartRequest{.targetCharId = noHolder, .floorId = QZGetNextFloor()});
 }
 
 void QZStartEnterPve() {
-    lockTouchAndSend(TowerStartRequest{.floorId = QZGetNextFloor()});
+    request(TowerStartRequest{.floorId = QZGetNextFloor()});
 }
 
 void QZStartOccupy() {
-    lockTouchAndSend(OccupyStartRequest{.targetCharId = QZGetOccupyPlayerInfo().charId, .floorId = QZGetNextFloor()});
+    request(OccupyStartRequest{.targetCharId = QZGetOccupyPlayerInfo().charId, .floorId = QZGetNextFloor()});
 }
 
 void QZStartChallengeTower() {
@@ -147,9 +140,9 @@ void QZStartChallengeTower() {
 
 void QZShowPveRewards() {
     if (QZGetBatType() == TowerBattle::climb)
-        lockTouchAndSend(TowerResultRequest{.floorId = QZGetNextFloor()});
+        request(TowerResultRequest{.floorId = QZGetNextFloor()});
     else
-        lockTouchAndSend(OccupyResultRequest{.floorId = QZGetNextFloor()});
+        request(OccupyResultRequest{.floorId = QZGetNextFloor()});
 }
 
 void QZExitPve() {

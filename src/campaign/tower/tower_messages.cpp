@@ -4,13 +4,12 @@
 #include <utility>
 
 #include "campaign/tower/sweep.h"
-#include "campaign/tower/tower_bar.h"
 #include "campaign/tower/tower_battles.h"
 #include "campaign/tower/tower_model.h"
 #include "campaign/tower/tower_screens.h"
 #include "core/features.h"
 #include "core/network.h"
-#include "ui/errors.h"
+#include "ui/requests.h"
 
 namespace {
 
@@ -43,10 +42,11 @@ void takeResetCounts(const Reply& reply) {
         towerData->pveMaxResetCount = reply.maxResetCount;
 }
 
+// Its result is the sweep's state, and only another value is a refusal; its request locks nothing.
 void QZPveResponeSaodangInfo(const SweepStateReply& reply) {
     const bool hasSweep = reply.result == SweepStateReply::running || reply.result == SweepStateReply::ended;
     if (!hasSweep && reply.result != SweepStateReply::none) {
-        showErrorText(reply.result);
+        showRefusal(reply.result, Refusal::box);
         return;
     }
     const auto log = sweepLog->add(reply.rewardList, reply.batchCount);
@@ -63,36 +63,24 @@ void QZPveResponeSaodangInfo(const SweepStateReply& reply) {
 }
 
 void QZResponePveInfo(const TowerStateReply& reply) {
-    unlockTouch();
     towerData->pveMaxFloor = reply.maxFloor;
     towerData->pveCurrentFloor = reply.currentFloor;
     takeResetCounts(reply);
-    lockTouchAndSend(FloorOccupantRequest{.floorId = QZGetNextFloor()});
+    request(FloorOccupantRequest{.floorId = QZGetNextFloor()});
 }
 
 void QZResponePveOccupyInfo(const FloorOccupantReply& reply) {
-    if (!acceptReply(reply.result))
-        return;
     towerData->pvePlayerInfo = reply.captureList.empty() ? ProtFloorOccupant{} : reply.captureList.front();
     QZCreatePveUI();
 }
 
 void QZResponePveResetCount(const TowerResetReply& reply) {
-    unlockTouch();
-    if (reply.result != 0)
-        return;
     takeResetCounts(reply);
     towerData->pveCurrentFloor = 0;
-    if (isTowerScreenOpen()) {
-        reopenTower();
-        return;
-    }
-    showBarButton(BarButton::sweep);
-    showBarFloor(QZGetNextFloor());
+    towerSignals->climbReset.emit();
 }
 
 void QZResponeRewardsList(const TowerOccupantsReply& reply) {
-    unlockTouch();
     if (const auto holders = pveRewardsListInfo->add(reply.captureList, reply.batchCount))
         QZCreatePveRewardsListUI(*holders);
 }
@@ -101,10 +89,12 @@ void QZResponeRewardsList(const TowerOccupantsReply& reply) {
 
 void initTower() {
     QZProtRegHandler(QZPveResponeSaodangInfo);
-    QZProtRegHandler(QZResponePveInfo);
-    QZProtRegHandler(QZResponePveOccupyInfo);
-    QZProtRegHandler(QZResponePveResetCount);
-    QZProtRegHandler(QZResponeRewardsList);
+    // It unlocks touch although its request locked nothing; the request that follows locks it again.
+    onReply(QZResponePveInfo);
+    onReply(QZResponePveOccupyInfo);
+    onReply(QZResponePveResetCount, {.refusal = Refusal::silent});
+    // Each batch is gathered whatever its result.
+    onReply(QZResponeRewardsList, {.refusal = Refusal::silent, .onRefused = QZResponeRewardsList});
     initTowerBattles();
     initSweep();
 }
@@ -121,9 +111,9 @@ void reopenTower() {
 
 void QZRequestRewardsList() {
     pveRewardsListInfo.clear();
-    lockTouchAndSend(TowerOccupantsRequest{});
+    request(TowerOccupantsRequest{});
 }
 
 void requestTowerReset() {
-    lockTouchAndSend(TowerResetRequest{});
+    request(TowerResetRequest{});
 }

@@ -5,6 +5,7 @@
 #include "campaign/tower/tower_floors.h"
 
 GameState<TowerData> towerData;
+GameState<TowerSignals> towerSignals;
 
 int QZGetCurrentFloor() {
     return towerData->pveCurrentFloor;

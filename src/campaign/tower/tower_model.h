@@ -2,6 +2,7 @@
 
 #include "base/game_state.h"
 #include "campaign/result_record.h"
+#include "core/signal.h"
 #include "protocol/messages/maze.h"
 
 // The client's copy of the tower's latest replies. Every opening asks the server again.
@@ -29,6 +30,17 @@ struct TowerData {
 };
 
 extern GameState<TowerData> towerData;
+
+/// What the tower's screens hear of once a reply has been applied.
+struct TowerSignals {
+    /// The climb is back at floor 0.
+    Signal<> climbReset;
+    Signal<> sweepStopped;
+    /// The entry of the floor just swept, for the log.
+    Signal<const ProtFloorRewards&> floorSwept;
+};
+
+extern GameState<TowerSignals> towerSignals;
 
 int QZGetCurrentFloor();
 /// The floor to fight: the one above the current floor, but the top floor at most.

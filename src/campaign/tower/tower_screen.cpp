@@ -42,8 +42,6 @@ constexpr Point challengeAt{526, 42};
 constexpr Point headNameAt{298, 78};
 constexpr Point headConditionAt{298, 36};
 
-GameState<NodeId> pveBackObject;
-
 bool isTowerConquered() {
     return QZGetPveMaxPve() == QZGetMaxCanPlayFloor() && QZGetCurrentFloor() == QZGetMaxCanPlayFloor();
 }
@@ -113,7 +111,7 @@ void QZCreatePveUI() {
                                                          .onBack = QZClosePve,
                                                          .picture = "newRes/ui/pve/pve_back.png"})
                            .box;
-    *pveBackObject = box;
+    towerSignals->climbReset.subscribe(box, reopenTower);
 
     const int floor = QZGetNextFloor();
     if (isTowerConquered())
@@ -123,10 +121,6 @@ void QZCreatePveUI() {
     QZCreatePveSaodangBar(floor, box);
     if (QZGetPveStageFirstRewards(floor) && QZGetCurrentFloor() < QZGetMaxCanPlayFloor())
         drawOccupationBar(box, floor);
-}
-
-bool isTowerScreenOpen() {
-    return CQZSpriteExists(*pveBackObject);
 }
 
 void QZClosePve() {

@@ -9,9 +9,8 @@
 inline constexpr const char* towerTabLabel = "newRes/nb/label/guoguanzhanjiang.png";
 inline constexpr const char* floorListTabLabel = "newRes/nb/label/chengchiliebiao.png";
 
-/// Builds the tower screen for the next floor, in place of whatever is shown.
+/// Builds the tower screen for the next floor, in place of whatever is shown. A reset of the climb opens it anew.
 void QZCreatePveUI();
-bool isTowerScreenOpen();
 
 /// Leaves any of the tower's screens for the main menu.
 void QZClosePve();
