@@ -20,13 +20,14 @@ class Signal {
 public:
     /// Calls `listener` on each later change, until `owner` is removed.
     void subscribe(NodeId owner, std::function<void(Args...)> listener) {
+        forgetTheDead();
         listeners_.push_back({owner, std::move(listener)});
     }
 
     /// Tells every listener whose node lives, in the order of subscription. A listener may remove any node, its own
     /// included, and subscribe anew: those that subscribe during a change hear of the next one.
     void emit(Args... args) {
-        std::erase_if(listeners_, [](const Listener& listener) { return !CQZSpriteExists(listener.owner); });
+        forgetTheDead();
         const std::vector<Listener> told = listeners_;
         for (const Listener& listener : told) {
             if (CQZSpriteExists(listener.owner))
@@ -45,6 +46,11 @@ private:
         NodeId owner;
         std::function<void(Args...)> call;
     };
+
+    /// Keeps a signal that is rarely emitted from growing with every screen that subscribed to it and is gone.
+    void forgetTheDead() {
+        std::erase_if(listeners_, [](const Listener& listener) { return !CQZSpriteExists(listener.owner); });
+    }
 
     std::vector<Listener> listeners_;
 };
