@@ -51,6 +51,10 @@ constexpr ForgetRow cacheClearing[] = {
     {Forget::teamScreens, QZMoskarTeamInit},
 };
 
+constexpr SideDoor sideDoors[] = {
+    {"card_team_dataFunc::sGetOtherTeam", card_team_dataFunc::sGetOtherTeam},
+};
+
 } // namespace
 
 extern const Feature cardsFeature{
@@ -60,4 +64,5 @@ extern const Feature cardsFeature{
     .entries = entries,
     .firstQueries = firstQueries,
     .cacheClearing = cacheClearing,
+    .sideDoors = sideDoors,
 };

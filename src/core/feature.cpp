@@ -214,11 +214,11 @@ const FeatureEntry* featureEntryOf(int id) {
     return nullptr;
 }
 
-bool openSideDoor(std::string_view name) {
+bool openSideDoor(std::string_view name, int number) {
     for (const Feature* feature : features) {
         if (const auto door = std::ranges::find(feature->sideDoors, name, &SideDoor::name);
             door != feature->sideDoors.end()) {
-            door->open();
+            door->open(number);
             return true;
         }
     }

@@ -102,10 +102,11 @@ struct ForgetRow {
     Step forget = nullptr;
 };
 
-/// A screen that no button opens, by the name of its entry function, for tests and the monkey.
+/// A screen that no button opens, by the name of its entry function, for tests and the monkey. `number` is what the
+/// caller names with it (a region, a character), or 0.
 struct SideDoor {
     std::string_view name;
-    Step open = nullptr;
+    void (*open)(int number) = nullptr;
 };
 
 /// All that the game knows of one feature.
@@ -150,5 +151,6 @@ void runFrameSteps(int64_t sysTick);
 /// The entry of a feature id, or null.
 const FeatureEntry* featureEntryOf(int id);
 
-/// Opens a screen by the name of its entry function; false when no feature has that side door.
-bool openSideDoor(std::string_view name);
+/// Opens a screen by the name of its entry function, with the number that it takes; false when no feature has that
+/// side door.
+bool openSideDoor(std::string_view name, int number = 0);

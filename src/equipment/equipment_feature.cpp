@@ -3,9 +3,11 @@
 #include "core/feature.h"
 #include "equipment/equip_detail.h"
 #include "equipment/equip_entry.h"
+#include "equipment/equip_lists.h"
 #include "equipment/equip_messages.h"
 #include "equipment/furnace/furnace_messages.h"
 #include "equipment/furnace/mystery_shop.h"
+#include "equipment/furnace/rebirth_screens.h"
 #include "equipment/furnace/refine_screen.h"
 #include "equipment/pets/battle_result.h"
 #include "equipment/pets/pet_messages.h"
@@ -49,6 +51,12 @@ constexpr FrameStep frameSteps[] = {
     [](int64_t) { QZFurnaceShopRefreshTimeLoop(); },
 };
 
+constexpr SideDoor sideDoors[] = {
+    {"PetNetFunc::sEnter", [](int region) { PetNetFunc::sEnter(region); }},
+    {"FurnaceRebirthFunc::enter", [](int) { FurnaceRebirthFunc::enter(); }},
+    {"QZEquipBagUICreate", [](int) { QZEquipBagUICreate(); }},
+};
+
 } // namespace
 
 extern const Feature equipmentFeature{
@@ -58,4 +66,5 @@ extern const Feature equipmentFeature{
     .entries = entries,
     .firstQueries = firstQueries,
     .frameSteps = frameSteps,
+    .sideDoors = sideDoors,
 };

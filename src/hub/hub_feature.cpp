@@ -76,6 +76,11 @@ constexpr ForgetRow cacheClearing[] = {
     {Forget::loginReward, QZLoginRewardInit},     {Forget::tasks, QZClearTaskCache},
 };
 
+constexpr SideDoor sideDoors[] = {
+    {"QZManageCreate", [](int) { QZManageCreate(); }},
+    {"QZCreateRechargeRewardsUI", [](int) { QZCreateRechargeRewardsUI(); }},
+};
+
 } // namespace
 
 extern const Feature hubFeature{
@@ -85,4 +90,5 @@ extern const Feature hubFeature{
     .entries = entries,
     .firstQueries = firstQueries,
     .cacheClearing = cacheClearing,
+    .sideDoors = sideDoors,
 };

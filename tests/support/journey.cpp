@@ -2,19 +2,24 @@
 
 #include "base/numbers.h"
 #include "base/text.h"
+#include "core/feature.h"
 #include "core/features.h"
+#include "core/login_state.h"
 #include "core/scenes.h"
+#include "data/tables/cells.h"
 #include "host/bridge/layers.h"
 #include "host/platform/platform.h"
 #include "host/scene/driver.h"
 #include "support/message_json.h"
+#include "support/save_edits.h"
 #include "support/screen.h"
 #include "support/test_game.h"
 
+#include <limits>
 #include <map>
 #include <stdexcept>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 namespace {
 
@@ -106,12 +111,13 @@ public:
 
     void play(Words& words) {
         static const std::map<std::string, void (Player::*)(Words&)> verbs = {
-            {"player", &Player::signIn}, {"restart", &Player::restart}, {"tap", &Player::tap},
-            {"drag", &Player::drag},     {"reveal", &Player::reveal},   {"type", &Player::type},
-            {"erase", &Player::erase},   {"back", &Player::back},       {"wait", &Player::wait},
-            {"open", &Player::open},     {"see", &Player::see},         {"screen", &Player::screen},
-            {"sent", &Player::sent},     {"not", &Player::negate},      {"server", &Player::server},
-            {"shot", &Player::shot},     {"look", &Player::look},
+            {"player", &Player::signIn},     {"restart", &Player::restart}, {"tap", &Player::tap},
+            {"drag", &Player::drag},         {"reveal", &Player::reveal},   {"type", &Player::type},
+            {"erase", &Player::erase},       {"back", &Player::back},       {"wait", &Player::wait},
+            {"open", &Player::open},         {"see", &Player::see},         {"screen", &Player::screen},
+            {"sent", &Player::sent},         {"not", &Player::negate},      {"server", &Player::server},
+            {"shot", &Player::shot},         {"look", &Player::look},       {"channel", &Player::channel},
+            {"platform", &Player::platform},
         };
         const auto verb = verbs.find(words.take());
         if (verb == verbs.end())
@@ -234,8 +240,38 @@ private:
     void wait(Words& words) { game_.step(words.takeNumber()); }
 
     void open(Words& words) {
-        QZgameOpenOneFunction(words.takeNumber());
+        if (words.atNumber()) {
+            QZgameOpenOneFunction(words.takeNumber());
+        } else {
+            const std::string name = words.take();
+            if (!openSideDoor(name, words.atNumber() ? words.takeNumber() : 0))
+                fail(fmt::format("no side door has that name; there are {}", fmt::join(sideDoorNames(), ", ")));
+        }
         game_.step(pauseMs);
+    }
+
+    static std::vector<std::string_view> sideDoorNames() {
+        std::vector<std::string_view> names;
+        for (const Feature* feature : gameFeatures()) {
+            for (const SideDoor& door : feature->sideDoors)
+                names.push_back(door.name);
+        }
+        return names;
+    }
+
+    void channel(Words& words) { game_.setChannel(words.takeNumber()); }
+
+    void platform(Words& words) {
+        using host::platform::OperatingSystem;
+        static const std::map<std::string, OperatingSystem> systems = {
+            {"linux", OperatingSystem::Linux},
+            {"android", OperatingSystem::Android},
+            {"ios", OperatingSystem::Ios},
+        };
+        const auto system = systems.find(words.take());
+        if (system == systems.end())
+            fail("the platform is linux, android or ios");
+        game_.setSystem(system->second);
     }
 
     void see(Words& words) {
@@ -298,6 +334,14 @@ private:
             game_.push(messageFromJson(protId, words.takeObject()));
         } else if (words.takeIf("clock")) {
             game_.skip(int64_t{words.takeNumber()} * 1000);
+        } else if (const SaveEdit* edit = takeSaveEdit(words)) {
+            const int value = words.takeNumber();
+            if (value < edit->lowest || value > edit->highest())
+                fail(fmt::format("the {} runs from {} to {}", edit->name, edit->lowest, edit->highest()));
+            if (loginGlobals->globalCharId == 0)
+                fail("no character has signed in");
+            standIn.editPlayer(loginGlobals->globalCharId,
+                               [&](server::Context& context) { edit->change(context, value); });
         } else {
             static const std::map<std::string, void (server::StandIn::*)()> controls = {
                 {"drop", &server::StandIn::drop},
@@ -312,6 +356,28 @@ private:
             (standIn.*control->second)();
         }
         game_.settle();
+    }
+
+    /// A change to the save of the character that is signed in.
+    struct SaveEdit {
+        std::string_view name;
+        void (*change)(server::Context&, int value);
+        int lowest;
+        int (*highest)();
+    };
+
+    static const SaveEdit* takeSaveEdit(Words& words) {
+        static const SaveEdit edits[] = {
+            {"level", setPlayerLevel, 1, highestPlayerLevel},
+            {"diamonds", setDiamonds, 0, [] { return std::numeric_limits<int>::max(); }},
+            {"vip", setVipBits, 0, [] { return VipCardBit::every; }},
+            {"guild", setGuild, -1, [] { return std::numeric_limits<int>::max(); }},
+        };
+        for (const SaveEdit& edit : edits) {
+            if (words.takeIf(edit.name))
+                return &edit;
+        }
+        return nullptr;
     }
 
     void shot(Words& words) { saveShot(game_, name_ + '-' + words.take()); }

@@ -1,27 +1,23 @@
 #include "support/monkey.h"
 
-#include "cards/team_messages.h"
+#include "core/feature.h"
 #include "core/login_state.h"
 #include "core/player.h"
 #include "core/scenes.h"
-#include "data/tables/playerlv.h"
-#include "equipment/equip_lists.h"
-#include "equipment/furnace/rebirth_screens.h"
-#include "equipment/pets/pet_messages.h"
+#include "data/tables/cells.h"
 #include "host/bridge/layers.h"
 #include "host/platform/platform.h"
 #include "host/scene/driver.h"
-#include "hub/resource_panel.h"
-#include "hub/reward_screens.h"
-#include "server/model/economy.h"
 #include "support/monkey_moves.h"
 #include "support/monkey_watch.h"
+#include "support/save_edits.h"
 #include "support/screen.h"
 #include "support/test_game.h"
 
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <iterator>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -50,23 +46,35 @@ constexpr std::array typedTexts = {"张三",   "player01", "secret99",
 /// Not enough diamonds, a request that made no sense, and a code that no table knows.
 constexpr std::array refusalCodes = {901000, 500, 4242};
 
-/// A screen that no button opens yet.
-struct SideDoor {
+/// How a feature's side door, to a screen that no button opens yet, is opened: with which number, and from which
+/// player level on it makes sense. A door that is not listed opens at any level, with 0.
+struct DoorUse {
     std::string_view name;
-    /// From which player level it makes sense.
-    int level;
-    void (*open)();
+    int number = 0;
+    int level = 1;
 };
 
 constexpr int generatedPlayer = 900'200;
-constexpr std::array sideDoors = std::to_array<SideDoor>({
-    {"the first pet region", 45, [] { PetNetFunc::sEnter(1); }},
-    {"the last pet region", 45, [] { PetNetFunc::sEnter(4); }},
-    {"rebirth", 30, [] { FurnaceRebirthFunc::enter(); }},
-    {"the equipment bag", 45, QZEquipBagUICreate},
-    {"the resource panel", 1, QZManageCreate},
-    {"the recharge rewards", 1, QZCreateRechargeRewardsUI},
-    {"another player's teams", 1, [] { card_team_dataFunc::sGetOtherTeam(generatedPlayer); }},
+constexpr std::array doorUses = std::to_array<DoorUse>({
+    {"PetNetFunc::sEnter", 1, 45},
+    {"PetNetFunc::sEnter", 4, 45},
+    {"FurnaceRebirthFunc::enter", 0, 30},
+    {"QZEquipBagUICreate", 0, 45},
+    {"card_team_dataFunc::sGetOtherTeam", generatedPlayer},
+});
+
+/// Some diamonds: none, too few for most prices, or plenty.
+constexpr std::array diamondAmounts = {0, 30, 100'000};
+/// Channels of both ways of signing in, whose settings offer different entries.
+constexpr std::array channels = {100, 102, 800};
+struct System {
+    std::string_view name;
+    host::platform::OperatingSystem system;
+};
+constexpr std::array systems = std::to_array<System>({
+    {"linux", host::platform::OperatingSystem::Linux},
+    {"android", host::platform::OperatingSystem::Android},
+    {"ios", host::platform::OperatingSystem::Ios},
 });
 
 class Monkey {
@@ -114,12 +122,24 @@ private:
         watch_.restarted();
         tapsOutside_ = 0;
         const bool isFirstStart = report_.starts == 1;
+        if (!isFirstStart && oneIn(3))
+            changeDevice();
         if (isFirstStart ? options_.save == server::StartingSave::New : oneIn(4))
             game_.launch();
         else if (game_.player().charId == 0 || oneIn(6))
             game_.beginLogIn(options_.save);
         else
             game_.beginLogInAgain();
+    }
+
+    /// Takes effect as the game starts next.
+    void changeDevice() {
+        const int channel = anyOf(channels);
+        const System system = anyOf(systems);
+        note(fmt::format("channel {}", channel));
+        note(fmt::format("platform {}", system.name));
+        game_.setChannel(channel);
+        game_.setSystem(system.system);
     }
 
     void turn() {
@@ -192,12 +212,11 @@ private:
     /// The city is several screens wide, and opens up as the player's level rises.
     void wanderAtHome() {
         if (oneIn(8)) {
-            const SideDoor door = anyOf(sideDoors);
-            note(fmt::format("# open {}", door.name));
-            if (QZGetGlobalCharLv() >= door.level)
-                door.open();
+            openSideDoor();
         } else if (oneIn(4)) {
             gainLevels();
+        } else if (oneIn(6)) {
+            changeFortune();
         } else {
             const double y = (designSize.height + anywhere().y) / 3;
             const double x = oneIn(2) ? cityMargin : designSize.width - cityMargin;
@@ -205,14 +224,43 @@ private:
         }
     }
 
+    void openSideDoor() {
+        std::vector<const SideDoor*> doors;
+        for (const Feature* feature : gameFeatures()) {
+            for (const SideDoor& door : feature->sideDoors)
+                doors.push_back(&door);
+        }
+        if (doors.empty())
+            throw std::runtime_error("no feature has a side door");
+        const SideDoor& door = *anyOf(doors);
+        std::vector<DoorUse> uses;
+        std::ranges::copy_if(doorUses, std::back_inserter(uses),
+                             [&](const DoorUse& use) { return use.name == door.name; });
+        const DoorUse use = uses.empty() ? DoorUse{.name = door.name} : anyOf(uses);
+        if (QZGetGlobalCharLv() < use.level)
+            return;
+        note(fmt::format("open {} {}", door.name, use.number));
+        door.open(use.number);
+    }
+
+    void editSave(std::string_view control, int value, void (*change)(server::Context&, int)) {
+        note(fmt::format("server {} {}", control, value));
+        game_.server().editPlayer(loginGlobals->globalCharId,
+                                  [&](server::Context& context) { change(context, value); });
+    }
+
     void gainLevels() {
-        const int levels = 1 + below(mostLevelsAtOnce);
-        note(fmt::format("# gain {} levels", levels));
-        game_.server().editPlayer(loginGlobals->globalCharId, [levels](server::Context& context) {
-            const server::Profile& profile = context.player.profile();
-            for (int gained = 0; gained < levels; ++gained)
-                server::grant(context, server::playerExp(meskar_playerlv.playerlv.at(profile.level).exp));
-        });
+        const int level = std::min(QZGetGlobalCharLv() + 1 + below(mostLevelsAtOnce), highestPlayerLevel());
+        if (level > QZGetGlobalCharLv())
+            editSave("level", level, setPlayerLevel);
+    }
+
+    /// Prices, VIP privileges and the rewards of the cards.
+    void changeFortune() {
+        if (oneIn(2))
+            editSave("diamonds", anyOf(diamondAmounts), setDiamonds);
+        else
+            editSave("vip", below(VipCardBit::every + 1), setVipBits);
     }
 
     /// What no screen invites.

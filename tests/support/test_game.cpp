@@ -76,7 +76,20 @@ void TestGame::openPlatform() {
             .wallClock = [this] { return startTime + elapsed_ / 1000; },
             .utcOffset = utcOffset,
             .randomSeed = options_.seed,
+            .system = options_.system,
         });
+}
+
+void TestGame::setChannel(int channelId) {
+    options_.channelId = channelId;
+    if (!game_)
+        openPlatform();
+}
+
+void TestGame::setSystem(host::platform::OperatingSystem system) {
+    options_.system = system;
+    if (!game_)
+        openPlatform();
 }
 
 void TestGame::quit() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/platform/platform.h"
 #include "host/sdl/offscreen.h"
 #include "protocol/codec.h"
 #include "server/stand_in.h"
@@ -20,6 +21,7 @@ struct TestGameOptions {
     /// Seeds the client and the server.
     uint64_t seed = 1;
     int channelId = 100;
+    host::platform::OperatingSystem system = host::platform::OperatingSystem::Linux;
     /// The simulated time from one frame to the next.
     int stepMs = 20;
 };
@@ -54,6 +56,10 @@ public:
     void beginLogInAgain();
     /// The account and character of the latest logIn().
     const server::LoginData& player() const { return player_; }
+
+    /// The device's store channel and system, which the game reads as it starts: from the next launch or login on.
+    void setChannel(int channelId);
+    void setSystem(host::platform::OperatingSystem system);
 
     /// Runs frames without moving time until no bytes and no account request are on their way.
     void settle();

@@ -9,6 +9,7 @@ namespace VipCardBit {
 constexpr int week = 1;
 constexpr int month = 2;
 constexpr int hour = 4;
+constexpr int every = week | month | hour;
 } // namespace VipCardBit
 
 /// A cell [hour card, week card, month card]: 1 for each VIP card that qualifies.

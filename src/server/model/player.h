@@ -32,7 +32,10 @@ struct VipCard {
     bool isActive(int now) const { return now - boughtAt < seconds; }
 };
 
+inline constexpr int weekCardSeconds = 604'800;
 inline constexpr int monthCardSeconds = 2'592'000;
+/// The trial that an hour card gives.
+inline constexpr int hourCardSeconds = 10'800;
 
 struct Profile {
     static constexpr std::string_view sectionName = "profile";

@@ -1,0 +1,42 @@
+#include "support/save_edits.h"
+
+#include "data/tables/cells.h"
+#include "data/tables/playerlv.h"
+#include "server/model/economy.h"
+
+int highestPlayerLevel() {
+    return meskar_playerlv.playerlv.back().id;
+}
+
+void setPlayerLevel(server::Context& context, int level) {
+    server::Profile& profile = context.player.profile();
+    if (level < profile.level) {
+        profile.level = level;
+        profile.exp = 0;
+    }
+    while (profile.level < level)
+        server::grant(context, server::playerExp(meskar_playerlv.playerlv.at(profile.level).exp - profile.exp));
+}
+
+void setDiamonds(server::Context& context, int amount) {
+    const int change = amount - context.player.amount(rewardsType::diamond);
+    if (change > 0)
+        server::grant(context, server::diamonds(change));
+    else if (change < 0)
+        server::charge(context, server::diamonds(-change));
+}
+
+void setVipBits(server::Context& context, int bits) {
+    server::Profile& profile = context.player.profile();
+    const int now = context.now;
+    const auto set = [&](server::VipCard& card, int bit, int seconds) {
+        card = (bits & bit) != 0 ? server::VipCard{.boughtAt = now, .seconds = seconds} : server::VipCard{};
+    };
+    set(profile.weekCard, VipCardBit::week, server::weekCardSeconds);
+    set(profile.monthCard, VipCardBit::month, server::monthCardSeconds);
+    set(profile.hourCard, VipCardBit::hour, server::hourCardSeconds);
+}
+
+void setGuild(server::Context& context, int guildId) {
+    context.player.profile().guildId = guildId;
+}
