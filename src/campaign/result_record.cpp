@@ -66,16 +66,6 @@ void returnToMode(const PveResult& result) {
 
 } // namespace
 
-PlayerSnapshot snapshotPlayer() {
-    const int level = QZGetGlobalCharLv();
-    return {.lv = level,
-            .exp_percent = ratio(QZGetGlobalCharExp(), QZGetGlobalCharMaxExp()),
-            .max_stamina = QZGetCharCalibration(),
-            .max_bag = QZGetCardBagLimitCount(),
-            .max_control = QZGetCharControlLimit(),
-            .max_friend = columnOr(meskar_playerlv.playerlv.find(level), &PlayerLevelRow::friendLimit, 0)};
-}
-
 std::vector<RewardEntry> rewardEntriesOf(std::string_view text) {
     std::vector<RewardEntry> entries;
     for (const std::string_view field : splitText(text, '_')) {

@@ -8,25 +8,13 @@
 #include "base/game_state.h"
 #include "core/popup_queue.h"
 #include "host/bridge/types.h"
+#include "model/player/snapshot.h"
 
 // The result of a single-player battle, whatever its mode, and the ways off the screen that shows it:
 //
 //     instance_func::init_reward_data({.battle_result = reply.result, .total_gold = silver, .total_card = goods,
 //                                      .scene = ResultScene::pve, .old_info = before, .new_info = snapshotPlayer()});
 //     queueResultScreen();
-
-/// The player's figures at one moment. A pair of them drives the experience bar and the level-up pop-up.
-struct PlayerSnapshot {
-    int lv = 0;
-    double exp_percent = 0; ///< how full the level is, from 0 to 1
-    int max_stamina = 0;    ///< the stamina held, not its cap
-    int max_bag = 0;
-    int max_control = 0;
-    int max_friend = 0;
-};
-
-/// The player's figures now.
-PlayerSnapshot snapshotPlayer();
 
 /// The mode that fought: the campaign, an activity dungeon, the tower or the secret-area dungeon.
 enum class ResultScene { instance, activity, pve, pet };
