@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <map>
-#include <utility>
 
 #include "base/game_state.h"
 #include "core/feature_ids.h"
-#include "core/network.h"
 #include "data/tables/resconf.h"
 #include "model/menu/red_dots.h"
+#include "ui/requests.h"
 
 namespace {
 
@@ -16,7 +15,6 @@ struct DailyList {
     std::vector<ProtOpenActivity> list;
     /// The reward flags, by activity id.
     std::map<int, int> flagList;
-    std::function<void()> sEnterCall;
 };
 
 GameState<DailyList> DailyListNO;
@@ -27,20 +25,17 @@ int getSort(const ProtOpenActivity& entry) {
 }
 
 void rGetData(const DailyActivitiesReply& reply) {
-    unlockTouch();
     DailyListNO->list = reply.activity_id_list;
     std::ranges::stable_sort(DailyListNO->list, {}, getSort);
     DailyListNO->flagList.clear();
     for (const ProtOpenActivity& entry : reply.activity_id_list)
         DailyListNO->flagList[entry.activity_id] = entry.reward_flag;
-    if (const auto call = std::exchange(DailyListNO->sEnterCall, {}))
-        call();
 }
 
 } // namespace
 
 void initDailyList() {
-    QZProtRegHandler(rGetData);
+    onReply(rGetData);
 }
 
 const std::vector<ProtOpenActivity>& dailyActivities() {
@@ -48,8 +43,8 @@ const std::vector<ProtOpenActivity>& dailyActivities() {
 }
 
 void DailyListLogicFunc::sGetData(std::function<void()> call) {
-    DailyListNO->sEnterCall = call ? std::move(call) : DailyListFunc::enter;
-    lockTouchAndSend(DailyActivitiesRequest{});
+    const std::function<void()> then = call ? std::move(call) : DailyListFunc::enter;
+    request<DailyActivitiesReply>(DailyActivitiesRequest{}, [then](const DailyActivitiesReply&) { then(); });
 }
 
 void DailyListLogicFunc::setFlag(int id, int state) {

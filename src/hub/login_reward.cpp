@@ -1,7 +1,6 @@
 #include "hub/login_reward.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "base/numbers.h"
 #include "base/text.h"
@@ -11,25 +10,15 @@
 #include "hub/login_reward_screens.h"
 #include "protocol/messages/login_reward.h"
 #include "ui/message_boxes.h"
+#include "ui/requests.h"
 
 GameState<LoginRewardState> loginRewardLogic;
+GameState<Signal<>> loginRewardClaimed;
 
 namespace {
 
-struct Query {
-    bool opensScreen = false;
-};
-
-GameState<Query> query;
-
 void onCounts(const LoginRewardStateReply& reply) {
     *loginRewardLogic = {.loginDays = reply.times, .getDays = reply.recieveTimes, .isFirst = reply.flag};
-    if (std::exchange(query->opensScreen, false)) {
-        unlockTouch();
-        openLoginRewardScreen();
-    } else if (reply.times != reply.recieveTimes) {
-        openYouLayerForDeque(UIdequetypeTable::loginRewardPush, showLoginRewardPopup);
-    }
 }
 
 std::vector<int> claimedDays(std::string_view text) {
@@ -41,14 +30,14 @@ std::vector<int> claimedDays(std::string_view text) {
     return days;
 }
 
+/// Confirming a refusal's text closes the pop-up too.
+void onRefusedClaim(const LoginRewardClaimReply& reply) {
+    QZMsgBoxCreateWithString(QZGetErrstr(reply.result), BoxKind::Ok, onOk(closeLoginRewardPopup));
+}
+
 void onClaimed(const LoginRewardClaimReply& reply) {
-    unlockTouch();
-    if (reply.result != 0) {
-        QZMsgBoxCreateWithString(QZGetErrstr(reply.result), BoxKind::Ok, onOk(closeLoginRewardPopup));
-        return;
-    }
     loginRewardLogic->getDays = loginRewardLogic->loginDays;
-    redrawLoginRewardScreen();
+    loginRewardClaimed->emit();
     const LoginRewardGain gain = loginRewardGain(claimedDays(reply.recieveStr));
     if (gain.dropIds.empty())
         closeLoginRewardPopup();
@@ -59,8 +48,9 @@ void onClaimed(const LoginRewardClaimReply& reply) {
 } // namespace
 
 void initLoginReward() {
-    QZProtRegHandler(onCounts);
-    QZProtRegHandler(onClaimed);
+    // The game start's query locks nothing; the screen's query unlocks touch in its continuation.
+    onReply(onCounts, {.unlocks = false});
+    onReply(onClaimed, {.refusal = Refusal::silent, .onRefused = onRefusedClaim});
 }
 
 void QZLoginRewardInit() {
@@ -68,15 +58,20 @@ void QZLoginRewardInit() {
 }
 
 void loginRewardLogicFunc::sGetData(bool open) {
-    query->opensScreen = open;
     if (open)
-        lockTouchAndSend(LoginRewardStateRequest{});
+        request<LoginRewardStateReply>(LoginRewardStateRequest{}, [](const LoginRewardStateReply&) {
+            unlockTouch();
+            openLoginRewardScreen();
+        });
     else
-        QZNetSendProt(LoginRewardStateRequest{});
+        requestWithoutLock<LoginRewardStateReply>(LoginRewardStateRequest{}, [](const LoginRewardStateReply& reply) {
+            if (reply.times != reply.recieveTimes)
+                openYouLayerForDeque(UIdequetypeTable::loginRewardPush, showLoginRewardPopup);
+        });
 }
 
 void claimLoginReward() {
-    lockTouchAndSend(LoginRewardClaimRequest{});
+    request(LoginRewardClaimRequest{});
 }
 
 std::optional<int> loginRewardDrop(int day) {

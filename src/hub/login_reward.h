@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/game_state.h"
+#include "core/signal.h"
 
 // The rewards for logging in, over a cycle of seven days.
 
@@ -18,6 +19,9 @@ struct LoginRewardState {
 };
 
 extern GameState<LoginRewardState> loginRewardLogic;
+
+/// Each claim that has applied.
+extern GameState<Signal<>> loginRewardClaimed;
 
 /// What a claim gave.
 struct LoginRewardGain {

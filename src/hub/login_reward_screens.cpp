@@ -120,6 +120,14 @@ void addPreview(NodeId box, int day, double top) {
     QZDrawLabelColors(strip, {{"明日即可获得：", captionStyle}, {prize, goodsStyle}}, {.at = previewSize.centre()});
 }
 
+/// Brings the screen up to date.
+void redrawLoginRewardScreen() {
+    QZRenderDeleteSpriteOnId(views->screenDays);
+    views->screenDays = _uiCreateNode(views->screenBox);
+    _uiCreatePicture(views->screenDays, ofCycle("newRes/ui/activity/login_2_w%d.png"), {.at = screenTitleAt});
+    drawDayBoxes(views->screenDays, screenGrid);
+}
+
 } // namespace
 
 void showLoginRewardPopup(PopupKey closeKey) {
@@ -152,15 +160,7 @@ void openLoginRewardScreen() {
     _uiCreatePicture(views->screenBox, "newRes/ui/activity/login_2.png", {.at = screenBannerAt});
     addClaimButton(views->screenBox, screenClaimAt);
     redrawLoginRewardScreen();
-}
-
-void redrawLoginRewardScreen() {
-    if (!CQZSpriteExists(views->screenBox))
-        return;
-    QZRenderDeleteSpriteOnId(views->screenDays);
-    views->screenDays = _uiCreateNode(views->screenBox);
-    _uiCreatePicture(views->screenDays, ofCycle("newRes/ui/activity/login_2_w%d.png"), {.at = screenTitleAt});
-    drawDayBoxes(views->screenDays, screenGrid);
+    loginRewardClaimed->subscribe(root, redrawLoginRewardScreen);
 }
 
 void showLoginRewardBox(const LoginRewardGain& gain) {

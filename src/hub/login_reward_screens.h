@@ -9,11 +9,8 @@ void showLoginRewardPopup(PopupKey closeKey);
 /// Closes that pop-up, if it is open.
 void closeLoginRewardPopup();
 
-/// Opens the seven days as a screen.
+/// Opens the seven days as a screen, which shows each claim while it is open.
 void openLoginRewardScreen();
-
-/// Brings that screen up to date, if it is open.
-void redrawLoginRewardScreen();
 
 /// Tells what a claim gave. Confirming it also closes the pop-up.
 void showLoginRewardBox(const LoginRewardGain& gain);

@@ -2,22 +2,21 @@
 
 #include <algorithm>
 
-#include "base/game_state.h"
 #include "core/feature_ids.h"
-#include "core/network.h"
 #include "data/tables/vip.h"
 #include "model/menu/red_dots.h"
 #include "protocol/messages/vip.h"
-#include "ui/errors.h"
 #include "ui/message_boxes.h"
+#include "ui/requests.h"
 #include "ui/reward_boxes.h"
+
+GameState<Signal<int>> rechargeRewardClaimed;
 
 namespace {
 
 struct RechargeRewards {
     std::vector<RechargeReward> rechargeInfo;
     int globalRechargeCount = 0;
-    std::function<void(int)> onClaimed;
 };
 
 GameState<RechargeRewards> rewards;
@@ -43,24 +42,18 @@ void QZAcceptRechargeRewards(const RechargeTiersReply& reply) {
 }
 
 void QZCommitRechargeResult(const RechargeTierClaimReply& reply) {
-    unlockTouch();
-    if (reply.result != 0) {
-        showErrorText(reply.result);
-        return;
-    }
     if (const VipTierRow& tier = vipTier(reply.cashLimitId); tier.showsDrop())
         QZCreateGetItemMsgBox(tier.dropid);
     if (const auto claimed = findTier(reply.cashLimitId); claimed != rewards->rechargeInfo.end())
         rewards->rechargeInfo.erase(claimed);
-    if (rewards->onClaimed)
-        rewards->onClaimed(reply.cashLimitId);
+    rechargeRewardClaimed->emit(reply.cashLimitId);
 }
 
 } // namespace
 
 void initRechargeRewards() {
-    QZProtRegHandler(QZAcceptRechargeRewards);
-    QZProtRegHandler(QZCommitRechargeResult);
+    onReply(QZAcceptRechargeRewards, {.unlocks = false});
+    onReply(QZCommitRechargeResult);
 }
 
 void clearRechargeRewards() {
@@ -75,14 +68,10 @@ const std::vector<RechargeReward>& rechargeRewards() {
     return rewards->rechargeInfo;
 }
 
-void watchRechargeRewards(std::function<void(int)> onClaimed) {
-    rewards->onClaimed = std::move(onClaimed);
-}
-
 void QZCommitRecharge(int tier) {
     const auto reward = findTier(tier);
     if (reward != rewards->rechargeInfo.end() && !reward->isReached())
         QZMsgBoxCreateWithString("任务进行中");
     else
-        lockTouchAndSend(RechargeTierClaimRequest{.cashLimitId = tier});
+        request(RechargeTierClaimRequest{.cashLimitId = tier});
 }

@@ -1,9 +1,14 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
+#include "base/game_state.h"
+#include "core/signal.h"
+
 // The one-time rewards of the recharge tiers.
+
+/// Each tier that has been claimed.
+extern GameState<Signal<int>> rechargeRewardClaimed;
 
 /// A tier that has not been claimed.
 struct RechargeReward {
@@ -25,9 +30,6 @@ int QZGetRechargeCount();
 
 /// The claimable tiers and those not yet reached, by rising target.
 const std::vector<RechargeReward>& rechargeRewards();
-
-/// Has the screen told of each tier that is claimed.
-void watchRechargeRewards(std::function<void(int tier)> onClaimed);
 
 /// Claims a tier that is reached; of any other, says that it is under way.
 void QZCommitRecharge(int tier);

@@ -92,6 +92,6 @@ void QZCreateRechargeRewardsUI() {
     for (const RechargeReward& reward : rechargeRewards())
         rows.push_back({reward.tier, QZCreateRechargeButton(reward)});
     list->show(drawFrame(root).box, std::move(rows));
-    watchRechargeRewards([](int tier) { list->remove(tier); });
+    rechargeRewardClaimed->subscribe(root, [](int tier) { list->remove(tier); });
     QZResetNoticeState(QZgameFunctionType::openExcharge, RedDot::none);
 }

@@ -18,6 +18,7 @@
 #include "model/cards/card_store.h"
 #include "model/cards/team_roster.h"
 #include "protocol/messages/activity_live.h"
+#include "ui/requests.h"
 #include "ui/shared_widgets.h"
 #include "ui/toolkit.h"
 
@@ -228,7 +229,7 @@ void QZManageLoadingS2C(const ResourcePanelReply& reply) {
 } // namespace
 
 void initResourcePanel() {
-    QZProtRegHandler(QZManageLoadingS2C);
+    onReply(QZManageLoadingS2C, {.unlocks = false});
 }
 
 void QZManageCreate() {

@@ -25,10 +25,6 @@ void RewardList::show(NodeId box, std::vector<Row> rows) {
     layOut(Gaps::afterEachRow);
 }
 
-bool RewardList::isShown() const {
-    return CQZSpriteExists(view_);
-}
-
 void RewardList::insertBelowLast(Row row, const std::function<bool(int)>& accepts) {
     const auto last = std::ranges::find_if(rows_.rbegin(), rows_.rend(), accepts, &Row::id);
     rows_.insert(last.base(), row);

@@ -18,9 +18,6 @@ public:
     /// Fills the standard box with these rows.
     void show(NodeId box, std::vector<Row> rows);
 
-    /// Whether its screen is open.
-    bool isShown() const;
-
     /// Puts a row under the lowest one whose id is accepted, or first when there is none.
     void insertBelowLast(Row row, const std::function<bool(int id)>& accepts);
 

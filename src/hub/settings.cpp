@@ -16,6 +16,7 @@
 #include "host/bridge/system.h"
 #include "hub/main_menu.h"
 #include "protocol/messages/system_set.h"
+#include "ui/requests.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -148,13 +149,19 @@ void drawButtons(const std::vector<std::string>& ids) {
     }
 }
 
-void getSystemInfoS_C(const SettingsMenuReply& reply) {
-    if (!CQZSpriteExists(screen->box))
-        return;
-    if (reply.result != 0) {
+bool isOpen() {
+    return CQZSpriteExists(screen->box);
+}
+
+/// A refusal is told only to the screen that asked.
+void onRefusedMenu(const SettingsMenuReply& reply) {
+    if (isOpen())
         showErrorText(reply.result);
+}
+
+void getSystemInfoS_C(const SettingsMenuReply& reply) {
+    if (!isOpen())
         return;
-    }
     screen->forumLink = QZUtilStringSplit(reply.SystemSet2, '|').front();
     drawButtons(QZUtilStringSplit2(reply.SystemSet1, '|'));
 }
@@ -162,7 +169,7 @@ void getSystemInfoS_C(const SettingsMenuReply& reply) {
 } // namespace
 
 void initSettings() {
-    QZProtRegHandler(getSystemInfoS_C);
+    onReply(getSystemInfoS_C, {.refusal = Refusal::silent, .unlocks = false, .onRefused = onRefusedMenu});
 }
 
 void QZOpenSyetemsetting() {

@@ -53,8 +53,6 @@ void offerToTutorial(const RewardList::Row& row) {
 }
 
 void QZAddTask(int taskId) {
-    if (!list->isShown())
-        return;
     const RewardList::Row row = createTaskRow(taskId);
     list->insertBelowLast(row, [taskId](int other) { return !isTaskFinished(taskId) || isTaskFinished(other); });
     offerToTutorial(row);
@@ -85,5 +83,6 @@ void QZCreateTaskUI() {
     list->show(frame.box, rows);
     for (const RewardList::Row& row : rows)
         offerToTutorial(row);
-    watchTasks(QZAddTask, QZDelTask);
+    taskSignals->added.subscribe(root, QZAddTask);
+    taskSignals->removed.subscribe(root, QZDelTask);
 }

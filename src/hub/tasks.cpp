@@ -13,7 +13,10 @@
 #include "protocol/messages/task.h"
 #include "protocol/messages/vip.h"
 #include "ui/message_boxes.h"
+#include "ui/requests.h"
 #include "ui/reward_boxes.h"
+
+GameState<TaskSignals> taskSignals;
 
 namespace {
 
@@ -23,15 +26,13 @@ constexpr int statRemoved = -2;
 struct Tasks {
     /// The progress of each active task, by id.
     std::map<int, int> taskInfo;
-    std::function<void(int)> onAdded;
-    std::function<void(int)> onRemoved;
 };
 
 GameState<Tasks> tasks;
 
 void removeTask(int taskId) {
-    if (tasks->taskInfo.erase(taskId) > 0 && tasks->onRemoved)
-        tasks->onRemoved(taskId);
+    if (tasks->taskInfo.erase(taskId) > 0)
+        taskSignals->removed.emit(taskId);
 }
 
 void QZAcceptTask(const TaskStatusPush& push) {
@@ -42,16 +43,13 @@ void QZAcceptTask(const TaskStatusPush& push) {
         return;
     }
     const bool isNew = tasks->taskInfo.insert_or_assign(push.taskId, push.taskTgtCntCalc).second;
-    if (isNew && tasks->onAdded)
-        tasks->onAdded(push.taskId);
+    if (isNew)
+        taskSignals->added.emit(push.taskId);
     if (isTaskFinished(push.taskId))
         QZResetNoticeState(QZgameFunctionType::openTask, RedDot::isNew);
 }
 
 void QZCommitResult(const TaskRewardReply& reply) {
-    unlockTouch();
-    if (reply.result != 0)
-        return;
     if (const TaskRow& task = taskRule(reply.taskId); task.showsRewardBox())
         QZCreateGetItemMsgBox(task.dropID);
     removeTask(reply.taskId);
@@ -61,7 +59,7 @@ void QZCommitResult(const TaskRewardReply& reply) {
 
 void initTasks() {
     QZProtRegHandler(QZAcceptTask);
-    QZProtRegHandler(QZCommitResult);
+    onReply(QZCommitResult, {.refusal = Refusal::silent});
     initVipRewards();
     initRechargeRewards();
 }
@@ -76,11 +74,6 @@ void QZClearTaskCache() {
     tasks->taskInfo.clear();
     clearVipRewards();
     clearRechargeRewards();
-}
-
-void watchTasks(std::function<void(int)> onAdded, std::function<void(int)> onRemoved) {
-    tasks->onAdded = std::move(onAdded);
-    tasks->onRemoved = std::move(onRemoved);
 }
 
 int taskProgress(int taskId) {
@@ -102,7 +95,7 @@ std::vector<int> sortedTasks() {
 
 void QZCommitTask(int taskId) {
     if (isTaskFinished(taskId))
-        lockTouchAndSend(TaskRewardRequest{.taskId = taskId});
+        request(TaskRewardRequest{.taskId = taskId});
     else
         QZMsgBoxCreateWithString("任务进行中");
 }

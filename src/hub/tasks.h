@@ -1,9 +1,19 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
+#include "base/game_state.h"
+#include "core/signal.h"
+
 // The player's tasks, as the server pushes them.
+
+/// What the task screen hears of: each task that comes or goes, by its id.
+struct TaskSignals {
+    Signal<int> added;
+    Signal<int> removed;
+};
+
+extern GameState<TaskSignals> taskSignals;
 
 /// Registers the handlers of tasks, VIP-card rewards and recharge rewards.
 void initTasks();
@@ -13,9 +23,6 @@ void QZRequestTaskInfo();
 
 /// Forgets those three lists.
 void QZClearTaskCache();
-
-/// Has the task screen told of each task that comes or goes.
-void watchTasks(std::function<void(int taskId)> onAdded, std::function<void(int taskId)> onRemoved);
 
 /// How far a task has come; 0 for one that is not active.
 int taskProgress(int taskId);

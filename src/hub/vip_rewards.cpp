@@ -9,15 +9,16 @@
 #include "data/tables/vip.h"
 #include "model/menu/red_dots.h"
 #include "model/player/vip_gate.h"
-#include "ui/errors.h"
 #include "ui/message_boxes.h"
+#include "ui/requests.h"
 #include "ui/reward_boxes.h"
+
+GameState<Signal<int>> vipRewardClaimed;
 
 namespace {
 
 struct VipRewards {
     std::vector<ProtVipReward> vipRewardsInfo;
-    std::function<void(int)> onClaimed;
 };
 
 GameState<VipRewards> rewards;
@@ -33,26 +34,20 @@ void QZAcceptVipRewards(const VipRewardsReply& reply) {
 }
 
 void QZCommitVIPResult(const VipRewardClaimReply& reply) {
-    unlockTouch();
-    if (reply.result != 0) {
-        showErrorText(reply.result);
-        return;
-    }
     const auto claimed = std::ranges::find(rewards->vipRewardsInfo, reply.awardId, &ProtVipReward::awardId);
     if (claimed == rewards->vipRewardsInfo.end())
         return;
     if (!isFreeDraw(*claimed))
         QZCreateGetItemMsgBox(std::vector{Goods{.type = claimed->dropType, .count = claimed->dropCount}});
     rewards->vipRewardsInfo.erase(claimed);
-    if (rewards->onClaimed)
-        rewards->onClaimed(reply.awardId);
+    vipRewardClaimed->emit(reply.awardId);
 }
 
 } // namespace
 
 void initVipRewards() {
-    QZProtRegHandler(QZAcceptVipRewards);
-    QZProtRegHandler(QZCommitVIPResult);
+    onReply(QZAcceptVipRewards, {.unlocks = false});
+    onReply(QZCommitVIPResult);
 }
 
 void clearVipRewards() {
@@ -78,13 +73,9 @@ bool isMonthCardReward(const ProtVipReward& reward) {
     return reward.awardType == VipAwardType::month || reward.awardType == VipAwardType::monthDraw;
 }
 
-void watchVipRewards(std::function<void(int)> onClaimed) {
-    rewards->onClaimed = std::move(onClaimed);
-}
-
 void QZCommitVIPTask(const ProtVipReward& reward) {
     if (reward.awardId < 0)
         QZMsgBoxCreateWithString(isMonthCardReward(reward) ? "非月卡vip无法领取该奖励" : "非周卡vip无法领取该奖励");
     else
-        lockTouchAndSend(VipRewardClaimRequest{.awardId = reward.awardId});
+        request(VipRewardClaimRequest{.awardId = reward.awardId});
 }

@@ -1,11 +1,15 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
+#include "base/game_state.h"
+#include "core/signal.h"
 #include "protocol/messages/vip.h"
 
 // What the week card and the month card give each day.
+
+/// Each reward that has been claimed, by its id.
+extern GameState<Signal<int>> vipRewardClaimed;
 
 /// Registers the handlers of the list and of a claim.
 void initVipRewards();
@@ -18,9 +22,6 @@ std::vector<ProtVipReward> vipRewardRows();
 
 /// Whether a reward comes with the month card, and not the week card.
 bool isMonthCardReward(const ProtVipReward& reward);
-
-/// Has the screen told of each reward that is claimed.
-void watchVipRewards(std::function<void(int awardId)> onClaimed);
 
 /// Claims a reward; of a sample, says which card it needs.
 void QZCommitVIPTask(const ProtVipReward& reward);

@@ -215,7 +215,7 @@ void QZCreateVipRewardsUI() {
     for (const ProtVipReward& reward : vipRewardRows())
         rows.push_back({reward.awardId, createRewardRow(reward)});
     list->show(drawFrame(root, rewardsTab), std::move(rows));
-    watchVipRewards([](int awardId) { list->remove(awardId); });
+    vipRewardClaimed->subscribe(root, [](int awardId) { list->remove(awardId); });
     QZResetNoticeState(openVip, RedDot::none);
 }
 

@@ -5,19 +5,18 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "core/localisation.h"
-#include "core/network.h"
 #include "data/goods.h"
 #include "data/tables/shopmystery.h"
 #include "equipment/furnace/furnace_state.h"
 #include "equipment/furnace/furnace_texts.h"
 #include "equipment/furnace/mystery_shop.h"
 #include "equipment/furnace/mystery_shop_screen.h"
-#include "equipment/furnace/rebirth_screens.h"
-#include "equipment/furnace/refine_screen.h"
 #include "protocol/messages/stove.h"
-#include "ui/errors.h"
 #include "ui/message_boxes.h"
+#include "ui/requests.h"
 #include "ui/reward_boxes.h"
+
+GameState<FurnaceSignals> furnaceSignals;
 
 namespace {
 
@@ -26,8 +25,8 @@ void setFreeRefreshes(int count, int nextTime) {
     FurnacePublicNO->refreshTime = nextTime;
 }
 
+/// The reply to the query opens the shop.
 void rEnterShop(const MysteryShopReply& reply) {
-    unlockTouch();
     FurnacePublicNO->jadeCount = reply.shopCoin;
     setFreeRefreshes(reply.freeCount, reply.refreshTime);
     stockMysteryShop(reply.shopList, reply.shopedList);
@@ -35,15 +34,13 @@ void rEnterShop(const MysteryShopReply& reply) {
 }
 
 void rRefreshShop(const MysteryRefreshReply& reply) {
-    unlockTouch();
     setFreeRefreshes(reply.freeCount, reply.refreshTime);
     QZGetFurnaceShopNewFlag(reply.freeCount);
     stockMysteryShop(reply.shopList);
-    FurnaceShopFunc::enter();
+    furnaceSignals->restocked.emit();
 }
 
 void rShopBuy(const MysteryBuyReply& reply) {
-    unlockTouch();
     FurnaceState& furnace = *FurnacePublicNO;
     furnace.jadeCount = reply.shopCoin;
     if (const auto row = std::ranges::find(furnace.shoplist, reply.shopId, &MysteryShopRow::id);
@@ -51,64 +48,61 @@ void rShopBuy(const MysteryBuyReply& reply) {
         row->flag = true;
     if (const MysteryGoodsRow* goods = meskar_shopmystery.shop.find(reply.shopId))
         QZCreateGetItemMsgBox(goods->dropid);
-    FurnaceShopFunc::showPurchases();
+    furnaceSignals->bought.emit();
 }
 
 void rRefreshCountShop(const MysteryFreeRefreshReply& reply) {
-    unlockTouch();
     setFreeRefreshes(reply.freereFreshCount, reply.freereFreshTime);
     QZGetFurnaceShopNewFlag(reply.freereFreshCount);
-    FurnaceShopFunc::showFreeRefreshes();
+    furnaceSignals->freeRefreshesChanged.emit();
 }
 
 void rConvert(const RefineReply& reply) {
-    unlockTouch();
     QZCreateGetItemMsgBox(parseRefinedGoods(reply.dropstr));
     FurnacePublicNO->selectType = FurnaceKind::none;
     FurnacePublicNO->selectIds.clear();
-    FurnaceMainFunc::drawSelect();
+    furnaceSignals->refined.emit();
 }
 
 void rRebirth(const RebirthReply& reply) {
-    if (!acceptReply(reply.result))
-        return;
     using namespace RefiningFurnaceStr;
     QZMsgBoxCreateWithString(formatText(NSLocalizedString(reborn, rebirthContext), reply.addgold));
     FurnacePublicNO->RebirthSelect.reset();
-    FurnaceRebirthFunc::drawSelect();
+    furnaceSignals->reborn.emit();
 }
 
 } // namespace
 
 void initFurnace() {
-    QZProtRegHandler(rEnterShop);
-    QZProtRegHandler(rRefreshShop);
-    QZProtRegHandler(rShopBuy);
-    QZProtRegHandler(rRefreshCountShop);
-    QZProtRegHandler(rConvert);
-    QZProtRegHandler(rRebirth);
+    // Only the rebirth's reply reports a result; the shop's and the refining's are refused through the general error.
+    onReply(rEnterShop);
+    onReply(rRefreshShop);
+    onReply(rShopBuy);
+    onReply(rRefreshCountShop);
+    onReply(rConvert);
+    onReply(rRebirth);
 }
 
 void FurnaceNetFunc::sEnterShop() {
-    lockTouchAndSend(MysteryShopRequest{});
+    request(MysteryShopRequest{});
 }
 
 void FurnaceNetFunc::sRefreshShop() {
-    lockTouchAndSend(MysteryRefreshRequest{});
+    request(MysteryRefreshRequest{});
 }
 
 void FurnaceNetFunc::sShopBuy(int shopId) {
-    lockTouchAndSend(MysteryBuyRequest{.shopId = shopId});
+    request(MysteryBuyRequest{.shopId = shopId});
 }
 
 void FurnaceNetFunc::sRefreshCountShop() {
-    lockTouchAndSend(MysteryFreeRefreshRequest{});
+    request(MysteryFreeRefreshRequest{});
 }
 
 void FurnaceNetFunc::sConvert(int cardtype, const std::vector<int>& dynamicIds) {
-    lockTouchAndSend(RefineRequest{.cardtype = cardtype, .cardid = joinInts(dynamicIds, "|") + "|"});
+    request(RefineRequest{.cardtype = cardtype, .cardid = joinInts(dynamicIds, "|") + "|"});
 }
 
 void FurnaceNetFunc::sRebirth(int dynamicId) {
-    lockTouchAndSend(RebirthRequest{.cardtype = rewardsType::card, .cardid = dynamicId});
+    request(RebirthRequest{.cardtype = rewardsType::card, .cardid = dynamicId});
 }

@@ -2,6 +2,25 @@
 
 #include <vector>
 
+#include "base/game_state.h"
+#include "core/signal.h"
+
+/// What the furnace's screens hear of once a reply has been applied.
+struct FurnaceSignals {
+    /// The mystery shop has a new list.
+    Signal<> restocked;
+    /// A row has been bought: the jade and the bought rows have changed.
+    Signal<> bought;
+    /// The free refreshes and the time of the next one have changed.
+    Signal<> freeRefreshesChanged;
+    /// The refined cards or equipment have left the selection.
+    Signal<> refined;
+    /// The reborn card has left the selection.
+    Signal<> reborn;
+};
+
+extern GameState<FurnaceSignals> furnaceSignals;
+
 /// Registers the handlers of the furnace's replies.
 void initFurnace();
 

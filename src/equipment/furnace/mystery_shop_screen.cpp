@@ -85,19 +85,6 @@ void drawTopBar(NodeId box) {
             .label;
 }
 
-void drawRefreshPanel(NodeId box) {
-    const NodeId panel = FurnaceShopOBJ->Scale9 =
-        _uiCreateScale9SpriteP(box, public_pic::trans_black2, panelSize, {.at = panelAt, .anchor = Anchor::bottom});
-    QZDrawLabelColors(panel,
-                      {{std::string(use), textStyle},
-                       {std::to_string(QZGetFurnaceShopRefreshPrice()), figureStyle},
-                       {QZGetDropGoodsName(rewardsType::diamond), figureStyle},
-                       {std::string(refreshesOnce), textStyle}},
-                      {.at = priceLineAt, .anchor = Anchor::left});
-    _creatUi_Button(panel, button_pic::red_bg, "newRes/nb/word/furnace_refresh.png", askToRefresh, {.at = refreshAt});
-    FurnaceShopFunc::showFreeRefreshes();
-}
-
 void refreshTime(NodeId parent) {
     const NodeId caption =
         _uiCreateQZLabelTTF(parent, nextFreeRefresh, textStyle, {.at = countdownLineAt, .anchor = Anchor::left});
@@ -120,6 +107,38 @@ void refreshCount(NodeId parent) {
 void refreshCountLimit(NodeId parent) {
     if (FurnacePublicNO->refreshCount >= QZGetFurnaceShopRefreshTimeLimit())
         _uiCreateQZLabelTTF(parent, freeRefreshesFull, limitStyle, {.at = limitLineAt, .anchor = Anchor::left});
+}
+
+/// Shows the jade that is left and which rows are bought.
+void showPurchases() {
+    const Screen& screen = *FurnaceShopOBJ;
+    _uiSetQZLabelTTFString(screen.jadeCountTTF, std::to_string(FurnacePublicNO->jadeCount));
+    // The rows stay, so that the list keeps its scroll position.
+    for (size_t index = 0; index < screen.exchangeButtons.size(); ++index)
+        QZSetButtonGray(screen.exchangeButtons[index], FurnacePublicNO->shoplist[index].flag);
+}
+
+/// Shows the free refreshes and the countdown to the next one.
+void showFreeRefreshes() {
+    Screen& screen = *FurnaceShopOBJ;
+    QZRenderDeleteSpriteOnId(screen.freeRefreshes);
+    screen.freeRefreshes = _uiCreateNode(screen.Scale9);
+    refreshTime(screen.freeRefreshes);
+    refreshCount(screen.freeRefreshes);
+    refreshCountLimit(screen.freeRefreshes);
+}
+
+void drawRefreshPanel(NodeId box) {
+    const NodeId panel = FurnaceShopOBJ->Scale9 =
+        _uiCreateScale9SpriteP(box, public_pic::trans_black2, panelSize, {.at = panelAt, .anchor = Anchor::bottom});
+    QZDrawLabelColors(panel,
+                      {{std::string(use), textStyle},
+                       {std::to_string(QZGetFurnaceShopRefreshPrice()), figureStyle},
+                       {QZGetDropGoodsName(rewardsType::diamond), figureStyle},
+                       {std::string(refreshesOnce), textStyle}},
+                      {.at = priceLineAt, .anchor = Anchor::left});
+    _creatUi_Button(panel, button_pic::red_bg, "newRes/nb/word/furnace_refresh.png", askToRefresh, {.at = refreshAt});
+    showFreeRefreshes();
 }
 
 void drawGoods(NodeId cell, const Goods& goods) {
@@ -174,25 +193,7 @@ void FurnaceShopFunc::enter() {
     drawTopBar(box);
     drawRefreshPanel(box);
     createScorll(box);
-}
-
-void FurnaceShopFunc::showPurchases() {
-    const Screen& screen = *FurnaceShopOBJ;
-    if (!CQZSpriteExists(screen.scene))
-        return;
-    _uiSetQZLabelTTFString(screen.jadeCountTTF, std::to_string(FurnacePublicNO->jadeCount));
-    // The rows stay, so that the list keeps its scroll position.
-    for (size_t index = 0; index < screen.exchangeButtons.size(); ++index)
-        QZSetButtonGray(screen.exchangeButtons[index], FurnacePublicNO->shoplist[index].flag);
-}
-
-void FurnaceShopFunc::showFreeRefreshes() {
-    Screen& screen = *FurnaceShopOBJ;
-    if (!CQZSpriteExists(screen.Scale9))
-        return;
-    QZRenderDeleteSpriteOnId(screen.freeRefreshes);
-    screen.freeRefreshes = _uiCreateNode(screen.Scale9);
-    refreshTime(screen.freeRefreshes);
-    refreshCount(screen.freeRefreshes);
-    refreshCountLimit(screen.freeRefreshes);
+    furnaceSignals->restocked.subscribe(box, enter);
+    furnaceSignals->bought.subscribe(box, showPurchases);
+    furnaceSignals->freeRefreshesChanged.subscribe(box, showFreeRefreshes);
 }

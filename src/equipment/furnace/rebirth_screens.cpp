@@ -56,21 +56,6 @@ void askForRebirth() {
                    [id = card->dynamicId] { FurnaceNetFunc::sRebirth(id); });
 }
 
-void drawEle(Screen& screen) {
-    _uiCreateCardSlot(screen.box, cardAt, chooseCard);
-    screen.selectInfoBox = _uiCreateScale9SpriteP(screen.box, public_pic::trans_black2, infoBoxSize, {.at = infoBoxAt});
-    Point at = firstIconAt;
-    for (const char* icon : infoIcons) {
-        _uiCreatePicture(screen.selectInfoBox, icon, {.at = at});
-        at = at + infoPitch;
-    }
-    _uiCreateQZLabelTTF(screen.box, RefiningFurnaceStr::rebirthRules, rulesStyle, {.at = rulesAt});
-    screen.costBox = _uiCreateScale9SpriteP(screen.box, public_pic::trans_black2, costBoxSize, {.at = costBoxAt});
-    FurnaceRebirthFunc::drawSelect();
-    _creatUi_Button(screen.box, "newRes/nb/button_pred_2.png", "newRes/nb/word/furnace_rebirth.png", askForRebirth,
-                    {.at = rebirthAt});
-}
-
 NodeId drawCard(NodeId box, const RoleCard& card) {
     const NodeId holder = _uiCreateNode(box);
     QZCharCardCreate(holder, card.id, {.at = cardAt});
@@ -100,6 +85,34 @@ NodeId drawCost(NodeId costBox, const std::optional<RoleCard>& card) {
                                 {.at = centreOf(costBox)});
 }
 
+/// Shows the chosen card, its figures and the cost.
+void drawSelect() {
+    Screen& screen = *FurnaceRebirthOBJ;
+    for (const NodeId node : screen.shown)
+        QZRenderDeleteSpriteOnId(node);
+    const std::optional<RoleCard>& card = FurnacePublicNO->RebirthSelect;
+    screen.shown = {drawCost(screen.costBox, card)};
+    if (card) {
+        screen.shown.push_back(drawCard(screen.box, *card));
+        screen.shown.push_back(drawSelectData(screen.selectInfoBox, *card));
+    }
+}
+
+void drawEle(Screen& screen) {
+    _uiCreateCardSlot(screen.box, cardAt, chooseCard);
+    screen.selectInfoBox = _uiCreateScale9SpriteP(screen.box, public_pic::trans_black2, infoBoxSize, {.at = infoBoxAt});
+    Point at = firstIconAt;
+    for (const char* icon : infoIcons) {
+        _uiCreatePicture(screen.selectInfoBox, icon, {.at = at});
+        at = at + infoPitch;
+    }
+    _uiCreateQZLabelTTF(screen.box, RefiningFurnaceStr::rebirthRules, rulesStyle, {.at = rulesAt});
+    screen.costBox = _uiCreateScale9SpriteP(screen.box, public_pic::trans_black2, costBoxSize, {.at = costBoxAt});
+    drawSelect();
+    _creatUi_Button(screen.box, "newRes/nb/button_pred_2.png", "newRes/nb/word/furnace_rebirth.png", askForRebirth,
+                    {.at = rebirthAt});
+}
+
 } // namespace
 
 void FurnaceRebirthFunc::enter(std::optional<RoleCard> card) {
@@ -109,20 +122,7 @@ void FurnaceRebirthFunc::enter(std::optional<RoleCard> card) {
     FurnacePublicNO->RebirthSelect = std::move(card);
     *FurnaceRebirthOBJ = {.box = drawFurnaceFrame(root, FurnaceTab::shop)};
     drawEle(*FurnaceRebirthOBJ);
-}
-
-void FurnaceRebirthFunc::drawSelect() {
-    Screen& screen = *FurnaceRebirthOBJ;
-    if (!CQZSpriteExists(screen.box))
-        return;
-    for (const NodeId node : screen.shown)
-        QZRenderDeleteSpriteOnId(node);
-    const std::optional<RoleCard>& card = FurnacePublicNO->RebirthSelect;
-    screen.shown = {drawCost(screen.costBox, card)};
-    if (card) {
-        screen.shown.push_back(drawCard(screen.box, *card));
-        screen.shown.push_back(drawSelectData(screen.selectInfoBox, *card));
-    }
+    furnaceSignals->reborn.subscribe(FurnaceRebirthOBJ->box, drawSelect);
 }
 
 void FurnaceRebirthListFunc::enter(std::optional<int> dynamicId) {

@@ -8,11 +8,9 @@
 
 namespace FurnaceRebirthFunc {
 
-/// Opens the rebirth screen with a card chosen, unless it is open.
+/// Opens the rebirth screen with a card chosen, unless it is open. While it is open, it shows each rebirth that empties
+/// its choice.
 void enter(std::optional<RoleCard> card = {});
-
-/// Shows the chosen card, its figures and the cost, if the screen is open.
-void drawSelect();
 
 } // namespace FurnaceRebirthFunc
 

@@ -39,6 +39,40 @@ struct Screen {
 
 GameState<Screen> FurnaceMainOBJ;
 
+NodeId drawDrop(NodeId descBox, const std::vector<int>& ids) {
+    if (ids.empty())
+        return _uiCreateCentredLabel(descBox, RefiningFurnaceStr::invitation, invitationStyle);
+    return _uiCreateSummaryLine(descBox, yieldLine(FurnacePublicNO->selectType, ids), {.at = centreOf(descBox)});
+}
+
+NodeId drawInSlot(NodeId slot, const FurnaceRow& row) {
+    HeadOptions options{.at = centreOf(slot), .z = overSlotZ};
+    if (FurnacePublicNO->selectType == FurnaceKind::cards)
+        options.level = row.level;
+    else
+        options.text = equipLevelText(row);
+    const NodeId head = QZCreateCardHead(slot, row.TMId, options);
+    QZDrawScollCellName(head, QZGetResConfArticleName(row.TMId),
+                        {.at = nameBelowSlot,
+                         .anchor = Anchor::centre,
+                         .width = nameWidth,
+                         .colour = QZGetNameColorOnQuality(row.TMId)});
+    return head;
+}
+
+/// Shows the selection and its yield.
+void drawSelect() {
+    Screen& screen = *FurnaceMainOBJ;
+    for (const NodeId node : screen.shown)
+        QZRenderDeleteSpriteOnId(node);
+    const std::vector<int>& ids = FurnacePublicNO->selectIds;
+    screen.shown = {drawDrop(screen.descBox, ids)};
+    for (size_t index = 0; index < std::min(ids.size(), screen.selectButtons.size()); ++index) {
+        if (const FurnaceRow* row = findFurnaceRow(ids[index]))
+            screen.shown.push_back(drawInSlot(screen.selectButtons[index], *row));
+    }
+}
+
 void openPicker() {
     using enum FurnaceKind;
     if (!FurnacePublicNO->selectIds.empty()) {
@@ -53,7 +87,7 @@ void openPicker() {
 void quickAdd(FurnaceKind kind) {
     using namespace RefiningFurnaceStr;
     if (quickAddToFurnace(kind))
-        FurnaceMainFunc::drawSelect();
+        drawSelect();
     else
         QZMsgBoxCreateWithString(kind == FurnaceKind::cards ? noCards : noEquipment);
 }
@@ -97,29 +131,8 @@ void drawEle(Screen& screen) {
     _uiCreatePicture(screen.box, "res/nui/furnace/hall.png", {.at = hallAt, .anchor = Anchor::top});
     drawSlots(screen);
     screen.descBox = _uiCreateScale9SpriteP(screen.box, public_pic::trans_black2, yieldBoxSize, {.at = yieldBoxAt});
-    FurnaceMainFunc::drawSelect();
+    drawSelect();
     drawButtons(screen.box);
-}
-
-NodeId drawDrop(NodeId descBox, const std::vector<int>& ids) {
-    if (ids.empty())
-        return _uiCreateCentredLabel(descBox, RefiningFurnaceStr::invitation, invitationStyle);
-    return _uiCreateSummaryLine(descBox, yieldLine(FurnacePublicNO->selectType, ids), {.at = centreOf(descBox)});
-}
-
-NodeId drawInSlot(NodeId slot, const FurnaceRow& row) {
-    HeadOptions options{.at = centreOf(slot), .z = overSlotZ};
-    if (FurnacePublicNO->selectType == FurnaceKind::cards)
-        options.level = row.level;
-    else
-        options.text = equipLevelText(row);
-    const NodeId head = QZCreateCardHead(slot, row.TMId, options);
-    QZDrawScollCellName(head, QZGetResConfArticleName(row.TMId),
-                        {.at = nameBelowSlot,
-                         .anchor = Anchor::centre,
-                         .width = nameWidth,
-                         .colour = QZGetNameColorOnQuality(row.TMId)});
-    return head;
 }
 
 } // namespace
@@ -134,24 +147,11 @@ void FurnaceMainFunc::enter(FurnaceKind selectType, std::vector<int> selectIds, 
     furnace.selectIds = std::move(selectIds);
     *FurnaceMainOBJ = {.box = drawFurnaceFrame(root, FurnaceTab::refine)};
     drawEle(*FurnaceMainOBJ);
+    furnaceSignals->refined.subscribe(FurnaceMainOBJ->box, drawSelect);
     if (moveIn)
         QZSceneCreateMoveAnimation(root);
 }
 
 void FurnaceMainFunc::reenter() {
     enter(FurnacePublicNO->selectType, FurnacePublicNO->selectIds);
-}
-
-void FurnaceMainFunc::drawSelect() {
-    Screen& screen = *FurnaceMainOBJ;
-    if (!CQZSpriteExists(screen.box))
-        return;
-    for (const NodeId node : screen.shown)
-        QZRenderDeleteSpriteOnId(node);
-    const std::vector<int>& ids = FurnacePublicNO->selectIds;
-    screen.shown = {drawDrop(screen.descBox, ids)};
-    for (size_t index = 0; index < std::min(ids.size(), screen.selectButtons.size()); ++index) {
-        if (const FurnaceRow* row = findFurnaceRow(ids[index]))
-            screen.shown.push_back(drawInSlot(screen.selectButtons[index], *row));
-    }
 }

@@ -2,22 +2,19 @@
 
 #include "base/numbers.h"
 #include "base/text.h"
-#include "core/network.h"
 #include "core/popup_queue.h"
 #include "core/scenes.h"
 #include "data/pet_grid.h"
 #include "data/tables/activity.h"
 #include "equipment/pets/battle_intro.h"
 #include "equipment/pets/chest_effect.h"
-#include "equipment/pets/meetings.h"
 #include "equipment/pets/new_pet_effect.h"
 #include "equipment/pets/pet_state.h"
 #include "equipment/pets/region_screen.h"
 #include "host/bridge/layers.h"
+#include "ui/requests.h"
 
 namespace {
-
-GameState<bool> clearsLayersOnEntry;
 
 int currentRegion() {
     return PetPublicNO->regionId.value_or(-1);
@@ -35,25 +32,23 @@ void addTo(int& count, int change) {
 }
 
 void rGetData(const PetCountsReply& reply) {
-    unlockTouch();
     PetPublicNO->traceList = parseCounts(reply.traceList);
     PetPublicNO->soulList = parseCounts(reply.soulList);
 }
 
 void rEnter(const PetEnterReply& reply) {
-    unlockTouch();
-    if (*clearsLayersOnEntry) {
-        for (const Layer layer : {Layer::Scene, Layer::Effect, Layer::Menu})
-            CQZResetLayer(layer);
-        // The menu bars come back only with a new root, so that must not be refused.
-        QZGameSetNowSceneType();
-    }
     PetSceneLogicFunc::init(reply);
-    PetSceneFunc::enter();
+}
+
+/// Clears away what a battle has left, for the region screen that comes next.
+void clearBattleLayers() {
+    for (const Layer layer : {Layer::Scene, Layer::Effect, Layer::Menu})
+        CQZResetLayer(layer);
+    // The menu bars come back only with a new root, so that must not be refused.
+    QZGameSetNowSceneType();
 }
 
 void rMove(const PetMoveReply& reply) {
-    unlockTouch();
     if (!PetGrid::isCell(reply.charPlace))
         return;
     PetExploration& state = *PetPublicNO;
@@ -61,11 +56,10 @@ void rMove(const PetMoveReply& reply) {
     state.newMeetFlag = reply.isMeeted;
     state.visiblePos[state.rolePos] = PetItemType{reply.meetType};
     state.meetData = reply;
-    PetSceneLogicFunc::moveSucc();
+    petSignals->moved.emit();
 }
 
 void rTransfer(const PetPortalReply& reply) {
-    unlockTouch();
     if (!PetGrid::isCell(reply.charPlace))
         return;
     PetExploration& state = *PetPublicNO;
@@ -74,19 +68,18 @@ void rTransfer(const PetPortalReply& reply) {
     state.visiblePos = {{state.rolePos, PetItemType::none}};
     if (const ActivityDungeonRow* region = meskar_activity.activityinstance.find(reply.regionId))
         QZPetDataSetRegionName(region->name);
-    PetSceneFunc::drawRegion();
+    petSignals->transferred.emit();
 }
 
 void rHidePlayer(const PetHidePlayerReply&) {
-    unlockTouch();
     PetExploration& state = *PetPublicNO;
     state.meetData.meetType = static_cast<int>(PetItemType::none);
     state.visiblePos[state.rolePos] = PetItemType::none;
-    PetSceneFunc::drawMeetItem();
+    petSignals->metItemChanged.emit();
 }
 
+/// The reply to giving up leaves the region.
 void rLeave(const PetLeaveReply&) {
-    unlockTouch();
     PetSceneFunc::returnToActivities();
 }
 
@@ -107,12 +100,13 @@ void rGetPet(const PetObtainedPush& push) {
 } // namespace
 
 void initPetExploration() {
-    QZProtRegHandler(rGetData);
-    QZProtRegHandler(rEnter);
-    QZProtRegHandler(rMove);
-    QZProtRegHandler(rTransfer);
-    QZProtRegHandler(rHidePlayer);
-    QZProtRegHandler(rLeave);
+    // These replies report no result: a refusal comes as the general error.
+    onReply(rGetData);
+    onReply(rEnter);
+    onReply(rMove);
+    onReply(rTransfer);
+    onReply(rHidePlayer);
+    onReply(rLeave);
     QZProtRegHandler(rBattleResult);
     QZProtRegHandler(rChangeSoul);
     QZProtRegHandler(rGetPet);
@@ -121,27 +115,30 @@ void initPetExploration() {
 }
 
 void PetNetFunc::sGetData() {
-    lockTouchAndSend(PetCountsRequest{});
+    request(PetCountsRequest{});
 }
 
 void PetNetFunc::sEnter(int regionId, bool flag) {
     PetPublicNO->regionId = regionId;
-    *clearsLayersOnEntry = flag;
-    lockTouchAndSend(PetEnterRequest{.regionId = regionId});
+    request<PetEnterReply>(PetEnterRequest{.regionId = regionId}, [flag](const PetEnterReply&) {
+        if (flag)
+            clearBattleLayers();
+        PetSceneFunc::enter();
+    });
 }
 
 void PetNetFunc::sLeave() {
-    lockTouchAndSend(PetLeaveRequest{.regionId = currentRegion()});
+    request(PetLeaveRequest{.regionId = currentRegion()});
 }
 
 void PetNetFunc::sMove(int pos) {
-    lockTouchAndSend(PetMoveRequest{.regionId = currentRegion(), .placeId = pos});
+    request(PetMoveRequest{.regionId = currentRegion(), .placeId = pos});
 }
 
 void PetNetFunc::sTransfer() {
-    lockTouchAndSend(PetPortalRequest{.regionId = currentRegion(), .placeId = PetPublicNO->rolePos});
+    request(PetPortalRequest{.regionId = currentRegion(), .placeId = PetPublicNO->rolePos});
 }
 
 void PetNetFunc::sHidePlayer() {
-    lockTouchAndSend(PetHidePlayerRequest{.regionId = currentRegion(), .placeId = PetPublicNO->rolePos});
+    request(PetHidePlayerRequest{.regionId = currentRegion(), .placeId = PetPublicNO->rolePos});
 }

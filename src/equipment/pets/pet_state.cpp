@@ -7,6 +7,7 @@
 #include "model/equipment/equip_records.h"
 
 GameState<PetExploration> PetPublicNO;
+GameState<PetSignals> petSignals;
 
 namespace {
 

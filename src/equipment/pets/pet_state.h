@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/game_state.h"
+#include "core/signal.h"
 #include "protocol/messages/pet.h"
 
 // What the client knows of pet exploration. The progress inside a region lives on the server.
@@ -29,6 +30,18 @@ struct PetExploration {
 };
 
 extern GameState<PetExploration> PetPublicNO;
+
+/// What the region screen hears of once a reply has been applied.
+struct PetSignals {
+    /// The role has moved; `meetData` holds what it met.
+    Signal<> moved;
+    /// The role has gone through a portal into another region.
+    Signal<> transferred;
+    /// What stands on the role's cell has changed.
+    Signal<> metItemChanged;
+};
+
+extern GameState<PetSignals> petSignals;
 
 /// The title of the region screen. Set it before entering a region.
 void QZPetDataSetRegionName(std::string name);

@@ -7,6 +7,7 @@
 #include "core/not_built_yet.h"
 #include "core/scenes.h"
 #include "data/pet_grid.h"
+#include "equipment/pets/meetings.h"
 #include "equipment/pets/pet_messages.h"
 #include "equipment/pets/pet_state.h"
 #include "equipment/pets/pet_texts.h"
@@ -154,6 +155,9 @@ void PetSceneFunc::enter() {
     *PetSceneOBJ = {.titleBox = _uiCreatePicture(box, "newRes/np/titleBox.png", {.at = titleAt}),
                     .areaBox = _uiCreateScale9SpriteP(box, public_pic::trans_black2, areaSize, {.at = areaAt})};
     drawRegion();
+    petSignals->moved.subscribe(root, PetSceneLogicFunc::moveSucc);
+    petSignals->transferred.subscribe(root, drawRegion);
+    petSignals->metItemChanged.subscribe(root, drawMeetItem);
 }
 
 void PetSceneFunc::drawRegion() {

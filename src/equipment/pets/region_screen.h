@@ -3,7 +3,8 @@
 /// The grid of a region. The drawing functions do nothing while the screen is closed.
 namespace PetSceneFunc {
 
-/// Opens the screen on the current region, unless it is open.
+/// Opens the screen on the current region, unless it is open. While it is open, it plays out each move and shows
+/// each portal and each change on the role's cell.
 void enter();
 
 /// Draws the title, the cells, the role and every item anew.

@@ -82,6 +82,7 @@ std::vector<FragmentStack> allEquipFragments() {
 } // namespace
 
 void initFragmentStore() {
+    // The list is taken whatever its result says, so it is no refusal for the request contract.
     QZProtRegHandler(QZRecevieFragMsg);
     QZProtRegHandler(QZMsgFragData);
 }

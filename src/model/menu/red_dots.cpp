@@ -164,6 +164,7 @@ void QZReceiveIconPush(const BadgesPush& push) {
 } // namespace
 
 void initRedDots() {
+    // A push whenever a count changes, which also answers the query at the game start; it reports no result.
     QZProtRegHandler(QZReceiveIconPush);
     QZNoticeTipsLogicInit();
 }

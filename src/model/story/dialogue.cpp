@@ -6,14 +6,13 @@
 #include "base/game_state.h"
 #include "base/numbers.h"
 #include "base/text.h"
-#include "core/network.h"
 #include "core/popup_queue.h"
 #include "data/tables/story.h"
 #include "host/bridge/nodes.h"
 #include "model/story/story_screen.h"
 #include "model/tutorial/guide.h"
 #include "protocol/messages/story.h"
-#include "ui/errors.h"
+#include "ui/requests.h"
 
 namespace {
 
@@ -28,7 +27,6 @@ struct Telling {
 
 struct StoryData {
     std::set<int> story_list;
-    int lastPlayed = 0;
     /// By a ticket that rises in the order of queueing.
     std::map<int, Telling> unfinished;
     int lastTicket = 0;
@@ -58,7 +56,10 @@ void click_box(int ticket) {
     if (showLine(telling))
         return;
     if (const StoryRow* row = meskar_story.story.find(telling.id); row && row->guide != 1)
-        lockTouchAndSend(StoryPlayedRequest{.Key = telling.id});
+        request<StoryPlayedReply>(StoryPlayedRequest{.Key = telling.id},
+                                  [id = telling.id](const StoryPlayedReply& reply) {
+                                      story_data->story_list.insert(reply.Key < 0 ? id : reply.Key);
+                                  });
     story_over(ticket);
 }
 
@@ -69,7 +70,6 @@ void show_story_ui(PopupKey closeKey, int ticket) {
         story_over(ticket);
         return;
     }
-    story_data->lastPlayed = telling.id;
     if (telling.onShown)
         telling.onShown();
     telling.screen = createStoryScreen([ticket] { click_box(ticket); });
@@ -82,18 +82,11 @@ void queue(int ticket) {
 }
 
 void onSeenStories(const PlayedStoriesReply& reply) {
-    if (!acceptReply(reply.result))
-        return;
     story_data->story_list.clear();
     for (const std::string_view field : splitText(reply.StoryList, '_')) {
         if (const std::optional<int> id = parseInt(field))
             story_data->story_list.insert(*id);
     }
-}
-
-void onStorySeen(const StoryPlayedReply& reply) {
-    if (acceptReply(reply.result))
-        story_data->story_list.insert(reply.Key < 0 ? story_data->lastPlayed : reply.Key);
 }
 
 } // namespace
@@ -117,12 +110,12 @@ void QZEnterGuideStory(int id, Callback continuation) {
 }
 
 void initStories() {
-    QZProtRegHandler(onSeenStories);
-    QZProtRegHandler(onStorySeen);
+    onReply(onSeenStories);
+    onReply<StoryPlayedReply>();
 }
 
 void QZSilenceQueryStoryInfo() {
-    lockTouchAndSend(PlayedStoriesRequest{});
+    request(PlayedStoriesRequest{});
 }
 
 void resumeInterruptedStories() {

@@ -14,6 +14,7 @@
 #include "data/tables/guide.h"
 #include "model/tutorial/guide_overlay.h"
 #include "protocol/messages/guide.h"
+#include "ui/requests.h"
 
 GameState<TutorialSlots> tutorialSlots;
 
@@ -157,8 +158,6 @@ bool startsAtFirstLogin(const GuideStatusRow& guide) {
 }
 
 void onProgressList(const GuideProgressReply& reply) {
-    if (reply.result != 0)
-        return;
     guides->guideInfoReceived = true;
     readProgress(reply.newGuidestr);
     settleInterruptedGuides();
@@ -169,9 +168,8 @@ void onProgressList(const GuideProgressReply& reply) {
     QZGuideInitRender();
 }
 
-void onProgressSaved(const GuideStepReply& reply) {
-    if (reply.result != 0)
-        logWarning("the tutorial's progress was not saved: {}", reply.result);
+void onProgressRefused(const GuideStepReply& reply) {
+    logWarning("the tutorial's progress was not saved: {}", reply.result);
 }
 
 template <class Condition>
@@ -185,8 +183,9 @@ void startGuidesWhere(Condition starts) {
 } // namespace
 
 void initGuide() {
-    QZProtRegHandler(onProgressList);
-    QZProtRegHandler(onProgressSaved);
+    // The tutorial asks and reports without locking touch, and keeps its refusals to itself.
+    onReply(onProgressList, {.refusal = Refusal::silent, .unlocks = false});
+    onReply<GuideStepReply>({.refusal = Refusal::silent, .unlocks = false, .onRefused = onProgressRefused});
 }
 
 void QZGuideInitData() {
