@@ -16,6 +16,7 @@
 #include "equipment/strengthening.h"
 #include "growth/growth.h"
 #include "model/equipment/equip_cache.h"
+#include "ui/requests.h"
 #include "ui/slots.h"
 #include "ui/toolkit.h"
 
@@ -98,7 +99,7 @@ void QZClickEquipShengjie() {
     else if (const std::optional<std::string_view> refusal = rankUpRefusal(*record))
         QZMsgBoxCreateWithString(*refusal);
     else
-        lockTouchAndSend(EquipRankUpRequest{.upEquipDynamicId = record->dynamicId});
+        request(EquipRankUpRequest{.upEquipDynamicId = record->dynamicId});
 }
 
 void drawTitledLines(NodeId panel, std::string_view title, Point at, const std::vector<std::string>& lines) {
@@ -190,8 +191,6 @@ void playResult(const UpgradeRecord& before) {
 }
 
 void QZEquipShengjieSuccess(const EquipRankUpReply& reply) {
-    if (!acceptReply(reply.result))
-        return;
     QZSetEquipDataTMId(reply.upEquipDynamicId, reply.newEquipTmdId);
     const std::optional<UpgradeRecord> before = screen->shown;
     if (!CQZSpriteExists(screen->frame) || !before || before->dynamicId != reply.upEquipDynamicId)
@@ -204,7 +203,7 @@ void QZEquipShengjieSuccess(const EquipRankUpReply& reply) {
 } // namespace
 
 void initRankUpScreen() {
-    QZProtRegHandler(QZEquipShengjieSuccess);
+    onReply(QZEquipShengjieSuccess);
 }
 
 void QZEquipShengjieUICreate(std::optional<int> equipDynamicId) {

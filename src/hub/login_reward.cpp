@@ -48,7 +48,7 @@ void onClaimed(const LoginRewardClaimReply& reply) {
 } // namespace
 
 void initLoginReward() {
-    // The game start's query locks nothing; the screen's query unlocks touch in its continuation.
+    // The game start's query locks nothing; the screen's query does, and so its reply unlocks.
     onReply(onCounts, {.unlocks = false});
     onReply(onClaimed, {.refusal = Refusal::silent, .onRefused = onRefusedClaim});
 }
@@ -59,10 +59,8 @@ void QZLoginRewardInit() {
 
 void loginRewardLogicFunc::sGetData(bool open) {
     if (open)
-        request<LoginRewardStateReply>(LoginRewardStateRequest{}, [](const LoginRewardStateReply&) {
-            unlockTouch();
-            openLoginRewardScreen();
-        });
+        request<LoginRewardStateReply>(LoginRewardStateRequest{},
+                                       [](const LoginRewardStateReply&) { openLoginRewardScreen(); });
     else
         requestWithoutLock<LoginRewardStateReply>(LoginRewardStateRequest{}, [](const LoginRewardStateReply& reply) {
             if (reply.times != reply.recieveTimes)

@@ -70,13 +70,6 @@ void showErrorText(int code) {
     QZMsgBoxCreateWithString(text.empty() ? NSLocalizedString("未知错误") + std::to_string(code) : text);
 }
 
-bool acceptReply(int result) {
-    unlockTouch();
-    if (result != 0)
-        showErrorText(result);
-    return result == 0;
-}
-
 void initErrorDisplay() {
     QZProtRegHandler(QZAchivementOnErrorMsg);
 }

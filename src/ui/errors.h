@@ -12,8 +12,5 @@ bool isDiamondShortage(int code);
 /// Shows a code's text in a message box, or "未知错误" and the code when it has none.
 void showErrorText(int code);
 
-/// How most reply handlers begin: unlocks touch, and shows the text of a result other than 0. True when it is 0.
-bool acceptReply(int result);
-
 /// Registers the handler of the server's general error message.
 void initErrorDisplay();

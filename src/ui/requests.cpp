@@ -12,12 +12,12 @@
 
 namespace {
 
-struct Continuation {
+struct Kept {
     int connection = 0;
-    std::function<void(MessageView)> then;
+    requests_detail::Continuation continuation;
 };
 
-GameState<std::map<int, std::deque<Continuation>>> continuations;
+GameState<std::map<int, std::deque<Kept>>> continuations;
 
 } // namespace
 
@@ -37,7 +37,7 @@ void showRefusal(int code, Refusal refusal) {
     }
 }
 
-std::function<void(MessageView)> requests_detail::takeContinuation(int replyId) {
+requests_detail::Continuation requests_detail::takeContinuation(int replyId) {
     const auto queue = continuations->find(replyId);
     if (queue == continuations->end())
         return {};
@@ -46,13 +46,13 @@ std::function<void(MessageView)> requests_detail::takeContinuation(int replyId) 
         queue->second.pop_front();
     if (queue->second.empty())
         return {};
-    std::function<void(MessageView)> then = std::move(queue->second.front().then);
+    Continuation continuation = std::move(queue->second.front().continuation);
     queue->second.pop_front();
-    return then;
+    return continuation;
 }
 
-void requests_detail::keepContinuation(int replyId, std::function<void(MessageView)> then) {
-    (*continuations)[replyId].push_back({.connection = connectionNumber(), .then = std::move(then)});
+void requests_detail::keepContinuation(int replyId, Continuation continuation) {
+    (*continuations)[replyId].push_back({.connection = connectionNumber(), .continuation = std::move(continuation)});
 }
 
 void forgetContinuations() {

@@ -28,10 +28,14 @@ enum class Refusal {
 template <class Reply>
 struct ReplyRules {
     Refusal refusal = Refusal::box;
-    /// Whether its request locked touch, so that the reply unlocks it.
+    /// Whether its requests lock touch, so that the reply unlocks it. A reply that answers requests of both kinds says
+    /// false: it then unlocks after those sent with request(), which say so for themselves.
     bool unlocks = true;
     /// Whether a `result` of 1 reports success too.
     bool oneIsSuccess = false;
+    /// Whether `result` tells how something went, and not whether it was refused: the handler then always runs, and
+    /// shows any refusal itself with showRefusal().
+    bool resultIsOutcome = false;
     /// Runs after a refusal has been shown.
     std::function<void(const Reply&)> onRefused;
 };
@@ -52,9 +56,16 @@ void showRefusal(int code, Refusal refusal);
 
 namespace requests_detail {
 
-/// The continuation of the oldest request on this connection that awaits this reply, taken off its queue.
-std::function<void(MessageView)> takeContinuation(int replyId);
-void keepContinuation(int replyId, std::function<void(MessageView)> then);
+/// What a request leaves for its reply.
+struct Continuation {
+    std::function<void(MessageView)> then;
+    /// Whether the request locked touch.
+    bool locked = false;
+};
+
+/// That of the oldest request on this connection that awaits this reply, taken off its queue; empty when none waits.
+Continuation takeContinuation(int replyId);
+void keepContinuation(int replyId, Continuation continuation);
 
 template <class Reply>
 std::function<void(MessageView)> continuation(std::function<void(const Reply&)> then) {
@@ -74,10 +85,10 @@ using ReplyOf = decltype(messageOfHandler(std::function(std::declval<Handler>())
 template <ProtMessage Reply, class Handler>
 void onReply(Handler handler, ReplyRules<Reply> rules = {}) {
     QZProtRegHandler<Reply>([handler = std::move(handler), rules = std::move(rules)](const Reply& reply) {
-        if (rules.unlocks)
+        const requests_detail::Continuation pending = requests_detail::takeContinuation(Reply::protId);
+        if (rules.unlocks || pending.locked)
             unlockTouch();
-        const std::function<void(MessageView)> then = requests_detail::takeContinuation(Reply::protId);
-        const int code = resultOf(reply);
+        const int code = rules.resultIsOutcome ? 0 : resultOf(reply);
         if (code != 0 && !(rules.oneIsSuccess && code == 1)) {
             showRefusal(code, rules.refusal);
             if (rules.onRefused)
@@ -88,8 +99,8 @@ void onReply(Handler handler, ReplyRules<Reply> rules = {}) {
             handler(reply);
         else
             handler();
-        if (then)
-            then(reply);
+        if (pending.then)
+            pending.then(reply);
     });
 }
 
@@ -116,7 +127,7 @@ template <ProtMessage Reply>
 bool request(MessageView message, std::function<void(const Reply&)> then) {
     if (!lockTouchAndSend(message))
         return false;
-    requests_detail::keepContinuation(Reply::protId, requests_detail::continuation(std::move(then)));
+    requests_detail::keepContinuation(Reply::protId, {requests_detail::continuation(std::move(then)), true});
     return true;
 }
 
@@ -125,7 +136,7 @@ template <ProtMessage Reply>
 bool requestWithoutLock(MessageView message, std::function<void(const Reply&)> then) {
     if (!QZNetSendProt(message))
         return false;
-    requests_detail::keepContinuation(Reply::protId, requests_detail::continuation(std::move(then)));
+    requests_detail::keepContinuation(Reply::protId, {requests_detail::continuation(std::move(then)), false});
     return true;
 }
 

@@ -58,16 +58,28 @@ TEST_F(Requests, ARefusalShowsItsTextAndDropsTheContinuation) {
 
 TEST_F(Requests, TheRulesSetAReplyApart) {
     onReply<SetTeamReply>({.refusal = Refusal::silent, .unlocks = false, .oneIsSuccess = true});
-    ask("critical");
+    // Something else holds touch; a reply to a request that left touch free leaves the lock alone.
+    CQZSetLayerTouchEnabled(false);
+    requestWithoutLock<SetTeamReply>(HeartbeatRequest{}, [this](const SetTeamReply&) { calls.push_back("free"); });
     arrive(1);
-    EXPECT_EQ(calls, Calls{"critical"});
+    EXPECT_EQ(calls, Calls{"free"});
     EXPECT_FALSE(CQZGetLayerTouchEnabled());
+    // One sent with request() unlocks its own.
+    ask("locked");
+    arrive(0);
+    EXPECT_TRUE(CQZGetLayerTouchEnabled());
     arrive(errcode::ZENRO_BAGISFULL);
     EXPECT_FALSE(isOnScreen(QZGetErrstr(errcode::ZENRO_BAGISFULL)));
 
     onReply<SetTeamReply>({.refusal = Refusal::floatingText});
     arrive(errcode::ZENRO_BAGISFULL);
     EXPECT_TRUE(isOnScreen(QZGetErrstr(errcode::ZENRO_BAGISFULL)));
+
+    std::vector<int> outcomes;
+    onReply([&](const SetTeamReply& reply) { outcomes.push_back(reply.result); }, {.resultIsOutcome = true});
+    arrive(2);
+    EXPECT_EQ(outcomes, std::vector{2});
+    EXPECT_EQ(calls, (Calls{"free", "locked"}));
 }
 
 TEST_F(Requests, AShortageOfDiamondsOffersARecharge) {

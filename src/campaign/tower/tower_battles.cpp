@@ -38,7 +38,6 @@ void tellAndRefresh(std::string_view text) {
 
 // Its result is the outcome of the attempt, and only a value beyond those is a refusal.
 void QZResponeOccupy(const OccupyStartReply& reply) {
-    unlockTouch();
     switch (reply.result) {
     case OccupyStartReply::fight:
         enterBattle(BattleModule::towerOccupation, QZGetOccupyPlayerInfo().charId);
@@ -76,14 +75,12 @@ void showResult(int outcome, const std::vector<ProtFloorRewards>& rewardList) {
 
 // The results of the two battles are their outcomes, not refusals.
 void QZGetPveRewards(const TowerResultReply& reply) {
-    unlockTouch();
     towerData->pveCurrentFloor = reply.currentFloor;
     towerData->pveMaxFloor = std::max(towerData->pveMaxFloor, reply.currentFloor);
     showResult(reply.result, reply.rewardList);
 }
 
 void QZGetOccupyRewards(const OccupyResultReply& reply) {
-    unlockTouch();
     ProtFloorOccupant& holder = towerData->pvePlayerInfo;
     if (reply.result == PveResult::won)
         holder = {
@@ -104,9 +101,9 @@ void QZQuitPveOccupyC2S() {
 
 void initTowerBattles() {
     onReply<TowerStartReply>(QZResponseEnterPve);
-    QZProtRegHandler(QZResponeOccupy);
-    QZProtRegHandler(QZGetPveRewards);
-    QZProtRegHandler(QZGetOccupyRewards);
+    onReply(QZResponeOccupy, {.resultIsOutcome = true});
+    onReply(QZGetPveRewards, {.resultIsOutcome = true});
+    onReply(QZGetOccupyRewards, {.resultIsOutcome = true});
     onReply<TowerQuitReply>();
     onReply<OccupyQuitReply>();
 }
