@@ -7,32 +7,15 @@
 #include "campaign/tower/tower_battles.h"
 #include "campaign/tower/tower_model.h"
 #include "campaign/tower/tower_screens.h"
+#include "core/batches.h"
 #include "core/features.h"
 #include "core/network.h"
 #include "ui/requests.h"
 
 namespace {
 
-/// Gathers the entries of a reply that comes in batches.
-template <class Entry>
-class Series {
-public:
-    /// Takes a batch; gives all entries when it was the last, and starts afresh.
-    std::optional<std::vector<Entry>> add(const std::vector<Entry>& batch, int batchCount) {
-        entries_.insert(entries_.end(), batch.begin(), batch.end());
-        if (++received_ < batchCount)
-            return std::nullopt;
-        received_ = 0;
-        return std::exchange(entries_, {});
-    }
-
-private:
-    std::vector<Entry> entries_;
-    int received_ = 0;
-};
-
-GameState<Series<ProtFloorRewards>> sweepLog;
-GameState<Series<ProtFloorOccupant>> pveRewardsListInfo;
+GameState<BatchedList<ProtFloorRewards>> sweepLog;
+GameState<BatchedList<ProtFloorOccupant>> pveRewardsListInfo;
 
 template <class Reply>
 void takeResetCounts(const Reply& reply) {
