@@ -26,7 +26,6 @@ constexpr std::pair<int, std::string_view> owners[] = {
     {openOrganExchange, "guild"},
     {openOrganPray, "guild"},
     {openYW, "guild"},
-    {openArena, "arena"},
     {openHero, "arena"},
     {openBeast, "dungeon"},
     {openBoss, "invasion"},

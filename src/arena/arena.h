@@ -1,0 +1,22 @@
+#pragma once
+
+#include "host/bridge/types.h"
+
+// What later features use of the arena: its exchange requests and the count of exchanges per shop row, which the
+// soul shop of the invasion shares.
+
+namespace DuelNetFunc {
+/// Asks for the exchange counts; then the shop of that kind opens: 1 the arena's, 3 the soul shop, 4 its redraw.
+void sEnterShop(int shopType);
+/// Exchanges one shop row.
+void sShopExchange(int id);
+} // namespace DuelNetFunc
+
+/// Adds one exchange of a shop row; an id that no shop row has is ignored.
+void QZAddExchangeCount(int id);
+/// How often the player has exchanged a shop row.
+int QZGetGoodsExchangeCount(int id);
+/// Whether a shop row may still be exchanged.
+bool QZGetGoodExchangeLimit(int id);
+/// Greys an exchange button whose row may not be exchanged any more, with the prompt that says why.
+void QZSetExchangeButtonState(NodeId button, int id);

@@ -1,0 +1,193 @@
+#include "arena/arena_model.h"
+
+#include <algorithm>
+
+#include "arena/arena_rules.h"
+#include "arena/arena_screens.h"
+#include "arena/duel_result.h"
+#include "battle/battle.h"
+#include "core/features.h"
+#include "core/localisation.h"
+#include "core/not_built_yet.h"
+#include "data/tables/shop.h"
+#include "ui/errors.h"
+#include "ui/requests.h"
+#include "ui/toolkit.h"
+
+GameState<DuelState> DuelPublicNO;
+GameState<DuelSignals> duelSignals;
+
+namespace {
+
+/// Shop kinds of the exchange-count reply.
+enum ShopKind { arenaShop = 1, soulShop = 3, soulShopRedraw = 4 };
+
+struct DuelNet {
+    int shopKind = arenaShop;
+    /// Shop row id to exchanges made.
+    std::map<int, int> exchangeCounts;
+};
+
+GameState<DuelNet> duelNet;
+
+/// Rules for a reply whose `result` the arena does not read: it is applied whatever it says.
+template <class Reply>
+ReplyRules<Reply> resultUnread(void (*handler)(const Reply&)) {
+    return {.refusal = Refusal::silent, .onRefused = handler};
+}
+
+void rEnter(const ArenaStateReply& reply) {
+    DuelState& state = *DuelPublicNO;
+    state.jadeCount = std::max(0, reply.magatama);
+    state.duelCount = std::max(0, reply.challenge_times);
+    state.refreshTime = std::max(0, reply.refreshTime);
+    state.power = std::max(0, reply.fighting);
+    state.roleList = DuelDataGetRoleList(reply.challenge_list);
+}
+
+void rDuel(const ArenaChallengeReply&) {
+    QZgameOpenOneFunction(QZgameFunctionType::openFormation, {.SetType = FormationKind::arena});
+}
+
+void rBuyDuelCount(const ArenaBuyChallengesReply& reply) {
+    DuelPublicNO->duelCount = std::max(0, reply.left_times);
+    duelSignals->countChanged.emit();
+}
+
+void rGetBuyDuelCount(const ArenaPricesReply& reply) {
+    DuelPublicNO->buyInfo = reply;
+}
+
+void rRefresh(const ArenaRefreshReply& reply) {
+    DuelPublicNO->refreshTime = std::max(0, reply.refreshTime);
+    DuelPublicNO->roleList = DuelDataGetRoleList(reply.challenge_list);
+    duelSignals->cooldownChanged.emit();
+    duelSignals->listChanged.emit();
+}
+
+void rDelRefreshTime(const ArenaClearCooldownReply&) {
+    DuelPublicNO->refreshTime = 0;
+    duelSignals->cooldownChanged.emit();
+}
+
+void rGetBattleResult(const ArenaSkipBattleReply& reply) {
+    DuelPublicNO->battleReward = std::max(0, reply.reward);
+}
+
+void rEnterShop(const ExchangeCountsReply& reply) {
+    auto& counts = duelNet->exchangeCounts;
+    counts.clear();
+    for (const ProtExchangeCount& entry : reply.exchangeInfo)
+        counts[entry.exchangeId] = std::max(0, entry.times);
+    if (duelNet->shopKind == arenaShop) {
+        DuelPublicNO->shopList = DuelDataGetShopList(reply.exchangeInfo);
+        DuelShopFunc::enter();
+    } else if (duelNet->shopKind == soulShop || duelNet->shopKind == soulShopRedraw) {
+        notBuiltYet("invasion");
+    }
+}
+
+void rShopExchange(const ExchangeReply& reply) {
+    if (reply.result == 0) {
+        QZAddExchangeCount(reply.id);
+        DuelShopFunc::exchangeOver(reply);
+    } else if (DuelShopFunc::isOpen()) {
+        showErrorText(reply.result);
+    }
+}
+
+} // namespace
+
+namespace DuelNetFunc {
+
+void sEnter(Callback call) {
+    request<ArenaStateReply>(ArenaStateRequest{}, [call = std::move(call)](const ArenaStateReply&) {
+        if (call)
+            call();
+        DuelSceneFunc::enter();
+    });
+}
+
+void sDuel(int charId) {
+    // The panel of the coming battle shows only what that battle paid.
+    DuelPublicNO->battleReward = 0;
+    request(ArenaChallengeRequest{.challenge_role_id = charId});
+}
+
+void sBuyDuelCount(int buyType) {
+    request(ArenaBuyChallengesRequest{.buyType = buyType});
+}
+
+void sGetBuyDuelCount(std::function<void(const ArenaPricesReply&)> call) {
+    if (!call)
+        call = DuelSceneFunc::drawBuyBox;
+    request<ArenaPricesReply>(ArenaPricesRequest{}, std::move(call));
+}
+
+void sRefresh() {
+    request(ArenaRefreshRequest{});
+}
+
+void sDelRefreshTime() {
+    request(ArenaClearCooldownRequest{});
+}
+
+void sCom(int charId) {
+    request<ArenaCompareReply>(ArenaCompareRequest{.challenge_role_id = charId}, DuelFormationFunc::enter);
+}
+
+void sGetBattleResult(int charId) {
+    request<ArenaSkipBattleReply>(ArenaSkipBattleRequest{.challenge_role_id = charId},
+                                  [](const ArenaSkipBattleReply& reply) {
+                                      QZDrawBattleResultUI(reply.result == 1, BattleModule::arena);
+                                  });
+}
+
+void sEnterShop(int shopType) {
+    duelNet->shopKind = shopType;
+    request(ExchangeCountsRequest{});
+}
+
+void sShopExchange(int id) {
+    request(ExchangeRequest{.id = id});
+}
+
+} // namespace DuelNetFunc
+
+void initDuelNet() {
+    onReply(rEnter);
+    onReply<ArenaChallengeReply>(rDuel, resultUnread(rDuel));
+    onReply<ArenaBuyChallengesReply>(rBuyDuelCount, resultUnread(rBuyDuelCount));
+    onReply(rGetBuyDuelCount);
+    onReply<ArenaRefreshReply>(rRefresh, resultUnread(rRefresh));
+    onReply<ArenaClearCooldownReply>(rDelRefreshTime, resultUnread(rDelRefreshTime));
+    onReply<ArenaCompareReply>();
+    // Its `result` is the battle's outcome; it also comes after a played battle, and then opens nothing.
+    onReply<ArenaSkipBattleReply>(rGetBattleResult, {.refusal = Refusal::silent, .oneIsSuccess = true, .onRefused = rGetBattleResult});
+    onReply(rEnterShop);
+    onReply<ExchangeReply>(rShopExchange, {.refusal = Refusal::silent, .onRefused = rShopExchange});
+}
+
+void QZAddExchangeCount(int id) {
+    auto& counts = duelNet->exchangeCounts;
+    if (const auto found = counts.find(id); found != counts.end())
+        ++found->second;
+    else if (meskar_shop.shop.find(id))
+        counts[id] = 1;
+}
+
+int QZGetGoodsExchangeCount(int id) {
+    const auto& counts = duelNet->exchangeCounts;
+    const auto found = counts.find(id);
+    return found == counts.end() ? 0 : found->second;
+}
+
+bool QZGetGoodExchangeLimit(int id) {
+    const ExchangeGoodsRow* row = meskar_shop.shop.find(id);
+    return row && row->canExchange(QZGetGoodsExchangeCount(id));
+}
+
+void QZSetExchangeButtonState(NodeId button, int id) {
+    CQZButtonSetBYGPrompt(button, NSLocalizedString("你已超过可兑换次数，不可继续兑换", "兑换提示框"));
+    CQZSetSpriteGray(button, !QZGetGoodExchangeLimit(id));
+}
