@@ -27,7 +27,7 @@ constexpr int nameStyle = 12;
 constexpr Point priceStripAt{109, 35};
 constexpr Point priceAt{46, 16};
 constexpr int priceStyle = 18;
-constexpr Point exchangeAt{360, 57};
+constexpr Point exchangeAt{445, 57};
 
 struct ShopNodes {
     NodeId scene;

@@ -12,6 +12,7 @@
 #include "server/model/economy.h"
 #include "server/model/figures.h"
 #include "server/model/generated_players.h"
+#include "server/starting_save.h"
 
 // The arena: a day's list of generated opponents, one in each band of power and one more, fought for magatama; a
 // few challenges a day, more for diamonds; a refresh that adds to a cooldown, cleared for diamonds; and an exchange
@@ -29,6 +30,8 @@ constexpr int wantedPercents[] = {35, 60, 75, 88, 100, 120};
 constexpr int lowestShare = 4; ///< in tenths of the player's level
 constexpr int levelsAbove = 8;
 constexpr int candidatesPerLevel = 3;
+/// What a seasoned save has won in the arena before.
+constexpr int seasonedMagatama = 600;
 
 struct Rival {
     ProtArenaOpponent shown;
@@ -276,6 +279,11 @@ ExchangeReply exchangeRow(Context& context, const ExchangeRequest& request) {
     return {.result = 0, .count = context.player.amount(currencyType), .id = request.id};
 }
 
+void seasonArena(Context& context, StartingSave save) {
+    if (isSeasoned(save))
+        grant(context, currency(rewardsType::magatama, seasonedMagatama));
+}
+
 } // namespace
 
 void addArenaRules(Rules& rules) {
@@ -289,6 +297,7 @@ void addArenaRules(Rules& rules) {
     rules.on(tellTeams);
     rules.on(tellExchanges);
     rules.on(exchangeRow);
+    rules.onStartingSave(seasonArena);
     addBattleMode(rules, BattleModule::arena, {.prepare = meetRival, .conclude = notePlayedOutcome});
 }
 
