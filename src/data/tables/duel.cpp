@@ -6,7 +6,6 @@
 #include "data/tables/dropdb.h"
 
 #include <cmath>
-#include <limits>
 
 DEFINE_TABLE(DuelTable, meskar_duel);
 DEFINE_TABLE(DuelTable, meskar_heroRank);
@@ -23,8 +22,6 @@ const Row* bandOf(const Sheet<Row>& bands, int rank) {
 }
 
 int64_t powerPercent(int64_t opponentPower, int64_t ownPower) {
-    if (ownPower <= 0)
-        return std::numeric_limits<int64_t>::max();
     return truncateToInt64(std::floor(static_cast<double>(opponentPower) / static_cast<double>(ownPower) * 100));
 }
 
@@ -53,6 +50,9 @@ const RankRewardRow& DuelTable::rewardOf(int playerRank) const {
 }
 
 OpponentRating rateOpponent(int64_t opponentPower, int64_t ownPower) {
+    // The ratio means nothing then, and no band takes it.
+    if (ownPower <= 0)
+        return {};
     const int64_t percent = powerPercent(opponentPower, ownPower);
     for (const PowerRatioRow& row : meskar_duel.batRank)
         if (row.minBatPoor.value_or(0) <= percent && percent <= row.maxBatPoor.value_or(percent))

@@ -92,5 +92,5 @@ struct OpponentRating {
     int winReward = 0;
 };
 
-/// How the arena rates an opponent. A player without any power finds every opponent the hardest.
+/// How the arena rates an opponent: no stars and no reward for a player without any power.
 OpponentRating rateOpponent(int64_t opponentPower, int64_t ownPower);

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "arena/arena_model.h"
+#include "arena/arena_screens.h"
+#include "arena/duel_result.h"
+#include "core/scenes.h"
+#include "support/journey.h"
+#include "support/screen.h"
+#include "support/test_game.h"
+
+namespace {
+
+constexpr std::string_view openArena = "tap \"竞技场\"\nscreen 7006";
+
+TEST(Arena, AChallengeShowsOnlyWhatItsOwnBattlePaid) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, openArena);
+    // The reward of a battle played earlier, which opens nothing.
+    game.push(ArenaSkipBattleReply{.reward = 30, .result = 1});
+    EXPECT_EQ(DuelPublicNO->battleReward, 30);
+    EXPECT_EQ(QZGameGetNowSceneType(), QZSceneType::duelScene);
+    EXPECT_FALSE(isOnScreen("30个"));
+
+    DuelNetFunc::sDuel(DuelPublicNO->roleList.front().charId);
+    EXPECT_EQ(DuelPublicNO->battleReward, 0);
+}
+
+TEST(Arena, ACellChallengesTheOpponentThatItShows) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, openArena);
+    const int shown = DuelPublicNO->roleList.front().charId;
+    // A list stored later, without a redraw, changes nothing that the cells do.
+    DuelPublicNO->roleList.clear();
+    playJourney(game, "tap \"18\"\nsent 1402");
+    ASSERT_FALSE(game.sent<ArenaChallengeRequest>().empty());
+    EXPECT_EQ(game.sent<ArenaChallengeRequest>().back().challenge_role_id, shown);
+    ASSERT_TRUE(DuelPublicNO->battleCharInfo);
+    EXPECT_EQ(DuelPublicNO->battleCharInfo->charId, shown);
+}
+
+TEST(Arena, AMissingOfferCannotBeBought) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, openArena);
+    DuelSceneFunc::drawBuyBox({.canBuy_list = {{.times = 1, .price = 10}}, .maxCanBuy = 3});
+    game.settle();
+    EXPECT_FALSE(isGreyOnScreen("购买一次"));
+    EXPECT_TRUE(isGreyOnScreen("全部购买"));
+    playJourney(game, "tap \"关闭\"\nnot see \"全部购买\"");
+
+    DuelSceneFunc::drawBuyBox({.maxCanBuy = 3});
+    game.settle();
+    EXPECT_TRUE(isGreyOnScreen("购买一次"));
+    EXPECT_TRUE(isGreyOnScreen("全部购买"));
+    playJourney(game, "see \"购买0次\"\nsee \"需要0元宝\"");
+}
+
+TEST(Arena, AShopRowWithoutGoodsShowsOnlyItsPrice) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, openArena);
+    DuelPublicNO->shopList = {{.id = 101, .dropId = 0, .price = 45, .order = 1}};
+    DuelShopFunc::enter();
+    game.settle();
+    playJourney(game, "see \"兵符 45\"\nsee \"兑换\"");
+    EXPECT_FALSE(isOnScreen("*"));
+}
+
+TEST(Arena, APanelWithoutAnOpponentLeavesItsSideBlank) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, openArena);
+    DuelPublicNO->battleCharInfo.reset();
+    DuelResultFunc::enter1(true, BattleModule::arena);
+    game.settle();
+    playJourney(game, "see \"0个\"\nserver forget\ntap \"阵容对比\"\nwait 500\nnot sent 1406");
+
+    DuelResultFunc::enter1(true, BattleModule::campaign);
+    EXPECT_EQ(globalBatModuleResult, static_cast<int>(BattleModule::campaign));
+}
+
+TEST(Arena, ExchangeCountsFollowTheLatestListAndTheLimits) {
+    TestGame game(server::StartingSave::Veteran);
+    constexpr int unlimited = 101, once = 106, unknown = 99999;
+    game.push(ExchangeCountsReply{.exchangeInfo = {{.exchangeId = once, .times = 1}, {.exchangeId = unlimited, .times = 9}}});
+    EXPECT_FALSE(QZGetGoodExchangeLimit(once));
+    EXPECT_TRUE(QZGetGoodExchangeLimit(unlimited));
+    EXPECT_FALSE(QZGetGoodExchangeLimit(unknown));
+    QZAddExchangeCount(unknown);
+    EXPECT_EQ(QZGetGoodsExchangeCount(unknown), 0);
+    QZAddExchangeCount(unlimited);
+    EXPECT_EQ(QZGetGoodsExchangeCount(unlimited), 10);
+
+    game.push(ExchangeCountsReply{});
+    EXPECT_EQ(QZGetGoodsExchangeCount(unlimited), 0);
+    EXPECT_TRUE(QZGetGoodExchangeLimit(once));
+    QZAddExchangeCount(once);
+    EXPECT_EQ(QZGetGoodsExchangeCount(once), 1);
+}
+
+} // namespace
