@@ -137,10 +137,9 @@ void sCom(int charId) {
 }
 
 void sGetBattleResult(int charId) {
-    request<ArenaSkipBattleReply>(ArenaSkipBattleRequest{.challenge_role_id = charId},
-                                  [](const ArenaSkipBattleReply& reply) {
-                                      QZDrawBattleResultUI(reply.result == 1, BattleModule::arena);
-                                  });
+    request<ArenaSkipBattleReply>(
+        ArenaSkipBattleRequest{.challenge_role_id = charId},
+        [](const ArenaSkipBattleReply& reply) { QZDrawBattleResultUI(reply.result == 1, BattleModule::arena); });
 }
 
 void sEnterShop(int shopType) {
@@ -163,7 +162,8 @@ void initDuelNet() {
     onReply<ArenaClearCooldownReply>(rDelRefreshTime, resultUnread(rDelRefreshTime));
     onReply<ArenaCompareReply>();
     // Its `result` is the battle's outcome; it also comes after a played battle, and then opens nothing.
-    onReply<ArenaSkipBattleReply>(rGetBattleResult, {.refusal = Refusal::silent, .oneIsSuccess = true, .onRefused = rGetBattleResult});
+    onReply<ArenaSkipBattleReply>(rGetBattleResult,
+                                  {.refusal = Refusal::silent, .oneIsSuccess = true, .onRefused = rGetBattleResult});
     onReply(rEnterShop);
     onReply<ExchangeReply>(rShopExchange, {.refusal = Refusal::silent, .onRefused = rShopExchange});
 }

@@ -8,8 +8,8 @@
 #include "arena/arena.h"
 #include "base/game_state.h"
 #include "core/signal.h"
-#include "ui/drops.h"
 #include "protocol/messages/arena.h"
+#include "ui/drops.h"
 
 // The arena's state: what its replies said, kept for the whole run. Leaving the arena or a reconnect keeps it; the next
 // state reply overwrites it.

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "core/localisation.h"
 #include "core/player.h"
 #include "data/tables/shop.h"
-#include "core/localisation.h"
 
 namespace {
 

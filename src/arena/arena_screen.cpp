@@ -147,8 +147,9 @@ void drawBottomBar(NodeId box) {
     const NodeId band = _uiCreateScale9SpriteP(box, public_pic::trans_black2, size,
                                                {.at = {CQZSpriteWidth(box) / 2, 0}, .anchor = Anchor::bottom});
     DuelSceneOBJ->Scale9Down = band;
-    DuelSceneOBJ->cooldownText = _uiCreateQZLabelTTF(band, DuelString::cooldown(), cooldownTextStyle,
-                                                     {.at = {cooldownTextX, bottomBarHeight / 2}, .anchor = Anchor::left});
+    DuelSceneOBJ->cooldownText =
+        _uiCreateQZLabelTTF(band, DuelString::cooldown(), cooldownTextStyle,
+                            {.at = {cooldownTextX, bottomBarHeight / 2}, .anchor = Anchor::left});
     drawCooldown();
     _creatUi_Button(band, button_pic::bg, "newRes/nb/word/shuaxing.png", refreshOrAsk,
                     {.at = {refreshX, bottomBarHeight / 2}});
@@ -167,10 +168,12 @@ void challenge(const DuelOpponent& opponent) {
             DuelNetFunc::sDuel(charId);
             return;
         }
-        QZMsgBoxCreateWithStringExtra(DuelString::askToBuy(), {.kind = BoxKind::OkCancel, .handler = onOk([] {
-                                                                    if (DuelPublicNO->buyInfo)
-                                                                        DuelSceneFunc::drawBuyBox(*DuelPublicNO->buyInfo);
-                                                                })});
+        QZMsgBoxCreateWithStringExtra(DuelString::askToBuy(),
+                                      {.kind = BoxKind::OkCancel, .handler = onOk([] {
+                                                                      if (DuelPublicNO->buyInfo)
+                                                                          DuelSceneFunc::drawBuyBox(
+                                                                              *DuelPublicNO->buyInfo);
+                                                                  })});
     });
 }
 
@@ -182,8 +185,10 @@ void drawRating(NodeId cell, int star) {
 }
 
 void drawReward(NodeId cell, int reward) {
-    const NodeId strip = _uiCreatePicture(cell, "newRes/np/black_bg.png", {.at = rewardStripAt, .anchor = Anchor::left});
-    QZDrawLabelColors(strip, {{DuelString::winReward() + " ", rewardTextStyle}, {std::to_string(reward), rewardFigureStyle}},
+    const NodeId strip =
+        _uiCreatePicture(cell, "newRes/np/black_bg.png", {.at = rewardStripAt, .anchor = Anchor::left});
+    QZDrawLabelColors(strip,
+                      {{DuelString::winReward() + " ", rewardTextStyle}, {std::to_string(reward), rewardFigureStyle}},
                       {.at = {rewardTextAt.x, rewardTextAt.y}, .anchor = Anchor::left});
     _uiCreatePicture(strip, public_pic::magatama, {.at = {CQZSpriteWidth(strip) - 30, rewardTextAt.y}});
 }
@@ -240,13 +245,12 @@ void drawOffer(NodeId popup, size_t index, const ProtChallengeOffer& offer, int 
     const bool isFirst = index == 0;
     const bool enabled = isFirst ? maxCanBuy >= offer.times && offer.times > 0 : offer.price > 0 && offer.times > 0;
     const int buyType = isFirst ? 1 : 2;
-    const NodeId button = _creatUi_Button(
-        panel, button_pic::bg, isFirst ? button_pic::buy_one : button_pic::buy_all,
-        [buyType] {
-            DuelNetFunc::sBuyDuelCount(buyType);
-            QZRenderDeleteSpriteOnId(DuelSceneOBJ->msgbox);
-        },
-        {.at = {middle, offerButtonY}});
+    const NodeId button = _creatUi_Button(panel, button_pic::bg, isFirst ? button_pic::buy_one : button_pic::buy_all,
+                                          [buyType] {
+                                              DuelNetFunc::sBuyDuelCount(buyType);
+                                              QZRenderDeleteSpriteOnId(DuelSceneOBJ->msgbox);
+                                          },
+                                          {.at = {middle, offerButtonY}});
     if (!enabled)
         QZSetButtonGray(button, true);
 }
@@ -256,19 +260,19 @@ void drawOffer(NodeId popup, size_t index, const ProtChallengeOffer& offer, int 
 namespace DuelSceneFunc {
 
 NodeId drawBox(NodeId scene, int ntype) {
-    const Frame frame = QZGuildPublicFunc::drawBox(
-               scene, {.tabs = {"newRes/nb/label/biwu.png", button_pic::exc_maga},
-                       .current = ntype,
-                       .onTab =
-                           [ntype](int tab) {
-                               if (tab == ntype)
-                                   return;
-                               if (tab == arenaTab)
-                                   DuelNetFunc::sEnter();
-                               else
-                                   DuelNetFunc::sEnterShop(1);
-                           },
-                       .onBack = [] { QZgameOpenOneFunction(QZgameFunctionType::openMenu); }});
+    const Frame frame =
+        QZGuildPublicFunc::drawBox(scene, {.tabs = {"newRes/nb/label/biwu.png", button_pic::exc_maga},
+                                           .current = ntype,
+                                           .onTab =
+                                               [ntype](int tab) {
+                                                   if (tab == ntype)
+                                                       return;
+                                                   if (tab == arenaTab)
+                                                       DuelNetFunc::sEnter();
+                                                   else
+                                                       DuelNetFunc::sEnterShop(1);
+                                               },
+                                           .onBack = [] { QZgameOpenOneFunction(QZgameFunctionType::openMenu); }});
     if (ntype == arenaTab && frame.tabs.size() > 1)
         QZGuideRegTargetWithObjId(frame.tabs[shopTab - 1], GuideTargetId::magatamaTab);
     return frame.box;
@@ -298,10 +302,11 @@ void drawBuyBox(const ArenaPricesReply& reply) {
     for (size_t index = 0; index < std::size(offerXs); ++index)
         drawOffer(popup, index, index < reply.canBuy_list.size() ? reply.canBuy_list[index] : ProtChallengeOffer{0, 0},
                   reply.maxCanBuy);
-    QZDrawLabelColors(popup, {{DuelString::buysLeft(), wordStyle}, {std::to_string(std::max(0, reply.maxCanBuy)), plentyStyle}},
-                      {.at = buysLeftAt});
-    _creatUi_Button(popup, button_pic::red_bg, button_pic::close, [] { QZRenderDeleteSpriteOnId(DuelSceneOBJ->msgbox); },
-                    {.at = {buyCloseX, buyCloseY}});
+    QZDrawLabelColors(
+        popup, {{DuelString::buysLeft(), wordStyle}, {std::to_string(std::max(0, reply.maxCanBuy)), plentyStyle}},
+        {.at = buysLeftAt});
+    _creatUi_Button(popup, button_pic::red_bg, button_pic::close,
+                    [] { QZRenderDeleteSpriteOnId(DuelSceneOBJ->msgbox); }, {.at = {buyCloseX, buyCloseY}});
 }
 
 } // namespace DuelSceneFunc

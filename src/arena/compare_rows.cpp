@@ -40,15 +40,16 @@ CardLine get_my_card_info(int dynamicId, int templateId, int level) {
 }
 
 void create_compare_team_player(NodeId parent, double left, double top, const CardLine& card) {
-    const NodeId head = QZCreateCardHead(parent, card.id, {.at = Point{left, top} + headOffset, .anchor = Anchor::topLeft});
-    (void)head;
+    QZCreateCardHead(parent, card.id, {.at = Point{left, top} + headOffset, .anchor = Anchor::topLeft});
     const LabelStyle white = QZGetWhiteFont(figureStyle);
     _uiCreatePicture(parent, public_pic::heart_icon, {.at = {left + iconX, top - lifeDrop}, .anchor = Anchor::left});
-    _uiCreateQZLabelTTF(parent, std::to_string(card.hp), white, {.at = {left + figureX, top - lifeDrop}, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(parent, std::to_string(card.hp), white,
+                        {.at = {left + figureX, top - lifeDrop}, .anchor = Anchor::left});
     _uiCreatePicture(parent, public_pic::power_icon, {.at = {left + iconX, top - powerDrop}, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(parent, std::to_string(card.power), white,
                         {.at = {left + figureX, top - powerDrop}, .anchor = Anchor::left});
-    _uiCreateQZLabelTTF(parent, card.name, QZGetWhiteFont(nameStyle), {.at = {left, top - nameDrop}, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(parent, card.name, QZGetWhiteFont(nameStyle),
+                        {.at = {left, top - nameDrop}, .anchor = Anchor::left});
     const NodeId count = _uiCreateSpriteNum(parent, std::max(1, card.star), public_pic::star_num,
                                             {.at = {left + starCountRight, top - nameDrop}, .anchor = Anchor::right});
     CQZSpriteSetScale(count, starCountScale);

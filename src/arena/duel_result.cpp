@@ -94,9 +94,9 @@ void compare() {
 }
 
 ResultSides arenaSides() {
-    return {.opponent = DuelPublicNO->battleCharInfo,
-            .ownPower = DuelPublicNO->power,
-            .reopen = [](Callback reset) { DuelNetFunc::sEnter(std::move(reset)); }};
+    return {.opponent = DuelPublicNO->battleCharInfo, .ownPower = DuelPublicNO->power, .reopen = [](Callback reset) {
+                DuelNetFunc::sEnter(std::move(reset));
+            }};
 }
 
 void drawHeader(NodeId page, double x, std::string_view sidePicture, const std::string& name, int level,
@@ -107,10 +107,12 @@ void drawHeader(NodeId page, double x, std::string_view sidePicture, const std::
     _uiCreateQZLabelTTF(page, name, nameLook, {.at = {x + headerNameGap, headerTop}, .anchor = Anchor::left});
     const double levelY = headerTop - headerLineDrop;
     _uiCreatePicture(page, arena_pic::cmp_lv, {.at = {x, levelY}, .anchor = Anchor::left});
-    _uiCreateQZLabelTTF(page, std::to_string(level), figureLook, {.at = {x + headerFigureGap, levelY}, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(page, std::to_string(level), figureLook,
+                        {.at = {x + headerFigureGap, levelY}, .anchor = Anchor::left});
     const double powerY = levelY - headerLineDrop;
     _uiCreatePicture(page, arena_pic::cmp_power, {.at = {x, powerY}, .anchor = Anchor::left});
-    _uiCreateQZLabelTTF(page, std::to_string(power), figureLook, {.at = {x + headerFigureGap, powerY}, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(page, std::to_string(power), figureLook,
+                        {.at = {x + headerFigureGap, powerY}, .anchor = Anchor::left});
 }
 
 double rowTop(int row) {
@@ -155,7 +157,8 @@ void createPage(int order) {
     _uiCreatePicture(page, arena_pic::hr, {.at = {dividerX, rowTop(1) - rowPitch}});
     drawOwnTeam(page, order);
     drawEnemyTeam(page, order);
-    _creatUi_Button(page, button_pic::red_bg, button_pic::close, [] { QZRenderDeleteSpriteOnId(DuelFormationOBJ->scene); },
+    _creatUi_Button(page, button_pic::red_bg, button_pic::close,
+                    [] { QZRenderDeleteSpriteOnId(DuelFormationOBJ->scene); },
                     {.at = compareCloseAt, .anchor = Anchor::bottom});
     const double middle = pageViewSize.height / 2;
     if (order > 1)

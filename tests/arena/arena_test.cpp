@@ -79,7 +79,8 @@ TEST(Arena, APanelWithoutAnOpponentLeavesItsSideBlank) {
 TEST(Arena, ExchangeCountsFollowTheLatestListAndTheLimits) {
     TestGame game(server::StartingSave::Veteran);
     constexpr int unlimited = 101, once = 106, unknown = 99999;
-    game.push(ExchangeCountsReply{.exchangeInfo = {{.exchangeId = once, .times = 1}, {.exchangeId = unlimited, .times = 9}}});
+    game.push(
+        ExchangeCountsReply{.exchangeInfo = {{.exchangeId = once, .times = 1}, {.exchangeId = unlimited, .times = 9}}});
     EXPECT_FALSE(QZGetGoodExchangeLimit(once));
     EXPECT_TRUE(QZGetGoodExchangeLimit(unlimited));
     EXPECT_FALSE(QZGetGoodExchangeLimit(unknown));

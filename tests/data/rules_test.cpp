@@ -158,9 +158,16 @@ TEST_F(TableRules, OpponentsAreRatedByAnyPowerRatio) {
         int64_t opponent, own;
         int star, winReward;
     };
-    for (const Case& c :
-         {Case{49, 100, 1, 18}, {50, 100, 2, 20}, {95, 100, 5, 30}, {2'000'000'000, 1, 5, 30}, {99, 200, 1, 18},
-          {189, 200, 4, 26}, {190, 200, 5, 30}, {600, 200, 5, 30}, {1, 0, 0, 0}, {500, -3, 0, 0}}) {
+    for (const Case& c : {Case{49, 100, 1, 18},
+                          {50, 100, 2, 20},
+                          {95, 100, 5, 30},
+                          {2'000'000'000, 1, 5, 30},
+                          {99, 200, 1, 18},
+                          {189, 200, 4, 26},
+                          {190, 200, 5, 30},
+                          {600, 200, 5, 30},
+                          {1, 0, 0, 0},
+                          {500, -3, 0, 0}}) {
         const OpponentRating rating = rateOpponent(c.opponent, c.own);
         EXPECT_EQ(rating.star, c.star) << c.opponent << " against " << c.own;
         EXPECT_EQ(rating.winReward, c.winReward);

@@ -24,9 +24,7 @@ protected:
         edit([&](Context& context) { context.player.profile().wallet[type] = value; });
     }
 
-    int refusalOf(MessageView request) {
-        return ask(request).get<ErrorCodePush>().result;
-    }
+    int refusalOf(MessageView request) { return ask(request).get<ErrorCodePush>().result; }
 };
 
 TEST_F(ArenaRules, ListsOpponentsInEveryBandWithThreeTeams) {
@@ -54,7 +52,8 @@ TEST_F(ArenaRules, AWinPaysItsBandAndMarksTheOpponentBeaten) {
     const ArenaStateReply arena = ask(ArenaStateRequest{}).get<ArenaStateReply>();
     const ProtArenaOpponent weakest = arena.challenge_list.front();
     const int reward = rateOpponent(weakest.fighting, arena.fighting).winReward;
-    EXPECT_EQ(refusalOf(ArenaSkipBattleRequest{.challenge_role_id = weakest.charId}), errcode::NewArena_DuelListNotExist);
+    EXPECT_EQ(refusalOf(ArenaSkipBattleRequest{.challenge_role_id = weakest.charId}),
+              errcode::NewArena_DuelListNotExist);
 
     EXPECT_EQ(ask(ArenaChallengeRequest{.challenge_role_id = weakest.charId}).get<ArenaChallengeReply>().result, 0);
     const Answer fought = ask(BattleStartRequest{.targetId = weakest.charId, .moduleId = 2});

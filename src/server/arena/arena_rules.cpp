@@ -224,7 +224,8 @@ ArenaClearCooldownReply clearCooldown(Context& context, const ArenaClearCooldown
 }
 
 std::vector<ArenaCompareReply> tellTeams(Context& context, const ArenaCompareRequest& request) {
-    const Player& other = required(context.findPlayer(request.challenge_role_id), errcode::NewArena_QueryPlayerNotExist);
+    const Player& other =
+        required(context.findPlayer(request.challenge_role_id), errcode::NewArena_QueryPlayerNotExist);
     std::vector<ProtArenaCard> cards;
     for (int order = 1; order <= teamCount; ++order) {
         for (const TeamMember& member : other.team(order).members) {
