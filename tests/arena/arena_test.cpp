@@ -51,7 +51,7 @@ TEST(Arena, AMissingOfferCannotBeBought) {
     game.settle();
     EXPECT_TRUE(isGreyOnScreen("购买一次"));
     EXPECT_TRUE(isGreyOnScreen("全部购买"));
-    playJourney(game, "see \"购买0次\"\nsee \"需要0元宝\"");
+    playJourney(game, "tap \"关闭\"\nnot see \"全部购买\"");
 }
 
 TEST(Arena, AShopRowWithoutGoodsShowsOnlyItsPrice) {
