@@ -10,7 +10,6 @@
 #include "core/localisation.h"
 #include "core/not_built_yet.h"
 #include "data/tables/shop.h"
-#include "ui/errors.h"
 #include "ui/requests.h"
 #include "ui/toolkit.h"
 
@@ -29,12 +28,6 @@ struct DuelNet {
 };
 
 GameState<DuelNet> duelNet;
-
-/// Rules for a reply whose `result` the arena does not read: it is applied whatever it says.
-template <class Reply>
-ReplyRules<Reply> resultUnread(void (*handler)(const Reply&)) {
-    return {.refusal = Refusal::silent, .onRefused = handler};
-}
 
 void rEnter(const ArenaStateReply& reply) {
     DuelState& state = *DuelPublicNO;
@@ -92,7 +85,7 @@ void rShopExchange(const ExchangeReply& reply) {
         QZAddExchangeCount(reply.id);
         DuelShopFunc::exchangeOver(reply);
     } else if (DuelShopFunc::isOpen()) {
-        showErrorText(reply.result);
+        showRefusal(reply.result, Refusal::box);
     }
 }
 
@@ -155,17 +148,16 @@ void sShopExchange(int id) {
 
 void initDuelNet() {
     onReply(rEnter);
-    onReply<ArenaChallengeReply>(rDuel, resultUnread(rDuel));
-    onReply<ArenaBuyChallengesReply>(rBuyDuelCount, resultUnread(rBuyDuelCount));
+    onReply(rDuel, {.resultIsOutcome = true});
+    onReply(rBuyDuelCount, {.resultIsOutcome = true});
     onReply(rGetBuyDuelCount);
-    onReply<ArenaRefreshReply>(rRefresh, resultUnread(rRefresh));
-    onReply<ArenaClearCooldownReply>(rDelRefreshTime, resultUnread(rDelRefreshTime));
+    onReply(rRefresh, {.resultIsOutcome = true});
+    onReply(rDelRefreshTime, {.resultIsOutcome = true});
     onReply<ArenaCompareReply>();
-    // Its `result` is the battle's outcome; it also comes after a played battle, and then opens nothing.
-    onReply<ArenaSkipBattleReply>(rGetBattleResult,
-                                  {.refusal = Refusal::silent, .oneIsSuccess = true, .onRefused = rGetBattleResult});
+    // Its `result` is the battle's outcome. It also follows a played battle, as a push that opens nothing.
+    onReply(rGetBattleResult, {.unlocks = false, .resultIsOutcome = true});
     onReply(rEnterShop);
-    onReply<ExchangeReply>(rShopExchange, {.refusal = Refusal::silent, .onRefused = rShopExchange});
+    onReply(rShopExchange, {.resultIsOutcome = true});
 }
 
 void QZAddExchangeCount(int id) {

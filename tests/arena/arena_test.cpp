@@ -4,6 +4,7 @@
 #include "arena/arena_screens.h"
 #include "arena/duel_result.h"
 #include "core/scenes.h"
+#include "data/errcode.h"
 #include "support/journey.h"
 #include "support/screen.h"
 #include "support/test_game.h"
@@ -62,6 +63,16 @@ TEST(Arena, AShopRowWithoutGoodsShowsOnlyItsPrice) {
     game.settle();
     playJourney(game, "see \"兵符 45\"\nsee \"兑换\"");
     EXPECT_FALSE(isOnScreen("*"));
+}
+
+TEST(Arena, ARefusedExchangeSpeaksOnlyInTheOpenShop) {
+    TestGame game(server::StartingSave::Veteran);
+    game.push(ExchangeReply{.result = errcode::Arena_NotEnoughMoney, .count = 5, .id = 101});
+    EXPECT_FALSE(isOnScreen("货币不足"));
+    playJourney(game, std::string(openArena) + "\ntap \"兵符兑换\"\nscreen 7007\nsee \"600\"");
+    game.push(ExchangeReply{.result = errcode::Arena_NotEnoughMoney, .count = 5, .id = 101});
+    playJourney(game, "see \"货币不足\"\ntap \"确定\"\nsee \"600\"");
+    EXPECT_EQ(QZGetGoodsExchangeCount(101), 0);
 }
 
 TEST(Arena, APanelWithoutAnOpponentLeavesItsSideBlank) {
