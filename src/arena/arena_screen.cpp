@@ -4,6 +4,7 @@
 #include "arena/arena_rules.h"
 #include "arena/arena_screens.h"
 #include "core/features.h"
+#include "core/not_built_yet.h"
 #include "core/player.h"
 #include "core/scenes.h"
 #include "model/tutorial/guide.h"
@@ -52,6 +53,7 @@ constexpr Point rewardStripAt{130, 44};
 constexpr Point rewardTextAt{12, 16};
 constexpr int rewardTextStyle = 3;
 constexpr int rewardFigureStyle = 13;
+constexpr double magatamaFromRight = 30;
 constexpr Point markAt{522, 82};
 
 constexpr double buyBoxHeight = 350;
@@ -189,8 +191,10 @@ void drawReward(NodeId cell, int reward) {
         _uiCreatePicture(cell, "newRes/np/black_bg.png", {.at = rewardStripAt, .anchor = Anchor::left});
     QZDrawLabelColors(strip,
                       {{DuelString::winReward() + " ", rewardTextStyle}, {std::to_string(reward), rewardFigureStyle}},
-                      {.at = {rewardTextAt.x, rewardTextAt.y}, .anchor = Anchor::left});
-    _uiCreatePicture(strip, public_pic::magatama, {.at = {CQZSpriteWidth(strip) - 30, rewardTextAt.y}});
+                      {.at = rewardTextAt, .anchor = Anchor::left});
+    _uiCreatePicture(strip, public_pic::magatama, {.at = {CQZSpriteWidth(strip) - magatamaFromRight, rewardTextAt.y}});
+    // QZDoubleActivityDrawFlag, of the kind Magatama
+    notBuiltYet("activities", Announce::never);
 }
 
 NodeId createCell(const DuelOpponent& opponent) {
