@@ -161,12 +161,11 @@ void createPage(int order) {
                     [] { QZRenderDeleteSpriteOnId(DuelFormationOBJ->scene); },
                     {.at = compareCloseAt, .anchor = Anchor::bottom});
     const double middle = pageViewSize.height / 2;
+    // The shared arrow points right: the one that leads back is the mirrored one.
     if (order > 1)
-        _uiCreatePicture(page, public_pic::green_arrow, {.at = {arrowMargin, middle}});
-    if (order < pageCount) {
-        const NodeId arrow = _uiCreatePicture(page, public_pic::green_arrow, {.at = {pageWidth - arrowMargin, middle}});
-        CQZSpriteFlipX(arrow, true);
-    }
+        CQZSpriteFlipX(_uiCreatePicture(page, public_pic::green_arrow, {.at = {arrowMargin, middle}}), true);
+    if (order < pageCount)
+        _uiCreatePicture(page, public_pic::green_arrow, {.at = {pageWidth - arrowMargin, middle}});
 }
 
 } // namespace
