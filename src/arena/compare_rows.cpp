@@ -1,5 +1,6 @@
 #include "arena/compare_rows.h"
 
+#include "base/numbers.h"
 #include "data/card_formulas.h"
 #include "data/conf_getters.h"
 #include "model/cards/card_store.h"
@@ -28,8 +29,8 @@ CardLine get_card_info(int templateId, int level) {
     return {.id = templateId,
             .name = QZGetResConfArticleName(templateId),
             .star = QZGetCardDataStar(templateId),
-            .hp = static_cast<int64_t>(QZGetCardDataHp(templateId, level)),
-            .power = static_cast<int64_t>(QZGetCardDataAt(templateId, level))};
+            .hp = truncateToInt64(QZGetCardDataHp(templateId, level)),
+            .power = truncateToInt64(QZGetCardDataAt(templateId, level))};
 }
 
 CardLine get_my_card_info(int dynamicId, int templateId, int level) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 
+#include "base/numbers.h"
 #include "data/tables/duel.h"
 #include "data/tables/shop.h"
 #include "data/tables/vip.h"
@@ -274,7 +275,7 @@ ExchangeReply exchangeRow(Context& context, const ExchangeRequest& request) {
     const int currencyType = row ? row->price.type : rewardsType::magatama;
     if (const int code = exchangeRefusal(context, row, exchanges))
         return {.result = code, .count = context.player.amount(currencyType), .id = request.id};
-    charge(context, currency(currencyType, static_cast<int>(row->priceAfter(exchanges))));
+    charge(context, currency(currencyType, clampToInt(row->priceAfter(exchanges))));
     grantDrop(context, row->dropId);
     ++context.player.section<ArenaSave>().exchanges[request.id];
     return {.result = 0, .count = context.player.amount(currencyType), .id = request.id};
