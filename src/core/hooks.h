@@ -46,7 +46,7 @@ struct CoreHooks {
     std::function<std::optional<std::string>(int charId)> QZCharGetCharName;
 
     // Shop and invasion
-    Slot<bool()> QZGetLotteryState{"shop", "QZGetLotteryState"};
+    Slot<bool()> QZGetLotteryState{"recharge", "QZGetLotteryState"};
     Slot<bool()> QZBattleIsMeetBoss{"invasion", "QZBattleIsMeetBoss"};
 };
 

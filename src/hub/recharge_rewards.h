@@ -4,6 +4,7 @@
 
 #include "base/game_state.h"
 #include "core/signal.h"
+#include "hub/hub.h"
 
 // The one-time rewards of the recharge tiers.
 
@@ -24,9 +25,6 @@ void initRechargeRewards();
 
 /// Forgets the tiers, but not the total.
 void clearRechargeRewards();
-
-/// The diamonds that the player has recharged in all.
-int QZGetRechargeCount();
 
 /// The claimable tiers and those not yet reached, by rising target.
 const std::vector<RechargeReward>& rechargeRewards();

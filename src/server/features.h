@@ -40,6 +40,8 @@ void addTaskRules(Rules& rules);
 
 void addArenaRules(Rules& rules);
 
+void addShopRules(Rules& rules);
+
 /// Every feature's rules, in the order of the game's features. Made by the build from src/features.txt.
 void addFeatureRules(Rules& rules);
 

@@ -31,6 +31,8 @@ struct ToolkitHooks {
     /// Offers more places in the card bag.
     Slot<void()> buyBagPlaces{"shop", "buyBagPlaces", Announce::toPlayer};
     Slot<void()> QZShopSendBuyVP{"shop", "QZShopSendBuyVP", Announce::toPlayer};
+    /// Marks goods that the server announces as new.
+    Slot<void(int goodsId)> QZShopNoticeNewFlag{"shop", "QZShopNoticeNewFlag"};
 
     // Friends, hero ladder and guild
     /// Sends a gift code, and calls back when the server accepts it.

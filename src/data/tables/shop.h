@@ -45,8 +45,10 @@ struct DrawPoolRow : SheetRow {
     std::vector<WeightedDrop> weight;
     std::vector<int> cycle; ///< goods of the showcase
     int isMail = 0;
+    int packDrop = 0; ///< what a resource pack holds
     FIELDS(name, type, vipLv, cashLimit, openServiceDay, lvLimit, currency, priceChange, probChange, multiplying,
-           tenPrice, tenPack, timeLimit, bundle, undoubtedly, numLimit, drawType, freeTime, weight, cycle, isMail)
+           tenPrice, tenPack, timeLimit, bundle, undoubtedly, numLimit, drawType, freeTime, weight, cycle, isMail,
+           packDrop)
 
     ShopListKind listKind() const;
     /// The text for a player who lacks the VIP card; nothing when the player may draw.

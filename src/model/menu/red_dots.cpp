@@ -14,6 +14,7 @@
 #include "model/menu/menu_state.h"
 #include "protocol/messages/icon_push.h"
 #include "ui/badges.h"
+#include "ui/hooks.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ void takeBadge(int openId, Row& row, const ProtBadge& badge) {
         takeActivityBadge(row, badge);
         break;
     case openShop:
-        notBuiltYet("shop", Announce::never); // QZShopNoticeNewFlag(badge.tye)
+        toolkitHooks->QZShopNoticeNewFlag(badge.tye);
         break;
     case openGuild:
         notBuiltYet("guild", Announce::never); // GuildMemberFunc::flag(badge.value)

@@ -27,10 +27,11 @@ def rated(cards, ratings):
     return [card for card in cards if card.rating in ratings]
 
 
-def add_pool(tables, pool_id, name, desc, picture, bundle_name=None, **cells):
-    tables.add("meskar_shop.draw", pool_id, name=name, multiplying=[0], **cells)
+def add_pool(tables, pool_id, name, desc, picture, bundle_name=None, card=None, **cells):
+    tables.add("meskar_shop.draw", pool_id, name=name, **({"multiplying": [0]} | cells))
     tables.add("meskar_resconf.draw", pool_id, name=name, desc=desc, order=pool_id, pic=f"/pic/shop/draw_{picture}.png",
-               text=f"/pic/shop/text_draw_{picture}.png", bundleName=bundle_name, bundleQuality=bundle_name and 2)
+               text=f"/pic/shop/text_draw_{picture}.png", bundleName=bundle_name, bundleQuality=bundle_name and 2,
+               cardName=card and card.name, cardQuality=card and 4)
 
 
 def add_friend_pool(tables):
@@ -57,6 +58,43 @@ def add_faction_pools(tables):
                  cycle=[hero.template(best_stars[hero.rating]) for hero in heroes[:SHOWCASE_SIZES[number]]])
 
 
+# The other pools: id, name, text, picture, drawType, and their own cells.
+FIRST_PACK_DROP = 51561
+SPECIAL_POOLS = [
+    (5, "名将招募", "抽卡越多，名将越近", "hero", 3, dict(priceChange=[300], multiplying=[1, 2, 3, 4, 5], undoubtedly=[10])),
+    (6, "资源礼包", "升星石与经验丹，一次备齐", "pack", 4, dict(priceChange=[30], numLimit=50)),
+    (7, "精英招募", "抽卡越多，良将越近", "elite", 5, dict(priceChange=[200], multiplying=[1, 2, 3], undoubtedly=[8])),
+    (8, "月卡专属", "月卡尊享卡包，名将辈出", "vip", 2, dict(priceChange=[250], tenPrice=2200, vipLv=[0, 0, 1])),
+    (14, "每日免费", "每日免费招募一次，十连必得好礼", "daily", 6, dict(priceChange=[280], tenPrice=2500,
+                                                                 freeTime=86400)),
+    (15, "限购宝箱", "每日限购，越买越贵", "rising", 7, dict(priceChange=[20, 10], numLimit=5)),
+    (16, "限时卡包", "七日限时，名将概率提升", "limited", 2, dict(priceChange=[260], tenPrice=2400,
+                                                              timeLimit=[0, 10080])),
+]
+
+
+def add_special_pools(tables):
+    """A pool of every other kind: guarantees, packs, a free daily draw, a VIP-gated and a timed pool."""
+    heroes = sorted(roster.heroes, key=lambda hero: -roster.RATINGS[hero.rating])
+    best, good = heroes[0], next(hero for hero in heroes if hero.rating == "A")
+    weights = [[50115, 250], [50114, 1000], [50113, 3000], [50112, 2000], [50111, 3750]]
+    pack_drops = {
+        "pack": tables.drop(FIRST_PACK_DROP, "资源礼包", goods(ids.STAR_STONE, 2), goods(ids.PILL_10K),
+                            currency(SILVER, 20000)),
+        "rising": tables.drop(FIRST_PACK_DROP + 1, "限购宝箱", goods(ids.STAR_CRYSTAL), goods(ids.BOOK_300, 2)),
+    }
+    for pool_id, name, desc, picture, draw_type, cells in SPECIAL_POOLS:
+        cells = dict(cells)
+        if draw_type in (4, 7):
+            cells["packDrop"] = pack_drops[picture]
+        else:
+            cells.update(weight=weights, tenPack=[weights[0][0]], bundle=PACK_BUNDLE,
+                         cycle=[hero.template(7 if hero.rating == "S" else 5) for hero in heroes[:12]])
+        guaranteed = {3: best, 5: good}.get(draw_type)
+        add_pool(tables, pool_id, name, desc, picture, "升星石" if draw_type in (2, 6) else None, guaranteed,
+                 currency=2, drawType=draw_type, lvLimit=999, **cells)
+
+
 def add_furnace_goods(tables):
     """In the order of meskar_shopmystery.shop: 24 kinds of fragment, dearest first, supplies, and universal fragments."""
     heroes = sorted(roster.famous, key=lambda hero: -roster.RATINGS[hero.rating])[:24]
@@ -78,5 +116,6 @@ def add_points_goods(tables):
 def generate(tables):
     add_friend_pool(tables)
     add_faction_pools(tables)
+    add_special_pools(tables)
     add_furnace_goods(tables)
     add_points_goods(tables)

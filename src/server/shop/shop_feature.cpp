@@ -1,0 +1,9 @@
+#include "server/features.h"
+
+namespace server {
+
+void shopRules(Rules& rules) {
+    addShopRules(rules);
+}
+
+} // namespace server
