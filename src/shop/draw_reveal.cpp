@@ -41,6 +41,7 @@ constexpr Point continueAt{320, 150};
 constexpr Point shareAt{320, 300};
 constexpr Point nameAt{97, -20};
 constexpr int nameStyle = 4;
+constexpr int catcherZ = 2;
 constexpr int sevenStars = 7;
 constexpr int cardShareKind = 4;
 /// Frames after which every dealt card has reached its place.
@@ -103,7 +104,8 @@ void QZShowShopDrawCardOneCardover() {
         return;
     CQZEnbaleTouchsChildren(shown.root, true);
     const NodeId catcher = QZStandbyCreate();
-    CQZAddSpriteToSprite(shown.root, catcher, -1);
+    // Above the dimming mask, which swallows touches, and below the cards.
+    CQZAddSpriteToSprite(shown.root, catcher, catcherZ);
     QZStandbySetSelector(catcher, [root = shown.root] { QZRenderDeleteSpriteOnId(root); });
     QZStandbySetActionNode(
         catcher, _uiCreatePicture(shown.root, continuePicture, {.at = continueAt, .anchor = Anchor::bottom, .z = 5}));
