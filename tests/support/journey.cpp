@@ -370,6 +370,7 @@ private:
         static const SaveEdit edits[] = {
             {"level", setPlayerLevel, 1, highestPlayerLevel},
             {"diamonds", setDiamonds, 0, [] { return std::numeric_limits<int>::max(); }},
+            {"friendship", setFriendPoints, 0, [] { return std::numeric_limits<int>::max(); }},
             {"vip", setVipBits, 0, [] { return VipCardBit::every; }},
             {"guild", setGuild, -1, [] { return std::numeric_limits<int>::max(); }},
         };

@@ -18,12 +18,24 @@ void setPlayerLevel(server::Context& context, int level) {
         server::grant(context, server::playerExp(meskar_playerlv.playerlv.at(profile.level).exp - profile.exp));
 }
 
-void setDiamonds(server::Context& context, int amount) {
-    const int change = amount - context.player.amount(rewardsType::diamond);
+namespace {
+
+void setCurrency(server::Context& context, int type, int amount) {
+    const int change = amount - context.player.amount(type);
     if (change > 0)
-        server::grant(context, server::diamonds(change));
+        server::grant(context, server::currency(type, change));
     else if (change < 0)
-        server::charge(context, server::diamonds(-change));
+        server::charge(context, server::currency(type, -change));
+}
+
+} // namespace
+
+void setDiamonds(server::Context& context, int amount) {
+    setCurrency(context, rewardsType::diamond, amount);
+}
+
+void setFriendPoints(server::Context& context, int amount) {
+    setCurrency(context, rewardsType::friendShip, amount);
 }
 
 void setVipBits(server::Context& context, int bits) {

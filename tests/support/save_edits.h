@@ -14,6 +14,8 @@ int highestPlayerLevel();
 void setPlayerLevel(server::Context& context, int level);
 /// Gives or takes diamonds until the character has this many.
 void setDiamonds(server::Context& context, int amount);
+/// Gives or takes friend points until the character has this many.
+void setFriendPoints(server::Context& context, int amount);
 /// Makes the VIP bit set this one: the card of each bit is bought now, and every other card lapses.
 void setVipBits(server::Context& context, int bits);
 /// Makes the character a member of a guild; -1 for none.
