@@ -94,8 +94,7 @@ void drawBonusLine() {
     const NamedQuality bonus = shopPresent(goodsId());
     if (bonus.name.empty())
         return;
-    centredLine(screen->box,
-                {{std::string(eachDrawGives), 3}, {bonus.name, 13, QZGetQualityColor(bonus.quality)}},
+    centredLine(screen->box, {{std::string(eachDrawGives), 3}, {bonus.name, 13, QZGetQualityColor(bonus.quality)}},
                 {screen->width / 2, bonusY});
 }
 
@@ -125,8 +124,8 @@ void drawFreeLabel() {
         CQZSpriteSetContentSize(holder, {CQZSpriteWidth(label), CQZSpriteHeight(label)});
         return;
     }
-    const NodeId timer = _uiCreateTimerLabelTTF(holder, left, 13,
-                                                {.anchor = Anchor::bottomLeft, .onTime = [] { drawFreeLabel(); }});
+    const NodeId timer =
+        _uiCreateTimerLabelTTF(holder, left, 13, {.anchor = Anchor::bottomLeft, .onTime = [] { drawFreeLabel(); }});
     const NodeId after =
         _uiCreateQZLabelTTF(holder, untilFree, 3, {.at = {CQZSpriteWidth(timer), 0}, .anchor = Anchor::bottomLeft});
     CQZSpriteSetContentSize(holder, {CQZSpriteWidth(timer) + CQZSpriteWidth(after), CQZSpriteHeight(after)});
@@ -142,8 +141,7 @@ void draw(int drawType) {
 }
 
 NodeId drawButton(std::string_view background, std::string_view word, int drawType, double x) {
-    return _creatUi_Button(screen->box, background, word, [drawType] { draw(drawType); },
-                           {.at = {x, buttonsY}});
+    return _creatUi_Button(screen->box, background, word, [drawType] { draw(drawType); }, {.at = {x, buttonsY}});
 }
 
 /// Card packs with ten draws: kinds 3 and 8.
@@ -198,9 +196,10 @@ void drawLayoutB() {
     drawBonusLine();
     drawPriceLine(294);
     screen->button1 = drawButton(onceButton, onceWord, 1, screen->width / 2);
-    centredLine(screen->box,
-                {{std::to_string(shopMustDropDraws(id)), 13}, {std::string(withinDraws), 3}, {card.name, 3, cardColour}},
-                {screen->width / 2, guaranteeY});
+    centredLine(
+        screen->box,
+        {{std::to_string(shopMustDropDraws(id)), 13}, {std::string(withinDraws), 3}, {card.name, 3, cardColour}},
+        {screen->width / 2, guaranteeY});
     if (selection().type == GoodsKind::guarantee)
         centredLine(desc, {{std::string(threeStarsOrMore), 7}}, {descX, 332});
     _uiCreateQZLabelTTFWithRect(desc, oddsRise, 7, {oddsTextWidth, 0},
@@ -210,9 +209,8 @@ void drawLayoutB() {
 }
 
 void drawCommon(NodeId root) {
-    screen->box = QZGuildPublicFunc::drawBox(root, {.tabs = {std::string(shopTab)},
-                                                    .onBack = [] { shopBack(); },
-                                                    .picture = boxPicture})
+    screen->box = QZGuildPublicFunc::drawBox(
+                      root, {.tabs = {std::string(shopTab)}, .onBack = [] { shopBack(); }, .picture = boxPicture})
                       .box;
     screen->width = CQZSpriteWidth(screen->box);
     const NodeId title =
@@ -231,11 +229,11 @@ void drawShowcase() {
 
 NodeId showcaseCard(int templateId) {
     const auto onTap = [templateId] { toolkitHooks->showGoodsDetail(templateId, bareTemplate); };
-    const NodeId card =
-        QZGetDropItemType(templateId) == DropItemType::Card
-            ? QZCharCardCreate({}, templateId, {.at = showcaseCardAt, .onTap = onTap})
-            : QZItemCardCreate({}, templateId, {.at = showcaseCardAt, .z = 1, .onTap = onTap});
-    _uiCreateQZLabelTTF(card, QZGetResConfArticleName(templateId), LabelStyle(3).inColour(QZGetNameColorOnQuality(templateId)),
+    const NodeId card = QZGetDropItemType(templateId) == DropItemType::Card
+                            ? QZCharCardCreate({}, templateId, {.at = showcaseCardAt, .onTap = onTap})
+                            : QZItemCardCreate({}, templateId, {.at = showcaseCardAt, .z = 1, .onTap = onTap});
+    _uiCreateQZLabelTTF(card, QZGetResConfArticleName(templateId),
+                        LabelStyle(3).inColour(QZGetNameColorOnQuality(templateId)),
                         {.at = {CQZSpriteWidth(card) / 2, -10}, .anchor = Anchor::top, .tag = carouselCaptionTag});
     return card;
 }
@@ -290,9 +288,12 @@ void QZShopDrawCardRun(NodeId parent) {
 NodeId QZDrawCardBigImage(int cardId, NodeId parent, const BigImageOptions& options) {
     if (QZGetDropItemType(cardId) == DropItemType::Card)
         return QZCharCardCreate(parent, cardId,
-                                {.at = options.at, .anchor = options.anchor, .z = options.z, .scale = options.scale,
+                                {.at = options.at,
+                                 .anchor = options.anchor,
+                                 .z = options.z,
+                                 .scale = options.scale,
                                  .onTap = options.onTap});
-    return QZItemCardCreate(parent, cardId,
-                            {.at = options.at, .anchor = options.anchor, .z = options.z, .scale = options.scale,
-                             .onTap = options.onTap});
+    return QZItemCardCreate(
+        parent, cardId,
+        {.at = options.at, .anchor = options.anchor, .z = options.z, .scale = options.scale, .onTap = options.onTap});
 }

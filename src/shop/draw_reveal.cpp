@@ -48,8 +48,8 @@ constexpr int cardShareKind = 4;
 constexpr double dealFrames = 14;
 
 /// The sequence of each dealt card, in list order.
-constexpr std::string_view dealSequences[] = {"shopDrawCard5", "shopDrawCard4",  "shopDrawCard3",  "shopDrawCard7",
-                                              "shopDrawCard6", "shopDrawCard8",  "shopDrawCard10", "shopDrawCard12",
+constexpr std::string_view dealSequences[] = {"shopDrawCard5",  "shopDrawCard4", "shopDrawCard3",  "shopDrawCard7",
+                                              "shopDrawCard6",  "shopDrawCard8", "shopDrawCard10", "shopDrawCard12",
                                               "shopDrawCard11", "shopDrawCard9"};
 
 struct Shown {
@@ -80,9 +80,9 @@ void shareCard() {
     if (!reveal->shareCard)
         return;
     const int card = *reveal->shareCard;
-    const std::string phrase = formatText("%d星%s%s", QZGetCardDataStar(card),
-                                          NSLocalizedString(colourWord(QZGetCardDataQuality(card))),
-                                          QZGetResConfArticleName(card));
+    const std::string phrase =
+        formatText("%d星%s%s", QZGetCardDataStar(card), NSLocalizedString(colourWord(QZGetCardDataQuality(card))),
+                   QZGetResConfArticleName(card));
     const ShareRow* kind = meskar_share.share.find(cardShareKind);
     const std::string pattern = kind ? NSLocalizedString(kind->shareContent) : std::string();
     openExecutiveShare(cardShareKind, cardShareKind, formatText(pattern, QZGetCharName(), gameDisplayName(), phrase));
@@ -146,7 +146,8 @@ void buildStage() {
     shown.house = _uiCreatePicture(root, housePicture, {.at = houseAt, .anchor = Anchor::bottom, .scale = houseScale});
     QZAudioSoundPlaying(SoundId::reveal);
     const double middle = CQZSpriteWidth(shown.house) / 2;
-    shown.glow = _uiPlayMovie(shown.house, lightMovie, {.at = {middle, glowY}, .scale = glowScale, .blend = Blend::light});
+    shown.glow =
+        _uiPlayMovie(shown.house, lightMovie, {.at = {middle, glowY}, .scale = glowScale, .blend = Blend::light});
     CQZSpriteVisible(shown.glow, false);
     QZSpriteAnimation(shown.glow, "KelmuCardlignt1");
     shown.door = _uiCreatePicture(shown.house, closedDoor, {.at = {middle, doorY}, .anchor = Anchor::bottom});
@@ -175,8 +176,9 @@ void dealCards(const std::vector<DrawEntry>& entries) {
     // Only a single card and the tenth of ten end the reveal by their sequences; any other deal ends once all are out.
     const bool endsBySequence = shown.cards.size() == 1 || shown.cards.size() == std::size(dealSequences);
     if (!endsBySequence || shown.cards.size() != entries.size())
-        QZSpriteAnimation(shown.root, {Anim::call([] { QZShowShopDrawCardOneCardover(); })
-                                           .at(dealFrames * movieFrameTime(lightMovie))});
+        QZSpriteAnimation(shown.root, {Anim::call([] {
+                                           QZShowShopDrawCardOneCardover();
+                                       }).at(dealFrames * movieFrameTime(lightMovie))});
 }
 
 } // namespace

@@ -96,8 +96,7 @@ void drawFriendLines() {
     const int points = QZGetCharPointFriendPoint();
     screen->friendPointTTF = line({text(friendPointsOwned), figure(points)}, ownedY);
     screen->ableDrawCount =
-        line({text(canMake), figure(friendDrawsPossible(points, shopDrawPrice(friendDrawId))), text(draws)},
-             possibleY);
+        line({text(canMake), figure(friendDrawsPossible(points, shopDrawPrice(friendDrawId))), text(draws)}, possibleY);
 }
 
 void buy(int count) {

@@ -1,10 +1,10 @@
 #include "core/feature.h"
 #include "core/features.h"
 #include "shop/draw_reveal.h"
+#include "shop/sharing.h"
 #include "shop/shop_goods.h"
 #include "shop/shop_list_screen.h"
 #include "shop/shop_messages.h"
-#include "shop/sharing.h"
 #include "ui/hooks.h"
 
 namespace {

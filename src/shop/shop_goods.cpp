@@ -164,8 +164,8 @@ PackGate shopVipLimit(int id, int vipBits) {
         return {};
     const VipCardFlags& flags = *row->vipLv;
     const VipCards cards = QZPlayerGetCharVIPType(vipBits);
-    const bool allowed = (flags.hour == 1 && cards.hour) || (flags.week == 1 && cards.week) ||
-                         (flags.month == 1 && cards.month);
+    const bool allowed =
+        (flags.hour == 1 && cards.hour) || (flags.week == 1 && cards.week) || (flags.month == 1 && cards.month);
     GateWord word = GateWord::vip;
     if (flags.week == 1 && flags.month == 0)
         word = GateWord::weekCard;

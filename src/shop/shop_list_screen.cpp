@@ -61,13 +61,16 @@ void drawFreeLabel(size_t index) {
     const NodeId holder = cell.timeTTF = _uiCreateNode(cell.object, {.at = freeLabelAt, .anchor = Anchor::left});
     const int64_t left = cell.info.nextTime - CQZUtilGetServerTime();
     if (left <= 0) {
-        const NodeId label = _uiCreateQZLabelTTF(holder, ShopText::freeDrawNow, freeStyle, {.anchor = Anchor::bottomLeft});
+        const NodeId label =
+            _uiCreateQZLabelTTF(holder, ShopText::freeDrawNow, freeStyle, {.anchor = Anchor::bottomLeft});
         CQZSpriteSetContentSize(holder, {CQZSpriteWidth(label), CQZSpriteHeight(label)});
         return;
     }
-    const NodeId timer = cell.timeTTF1 = _uiCreateTimerLabelTTF(
-        holder, left, freeStyle,
-        {.anchor = Anchor::bottomLeft, .format = TimerFormat::Clock, .onTime = [](NodeId label) { onCountdownEnd(label); }});
+    const NodeId timer = cell.timeTTF1 =
+        _uiCreateTimerLabelTTF(holder, left, freeStyle,
+                               {.anchor = Anchor::bottomLeft, .format = TimerFormat::Clock, .onTime = [](NodeId label) {
+                                    onCountdownEnd(label);
+                                }});
     const NodeId after = _uiCreateQZLabelTTF(holder, ShopText::untilFreeDraw, freeStyle,
                                              {.at = {CQZSpriteWidth(timer), 0}, .anchor = Anchor::bottomLeft});
     CQZSpriteSetContentSize(holder, {CQZSpriteWidth(timer) + CQZSpriteWidth(after), CQZSpriteHeight(after)});
@@ -101,8 +104,9 @@ void drawList() {
         if (row.type == GoodsKind::freeCardPack)
             drawFreeLabel(screen->cellTab.size() - 1);
         if (row.id && shopState->newFlag.contains(*row.id))
-            QZCreateNoticeTips(button, NoticeFlag::New,
-                               {.at = {CQZSpriteWidth(button) + 20, CQZSpriteHeight(button) / 2}, .anchor = Anchor::right});
+            QZCreateNoticeTips(
+                button, NoticeFlag::New,
+                {.at = {CQZSpriteWidth(button) + 20, CQZSpriteHeight(button) / 2}, .anchor = Anchor::right});
     }
 }
 
@@ -126,9 +130,8 @@ void shop_main_func::enter() {
         return;
     CQZsetNodeDestructor(root, [](NodeId) { onLeave(); });
     *screen = {.scene = root};
-    screen->box = QZGuildPublicFunc::drawBox(root, {.tabs = {std::string(shopTab)},
-                                                    .onBack = [] { shopBack(); },
-                                                    .picture = boxPicture})
+    screen->box = QZGuildPublicFunc::drawBox(
+                      root, {.tabs = {std::string(shopTab)}, .onBack = [] { shopBack(); }, .picture = boxPicture})
                       .box;
     drawList();
     QZSceneCreateMoveAnimation(root);
@@ -136,10 +139,9 @@ void shop_main_func::enter() {
 
 void shop_main_func::buyPop(ShopPopup kind) {
     shopState->popType = kind;
-    const std::string text =
-        kind == ShopPopup::cardSlots
-            ? NSLocalizedString(ShopText::cardSlotsPrice)
-            : formatText(NSLocalizedString(ShopText::staminaPrice), shopVpCost(shopState->buyVpCount + 1));
+    const std::string text = kind == ShopPopup::cardSlots ? NSLocalizedString(ShopText::cardSlotsPrice)
+                                                          : formatText(NSLocalizedString(ShopText::staminaPrice),
+                                                                       shopVpCost(shopState->buyVpCount + 1));
     _uiConfirm(text, buyChosen);
 }
 

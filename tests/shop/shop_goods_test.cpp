@@ -4,8 +4,8 @@
 #include "data/tables/cells.h"
 #include "shop/draw_reveal.h"
 #include "shop/friend_pack_screen.h"
-#include "shop/shop_goods.h"
 #include "shop/sharing.h"
+#include "shop/shop_goods.h"
 
 namespace {
 
@@ -33,8 +33,8 @@ TEST_F(ShopGoods, ListsTheFixedRowsAndTheKnownGoodsInOrder) {
 
     const std::vector<ShopGoodsRow> list =
         shopGoodsList({{.giftId = risingPack, .drawTimes = 3}, {.giftId = noPool}, {.giftId = cardPack}});
-    EXPECT_EQ(kindsOf(list), (std::vector{GoodsKind::cardPack, GoodsKind::risingPricePack, GoodsKind::cardSlots,
-                                          GoodsKind::stamina}));
+    EXPECT_EQ(kindsOf(list),
+              (std::vector{GoodsKind::cardPack, GoodsKind::risingPricePack, GoodsKind::cardSlots, GoodsKind::stamina}));
     EXPECT_EQ(list[1].drawTimes, 3);
     EXPECT_EQ(list[1].drawLimitCount, 5);
 }
@@ -44,14 +44,22 @@ TEST_F(ShopGoods, PricesAndOddsHoldTheirLastValueAndAreZeroWithoutARow) {
         int value, expected;
     };
     const Case cases[] = {
-        {shopDrawPrice(cardPack), 280},          {shopDrawPrice(cardPack, 7), 280},
-        {shopDrawTenPrice(cardPack), 2500},      {shopDrawUpPrice(risingPack), 20},
-        {shopDrawUpPrice(risingPack, 3), 40},    {shopOddsDrop(guaranteePool, 2), 2},
-        {shopOddsDrop(guaranteePool, 9), 5},     {shopMustDropDraws(guaranteePool), 10},
-        {shopDrawPrice(noPool), 0},              {shopDrawUpPrice(noPool, 4), 0},
-        {shopOddsDrop(noPool), 0},               {shopDrawUpPrice(cardPack, 4), 280},
-        {shopVpCost(1), 50},                     {shopVpCost(400), 0},
-        {friendDrawsPossible(250, 100), 2},      {friendDrawsPossible(90, 100), 0},
+        {shopDrawPrice(cardPack), 280},
+        {shopDrawPrice(cardPack, 7), 280},
+        {shopDrawTenPrice(cardPack), 2500},
+        {shopDrawUpPrice(risingPack), 20},
+        {shopDrawUpPrice(risingPack, 3), 40},
+        {shopOddsDrop(guaranteePool, 2), 2},
+        {shopOddsDrop(guaranteePool, 9), 5},
+        {shopMustDropDraws(guaranteePool), 10},
+        {shopDrawPrice(noPool), 0},
+        {shopDrawUpPrice(noPool, 4), 0},
+        {shopOddsDrop(noPool), 0},
+        {shopDrawUpPrice(cardPack, 4), 280},
+        {shopVpCost(1), 50},
+        {shopVpCost(400), 0},
+        {friendDrawsPossible(250, 100), 2},
+        {friendDrawsPossible(90, 100), 0},
         {friendDrawsPossible(250, 0), 0},
     };
     for (size_t index = 0; index < std::size(cases); ++index)
@@ -75,9 +83,9 @@ TEST_F(ShopGoods, AMonthCardPackNamesTheMonthCardAndAdmitsItsHolder) {
 }
 
 TEST_F(ShopGoods, ADrawExpandsItsRecordsAndSharesTheFirstSevenStarCard) {
-    const std::vector<DrawEntry> entries =
-        expandDraw({{.itemId = 2001, .count = 2, .cardDynamicId = -1}, {.itemId = 10047, .count = 1, .cardDynamicId = 8},
-                    {.itemId = 10067, .count = 1, .cardDynamicId = 9}});
+    const std::vector<DrawEntry> entries = expandDraw({{.itemId = 2001, .count = 2, .cardDynamicId = -1},
+                                                       {.itemId = 10047, .count = 1, .cardDynamicId = 8},
+                                                       {.itemId = 10067, .count = 1, .cardDynamicId = 9}});
     ASSERT_EQ(entries.size(), 4u);
     EXPECT_EQ(entries[2].cardDynamicId, 8);
     EXPECT_EQ(firstSevenStarCard(entries), 10047);

@@ -131,8 +131,8 @@ DrawReply draw(Context& context, const DrawRequest& request) {
         const int drawNumber = shop.draws[pool.id] + 1;
         const bool lastOfTen = count == tenDraws && number == count - 1 && !pool.tenPack.empty();
         const bool guaranteed = hasGuarantee(pool) && shop.sinceGuarantee[pool.id] + 1 >= pool.guaranteeDraws();
-        drawOnce(context, shop, pool, lastOfTen ? pool.tenPack.front() : rollEntry(context, pool, drawNumber, guaranteed),
-                 reply);
+        drawOnce(context, shop, pool,
+                 lastOfTen ? pool.tenPack.front() : rollEntry(context, pool, drawNumber, guaranteed), reply);
         ++shop.draws[pool.id];
     }
     reply.drawTimes = shop.draws[pool.id];
