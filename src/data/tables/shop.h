@@ -41,7 +41,7 @@ struct DrawPoolRow : SheetRow {
     std::vector<int> undoubtedly; ///< the first element is the draws within which the guaranteed card comes
     int numLimit = 0;
     int drawType = 0;
-    int freeTime = 0;
+    int freeTime = 0; ///< seconds from one free draw to the next
     std::vector<WeightedDrop> weight;
     std::vector<int> cycle; ///< goods of the showcase
     int isMail = 0;
