@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "data/card_formulas.h"
 #include "data/goods.h"
@@ -6,6 +7,7 @@
 #include "data/tables/cells.h"
 #include "data/tables/shop.h"
 #include "data/tables/vip.h"
+#include "protocol/messages/icon_push.h"
 #include "protocol/messages/shop.h"
 #include "server/features.h"
 #include "server/model/economy.h"
@@ -17,6 +19,8 @@ constexpr int cardSlotsPrice = 50;
 constexpr int cardSlotsBought = 5;
 constexpr int staminaBought = 60;
 constexpr int tenDraws = 10;
+/// The badge of the shop's button.
+constexpr int newGoodsIcon = 8;
 
 struct ShopSave {
     static constexpr std::string_view sectionName = "shop";
@@ -30,7 +34,9 @@ struct ShopSave {
     /// By timed pool: when its sale ends.
     std::map<int, int> saleEnds;
     int staminaBoughtToday = 0;
-    FIELDS(draws, nextFree, sinceGuarantee, saleEnds, staminaBoughtToday)
+    /// The rows that the player's list has shown; any other is announced as new.
+    std::set<int> seen;
+    FIELDS(draws, nextFree, sinceGuarantee, saleEnds, staminaBoughtToday, seen)
 };
 
 ShopListKind kindOf(const DrawPoolRow& pool) {
@@ -163,6 +169,7 @@ ShopRowsReply listGoods(Context& context, const ShopRowsRequest&) {
     for (const DrawPoolRow& pool : meskar_shop.draw) {
         if (!isOnSale(shop, pool, context.now))
             continue;
+        shop.seen.insert(pool.id);
         reply.shopInfoList.push_back({.giftId = pool.id,
                                       .drawTimes = shop.draws[pool.id],
                                       .downTime = saleEnd(shop, pool, context.now),
@@ -193,6 +200,17 @@ BuyPackReply buyPacks(Context& context, const BuyPackRequest& request) {
     return {.dropId = pool.packDrop, .giftId = pool.id, .buyCount = request.buyCount};
 }
 
+/// Marks the goods on sale that the player has not seen in the list yet.
+void announceNewGoods(Context& context) {
+    ShopSave& shop = context.player.section<ShopSave>();
+    BadgesPush push;
+    for (const DrawPoolRow& pool : meskar_shop.draw)
+        if (!shop.seen.contains(pool.id) && isOnSale(shop, pool, context.now))
+            push.iconList.push_back({.iconType = newGoodsIcon, .value = 1, .tye = pool.id});
+    if (!push.iconList.empty())
+        context.push(push);
+}
+
 /// Stamina purchases and the rising packs start again each day.
 void startDay(Context& context) {
     ShopSave& shop = context.player.section<ShopSave>();
@@ -212,6 +230,7 @@ void addShopRules(Rules& rules) {
     rules.on(tellStaminaPurchases);
     rules.on(buyPacks);
     rules.onNewDay(startDay);
+    rules.onLogin(announceNewGoods);
 }
 
 } // namespace server
