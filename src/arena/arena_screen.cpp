@@ -288,6 +288,8 @@ void enter() {
         return;
     DuelSceneOBJ.clear();
     DuelSceneOBJ->scene = root;
+    // The purchase box has no mask, so the menu can leave the arena under it: it goes with the screen.
+    CQZsetNodeDestructor(root, [] { QZRenderDeleteSpriteOnId(DuelSceneOBJ->msgbox); });
     const NodeId box = drawBox(root, arenaTab);
     DuelSceneOBJ->box = box;
     drawTopBar(box);
@@ -300,6 +302,8 @@ void enter() {
 }
 
 void drawBuyBox(const ArenaPricesReply& reply) {
+    // A second purchase question takes the place of the first, so that none is left that nothing closes.
+    QZRenderDeleteSpriteOnId(DuelSceneOBJ->msgbox);
     const NodeId popup = QZCreatePopMsgbox(buyBoxHeight);
     DuelSceneOBJ->msgbox = popup;
     // A missing offer is one of nothing, which cannot be bought.
