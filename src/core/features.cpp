@@ -14,9 +14,7 @@ using namespace QZgameFunctionType;
 /// The features that own the ids that no built feature opens yet.
 constexpr std::pair<int, std::string_view> owners[] = {
     {openShop, "shop"},
-    {openExcharge, "shop"},
     {openRechargeRank, "shop"},
-    {openActivity, "activities"},
     {openActivityReward, "activities"},
     {openAchieve, "social"},
     {openFrineds, "social"},

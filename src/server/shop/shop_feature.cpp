@@ -1,0 +1,11 @@
+#include "server/features.h"
+
+namespace server {
+
+void shopRules(Rules& rules) {
+    addRechargeRules(rules);
+    addRechargeRewardRules(rules);
+    addActivityHubRules(rules);
+}
+
+} // namespace server
