@@ -14,7 +14,7 @@ using namespace QZgameFunctionType;
 constexpr int pointsShopFeature = 64;
 constexpr double rowPitch = c_ScorllCellH_1;
 constexpr Point bannerAt{261, 57};
-constexpr Point titleAt{24, 92};
+constexpr Point titleAt{24, 74};
 constexpr Point limitAt{24, 22};
 constexpr double badgeInset = 40;
 constexpr int limitStyle = 12;

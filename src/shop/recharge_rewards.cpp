@@ -86,7 +86,7 @@ void sortTiers(std::vector<RechargeTier>& tiers) {
     });
 }
 
-void initRechargeRewards() {
+void initRechargeRewardActivities() {
     onReply(rEnterEveryday);
     onReply(rEnterGift);
     onReply(rGetEverydayReward);

@@ -40,7 +40,7 @@ std::vector<RechargeTier> totalTiersOf(const std::set<int>& claimed, int total);
 void sortTiers(std::vector<RechargeTier>& tiers);
 
 /// Registers the replies of both rewards.
-void initRechargeRewards();
+void initRechargeRewardActivities();
 
 namespace RechargeEverydayLogicFunc {
 /// Opens the daily recharge reward.

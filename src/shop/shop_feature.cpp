@@ -25,7 +25,7 @@ void wire() {
 
 void load() {
     initRechargeStore();
-    initRechargeRewards();
+    initRechargeRewardActivities();
     initActivityHub();
 }
 
