@@ -200,6 +200,11 @@ void activity_func::enterIndex(int id, const WonderfulActivity& info) {
     case 50:
         notBuiltYet("events");
         break;
+    case 40: // QZLotteryNetFunc::sEnterRecharge
+    case 41: // QZLotteryNetFunc::sLoadOnline
+    case 47: // QZRequestRechargeRankInfo
+        notBuiltYet("shop");
+        break;
     case 45:
         RechargeGiftLogicFunc::sEnter();
         break;
@@ -220,5 +225,5 @@ void activity_func::enterIndex(int id, const WonderfulActivity& info) {
     default:
         break;
     }
-    static_cast<void>(info);
+    static_cast<void>(info); // the stamina gift's reward flag, for activity 49
 }

@@ -12,7 +12,7 @@ constexpr int totalRecharge = 45;
 constexpr int dailyRecharge = 46;
 constexpr int unlimited = -1;
 
-/// Every activity of the hub is open; the daily recharge reward lasts the day.
+/// Every activity of the hub is open for good; the recharge rewards flag a tier that waits.
 OpenActivitiesReply listOpenActivities(Context& context, const OpenActivitiesRequest&) {
     OpenActivitiesReply reply;
     for (int id = firstHubActivity; id <= lastHubActivity; ++id) {
@@ -21,8 +21,6 @@ OpenActivitiesReply listOpenActivities(Context& context, const OpenActivitiesReq
             continue;
         ProtOpenActivity activity{.activity_id = id, .activity_start_time = unlimited, .activity_end_time = unlimited};
         if (id == dailyRecharge) {
-            activity.activity_start_time = context.startOfDay(context.today);
-            activity.activity_end_time = context.startOfDay(context.today + 1);
             activity.reward_flag = hasDailyRechargeClaim(context) ? 1 : 0;
         } else if (id == totalRecharge) {
             activity.reward_flag = hasTotalRechargeClaim(context) ? 1 : 0;
