@@ -4,6 +4,8 @@
 
 #include "base/format.h"
 #include "core/features.h"
+#include "core/localisation.h"
+#include "core/network.h"
 #include "core/not_built_yet.h"
 #include "data/tables/activity.h"
 #include "data/tables/resconf.h"
@@ -11,8 +13,6 @@
 #include "host/bridge/layers.h"
 #include "host/bridge/storage.h"
 #include "host/bridge/system.h"
-#include "core/localisation.h"
-#include "core/network.h"
 #include "model/menu/red_dots.h"
 #include "protocol/messages/activity_instance.h"
 #include "shop/recharge_rewards.h"

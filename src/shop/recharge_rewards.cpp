@@ -28,7 +28,7 @@ template <class Rows, class DropOf>
 std::vector<RechargeTier> tiersOf(const Rows& rows, DropOf dropOf, const std::set<int>& claimed, int total) {
     std::vector<RechargeTier> tiers;
     for (const auto& row : rows) {
-        const int state = claimed.contains(row.id)  ? TierState::claimed
+        const int state = claimed.contains(row.id) ? TierState::claimed
                           : row.cashLimit <= total ? TierState::claimable
                                                    : TierState::inProgress;
         tiers.push_back({.id = row.id, .count = row.cashLimit, .dropId = dropOf(row), .state = state});
@@ -81,9 +81,8 @@ std::vector<RechargeTier> totalTiersOf(const std::set<int>& claimed, int total) 
 }
 
 void sortTiers(std::vector<RechargeTier>& tiers) {
-    std::ranges::stable_sort(tiers, {}, [](const RechargeTier& tier) {
-        return std::pair(tier.state == TierState::claimed, tier.count);
-    });
+    std::ranges::stable_sort(
+        tiers, {}, [](const RechargeTier& tier) { return std::pair(tier.state == TierState::claimed, tier.count); });
 }
 
 void initRechargeRewardActivities() {
@@ -94,13 +93,15 @@ void initRechargeRewardActivities() {
 }
 
 void RechargeEverydayLogicFunc::sEnter() {
-    request<DailyRechargeReply>(DailyRechargeRequest{},
-                                [](const DailyRechargeReply&) { RechargeRewardScreen::enter(RechargeRewardKind::daily); });
+    request<DailyRechargeReply>(DailyRechargeRequest{}, [](const DailyRechargeReply&) {
+        RechargeRewardScreen::enter(RechargeRewardKind::daily);
+    });
 }
 
 void RechargeEverydayLogicFunc::refresh() {
-    request<DailyRechargeReply>(DailyRechargeRequest{},
-                                [](const DailyRechargeReply&) { RechargeRewardScreen::redraw(RechargeRewardKind::daily); });
+    request<DailyRechargeReply>(DailyRechargeRequest{}, [](const DailyRechargeReply&) {
+        RechargeRewardScreen::redraw(RechargeRewardKind::daily);
+    });
 }
 
 void RechargeEverydayLogicFunc::sGetReward(int id) {

@@ -39,9 +39,13 @@ struct KindLook {
 KindLook lookOf(RechargeRewardKind kind) {
     if (kind == RechargeRewardKind::daily)
         return {"newRes/nb/label/meirihaoli.png", "newRes/nb/word/meirichongzhi.png", "今日累积购买%d元宝",
-                "今日累积购买%d元宝奖励", QZSceneType::rechageEveryday, &RechargeEverydayNO};
-    return {"newRes/nb/label/chongzhihaoli.png", "newRes/nb/word/chongzhihaoli.png", "已经累计购买%d元宝",
-            "累计购买%d元宝奖励", QZSceneType::rechageGift, &RechargeGiftNO};
+                "今日累积购买%d元宝奖励",         QZSceneType::rechageEveryday,       &RechargeEverydayNO};
+    return {"newRes/nb/label/chongzhihaoli.png",
+            "newRes/nb/word/chongzhihaoli.png",
+            "已经累计购买%d元宝",
+            "累计购买%d元宝奖励",
+            QZSceneType::rechageGift,
+            &RechargeGiftNO};
 }
 
 struct Screen {
@@ -99,10 +103,9 @@ void drawCountdown() {
     const NodeId caption =
         _uiCreateQZLabelTTF(screen->countdown, "充值时间倒计时：", countdownStyle, {.anchor = Anchor::right});
     static_cast<void>(caption);
-    _uiCreateTimerLabelTTF(screen->countdown, left, countdownStyle,
-                           {.anchor = Anchor::left,
-                            .format = TimerFormat::Clock,
-                            .onTime = [] { RechargeEverydayLogicFunc::refresh(); }});
+    _uiCreateTimerLabelTTF(
+        screen->countdown, left, countdownStyle,
+        {.anchor = Anchor::left, .format = TimerFormat::Clock, .onTime = [] { RechargeEverydayLogicFunc::refresh(); }});
 }
 
 void drawTop(RechargeRewardKind kind) {
@@ -118,8 +121,8 @@ void drawTop(RechargeRewardKind kind) {
 /// flag(): tells the hub whether a tier is left to claim.
 void reportToHub(RechargeRewardKind kind) {
     const auto& tiers = dataOf(kind).list;
-    activity_func::set_wonderful_act_is_finish(std::ranges::any_of(
-        tiers, [](const RechargeTier& tier) { return tier.state == TierState::claimable; }));
+    activity_func::set_wonderful_act_is_finish(
+        std::ranges::any_of(tiers, [](const RechargeTier& tier) { return tier.state == TierState::claimable; }));
     activity_func::reset_activity_notice_tips();
 }
 

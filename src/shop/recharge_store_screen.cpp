@@ -2,15 +2,15 @@
 
 #include "base/format.h"
 #include "base/game_state.h"
+#include "base/numbers.h"
 #include "core/features.h"
 #include "core/player.h"
 #include "core/scenes.h"
-#include "data/tables/resconf.h"
 #include "data/goods.h"
+#include "data/tables/resconf.h"
 #include "host/bridge/kits.h"
 #include "model/player/vip_gate.h"
 #include "shop/recharge_store.h"
-#include "base/numbers.h"
 #include "ui/hooks.h"
 #include "ui/toolkit.h"
 
@@ -65,8 +65,7 @@ bool isOwnedCard(const RechargeEntry& entry) {
 }
 
 std::string timeUntilNextPurchase(const RechargeEntry& entry) {
-    const VipTimeLeft left =
-        entry.timeKey == RechargeTimeKey::week ? QZGetWeekVipEndTime() : QZGetMonthVipEndTime();
+    const VipTimeLeft left = entry.timeKey == RechargeTimeKey::week ? QZGetWeekVipEndTime() : QZGetMonthVipEndTime();
     return formatText(NSLocalizedString(left.inHours ? nextInHours : nextInDays), left.value);
 }
 
@@ -124,10 +123,9 @@ NodeId drawEle(NodeId root, Tab current) {
     if (msgOnRechargeIsFist() != 0)
         tabs.emplace_back("newRes/nb/label/remenhuodong.png");
     tabs.emplace_back("newRes/nb/label/chongzhijiangli.png");
-    return QZGuildPublicFunc::drawBox(root, {.tabs = tabs,
-                                             .current = current,
-                                             .onTab = openTab,
-                                             .onBack = [] { QZgameOpenOneFunction(openMenu); }})
+    return QZGuildPublicFunc::drawBox(
+               root,
+               {.tabs = tabs, .current = current, .onTab = openTab, .onBack = [] { QZgameOpenOneFunction(openMenu); }})
         .box;
 }
 
@@ -168,7 +166,8 @@ void shop_rechargeGiftFunc::enter() {
     const NodeId box = showcase->box = drawEle(root, showcaseTab);
     _uiCreatePicture(box, "newRes/ui/vip/beijing.jpg", {.at = showcaseAt});
     _uiCreatePicture(box, "newRes/ui/vip/tuo.png", {.at = holderAt});
-    const NodeId card = QZCharCardCreate(box, showcaseCard, {.at = cardAt, .tag = showcaseCard, .onTap = showCardDetail});
+    const NodeId card =
+        QZCharCardCreate(box, showcaseCard, {.at = cardAt, .tag = showcaseCard, .onTap = showCardDetail});
     _uiCreatePicture(card, "newRes/ui/vip/guangxiao.png", {.at = centreOf(card) + glowOffset});
     _uiCreatePicture(box, "newRes/ui/vip/jiangli.png", {.at = rewardBannerAt});
     _uiCreatePicture(box, "newRes/ui/vip/jihui.png", {.at = chanceBannerAt});

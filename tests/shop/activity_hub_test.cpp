@@ -20,8 +20,13 @@ TEST(ActivityHub, KeepsTheHubsActivitiesInTheirOrderAndDropsThoseThatEnded) {
     TestGame game(StartingSave::Rookie);
     const int now = 1'000'000;
     OpenActivitiesReply reply;
-    reply.activity_id_list = {activity(47), activity(0), activity(1), activity(39), activity(31),
-                              activity(46, now - 10, now), activity(45, now - 10, now + 10)};
+    reply.activity_id_list = {activity(47),
+                              activity(0),
+                              activity(1),
+                              activity(39),
+                              activity(31),
+                              activity(46, now - 10, now),
+                              activity(45, now - 10, now + 10)};
     std::vector<int> ids;
     for (const WonderfulActivity& row : activity_func::shownRowsOf(activity_func::hubRowsOf(reply), now))
         ids.push_back(row.id);

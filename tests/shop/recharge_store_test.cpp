@@ -72,10 +72,10 @@ TEST(RechargeRewards, ClaimedTiersGoLastAndTheRestByDiamonds) {
     for (const RechargeTier& tier : tiers)
         shown.emplace_back(tier.count, tier.state);
     EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{120, TierState::claimable},
-                                                        {300, TierState::claimable},
-                                                        {600, TierState::inProgress},
-                                                        {980, TierState::inProgress},
-                                                        {60, TierState::claimed}}));
+                                                       {300, TierState::claimable},
+                                                       {600, TierState::inProgress},
+                                                       {980, TierState::inProgress},
+                                                       {60, TierState::claimed}}));
 }
 
 } // namespace

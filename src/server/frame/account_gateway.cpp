@@ -3,11 +3,11 @@
 #include <httplib.h>
 
 #include "base/log.h"
+#include "base/numbers.h"
 #include "server/account/account_requests.h"
 #include "server/account/notice_page.h"
 #include "server/frame/game_gateway.h"
 #include "server/frame/world.h"
-#include "base/numbers.h"
 
 namespace server {
 namespace {
