@@ -13,8 +13,6 @@ using namespace QZgameFunctionType;
 
 /// The features that own the ids that no built feature opens yet.
 constexpr std::pair<int, std::string_view> owners[] = {
-    {openShop, "shop"},
-    {openRechargeRank, "shop"},
     {openActivityReward, "activities"},
     {openAchieve, "social"},
     {openFrineds, "social"},

@@ -1,8 +1,11 @@
 #include "core/feature.h"
 #include "core/hooks.h"
+#include "core/not_built_yet.h"
 #include "shop/activity_hub.h"
 #include "shop/recharge_rewards.h"
 #include "shop/recharge_store.h"
+#include "ui/animation.h"
+#include "ui/hooks.h"
 
 namespace {
 
@@ -16,22 +19,47 @@ void openRechargeTab(int tab) {
         shop_rechargeGiftFunc::enter();
 }
 
+// What the goods, draws and packs of the shop and its prize wheels fill, while they are not built.
+void goodsNotBuiltYet() {
+    notBuiltYet("shop");
+}
+
+void wheelsNotBuiltYet() {
+    notBuiltYet("shop", Announce::never);
+}
+
 void wire() {
     CoreHooks& hooks = *coreHooks;
     hooks.msgOnRechargeIsFist = msgOnRechargeIsFist;
     hooks.openRechargeTab = openRechargeTab;
     hooks.openVipCardsWithProducts = [] { RequestRechargeData(RechargeSendType::drawVipScreen); };
+    hooks.QZGetLotteryState = [] {
+        wheelsNotBuiltYet();
+        return false;
+    };
+    toolkitHooks->buyBagPlaces = goodsNotBuiltYet;
+    toolkitHooks->QZShopSendBuyVP = goodsNotBuiltYet;
 }
 
 void load() {
     initRechargeStore();
     initRechargeRewardActivities();
     initActivityHub();
+    for (const std::string_view name : {"QZShowShopDrawCardOneCardover", "LQZShowShopDrawCardOneCardffDoorOpen"})
+        bindAnimationCallback(name, wheelsNotBuiltYet);
+}
+
+/// A reconnect drops what the store and the activity hub were about to do on their replies.
+void forgetShopScreens() {
+    rechargeStore->pending.reset();
+    activity_data->pending = {};
 }
 
 constexpr FeatureEntry entries[] = {
     {openExcharge, [](Args args) { QZEnterRechargeScene(args.isFlag); }},
     {openActivity, [](Args) { QZEnterActivity(); }},
+    {openShop, [](Args) { goodsNotBuiltYet(); }},
+    {openRechargeRank, [](Args) { goodsNotBuiltYet(); }},
 };
 
 constexpr FirstQueryRow firstQueries[] = {
@@ -39,10 +67,13 @@ constexpr FirstQueryRow firstQueries[] = {
     {FirstQuery::rechargeProducts, [] { RequestRechargeData(); }},
 };
 
+constexpr ForgetRow cacheClearing[] = {
+    {Forget::prizeWheel, wheelsNotBuiltYet},
+    {Forget::shopScreens, forgetShopScreens},
+};
+
 constexpr SideDoor sideDoors[] = {
     {"shop_rechargeGiftFunc::enter", [](int) { shop_rechargeGiftFunc::enter(); }},
-    {"RechargeEverydayLogicFunc::sEnter", [](int) { RechargeEverydayLogicFunc::sEnter(); }},
-    {"RechargeGiftLogicFunc::sEnter", [](int) { RechargeGiftLogicFunc::sEnter(); }},
 };
 
 } // namespace
@@ -53,5 +84,6 @@ extern const Feature shopFeature{
     .load = load,
     .entries = entries,
     .firstQueries = firstQueries,
+    .cacheClearing = cacheClearing,
     .sideDoors = sideDoors,
 };
