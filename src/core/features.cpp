@@ -13,14 +13,19 @@ using namespace QZgameFunctionType;
 
 /// The features that own the ids that no built feature opens yet.
 constexpr std::pair<int, std::string_view> owners[] = {
-    {openExcharge, "recharge"},   {openRechargeRank, "recharge"},
-    {openActivity, "activities"}, {openActivityReward, "activities"},
-    {openAchieve, "social"},      {openFrineds, "social"},
-    {openEmail, "social"},        {openGuild, "guild"},
-    {openOrganShop, "guild"},     {openOrganExchange, "guild"},
-    {openOrganPray, "guild"},     {openYW, "guild"},
-    {openHero, "arena"},          {openBeast, "dungeon"},
-    {openBoss, "invasion"},       {openPresent, "events"},
+    {openActivityReward, "activities"},
+    {openAchieve, "social"},
+    {openFrineds, "social"},
+    {openEmail, "social"},
+    {openGuild, "guild"},
+    {openOrganShop, "guild"},
+    {openOrganExchange, "guild"},
+    {openOrganPray, "guild"},
+    {openYW, "guild"},
+    {openHero, "arena"},
+    {openBeast, "dungeon"},
+    {openBoss, "invasion"},
+    {openPresent, "events"},
 };
 
 std::string_view ownerOf(int id) {

@@ -46,7 +46,14 @@ struct CoreHooks {
     std::function<std::optional<std::string>(int charId)> QZCharGetCharName;
 
     // Shop and invasion
-    Slot<bool()> QZGetLotteryState{"recharge", "QZGetLotteryState"};
+    Slot<bool()> QZGetLotteryState{"shop", "QZGetLotteryState"};
+    /// The recharge store's first-recharge flag: 0 once the first recharge is behind the player, -1 before the store
+    /// has heard of it.
+    Slot<int()> msgOnRechargeIsFist{"shop", "msgOnRechargeIsFist"};
+    /// Opens the tab of the recharge frame that the shop draws: 1 the store, 2 the first-recharge showcase.
+    Slot<void(int tab)> openRechargeTab{"shop", "openRechargeTab", Announce::toPlayer};
+    /// Asks the store for its products, then draws the VIP card screen.
+    Slot<void()> openVipCardsWithProducts{"shop", "openVipCardsWithProducts"};
     Slot<bool()> QZBattleIsMeetBoss{"invasion", "QZBattleIsMeetBoss"};
 };
 

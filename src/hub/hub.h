@@ -4,3 +4,13 @@
 
 /// The diamonds that the player has recharged in all, as the recharge rewards last said; 0 until they have.
 int QZGetRechargeCount();
+
+namespace VipSceneFunc {
+
+/// Builds the VIP card screen, once the store knows its products.
+void drawScene();
+
+/// Redraws the two cards, when that screen is open.
+void drawVipInfo();
+
+} // namespace VipSceneFunc

@@ -45,13 +45,6 @@ void load() {
     initDailyList();
 }
 
-void enterRecharge(Args args) {
-    if (args.isFlag && QZGetNoticeFlag(openExcharge) != RedDot::none)
-        QZgameOpenOneFunction(openRecharReward);
-    else
-        notBuiltYet("shop"); // QZEnterRechargeScene, which takes this choice over
-}
-
 constexpr FeatureEntry entries[] = {
     {openMenu, [](Args) { QZCreateMenuScene(); }},
     {openVip, [](Args args) { QZEnterVipScene(args.isFlag); }},
@@ -61,7 +54,6 @@ constexpr FeatureEntry entries[] = {
     {openSystemSetting, [](Args) { QZOpenSyetemsetting(); }},
     {openVipReward, [](Args) { QZCreateVipRewardsUI(); }},
     {openRecharReward, [](Args) { QZCreateRechargeRewardsUI(); }},
-    {openExcharge, enterRecharge},
 };
 
 constexpr FirstQueryRow firstQueries[] = {

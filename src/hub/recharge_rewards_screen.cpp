@@ -1,7 +1,7 @@
 #include "base/format.h"
 #include "base/game_state.h"
 #include "core/features.h"
-#include "core/not_built_yet.h"
+#include "core/hooks.h"
 #include "core/scenes.h"
 #include "data/tables/resconf.h"
 #include "data/tables/vip.h"
@@ -66,8 +66,7 @@ NodeId QZCreateRechargeButton(const RechargeReward& reward) {
 }
 
 bool hasFirstRechargeOffer() {
-    notBuiltYet("shop", Announce::never); // msgOnRechargeIsFist() != 0
-    return false;
+    return coreHooks->msgOnRechargeIsFist() != 0;
 }
 
 Frame drawFrame(NodeId root) {
@@ -75,8 +74,7 @@ Frame drawFrame(NodeId root) {
     if (hasFirstRechargeOffer())
         tabs.emplace_back("newRes/nb/label/remenhuodong.png");
     tabs.emplace_back("newRes/nb/label/chongzhijiangli.png");
-    // Tab 1 is shop_recharge_func::create, tab 2 shop_rechargeGiftFunc::enter.
-    const auto openShopTab = [](int) { notBuiltYet("shop"); };
+    const auto openShopTab = [](int tab) { coreHooks->openRechargeTab(tab); };
     return QZGuildPublicFunc::drawBox(
         root,
         {.tabs = tabs, .current = static_cast<int>(tabs.size()), .onTab = openShopTab, .onBack = QZCreateMenuScene});

@@ -3,7 +3,7 @@
 #include "base/game_state.h"
 #include "base/numbers.h"
 #include "core/features.h"
-#include "core/not_built_yet.h"
+#include "core/hooks.h"
 #include "core/player.h"
 #include "core/scenes.h"
 #include "core/unlock_gate.h"
@@ -146,10 +146,8 @@ const RechargeProduct* productOf(int card) {
 void buyCard(int card) {
     const RechargeProduct* product = productOf(card);
     const std::optional<int> productId = product ? parseInt(product->id) : std::nullopt;
-    if (!productId) {
-        notBuiltYet("shop"); // Only the shop tells the store of its products.
-        return;
-    }
+    if (!productId)
+        return; // the store has not heard of its products yet
     const double price = parseReal(product->money).value_or(0);
     CQZMarketRecharge(*productId);
     CQZGameAnalyticsOnChargeRequest(price);
@@ -225,8 +223,7 @@ void QZEnterVipScene(bool isFlag) {
         return;
     }
     screen->slidesIn = isFlag;
-    notBuiltYet("shop", Announce::never); // RequestRechargeData(2), whose reply takes over the call below
-    VipSceneFunc::drawScene();
+    coreHooks->openVipCardsWithProducts();
 }
 
 void VipSceneFunc::drawScene() {

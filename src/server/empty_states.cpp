@@ -9,7 +9,6 @@
 #include "protocol/messages/guild_raid.h"
 #include "protocol/messages/invasion.h"
 #include "protocol/messages/mail.h"
-#include "protocol/messages/recharge.h"
 #include "protocol/messages/vip_welfare.h"
 #include "server/features.h"
 
@@ -28,9 +27,7 @@ void listNoMail(Context&, const MailListRequest&) {}
 } // namespace
 
 void addEmptyStateRules(Rules& rules) {
-    answer<RechargeListRequest>(rules, RechargeListReply{.rechargeList = "", .isFirst = 0});
     answer<ActivityDungeonsRequest>(rules, ActivityDungeonsReply{});
-    answer<OpenActivitiesRequest>(rules, OpenActivitiesReply{});
     answer<DoubleRewardRequest>(rules, DoubleRewardReply{});
     answer<LivenessRequest>(rules, LivenessReply{.isOpen = 0, .totalLive = 0});
     answer<VipWelfareNextChangeRequest>(rules, VipWelfareNextChangeReply{.week = 0, .month = 0});

@@ -38,6 +38,10 @@ void addHubScreenRules(Rules& rules);
 /// Comes after the features whose starting saves give the tasks their progress.
 void addTaskRules(Rules& rules);
 
+void addRechargeRules(Rules& rules);
+void addRechargeRewardRules(Rules& rules);
+void addActivityHubRules(Rules& rules);
+
 void addArenaRules(Rules& rules);
 
 void addShopRules(Rules& rules);

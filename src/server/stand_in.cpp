@@ -32,7 +32,8 @@ std::string freeAccountName(Accounts& accounts) {
 
 struct StandIn::Parts {
     explicit Parts(const StandInOptions& options)
-        : world(options), game(network, world, options), account(network, world, withGamePort(options, game.port())) {}
+        : world(options), game(network, world, options),
+          account(network, world, game, withGamePort(options, game.port())) {}
     ~Parts() { network.stopThread(); }
 
     /// The result of `work`, run on the serving thread.

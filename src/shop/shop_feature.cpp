@@ -1,6 +1,11 @@
 #include "core/feature.h"
 #include "core/features.h"
+#include "core/hooks.h"
+#include "core/not_built_yet.h"
+#include "shop/activity_hub.h"
 #include "shop/draw_reveal.h"
+#include "shop/recharge_rewards.h"
+#include "shop/recharge_store.h"
 #include "shop/sharing.h"
 #include "shop/shop_goods.h"
 #include "shop/shop_list_screen.h"
@@ -12,24 +17,74 @@ namespace {
 using namespace QZgameFunctionType;
 using Args = const FeatureArgs&;
 
+void openRechargeTab(int tab) {
+    if (tab == 1)
+        shop_recharge_func::create();
+    else
+        shop_rechargeGiftFunc::enter();
+}
+
+// What the recharge ranking and the prize wheels fill, while they are not built.
+void rankingNotBuiltYet() {
+    notBuiltYet("shop");
+}
+
+void wheelsNotBuiltYet() {
+    notBuiltYet("shop", Announce::never);
+}
+
 void wire() {
-    ToolkitHooks& hooks = *toolkitHooks;
-    hooks.buyBagPlaces = [] { shop_main_func::buyPop(ShopPopup::cardSlots); };
-    hooks.QZShopSendBuyVP = shop_main_logic_func::isBuyVp;
-    hooks.QZShopNoticeNewFlag = QZShopNoticeNewFlag;
+    CoreHooks& hooks = *coreHooks;
+    hooks.msgOnRechargeIsFist = msgOnRechargeIsFist;
+    hooks.openRechargeTab = openRechargeTab;
+    hooks.openVipCardsWithProducts = [] { RequestRechargeData(RechargeSendType::drawVipScreen); };
+    hooks.QZGetLotteryState = [] {
+        wheelsNotBuiltYet();
+        return false;
+    };
+    ToolkitHooks& toolkit = *toolkitHooks;
+    toolkit.buyBagPlaces = [] { shop_main_func::buyPop(ShopPopup::cardSlots); };
+    toolkit.QZShopSendBuyVP = shop_main_logic_func::isBuyVp;
+    toolkit.QZShopNoticeNewFlag = QZShopNoticeNewFlag;
 }
 
 void load() {
     loadShopMessages();
     loadDrawReveal();
     loadSharing();
+    initRechargeStore();
+    initRechargeRewardActivities();
+    initActivityHub();
+}
+
+/// A reconnect forgets the shop's screen states, and drops what the store and the activity hub were about to do on
+/// their replies.
+void forgetShopScreens() {
+    QZMeskarShopInit();
+    rechargeStore->pending.reset();
+    activity_data->pending = {};
 }
 
 constexpr FeatureEntry entries[] = {
     {openShop, [](Args args) { meskar_shop_net::sGetShopInfo(args.goodsId); }},
+    {openExcharge, [](Args args) { QZEnterRechargeScene(args.isFlag); }},
+    {openActivity, [](Args) { QZEnterActivity(); }},
+    {openRechargeRank, [](Args) { rankingNotBuiltYet(); }},
 };
 
-constexpr ForgetRow cacheClearing[] = {{Forget::shopScreens, QZMeskarShopInit}};
+constexpr FirstQueryRow firstQueries[] = {
+    {FirstQuery::openActivities, QZEnterWonderfulActivityLogin},
+    {FirstQuery::rechargeProducts, [] { RequestRechargeData(); }},
+};
+
+constexpr ForgetRow cacheClearing[] = {
+    {Forget::prizeWheel, wheelsNotBuiltYet},
+    {Forget::shopScreens, forgetShopScreens},
+};
+
+constexpr SideDoor sideDoors[] = {
+    {"shop_rechargeGiftFunc::enter", [](int) { shop_rechargeGiftFunc::enter(); }},
+};
 
 } // namespace
 
@@ -38,5 +93,7 @@ extern const Feature shopFeature{
     .wire = wire,
     .load = load,
     .entries = entries,
+    .firstQueries = firstQueries,
     .cacheClearing = cacheClearing,
+    .sideDoors = sideDoors,
 };

@@ -172,9 +172,8 @@ TEST(Vip, TheGateReadsThePlayersLevelAndCards) {
 
 TEST(Vip, TheCardScreenSellsTheStoresProduct) {
     TestGame game(StartingSave::Veteran);
-    CQZAddRechargeData({.id = "1", .count = "60", .money = "6.5", .timeKey = "1"});
     QZEnterVipScene(false);
-    playJourney(game, "see \"6.5\"\ntap \"购买\"");
+    playJourney(game, "see \"周卡仅需\"\ntap \"购买\"\nsee \"确认支付6元？\"");
     EXPECT_GT(CQZGetMsgBoxLayerChildCount(), 0);
 }
 

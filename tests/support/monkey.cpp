@@ -8,6 +8,7 @@
 #include "host/bridge/layers.h"
 #include "host/platform/platform.h"
 #include "host/scene/driver.h"
+#include "support/journey.h"
 #include "support/monkey_moves.h"
 #include "support/monkey_watch.h"
 #include "support/save_edits.h"
@@ -39,6 +40,13 @@ constexpr size_t mostLevelsAtOnce = 5;
 constexpr double battleReward = 1;
 constexpr double cityMargin = 20;
 constexpr size_t actionsRemembered = 25;
+
+/// The binding box: its prompt, and where its three fields stand.
+constexpr std::string_view bindingPrompt = "绑定账号后，在更换设备或不小心删除游戏后可继承原有数据";
+constexpr int bindingFieldX = 386;
+constexpr int bindingAccountY = 538;
+constexpr int bindingPasswordY = 462;
+constexpr int bindingRepeatY = 386;
 
 constexpr std::array typedTexts = {"张三",   "player01", "secret99",
                                    "%s%n%d", "a&b=c d",  "|_,;",
@@ -160,6 +168,29 @@ private:
             waitForQueuedPopup();
     }
 
+    /// A guest who has recharged is made to bind the account, by a box with no way out but binding: bind it, as a
+    /// player would.
+    void bindAccount() {
+        const std::string account = fmt::format("monkey{}", ++accountsBound_);
+        note(fmt::format("# bind the account {}", account));
+        // A field that has the keyboard gives it up at the back key, so that a tap gives it to the field tapped.
+        if (host::scene::editingArea())
+            host::scene::backPressed();
+        playJourney(game_,
+                    fmt::format(R"(tap {0} {1}
+                                          erase
+                                          type "{4}"
+                                          tap {0} {2}
+                                          erase
+                                          type "secret99"
+                                          tap {0} {3}
+                                          erase
+                                          type "secret99"
+                                          tap "绑定")",
+                                bindingFieldX, bindingAccountY, bindingPasswordY, bindingRepeatY, account),
+                    "monkey");
+    }
+
     void waitForQueuedPopup() {
         for (int waited = 0; isPopupOverdue(); waited += waitingStepMs) {
             if (waited > stuckAfterMs)
@@ -183,6 +214,10 @@ private:
     }
 
     std::optional<Move> chooseMove() {
+        if (watch_.wantsHome() && isOnScreen(bindingPrompt) && tapPointOf(Target{.name = "绑定"})) {
+            bindAccount();
+            return std::nullopt;
+        }
         if (watch_.wantsHome() && !oneIn(3)) {
             if (const std::optional<Point> at = homeButton())
                 return Move{.kind = "home", .at = *at};
@@ -371,6 +406,7 @@ private:
     std::deque<std::string> actions_;
     QZSceneType screenType_ = QZSceneType::none;
     int tapsOutside_ = 0;
+    int accountsBound_ = 0;
 };
 
 } // namespace

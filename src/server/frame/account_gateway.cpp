@@ -3,8 +3,11 @@
 #include <httplib.h>
 
 #include "base/log.h"
+#include "base/numbers.h"
 #include "server/account/account_requests.h"
 #include "server/account/notice_page.h"
+#include "server/frame/game_gateway.h"
+#include "server/frame/world.h"
 
 namespace server {
 namespace {
@@ -49,8 +52,8 @@ private:
 /// The HTTP library without its sockets and threads, so that account requests share the game server's one thread.
 class AccountGateway::Http : httplib::Server {
 public:
-    Http(World& world, int gamePort, std::vector<AccountRequest>* record)
-        : world_(world), gamePort_(gamePort), record_(record) {
+    Http(World& world, GameGateway& game, int gamePort, std::vector<AccountRequest>* record)
+        : world_(world), game_(game), gamePort_(gamePort), record_(record) {
         set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
             try {
                 response.status = route(request, response);
@@ -80,7 +83,9 @@ private:
         if (!request.path.starts_with('/'))
             return NotFound;
         const AccountRequest parsed{request.path.substr(1), {request.params.begin(), request.params.end()}};
-        const auto reply = answerAccountRequest(world_, parsed, gamePort_);
+        const auto paid = world_.rules.paymentHandlers.find(parsed.kind);
+        const auto reply = paid == world_.rules.paymentHandlers.end() ? answerAccountRequest(world_, parsed, gamePort_)
+                                                                      : answerPayment(paid->second, parsed);
         if (!reply)
             return NotFound;
         if (record_)
@@ -89,13 +94,32 @@ private:
         return Ok;
     }
 
+    /// A refusal undoes the payment's changes and answers its code.
+    std::string answerPayment(const Rules::PaymentHandler& handler, const AccountRequest& payment) {
+        const auto found = payment.query.find("charid");
+        const auto charId = found == payment.query.end() ? std::nullopt : parseInt(found->second);
+        Player* player = charId ? world_.findCharacter(*charId) : nullptr;
+        if (!player)
+            return "result=-1";
+        Context context(world_, *player);
+        std::string reply;
+        try {
+            world_.transact(context, [&](Context& paying) { reply = handler(paying, payment.query); });
+        } catch (const Refusal& refusal) {
+            return fmt::format("result={}", refusal.code);
+        }
+        game_.tell(context.player, context.now, context.outbox);
+        return reply;
+    }
+
     World& world_;
+    GameGateway& game_;
     int gamePort_;
     std::vector<AccountRequest>* record_;
 };
 
-AccountGateway::AccountGateway(Network& network, World& world, const StandInOptions& options)
-    : http_(std::make_unique<Http>(world, options.gamePort, options.recordRequests ? &received : nullptr)),
+AccountGateway::AccountGateway(Network& network, World& world, GameGateway& game, const StandInOptions& options)
+    : http_(std::make_unique<Http>(world, game, options.gamePort, options.recordRequests ? &received : nullptr)),
       port_(network.listen(options.accountPort, [this](auto link) { accept(std::move(link)); })) {}
 
 AccountGateway::~AccountGateway() = default;

@@ -7,12 +7,13 @@
 
 namespace server {
 
+class GameGateway;
 class World;
 
-/// The account server's port: one HTTP request per connection, of bounded size.
+/// The account and payment servers' port: one HTTP request per connection, of bounded size.
 class AccountGateway {
 public:
-    AccountGateway(Network& network, World& world, const StandInOptions& options);
+    AccountGateway(Network& network, World& world, GameGateway& game, const StandInOptions& options);
     ~AccountGateway();
 
     int port() const { return port_; }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "server/frame/context.h"
@@ -66,6 +67,11 @@ public:
         startingSaveHooks.push_back(std::move(hook));
     }
 
+    /// Answers a request of the payment server, `KIND?charid=...&...`, about the character that it names: as one
+    /// transaction, whose changes and pushes reach that character's game connection. Returns the reply's text.
+    using PaymentHandler = std::function<std::string(Context&, const std::map<std::string, std::string>& query)>;
+    void onPayment(std::string kind, PaymentHandler handler) { paymentHandlers[std::move(kind)] = std::move(handler); }
+
     /// Throws std::logic_error when the request already has a handler.
     void add(int requestId, Handler handler);
     const Handler* find(int requestId) const;
@@ -76,6 +82,7 @@ public:
     std::vector<std::function<void(Context&)>> levelUpHooks;
     std::vector<std::function<void(Context&, const GameEvent&)>> eventHooks;
     std::vector<std::function<void(Context&, StartingSave)>> startingSaveHooks;
+    std::map<std::string, PaymentHandler, std::less<>> paymentHandlers;
     /// By module number; see addBattleMode().
     std::map<int, std::shared_ptr<const BattleMode>> battleModes;
 

@@ -4,6 +4,9 @@ namespace server {
 
 void shopRules(Rules& rules) {
     addShopRules(rules);
+    addRechargeRules(rules);
+    addRechargeRewardRules(rules);
+    addActivityHubRules(rules);
 }
 
 } // namespace server

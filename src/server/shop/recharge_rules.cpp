@@ -1,0 +1,81 @@
+#include <fmt/core.h>
+
+#include "base/numbers.h"
+#include "data/tables/recharge.h"
+#include "protocol/messages/recharge.h"
+#include "server/features.h"
+#include "server/frame/world.h"
+#include "server/model/economy.h"
+#include "server/shop/recharge.h"
+
+namespace server {
+namespace {
+
+/// A first purchase is offered until the product has been bought once.
+enum FirstPurchase { offered = 0, used = 1 };
+
+int diamondsOf(const RechargeProductRow& product, bool isFirst) {
+    return isFirst ? product.first_currency : product.game_currency;
+}
+
+/// The eight fields of a product: its id, what the store needs (diamonds, price, hours, discount, card kind and the
+/// store's own code), and whether its first purchase is still offered.
+std::string productRecord(const RechargeProductRow& product, const RechargeSave& save) {
+    const bool isFirst = !save.bought.contains(product.id);
+    return fmt::format("{},{},{},{},{},{},{},{};", product.id, diamondsOf(product, isFirst), product.channel_currency,
+                       product.cooltime.value_or(0), product.discount.value_or(0), product.special.value_or(0),
+                       product.product_link, isFirst ? offered : used);
+}
+
+RechargeListReply listProducts(Context& context, const RechargeListRequest&) {
+    const RechargeSave& save = context.player.read<RechargeSave>();
+    RechargeListReply reply{.rechargeList = "", .isFirst = save.bought.empty() ? 1 : 0};
+    for (const RechargeProductRow& product : meskar_recharge.recharge)
+        reply.rechargeList += productRecord(product, save);
+    return reply;
+}
+
+void extendCard(VipCard& card, int now, int seconds) {
+    if (card.isActive(now))
+        card.seconds += seconds;
+    else
+        card = {.boughtAt = now, .seconds = seconds};
+}
+
+/// The store's payment: the local store kit calls it once the player has confirmed. No money moves.
+std::string pay(Context& context, const std::map<std::string, std::string>& query) {
+    const auto value = [&](const char* key) {
+        const auto found = query.find(key);
+        return found == query.end() ? std::string() : found->second;
+    };
+    const std::string signedText = fmt::format("{}{}{}", value("charid"), value("productid"), value("cid"));
+    require(context.world.isSigned(signedText, value("sign")), errcode::ZENRO_PROTISNOTLEGAL);
+    const auto productId = parseInt(value("productid"));
+    const RechargeProductRow& product =
+        required(productId ? meskar_recharge.recharge.find(*productId) : nullptr, errcode::ZENRO_PROTISNOTLEGAL);
+    RechargeSave& save = context.player.section<RechargeSave>();
+    const int count = diamondsOf(product, !save.bought.contains(product.id));
+    save.bought.insert(product.id);
+    save.creditedToday = save.creditedDay == context.today ? save.creditedToday + count : count;
+    save.creditedDay = context.today;
+    ++save.orders;
+    Profile& profile = context.player.profile();
+    profile.rechargedDiamonds += count;
+    if (product.special == RechargeCard::week)
+        extendCard(profile.weekCard, context.now, weekCardSeconds);
+    else if (product.special == RechargeCard::month)
+        extendCard(profile.monthCard, context.now, monthCardSeconds);
+    grant(context, diamonds(count));
+    const std::string orderNo = fmt::format("FB{}-{:06}", context.player.id(), save.orders);
+    context.push(RechargeCreditedPush{.count = count, .orderNo = orderNo});
+    return fmt::format("result=0;orderno={}", orderNo);
+}
+
+} // namespace
+
+void addRechargeRules(Rules& rules) {
+    rules.on(listProducts);
+    rules.onPayment("pay", pay);
+}
+
+} // namespace server

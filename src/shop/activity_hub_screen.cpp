@@ -1,0 +1,92 @@
+#include "core/features.h"
+#include "core/not_built_yet.h"
+#include "core/scenes.h"
+#include "core/unlock_gate.h"
+#include "data/tables/resconf.h"
+#include "host/bridge/clock.h"
+#include "shop/activity_hub.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+using namespace QZgameFunctionType;
+
+constexpr int pointsShopFeature = 64;
+constexpr double rowPitch = c_ScorllCellH_1;
+constexpr Point bannerAt{261, 57};
+constexpr Point titleAt{24, 74};
+constexpr Point limitAt{24, 22};
+constexpr double badgeInset = 40;
+constexpr int limitStyle = 12;
+
+/// The badge of a row: a waiting reward before a new mark.
+std::optional<NoticeFlag> badgeOf(const WonderfulActivity& row) {
+    if (row.flag == 1)
+        return NoticeFlag::Reward;
+    if (activity_func::isMarkedNew(row.id))
+        return NoticeFlag::New;
+    return std::nullopt;
+}
+
+void tapRow(const WonderfulActivity& row) {
+    activity_data->select_wonderful_act = row.id;
+    activity_func::wonderful_act_cancel_new_open_notice(row.id);
+    activity_func::enterIndex(row.id, row);
+}
+
+/// An activity without a display row shows its validity text alone.
+NodeId createRow(const WonderfulActivity& row) {
+    const NodeId cell = _uiCreateRow([row] { tapRow(row); });
+    if (const ActivityLook* look = meskar_resconf.activity.find(row.id); look && !look->pic.empty()) {
+        const NodeId banner = _uiCreatePicture(cell, "res" + look->pic, {.at = bannerAt});
+        if (!look->text.empty())
+            _uiCreatePicture(banner, "res" + look->text, {.at = titleAt, .anchor = Anchor::left});
+        if (const auto badge = badgeOf(row))
+            QZCreateNoticeTips(banner, *badge, {.at = pointOf(banner, Anchor::right) - Point{badgeInset, 0}});
+    }
+    _uiCreateQZLabelTTF(cell, row.limit_time, limitStyle, {.at = limitAt, .anchor = Anchor::left, .outlined = true});
+    return cell;
+}
+
+void tapTab(int tab) {
+    if (tab == 1)
+        QZEnterWonderfulActivity();
+    else
+        notBuiltYet("activities"); // the points shop: IntegraShopLogicFunc::sEnter
+}
+
+} // namespace
+
+NodeId activity_func::enter() {
+    NodeId root = QZCreateSceneNodeWithType(QZSceneType::activity);
+    if (!root) {
+        // The scene is current already, perhaps under a view that another screen drew: start it afresh.
+        QZGameSetNowSceneType();
+        root = QZCreateSceneNodeWithType(QZSceneType::activity);
+    }
+    activity_id.clear();
+    activity_id->scene = root;
+    CQZsetNodeDestructor(root, [] {
+        activity_id.clear();
+        activity_func::reset_activity_notice_tips();
+    });
+    return root;
+}
+
+void drawWonderfulActivityHub() {
+    const NodeId root = activity_func::enter();
+    std::vector<std::string> tabs{"newRes/nb/label/jingcaihuodong.png"};
+    if (QZGetFunctionOpenState(pointsShopFeature))
+        tabs.emplace_back("newRes/nb/label/jifenshangcheng.png");
+    activity_id->box = QZGuildPublicFunc::drawBox(
+                           root, {.tabs = tabs, .onTab = tapTab, .onBack = [] { QZgameOpenOneFunction(openMenu); }})
+                           .box;
+    const std::vector<WonderfulActivity> shown =
+        activity_func::shownRowsOf(activity_data->activity_wonderful_data, CQZUtilGetServerTime());
+    activity_data->activity_wonderful_list = shown;
+    activity_id->slider = QZCreateScorllByBox(activity_id->box);
+    int position = 0;
+    for (const WonderfulActivity& row : shown)
+        QZUISliderAddItem(activity_id->slider, createRow(row), ++position, rowPitch);
+    QZSceneCreateMoveAnimation(root);
+}

@@ -1,0 +1,164 @@
+#include "shop/recharge_rewards_screen.h"
+
+#include "base/format.h"
+#include "base/game_state.h"
+#include "core/scenes.h"
+#include "host/bridge/clock.h"
+#include "shop/activity_hub.h"
+#include "shop/recharge_rewards.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr double middleX = public_size::box.width / 2;
+constexpr Point topBoxAt{middleX, 572};
+constexpr Point titleAt{middleX, 596};
+constexpr Point countdownCaptionAt{middleX - 10, 550};
+constexpr Point countdownAt{middleX - 10, 550};
+constexpr Point bandAt{middleX, 488};
+constexpr Size bandSize{610, 60};
+constexpr int bandOpacity = 178;
+constexpr double listTop = 190;
+constexpr double rowPitch = 187;
+constexpr Point rowTitleAt{285, 152};
+constexpr Point goodsAt{35, 72};
+constexpr Point stampAt{490, 80};
+constexpr int totalStyle = 12;
+constexpr int countdownStyle = 37;
+constexpr int rowTitleStyle = 38;
+
+struct KindLook {
+    const char* tab;
+    const char* title;
+    const char* total;
+    const char* rowTitle;
+    QZSceneType scene;
+    GameState<RechargeRewardData>* data;
+};
+
+KindLook lookOf(RechargeRewardKind kind) {
+    if (kind == RechargeRewardKind::daily)
+        return {"newRes/nb/label/meirihaoli.png", "newRes/nb/word/meirichongzhi.png", "今日累积购买%d元宝",
+                "今日累积购买%d元宝奖励",         QZSceneType::rechageEveryday,       &RechargeEverydayNO};
+    return {"newRes/nb/label/chongzhihaoli.png",
+            "newRes/nb/word/chongzhihaoli.png",
+            "已经累计购买%d元宝",
+            "累计购买%d元宝奖励",
+            QZSceneType::rechageGift,
+            &RechargeGiftNO};
+}
+
+struct Screen {
+    RechargeRewardKind kind = RechargeRewardKind::daily;
+    NodeId scene;
+    NodeId box;
+    NodeId countdown;
+    NodeId total;
+    NodeId scorll;
+};
+
+GameState<Screen> screen;
+
+RechargeRewardData& dataOf(RechargeRewardKind kind) {
+    return **lookOf(kind).data;
+}
+
+bool isOpen(RechargeRewardKind kind) {
+    return screen->kind == kind && CQZSpriteExists(screen->box);
+}
+
+const char* stampOf(int state) {
+    if (state == TierState::claimed)
+        return public_pic::already_received;
+    return state == TierState::claimable ? public_pic::can_receive : public_pic::underway;
+}
+
+void claim(RechargeRewardKind kind, int id) {
+    if (kind == RechargeRewardKind::daily)
+        RechargeEverydayLogicFunc::sGetReward(id);
+    else
+        RechargeGiftLogicFunc::sGetReward(id);
+}
+
+NodeId createRow(RechargeRewardKind kind, const RechargeTier& tier) {
+    const NodeId row = _uiCreateRow([kind, id = tier.id] { claim(kind, id); }, "newRes/np/cell_1.png");
+    const std::string title = formatText(NSLocalizedString(lookOf(kind).rowTitle), tier.count);
+    _uiCreateQZLabelTTF(row, title, rowTitleStyle, {.at = rowTitleAt});
+    _uiCreateRewardLine(row, QZGetDropItemsInfo(tier.dropId), {.at = goodsAt, .anchor = Anchor::left});
+    _uiCreatePicture(row, stampOf(tier.state), {.at = stampAt});
+    return row;
+}
+
+void drawTotal() {
+    QZRenderDeleteSpriteOnId(screen->total);
+    const std::string text =
+        formatText(NSLocalizedString(lookOf(screen->kind).total), dataOf(screen->kind).totalRecharge);
+    screen->total = _uiCreateQZLabelTTF(screen->box, text, totalStyle, {.at = bandAt, .z = 1});
+}
+
+void drawCountdown() {
+    QZRenderDeleteSpriteOnId(screen->countdown);
+    const int64_t left = dataOf(RechargeRewardKind::daily).deleteTime - CQZUtilGetServerTime();
+    screen->countdown = _uiCreateNode(screen->box, {.at = countdownAt});
+    const NodeId caption =
+        _uiCreateQZLabelTTF(screen->countdown, "充值时间倒计时：", countdownStyle, {.anchor = Anchor::right});
+    static_cast<void>(caption);
+    _uiCreateTimerLabelTTF(
+        screen->countdown, left, countdownStyle,
+        {.anchor = Anchor::left, .format = TimerFormat::Clock, .onTime = [] { RechargeEverydayLogicFunc::refresh(); }});
+}
+
+void drawTop(RechargeRewardKind kind) {
+    const NodeId top = _uiCreatePicture(screen->box, "newRes/np/info_box_1.png", {.at = topBoxAt});
+    static_cast<void>(top);
+    _uiCreatePicture(screen->box, lookOf(kind).title, {.at = titleAt});
+    _uiCreateScale9SpriteP(screen->box, "newRes/ui/menu/menu_notice_bg.png", bandSize, {.at = bandAt});
+    if (kind == RechargeRewardKind::daily)
+        drawCountdown();
+    drawTotal();
+}
+
+/// flag(): tells the hub whether a tier is left to claim.
+void reportToHub(RechargeRewardKind kind) {
+    const auto& tiers = dataOf(kind).list;
+    activity_func::set_wonderful_act_is_finish(
+        std::ranges::any_of(tiers, [](const RechargeTier& tier) { return tier.state == TierState::claimable; }));
+    activity_func::reset_activity_notice_tips();
+}
+
+} // namespace
+
+void RechargeRewardScreen::enter(RechargeRewardKind kind) {
+    const NodeId root = QZCreateSceneNodeWithType(lookOf(kind).scene);
+    if (!root)
+        return;
+    screen.clear();
+    screen->kind = kind;
+    screen->scene = root;
+    CQZsetNodeDestructor(root, [kind] { reportToHub(kind); });
+    screen->box =
+        QZGuildPublicFunc::drawBox(root, {.tabs = {lookOf(kind).tab}, .onBack = [] { QZEnterWonderfulActivity(); }})
+            .box;
+    drawTop(kind);
+    drawList(kind);
+    QZSceneCreateMoveAnimation(root);
+}
+
+void RechargeRewardScreen::drawList(RechargeRewardKind kind) {
+    if (!isOpen(kind))
+        return;
+    QZRenderDeleteSpriteOnId(screen->scorll);
+    screen->scorll = QZCreateScorllByBox(screen->box, {.top = listTop});
+    int position = 0;
+    for (const RechargeTier& tier : dataOf(kind).list)
+        QZUISliderAddItem(screen->scorll, createRow(kind, tier), ++position, rowPitch);
+}
+
+void RechargeRewardScreen::redraw(RechargeRewardKind kind) {
+    if (!isOpen(kind))
+        return;
+    if (kind == RechargeRewardKind::daily)
+        drawCountdown();
+    drawTotal();
+    drawList(kind);
+}

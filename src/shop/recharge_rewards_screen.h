@@ -1,0 +1,13 @@
+#pragma once
+
+/// The two recharge rewards, which share their screen.
+enum class RechargeRewardKind { daily, total };
+
+namespace RechargeRewardScreen {
+/// Builds the screen of a reward from its model.
+void enter(RechargeRewardKind kind);
+/// Redraws the open screen's tiers.
+void drawList(RechargeRewardKind kind);
+/// Redraws the open screen's countdown, total and tiers.
+void redraw(RechargeRewardKind kind);
+} // namespace RechargeRewardScreen

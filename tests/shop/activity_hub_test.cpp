@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "core/features.h"
+#include "host/bridge/storage.h"
+#include "model/menu/red_dots.h"
+#include "protocol/messages/activity_instance.h"
+#include "server/starting_save.h"
+#include "shop/activity_hub.h"
+#include "support/test_game.h"
+
+namespace {
+
+using server::StartingSave;
+
+ProtOpenActivity activity(int id, int start = -1, int end = -1) {
+    return {.activity_id = id, .activity_start_time = start, .activity_end_time = end, .reward_flag = 0};
+}
+
+TEST(ActivityHub, KeepsTheHubsActivitiesInTheirOrderAndDropsThoseThatEnded) {
+    TestGame game(StartingSave::Rookie);
+    const int now = 1'000'000;
+    OpenActivitiesReply reply;
+    reply.activity_id_list = {activity(47),
+                              activity(0),
+                              activity(1),
+                              activity(39),
+                              activity(31),
+                              activity(46, now - 10, now),
+                              activity(45, now - 10, now + 10)};
+    std::vector<int> ids;
+    for (const WonderfulActivity& row : activity_func::shownRowsOf(activity_func::hubRowsOf(reply), now))
+        ids.push_back(row.id);
+    EXPECT_EQ(ids, (std::vector<int>{39, 31, 45, 47})) << "by the display sort; no id 0, no dungeon, none ended";
+}
+
+TEST(ActivityHub, TheValidityTextNamesTheDatesOfATimedActivity) {
+    TestGame game(StartingSave::Rookie);
+    EXPECT_EQ(activity_func::get_wonderful_time_limit(-1, -1, 31), "周期活动，VIP专用回馈");
+    EXPECT_EQ(activity_func::get_wonderful_time_limit(-1, 5, 45), "永久有效");
+    const std::string dates = activity_func::get_wonderful_time_limit(1'700'000'000, 1'700'600'000, 45);
+    EXPECT_NE(dates.find("年"), std::string::npos);
+    EXPECT_NE(dates.find(" - "), std::string::npos);
+}
+
+TEST(ActivityHub, AMarkIsStoredAndAnOpenedActivityStaysUnmarked) {
+    TestGame game(StartingSave::Rookie);
+    QZWonderfulActivityNewOpenNotice(46);
+    QZWonderfulActivityNewOpenNotice(46);
+    EXPECT_EQ(activity_data->new_open_wonderful_act, std::vector<int>{46});
+    EXPECT_EQ(CQZGetDefaultString("ActivityId46"), "true");
+    EXPECT_EQ(QZGetNoticeFlag(QZgameFunctionType::openActivity), RedDot::isNew);
+    activity_func::wonderful_act_cancel_new_open_notice(46);
+    EXPECT_EQ(CQZGetDefaultString("ActivityId46"), "false");
+    EXPECT_FALSE(activity_func::isMarkedNew(46));
+}
+
+} // namespace
