@@ -19,8 +19,8 @@ constexpr std::pair<int, std::string_view> owners[] = {
     {openEmail, "social"},        {openGuild, "guild"},
     {openOrganShop, "guild"},     {openOrganExchange, "guild"},
     {openOrganPray, "guild"},     {openYW, "guild"},
-    {openHero, "arena"},          {openBeast, "dungeon"},
-    {openBoss, "invasion"},       {openPresent, "events"},
+    {openBeast, "dungeon"},       {openBoss, "invasion"},
+    {openPresent, "events"},
 };
 
 std::string_view ownerOf(int id) {

@@ -48,4 +48,6 @@ void addFeatureRules(Rules& rules);
 /// The empty state of the features that have no rules yet, for the queries of the game start.
 void addEmptyStateRules(Rules& rules);
 
+void addLadderRules(Rules& rules);
+
 } // namespace server

@@ -4,6 +4,7 @@ namespace server {
 
 void arenaRules(Rules& rules) {
     addArenaRules(rules);
+    addLadderRules(rules);
 }
 
 } // namespace server
