@@ -18,6 +18,7 @@ constexpr double bandLift = 8;
 constexpr double buttonOffset = 50;
 constexpr int highlightTag = 99;
 constexpr double logTextMargin = 80;
+constexpr double logTextHeight = 64;
 
 constexpr Point headAt{62, 60};
 const NamePlateOptions namePlate{.at = {120, 80}, .width = 190, .style = 4};
@@ -107,7 +108,7 @@ void markSwitch(const Screen& screen, int current) {
 NodeId drawLogCell(const ProtLadderBattle& battle) {
     const NodeId cell = _uiCreateRow();
     const Size size = CQZGetSpriteConSize(cell);
-    _uiCreateQZLabelTTFWithRect(cell, heroLogText(battle), 38, {size.width - logTextMargin, size.height},
+    _uiCreateQZLabelTTFWithRect(cell, heroLogText(battle), 38, {size.width - logTextMargin, logTextHeight},
                                 {.at = centreOf(cell)});
     return cell;
 }
@@ -133,8 +134,9 @@ NodeId drawRankCell(size_t index) {
     QZDrawScollCellName(cell, record.name, namePlate);
     _uiCreatePicture(cell, "newRes/np/black_bg.png", {.at = titleBandAt, .anchor = Anchor::left});
     if (const auto word = QZHeroDataGetTitleTextPath(record.title))
-        _uiCreatePicture(cell, *word, {.at = titleWordAt});
-    _uiCreateQZLabelTTF(cell, QZHeroString(LadderText::level, record.level), 3, {.at = levelAt, .anchor = Anchor::left});
+        _uiCreatePicture(cell, *word, {.at = titleWordAt, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(cell, QZHeroString(LadderText::level, record.level), 3,
+                        {.at = levelAt, .anchor = Anchor::left, .outlined = true});
     _uiCreateQZLabelTTF(cell, QZHeroString(LadderText::rank, record.rank), 38, {.at = rankAt, .anchor = Anchor::left});
     _uiCreatePicture(cell, "newRes/uiWord/zhanli.png", {.at = powerWordAt, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(cell, std::to_string(record.fighting), 3, {.at = powerAt, .anchor = Anchor::left});
@@ -174,7 +176,8 @@ void drawSalary(Screen& screen) {
     screen.dataBox = _uiCreateScale9SpriteP(screen.box, public_pic::public_trans_2, {width, salaryBoxHeight},
                                             {.at = {CQZGetSpriteConSize(screen.box).width / 2, salaryBoxBottom},
                                              .anchor = Anchor::bottom});
-    screen.descBox = _uiCreateScale9SpriteP(screen.box, public_pic::public_trans_2, {width, noteHeight}, {.at = noteAt});
+    screen.descBox = _uiCreateScale9SpriteP(screen.box, public_pic::public_trans_2, {width, noteHeight},
+                                            {.at = noteAt, .anchor = Anchor::bottom});
     _uiCreateQZLabelTTF(screen.descBox, QZHeroString(LadderText::salaryNote), 3, {.at = centreOf(screen.descBox)});
 
     const Size viewSize{width - 20, salaryBoxHeight - 10};
@@ -195,8 +198,8 @@ NodeId drawTitleCell(const LadderTitleReward& title, int index, double width) {
     const NodeId cell = _uiCreateScale9SpriteP({}, public_pic::public_trans_2, {width, titlePlateHeight});
     _uiCreatePicture(cell, QZHeroDataGetTitleIconPath(index), {.at = {10, titlePlateHeight / 2}, .anchor = Anchor::left});
     if (const auto word = QZHeroDataGetTitleTextPath(index))
-        _uiCreatePicture(cell, *word, {.at = {120, 90}});
-    _uiCreateQZLabelTTF(cell, ladderBandText(title.minrank, title.maxrank), 7, {.at = {220, 90}, .anchor = Anchor::left});
+        _uiCreatePicture(cell, *word, {.at = {120, 90}, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(cell, ladderBandText(title.minrank, title.maxrank), 7, {.at = {230, 90}, .anchor = Anchor::left});
     std::vector<TextPiece> pieces{{QZHeroString(LadderText::titleBonusLead), 2}};
     for (size_t i = 0; i < title.row.property.size(); ++i) {
         const AttributePair& bonus = title.row.property[i];

@@ -74,8 +74,9 @@ void drawFigures(NodeId cell, const ProtLadderOpponent& record) {
     QZDrawScollCellName(cell, record.name, namePlate);
     _uiCreatePicture(cell, "newRes/np/black_bg.png", {.at = titleBandAt, .anchor = Anchor::left});
     if (const auto word = QZHeroDataGetTitleTextPath(record.title))
-        _uiCreatePicture(cell, *word, {.at = titleWordAt});
-    _uiCreateQZLabelTTF(cell, QZHeroString(LadderText::level, record.level), 3, {.at = levelAt, .anchor = Anchor::left});
+        _uiCreatePicture(cell, *word, {.at = titleWordAt, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(cell, QZHeroString(LadderText::level, record.level), 3,
+                        {.at = levelAt, .anchor = Anchor::left, .outlined = true});
     _uiCreateQZLabelTTF(cell, QZHeroString(LadderText::rank, record.rank), 38, {.at = rankAt, .anchor = Anchor::left});
     _uiCreatePicture(cell, "newRes/uiWord/zhanli.png", {.at = powerWordAt, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(cell, std::to_string(record.fighting), 3, {.at = powerAt, .anchor = Anchor::left});
@@ -180,7 +181,7 @@ void drawEle() {
     _creatUi_Button(screen.Scale9Top, blueButton, "newRes/nb/word/chongzhi.png", HeroMainFuncTouchDelTime,
                     {.at = resetAt, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(screen.Scale9Top, QZHeroString(LadderText::costNote, QZGetDropGoodsName(rewardsType::energy)),
-                        48, {.at = noteAt});
+                        48, {.at = noteAt, .anchor = Anchor::left});
 }
 
 void drawCount(int num) {
