@@ -78,9 +78,9 @@ NodeId openFramed(QZSceneType type, int tab, Screen& screen) {
 
 /// The two buttons that switch a screen between its kinds, along the box's foot.
 void drawSwitch(Screen& screen, std::string_view word1, std::string_view word2, std::function<void(int)> onTap) {
-    const NodeId strip = _uiCreateScale9SpriteP(
-        screen.box, public_pic::trans_black2, band,
-        {.at = {CQZGetSpriteConSize(screen.box).width / 2, bandLift}, .anchor = Anchor::bottom});
+    const NodeId strip =
+        _uiCreateScale9SpriteP(screen.box, public_pic::trans_black2, band,
+                               {.at = {CQZGetSpriteConSize(screen.box).width / 2, bandLift}, .anchor = Anchor::bottom});
     const Point middle = centreOf(strip);
     const auto button = [&](int tag, std::string_view word, double dx) {
         const NodeId node = _creatUi_Button(strip, "newRes/nb/button_pblue_0.png", word, [onTap, tag] { onTap(tag); },
@@ -117,8 +117,8 @@ void drawLog(const std::vector<ProtLadderBattle>& list) {
     if (!CQZSpriteExists(HeroLogOBJ->box))
         return;
     QZRenderDeleteSpriteOnId(HeroLogOBJ->scroll);
-    HeroLogOBJ->scroll =
-        QZCreateMeskarTurnSlider(HeroLogOBJ->box, list.size(), [list](size_t index) { return drawLogCell(list[index]); });
+    HeroLogOBJ->scroll = QZCreateMeskarTurnSlider(HeroLogOBJ->box, list.size(),
+                                                  [list](size_t index) { return drawLogCell(list[index]); });
 }
 
 // The ranks
@@ -148,8 +148,8 @@ void drawRanks() {
     if (!CQZSpriteExists(HeroRankOBJ->box))
         return;
     QZRenderDeleteSpriteOnId(HeroRankOBJ->scroll);
-    HeroRankOBJ->scroll = QZCreateMeskarTurnSlider(HeroRankOBJ->box, lists->HeroRankSList.size(), drawRankCell,
-                                                   {.footer = bandHeight});
+    HeroRankOBJ->scroll =
+        QZCreateMeskarTurnSlider(HeroRankOBJ->box, lists->HeroRankSList.size(), drawRankCell, {.footer = bandHeight});
 }
 
 void HeroRankFuncTouchButton(int type) {
@@ -173,9 +173,9 @@ void drawSalary(Screen& screen) {
         lists->HeroRewardDayReward = QZHeroDataGetDayReward();
     const std::vector<LadderSalaryBand>& bands = *lists->HeroRewardDayReward;
     const double width = CQZGetSpriteConSize(screen.box).width - salaryBoxNarrower;
-    screen.dataBox = _uiCreateScale9SpriteP(screen.box, public_pic::public_trans_2, {width, salaryBoxHeight},
-                                            {.at = {CQZGetSpriteConSize(screen.box).width / 2, salaryBoxBottom},
-                                             .anchor = Anchor::bottom});
+    screen.dataBox = _uiCreateScale9SpriteP(
+        screen.box, public_pic::public_trans_2, {width, salaryBoxHeight},
+        {.at = {CQZGetSpriteConSize(screen.box).width / 2, salaryBoxBottom}, .anchor = Anchor::bottom});
     screen.descBox = _uiCreateScale9SpriteP(screen.box, public_pic::public_trans_2, {width, noteHeight},
                                             {.at = noteAt, .anchor = Anchor::bottom});
     _uiCreateQZLabelTTF(screen.descBox, QZHeroString(LadderText::salaryNote), 3, {.at = centreOf(screen.descBox)});
@@ -196,10 +196,12 @@ void drawSalary(Screen& screen) {
 
 NodeId drawTitleCell(const LadderTitleReward& title, int index, double width) {
     const NodeId cell = _uiCreateScale9SpriteP({}, public_pic::public_trans_2, {width, titlePlateHeight});
-    _uiCreatePicture(cell, QZHeroDataGetTitleIconPath(index), {.at = {10, titlePlateHeight / 2}, .anchor = Anchor::left});
+    _uiCreatePicture(cell, QZHeroDataGetTitleIconPath(index),
+                     {.at = {10, titlePlateHeight / 2}, .anchor = Anchor::left});
     if (const auto word = QZHeroDataGetTitleTextPath(index))
         _uiCreatePicture(cell, *word, {.at = {120, 90}, .anchor = Anchor::left});
-    _uiCreateQZLabelTTF(cell, ladderBandText(title.minrank, title.maxrank), 7, {.at = {230, 90}, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(cell, ladderBandText(title.minrank, title.maxrank), 7,
+                        {.at = {230, 90}, .anchor = Anchor::left});
     std::vector<TextPiece> pieces{{QZHeroString(LadderText::titleBonusLead), 2}};
     for (size_t i = 0; i < title.row.property.size(); ++i) {
         const AttributePair& bonus = title.row.property[i];
@@ -215,12 +217,12 @@ NodeId drawTitleCell(const LadderTitleReward& title, int index, double width) {
 void drawTitles(Screen& screen) {
     static const std::vector<LadderTitleReward> HeroRewardTitleReward = QZHeroDataGetTitleReward();
     const double width = public_size::slider.width - titlePlateNarrower;
-    screen.scroll = QZCreateMeskarTurnSlider(
-        screen.box, HeroRewardTitleReward.size(),
-        [width](size_t index) {
-            return drawTitleCell(HeroRewardTitleReward[index], static_cast<int>(index) + 1, width);
-        },
-        {.footer = bandHeight});
+    screen.scroll = QZCreateMeskarTurnSlider(screen.box, HeroRewardTitleReward.size(),
+                                             [width](size_t index) {
+                                                 return drawTitleCell(HeroRewardTitleReward[index],
+                                                                      static_cast<int>(index) + 1, width);
+                                             },
+                                             {.footer = bandHeight});
 }
 
 void drawInfo(int view) {
@@ -297,11 +299,10 @@ namespace HeroRewardFunc {
 void create(int view) {
     if (!openFramed(QZSceneType::heroReward, rewardTab, *HeroRewardOBJ))
         return;
-    drawSwitch(*HeroRewardOBJ, "newRes/nb/word/paimingjiangli.png", "newRes/nb/word/chenghaojiangli.png",
-               [](int tag) {
-                   if (tag != lists->rewardView)
-                       reset(tag);
-               });
+    drawSwitch(*HeroRewardOBJ, "newRes/nb/word/paimingjiangli.png", "newRes/nb/word/chenghaojiangli.png", [](int tag) {
+        if (tag != lists->rewardView)
+            reset(tag);
+    });
     reset(view);
 }
 

@@ -117,9 +117,7 @@ void sGetRank(int type, RankCall call) {
 }
 
 void sBattleResult(int charId) {
-    continuations->sBattleResultCall = [](int result) {
-        QZDrawBattleResultUI(result == 1, BattleModule::heroLadder);
-    };
+    continuations->sBattleResultCall = [](int result) { QZDrawBattleResultUI(result == 1, BattleModule::heroLadder); };
     request(LadderSkipBattleRequest{.challenge_role_id = charId});
 }
 

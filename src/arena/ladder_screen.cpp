@@ -8,8 +8,8 @@
 #include "core/login_state.h"
 #include "core/not_built_yet.h"
 #include "core/scenes.h"
-#include "host/bridge/clock.h"
 #include "data/conf_getters.h"
+#include "host/bridge/clock.h"
 #include "model/tutorial/guide_targets.h"
 #include "ui/toolkit.h"
 
@@ -100,9 +100,8 @@ NodeId drawCell(size_t index) {
 }
 
 void HeroMainFuncTouchDelTime() {
-    const int64_t left = CQZSpriteExists(HeroMainOBJ->refreshTimeTTF)
-                             ? CQZGetLabelTimerNowTime(HeroMainOBJ->refreshTimeTTF)
-                             : 0;
+    const int64_t left =
+        CQZSpriteExists(HeroMainOBJ->refreshTimeTTF) ? CQZGetLabelTimerNowTime(HeroMainOBJ->refreshTimeTTF) : 0;
     if (left <= 0) {
         QZMsgBoxCreateWithString(QZHeroString(LadderText::noResetNeeded));
         return;
@@ -218,8 +217,8 @@ void refreshTime(int64_t seconds) {
     if (!CQZSpriteExists(HeroMainOBJ->timeBox))
         return;
     QZRenderDeleteSpriteOnId(HeroMainOBJ->refreshTimeTTF);
-    HeroMainOBJ->refreshTimeTTF =
-        _uiCreateTimerLabelTTF(HeroMainOBJ->timeBox, std::max<int64_t>(seconds, 0), 12, {.at = centreOf(HeroMainOBJ->timeBox)});
+    HeroMainOBJ->refreshTimeTTF = _uiCreateTimerLabelTTF(HeroMainOBJ->timeBox, std::max<int64_t>(seconds, 0), 12,
+                                                         {.at = centreOf(HeroMainOBJ->timeBox)});
 }
 
 } // namespace HeroMainFunc

@@ -54,8 +54,12 @@ TEST(HeroLadder, WritesALogLineForEachKindOfBattle) {
         {2, 1, 4, 9, ""},
     };
     for (const Case& c : cases) {
-        const ProtLadderBattle battle{
-            .challengeName = "甲", .result = c.result, .reward = 0, .preRank = c.preRank, .rank = c.rank, .flag = c.flag};
+        const ProtLadderBattle battle{.challengeName = "甲",
+                                      .result = c.result,
+                                      .reward = 0,
+                                      .preRank = c.preRank,
+                                      .rank = c.rank,
+                                      .flag = c.flag};
         EXPECT_EQ(heroLogText(battle), c.text) << c.flag << " " << c.result;
     }
 }

@@ -52,9 +52,8 @@ TEST_F(LadderRules, ANewPlayerEntersBelowEveryoneAndAWinSwapsTheRanks) {
     EXPECT_EQ(after.rank, 271);
     EXPECT_EQ(after.jingli, 11);
     const LadderRankingReply around = ask(LadderRankingRequest{.infoType = 2}).get<LadderRankingReply>();
-    EXPECT_TRUE(std::ranges::any_of(around.rankList, [&](const ProtLadderRank& row) {
-        return row.rank == 321 && row.charId == weakest.charId;
-    }));
+    EXPECT_TRUE(std::ranges::any_of(
+        around.rankList, [&](const ProtLadderRank& row) { return row.rank == 321 && row.charId == weakest.charId; }));
     const LadderLogReply log = ask(LadderLogRequest{}).get<LadderLogReply>();
     ASSERT_EQ(log.duelLog.size(), 1u);
     EXPECT_EQ(log.duelLog[0].challengeName, weakest.name);
