@@ -3,6 +3,7 @@
 #include "arena/ladder_lists.h"
 #include "arena/ladder_model.h"
 #include "arena/ladder_rules.h"
+#include "core/network.h"
 #include "support/journey.h"
 #include "support/test_game.h"
 

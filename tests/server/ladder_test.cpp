@@ -37,10 +37,11 @@ TEST_F(LadderRules, ANewPlayerEntersBelowEveryoneAndAWinSwapsTheRanks) {
     ASSERT_EQ(first.challenge_list.size(), 6u);
     EXPECT_EQ(first.challenge_list.back().rank, 321);
     const ProtLadderOpponent weakest = listed(first, 271);
+    const int self = first.challenge_list.back().charId;
 
     EXPECT_EQ(refusal(LadderChallengeRequest{.challenge_role_id = weakest.charId, .challengeRank = 270}),
               errcode::Arena_DuelListIsCharged);
-    EXPECT_EQ(refusal(LadderChallengeRequest{.challenge_role_id = 1, .challengeRank = 321}),
+    EXPECT_EQ(refusal(LadderChallengeRequest{.challenge_role_id = self, .challengeRank = 321}),
               errcode::Arena_NotChallengeSelf);
     EXPECT_EQ(ask(LadderChallengeRequest{.challenge_role_id = weakest.charId, .challengeRank = 271})
                   .get<LadderChallengeReply>()
@@ -52,8 +53,9 @@ TEST_F(LadderRules, ANewPlayerEntersBelowEveryoneAndAWinSwapsTheRanks) {
     EXPECT_EQ(after.rank, 271);
     EXPECT_EQ(after.jingli, 11);
     const LadderRankingReply around = ask(LadderRankingRequest{.infoType = 2}).get<LadderRankingReply>();
-    EXPECT_TRUE(std::ranges::any_of(
-        around.rankList, [&](const ProtLadderRank& row) { return row.rank == 321 && row.charId == weakest.charId; }));
+    for (const ProtLadderRank& row : around.rankList)
+        EXPECT_EQ(row.charId == self, row.rank == 271) << row.rank;
+    EXPECT_EQ(around.rankList.front().rank, 261);
     const LadderLogReply log = ask(LadderLogRequest{}).get<LadderLogReply>();
     ASSERT_EQ(log.duelLog.size(), 1u);
     EXPECT_EQ(log.duelLog[0].challengeName, weakest.name);
