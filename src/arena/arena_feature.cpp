@@ -2,6 +2,7 @@
 #include "arena/duel_result.h"
 #include "arena/ladder_model.h"
 #include "arena/ladder_screen.h"
+#include "arena/old_arena.h"
 #include "battle/battle.h"
 #include "core/feature.h"
 #include "core/features.h"
@@ -31,6 +32,7 @@ void wire() {
 void load() {
     initDuelNet();
     initHeroLadder();
+    initOldArena();
     addBattleMode({.module = BattleModule::arena,
                    .formationKind = FormationKind::arena,
                    .start = startArenaBattle,
