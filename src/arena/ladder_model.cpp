@@ -139,11 +139,11 @@ void HeroMainFuncRecoverTimeOverCall() {
 
 void initHeroLadder() {
     onReply(rEnter);
-    onReply<LadderChallengeReply>(rBattle, {.refusal = Refusal::silent, .onRefused = [](auto&) { rBattle(); }});
-    onReply<LadderClearCooldownReply>(rDelTime, {.refusal = Refusal::silent, .onRefused = [](auto&) { rDelTime(); }});
+    onReply<LadderChallengeReply>(rBattle, {.resultIsOutcome = true});
+    onReply<LadderClearCooldownReply>(rDelTime, {.resultIsOutcome = true});
     onReply(rBatLog);
     onReply(rGetRank);
-    onReply(rBattleResult, {.refusal = Refusal::silent, .onRefused = rBattleResult});
+    onReply(rBattleResult, {.resultIsOutcome = true});
     addBattleMode({.module = BattleModule::heroLadder,
                    .formationKind = FormationKind::heroLadder,
                    .start = startLadderBattle,
