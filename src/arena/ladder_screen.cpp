@@ -169,6 +169,7 @@ void drawEle() {
     if (!CQZSpriteExists(HeroMainOBJ->box))
         return;
     MainScreen& screen = *HeroMainOBJ;
+    QZRenderDeleteSpriteOnId(screen.Scale9Top); // a header built again replaces the first
     screen.Scale9Top = QZDrawScorllTopBar(screen.box, 2);
     const double height = CQZGetSpriteConSize(screen.Scale9Top).height;
     screen.jinliBox = drawCounterBox(vigorX, height, "newRes/uiWord/jili.png");
