@@ -1,7 +1,9 @@
 #include "data/errcode.h"
+#include "data/tables/duel.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/error.h"
 #include "protocol/messages/hero_ladder.h"
+#include "server/model/economy.h"
 #include "server/test_client.h"
 
 using namespace server;
@@ -95,6 +97,27 @@ TEST_F(LadderRules, ListsTheTopInRankOrderWithinOneMessage) {
     for (size_t i = 0; i < replies[0].rankList.size(); ++i)
         EXPECT_EQ(replies[0].rankList[i].rank, static_cast<int>(i) + 1);
     EXPECT_EQ(replies[0].rankList[0].title, 1);
+}
+
+TEST_F(LadderRules, PaysTheSalaryOfTheRankHeldWhenADayBegins) {
+    play(StartingSave::Veteran);
+    const auto diamondsOverADay = [&] {
+        int before = 0;
+        edit([&](Context& context) { before = context.player.amount(rewardsType::diamond); });
+        standIn.advanceClock(86'400);
+        int after = 0;
+        edit([&](Context& context) { after = context.player.amount(rewardsType::diamond); });
+        return after - before;
+    };
+    const int withoutLadder = diamondsOverADay();
+    query();
+    const int onTheLadder = diamondsOverADay();
+    int salary = 0;
+    edit([&](Context& context) {
+        salary = static_cast<int>(rollDrop(context.random, meskar_heroRank.rewardOf(321).goldReward).front().count);
+    });
+    EXPECT_GT(salary, 0);
+    EXPECT_EQ(onTheLadder - withoutLadder, salary);
 }
 
 } // namespace

@@ -259,9 +259,17 @@ LadderRankingReply tellRanks(Context& context, const LadderRankingRequest& reque
     return reply;
 }
 
+/// The salary of the rank held as the day begins. The mail that should carry it is not built, so it is paid at once.
+void paySalary(Context& context) {
+    const LadderSave& ladder = context.player.read<LadderSave>();
+    if (ladder.rank > 0)
+        grantDrop(context, meskar_heroRank.rewardOf(ladder.rank).goldReward);
+}
+
 } // namespace
 
 void addLadderRules(Rules& rules) {
+    rules.onNewDay(paySalary);
     rules.on(tellLadder);
     rules.on(challenge, Refusals::AsErrorPush);
     rules.on(skipBattle, Refusals::AsErrorPush);
