@@ -49,5 +49,6 @@ void addFeatureRules(Rules& rules);
 void addEmptyStateRules(Rules& rules);
 
 void addLadderRules(Rules& rules);
+void addOldArenaRules(Rules& rules);
 
 } // namespace server

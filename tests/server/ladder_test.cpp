@@ -120,4 +120,28 @@ TEST_F(LadderRules, PaysTheSalaryOfTheRankHeldWhenADayBegins) {
     EXPECT_EQ(onTheLadder - withoutLadder, salary);
 }
 
+TEST_F(LadderRules, TheOlderArenaSellsChallengesAtTheDaysPricesAndShowsAnOpponentsTeams) {
+    play(StartingSave::Veteran);
+    const LadderPricesReply prices = ask(LadderPricesRequest{}).get<LadderPricesReply>();
+    ASSERT_EQ(prices.canBuy_list.size(), 2u);
+    EXPECT_EQ(prices.canBuy_list[0].times, 1);
+    EXPECT_EQ(prices.canBuy_list[1].times, prices.maxCanBuy);
+    EXPECT_EQ(ask(LadderBuyChallengesRequest{.buyType = 1}).get<LadderBuyChallengesReply>().left_times, 11);
+    EXPECT_EQ(query().challenge_times, 11);
+    EXPECT_EQ(ask(LadderPricesRequest{}).get<LadderPricesReply>().maxCanBuy, prices.maxCanBuy - 1);
+
+    edit([](Context& context) { context.player.profile().wallet[rewardsType::diamond] = 0; });
+    EXPECT_EQ(ask(LadderBuyChallengesRequest{.buyType = 2}).get<LadderBuyChallengesReply>().result,
+              errcode::Arena_NotEnoughDiamond);
+
+    const ProtLadderOpponent rival = listed(query(), 271);
+    const LadderCompareReply teams =
+        ask(LadderCompareRequest{.challenge_role_id = rival.charId}).get<LadderCompareReply>();
+    ASSERT_FALSE(teams.challenge_list.empty());
+    EXPECT_EQ(teams.challenge_list.front().order, 1);
+    EXPECT_EQ(refusal(LadderCompareRequest{.challenge_role_id = 12345}), errcode::Arena_DestPlayerNotExist);
+
+    EXPECT_EQ(ask(LadderTitleRequest{}).get<LadderTitleReply>().title, 2);
+}
+
 } // namespace

@@ -5,6 +5,7 @@ namespace server {
 void arenaRules(Rules& rules) {
     addArenaRules(rules);
     addLadderRules(rules);
+    addOldArenaRules(rules);
 }
 
 } // namespace server

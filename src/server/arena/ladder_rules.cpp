@@ -4,6 +4,7 @@
 #include "data/errcode.h"
 #include "data/tables/duel.h"
 #include "protocol/messages/hero_ladder.h"
+#include "server/arena/old_arena.h"
 #include "server/battle/battle.h"
 #include "server/features.h"
 #include "server/model/economy.h"
@@ -157,9 +158,9 @@ LadderStateReply tellLadder(Context& context, const LadderStateRequest&) {
     LadderSave& ladder = ladderOf(context);
     defend(context, ladder);
     LadderStateReply reply{.rank = ladder.rank,
-                           .challenge_times = 0,
-                           .magatama = 0,
-                           .honour = 0,
+                           .challenge_times = context.player.read<OldArenaSave>().timesLeft,
+                           .magatama = context.player.amount(rewardsType::magatama),
+                           .honour = context.player.amount(rewardsType::honour),
                            .prerankDate = 0,
                            .fighting = teamPower(context.player),
                            .clearTime = ladder.cooldownFrom,
