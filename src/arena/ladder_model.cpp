@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "arena/arena.h"
+#include "arena/duel_result.h"
 #include "arena/ladder_lists.h"
 #include "arena/ladder_rules.h"
 #include "arena/ladder_screen.h"
@@ -81,13 +82,23 @@ void startLadderBattle(bool skip) {
     QZBatEnter(BattleModule::heroLadder, chosen->charId);
 }
 
-/// Back to the ladder, through a fresh query; a battle's layers go first.
-void returnFromBattle() {
-    HeroNetFunc::sEnter([] {
-        if (QZGameSceneIsBattle())
-            QZBatResetAllData();
-        HeroMainFunc::create();
-    });
+/// The panel that ends a ladder battle, whose close button asks for the ladder again and then rebuilds its screen.
+void showLadderResult(bool won) {
+    std::optional<DuelOpponent> opponent;
+    if (const auto& chosen = HeroMainLogicNO->selectChar)
+        opponent = DuelOpponent{.charId = chosen->charId,
+                                .name = chosen->name,
+                                .cardStaticId = chosen->cardStaticId,
+                                .level = chosen->level,
+                                .fighting = chosen->fighting};
+    DuelResultFunc::enter1(
+        won, BattleModule::heroLadder,
+        ResultSides{.opponent = opponent, .ownPower = HeroMainLogicNO->fighting, .reopen = [](Callback reset) {
+                        HeroNetFunc::sEnter([reset = std::move(reset)] {
+                            reset();
+                            HeroMainFunc::create();
+                        });
+                    }});
 }
 
 } // namespace
@@ -148,7 +159,7 @@ void initHeroLadder() {
                    .formationKind = FormationKind::heroLadder,
                    .start = startLadderBattle,
                    .back = [](bool) { HeroNetFunc::sEnter(); },
-                   .result = [](bool) { returnFromBattle(); }});
+                   .result = showLadderResult});
 }
 
 int ladderVigor() {

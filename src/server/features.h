@@ -39,6 +39,8 @@ void addHubScreenRules(Rules& rules);
 void addTaskRules(Rules& rules);
 
 void addArenaRules(Rules& rules);
+void addLadderRules(Rules& rules);
+void addOldArenaRules(Rules& rules);
 
 void addShopRules(Rules& rules);
 
@@ -47,8 +49,5 @@ void addFeatureRules(Rules& rules);
 
 /// The empty state of the features that have no rules yet, for the queries of the game start.
 void addEmptyStateRules(Rules& rules);
-
-void addLadderRules(Rules& rules);
-void addOldArenaRules(Rules& rules);
 
 } // namespace server
