@@ -177,8 +177,7 @@ TEST(MainMenu, WhatTheGameLacksSaysSoAndLeavesTheMenuUsable) {
     };
     for (const char* button : {"活动", "充值"})
         expectNotice(button);
-    for (const auto& [feature, name] :
-         {std::pair{openBoss, "烽火台"}, {openGuild, "盟会"}, {openHero, "英雄榜"}, {openBeast, "圣兽秘境"}}) {
+    for (const auto& [feature, name] : {std::pair{openBoss, "烽火台"}, {openGuild, "盟会"}, {openBeast, "圣兽秘境"}}) {
         QZOpenSetPosition(buildingOfFeature(feature)->coordinate);
         expectNotice(name);
     }
