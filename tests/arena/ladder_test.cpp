@@ -96,4 +96,10 @@ TEST(HeroLadder, ShowsARankListInRankOrderWithTheReplysType) {
     playJourney(game, "server resume");
 }
 
+TEST(ArenaScreen, ThePurchaseBoxGoesWithTheArenaWhenTheMenuLeavesIt) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game,
+                "open 3\nscreen 7006\ntap \"购买\"\nsee \"购买一次\"\ntap \"主城\"\nscreen 101\nnot see \"购买一次\"");
+}
+
 } // namespace
