@@ -2,8 +2,8 @@
 
 #include "host/bridge/types.h"
 
-// What later features use of the arena: its exchange requests and the count of exchanges per shop row, which the
-// soul shop of the invasion shares.
+// What later features use of the arena and the hero ladder: the arena's exchange requests and the count of exchanges
+// per shop row, which the soul shop of the invasion shares, and the ladder's vigor, which the invasion shares too.
 
 namespace DuelNetFunc {
 /// Asks for the exchange counts; then the shop of that kind opens: 1 the arena's, 3 the soul shop, 4 its redraw.
@@ -20,3 +20,11 @@ int QZGetGoodsExchangeCount(int id);
 bool QZGetGoodExchangeLimit(int id);
 /// Greys an exchange button whose row may not be exchanged any more, with the prompt that says why.
 void QZSetExchangeButtonState(NodeId button, int id);
+
+namespace HeroMainFunc {
+/// Redraws the ladder's vigor count, as after a purchase of vigor; nothing while its header is not shown.
+void drawCount(int num);
+} // namespace HeroMainFunc
+
+/// The ladder's vigor, which the boss invasion shares, as the latest ladder query left it.
+int ladderVigor();

@@ -1,8 +1,12 @@
 #include "arena/arena_model.h"
 #include "arena/duel_result.h"
+#include "arena/ladder_model.h"
+#include "arena/ladder_screen.h"
+#include "arena/old_arena.h"
 #include "battle/battle.h"
 #include "core/feature.h"
 #include "core/features.h"
+#include "ui/hooks.h"
 
 namespace {
 
@@ -20,8 +24,15 @@ void startArenaBattle(bool skip) {
         QZBatEnter(BattleModule::arena, opponent->charId);
 }
 
+/// The ranking changed under a ladder challenge: the list is asked for again and redrawn where it stands.
+void wire() {
+    toolkitHooks->refreshHeroLadder = [] { HeroNetFunc::sEnter(HeroMainFunc::createScorll); };
+}
+
 void load() {
     initDuelNet();
+    initHeroLadder();
+    initOldArena();
     addBattleMode({.module = BattleModule::arena,
                    .formationKind = FormationKind::arena,
                    .start = startArenaBattle,
@@ -31,12 +42,19 @@ void load() {
 
 constexpr FeatureEntry entries[] = {
     {openArena, [](Args) { DuelNetFunc::sEnter(); }},
+    {openHero, [](Args args) { HeroNetFunc::sEnter(args.callBack); }},
+};
+
+constexpr SideDoor sideDoors[] = {
+    {"HeroMainFunc::drawEle", [](int) { HeroMainFunc::drawEle(); }},
 };
 
 } // namespace
 
 extern const Feature arenaFeature{
     .name = "arena",
+    .wire = wire,
     .load = load,
     .entries = entries,
+    .sideDoors = sideDoors,
 };

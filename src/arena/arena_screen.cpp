@@ -304,6 +304,8 @@ void enter() {
 void drawBuyBox(const ArenaPricesReply& reply) {
     // A second purchase question takes the place of the first, so that none is left that nothing closes.
     QZRenderDeleteSpriteOnId(DuelSceneOBJ->msgbox);
+    if (!CQZSpriteExists(DuelSceneOBJ->scene)) // the arena went while the prices were on their way
+        return;
     const NodeId popup = QZCreatePopMsgbox(buyBoxHeight);
     DuelSceneOBJ->msgbox = popup;
     // A missing offer is one of nothing, which cannot be bought.

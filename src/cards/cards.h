@@ -24,3 +24,8 @@ struct CardSlots {
 };
 
 extern GameState<CardSlots> cardSlots;
+
+namespace card_team_dataFunc {
+/// Asks for another player's teams, and shows them over the current screen.
+void sGetOtherTeam(int charId);
+} // namespace card_team_dataFunc

@@ -43,6 +43,8 @@ void addRechargeRewardRules(Rules& rules);
 void addActivityHubRules(Rules& rules);
 
 void addArenaRules(Rules& rules);
+void addLadderRules(Rules& rules);
+void addOldArenaRules(Rules& rules);
 
 void addShopRules(Rules& rules);
 

@@ -4,6 +4,8 @@ namespace server {
 
 void arenaRules(Rules& rules) {
     addArenaRules(rules);
+    addLadderRules(rules);
+    addOldArenaRules(rules);
 }
 
 } // namespace server

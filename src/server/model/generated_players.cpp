@@ -46,6 +46,14 @@ bool isGeneratedPlayer(int charId) {
     return charId >= firstId && charId < firstId + playerCount;
 }
 
+int generatedPlayerCount() {
+    return playerCount;
+}
+
+int generatedPlayerId(int index) {
+    return firstId + index;
+}
+
 bool isGeneratedName(std::string_view name) {
     for (int index = 0; index < playerCount; ++index) {
         if (nameOf(index) == name)

@@ -15,6 +15,10 @@ bool isGeneratedName(std::string_view name);
 /// The generated player with that id, which must be one.
 const Player& generatedPlayer(World& world, int charId);
 
+/// How many generated players there are, and the id of each by its index from 0, the lowest level first.
+int generatedPlayerCount();
+int generatedPlayerId(int index);
+
 /// That many different generated players of about a level, drawn with `random`.
 std::vector<const Player*> playersNear(World& world, Random& random, int level, int count);
 

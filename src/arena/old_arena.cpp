@@ -1,0 +1,216 @@
+#include "arena/old_arena.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/log.h"
+#include "core/login_state.h"
+#include "core/not_built_yet.h"
+#include "core/player.h"
+#include "data/tables/duel.h"
+#include "host/bridge/clock.h"
+#include "ui/requests.h"
+#include "ui/toolkit.h"
+
+GameState<OldArenaData> arena_data;
+
+namespace {
+
+constexpr int64_t honourPeriod = 600;
+constexpr int64_t coldPeriod = 300;
+/// The levels from which each column of the titles applies.
+constexpr std::array stageLevels = {1, 50, 60};
+
+void get_honour_sc(const LadderHonourReply& reply) {
+    OldArenaData& data = *arena_data;
+    const int held = data.info ? data.info->honour : 0;
+    if (reply.honour > held) {
+        if (data.info)
+            data.info->honour = reply.honour;
+        QZMsgBoxCreateWithString("成功领取荣誉");
+    } else {
+        QZMsgBoxCreateWithString("请等待10分钟再领取");
+    }
+}
+
+void buy_pk_times_sc(const LadderBuyChallengesReply& reply) {
+    if (arena_data->info)
+        arena_data->info->times = reply.left_times;
+    QZMsgBoxCreateWithString("购买成功");
+}
+
+void exchange_sc(const LadderExchangeReply& reply) {
+    OldArenaData& data = *arena_data;
+    if (data.lastExchangeKind == 2) {
+        notBuiltYet("invasion"); // boss_soul_logicFunc::exchangeBack
+        return;
+    }
+    if (data.info && data.scene_type == OldArenaView::magatama)
+        data.info->magatama = reply.count;
+    else if (data.info && data.scene_type == OldArenaView::honour)
+        data.info->honour = reply.count;
+    if (data.exchange_dropid != 0)
+        QZCreateGetItemMsgBox(data.exchange_dropid);
+    data.exchange_dropid = 0;
+}
+
+void compare_team_sc(const LadderCompareReply& reply) {
+    arena_data->enemy_team_list = reply.challenge_list;
+}
+
+/// A missing offer stands as none, for nothing.
+void get_buy_times_sc(const LadderPricesReply& reply) {
+    std::vector<ProtChallengeOffer> offers = reply.canBuy_list;
+    offers.resize(std::max<size_t>(offers.size(), 2), ProtChallengeOffer{.times = 0, .price = 0});
+    arena_data->buy_info = offers;
+    arena_data->max_can_buy_times = reply.maxCanBuy;
+}
+
+/// The title is the player's whether or not the arena's record and screen exist.
+void upgrade_title_sc(const LadderTitleReply& reply) {
+    QZSetGlobalCharTitle(reply.title);
+    if (arena_data->info) {
+        arena_data->info->honour = reply.honour;
+        arena_data->info->title_id = reply.title;
+    }
+    QZMsgBoxCreateWithString("升级成功");
+}
+
+} // namespace
+
+namespace arena_pro {
+
+void query_info_cs() {
+    request(LadderStateRequest{});
+}
+
+void pk_cs() {
+    const auto& enemy = arena_data->enemy_info;
+    if (!enemy)
+        return;
+    arena_data->pkid = enemy->charId;
+    request(LadderChallengeRequest{.challenge_role_id = enemy->charId, .challengeRank = enemy->rank});
+}
+
+void get_honour_cs() {
+    request(LadderHonourRequest{});
+}
+
+void buy_pk_times_cs(int type) {
+    arena_data->buy_type = type;
+    request(LadderBuyChallengesRequest{.buyType = type});
+}
+
+void exchange_cs(int itemId, int exchangeKind) {
+    arena_data->exchange_id = itemId;
+    arena_data->lastExchangeKind = exchangeKind;
+    request(LadderExchangeRequest{.id = itemId});
+}
+
+void compare_team_cs(int charId) {
+    request(LadderCompareRequest{.challenge_role_id = charId});
+}
+
+void get_buy_times_cs() {
+    request(LadderPricesRequest{});
+}
+
+void upgrade_title_cs() {
+    request(LadderTitleRequest{});
+}
+
+void get_record_list_cs() {
+    request(LadderLogRequest{});
+}
+
+void reset_cold_time_cs() {
+    request(LadderClearCooldownRequest{});
+}
+
+} // namespace arena_pro
+
+namespace arena_func {
+
+int get_honour_by_rank(int rank) {
+    const auto& bands = meskar_duel.honour;
+    const auto band = std::ranges::find_if(
+        bands, [rank](const RankRewardRow& row) { return row.minrank <= rank && rank <= row.maxrank; });
+    if (band != bands.end())
+        return band->honourReward;
+    return bands.size() == 0 ? 0 : (bands.end() - 1)->honourReward;
+}
+
+int get_magatama_by_index(int index) {
+    const MagatamaRow* row = meskar_duel.magatama.find(index);
+    if (!row) {
+        logWarning("配置表出错 {}", index);
+        return 0;
+    }
+    return row->magaReward;
+}
+
+int64_t get_honour_time(int64_t now) {
+    const int64_t honourTime = arena_data->info ? arena_data->info->honour_time : 0;
+    const int64_t left = honourPeriod - (now - honourTime);
+    if (left > honourPeriod || left < 0)
+        logDebug("报告主人，发现剩余秒数有异常 : {}\n当前时间戳 : {}\n上次时间戳 : {}", left, now, honourTime);
+    return left;
+}
+
+int64_t get_cold_time(int64_t now) {
+    const int64_t coldTime = arena_data->info ? arena_data->info->cold_time : 0;
+    const int64_t left = std::max<int64_t>(coldPeriod - (now - coldTime), 0);
+    if (left > coldPeriod) {
+        logDebug("冷却时间错误 {}", left);
+        return 0;
+    }
+    return left;
+}
+
+std::optional<int> get_arena_stage(int level) {
+    std::optional<int> stage;
+    for (size_t i = 0; i < stageLevels.size(); ++i) {
+        if (stageLevels[i] <= level)
+            stage = static_cast<int>(i) + 1;
+    }
+    return stage;
+}
+
+std::optional<int> get_next_stage_lv(int level) {
+    for (const int threshold : stageLevels) {
+        if (threshold > level)
+            return threshold;
+    }
+    return std::nullopt;
+}
+
+int get_arena_title_id(int rank, int level) {
+    const std::optional<int> stage = get_arena_stage(level);
+    if (!stage)
+        return -1;
+    for (const TitleBandRow& row : meskar_duel.rankcondition) {
+        if (row.minrank <= rank && rank <= row.maxrank)
+            return *stage == 1 ? row.rankLow : *stage == 2 ? row.rankMid : row.rankHigh;
+    }
+    return -1;
+}
+
+bool is_me(int charId) {
+    return charId == loginGlobals->globalCharId;
+}
+
+void create_repk_box() {
+    QZMsgBoxCreateWithStringExtra("该玩家排名已经发生变化，请重新挑战",
+                                  {.handler = onOk(arena_pro::query_info_cs), .style = 2, .okPicture = button_pic::ok});
+}
+
+} // namespace arena_func
+
+void initOldArena() {
+    onReply(get_honour_sc);
+    onReply(buy_pk_times_sc);
+    onReply(exchange_sc);
+    onReply(compare_team_sc);
+    onReply(get_buy_times_sc);
+    onReply(upgrade_title_sc);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "base/fields.h"
+
+namespace server {
+
+/// The challenges that the older ranked arena gives each day.
+inline constexpr int oldArenaDailyChallenges = 10;
+
+/// The older ranked arena's share of a save; its ranks are the ladder's.
+struct OldArenaSave {
+    static constexpr std::string_view sectionName = "oldArena";
+
+    int timesLeft = oldArenaDailyChallenges;
+    int boughtToday = 0;
+    int honourFrom = 0;
+    FIELDS(timesLeft, boughtToday, honourFrom)
+};
+
+} // namespace server

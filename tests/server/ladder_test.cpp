@@ -1,0 +1,147 @@
+#include "data/errcode.h"
+#include "data/tables/duel.h"
+#include "protocol/messages/battle.h"
+#include "protocol/messages/error.h"
+#include "protocol/messages/hero_ladder.h"
+#include "server/model/economy.h"
+#include "server/test_client.h"
+
+using namespace server;
+
+namespace {
+
+class LadderRules : public RulesTest {
+protected:
+    LadderStateReply query() { return ask(LadderStateRequest{}).get<LadderStateReply>(); }
+
+    /// The listed opponent of that rank.
+    ProtLadderOpponent listed(const LadderStateReply& state, int rank) {
+        for (const ProtLadderOpponent& record : state.challenge_list) {
+            if (record.rank == rank)
+                return record;
+        }
+        ADD_FAILURE() << "rank " << rank << " is not listed";
+        return {};
+    }
+
+    int refusal(MessageView request) {
+        const Answer answer = ask(request);
+        const auto errors = answer.all<ErrorCodePush>();
+        return errors.empty() ? 0 : errors.back().result;
+    }
+};
+
+TEST_F(LadderRules, ANewPlayerEntersBelowEveryoneAndAWinSwapsTheRanks) {
+    play(StartingSave::Veteran);
+    const LadderStateReply first = query();
+    EXPECT_EQ(first.rank, 321);
+    EXPECT_EQ(first.jingli, 12);
+    ASSERT_EQ(first.challenge_list.size(), 6u);
+    EXPECT_EQ(first.challenge_list.back().rank, 321);
+    const ProtLadderOpponent weakest = listed(first, 271);
+    const int self = first.challenge_list.back().charId;
+
+    EXPECT_EQ(refusal(LadderChallengeRequest{.challenge_role_id = weakest.charId, .challengeRank = 270}),
+              errcode::Arena_DuelListIsCharged);
+    EXPECT_EQ(refusal(LadderChallengeRequest{.challenge_role_id = self, .challengeRank = 321}),
+              errcode::Arena_NotChallengeSelf);
+    EXPECT_EQ(ask(LadderChallengeRequest{.challenge_role_id = weakest.charId, .challengeRank = 271})
+                  .get<LadderChallengeReply>()
+                  .result,
+              0);
+    EXPECT_EQ(ask(LadderSkipBattleRequest{.challenge_role_id = weakest.charId}).get<LadderSkipBattleReply>().result, 1);
+
+    const LadderStateReply after = query();
+    EXPECT_EQ(after.rank, 271);
+    EXPECT_EQ(after.jingli, 11);
+    const LadderRankingReply around = ask(LadderRankingRequest{.infoType = 2}).get<LadderRankingReply>();
+    for (const ProtLadderRank& row : around.rankList)
+        EXPECT_EQ(row.charId == self, row.rank == 271) << row.rank;
+    EXPECT_EQ(around.rankList.front().rank, 261);
+    const LadderLogReply log = ask(LadderLogRequest{}).get<LadderLogReply>();
+    ASSERT_EQ(log.duelLog.size(), 1u);
+    EXPECT_EQ(log.duelLog[0].challengeName, weakest.name);
+    EXPECT_EQ(log.duelLog[0].preRank, 321);
+    EXPECT_EQ(log.duelLog[0].rank, 271);
+    EXPECT_EQ(log.duelLog[0].flag, 0);
+}
+
+TEST_F(LadderRules, TheCooldownHoldsOffAChallengeUntilItRunsOutOrIsPaidFor) {
+    play(StartingSave::Veteran);
+    const ProtLadderOpponent target = listed(query(), 271);
+    const LadderChallengeRequest challenge{.challenge_role_id = target.charId, .challengeRank = 271};
+    ask(challenge);
+    ask(BattleStartRequest{.targetId = target.charId, .moduleId = static_cast<int>(BattleModule::heroLadder)});
+    const LadderStateReply state = query();
+    const ProtLadderOpponent next = state.challenge_list.front();
+    const LadderChallengeRequest again{.challenge_role_id = next.charId, .challengeRank = next.rank};
+    EXPECT_EQ(refusal(again), errcode::Arena_HasClearTime);
+
+    int diamonds = 0;
+    edit([&](Context& context) { diamonds = context.player.amount(rewardsType::diamond); });
+    EXPECT_EQ(refusal(LadderClearCooldownRequest{}), 0);
+    edit([&](Context& context) { EXPECT_EQ(context.player.amount(rewardsType::diamond), diamonds - 10); });
+    EXPECT_EQ(refusal(LadderClearCooldownRequest{}), errcode::Arena_NotClearTime);
+    EXPECT_EQ(refusal(again), 0);
+
+    edit([](Context& context) { context.player.profile().wallet[rewardsType::diamond] = 0; });
+    EXPECT_EQ(refusal(LadderClearCooldownRequest{}), errcode::Arena_NotEnoughDiamond);
+}
+
+TEST_F(LadderRules, ListsTheTopInRankOrderWithinOneMessage) {
+    play(StartingSave::Veteran);
+    const Answer answer = ask(LadderRankingRequest{.infoType = 1});
+    const std::vector<LadderRankingReply> replies = answer.all<LadderRankingReply>();
+    ASSERT_EQ(replies.size(), 1u);
+    ASSERT_EQ(replies[0].rankList.size(), 20u);
+    for (size_t i = 0; i < replies[0].rankList.size(); ++i)
+        EXPECT_EQ(replies[0].rankList[i].rank, static_cast<int>(i) + 1);
+    EXPECT_EQ(replies[0].rankList[0].title, 1);
+}
+
+TEST_F(LadderRules, PaysTheSalaryOfTheRankHeldWhenADayBegins) {
+    play(StartingSave::Veteran);
+    const auto diamondsOverADay = [&] {
+        int before = 0;
+        edit([&](Context& context) { before = context.player.amount(rewardsType::diamond); });
+        standIn.advanceClock(86'400);
+        int after = 0;
+        edit([&](Context& context) { after = context.player.amount(rewardsType::diamond); });
+        return after - before;
+    };
+    const int withoutLadder = diamondsOverADay();
+    query();
+    const int onTheLadder = diamondsOverADay();
+    int salary = 0;
+    edit([&](Context& context) {
+        salary = static_cast<int>(rollDrop(context.random, meskar_heroRank.rewardOf(321).goldReward).front().count);
+    });
+    EXPECT_GT(salary, 0);
+    EXPECT_EQ(onTheLadder - withoutLadder, salary);
+}
+
+TEST_F(LadderRules, TheOlderArenaSellsChallengesAtTheDaysPricesAndShowsAnOpponentsTeams) {
+    play(StartingSave::Veteran);
+    const LadderPricesReply prices = ask(LadderPricesRequest{}).get<LadderPricesReply>();
+    ASSERT_EQ(prices.canBuy_list.size(), 2u);
+    EXPECT_EQ(prices.canBuy_list[0].times, 1);
+    EXPECT_EQ(prices.canBuy_list[1].times, prices.maxCanBuy);
+    EXPECT_EQ(ask(LadderBuyChallengesRequest{.buyType = 1}).get<LadderBuyChallengesReply>().left_times, 11);
+    EXPECT_EQ(query().challenge_times, 11);
+    EXPECT_EQ(ask(LadderPricesRequest{}).get<LadderPricesReply>().maxCanBuy, prices.maxCanBuy - 1);
+
+    edit([](Context& context) { context.player.profile().wallet[rewardsType::diamond] = 0; });
+    EXPECT_EQ(ask(LadderBuyChallengesRequest{.buyType = 2}).get<LadderBuyChallengesReply>().result,
+              errcode::Arena_NotEnoughDiamond);
+
+    const ProtLadderOpponent rival = listed(query(), 271);
+    const LadderCompareReply teams =
+        ask(LadderCompareRequest{.challenge_role_id = rival.charId}).get<LadderCompareReply>();
+    ASSERT_FALSE(teams.challenge_list.empty());
+    EXPECT_EQ(teams.challenge_list.front().order, 1);
+    EXPECT_EQ(refusal(LadderCompareRequest{.challenge_role_id = 12345}), errcode::Arena_DestPlayerNotExist);
+
+    EXPECT_EQ(ask(LadderTitleRequest{}).get<LadderTitleReply>().title, 2);
+}
+
+} // namespace
