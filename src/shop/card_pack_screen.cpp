@@ -40,6 +40,7 @@ constexpr double showcaseDrag = 300;
 constexpr Point showcaseCardAt{184, 244};
 constexpr size_t showcaseCards = 15;
 constexpr double bonusY = 150;
+constexpr int bonusLineZ = 5;
 constexpr double buttonsY = 70;
 constexpr double buttonGap = 110;
 constexpr double savingY = 10;
@@ -94,8 +95,10 @@ void drawBonusLine() {
     const NamedQuality bonus = shopPresent(goodsId());
     if (bonus.name.empty())
         return;
-    centredLine(screen->box, {{std::string(eachDrawGives), 3}, {bonus.name, 13, QZGetQualityColor(bonus.quality)}},
-                {screen->width / 2, bonusY});
+    // Above the carousel, whose frame reaches down to the line.
+    QZDrawLabelColors(screen->box,
+                      {{std::string(eachDrawGives), 3}, {bonus.name, 13, QZGetQualityColor(bonus.quality)}},
+                      {.at = {screen->width / 2, bonusY}, .z = bonusLineZ});
 }
 
 void drawTenDrawCounter() {
