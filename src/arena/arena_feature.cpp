@@ -3,6 +3,7 @@
 #include "arena/ladder_model.h"
 #include "arena/ladder_screen.h"
 #include "arena/old_arena.h"
+#include "arena/old_arena_screen.h"
 #include "battle/battle.h"
 #include "core/feature.h"
 #include "core/features.h"
@@ -47,6 +48,7 @@ constexpr FeatureEntry entries[] = {
 
 constexpr SideDoor sideDoors[] = {
     {"HeroMainFunc::drawEle", [](int) { HeroMainFunc::drawEle(); }},
+    {"arena_func::QZEnterArena", [](int) { arena_func::QZEnterArena(); }},
 };
 
 } // namespace

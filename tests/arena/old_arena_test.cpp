@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "arena/old_arena.h"
+#include "arena/old_arena_screen.h"
+#include "core/login_state.h"
 #include "core/player.h"
+#include "host/bridge/clock.h"
 #include "support/journey.h"
 #include "support/test_game.h"
 
@@ -61,6 +64,40 @@ TEST(OldArena, ATitleUpgradeWithoutTheArenasRecordStillSetsTheTitle) {
     playJourney(game, "see \"升级成功\"\ntap \"确定\"");
     EXPECT_EQ(QZGetGlobalCharTitle(), 7);
     EXPECT_FALSE(arena_data->info.has_value());
+}
+
+} // namespace
+
+namespace {
+
+TEST(OldArenaList, KeepsOnlyRealOpponentsInTheirOrderAndTheColdTimeOfTheReply) {
+    TestGame game;
+    arena_func::init_list_data(LadderStateReply{
+        .rank = 5,
+        .challenge_times = 2,
+        .clearTime = -1,
+        .challenge_list = {{.charId = 7, .rank = 3}, {.charId = 0, .rank = 4}, {.charId = 9, .rank = 6}}});
+    const OldArenaInfo& info = *arena_data->info;
+    ASSERT_EQ(info.list.size(), 2u);
+    EXPECT_EQ(info.list[0].charId, 7);
+    EXPECT_EQ(info.list[1].charId, 9);
+    EXPECT_EQ(info.cold_time, 0);
+    EXPECT_EQ(info.times, 2);
+}
+
+TEST(OldArenaList, AChallengeWithoutTimesLeftShowsTheLimitEvenOnTheOwnEntry) {
+    TestGame game(server::StartingSave::Veteran);
+    arena_data->info = OldArenaInfo{.times = 0};
+    arena_func::click_pk({.charId = loginGlobals->globalCharId});
+    playJourney(game, "see \"今日的挑战次数已达到上限\"\ntap \"确定\"");
+
+    arena_data->info = OldArenaInfo{.times = 3, .cold_time = CQZUtilGetServerTime()};
+    arena_data->enemy_info = ProtLadderOpponent{.charId = 1};
+    arena_func::click_pk({.charId = loginGlobals->globalCharId});
+    EXPECT_FALSE(arena_data->enemy_info);
+    arena_func::click_pk({.charId = 12345});
+    playJourney(game, "see \"比武正在冷却中，花费20元宝强制发起挑战吗？\"");
+    EXPECT_FALSE(arena_data->enemy_info);
 }
 
 } // namespace
