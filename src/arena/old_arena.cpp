@@ -1,4 +1,5 @@
 #include "arena/old_arena.h"
+#include "arena/old_arena_screen.h"
 
 #include <algorithm>
 #include <array>
@@ -36,6 +37,8 @@ void get_honour_sc(const LadderHonourReply& reply) {
 void buy_pk_times_sc(const LadderBuyChallengesReply& reply) {
     if (arena_data->info)
         arena_data->info->times = reply.left_times;
+    arena_func::refresh_list_headbar();
+    arena_func::close_msgbox();
     QZMsgBoxCreateWithString("购买成功");
 }
 
@@ -64,6 +67,7 @@ void get_buy_times_sc(const LadderPricesReply& reply) {
     offers.resize(std::max<size_t>(offers.size(), 2), ProtChallengeOffer{.times = 0, .price = 0});
     arena_data->buy_info = offers;
     arena_data->max_can_buy_times = reply.maxCanBuy;
+    arena_func::show_buy_times_box();
 }
 
 /// The title is the player's whether or not the arena's record and screen exist.

@@ -21,8 +21,21 @@ constexpr Point powerAt{190, 30};
 constexpr Point powerIconAt{432, 40};
 constexpr Size numberBox{105, 28};
 
+constexpr double buyBoxHeight = 350;
+constexpr Size offerSize{200, 190};
+constexpr double offerXs[] = {125, 345};
+constexpr double offerLineYs[] = {140, 96};
+constexpr double offerButtonY = 36;
+constexpr Point buysLeftAt{235, 119};
+constexpr Size buysLeftStrip{420, 40};
+constexpr Point closeAt{235, 42};
+constexpr int wordStyle = 2;
+constexpr int shortStyle = 22;
+constexpr int plentyStyle = 12;
+
 struct ArenaIds {
     NodeId scene;
+    NodeId msgbox;
     NodeId box;
     NodeId headbar;
     NodeId slider;
@@ -65,14 +78,16 @@ void create_list_headbar(const OldArenaInfo& info) {
     const double height = CQZGetSpriteConSize(bar).height;
     const double top = height - 40;
     const double bottom = height - 95;
-    _uiCreatePicture(bar, "newRes/uiWord/wodepaiming.png", {.at = {20, top}, .anchor = Anchor::left});
-    numberIn(bar, {165, top}, info.rank > 0 ? std::to_string(info.rank) : "");
-    _uiCreatePicture(bar, "newRes/uiWord/leijichongzhi.png", {.at = {290, top}, .anchor = Anchor::left});
-    numberIn(bar, {445, top}, std::to_string(info.times));
-    _uiCreatePicture(bar, "newRes/uiWord/zhanli1.png", {.at = {20, bottom}, .anchor = Anchor::left});
-    numberIn(bar, {165, bottom}, std::to_string(info.power));
-    _uiCreatePicture(bar, "newRes/uiWord/leijichongzhi.png", {.at = {290, bottom}, .anchor = Anchor::left});
-    const NodeId clock = numberIn(bar, {445, bottom}, "");
+    _uiCreatePicture(bar, "newRes/uiWord/wodepaiming.png", {.at = {15, top}, .anchor = Anchor::left});
+    numberIn(bar, {128, top}, info.rank > 0 ? std::to_string(info.rank) : "");
+    _uiCreatePicture(bar, "newRes/uiWord/leijichongzhi.png", {.at = {248, top}, .anchor = Anchor::left});
+    numberIn(bar, {362, top}, std::to_string(info.times));
+    _creatUi_Button(bar, "newRes/nb/button_pblue_0.png", "newRes/nb/word/goumai.png",
+                    [] { arena_pro::get_buy_times_cs(); }, {.at = {535, top}});
+    _uiCreatePicture(bar, "newRes/uiWord/zhanli1.png", {.at = {15, bottom}, .anchor = Anchor::left});
+    numberIn(bar, {128, bottom}, std::to_string(info.power));
+    _uiCreatePicture(bar, "newRes/uiWord/leijichongzhi.png", {.at = {248, bottom}, .anchor = Anchor::left});
+    const NodeId clock = numberIn(bar, {362, bottom}, "");
     arena_id->timer =
         _uiCreateTimerLabelTTF(clock, arena_func::get_cold_time(CQZUtilGetServerTime()), 12, {.at = centreOf(clock)});
 }
@@ -94,6 +109,54 @@ NodeId draw_arena_list_cell(size_t index) {
     _uiCreateQZLabelTTF(cell, formatText("排名 : %d", entry.rank), QZGetGreenFont(2),
                         {.at = rankAt, .anchor = Anchor::left});
     return cell;
+}
+
+void create_recharge_box() {
+    QZMsgBoxCreateWithStringExtra("元宝不足，是否需要充值",
+                                  {.kind = BoxKind::OkCancel,
+                                   .handler = onOk([] {
+                                       arena_func::close_msgbox();
+                                       QZgameOpenOneFunction(QZgameFunctionType::openExcharge);
+                                   }),
+                                   .okPicture = "newRes/nb/word/queren.png",
+                                   .cancelPicture = "newRes/nb/word/guanbi.png"});
+}
+
+/// Buys with option 1 (one purchase) or 2 (all), or offers a recharge when the diamonds fall short.
+void buy(int type) {
+    const ProtChallengeOffer& offer = arena_data->buy_info[type - 1];
+    if (QZGetGlobalCharDiamond() < offer.price || offer.price <= 0)
+        return create_recharge_box();
+    arena_pro::buy_pk_times_cs(type);
+}
+
+void create_buy_tips_box(NodeId popup, size_t index) {
+    const ProtChallengeOffer& offer = arena_data->buy_info[index];
+    const int maxCanBuy = arena_data->max_can_buy_times;
+    const NodeId panel =
+        _uiCreateScale9SpriteP(popup, "newRes/np/trans_8.png", offerSize,
+                               {.at = {offerXs[index], CQZSpriteHeight(popup) - 20}, .anchor = Anchor::top});
+    const double middle = offerSize.width / 2;
+    const bool timesShort = maxCanBuy < offer.times || offer.times <= 0;
+    const bool priceShort = QZGetGlobalCharDiamond() < offer.price || offer.price <= 0;
+    QZDrawLabelColors(panel,
+                      {{"购买 ", wordStyle},
+                       {std::to_string(offer.times), timesShort ? shortStyle : plentyStyle},
+                       {" 次", wordStyle}},
+                      {.at = {middle, offerLineYs[0]}});
+    QZDrawLabelColors(panel,
+                      {{"需要 ", wordStyle},
+                       {std::to_string(offer.price), priceShort ? shortStyle : plentyStyle},
+                       {" 元宝", wordStyle}},
+                      {.at = {middle, offerLineYs[1]}});
+    const bool first = index == 0;
+    const int type = first ? 1 : 2;
+    const NodeId button = _creatUi_Button(panel, "newRes/nb/button_pblue_0.png",
+                                          first ? "newRes/nb/word/goumaiyici.png" : "newRes/nb/word/quanbugoumai.png",
+                                          [type] { buy(type); }, {.at = {middle, offerButtonY}});
+    const bool gray = first ? maxCanBuy < offer.times : offer.price <= 0 || offer.times <= 0;
+    if (gray)
+        QZSetButtonGray(button, true);
 }
 
 void query_info_callback() {
@@ -140,6 +203,34 @@ void create_arena_list_ui() {
     const double header = CQZGetSpriteConSize(arena_id->headbar).height;
     arena_id->slider = QZCreateMeskarTurnSlider(arena_id->box, arena_data->info->list.size(), draw_arena_list_cell,
                                                 {.header = header});
+}
+
+void show_buy_times_box() {
+    close_msgbox();
+    if (!CQZSpriteExists(arena_id->scene) || arena_data->buy_info.size() < 2)
+        return;
+    const NodeId popup = QZCreatePopMsgbox(buyBoxHeight);
+    arena_id->msgbox = popup;
+    create_buy_tips_box(popup, 0);
+    create_buy_tips_box(popup, 1);
+    _uiCreateScale9SpriteP(popup, "newRes/np/trans_8.png", buysLeftStrip, {.at = buysLeftAt});
+    QZDrawLabelColors(
+        popup, {{"今日剩余最大购买次数 : ", wordStyle}, {std::to_string(arena_data->max_can_buy_times), plentyStyle}},
+        {.at = buysLeftAt});
+    _creatUi_Button(popup, "newRes/nb/button_pred_0.png", "newRes/nb/word/guanbi.png", close_msgbox, {.at = closeAt});
+}
+
+void close_msgbox() {
+    if (arena_id->msgbox)
+        QZRenderDeleteSpriteOnId(arena_id->msgbox);
+    arena_id->msgbox = {};
+}
+
+void refresh_list_headbar() {
+    if (!CQZSpriteExists(arena_id->box) || !arena_data->info || arena_data->scene_type != OldArenaView::list)
+        return;
+    QZRenderDeleteSpriteOnId(arena_id->headbar);
+    create_list_headbar(*arena_data->info);
 }
 
 void click_pk(const ProtLadderOpponent& entry) {

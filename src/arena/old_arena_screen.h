@@ -12,6 +12,12 @@ void QZEnterArena();
 void init_list_data(const LadderStateReply& reply);
 /// The list tab of the open screen.
 void create_arena_list_ui();
+/// The buy-challenges box, from the prices of the latest reply; nothing without the screen.
+void show_buy_times_box();
+/// Removes the open buy box, if any; safe from any screen.
+void close_msgbox();
+/// The list header again, from the record, when the list tab is shown.
+void refresh_list_headbar();
 /// A challenge of a listed entry: the day's limit, the own entry, the cooldown, then the formation.
 void click_pk(const ProtLadderOpponent& entry);
 
