@@ -101,3 +101,16 @@ TEST(OldArenaList, AChallengeWithoutTimesLeftShowsTheLimitEvenOnTheOwnEntry) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(OldArenaList, AnOptionBeyondTheDiamondsOffersARechargeAndSendsNothing) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, "open arena_func::QZEnterArena\nsee \"排名 : 71\"");
+    game.push(
+        LadderPricesReply{.canBuy_list = {{.times = 1, .price = 30000}, {.times = 0, .price = 0}}, .maxCanBuy = 5});
+    playJourney(game,
+                "see \"今日剩余最大购买次数 : \"\ntap \"购买一次\"\nsee \"元宝不足，是否需要充值\"\nnot sent 1310");
+}
+
+} // namespace
