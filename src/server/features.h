@@ -40,6 +40,7 @@ void addTaskRules(Rules& rules);
 
 void addRechargeRules(Rules& rules);
 void addRechargeRewardRules(Rules& rules);
+void addRechargeRankRules(Rules& rules);
 void addActivityHubRules(Rules& rules);
 
 void addArenaRules(Rules& rules);

@@ -15,6 +15,7 @@
 #include "host/bridge/system.h"
 #include "model/menu/red_dots.h"
 #include "protocol/messages/activity_instance.h"
+#include "shop/recharge_rank.h"
 #include "shop/recharge_rewards.h"
 #include "ui/requests.h"
 
@@ -202,8 +203,10 @@ void activity_func::enterIndex(int id, const WonderfulActivity& info) {
         break;
     case 40: // QZLotteryNetFunc::sEnterRecharge
     case 41: // QZLotteryNetFunc::sLoadOnline
-    case 47: // QZRequestRechargeRankInfo
         notBuiltYet("shop");
+        break;
+    case 47:
+        QZRequestRechargeRankInfo();
         break;
     case 45:
         RechargeGiftLogicFunc::sEnter();

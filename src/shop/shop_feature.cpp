@@ -4,6 +4,7 @@
 #include "core/not_built_yet.h"
 #include "shop/activity_hub.h"
 #include "shop/draw_reveal.h"
+#include "shop/recharge_rank.h"
 #include "shop/recharge_rewards.h"
 #include "shop/recharge_store.h"
 #include "shop/sharing.h"
@@ -24,11 +25,7 @@ void openRechargeTab(int tab) {
         shop_rechargeGiftFunc::enter();
 }
 
-// What the recharge ranking and the prize wheels fill, while they are not built.
-void rankingNotBuiltYet() {
-    notBuiltYet("shop");
-}
-
+// What the prize wheels fill, while they are not built.
 void wheelsNotBuiltYet() {
     notBuiltYet("shop", Announce::never);
 }
@@ -54,6 +51,7 @@ void load() {
     loadSharing();
     initRechargeStore();
     initRechargeRewardActivities();
+    initRechargeRank();
     initActivityHub();
 }
 
@@ -69,7 +67,7 @@ constexpr FeatureEntry entries[] = {
     {openShop, [](Args args) { meskar_shop_net::sGetShopInfo(args.goodsId); }},
     {openExcharge, [](Args args) { QZEnterRechargeScene(args.isFlag); }},
     {openActivity, [](Args) { QZEnterActivity(); }},
-    {openRechargeRank, [](Args) { rankingNotBuiltYet(); }},
+    {openRechargeRank, [](Args) { QZRequestRechargeRankInfo(); }},
 };
 
 constexpr FirstQueryRow firstQueries[] = {

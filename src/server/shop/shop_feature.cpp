@@ -6,6 +6,7 @@ void shopRules(Rules& rules) {
     addShopRules(rules);
     addRechargeRules(rules);
     addRechargeRewardRules(rules);
+    addRechargeRankRules(rules);
     addActivityHubRules(rules);
 }
 

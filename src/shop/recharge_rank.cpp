@@ -1,0 +1,257 @@
+#include "shop/recharge_rank.h"
+
+#include <algorithm>
+
+#include "base/game_state.h"
+#include "core/features.h"
+#include "core/login_state.h"
+#include "core/scenes.h"
+#include "data/card_formulas.h"
+#include "data/conf_getters.h"
+#include "data/tables/activity.h"
+#include "host/bridge/clock.h"
+#include "host/bridge/views.h"
+#include "protocol/messages/recharge_rewards.h"
+#include "shop/activity_hub.h"
+#include "ui/hooks.h"
+#include "ui/requests.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr size_t carouselCards = 15;
+constexpr int firstRoleCard = 10001;
+constexpr int lastRoleCard = 19999;
+
+constexpr std::string_view rankTab = "newRes/nb/label/chongzhipaiming.png";
+constexpr std::string_view ownTab = "newRes/nb/label/wodepaiming.png";
+constexpr std::string_view buttonPicture = "newRes/nb/button_pblue_0.png";
+
+constexpr double titleY = 612;
+constexpr Point showcaseAt{25, 548};
+constexpr Size showcaseSize{268, 388};
+constexpr double showcaseDrag = 300;
+constexpr Point showcaseCardAt{184, 244};
+constexpr Point panelAt{318, 548};
+constexpr Size panelSize{265, 365};
+constexpr double panelRowTop = 312;
+constexpr double panelRowPitch = 60;
+constexpr double countdownY = 140;
+constexpr double noteY = 112;
+constexpr double buttonsY = 52;
+constexpr double buttonGap = 140;
+constexpr double listTop = 10;
+constexpr double rowPitch = 130;
+constexpr double notePanelHeight = 150;
+
+/// The kept roots of the three screens, as they were last drawn.
+struct RankScreens {
+    int64_t rechargeRankEndTime = 0;
+    NodeId rechargeRankBack;
+    NodeId rechargeRankListTotal;
+    NodeId myRechargeRankListTotal;
+    std::vector<std::pair<NodeId, int>> rewards_tabls;
+};
+
+GameState<RankScreens> rank;
+
+NodeId wordButton(NodeId box, std::string_view word, double x, Callback onTap) {
+    return _creatUi_Button(box, buttonPicture, word, [onTap = std::move(onTap)] { onTap(); }, {.at = {x, buttonsY}});
+}
+
+void QZSureEnterRecharge(NodeId, BoxResult result) {
+    if (result == BoxResult::Ok)
+        QZgameOpenOneFunction(QZgameFunctionType::openExcharge);
+}
+
+void QZClickRechargeRankRewardsNow() {
+    QZMsgBoxCreateWithStringExtra("主公，是否前往充值页面进行充值", {.kind = BoxKind::OkCancel,
+                                                                     .handler = QZSureEnterRecharge,
+                                                                     .style = 2,
+                                                                     .okPicture = "newRes/nb/word/queren.png",
+                                                                     .cancelPicture = "newRes/nb/word/quxiao.png"});
+}
+
+NodeId carouselCard(int id) {
+    const auto onTap = [id] { toolkitHooks->showGoodsDetail(id, bareTemplate); };
+    const NodeId card = QZGetDropItemType(id) == DropItemType::Card
+                            ? QZCharCardCreate({}, id, {.at = showcaseCardAt, .onTap = onTap})
+                            : QZItemCardCreate({}, id, {.at = showcaseCardAt, .z = 1, .onTap = onTap});
+    _uiCreateQZLabelTTF(card, QZGetResConfArticleName(id), LabelStyle(3).inColour(QZGetNameColorOnQuality(id)),
+                        {.at = {CQZSpriteWidth(card) / 2, -10}, .anchor = Anchor::top, .tag = carouselCaptionTag});
+    return card;
+}
+
+void QZCreateRechargeRankRewardsShow(NodeId parent) {
+    const NodeId carousel = CQZCreateUISliderLoop(parent, showcaseSize, showcaseDrag);
+    rank->rewards_tabls.clear();
+    for (const int id : rechargeRankCarouselIds(QZGetRechargeRankRewardsList())) {
+        const NodeId card = carouselCard(id);
+        CQZAddToUISliderLoop(carousel, card);
+        rank->rewards_tabls.emplace_back(card, id);
+    }
+}
+
+void QZCreateRechargeRankRewardsInfo(NodeId box) {
+    const NodeId panel =
+        _uiCreateScale9SpriteP(box, "newRes/np/trans_10.png", panelSize, {.at = panelAt, .anchor = Anchor::topLeft});
+    _uiCreateQZLabelTTF(panel, "排名奖励", 7,
+                        {.at = {panelSize.width / 2, panelSize.height - 12}, .anchor = Anchor::top});
+    double y = panelRowTop;
+    for (const RankRewardLine& line : QZGetRechargeRankRewardsDetail()) {
+        _uiCreateQZLabelTTF(panel, line.str, 2, {.at = {16, y}, .anchor = Anchor::left});
+        _uiCreateQZLabelTTF(panel, rechargeRankGoodsText(line.id, line.count),
+                            LabelStyle(3).inColour(QZGetNameColorOnQuality(line.id)),
+                            {.at = {36, y - 26}, .anchor = Anchor::left});
+        y -= panelRowPitch;
+    }
+}
+
+void QZCreateRechargeRankUI() {
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::rechargeRank);
+    if (!root)
+        return;
+    const NodeId box = rank->rechargeRankBack =
+        QZGuildPublicFunc::drawBox(root, {.tabs = {std::string(rankTab)},
+                                          .onBack = [] { QZEnterWonderfulActivity(); },
+                                          .picture = "newRes/np/bg_5.png"})
+            .box;
+    const double middle = CQZSpriteWidth(box) / 2;
+    const NodeId title =
+        _uiCreatePicture(box, "newRes/np/titleBox.png", {.at = {middle, titleY}, .anchor = Anchor::top});
+    _uiCreatePicture(title, "newRes/uiWord/chongzhipaimingsonghaoli.png", {.at = centreOf(title)});
+    QZCreateRechargeRankRewardsShow(
+        _uiCreatePicture(box, "newRes/ui/shop/shop_card_bottom.png", {.at = showcaseAt, .anchor = Anchor::topLeft}));
+    QZCreateRechargeRankRewardsInfo(box);
+    const NodeId countdown = _uiCreateNode(box, {.at = {middle, countdownY}});
+    _uiCreateQZLabelTTF(countdown, "结算倒计时：", 12, {.anchor = Anchor::right});
+    _uiCreateTimerLabelTTF(countdown, std::max<int64_t>(0, rank->rechargeRankEndTime - CQZUtilGetServerTime()), 12,
+                           {.anchor = Anchor::left, .format = TimerFormat::DaysHoursMinutes});
+    _uiCreateQZLabelTTF(box, "结算时按累计排名发放奖励，奖励由邮件发送", 4, {.at = {middle, noteY}});
+    wordButton(box, "newRes/nb/word/chakanpaiming.png", middle - buttonGap, [] { QZRequestRechargeRankList(1); });
+    wordButton(box, "newRes/nb/word/mashangchongzhi.png", middle + buttonGap, QZClickRechargeRankRewardsNow);
+    QZSceneCreateMoveAnimation(root);
+}
+
+NodeId rankRow(const ProtRechargeRank& entry) {
+    const bool own = entry.charId == loginGlobals->globalCharId;
+    const NodeId row = _uiCreateRow({}, own ? "newRes/np/cell_4.png" : "newRes/np/cell_0.png");
+    const double height = CQZSpriteHeight(row);
+    QZCreateCardHead(row, entry.cardStaticId, {.at = {70, height / 2}});
+    const NodeId plate =
+        _uiCreatePicture(row, "newRes/np/name_bg.png", {.at = {140, height - 34}, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(plate, entry.charName, 3, {.at = centreOf(plate)});
+    const NodeId total =
+        _uiCreatePicture(row, "newRes/uiWord/leijichongzhi.png", {.at = {140, 36}, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(row, std::to_string(entry.totalRecharge), 13,
+                        {.at = {150 + CQZSpriteWidth(total), 36}, .anchor = Anchor::left});
+    const NodeId place =
+        _uiCreatePicture(row, "newRes/uiWord/paiming.png", {.at = {380, height / 2}, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(row, std::to_string(entry.rank), 3,
+                        {.at = {390 + CQZSpriteWidth(place), height / 2}, .anchor = Anchor::left});
+    return row;
+}
+
+void QZCreateRechargeRankList(const std::vector<ProtRechargeRank>& rankList, NodeId box) {
+    const NodeId view = QZCreateScorllByBox(box, {.top = listTop, .bottom = notePanelHeight + 16});
+    int position = 0;
+    for (const ProtRechargeRank& entry : rankList)
+        QZUISliderAddItem(view, rankRow(entry), ++position, rowPitch);
+}
+
+void rankListScreen(int rankType, const std::vector<ProtRechargeRank>& rankList) {
+    const bool top = rankType == 1;
+    const NodeId root =
+        QZCreateSceneNodeWithType(top ? QZSceneType::rechargeRankList : QZSceneType::myRechargeRankList);
+    if (!root)
+        return;
+    (top ? rank->rechargeRankListTotal : rank->myRechargeRankListTotal) = root;
+    const NodeId box = QZGuildPublicFunc::drawBox(root, {.tabs = {std::string(top ? rankTab : ownTab)},
+                                                         .onBack =
+                                                             [root] {
+                                                                 CQZSpriteDelete(root);
+                                                                 QZgameOpenOneFunction(QZgameFunctionType::openMenu);
+                                                             },
+                                                         .picture = "newRes/np/bg_4.png"})
+                           .box;
+    QZCreateRechargeRankList(rankList, box);
+    const double width = CQZSpriteWidth(box);
+    const NodeId panel = _uiCreateScale9SpriteP(box, "newRes/np/trans_1.png", {width - 30, notePanelHeight},
+                                                {.at = {width / 2, 12}, .anchor = Anchor::bottom});
+    _uiCreateQZLabelTTF(panel, "最新排名信息可能会有延迟，请主公大人稍安勿躁。", 3,
+                        {.at = {(width - 30) / 2, notePanelHeight - 30}});
+    const double middle = width / 2;
+    wordButton(box, "newRes/nb/word/paimingjiangli.png", middle - buttonGap,
+               [] { QZgameOpenOneFunction(QZgameFunctionType::openRechargeRank); });
+    if (top)
+        wordButton(box, "newRes/nb/word/myrank.png", middle + buttonGap, [] { QZRequestRechargeRankList(2); });
+    else
+        wordButton(box, "newRes/nb/word/bangshou.png", middle + buttonGap, [] { QZRequestRechargeRankList(1); });
+    QZSceneCreateMoveAnimation(root);
+}
+
+void QZResponeRechargeRankInfo(const RechargeRankInfoReply& reply) {
+    rank->rechargeRankEndTime = reply.updateTime;
+    QZCreateRechargeRankUI();
+}
+
+void QZResponeRechargeRankList(const RechargeRankingReply& reply) {
+    rankListScreen(reply.rankType == 1 ? 1 : 2, reply.rankList);
+}
+
+} // namespace
+
+std::string rechargeRankText(int minRank, int maxRank) {
+    if (minRank == maxRank)
+        return NSLocalizedString("第") + std::to_string(minRank) + NSLocalizedString("名");
+    return NSLocalizedString("第") + std::to_string(minRank) + NSLocalizedString("名-第") + std::to_string(maxRank) +
+           NSLocalizedString("名");
+}
+
+std::vector<int> QZGetRechargeRankRewardsList() {
+    std::vector<int> ids;
+    for (const RechargeRankRow& row : meskar_activity.rechargeRank) {
+        const std::optional<Goods> goods = QZGetDropItemInfo(row.reward);
+        if (goods && goods->id)
+            ids.push_back(*goods->id);
+    }
+    return ids;
+}
+
+std::vector<int> rechargeRankCarouselIds(std::vector<int> ids) {
+    const size_t given = ids.size();
+    for (size_t index = given; given > 0 && index < carouselCards; ++index)
+        ids.push_back(ids[index % given]);
+    return ids;
+}
+
+std::vector<RankRewardLine> QZGetRechargeRankRewardsDetail() {
+    std::vector<RankRewardLine> lines;
+    for (const RechargeRankRow& row : meskar_activity.rechargeRank) {
+        const std::optional<Goods> goods = QZGetDropItemInfo(row.reward);
+        lines.push_back({.id = goods ? goods->id.value_or(0) : 0,
+                         .count = goods ? static_cast<int>(goods->count) : 0,
+                         .str = rechargeRankText(row.minRank, row.maxRank)});
+    }
+    return lines;
+}
+
+std::string rechargeRankGoodsText(int id, int count) {
+    std::string text;
+    if (id >= firstRoleCard && id <= lastRoleCard)
+        text = std::to_string(QZGetCardDataStar(id)) + NSLocalizedString("星");
+    return text + QZGetResConfArticleName(id) + "x" + std::to_string(count);
+}
+
+void initRechargeRank() {
+    onReply(QZResponeRechargeRankInfo);
+    onReply(QZResponeRechargeRankList);
+}
+
+void QZRequestRechargeRankInfo() {
+    request(RechargeRankInfoRequest{});
+}
+
+void QZRequestRechargeRankList(int rankType) {
+    request(RechargeRankingRequest{.rankType = rankType});
+}
