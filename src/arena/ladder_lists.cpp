@@ -20,16 +20,6 @@ constexpr int highlightTag = 99;
 constexpr double logTextMargin = 80;
 constexpr double logTextHeight = 64;
 
-constexpr Point headAt{62, 60};
-const NamePlateOptions namePlate{.at = {120, 80}, .width = 190, .style = 4};
-constexpr Point titleBandAt{120, 33};
-constexpr Point titleWordAt{310, 33};
-constexpr Point levelAt{315, 80};
-constexpr Point rankAt{395, 80};
-constexpr Point powerWordAt{120, 30};
-constexpr Point powerAt{190, 30};
-constexpr Point powerIconAt{432, 30};
-
 constexpr double salaryRowPitch = 70;
 constexpr double salaryBoxHeight = 450;
 constexpr double salaryBoxNarrower = 116;
@@ -128,19 +118,15 @@ NodeId drawRankCell(size_t index) {
     const bool own = record.charId == loginGlobals->globalCharId;
     const NodeId cell = _uiCreateRow({}, own ? public_pic::slider_red_cell_bg : public_pic::slider_cell_bg);
     QZCreateCardHead(cell, record.cardStaticId,
-                     {.at = headAt, .level = record.cardLv, .onTap = [charId = record.charId] {
+                     {.at = ladderHeadAt, .level = record.cardLv, .onTap = [charId = record.charId] {
                           card_team_dataFunc::sGetOtherTeam(charId);
                       }});
-    QZDrawScollCellName(cell, record.name, namePlate);
-    _uiCreatePicture(cell, "newRes/np/black_bg.png", {.at = titleBandAt, .anchor = Anchor::left});
-    if (const auto word = QZHeroDataGetTitleTextPath(record.title))
-        _uiCreatePicture(cell, *word, {.at = titleWordAt, .anchor = Anchor::left});
-    _uiCreateQZLabelTTF(cell, QZHeroString(LadderText::level, record.level), 3,
-                        {.at = levelAt, .anchor = Anchor::left, .outlined = true});
-    _uiCreateQZLabelTTF(cell, QZHeroString(LadderText::rank, record.rank), 38, {.at = rankAt, .anchor = Anchor::left});
-    _uiCreatePicture(cell, "newRes/uiWord/zhanli.png", {.at = powerWordAt, .anchor = Anchor::left});
-    _uiCreateQZLabelTTF(cell, std::to_string(record.fighting), 3, {.at = powerAt, .anchor = Anchor::left});
-    _uiCreatePicture(cell, public_pic::power_icon, {.at = powerIconAt});
+    drawLadderRowFigures(cell, {.name = record.name,
+                                .title = record.title,
+                                .level = record.level,
+                                .rank = record.rank,
+                                .fighting = record.fighting});
+    _uiCreatePicture(cell, public_pic::power_icon, {.at = ladderPowerIconAt});
     return cell;
 }
 

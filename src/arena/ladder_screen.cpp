@@ -23,7 +23,6 @@ constexpr std::string_view ownCell = "newRes/np/cell_4.png";
 constexpr std::string_view otherCell = "newRes/np/cell_0.png";
 constexpr std::string_view blueButton = "newRes/nb/button_pblue_0.png";
 
-constexpr Point headAt{62, 60};
 const NamePlateOptions namePlate{.at = {120, 80}, .width = 190, .style = 4};
 constexpr Point titleBandAt{120, 33};
 constexpr Point titleWordAt{310, 33};
@@ -31,7 +30,6 @@ constexpr Point levelAt{315, 80};
 constexpr Point rankAt{395, 80};
 constexpr Point powerWordAt{120, 30};
 constexpr Point powerAt{190, 30};
-constexpr Point powerIconAt{432, 30};
 constexpr Point reportAt{410, 38};
 
 constexpr double vigorX = 77;
@@ -70,18 +68,6 @@ void HeroMainFuncTouchCell(const ProtLadderOpponent& record) {
     HeroNetFunc::sBattle(record.charId, record.rank);
 }
 
-void drawFigures(NodeId cell, const ProtLadderOpponent& record) {
-    QZDrawScollCellName(cell, record.name, namePlate);
-    _uiCreatePicture(cell, "newRes/np/black_bg.png", {.at = titleBandAt, .anchor = Anchor::left});
-    if (const auto word = QZHeroDataGetTitleTextPath(record.title))
-        _uiCreatePicture(cell, *word, {.at = titleWordAt, .anchor = Anchor::left});
-    _uiCreateQZLabelTTF(cell, QZHeroString(LadderText::level, record.level), 3,
-                        {.at = levelAt, .anchor = Anchor::left, .outlined = true});
-    _uiCreateQZLabelTTF(cell, QZHeroString(LadderText::rank, record.rank), 38, {.at = rankAt, .anchor = Anchor::left});
-    _uiCreatePicture(cell, "newRes/uiWord/zhanli.png", {.at = powerWordAt, .anchor = Anchor::left});
-    _uiCreateQZLabelTTF(cell, std::to_string(record.fighting), 3, {.at = powerAt, .anchor = Anchor::left});
-}
-
 /// The record is taken into the cell as it was drawn, so a later query cannot change whom a tap challenges.
 NodeId drawCell(size_t index) {
     const ProtLadderOpponent record = HeroMainLogicNO->list[index];
@@ -89,13 +75,17 @@ NodeId drawCell(size_t index) {
     const NodeId cell = _uiCreateRow([record] { HeroMainFuncTouchCell(record); }, own ? ownCell : otherCell);
     if (index == 0)
         QZGuideRegTargetWithObjId(cell, GuideTargetId::heroLadderFirstRow);
-    QZCreateCardHead(cell, record.cardStaticId, {.at = headAt});
-    drawFigures(cell, record);
+    QZCreateCardHead(cell, record.cardStaticId, {.at = ladderHeadAt});
+    drawLadderRowFigures(cell, {.name = record.name,
+                                .title = record.title,
+                                .level = record.level,
+                                .rank = record.rank,
+                                .fighting = record.fighting});
     if (own)
         _creatUi_Button(cell, public_pic::tiny_btn_bg, "newRes/nb/word/zhanbao.png", [] { HeroNetFunc::sBatLog(); },
                         {.at = reportAt});
     else
-        _uiCreatePicture(cell, public_pic::power_icon, {.at = powerIconAt});
+        _uiCreatePicture(cell, public_pic::power_icon, {.at = ladderPowerIconAt});
     return cell;
 }
 
@@ -117,6 +107,18 @@ NodeId drawCounterBox(double x, double height, std::string_view word) {
 }
 
 } // namespace
+
+void drawLadderRowFigures(NodeId cell, const LadderRowFigures& figures) {
+    QZDrawScollCellName(cell, figures.name, namePlate);
+    _uiCreatePicture(cell, "newRes/np/black_bg.png", {.at = titleBandAt, .anchor = Anchor::left});
+    if (const auto word = QZHeroDataGetTitleTextPath(figures.title))
+        _uiCreatePicture(cell, *word, {.at = titleWordAt, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(cell, QZHeroString(LadderText::level, figures.level), 3,
+                        {.at = levelAt, .anchor = Anchor::left, .outlined = true});
+    _uiCreateQZLabelTTF(cell, QZHeroString(LadderText::rank, figures.rank), 38, {.at = rankAt, .anchor = Anchor::left});
+    _uiCreatePicture(cell, "newRes/uiWord/zhanli.png", {.at = powerWordAt, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(cell, std::to_string(figures.fighting), 3, {.at = powerAt, .anchor = Anchor::left});
+}
 
 Frame drawHeroFrame(NodeId root, int currentTab) {
     return QZGuildPublicFunc::drawBox(root, {.tabs = herolabelRes,

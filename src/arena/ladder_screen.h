@@ -15,6 +15,22 @@ extern const std::vector<std::string> herolabelRes;
 /// The ladder's frame on a root, with that tab current.
 Frame drawHeroFrame(NodeId root, int currentTab);
 
+/// What a row of the ladder's lists shows of a player.
+struct LadderRowFigures {
+    std::string name;
+    int title = -1;
+    int level = 0;
+    int rank = 0;
+    int fighting = 0;
+};
+
+/// Where a ladder row's head and power icon stand.
+inline constexpr Point ladderHeadAt{62, 60};
+inline constexpr Point ladderPowerIconAt{432, 30};
+
+/// Draws a player's name, title, level, rank and power on a ladder row.
+void drawLadderRowFigures(NodeId cell, const LadderRowFigures& figures);
+
 namespace HeroMainFunc {
 
 /// The main screen; nothing when it is current already.
