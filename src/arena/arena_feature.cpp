@@ -46,9 +46,21 @@ constexpr FeatureEntry entries[] = {
     {openHero, [](Args args) { HeroNetFunc::sEnter(args.callBack); }},
 };
 
+/// The detail of the leader of the older arena's listed player at that place.
+void openEnemyHead(int index) {
+    const auto& info = arena_data->info;
+    if (info && index >= 0 && index < static_cast<int>(info->list.size()))
+        arena_func::click_enemy_head(info->list[index].entry);
+}
+
 constexpr SideDoor sideDoors[] = {
     {"HeroMainFunc::drawEle", [](int) { HeroMainFunc::drawEle(); }},
     {"arena_func::QZEnterArena", [](int) { arena_func::QZEnterArena(); }},
+    {"arena_func::click_tab_exc_honour", [](int) { arena_func::click_tab_exc_honour(); }},
+    {"arena_func::click_tab_exc_title", [](int) { arena_func::create_arena_title_ui(); }},
+    {"arena_func::get_honour", [](int) { arena_func::get_honour(); }},
+    {"arena_func::click_enemy_head", openEnemyHead},
+    {"arena_func::show_result", arena_func::show_result},
 };
 
 } // namespace

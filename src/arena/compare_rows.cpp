@@ -1,9 +1,12 @@
 #include "arena/compare_rows.h"
 
+#include <algorithm>
+
 #include "base/numbers.h"
 #include "data/card_formulas.h"
 #include "data/conf_getters.h"
 #include "model/cards/card_store.h"
+#include "model/cards/team_roster.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -20,6 +23,104 @@ constexpr double starCountScale = 0.9;
 constexpr double starScale = 0.7;
 constexpr int figureStyle = 3;
 constexpr int nameStyle = 4;
+
+constexpr double pageWidth = 640;
+constexpr Size pageViewSize{640, 960};
+constexpr int pageCount = 3;
+constexpr double ownSideX = 40;
+constexpr double enemySideX = 350;
+constexpr double headerTop = 930;
+constexpr double headerNameGap = 70;
+constexpr double headerLineDrop = 35;
+constexpr double headerFigureGap = 80;
+constexpr double dividerDrop = 25;
+constexpr double rowsGap = 10;
+constexpr double rowPitch = 150;
+constexpr int shownMembers = 5;
+constexpr double dividerX = 320;
+constexpr Point closeAt{320, 7};
+constexpr double arrowMargin = 24;
+constexpr int headerNameStyle = 4;
+constexpr int headerFigureStyle = 3;
+
+struct CompareNodes {
+    NodeId scene;
+    NodeId scrollId;
+    ComparePages pages;
+};
+
+GameState<CompareNodes> compareNodes;
+
+void drawHeader(NodeId page, double x, std::string_view sidePicture, const CompareSide& side) {
+    const LabelStyle nameLook = QZGetWhiteFont(headerNameStyle);
+    const LabelStyle figureLook = QZGetWhiteFont(headerFigureStyle);
+    _uiCreatePicture(page, sidePicture, {.at = {x, headerTop}, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(page, side.name, nameLook, {.at = {x + headerNameGap, headerTop}, .anchor = Anchor::left});
+    const double levelY = headerTop - headerLineDrop;
+    _uiCreatePicture(page, arena_pic::cmp_lv, {.at = {x, levelY}, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(page, std::to_string(side.level), figureLook,
+                        {.at = {x + headerFigureGap, levelY}, .anchor = Anchor::left});
+    const double powerY = levelY - headerLineDrop;
+    _uiCreatePicture(page, arena_pic::cmp_power, {.at = {x, powerY}, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(page, std::to_string(side.power), figureLook,
+                        {.at = {x + headerFigureGap, powerY}, .anchor = Anchor::left});
+}
+
+double rowTop(int row) {
+    const double first = headerTop - 2 * headerLineDrop - dividerDrop - rowsGap;
+    return row == 1 ? first : first - rowPitch * (row - 1) - rowsGap;
+}
+
+void drawOwnTeam(NodeId page, int order) {
+    const std::vector<ProtTeamMember> members = QZGetTeamCardData(order);
+    for (int row = 1; row <= std::min<int>(shownMembers, static_cast<int>(members.size())); ++row) {
+        const int dynamicId = members[row - 1].cardDynamicId;
+        const int templateId = QZGetRoleCardTMId(dynamicId).value_or(0);
+        arena_func::create_compare_team_player(
+            page, ownSideX, rowTop(row),
+            arena_func::get_my_card_info(dynamicId, templateId, QZGetRoleCardLevel(dynamicId).value_or(1)));
+    }
+}
+
+void drawEnemyTeam(NodeId page, int order) {
+    int row = 0;
+    for (const CompareCard& card : compareNodes->pages.cards) {
+        if (card.order != order || row == shownMembers)
+            continue;
+        ++row;
+        CardLine line = arena_func::get_card_info(card.staticId, card.level);
+        line.hp = card.hp.value_or(line.hp);
+        line.power = card.power.value_or(line.power);
+        arena_func::create_compare_team_player(page, enemySideX, rowTop(row), line);
+    }
+}
+
+void closePages() {
+    QZRenderDeleteSpriteOnId(compareNodes->scene);
+    if (const Callback onClose = compareNodes->pages.onClose)
+        onClose();
+}
+
+void createPage(int order) {
+    const NodeId page = _uiCreateNode({});
+    CQZAddChildToScrollPage(compareNodes->scrollId, page, order);
+    const ComparePages& pages = compareNodes->pages;
+    drawHeader(page, ownSideX, arena_pic::cmp_ourselves, pages.own);
+    if (pages.enemy)
+        drawHeader(page, enemySideX, arena_pic::cmp_enemy, *pages.enemy);
+    const double dividerY = headerTop - 2 * headerLineDrop - dividerDrop;
+    _uiCreatePicture(page, arena_pic::hr, {.at = {dividerX, dividerY}});
+    _uiCreatePicture(page, arena_pic::hr, {.at = {dividerX, rowTop(1) - rowPitch}});
+    drawOwnTeam(page, order);
+    drawEnemyTeam(page, order);
+    _creatUi_Button(page, button_pic::red_bg, button_pic::close, closePages, {.at = closeAt, .anchor = Anchor::bottom});
+    const double middle = pageViewSize.height / 2;
+    // The shared arrow points right: the one that leads back is the mirrored one.
+    if (order > 1)
+        CQZSpriteFlipX(_uiCreatePicture(page, public_pic::green_arrow, {.at = {arrowMargin, middle}}), true);
+    if (order < pageCount)
+        _uiCreatePicture(page, public_pic::green_arrow, {.at = {pageWidth - arrowMargin, middle}});
+}
 
 } // namespace
 
@@ -60,3 +161,18 @@ void create_compare_team_player(NodeId parent, double left, double top, const Ca
 }
 
 } // namespace arena_func
+
+NodeId drawComparePages(ComparePages pages) {
+    QZRenderDeleteSpriteOnId(compareNodes->scene);
+    compareNodes.clear();
+    compareNodes->pages = std::move(pages);
+    const NodeId root = _uiCreateNode(CQZLayerNode(compareNodes->pages.layer), {.z = 10});
+    compareNodes->scene = root;
+    CQZCreateSceneMask(root, -1, 255);
+    const NodeId view = CQZCreateScrollPageView(root, pageCount, pageWidth, pageViewSize, {0, 0});
+    CQZSetPageIndex(view, false);
+    compareNodes->scrollId = view;
+    for (int order = 1; order <= pageCount; ++order)
+        createPage(order);
+    return root;
+}

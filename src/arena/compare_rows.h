@@ -1,10 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "host/bridge/layers.h"
 #include "host/bridge/types.h"
 
-// One card row of a team comparison, and the lookups that fill it.
+// The team comparison of the arenas and the ladder: three pages that set each of the player's teams beside the
+// opponent's team of the same order, card by card.
 
 /// A card as a comparison row shows it.
 struct CardLine {
@@ -23,3 +27,33 @@ CardLine get_my_card_info(int dynamicId, int templateId, int level);
 /// Draws a row whose head's top left lies at (left + 10, top).
 void create_compare_team_player(NodeId parent, double left, double top, const CardLine& card);
 } // namespace arena_func
+
+/// The header of one side of a comparison page.
+struct CompareSide {
+    std::string name;
+    int level = 0;
+    int64_t power = 0;
+};
+
+/// A card of the opponent's; its figures are the template's at its level unless the server gave them.
+struct CompareCard {
+    int order = 0;
+    int staticId = 0;
+    int level = 1;
+    std::optional<int64_t> hp;
+    std::optional<int64_t> power;
+};
+
+struct ComparePages {
+    CompareSide own;
+    /// None leaves the opponent's header blank.
+    std::optional<CompareSide> enemy;
+    std::vector<CompareCard> cards;
+    /// Runs after the close button has removed the pages.
+    Callback onClose;
+    /// The pop-up layer covers the menu bars too.
+    Layer layer = Layer::UI;
+};
+
+/// The three pages over the whole screen. Returns their root.
+NodeId drawComparePages(ComparePages pages);

@@ -1,4 +1,5 @@
 #include "arena/old_arena.h"
+#include "arena/arena.h"
 #include "arena/old_arena_screen.h"
 
 #include <algorithm>
@@ -44,14 +45,19 @@ void buy_pk_times_sc(const LadderBuyChallengesReply& reply) {
 
 void exchange_sc(const LadderExchangeReply& reply) {
     OldArenaData& data = *arena_data;
+    QZAddExchangeCount(reply.id);
     if (data.lastExchangeKind == 2) {
         notBuiltYet("invasion"); // boss_soul_logicFunc::exchangeBack
         return;
     }
-    if (data.info && data.scene_type == OldArenaView::magatama)
+    if (data.info && data.scene_type == OldArenaView::magatama) {
         data.info->magatama = reply.count;
-    else if (data.info && data.scene_type == OldArenaView::honour)
+        arena_func::reset_magatama_num();
+    } else if (data.info && data.scene_type == OldArenaView::honour) {
         data.info->honour = reply.count;
+        arena_func::reset_honour_num();
+    }
+    QZSetExchangeButtonState(data.exchange_button, reply.id);
     if (data.exchange_dropid != 0)
         QZCreateGetItemMsgBox(data.exchange_dropid);
     data.exchange_dropid = 0;
@@ -59,6 +65,7 @@ void exchange_sc(const LadderExchangeReply& reply) {
 
 void compare_team_sc(const LadderCompareReply& reply) {
     arena_data->enemy_team_list = reply.challenge_list;
+    arena_func::QZArenaCompareTeam();
 }
 
 /// A missing offer stands as none, for nothing.
@@ -73,27 +80,32 @@ void get_buy_times_sc(const LadderPricesReply& reply) {
 /// The title is the player's whether or not the arena's record and screen exist.
 void upgrade_title_sc(const LadderTitleReply& reply) {
     QZSetGlobalCharTitle(reply.title);
-    if (arena_data->info) {
+    if (arena_data->info)
         arena_data->info->honour = reply.honour;
-        arena_data->info->title_id = reply.title;
-    }
     QZMsgBoxCreateWithString("升级成功");
+    arena_func::create_arena_title_ui();
 }
 
 } // namespace
 
 namespace arena_pro {
 
-void query_info_cs() {
-    request(LadderStateRequest{});
+// The replies of the query, the log and the cooldown reset are the ladder's: these requests bring the older arena's
+// part as their continuations.
+void query_info_cs(Callback callback) {
+    request<LadderStateReply>(LadderStateRequest{}, [callback = std::move(callback)](const LadderStateReply& reply) {
+        arena_func::init_list_data(reply);
+        if (callback)
+            callback();
+    });
 }
 
 void pk_cs() {
-    const auto& enemy = arena_data->enemy_info;
-    if (!enemy)
+    if (!arena_data->enemy_info)
         return;
-    arena_data->pkid = enemy->charId;
-    request(LadderChallengeRequest{.challenge_role_id = enemy->charId, .challengeRank = enemy->rank});
+    const ProtLadderOpponent& enemy = arena_data->enemy_info->entry;
+    arena_data->pkid = enemy.charId;
+    request(LadderChallengeRequest{.challenge_role_id = enemy.charId, .challengeRank = enemy.rank});
 }
 
 void get_honour_cs() {
@@ -124,11 +136,19 @@ void upgrade_title_cs() {
 }
 
 void get_record_list_cs() {
-    request(LadderLogRequest{});
+    request<LadderLogReply>(LadderLogRequest{}, [](const LadderLogReply& reply) {
+        arena_data->record_list = arena_func::init_record_data(reply.duelLog);
+        arena_func::create_arena_record_ui();
+    });
 }
 
 void reset_cold_time_cs() {
-    request(LadderClearCooldownRequest{});
+    request<LadderClearCooldownReply>(LadderClearCooldownRequest{}, [](const LadderClearCooldownReply& reply) {
+        if (reply.result != 0)
+            return showRefusal(reply.result, Refusal::box);
+        QZMsgBoxCreateWithString("清除冷却时间成功");
+        arena_func::reset_timer();
+    });
 }
 
 } // namespace arena_pro
@@ -205,7 +225,13 @@ bool is_me(int charId) {
 
 void create_repk_box() {
     QZMsgBoxCreateWithStringExtra("该玩家排名已经发生变化，请重新挑战",
-                                  {.handler = onOk(arena_pro::query_info_cs), .style = 2, .okPicture = button_pic::ok});
+                                  {.handler = onOk([] { arena_pro::query_info_cs(query_info_callback); }),
+                                   .style = 2,
+                                   .okPicture = button_pic::ok});
+}
+
+void get_honour() {
+    arena_pro::get_honour_cs();
 }
 
 } // namespace arena_func

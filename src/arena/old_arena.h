@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "arena/old_arena_rules.h"
 #include "base/game_state.h"
 #include "host/bridge/types.h"
 #include "protocol/messages/hero_ladder.h"
@@ -12,13 +13,20 @@
 // the replies of the query, the challenge, the log and the cooldown reset are the ladder's, and this module takes only
 // those that the ladder leaves.
 
+/// A listed player, with its place in the server's list and the magatama that a win over it pays.
+struct OldArenaOpponent {
+    ProtLadderOpponent entry;
+    int index = 0;
+    int magatama = 0;
+};
+
 /// The arena record of a query, as the older arena's list keeps it.
 struct OldArenaInfo {
     int rank = 0;
     int times = 0;
     int magatama = 0;
     int honour = 0;
-    std::vector<ProtLadderOpponent> list;
+    std::vector<OldArenaOpponent> list;
     int64_t honour_time = 0;
     int64_t cold_time = 0;
     int power = 0;
@@ -30,13 +38,19 @@ enum class OldArenaView { none, list, magatama, honour, record, reward, title };
 
 struct OldArenaData {
     std::optional<OldArenaInfo> info;
-    std::optional<ProtLadderOpponent> enemy_info;
+    /// The opponent of the challenge that opened the formation last.
+    std::optional<OldArenaOpponent> enemy_info;
     int pkid = -1;
     int buy_type = 1;
     int exchange_id = -1;
     int exchange_dropid = 0;
     NodeId exchange_button;
     OldArenaView scene_type = OldArenaView::none;
+    std::vector<OldArenaShopRow> magatama_items;
+    std::vector<OldArenaShopRow> honour_items;
+    std::vector<OldArenaRewardRow> title_list;
+    std::vector<std::string> record_list;
+    /// The opponent's teams, kept until the result panel closes.
     std::vector<ProtLadderCard> enemy_team_list;
     std::vector<ProtChallengeOffer> buy_info;
     int max_can_buy_times = 0;
@@ -48,7 +62,8 @@ extern GameState<OldArenaData> arena_data;
 
 namespace arena_pro {
 
-void query_info_cs();
+/// Asks for the arena; the reply rebuilds `arena_data.info`, then `callback` runs.
+void query_info_cs(Callback callback);
 /// Challenges `enemy_info` at its rank.
 void pk_cs();
 void get_honour_cs();
@@ -58,7 +73,9 @@ void exchange_cs(int itemId, int exchangeKind = 1);
 void compare_team_cs(int charId);
 void get_buy_times_cs();
 void upgrade_title_cs();
+/// Asks for the log, which the record tab then shows.
 void get_record_list_cs();
+/// Pays to end the challenge cooldown.
 void reset_cold_time_cs();
 
 } // namespace arena_pro
@@ -82,6 +99,8 @@ std::optional<int> get_next_stage_lv(int level);
 bool is_me(int charId);
 /// Says that the opponent's rank changed; OK reloads the list.
 void create_repk_box();
+/// Asks for honour by rank (the honour of the periods since the last claim).
+void get_honour();
 
 } // namespace arena_func
 

@@ -1,24 +1,33 @@
 #include "arena/old_arena_screen.h"
 
 #include "arena/old_arena.h"
+#include "arena/old_arena_parts.h"
 #include "base/format.h"
 #include "core/features.h"
 #include "core/player.h"
 #include "core/scenes.h"
 #include "host/bridge/clock.h"
+#include "model/tutorial/guide.h"
+#include "model/tutorial/guide_targets.h"
 #include "ui/frame.h"
+#include "ui/hooks.h"
 #include "ui/requests.h"
 #include "ui/toolkit.h"
+
+GameState<OldArenaIds> arena_id;
 
 namespace {
 
 constexpr Point headAt{62, 60};
 const NamePlateOptions namePlate{.at = {120, 80}, .width = 160, .style = 4};
 constexpr Point levelAt{290, 80};
+constexpr Point titleAt{290, 80};
+constexpr double titleHeight = 34;
 constexpr Point rankAt{400, 95};
 constexpr Point powerWordAt{120, 30};
 constexpr Point powerAt{190, 30};
 constexpr Point powerIconAt{432, 40};
+constexpr Point recordAt{432, 42};
 constexpr Size numberBox{105, 28};
 
 constexpr double buyBoxHeight = 350;
@@ -33,36 +42,19 @@ constexpr int wordStyle = 2;
 constexpr int shortStyle = 22;
 constexpr int plentyStyle = 12;
 
-struct ArenaIds {
-    NodeId scene;
-    NodeId msgbox;
-    NodeId box;
-    NodeId headbar;
-    NodeId slider;
-    NodeId timer;
-};
-
-GameState<ArenaIds> arena_id;
-
 void click_tab_return() {
+    const OldArenaView view = arena_data->scene_type;
+    if (view == OldArenaView::record || view == OldArenaView::reward)
+        return arena_func::create_arena_list_ui();
     QZRenderDeleteSpriteOnId(arena_id->scene);
-    arena_id.clear();
-    arena_data->scene_type = OldArenaView::none;
     QZgameOpenOneFunction(QZgameFunctionType::openMenu);
 }
 
-/// Builds the main screen; nothing when it is current already.
-void enter() {
-    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::arena);
-    if (!root)
-        return;
-    arena_id.clear();
-    arena_id->scene = root;
-    arena_id->box = QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/biwu.png"},
-                                                      .current = 1,
-                                                      .onTab = [](int) { arena_func::create_arena_list_ui(); },
-                                                      .onBack = click_tab_return})
-                        .box;
+void click_tab(int tab) {
+    if (tab == 1)
+        arena_func::create_arena_list_ui();
+    else
+        arena_func::create_arena_magatama_ui();
 }
 
 NodeId numberIn(NodeId parent, Point at, const std::string& text) {
@@ -84,6 +76,8 @@ void create_list_headbar(const OldArenaInfo& info) {
     numberIn(bar, {362, top}, std::to_string(info.times));
     _creatUi_Button(bar, "newRes/nb/button_pblue_0.png", "newRes/nb/word/goumai.png",
                     [] { arena_pro::get_buy_times_cs(); }, {.at = {535, top}});
+    _creatUi_Button(bar, "newRes/nb/button_pblue_0.png", "newRes/nb/word/lingqujiangli.png",
+                    arena_func::create_arena_reward_ui, {.at = {535, bottom}});
     _uiCreatePicture(bar, "newRes/uiWord/zhanli1.png", {.at = {15, bottom}, .anchor = Anchor::left});
     numberIn(bar, {128, bottom}, std::to_string(info.power));
     _uiCreatePicture(bar, "newRes/uiWord/leijichongzhi.png", {.at = {248, bottom}, .anchor = Anchor::left});
@@ -92,19 +86,38 @@ void create_list_headbar(const OldArenaInfo& info) {
         _uiCreateTimerLabelTTF(clock, arena_func::get_cold_time(CQZUtilGetServerTime()), 12, {.at = centreOf(clock)});
 }
 
+/// The own entry shows its title, if it has one with a picture; the others their level.
+void drawTitleOrLevel(NodeId cell, const ProtLadderOpponent& entry, bool own) {
+    if (!own) {
+        _uiCreateQZLabelTTF(cell, formatText(NSLocalizedString("%d级", "对决"), entry.level), 3,
+                            {.at = levelAt, .anchor = Anchor::left, .outlined = true});
+        return;
+    }
+    const int title = arena_func::get_arena_title_id(entry.rank, entry.level);
+    const std::string path = title > 0 ? arena_func::get_title_text_path(title) : "";
+    if (path.empty())
+        return;
+    const NodeId picture = _uiCreatePicture(cell, path, {.at = titleAt, .anchor = Anchor::left});
+    CQZSpriteSetScale(picture, titleHeight / CQZSpriteHeight(picture));
+}
+
 NodeId draw_arena_list_cell(size_t index) {
-    const ProtLadderOpponent entry = arena_data->info->list[index];
+    const OldArenaOpponent opponent = arena_data->info->list[index];
+    const ProtLadderOpponent& entry = opponent.entry;
     const bool own = arena_func::is_me(entry.charId);
-    const NodeId cell =
-        _uiCreateRow([entry] { arena_func::click_pk(entry); }, own ? "newRes/np/cell_4.png" : "newRes/np/cell_0.png");
+    const NodeId cell = _uiCreateRow([opponent] { arena_func::click_pk(opponent); },
+                                     own ? "newRes/np/cell_4.png" : "newRes/np/cell_0.png");
+    if (index == 0)
+        QZGuideRegTargetWithObjId(cell, GuideTargetId::arenaOpponentRow);
     QZCreateCardHead(cell, entry.cardStaticId, {.at = headAt});
     QZDrawScollCellName(cell, entry.name, namePlate);
-    if (!own)
-        _uiCreateQZLabelTTF(cell, formatText("%d级", entry.level), 3,
-                            {.at = levelAt, .anchor = Anchor::left, .outlined = true});
+    drawTitleOrLevel(cell, entry, own);
     _uiCreatePicture(cell, "newRes/uiWord/zhanli.png", {.at = powerWordAt, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(cell, std::to_string(entry.fighting), 3, {.at = powerAt, .anchor = Anchor::left});
-    if (!own)
+    if (own)
+        _creatUi_Button(cell, "newRes/nb/button_pblue_3.png", "newRes/nb/word/zhanbao.png",
+                        arena_pro::get_record_list_cs, {.at = recordAt});
+    else
         _uiCreatePicture(cell, "newRes/np/powerIcon.png", {.at = powerIconAt});
     _uiCreateQZLabelTTF(cell, formatText("排名 : %d", entry.rank), QZGetGreenFont(2),
                         {.at = rankAt, .anchor = Anchor::left});
@@ -159,22 +172,54 @@ void create_buy_tips_box(NodeId popup, size_t index) {
         QZSetButtonGray(button, true);
 }
 
-void query_info_callback() {
-    enter();
-    arena_func::create_arena_list_ui();
-}
-
 } // namespace
 
 namespace arena_func {
 
-void QZEnterArena() {
-    if (arena_data->scene_type != OldArenaView::none && CQZSpriteExists(arena_id->scene))
-        return create_arena_list_ui();
-    request<LadderStateReply>(LadderStateRequest{}, [](const LadderStateReply& reply) {
-        init_list_data(reply);
-        query_info_callback();
+void enter() {
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::arena);
+    if (!root)
+        return;
+    arena_id.clear();
+    arena_id->scene = root;
+    CQZsetNodeDestructor(root, [] {
+        arena_id.clear();
+        arena_data->scene_type = OldArenaView::none;
     });
+    const Frame frame =
+        QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/biwu.png", "newRes/nb/label/bingfuduihuan.png"},
+                                          .current = 1,
+                                          .onTab = click_tab,
+                                          .onBack = click_tab_return});
+    arena_id->box = frame.box;
+    arena_id->tabs = frame.tabs;
+    QZGuideRegTargetWithObjId(frame.tabs[1], GuideTargetId::magatamaTab);
+}
+
+bool is_open() {
+    return CQZSpriteExists(arena_id->box);
+}
+
+void reset_ui() {
+    QZRenderDeleteSpriteOnId(arena_id->headbar);
+    QZRenderDeleteSpriteOnId(arena_id->slider);
+    arena_id->headbar = {};
+    arena_id->slider = {};
+}
+
+void set_active_tab(int index) {
+    QZSetActiveTab(arena_id->tabs, index);
+}
+
+void QZEnterArena() {
+    if (arena_data->scene_type != OldArenaView::none && is_open())
+        return create_arena_list_ui();
+    arena_pro::query_info_cs(query_info_callback);
+}
+
+void query_info_callback() {
+    enter();
+    create_arena_list_ui();
 }
 
 void init_list_data(const LadderStateReply& reply) {
@@ -186,18 +231,20 @@ void init_list_data(const LadderStateReply& reply) {
                       .cold_time = std::max(reply.clearTime, 0),
                       .power = reply.fighting,
                       .title_id = get_arena_title_id(reply.rank, QZGetGlobalCharLv())};
-    for (const ProtLadderOpponent& entry : reply.challenge_list) {
+    for (size_t i = 0; i < reply.challenge_list.size(); ++i) {
+        const ProtLadderOpponent& entry = reply.challenge_list[i];
+        const int index = static_cast<int>(i) + 1;
         if (entry.charId > 0)
-            info.list.push_back(entry);
+            info.list.push_back({.entry = entry, .index = index, .magatama = get_magatama_by_index(index)});
     }
     arena_data->info = std::move(info);
 }
 
 void create_arena_list_ui() {
-    if (!CQZSpriteExists(arena_id->box) || !arena_data->info)
+    if (!is_open() || !arena_data->info)
         return;
-    QZRenderDeleteSpriteOnId(arena_id->headbar);
-    QZRenderDeleteSpriteOnId(arena_id->slider);
+    reset_ui();
+    set_active_tab(1);
     arena_data->scene_type = OldArenaView::list;
     create_list_headbar(*arena_data->info);
     const double header = CQZGetSpriteConSize(arena_id->headbar).height;
@@ -227,13 +274,14 @@ void close_msgbox() {
 }
 
 void refresh_list_headbar() {
-    if (!CQZSpriteExists(arena_id->box) || !arena_data->info || arena_data->scene_type != OldArenaView::list)
+    if (!is_open() || !arena_data->info || arena_data->scene_type != OldArenaView::list)
         return;
     QZRenderDeleteSpriteOnId(arena_id->headbar);
     create_list_headbar(*arena_data->info);
 }
 
-void click_pk(const ProtLadderOpponent& entry) {
+void click_pk(const OldArenaOpponent& opponent) {
+    const ProtLadderOpponent& entry = opponent.entry;
     if (!arena_data->info || arena_data->info->times <= 0) {
         QZMsgBoxCreateWithString("今日的挑战次数已达到上限");
         return;
@@ -249,8 +297,23 @@ void click_pk(const ProtLadderOpponent& entry) {
                                        .cancelPicture = "newRes/nb/word/guanbi.png"});
         return;
     }
-    arena_data->enemy_info = entry;
+    arena_data->enemy_info = opponent;
     QZgameOpenOneFunction(QZgameFunctionType::openFormation, {.SetType = 4});
+}
+
+} // namespace arena_func
+
+namespace arena_func {
+
+void reset_timer() {
+    if (arena_data->info)
+        arena_data->info->cold_time = 0;
+    if (CQZSpriteExists(arena_id->timer))
+        CQZLabelTimerResetTime(arena_id->timer, 0, TimerFormat::Clock);
+}
+
+void click_enemy_head(const ProtLadderOpponent& entry) {
+    toolkitHooks->showGoodsDetail(entry.cardStaticId, entry.cardDynamicId);
 }
 
 } // namespace arena_func

@@ -2,12 +2,17 @@
 
 #include "protocol/messages/hero_ladder.h"
 
-// The older ranked arena's main screen and its opponent list. No entry opens it.
+struct OldArenaOpponent;
+
+// The older ranked arena's screen: its list of opponents, exchange shops, titles, rewards and log, and the result
+// panel with its team comparison. No entry opens it.
 
 namespace arena_func {
 
 /// Asks for the arena and builds its list tab from the reply; from the cached record when the screen is open.
 void QZEnterArena();
+/// Builds the screen if needed and shows its list tab.
+void query_info_callback();
 /// Rebuilds `arena_data.info` from a reply of the arena query.
 void init_list_data(const LadderStateReply& reply);
 /// The list tab of the open screen.
@@ -19,6 +24,30 @@ void close_msgbox();
 /// The list header again, from the record, when the list tab is shown.
 void refresh_list_headbar();
 /// A challenge of a listed entry: the day's limit, the own entry, the cooldown, then the formation.
-void click_pk(const ProtLadderOpponent& entry);
+void click_pk(const OldArenaOpponent& opponent);
+/// The cooldown is over: the header's countdown shows 0.
+void reset_timer();
+/// The detail of a listed entry's leader card.
+void click_enemy_head(const ProtLadderOpponent& entry);
+
+/// The magatama shop tab.
+void create_arena_magatama_ui();
+/// The honour shop tab; first a new query when the honour period has run out.
+void click_tab_exc_honour();
+void create_arena_honour_ui();
+/// The shops' counts, from the record.
+void reset_magatama_num();
+void reset_honour_num();
+/// The title tab; nothing without the screen.
+void create_arena_title_ui();
+/// The rewards of each rank band at the player's level.
+void create_arena_reward_ui();
+
+/// The log tab, from `record_list`; builds the screen first when it is not open.
+void create_arena_record_ui();
+/// The panel after a challenge; `result` 0 is a defeat.
+void show_result(int result);
+/// The three pages of the comparison with the opponent's teams; the result panel hides meanwhile.
+void QZArenaCompareTeam();
 
 } // namespace arena_func

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "arena/arena.h"
 #include "arena/old_arena.h"
 #include "arena/old_arena_screen.h"
 #include "core/login_state.h"
@@ -79,8 +82,10 @@ TEST(OldArenaList, KeepsOnlyRealOpponentsInTheirOrderAndTheColdTimeOfTheReply) {
         .challenge_list = {{.charId = 7, .rank = 3}, {.charId = 0, .rank = 4}, {.charId = 9, .rank = 6}}});
     const OldArenaInfo& info = *arena_data->info;
     ASSERT_EQ(info.list.size(), 2u);
-    EXPECT_EQ(info.list[0].charId, 7);
-    EXPECT_EQ(info.list[1].charId, 9);
+    EXPECT_EQ(info.list[0].entry.charId, 7);
+    EXPECT_EQ(info.list[1].entry.charId, 9);
+    EXPECT_EQ(info.list[1].index, 3);
+    EXPECT_EQ(info.list[1].magatama, arena_func::get_magatama_by_index(3));
     EXPECT_EQ(info.cold_time, 0);
     EXPECT_EQ(info.times, 2);
 }
@@ -88,14 +93,14 @@ TEST(OldArenaList, KeepsOnlyRealOpponentsInTheirOrderAndTheColdTimeOfTheReply) {
 TEST(OldArenaList, AChallengeWithoutTimesLeftShowsTheLimitEvenOnTheOwnEntry) {
     TestGame game(server::StartingSave::Veteran);
     arena_data->info = OldArenaInfo{.times = 0};
-    arena_func::click_pk({.charId = loginGlobals->globalCharId});
+    arena_func::click_pk({.entry = {.charId = loginGlobals->globalCharId}});
     playJourney(game, "see \"今日的挑战次数已达到上限\"\ntap \"确定\"");
 
     arena_data->info = OldArenaInfo{.times = 3, .cold_time = CQZUtilGetServerTime()};
-    arena_data->enemy_info = ProtLadderOpponent{.charId = 1};
-    arena_func::click_pk({.charId = loginGlobals->globalCharId});
+    arena_data->enemy_info = OldArenaOpponent{.entry = {.charId = 1}};
+    arena_func::click_pk({.entry = {.charId = loginGlobals->globalCharId}});
     EXPECT_FALSE(arena_data->enemy_info);
-    arena_func::click_pk({.charId = 12345});
+    arena_func::click_pk({.entry = {.charId = 12345}});
     playJourney(game, "see \"比武正在冷却中，花费20元宝强制发起挑战吗？\"");
     EXPECT_FALSE(arena_data->enemy_info);
 }
@@ -111,6 +116,99 @@ TEST(OldArenaList, AnOptionBeyondTheDiamondsOffersARechargeAndSendsNothing) {
         LadderPricesReply{.canBuy_list = {{.times = 1, .price = 30000}, {.times = 0, .price = 0}}, .maxCanBuy = 5});
     playJourney(game,
                 "see \"今日剩余最大购买次数 : \"\ntap \"购买一次\"\nsee \"元宝不足，是否需要充值\"\nnot sent 1310");
+}
+
+} // namespace
+
+namespace {
+
+TEST(OldArenaRecord, TellsEachKindOfBattleInItsOwnSentence) {
+    TestGame game;
+    const std::vector<std::string> texts = arena_func::init_record_data({
+        {.challengeName = "甲", .result = 1, .reward = 30, .preRank = 5, .rank = 5, .flag = 0},
+        {.challengeName = "乙", .result = 1, .reward = 30, .preRank = 9, .rank = 4, .flag = 0},
+        {.challengeName = "丙", .result = 0, .flag = 0},
+        {.challengeName = "丁", .result = 0, .flag = 1},
+        {.challengeName = "戊", .result = 1, .rank = 12, .flag = 1},
+        {.challengeName = "己", .result = 1, .flag = 2},
+    });
+    const std::vector<std::string> expected = {
+        "您与甲的比武获得了胜利，\n奖励了30兵符，排名不变。", "您与乙的比武获得了胜利，\n奖励了30兵符，排名上升至4位。",
+        "您与丙的比武失败了。", "丁对您的挑战失败了。", "戊对您的挑战成功了，\n您的当前排名是12位。"};
+    EXPECT_EQ(texts, expected);
+}
+
+TEST(OldArenaTitles, FollowTheRankBandAndStopAtTheHighest) {
+    TestGame game;
+    EXPECT_EQ(arena_func::get_max_title(), 15);
+    arena_data->info = OldArenaInfo{.title_id = -1};
+    EXPECT_EQ(arena_func::get_current_title(), -1);
+    EXPECT_EQ(arena_func::get_next_title(), -1);
+    arena_data->info->title_id = 14;
+    EXPECT_EQ(arena_func::get_next_title(), 15);
+    arena_data->info->title_id = 15;
+    EXPECT_EQ(arena_func::get_next_title(), -1);
+    EXPECT_EQ(arena_func::get_title_name(0), "");
+    EXPECT_EQ(arena_func::get_title_icon_path(0), "");
+    EXPECT_EQ(arena_func::get_title_honour(0), std::nullopt);
+    EXPECT_EQ(arena_func::get_title_attr(1), (std::vector<std::string>{"生命加成 + 0", "攻击加成 + 0"}));
+    EXPECT_EQ(arena_func::get_reward_title_name(1, 1), "第1名");
+    EXPECT_EQ(arena_func::get_reward_title_name(2, 5), "第2~5名");
+    EXPECT_EQ(arena_func::get_reward_title_attr(1), "生命+0，攻击+0");
+    EXPECT_EQ(arena_func::get_reward_title_salary(1), "");
+}
+
+TEST(OldArenaShops, ListTheHonourRowsWithTheirTextsAndTitlesInOrder) {
+    TestGame game(server::StartingSave::Veteran);
+    std::vector<OldArenaShopRow> rows = arena_func::get_shop_items(ExchangeShop::Honour);
+    arena_func::sort_items(rows);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_TRUE(std::ranges::is_sorted(rows, {}, &OldArenaShopRow::order));
+    EXPECT_EQ(rows.front().item_name, "银两×50000");
+    EXPECT_EQ(rows.front().pay_name, "荣誉");
+    EXPECT_TRUE(std::ranges::any_of(rows, [](const OldArenaShopRow& row) { return row.title > 0; }));
+    EXPECT_EQ(instance_func::get_resconf_item_name(99999), "");
+}
+
+TEST(OldArenaShops, APlayerWithoutATitleIsRefusedOnEveryHonourRow) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, "open arena_func::QZEnterArena\nsee \"排名 : 71\"");
+    arena_data->info->title_id = -1;
+    arena_data->info->honour = 100000;
+    arena_data->info->honour_time = CQZUtilGetServerTime();
+    playJourney(game, "server forget\nopen arena_func::click_tab_exc_honour\nsee \"当前排名：321【\"\nnot sent 1300\n"
+                      "tap \"兑换\"\nsee \"兑换失败，未达到该称号\"\nnot sent 1312");
+}
+
+TEST(OldArenaShops, AnHonourPeriodThatHasRunOutAsksForTheArenaFirst) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, "open arena_func::QZEnterArena\nsee \"排名 : 71\"");
+    arena_data->info->honour_time = CQZUtilGetServerTime() - 601;
+    playJourney(game, "server forget\nopen arena_func::click_tab_exc_honour\nsent 1300\nsee \"当前排名：321【\"");
+}
+
+TEST(OldArenaShops, AnExchangeCountsTheRowAndRedrawsTheMagatamaOfTheShopShown) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, "open arena_func::QZEnterArena\nsee \"排名 : 71\"\ntap \"兵符兑换\"\nsee \"600\"");
+    arena_data->exchange_dropid = 0;
+    game.push(LadderExchangeReply{.result = 0, .count = 300, .id = 106});
+    EXPECT_EQ(QZGetGoodsExchangeCount(106), 1);
+    EXPECT_FALSE(QZGetGoodExchangeLimit(106));
+    EXPECT_EQ(arena_data->info->magatama, 300);
+    EXPECT_EQ(arena_data->info->honour, 0);
+    playJourney(game, "see \"300\"");
+}
+
+TEST(OldArenaResult, PaysTheOpponentsRewardForAWinAndLeavesAMissingOpponentBlank) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, "open arena_func::QZEnterArena\nsee \"排名 : 71\"");
+    arena_data->enemy_info = arena_data->info->list.front();
+    arena_func::show_result(1);
+    playJourney(game, "see \"30个\"\nsee \"" + arena_data->enemy_info->entry.name + "\"\ntap \"关闭\"\nsent 1300");
+
+    arena_data->enemy_info.reset();
+    arena_func::show_result(0);
+    playJourney(game, "see \"15个\"\nserver forget\ntap \"阵容对比\"\nwait 500\nnot sent 1314");
 }
 
 } // namespace

@@ -144,4 +144,33 @@ TEST_F(LadderRules, TheOlderArenaSellsChallengesAtTheDaysPricesAndShowsAnOpponen
     EXPECT_EQ(ask(LadderTitleRequest{}).get<LadderTitleReply>().title, 2);
 }
 
+TEST_F(LadderRules, TheOlderArenasShopsAskForTheirCurrencyTheTitleAndTheLimit) {
+    play(StartingSave::Veteran);
+    constexpr int silver = 101, once = 106, honourSilver = 201, titled = 203;
+    const auto exchange = [&](int id) { return ask(LadderExchangeRequest{.id = id}).get<LadderExchangeReply>(); };
+    const LadderExchangeReply bought = exchange(silver);
+    EXPECT_EQ(bought.result, 0);
+    EXPECT_EQ(bought.count, 560);
+    EXPECT_EQ(exchange(once).result, 0);
+    EXPECT_EQ(exchange(once).result, errcode::Arena_NotEnoughExchangeTimes);
+
+    EXPECT_EQ(exchange(honourSilver).result, errcode::Arena_NotEnoughHonour);
+    edit([](Context& context) { context.player.profile().wallet[rewardsType::honour] = 1000; });
+    EXPECT_EQ(exchange(titled).result, errcode::Arena_NotEnoughTitle);
+    edit([](Context& context) { context.player.profile().title = 3; });
+    const LadderExchangeReply titledBought = exchange(titled);
+    EXPECT_EQ(titledBought.result, 0);
+    EXPECT_EQ(titledBought.count, 700);
+    EXPECT_EQ(exchange(99999).result, errcode::Arena_QueryDataNotExist);
+}
+
+TEST_F(LadderRules, TheHonourPeriodThatTheQueryTellsIsTheOneRunningNow) {
+    play(StartingSave::Veteran);
+    const int now = query().prerankDate;
+    standIn.advanceClock(599);
+    EXPECT_EQ(query().prerankDate, now);
+    standIn.advanceClock(1);
+    EXPECT_EQ(query().prerankDate, now + 600);
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "data/tables/shop.h"
 #include "data/tables/vip.h"
 #include "protocol/messages/arena.h"
+#include "server/arena/old_arena.h"
 #include "server/battle/battle.h"
 #include "server/battle/fighters.h"
 #include "server/features.h"
@@ -280,6 +281,14 @@ ExchangeReply exchangeRow(Context& context, const ExchangeRequest& request) {
     ++context.player.section<ArenaSave>().exchanges[request.id];
     return {.result = 0, .count = context.player.amount(currencyType), .id = request.id};
 }
+
+} // namespace
+
+std::map<int, int>& arenaExchangeCounts(Context& context) {
+    return context.player.section<ArenaSave>().exchanges;
+}
+
+namespace {
 
 void seasonArena(Context& context, StartingSave save) {
     if (isSeasoned(save))

@@ -161,7 +161,7 @@ LadderStateReply tellLadder(Context& context, const LadderStateRequest&) {
                            .challenge_times = context.player.read<OldArenaSave>().timesLeft,
                            .magatama = context.player.amount(rewardsType::magatama),
                            .honour = context.player.amount(rewardsType::honour),
-                           .prerankDate = 0,
+                           .prerankDate = honourPeriodStart(context.player.read<OldArenaSave>(), context.now),
                            .fighting = teamPower(context.player),
                            .clearTime = ladder.cooldownFrom,
                            .jingli = ladder.jingli,

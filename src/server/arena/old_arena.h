@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string_view>
 
 #include "base/fields.h"
@@ -18,5 +19,13 @@ struct OldArenaSave {
     int honourFrom = 0;
     FIELDS(timesLeft, boughtToday, honourFrom)
 };
+
+class Context;
+
+/// Shop row id to the exchanges that the player has made, in both arenas' shops and the soul shop.
+std::map<int, int>& arenaExchangeCounts(Context& context);
+
+/// The start of the ten minutes of honour that run now.
+int honourPeriodStart(const OldArenaSave& arena, int now);
 
 } // namespace server

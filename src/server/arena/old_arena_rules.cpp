@@ -2,6 +2,7 @@
 
 #include "data/errcode.h"
 #include "data/tables/duel.h"
+#include "data/tables/shop.h"
 #include "protocol/messages/hero_ladder.h"
 #include "server/arena/old_arena.h"
 #include "server/features.h"
@@ -63,6 +64,25 @@ LadderCompareReply compareTeams(Context& context, const LadderCompareRequest& re
     return reply;
 }
 
+/// The magatama and honour shops: a title is needed for some honour rows, and a row once only may not come again.
+LadderExchangeReply exchange(Context& context, const LadderExchangeRequest& request) {
+    const ExchangeGoodsRow* row = meskar_shop.shop.find(request.id);
+    require(row && (row->type == ExchangeShop::Magatama || row->type == ExchangeShop::Honour),
+            errcode::Arena_QueryDataNotExist);
+    const int level = context.player.level();
+    require(level >= row->lvLimit && level >= row->minLv && level <= row->maxLv, errcode::Arena_NotEnoughLevel);
+    require(row->type != ExchangeShop::Honour || context.player.profile().title >= row->rankLimit,
+            errcode::Arena_NotEnoughTitle);
+    int& exchanges = arenaExchangeCounts(context)[request.id];
+    require(row->canExchange(exchanges), errcode::Arena_NotEnoughExchangeTimes);
+    const bool honour = row->type == ExchangeShop::Honour;
+    charge(context, currency(row->price.type, row->price.amount),
+           honour ? errcode::Arena_NotEnoughHonour : errcode::Arena_NotEnoughMagatama);
+    grantDrop(context, row->dropId);
+    ++exchanges;
+    return {.result = 0, .count = context.player.amount(row->price.type), .id = request.id};
+}
+
 /// Honour comes by the ten minutes, by the band of the ladder's rank; the shipped bands pay none.
 LadderHonourReply fetchHonour(Context& context, const LadderHonourRequest&) {
     OldArenaSave& arena = context.player.section<OldArenaSave>();
@@ -86,6 +106,14 @@ LadderTitleReply raiseTitle(Context& context, const LadderTitleRequest&) {
     return {.title = title + 1, .honour = context.player.amount(rewardsType::honour), .result = 0};
 }
 
+} // namespace
+
+int honourPeriodStart(const OldArenaSave& arena, int now) {
+    return now - (now - arena.honourFrom) % honourSeconds;
+}
+
+namespace {
+
 void newDay(Context& context) {
     OldArenaSave& arena = context.player.section<OldArenaSave>();
     arena.timesLeft = std::max(arena.timesLeft, oldArenaDailyChallenges);
@@ -100,6 +128,7 @@ void addOldArenaRules(Rules& rules) {
     rules.on(compareTeams);
     rules.on(fetchHonour);
     rules.on(raiseTitle);
+    rules.on(exchange);
     rules.onNewDay(newDay);
 }
 
