@@ -1,16 +1,20 @@
 #include "arena/old_arena_screen.h"
 
+#include <algorithm>
+
 #include "arena/old_arena.h"
 #include "arena/old_arena_parts.h"
 #include "base/format.h"
+#include "base/numbers.h"
+#include "cards/cards.h"
 #include "core/features.h"
 #include "core/player.h"
 #include "core/scenes.h"
+#include "data/card_formulas.h"
 #include "host/bridge/clock.h"
 #include "model/tutorial/guide.h"
 #include "model/tutorial/guide_targets.h"
 #include "ui/frame.h"
-#include "ui/hooks.h"
 #include "ui/requests.h"
 #include "ui/toolkit.h"
 
@@ -312,8 +316,15 @@ void reset_timer() {
         CQZLabelTimerResetTime(arena_id->timer, 0, TimerFormat::Clock);
 }
 
+/// The list gives no figures of the card: they are its template's at the player's level.
 void click_enemy_head(const ProtLadderOpponent& entry) {
-    toolkitHooks->showGoodsDetail(entry.cardStaticId, entry.cardDynamicId);
+    const int level = std::max(1, entry.level);
+    QZCreateAttrUI(entry.cardStaticId, entry.cardDynamicId, false,
+                   FriendCardInfo{.id = entry.cardStaticId,
+                                  .level = level,
+                                  .skillLevel = std::max(1, entry.skillLevel),
+                                  .hp = floorToInt(QZGetCardDataHp(entry.cardStaticId, level)),
+                                  .at = floorToInt(QZGetCardDataAt(entry.cardStaticId, level))});
 }
 
 } // namespace arena_func

@@ -35,6 +35,8 @@ void create_arena_magatama_ui();
 /// The honour shop tab; first a new query when the honour period has run out.
 void click_tab_exc_honour();
 void create_arena_honour_ui();
+/// Asks for the arena, then draws the honour shop from the new record.
+void reload_honour_ui();
 /// The shops' counts, from the record.
 void reset_magatama_num();
 void reset_honour_num();

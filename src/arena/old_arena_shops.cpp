@@ -147,7 +147,8 @@ void create_magatama_headbar() {
                                 rulesStyle, rulesBox, {.at = rulesAt, .anchor = Anchor::left});
 }
 
-/// The ten minutes of honour count down only while they are running: a period that is over reloads the tab once.
+/// The ten minutes of honour count down only while they run, so that a period that the server still tells as over
+/// cannot reload the tab again and again.
 void create_honour_headbar() {
     const NodeId bar =
         _uiCreateScale9SpriteP(arena_id->box, "newRes/np/mask.png", {public_size::header.width, honourHeader},
@@ -166,7 +167,7 @@ void create_honour_headbar() {
     };
     place(_uiCreateQZLabelTTF(line, formatText(text("当前排名：%d【"), info.rank), honourStyle));
     place(_uiCreateTimerLabelTTF(line, std::max<int64_t>(left, 0), honourStyle,
-                                 {.onTime = left > 0 ? NodeHandler(arena_func::click_tab_exc_honour) : NodeHandler{}}));
+                                 {.onTime = left > 0 ? NodeHandler(arena_func::reload_honour_ui) : NodeHandler{}}));
     place(_uiCreateQZLabelTTF(line, formatText(text("后可获得%d荣誉】"), arena_func::get_honour_by_rank(info.rank)),
                               honourStyle));
     place(_uiCreatePicture(line, "newRes/uiWord/zhanli1.png"));
@@ -200,11 +201,15 @@ void create_arena_magatama_ui() {
 
 void click_tab_exc_honour() {
     if (get_honour_time(CQZUtilGetServerTime()) < 0)
-        return arena_pro::query_info_cs([] {
-            enter();
-            create_arena_honour_ui();
-        });
+        return reload_honour_ui();
     create_arena_honour_ui();
+}
+
+void reload_honour_ui() {
+    arena_pro::query_info_cs([] {
+        enter();
+        create_arena_honour_ui();
+    });
 }
 
 void create_arena_honour_ui() {

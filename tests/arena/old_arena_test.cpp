@@ -185,6 +185,11 @@ TEST(OldArenaShops, AnHonourPeriodThatHasRunOutAsksForTheArenaFirst) {
     playJourney(game, "open arena_func::QZEnterArena\nsee \"排名 : 71\"");
     arena_data->info->honour_time = CQZUtilGetServerTime() - 601;
     playJourney(game, "server forget\nopen arena_func::click_tab_exc_honour\nsent 1300\nsee \"当前排名：321【\"");
+
+    // The end of a period that the tab counts down asks again.
+    arena_data->info->honour_time = CQZUtilGetServerTime() - 597;
+    playJourney(game,
+                "open arena_func::click_tab_exc_honour\nserver forget\nwait 1000\nnot sent 1300\nwait 3000\nsent 1300");
 }
 
 TEST(OldArenaShops, AnExchangeCountsTheRowAndRedrawsTheMagatamaOfTheShopShown) {
