@@ -217,3 +217,19 @@ TEST(OldArenaResult, PaysTheOpponentsRewardForAWinAndLeavesAMissingOpponentBlank
 }
 
 } // namespace
+
+namespace {
+
+TEST(OldArenaList, APaidCooldownEndsTheCountdownAndTheNextTapOpensTheFormation) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, "open arena_func::QZEnterArena\nsee \"排名 : 71\"");
+    arena_data->info->cold_time = CQZUtilGetServerTime();
+    arena_func::create_arena_list_ui();
+    playJourney(game, "tap \"排名 : 121\"\nsee \"比武正在冷却中，花费20元宝强制发起挑战吗？\"\nserver stall\n"
+                      "tap \"确认\"\nsent 1324\nnot sent 1306");
+    game.push(LadderClearCooldownReply{.result = 0});
+    playJourney(game, "see \"清除冷却时间成功\"\ntap \"确定\"\nsee \"00:00:00\"\ntap \"排名 : 121\"\nscreen 200");
+    EXPECT_EQ(arena_data->info->cold_time, 0);
+}
+
+} // namespace
