@@ -20,8 +20,6 @@ namespace {
 
 constexpr double slotDegrees = 360.0 / wheelSlots;
 
-namespace lottery_logic_func {
-
 /// Every push queues a wheel of its own, and the latest push's level and list are what every wheel then draws.
 void rLotteryPush(const WheelEarnedPush& push) {
     LotteryLogic& wheel = *lottery_logic;
@@ -36,8 +34,6 @@ void rLottery(const WheelSpinReply& reply) {
     lottery_logic->rewardId = reply.rewardId;
     lottery_ui_func::lotteryEffect();
 }
-
-} // namespace lottery_logic_func
 
 } // namespace
 
@@ -158,8 +154,8 @@ void QZLotteryInit() {
 }
 
 void loadPrizeWheels() {
-    QZProtRegHandler(lottery_logic_func::rLotteryPush);
-    onReply(lottery_logic_func::rLottery, {.onRefused = [](const WheelSpinReply&) { lottery_ui_func::removeWheel(); }});
+    QZProtRegHandler(rLotteryPush);
+    onReply(rLottery, {.onRefused = [](const WheelSpinReply&) { lottery_ui_func::removeWheel(); }});
     lottery_ui_func::bindTurnCallbacks();
     loadWheelActivities();
 }

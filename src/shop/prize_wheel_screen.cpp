@@ -101,8 +101,6 @@ bool isValidSlot(std::optional<int> slot) {
     return slot && *slot >= 1 && *slot <= wheelSlots;
 }
 
-namespace lottery_ui_func_detail {
-
 /// Plays one step of the arrow's turn: by the angle over the time, then the named step, at its end or, with a pause,
 /// that long after it.
 void lrt(NodeId node, double degrees, double seconds, bool callbackOn, std::string_view callbackName,
@@ -295,10 +293,6 @@ void exitScene(NodeId scene) {
     lottery_ui_func::stopSchedule();
     QZReRegisterMenuNewGuild();
 }
-
-} // namespace lottery_ui_func_detail
-
-using namespace lottery_ui_func_detail;
 
 } // namespace
 

@@ -5,7 +5,7 @@ import roster
 from drops import DIAMOND, SILVER, STAMINA, currency, goods
 
 FIRST_RECHARGE_DROP = 58221
-ONLINE_DROP = 58241
+ONLINE_DROP, ONLINE_WHEEL_DROP = 58241, 58251
 # minutes online: the gift, or None for the spin of the wheel
 ONLINE_GIFTS = {5: currency(SILVER, 10000), 10: None, 20: goods(ids.PILL_10K, 2), 30: currency(STAMINA, 30),
                 60: currency(DIAMOND, 50)}
@@ -42,7 +42,7 @@ def add_online_rewards(tables):
         ordinary = {1: currency(SILVER, 20000), 2: goods(ids.PILL_10K), 4: currency(DIAMOND, 50),
                     5: currency(SILVER, 50000), 6: goods(ids.STAR_STONE, 3), 8: currency(STAMINA, 20)}
         special = {3: goods(ids.JADE_PENDANT), 7: goods(ids.BRONZE_SWORD)}
-        reward, special_award = wheel_slots(tables, ONLINE_DROP + 10, "在线转盘", ordinary, special)
+        reward, special_award = wheel_slots(tables, ONLINE_WHEEL_DROP, "在线转盘", ordinary, special)
         tables.add("meskar_activity.onlineReward", minutes, type=2, reward=reward, specialAward=special_award)
 
 
