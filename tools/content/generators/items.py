@@ -27,8 +27,8 @@ ITEMS = {
     ids.IRON: ("ore_iron", "寒铁", RANK_MATERIAL, 3, 3, 200, 0, 99),
     ids.STEEL: ("ore_steel", "镔铁", RANK_MATERIAL, 4, 7, 400, 0, 99),
     ids.METEORITE: ("ore_meteorite", "天外陨铁", RANK_MATERIAL, 5, 10, 800, 0, 99),
-    ids.JADE_PENDANT: ("prize_pendant", "五旌玉佩", PRIZE, 5, 0, 0, 0, 1),
-    ids.BRONZE_SWORD: ("prize_sword", "青铜剑摆件", PRIZE, 6, 0, 0, 0, 1),
+    ids.JADE_PENDANT: ("prize_pendant", "五旌玉佩", PRIZE, 5, 5, 0, 0, 1),
+    ids.BRONZE_SWORD: ("prize_sword", "青铜剑摆件", PRIZE, 6, 6, 0, 0, 1),
 }
 
 # id: (what it becomes, silver, further units of itself)
