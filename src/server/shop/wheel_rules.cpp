@@ -179,6 +179,12 @@ void startOnlineDay(Context& context) {
     save.onlineClaimed.clear();
 }
 
+/// A save from before the wheels starts its online time at this sign-in.
+void startOnlineTime(Context& context) {
+    if (wheels(context).onlineSince == 0)
+        context.player.section<WheelSave>().onlineSince = context.now;
+}
+
 } // namespace
 
 bool hasRechargeWheelSpin(const Context& context) {
@@ -196,6 +202,7 @@ void addWheelRules(Rules& rules) {
     rules.onLevelUp(earnLevelWheel);
     rules.onFreshStart(offerWaitingWheels);
     rules.onNewDay(startOnlineDay);
+    rules.onLogin(startOnlineTime);
     rules.on(spinLevelWheel);
     // The replies of the activity wheels carry no result: a refusal comes as the general error.
     rules.on(openRechargeWheel, Refusals::AsErrorPush);
