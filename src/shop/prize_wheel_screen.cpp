@@ -72,19 +72,22 @@ constexpr SlotPlace slotPlaces[wheelSlots] = {
     {{-5, -103}, {1, 1}}, {{-103, -5}, {1, 1}}, {{-103, 5}, {1, 0}}, {{-5, 103}, {1, 0}},
 };
 
-/// The steps of a turn after the first: the angle, the time, and the name of the step's end.
+/// The steps of a turn after the first: the end of the step that starts it, the angle, the time, and its own end.
 struct TurnStep {
+    std::string_view after;
     double degrees;
     double seconds;
     std::string_view then;
 };
 
 constexpr double firstStepSeconds = 2;
+constexpr std::string_view firstStepEnd = "LRTLotteryTableRotate1";
+constexpr std::string_view spinEnd = "LRTLotteryTableRotate5";
 constexpr TurnStep laterSteps[] = {
-    {225, 1, "LRTLotteryTableRotate2"},
-    {135, 1, "LRTLotteryTableRotate3"},
-    {90, 1, "LRTLotteryTableRotate4"},
-    {45, 1, "LRTLotteryTableRotate5"},
+    {firstStepEnd, 225, 1, "LRTLotteryTableRotate2"},
+    {"LRTLotteryTableRotate2", 135, 1, "LRTLotteryTableRotate3"},
+    {"LRTLotteryTableRotate3", 90, 1, "LRTLotteryTableRotate4"},
+    {"LRTLotteryTableRotate4", 45, 1, spinEnd},
 };
 /// The arrow rests this long on the won slot before the spin ends.
 constexpr double restSeconds = 3;
@@ -344,8 +347,7 @@ void lotteryEffect() {
         nodes().scene, 0, scheduleEndless, [] { meskar_lottery_lignt_show(); }, bulbGap);
     if (wheel().Schedule1 == ScheduleId{})
         startHighlight();
-    lrt(nodes().arrows, firstTurnDegrees(wheel().startPos, *wheel().rewardId), firstStepSeconds, true,
-        "LRTLotteryTableRotate1");
+    lrt(nodes().arrows, firstTurnDegrees(wheel().startPos, *wheel().rewardId), firstStepSeconds, true, firstStepEnd);
 }
 
 void removeWheel() {
@@ -358,19 +360,13 @@ void stopSchedule() {
 }
 
 void bindTurnCallbacks() {
-    bindAnimationCallback("LRTLotteryTableRotate1", [](NodeId arrow) {
-        lrt(arrow, laterSteps[0].degrees, laterSteps[0].seconds, true, laterSteps[0].then);
-    });
-    bindAnimationCallback("LRTLotteryTableRotate2", [](NodeId arrow) {
-        lrt(arrow, laterSteps[1].degrees, laterSteps[1].seconds, true, laterSteps[1].then);
-    });
-    bindAnimationCallback("LRTLotteryTableRotate3", [](NodeId arrow) {
-        lrt(arrow, laterSteps[2].degrees, laterSteps[2].seconds, true, laterSteps[2].then);
-    });
-    bindAnimationCallback("LRTLotteryTableRotate4", [](NodeId arrow) {
-        lrt(arrow, laterSteps[3].degrees, laterSteps[3].seconds, true, laterSteps[3].then, restSeconds);
-    });
-    bindAnimationCallback("LRTLotteryTableRotate5", [](NodeId) { _lottery_over_touch__scene(); });
+    for (const TurnStep& step : laterSteps) {
+        const bool isLast = step.then == spinEnd;
+        bindAnimationCallback(step.after, [step, isLast](NodeId arrow) {
+            lrt(arrow, step.degrees, step.seconds, true, step.then, isLast ? std::optional(restSeconds) : std::nullopt);
+        });
+    }
+    bindAnimationCallback(spinEnd, [](NodeId) { _lottery_over_touch__scene(); });
 }
 
 } // namespace lottery_ui_func
