@@ -42,6 +42,7 @@ void addRechargeRules(Rules& rules);
 void addRechargeRewardRules(Rules& rules);
 void addRechargeRankRules(Rules& rules);
 void addActivityHubRules(Rules& rules);
+void addWheelRules(Rules& rules);
 
 void addArenaRules(Rules& rules);
 void addLadderRules(Rules& rules);
