@@ -65,8 +65,8 @@ void enter() {
     GuildDonationFuncOBJ.clear();
     GuildDonationFuncOBJ->scene = root;
     const Frame frame = QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/ui/guild/lab_donation.png"},
-                                                          .onTab = [](int) { QZGuildPublicFunc::enterGuild(); },
-                                                          .onBack = [] { QZGuildPublicFunc::enterGuild(); }});
+                                                          .onTab = [](int) { QZClickCloseOragnShop(); },
+                                                          .onBack = QZClickCloseOragnShop});
     GuildDonationFuncOBJ->box = frame.box;
     createScorll();
     Editbox();

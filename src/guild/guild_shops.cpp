@@ -38,14 +38,14 @@ void QZOrganShopRespone(const GuildShopReply& reply) {
     QZCreateOrganShopUI();
 }
 
-void changeRow(std::vector<OrganShopRow>& rows, int shopId, int count) {
+void QZOrganChangeShopData(std::vector<OrganShopRow>& rows, int shopId, int count) {
     const auto row = std::ranges::find(rows, shopId, &OrganShopRow::shopId);
     if (row != rows.end())
         row->count = count;
 }
 
 void QZOrganShopChange(const GuildShopBuyReply& reply) {
-    changeRow(organState->organShopList, reply.shopId, reply.count);
+    QZOrganChangeShopData(organState->organShopList, reply.shopId, reply.count);
     organState->globalOrganContri = reply.guildMoney;
     QZRefreshOrganShop();
 }
@@ -58,7 +58,7 @@ void QZOrganExchangeRespone(const GuildExchangeListReply& reply) {
 
 void QZOrganExchangeChange(const GuildExchangeReply& reply) {
     if (reply.result == 0) {
-        changeRow(organState->organExchangeList, reply.shopId, reply.count);
+        QZOrganChangeShopData(organState->organExchangeList, reply.shopId, reply.count);
         organState->globalOrganContri = reply.guildMoney;
         QZRefreshOrganExchange();
         return;
@@ -182,8 +182,25 @@ void QZOrganDonationEditboxCall(const std::string& typed) {
         QZMsgBoxCreateWithString(NSLocalizedString("捐献数额只能输入数字", "帮会系统"));
         return;
     }
-    state.donationPrice = *amount;
-    state.awaitsReply = QZNetSendProt(GuildDonateRequest{.donateDiamond = *amount});
+    QZOrganDonationC2S(*amount);
+}
+
+void QZOrganDonationC2S(int amount) {
+    DonationState& state = *donationState;
+    state.donationPrice = amount;
+    state.awaitsReply = QZNetSendProt(GuildDonateRequest{.donateDiamond = amount});
+}
+
+void QZClickCloseOragnShop() {
+    QZGuildPublicFunc::enterGuild();
+}
+
+void QZClickCloseOragnExchange() {
+    QZGuildPublicFunc::enterGuild();
+}
+
+void QZClickCloseOragnWorship() {
+    QZGuildPublicFunc::enterGuild();
 }
 
 DonationRatios donationRatios() {

@@ -42,12 +42,26 @@ inline constexpr int64_t QZGetYanwuHurt() {
     return 100;
 }
 
+/// Fixed figures of the guild that no screen reads: the screens take the level and the experience from the hall and
+/// the worship.
+inline constexpr int QZGetOrganLv() {
+    return 2;
+}
+inline constexpr int QZGetOrganExp() {
+    return 50;
+}
+inline constexpr int QZGetOrganNextLvExp() {
+    return 100;
+}
+
 void QZRequestOrganShop();
 void QZRequestOrganExchange();
 void QZRequestPray();
 /// Offers the worship of that row, 1 to 3, unless today's is made or the diamonds fall short.
 void QZClickOrganPray(int prayType);
 void QZOrganLoadDonationC2S();
+/// Sends a donation of that many diamonds.
+void QZOrganDonationC2S(int amount);
 /// Donates the amount that the player typed, unless it is no whole number above 0, or a donation awaits its reply.
 void QZOrganDonationEditboxCall(const std::string& typed);
 
@@ -71,6 +85,11 @@ DonationRatios donationRatios();
 
 /// Registers the replies of the shops, the worship and the donations.
 void initGuildShops();
+
+/// Back from the guild's shops, worship and donation to the guild entry.
+void QZClickCloseOragnShop();
+void QZClickCloseOragnExchange();
+void QZClickCloseOragnWorship();
 
 // Their screens.
 void QZCreateOrganShopUI();

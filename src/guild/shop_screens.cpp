@@ -102,7 +102,8 @@ void QZOrganDrawDropIdInfo(const OrganShopRow& row, NodeId cell, NodeHandler onH
                       {.at = priceAt, .anchor = Anchor::bottomLeft});
 }
 
-NodeHandler headHandler(int dropId) {
+/// The goods detail of a row's head; nothing for goods without a template.
+NodeHandler QZClickOrganShopHead(int dropId) {
     const std::optional<Goods> goods = QZGetDropItemInfo(dropId);
     if (!goods || !goods->id)
         return {};
@@ -142,7 +143,7 @@ NodeId drawShopRow(size_t index) {
                         [shopId = row.shopId] { QZClickOrganShopBut(shopId); },
                         {.at = {buyAt.x, middle}, .anchor = Anchor::left});
     }
-    QZOrganDrawDropIdInfo(row, cell, headHandler(row.row->dropId));
+    QZOrganDrawDropIdInfo(row, cell, QZClickOrganShopHead(row.row->dropId));
     return cell;
 }
 
@@ -189,7 +190,7 @@ NodeId drawExchangeRow(size_t index) {
                         [shopId = row.shopId] { QZClickOrganExchangeBut(shopId); },
                         {.at = {buyAt.x, middle}, .anchor = Anchor::left});
     }
-    QZOrganDrawDropIdInfo(row, cell, headHandler(row.row->dropId));
+    QZOrganDrawDropIdInfo(row, cell, QZClickOrganShopHead(row.row->dropId));
     return cell;
 }
 
@@ -205,7 +206,7 @@ void QZCreateOrganShopUI() {
     const Frame frame = QZGuildPublicFunc::drawBox(
         root, {.tabs = {"newRes/nb/label/menghuishangdian.png", "newRes/ui/guild/L_auction.png"},
                .onTab = QZOrganShopTouchLabel,
-               .onBack = [] { QZGuildPublicFunc::enterGuild(); }});
+               .onBack = QZClickCloseOragnShop});
     nodes.organShopBack = frame.box;
     if (organState->OrganAuctionCount > 0)
         _uiCreatePicture(frame.box, public_pic::superscript, {.at = auctionBadgeAt, .z = 1});
@@ -246,8 +247,7 @@ void QZCreateOrganExchangeUI() {
     _creatUi_Button(back, "res/button/public_btn_blue_000.png", "res/button/btnlabel_store.png", {},
                     {.at = {tabInset, height}, .anchor = Anchor::bottomLeft});
     _creatUi_Button(back, "res/button/public_btn_red_000.png", "res/button/pubilc_btn_ttf_back_1.png",
-                    [] { QZGuildPublicFunc::enterGuild(); },
-                    {.at = {width - tabInset, height}, .anchor = Anchor::bottomRight});
+                    QZClickCloseOragnExchange, {.at = {width - tabInset, height}, .anchor = Anchor::bottomRight});
     const NodeId title = _uiCreateScale9SpriteP(back, "newRes/np/trans_4.png", {width - 32, titleHeight},
                                                 {.at = {width / 2, height - titleInset}, .anchor = Anchor::top});
     const double middle = (width - 32) / 2;

@@ -113,9 +113,9 @@ void QZCreateOrganWorshipUI() {
     worshipNodes.clear();
     auto& nodes = *worshipNodes;
     nodes.organWorshipTotal = root;
-    const Frame frame = QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/jitan.png"},
-                                                          .onBack = [] { QZGuildPublicFunc::enterGuild(); },
-                                                          .picture = "newRes/np/bg_1.png"});
+    const Frame frame = QZGuildPublicFunc::drawBox(
+        root,
+        {.tabs = {"newRes/nb/label/jitan.png"}, .onBack = QZClickCloseOragnWorship, .picture = "newRes/np/bg_1.png"});
     nodes.organWorshipBack = frame.box;
     _uiCreatePicture(frame.box, "newRes/ui/worship/wugui.png", {.at = {centreX(), altarY}});
     drawLevelLine();
