@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/feature_ids.h"
 #include "core/login_state.h"
 #include "core/scenes.h"
 #include "guild/guild_model.h"
@@ -9,7 +10,11 @@
 #include "guild/guild_screens.h"
 #include "guild/guild_shops.h"
 #include "guild/member_texts.h"
+#include "guild/raid_badge.h"
 #include "host/bridge/clock.h"
+#include "model/menu/red_dots.h"
+#include "protocol/messages/guild_raid.h"
+#include "protocol/messages/icon_push.h"
 #include "support/journey.h"
 #include "support/screen.h"
 #include "support/test_game.h"
@@ -158,6 +163,27 @@ TEST_F(GuildScreens, APurchaseOnTheSecondPageRedrawsThatPage) {
     game.push(GuildShopBuyReply{.shopId = last.shopId, .count = 0, .guildMoney = 300, .result = 0});
     EXPECT_TRUE(isOnScreen("2/2"));
     EXPECT_TRUE(isOnScreen("已告罄"));
+}
+
+TEST_F(GuildScreens, TheApplicationCountBadgesTheMembersButtonAndTheHub) {
+    game.push(BadgesPush{.iconList = {{.iconType = 9, .value = 55, .tye = 1}}});
+    EXPECT_TRUE(isOnScreen("55"));
+    EXPECT_EQ(QZGetNoticeFlag(QZgameFunctionType::openGuild), RedDot::isNew);
+    game.push(BadgesPush{.iconList = {{.iconType = 9, .value = 0, .tye = 1}}});
+    EXPECT_FALSE(isOnScreen("55"));
+    EXPECT_EQ(QZGetNoticeFlag(QZgameFunctionType::openGuild), RedDot::none);
+}
+
+TEST_F(GuildScreens, OnlyTheLoginBadgeQueryLightsTheGuildForTheDaysWorship) {
+    const auto flagAfter = [&](int flag, bool fromLogin) {
+        QZResetNoticeState(QZgameFunctionType::openGuild, flag, 0);
+        QZYWCountIcon_C2S(1, fromLogin);
+        game.settle();
+        return QZGetNoticeFlag(QZgameFunctionType::openGuild);
+    };
+    EXPECT_EQ(flagAfter(RedDot::none, false), RedDot::none);
+    EXPECT_EQ(flagAfter(RedDot::none, true), RedDot::isNew);
+    EXPECT_EQ(flagAfter(RedDot::reward, true), RedDot::reward);
 }
 
 } // namespace
