@@ -33,6 +33,7 @@ struct WorshipNodes {
     NodeId organWorshipTotal;
     NodeId organWorshipBack;
     NodeId organWorshipProgress;
+    NodeId progressBack;
     NodeId organWorshipLvFont;
     NodeId organWorshipPercentFont;
     std::array<NodeId, offerings> buttons{};
@@ -70,7 +71,7 @@ void drawLevelLine() {
     BarWidths widths = barCaps;
     widths.total = CQZSpriteWidth(box) - barX - barRightInset;
     const Placement at{.at = {barX, levelLineY}, .anchor = Anchor::left};
-    QZShowProgressBarWith3Part(box, "newRes/np/progressBar_bg_2.png", widths, 1, at);
+    nodes.progressBack = QZShowProgressBarWith3Part(box, "newRes/np/progressBar_bg_2.png", widths, 1, at);
     nodes.organWorshipProgress = QZShowProgressBarWith3Part(box, "newRes/np/progressBar_2.png", widths, expShare(),
                                                             {.at = at.at, .anchor = at.anchor, .z = 1});
     nodes.organWorshipPercentFont = _uiCreateQZLabelTTF(
@@ -97,10 +98,15 @@ void drawOfferings() {
     }
 }
 
+/// Sets the level in its label; the bar and its figures move along as the label grows or shrinks.
 void QZResetOrganWorshipProgress() {
     auto& nodes = *worshipNodes;
     QZResetProgressBarWith3Part(nodes.organWorshipProgress, expShare());
-    _uiSetQZLabelTTFString(nodes.organWorshipLvFont, levelText());
+    const double before = _uiGetQZLabelTTFWidth(nodes.organWorshipLvFont);
+    _uiSetQZLabelTTFString(nodes.organWorshipLvFont, levelText() + " ");
+    const Point shift{_uiGetQZLabelTTFWidth(nodes.organWorshipLvFont) - before, 0};
+    for (const NodeId node : {nodes.progressBack, nodes.organWorshipProgress, nodes.organWorshipPercentFont})
+        CQZSetSpritePosition(node, CQZGetSpritePosition(node) + shift);
     _uiSetQZLabelTTFString(nodes.organWorshipPercentFont, expText());
 }
 
