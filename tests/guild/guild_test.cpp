@@ -114,6 +114,21 @@ TEST(GuildShops, RowsCountWhatIsLeftAndNamesShortenToTenThousands) {
     EXPECT_EQ(QZConvertNumToStr(50000), "5万");
 }
 
+TEST(GuildList, ASearchShowsItsOneGuildAndAnApplyReplyMarksOnlyItsRow) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, "open 29\nscreen 7100\nsee \"2\"");
+    game.push(GuildSearchReply{
+        .guildId = 7, .guildName = "玄武门", .guildLevel = 5, .guildPlayerCount = 13, .isRequireGuild = -1});
+    EXPECT_EQ(GuildListNO->list.size(), 1u);
+    EXPECT_TRUE(isOnScreen("1/1"));
+    EXPECT_FALSE(isOnScreen("虎贲营"));
+    game.push(GuildApplyReply{.guildId = 8, .requireType = 1});
+    EXPECT_EQ(GuildListNO->list.front().isRequireGuild, -1);
+    EXPECT_FALSE(isOnScreen("取消"));
+    game.push(GuildApplyReply{.guildId = 7, .requireType = 1});
+    EXPECT_TRUE(isOnScreen("取消"));
+}
+
 class GuildScreens : public testing::Test {
 protected:
     void SetUp() override { playJourney(game, "server guild 2\nserver post 2\nopen 29\nscreen 7102"); }
