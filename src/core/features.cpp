@@ -17,11 +17,7 @@ constexpr std::pair<int, std::string_view> owners[] = {
     {openAchieve, "social"},
     {openFrineds, "social"},
     {openEmail, "social"},
-    {openGuild, "guild"},
-    {openOrganShop, "guild"},
-    {openOrganExchange, "guild"},
-    {openOrganPray, "guild"},
-    {openYW, "guild"},
+    {openYW, "guild"}, // the guild raid
     {openBeast, "dungeon"},
     {openBoss, "invasion"},
     {openPresent, "events"},

@@ -6,7 +6,6 @@
 #include "protocol/messages/double_reward.h"
 #include "protocol/messages/feedback.h"
 #include "protocol/messages/friends.h"
-#include "protocol/messages/guild_raid.h"
 #include "protocol/messages/invasion.h"
 #include "protocol/messages/mail.h"
 #include "protocol/messages/vip_welfare.h"
@@ -39,8 +38,6 @@ void addEmptyStateRules(Rules& rules) {
     answer<GuildChatRecordRequest>(rules, GuildChatRecordReply{});
     answer<AchievementsRequest>(rules, AchievementsReply{});
     answer<FeedbackListRequest>(rules, FeedbackListReply{});
-    answer<GuildBadgesRequest>(
-        rules, GuildBadgesReply{.auctionStatus = 0, .rewardStatus = 0, .instanceStatus = 0, .prayStatus = 0});
     answer<BossListRequest>(rules, BossListReply{});
     answer<InvasionStateRequest>(
         rules, InvasionStateReply{.jingli = 0, .jingli_updatetime = 0, .zhanji = 0, .renhun = 0, .isinvited = 0});

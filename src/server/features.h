@@ -50,6 +50,9 @@ void addOldArenaRules(Rules& rules);
 
 void addShopRules(Rules& rules);
 
+void addGuildRules(Rules& rules);
+void addGuildShopRules(Rules& rules);
+
 /// Every feature's rules, in the order of the game's features. Made by the build from src/features.txt.
 void addFeatureRules(Rules& rules);
 

@@ -42,6 +42,8 @@ struct ToolkitHooks {
     Slot<void()> refreshHeroLadder{"arena", "refreshHeroLadder", Announce::toPlayer};
     Slot<void()> sGetGuildList{"guild", "sGetGuildList", Announce::toPlayer};
     Slot<void(bool withMove)> sGetGuildData{"guild", "sGetGuildData", Announce::toPlayer};
+    /// Takes the pushed count of applications to the player's guild.
+    Slot<void(int count)> guildApplications{"guild", "guildApplications"};
 };
 
 extern GameState<ToolkitHooks> toolkitHooks;

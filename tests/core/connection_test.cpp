@@ -48,7 +48,6 @@ const Ids yetToCome{
     915,   905,  901,                        // invasion
     23001, 724,  700,   20834, 20880, 20888, // activities
     5703,  1827, 32001, 33001, 2800,         // social
-    1274,                                    // guild
 };
 
 /// Assist friends are asked for only while their feature is open, and the unlock gate hears of that after the start.
