@@ -33,9 +33,9 @@ constexpr Point headAt{62, 60};
 constexpr Point goalNameAt{120, 92};
 constexpr Point taskAt{120, 60};
 constexpr Point rewardAt{120, 28};
-constexpr Point recommendAt{330, 92};
+constexpr Point recommendAt{240, 92};
 constexpr Point stampAt{450, 60};
-constexpr double textWidth = 300;
+constexpr double textWidth = 268;
 
 constexpr const char* chapterNumerals[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十", "十一", "十二"};
 

@@ -25,8 +25,9 @@ constexpr double firstCellY = 20;
 constexpr double cellGap = 20;
 constexpr double leastBubble = 50;
 constexpr double headerGap = 5;
-constexpr int othersStyle = 2;
-constexpr int ownStyle = 12;
+/// Dark texts, which the paper of the bubbles needs.
+constexpr int othersStyle = 31;
+constexpr int ownStyle = 39;
 constexpr int headerStyle = 3;
 constexpr int maskZ = -100;
 
@@ -153,7 +154,7 @@ NodeId QZChatGuildUICreate(int kind) {
     const NodeId input = CQZCreateEditBox(
         {.size = inputSize, .fontSize = 24, .background = "newRes/np/editBox.png", .maxLength = inputLength});
     chatScreen->editBoxId = _uiPlace(strip, input, {.at = inputAt});
-    _creatUi_Button(strip, "newRes/nb/button_pblue_%d.png", "newRes/nb/word/send.png", sendLine, {.at = sendAt});
+    _creatUi_Button(strip, button_pic::bg, "newRes/nb/word/send.png", sendLine, {.at = sendAt});
     chatScreen->slideViewId = _uiCreateUiSlide(frame.box, viewSize, {.at = viewAt});
     drawCells();
     guildChat->arrived.subscribe(root, QZChatGuildAddOneTalkCell);

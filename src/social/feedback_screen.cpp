@@ -25,7 +25,7 @@ constexpr Point sendAt{312, 90};
 // The list.
 constexpr Point listAt{17, 8};
 constexpr Size listSize{595, 628};
-constexpr RowLayout rowLayout{.left = 38, .topGap = 20, .gap = 10};
+constexpr RowLayout rowLayout{.left = 12, .topGap = 20, .gap = 10};
 constexpr Point rowTextAt{30, 84};
 constexpr Point rowDaysAt{30, 38};
 constexpr Point rowStampAt{470, 61};
