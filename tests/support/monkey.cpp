@@ -69,6 +69,8 @@ constexpr std::array doorUses = std::to_array<DoorUse>({
     {"FurnaceRebirthFunc::enter", 0, 30},
     {"QZEquipBagUICreate", 0, 45},
     {"card_team_dataFunc::sGetOtherTeam", generatedPlayer},
+    {"QZChatEnter", 1},
+    {"QZChatEnter", 2},
 });
 
 /// Some diamonds: none, too few for most prices, or plenty.
