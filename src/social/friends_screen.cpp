@@ -38,8 +38,8 @@ constexpr Point vipAt{290, 84};
 constexpr Point starAt{350, 84};
 constexpr Point loginAt{120, 36};
 constexpr Point rowButtonAt{450, 60};
-constexpr Point agreeAt{400, 60};
-constexpr Point refuseAt{480, 60};
+constexpr Point agreeAt{470, 85};
+constexpr Point refuseAt{470, 31};
 
 // The friend pop-up.
 constexpr double popupHeight = 405;
