@@ -276,8 +276,9 @@ void turn(bool toLeft) {
 void drawFrame(NodeId root) {
     AchievementScreen& s = *achievementScreen;
     const NodeId box = s.box = QZCreateInstanceBg(root);
-    _creatUi_Button(box, button_pic::tab_bg, "newRes/nb/label/yiandice.png", [] {},
-                    {.at = {gconstWinTabLeftX, gconstWinTabTopY}, .anchor = Anchor::topLeft, .enabled = false});
+    const NodeId title = _uiCreatePicture(box, button_pic::tab_bg,
+                                          {.at = {gconstWinTabLeftX, gconstWinTabTopY}, .anchor = Anchor::topLeft});
+    _uiCreatePicture(title, "newRes/nb/label/yiandice.png", {.at = centreOf(title)});
     _uiCreateBackButton(box, [] { QZgameOpenOneFunction(QZgameFunctionType::openMenu); });
     const NodeId bar = _uiCreatePicture(box, "newRes/np/info_box_1.png", {.at = barAt, .anchor = Anchor::top});
     const NodeId plate = _uiCreatePicture(bar, "newRes/np/titleBox.png", {.at = plateAt});

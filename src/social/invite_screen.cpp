@@ -76,10 +76,11 @@ std::vector<InviteReward> get_invite_task_list() {
     return rewards;
 }
 
-/// The reward card of the first row, or the leader of team 1 when there is no row; nothing when neither is known.
+/// The reward card of the first row, or the leader of team 1 when there is no row; nothing when the drop names no
+/// card or there is no leader.
 std::optional<int> headerCard(const std::vector<InviteReward>& rewards) {
     if (!rewards.empty())
-        return rewards.front().cardsid;
+        return rewards.front().cardsid != 0 ? std::optional(rewards.front().cardsid) : std::nullopt;
     if (const std::optional<int> leader = QZGetTeamCardHeaderDynamicId(1))
         return QZGetRoleCardTMId(*leader);
     return std::nullopt;
