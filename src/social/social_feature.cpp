@@ -54,7 +54,6 @@ constexpr ForgetRow cacheClearing[] = {{Forget::mail, QZClearEmailInfo}};
 
 constexpr SideDoor sideDoors[] = {
     {"QZChatEnter", [](int kind) { QZChatEnter(kind == 2 ? 2 : 1); }},
-    {"QZCreateFriendEmail", [](int) { QZCreateFriendEmail(); }},
 };
 
 } // namespace
