@@ -205,7 +205,9 @@ FriendAddReply ask(Context& context, const FriendAddRequest& request) {
     const auto& removed = context.player.read<FriendsSave>().removedAt;
     if (const auto at = removed.find(other.id()); at != removed.end())
         require(context.now - at->second >= removalPause, errcode::Friend_DelFriendLessThanTime);
-    require(isGeneratedPlayer(other.id()), errcode::Friend_NORepeatApply);
+    // A request to another character is taken, but the stand-in carries nothing from one character to another.
+    if (!isGeneratedPlayer(other.id()))
+        return {.errorCode = 0};
     const FriendLink& link = befriend(context, other.id());
     context.push(FriendAcceptedPush{.errorCode = 0,
                                     .freindInfo = personText(context, other, giftFlags(context, link)) + "|",
