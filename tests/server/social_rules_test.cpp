@@ -209,3 +209,24 @@ TEST_F(SocialRules, TheGuildChannelNeedsAGuild) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SocialRules, InvitedPlayersComeEverySecondDayAndTheirRewardsAreMailed) {
+    play(StartingSave::Veteran);
+    std::vector<AnyMessage> heard;
+    for (int day = 1; day <= 6; ++day) {
+        standIn.advanceClock(86400);
+        const Answer answer = ask(InviteInfoRequest{});
+        heard.insert(heard.end(), answer.begin(), answer.end());
+    }
+    const Answer all{heard};
+    EXPECT_EQ(all.all<InviteCodeUsedPush>().size(), 3u);
+    EXPECT_EQ(all.get<InviteInfoReply>().friendCodeCount, 3);
+    EXPECT_EQ(all.get<InviteInfoReply>().inviteTask, "2|");
+    ASSERT_EQ(all.all<InviteTaskDonePush>().size(), 1u);
+    EXPECT_EQ(all.get<InviteTaskDonePush>().taskId, 1);
+    EXPECT_TRUE(all.get<MailListReply>().attachList.starts_with("21_")) << "the reward is a card";
+}
+
+} // namespace

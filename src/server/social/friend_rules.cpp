@@ -22,6 +22,8 @@ namespace {
 /// A day's receipts of stamina gifts, and what each gives.
 constexpr int receiptsPerDay = 10;
 constexpr int staminaPerGift = 2;
+/// How many days pass between two players who name the player's invite code.
+constexpr int inviteEvery = 2;
 /// How long a removed friend cannot be asked again.
 constexpr int removalPause = 3600;
 /// The drop that the gift codes of the stand-in mail.
@@ -322,6 +324,28 @@ void newDayGifts(Context& context) {
     }
 }
 
+/// Every second day after the first, a new generated player names the player's invite code; each invite reward that
+/// the count reaches is mailed.
+void newDayInvites(Context& context) {
+    FriendsSave& save = friendsOf(context);
+    if (save.firstDay == -1)
+        save.firstDay = context.today;
+    const int age = context.today - save.firstDay;
+    if (age == 0 || age % inviteEvery != 0)
+        return;
+    ++save.invitedCount;
+    context.push(
+        InviteCodeUsedPush{.friendCharId = generatedPlayerId((context.player.id() + age) % generatedPlayerCount())});
+    for (const InviteRow& row : meskar_invite.invite) {
+        if (save.invitedCount < row.number || holds(save.inviteRewards, row.id))
+            continue;
+        save.inviteRewards.push_back(row.id);
+        deliverDropMail(context, row.dropid, "邀请奖励",
+                        "主公邀请的好友已达" + std::to_string(row.number) + "人，特送上邀请奖励，请领取附件。");
+        context.push(InviteTaskDonePush{.taskId = row.id});
+    }
+}
+
 } // namespace
 
 std::string friendInviteCode(int charId) {
@@ -342,6 +366,7 @@ void addFriendRules(Rules& rules) {
     rules.on(nameInviter);
     rules.on(redeemGiftCode);
     rules.onNewDay(newDayGifts);
+    rules.onNewDay(newDayInvites);
 }
 
 } // namespace server

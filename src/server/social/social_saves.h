@@ -59,8 +59,10 @@ struct FriendsSave {
     std::vector<std::string> giftCodes;
     /// The day on which someone last asked, or the player first looked.
     int askDay = -1;
+    /// The first day of the character.
+    int firstDay = -1;
     FIELDS(friends, askers, removedAt, receiptDay, receiptsUsed, inviter, invitedCount, inviteRewards, giftCodes,
-           askDay)
+           askDay, firstDay)
 };
 
 struct ChatLineSave {
