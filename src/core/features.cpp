@@ -14,9 +14,6 @@ using namespace QZgameFunctionType;
 /// The features that own the ids that no built feature opens yet.
 constexpr std::pair<int, std::string_view> owners[] = {
     {openActivityReward, "activities"},
-    {openAchieve, "social"},
-    {openFrineds, "social"},
-    {openEmail, "social"},
     {openYW, "guild"}, // the guild raid
     {openBeast, "dungeon"},
     {openBoss, "invasion"},

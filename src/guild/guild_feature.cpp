@@ -4,6 +4,7 @@
 #include "guild/guild_screens.h"
 #include "guild/guild_shops.h"
 #include "guild/raid_badge.h"
+#include "social/social.h"
 #include "ui/guild_entry.h"
 #include "ui/hooks.h"
 
@@ -17,6 +18,8 @@ void wire() {
     toolkit.sGetGuildList = [] { QZGuildNetFunc::sGetGuildList(); };
     toolkit.sGetGuildData = QZGuildNetFunc::sGetGuildData;
     toolkit.guildApplications = GuildMemberFunc::flag;
+    socialSlots->QZChatMessageNoti = QZChatMessageNoti;
+    socialSlots->openGuildMatePicker = GuildEmailFunc::enter;
 }
 
 void load() {

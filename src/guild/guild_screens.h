@@ -7,6 +7,9 @@
 
 // The guild's screens, as its replies open and redraw them. Each does nothing while it is not open where it redraws.
 
+/// Marks the guild chat unread on the hall's chat button, or clears the mark; the chat calls it.
+void QZChatMessageNoti(bool status);
+
 namespace GuildMainSceneFunc {
 void create(bool isMove);
 void drawNotice();

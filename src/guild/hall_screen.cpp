@@ -1,8 +1,8 @@
 #include <array>
+#include <utility>
 
 #include "base/format.h"
 #include "core/features.h"
-#include "core/not_built_yet.h"
 #include "core/scenes.h"
 #include "guild/guild_model.h"
 #include "guild/guild_popup.h"
@@ -13,6 +13,7 @@
 #include "host/bridge/edit_box.h"
 #include "host/bridge/system.h"
 #include "model/menu/red_dots.h"
+#include "social/social.h"
 #include "ui/guild_entry.h"
 #include "ui/toolkit.h"
 
@@ -68,7 +69,7 @@ const std::array<HallFunction, 6> hallFunctions{{
     {"newRes/ui/guild/M_jitan.png", 2, [] { QZgameOpenOneFunction(openOrganPray); }},
     {"newRes/ui/guild/M_shanghui.png", 3, [] { QZgameOpenOneFunction(openOrganShop); }},
     {"newRes/ui/guild/M_yanwu.png", 4, [] { QZgameOpenOneFunction(openYW); }},
-    {"newRes/ui/guild/M_liaotian.png", 6, [] { notBuiltYet("social"); }}, // QZChatEnter(1)
+    {"newRes/ui/guild/M_liaotian.png", 6, [] { QZChatEnter(1); }},
     {"newRes/ui/guild/M_juanxian.png", 7, QZOrganLoadDonationC2S},
 }};
 
@@ -79,11 +80,22 @@ struct HallNodes {
     NodeId scorll;
     std::array<NodeId, 6> buttons{};
     NodeId numFlag;
+    NodeId chatFlag;
     NodeId popBox;
     NodeId edit;
 };
 
 GameState<HallNodes> GuildMainSceneOBJ;
+
+/// Whether the guild chat has lines that the player has not seen; it outlives the hall.
+struct ChatUnread {
+    bool ifChatMessage = false;
+};
+
+GameState<ChatUnread> chatUnread;
+
+/// The chat is the fifth of the hall's buttons.
+constexpr size_t chatButton = 4;
 
 bool isOpen() {
     return CQZSpriteExists(GuildMainSceneOBJ->scene);
@@ -175,10 +187,21 @@ void drawButtons() {
         }
     }
     GuildMainSceneFunc::applyNumFlag();
-    notBuiltYet("social", Announce::never); // the chat's unread mark on button 5
+    if (chatUnread->ifChatMessage)
+        GuildMainSceneOBJ->chatFlag = QZCountWithoutNumber(nodes.buttons[chatButton]);
 }
 
 } // namespace
+
+void QZChatMessageNoti(bool status) {
+    if (isOpen()) {
+        if (status && !chatUnread->ifChatMessage)
+            GuildMainSceneOBJ->chatFlag = QZCountWithoutNumber(GuildMainSceneOBJ->buttons[chatButton]);
+        else if (!status)
+            QZRenderDeleteSpriteOnId(std::exchange(GuildMainSceneOBJ->chatFlag, NodeId{}));
+    }
+    chatUnread->ifChatMessage = status;
+}
 
 namespace GuildMainSceneFunc {
 

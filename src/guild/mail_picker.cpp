@@ -2,7 +2,6 @@
 
 #include "cards/cards.h"
 #include "core/login_state.h"
-#include "core/not_built_yet.h"
 #include "core/scenes.h"
 #include "data/card_formulas.h"
 #include "guild/guild_model.h"
@@ -10,6 +9,7 @@
 #include "guild/guild_screens.h"
 #include "guild/member_texts.h"
 #include "host/bridge/clock.h"
+#include "social/social.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -42,8 +42,10 @@ struct PickerNodes {
 GameState<PickerNodes> GuildEmailOBJ;
 
 void pick(size_t index) {
-    if (index < GuildEmailNO->list.size())
-        notBuiltYet("social"); // QZCreateEmailToFriend(charId, charName) of the member
+    if (index < GuildEmailNO->list.size()) {
+        const ProtGuildMember& member = GuildEmailNO->list[index];
+        QZCreateEmailToFriend(member.charId, member.charName);
+    }
 }
 
 NodeId drawCell(size_t index) {
@@ -68,7 +70,7 @@ NodeId drawCell(size_t index) {
 
 void touchTab(int tab) {
     if (tab == 1)
-        notBuiltYet("social"); // QZCreateFriendEmail()
+        QZCreateFriendEmail();
     else
         GuildEmailFunc::enter();
 }
@@ -105,7 +107,7 @@ void create(const std::vector<ProtGuildMember>& list) {
         root, {.tabs = {"newRes/nb/label/btnlabel_friends.png", "newRes/nb/label/mengyou.png"},
                .current = 2,
                .onTab = touchTab,
-               .onBack = [] { notBuiltYet("social"); }}); // QZCreateEmailToFriend()
+               .onBack = [] { QZCreateEmailToFriend(); }});
     GuildEmailOBJ->box = frame.box;
     GuildEmailOBJ->scoll = _uiCreatePagedList(frame.box, GuildEmailNO->list.size(), drawCell,
                                               {.at = listAt, .size = listSize, .rows = rowLayout});

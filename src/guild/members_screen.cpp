@@ -2,7 +2,6 @@
 #include "cards/cards.h"
 #include "core/features.h"
 #include "core/login_state.h"
-#include "core/not_built_yet.h"
 #include "core/scenes.h"
 #include "data/conf_getters.h"
 #include "guild/guild_model.h"
@@ -12,6 +11,7 @@
 #include "guild/member_texts.h"
 #include "host/bridge/clock.h"
 #include "model/menu/red_dots.h"
+#include "social/social.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -116,8 +116,10 @@ void PopBox1() {
     const Action actions[] = {
         {"newRes/nb/word/jiaweihaoyou.png",
          [] {
+             const int charId = GuildMemberNO->select ? GuildMemberNO->select->charId : 0;
              closePopup();
-             notBuiltYet("social"); // add_friend_cs(charId, charName)
+             if (charId > 0)
+                 friends_pro::add_friend_cs(charId);
          },
          member.isFriend != 1 && !own},
         {"newRes/nb/word/zhiwutiaozheng.png", PopBox2, !own && manages},
@@ -132,8 +134,10 @@ void PopBox1() {
          own || manages},
         {"newRes/nb/word/fasongxiaoxi.png",
          [] {
+             const std::optional<ProtGuildMember> mate = GuildMemberNO->select;
              closePopup();
-             notBuiltYet("social"); // QZCreateEmailToFriend(charId, charName)
+             if (mate)
+                 QZCreateEmailToFriend(mate->charId, mate->charName);
          },
          !own},
     };

@@ -180,8 +180,7 @@ TEST(MainMenu, WhatTheGameLacksSaysSoAndLeavesTheMenuUsable) {
         expectNotice(name);
     }
     playJourney(game, "tap \"更多\"");
-    for (const char* button : {"好友", "邮件", "成就", "活跃度"})
-        expectNotice(button);
+    expectNotice("活跃度");
 }
 
 TEST(TopBar, RegainsOnePointOfStaminaEachPeriodUpToTheCap) {

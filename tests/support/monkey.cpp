@@ -71,6 +71,8 @@ constexpr std::array doorUses = std::to_array<DoorUse>({
     {"card_team_dataFunc::sGetOtherTeam", generatedPlayer},
     {"arena_func::show_result", 0},
     {"arena_func::show_result", 1},
+    {"QZChatEnter", 1},
+    {"QZChatEnter", 2},
 });
 
 /// No guild, and the stand-in's level-8, level-4 and level-1 guilds.
