@@ -42,6 +42,10 @@ struct ToolkitHooks {
     Slot<void()> refreshHeroLadder{"arena", "refreshHeroLadder", Announce::toPlayer};
     Slot<void()> sGetGuildList{"guild", "sGetGuildList", Announce::toPlayer};
     Slot<void(bool withMove)> sGetGuildData{"guild", "sGetGuildData", Announce::toPlayer};
+
+    // Secret-area dungeon
+    /// The result screen of a dungeon fight was closed, with the fight's outcome.
+    Slot<void(int result)> QZBeastBatResultTouchButton{"dungeon", "QZBeastBatResultTouchButton"};
 };
 
 extern GameState<ToolkitHooks> toolkitHooks;
