@@ -23,6 +23,7 @@ constexpr Point backAt{600, 782};
 constexpr Point soulIconAt{36, 782};
 constexpr Point keyIconAt{166, 782};
 constexpr double counterGap = 26;
+constexpr double counterIconSize = 38;
 constexpr double buffY = 730;
 constexpr double firstBuffX = 60;
 constexpr double buffPitch = 150;
@@ -87,6 +88,15 @@ void drawBuffBox() {
                          {.at = {firstBuffX + buffPitch * (slot - 1), buffY}});
 }
 
+/// A counter's icon, small inside a node of its own size, so that the soul effect zooms it around its own scale.
+NodeId drawCounterIcon(int goodsType, Point at) {
+    const NodeId holder = _uiCreateNode(BeastAreaOBJ->area, {.at = at, .z = 1});
+    CQZSpriteSetContentSize(holder, {counterIconSize, counterIconSize});
+    const NodeId icon = _uiCreatePicture(holder, QZGetDropGoodsImage(goodsType), {.at = centreOf(holder)});
+    CQZSpriteSetScale(icon, counterIconSize / std::max(CQZSpriteWidth(icon), 1.0));
+    return holder;
+}
+
 void drawArea(NodeId root) {
     BeastAreaNodes& obj = nodes();
     obj.area = _uiCreatePicture(root, "newRes/ui/beast/area_bg.png", {.at = mapAt, .anchor = Anchor::bottomLeft});
@@ -95,10 +105,8 @@ void drawArea(NodeId root) {
                      {.at = soulIconAt + Point{40, 0}, .anchor = Anchor::centre});
     _uiCreatePicture(obj.area, "newRes/ui/beast/counter_box.png",
                      {.at = keyIconAt + Point{40, 0}, .anchor = Anchor::centre});
-    obj.soulIcon =
-        _uiCreatePicture(obj.area, QZGetDropGoodsImage(DungeonGoods::souls), {.at = soulIconAt, .z = 1, .scale = 0.4});
-    obj.boxKeyIcon = _uiCreatePicture(obj.area, QZGetDropGoodsImage(DungeonGoods::chestKey),
-                                      {.at = keyIconAt, .z = 1, .scale = 0.4});
+    obj.soulIcon = drawCounterIcon(DungeonGoods::souls, soulIconAt);
+    obj.boxKeyIcon = drawCounterIcon(DungeonGoods::chestKey, keyIconAt);
     drawBuffBox();
     BeastAreaFunc::drawLeftTop();
     BeastAreaFunc::drawMap();
