@@ -108,7 +108,7 @@ NodeId drawChoiceFace(NodeId button, const Choice& choice) {
     const NodeId icon = QZCreateDropTypeIcon(
         button, 0, {.at = middle, .text = value, .picture = "newRes/ui/beast/b_hp.png", .plain = true});
     _uiCreateQZLabelTTF(icon, QZGetBeastBuffName(choice.buffId), textStyle,
-                        {.at = {CQZSpriteWidth(icon) / 2, -16}, .maxWidth = rowPitch - 10});
+                        {.at = {CQZSpriteWidth(icon) / 2, -24}, .maxWidth = rowPitch - 10});
     return icon;
 }
 
