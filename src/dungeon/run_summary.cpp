@@ -36,7 +36,7 @@ constexpr double plateWidth = 120;
 constexpr Point rankAt{58, 60};
 constexpr Point rankHeadAt{160, 60};
 constexpr Point rankNameAt{222, 60};
-constexpr Point rankFloorAt{500, 60};
+constexpr Point rankFloorAt{450, 60};
 constexpr int medalRanks = 3;
 
 struct Summary {
