@@ -21,6 +21,8 @@ constexpr double wineDrop = 67;
 constexpr double bubbleRise = 20;
 constexpr int flashOpacity = 178;
 constexpr int emptyBuffStyle = 2;
+/// When the buff sequence before a fight has ended, a little after its last step.
+constexpr double buffsUsedUp = 0.75;
 
 struct EffectState {
     NodeId killLight;
@@ -30,13 +32,14 @@ struct EffectState {
     std::optional<AreaWineReply> wine;
     int buffsToUse = 0;
     int buffsUsed = 0;
+    bool formationPending = false;
 };
 
 GameState<EffectState> effects;
 
 /// Keeps every touch off the floor for as long as its node lives.
 void attachBlocker(NodeId node) {
-    CQZCreateSceneMask(node, -1, 0);
+    CQZCreateSceneMask(node, 1, 0);
 }
 
 NodeId map() {
@@ -175,10 +178,18 @@ void LRTBeastAreaBuffEffectSet(NodeId icon) {
     _uiSetQZLabelTTFColor(label, LabelStyle(emptyBuffStyle).colour);
 }
 
+/// Opens the formation once the buffs are used up, whichever of its two ways comes first.
+void openPendingFormation() {
+    if (!effects->formationPending)
+        return;
+    effects->formationPending = false;
+    BeastFormationFunc::create();
+}
+
 void LRTBeastAreaBuffEffectFormation(NodeId icon) {
     QZRenderDeleteSpriteOnId(icon);
     if (++effects->buffsUsed == effects->buffsToUse)
-        BeastFormationFunc::create();
+        openPendingFormation();
 }
 
 } // namespace
@@ -284,6 +295,9 @@ void enterFormationEff() {
             ++state.buffsToUse;
     if (state.buffsToUse == 0)
         return BeastFormationFunc::create();
+    // A redraw of the bar meanwhile (a buff push, the end of a wine) takes the flashing icons away with their steps.
+    state.formationPending = true;
+    CQZSpriteCallAfter(obj.blocker, buffsUsedUp, openPendingFormation);
     for (int slot = 1; slot <= buffSlots; ++slot)
         if (!BeastAreaNO->buff[static_cast<size_t>(slot - 1)].empty())
             drawBuffEffect(slot, true);

@@ -135,8 +135,9 @@ NodeId create() {
     BeastOverNO->BeastOverOBJ = box;
     _uiCreatePicture(box, "newRes/ui/beast/over_title.png", {.at = overTitleAt});
     const NodeId reached = _uiCreatePicture(box, "newRes/ui/beast/over_floor.png", {.at = reachedAt});
+    // The gap lies in the fifth of the caption's seven places.
     _uiCreateQZLabelTTF(reached, std::to_string(push.topFloor), floorStyle,
-                        {.at = centreOf(reached), .outlined = true});
+                        {.at = {CQZSpriteWidth(reached) * 4.5 / 7, CQZSpriteHeight(reached) / 2}, .outlined = true});
     _uiCreatePicture(box, "newRes/ui/beast/over_rewards.png", {.at = headingAt});
     const NodeId list = _uiCreateUiSlide(box, listSize, {.at = listAt});
     _uiStackRows(list, summaryRows(push),
