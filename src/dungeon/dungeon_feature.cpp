@@ -30,10 +30,6 @@ constexpr FeatureEntry entries[] = {
 
 constexpr ForgetRow cacheClearing[] = {{Forget::dungeonRewards, QZBeastInItData}};
 
-constexpr SideDoor sideDoors[] = {
-    {"BeastTeamFunc::create", [](int) { BeastTeamFunc::create(); }},
-};
-
 } // namespace
 
 void openDungeonEntry() {
@@ -46,5 +42,4 @@ extern const Feature dungeonFeature{
     .load = load,
     .entries = entries,
     .cacheClearing = cacheClearing,
-    .sideDoors = sideDoors,
 };
