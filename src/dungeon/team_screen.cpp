@@ -20,15 +20,16 @@ namespace {
 constexpr int teamLimit = 5;
 constexpr Point headAt{62, 60};
 constexpr Point nameAt{126, 88};
-constexpr Point heartAt{136, 52};
-constexpr Point powerAt{236, 52};
+constexpr Point heartAt{140, 54};
+constexpr Point powerAt{270, 54};
 constexpr Point costAt{126, 20};
 constexpr Point campAt{410, 88};
-constexpr double figureGap = 22;
-constexpr double teamY = 58;
+constexpr double figureGap = 16;
+constexpr double figureSize = 24;
+constexpr double teamY = 70;
 constexpr double teamPitch = 108;
-constexpr double teamScale = 0.85;
-constexpr Point noticeAt{300, 10};
+constexpr double teamScale = 0.72;
+constexpr Point noticeAt{300, 4};
 constexpr int noticeStyle = 28;
 constexpr int costStyle = 37;
 constexpr int figureStyle = 33;
@@ -139,12 +140,12 @@ void drawRow(NodeId row, size_t index) {
                         LabelStyle(nameStyle).inColour(QZGetNameColorOnQuality(card.id)),
                         {.at = nameAt, .anchor = Anchor::left});
     const NodeId heart = _uiCreatePicture(row, "newRes/np/heartIcon.png", {.at = heartAt});
-    _uiCreateQZLabelTTF(row, std::to_string(card.hp), figureStyle,
+    _uiCreateQZLabelTTF(row, std::to_string(card.hp), LabelStyle(figureSize, LabelStyle(figureStyle).colour),
                         {.at = heartAt + Point{figureGap, 0}, .anchor = Anchor::left});
     CQZSpriteSetScale(heart, 0.7);
     const NodeId power = _uiCreatePicture(row, "newRes/ui/beast/atk_icon.png", {.at = powerAt});
     CQZSpriteSetScale(power, 0.7);
-    _uiCreateQZLabelTTF(row, std::to_string(card.atk), figureStyle,
+    _uiCreateQZLabelTTF(row, std::to_string(card.atk), LabelStyle(figureSize, LabelStyle(figureStyle).colour),
                         {.at = powerAt + Point{figureGap, 0}, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(row, QZBeastString(4) + std::to_string(costOf(card)), costStyle,
                         {.at = costAt, .anchor = Anchor::bottomLeft});
