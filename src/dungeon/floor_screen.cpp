@@ -152,9 +152,9 @@ void drawCover(NodeId base, int index) {
     const CoverState cover = coverStateOf(BeastAreaNO->mapData, index);
     if (cover.locked)
         _uiCreatePicture(button, "newRes/ui/beast/gaid_c1.png", {.at = centreOf(button), .z = 2});
+    CQZButtonEnable(button, !cover.tappable());
     if (cover.unreachable)
         CQZturnOnClickedView(button);
-    CQZButtonEnable(button, !cover.tappable());
 }
 
 void drawCardContent(NodeId base, int index, const CellRecord& cell) {

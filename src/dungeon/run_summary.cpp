@@ -116,6 +116,12 @@ void drawRankTop(NodeId box, const AreaRankingReply& reply) {
     QZDrawScollCellName(bar, QZBeastText(1, reply.myFloor), {.at = {myFloorAt.x, 60}, .width = plateWidth});
 }
 
+/// The unlock box was confirmed: the door's order goes on.
+void QZBeastGetPetBoxClickBack(NodeId, BoxResult) {
+    beastUnlockNotice.clear();
+    beastChainAfterUnlock();
+}
+
 } // namespace
 
 namespace BeastOverFunc {
@@ -177,8 +183,5 @@ NodeId QZBeastGetPetBoxCreate() {
     std::string names;
     for (const int id : idsOf(*notice.BeastGetPetData))
         names += (names.empty() ? "" : ",") + QZGetResConfArticleName(id);
-    return QZMsgBoxCreateWithStringExtra(QZBeastText(40, names), {.handler = [](NodeId, BoxResult) {
-                                             beastUnlockNotice.clear();
-                                             beastChainAfterUnlock();
-                                         }});
+    return QZMsgBoxCreateWithStringExtra(QZBeastText(40, names), {.handler = QZBeastGetPetBoxClickBack});
 }
