@@ -444,6 +444,8 @@ AreaBossChestTakeReply openBossChest(Context& context, const AreaBossChestTakeRe
     for (const Goods& goods : found)
         if (goods.type == soulType)
             run.soulsByEvents += goods.count;
+    // The reply carries no soul total, so the counter hears of it by the push.
+    context.push(BeastSoulsPush{.soulCnt = soulsHeld(context.player)});
     const ProtAreaGoods shown = found.empty() ? ProtAreaGoods{.thingsType = soulType, .thingsId = -1, .thingsCnt = 0}
                                               : wireGoods(found.front());
     return {.thingsType = shown.thingsType,
@@ -461,6 +463,7 @@ AreaChooseRewardReply chooseReward(Context& context, const AreaChooseRewardReque
         const int dropId = std::atoi(request.dropId.c_str());
         require(dropId == secretChestDrop(SecretArea::Abyss, run.floor - 1), errcode::TheBeast_Nothing);
         grantDrop(context, dropId);
+        context.push(BeastSoulsPush{.soulCnt = soulsHeld(context.player)});
     } else {
         require(std::atoi(request.buffId.c_str()) == passChoiceBuff, errcode::TheBeast_Nothing);
         applyAreaBuff(run, passChoiceBuff);
