@@ -28,7 +28,8 @@ constexpr double buffY = 730;
 constexpr double firstBuffX = 60;
 constexpr double buffPitch = 150;
 constexpr double buffLabelGap = 4;
-constexpr double buffLabelWidth = 110;
+constexpr double buffLabelWidth = 92;
+constexpr double buffTextSize = 21;
 constexpr Point firstCell{67, 634};
 constexpr double cellPitch = 126.5;
 constexpr double cardRise = 18;
@@ -292,12 +293,13 @@ void drawBuff() {
         const std::string& buff = BeastAreaNO->buff[static_cast<size_t>(slot - 1)];
         const bool isStun = slot == buffSlots;
         const std::string text = isStun ? QZBeastString(buff.empty() ? 48 : 49) : buff.empty() ? "x100%" : buff;
-        _uiCreateQZLabelTTF(icon, text, buff.empty() ? emptyBuffStyle : setBuffStyle,
-                            {.at = {CQZSpriteWidth(icon) + buffLabelGap, CQZSpriteHeight(icon) / 2},
-                             .anchor = Anchor::left,
-                             .tag = buffLabelTag,
-                             .maxWidth = buffLabelWidth,
-                             .outlined = true});
+        // A buff's text is the server's and may be long: it wraps to a second line beside the icon.
+        const LabelStyle style = buff.empty() ? LabelStyle(emptyBuffStyle) : LabelStyle(setBuffStyle);
+        _uiCreateQZLabelTTFWithRect(icon, text, LabelStyle(buffTextSize, style.colour), {buffLabelWidth, 0},
+                                    {.at = {CQZSpriteWidth(icon) + buffLabelGap, CQZSpriteHeight(icon) / 2},
+                                     .anchor = Anchor::left,
+                                     .tag = buffLabelTag,
+                                     .vAlign = TextAlign::Centre});
     }
 }
 
