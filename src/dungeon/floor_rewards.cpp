@@ -200,6 +200,9 @@ void saveProt(const AreaExtraRewardPush& push) {
 }
 
 NodeId create(int kind, int context) {
+    // One reward at a time: the order goes on when the one that is open closes.
+    if (CQZSpriteExists(BeastRewardOBJ->root))
+        return BeastRewardOBJ->root;
     BeastRewardNO->clearReward = {};
     BeastRewardNO->passReward = {};
     const std::optional<AreaExtraRewardPush>& push = storedPush(kind, BeastEntryNO->selectArea);
@@ -209,7 +212,6 @@ NodeId create(int kind, int context) {
     shown = shownOf(*push);
     if (shown.type != BeastEntryNO->selectArea)
         return {};
-    QZRenderDeleteSpriteOnId(BeastRewardOBJ->root);
     const NodeId box = QZBeastPopBox(boxSize, [kind](NodeId) { onClosed(kind); });
     *BeastRewardOBJ = {.root = box, .kind = kind, .context = context};
     _uiCreatePicture(box, "newRes/ui/beast/reward_title.png", {.at = titleAt});

@@ -131,6 +131,8 @@ void saveProt(const AreaFinishedPush& push) {
 }
 
 NodeId create() {
+    if (CQZSpriteExists(BeastOverNO->BeastOverOBJ))
+        return BeastOverNO->BeastOverOBJ;
     if (!BeastOverNO->saveProt)
         return {};
     const AreaFinishedPush push = *BeastOverNO->saveProt;
