@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "protocol/messages/secret_area.h"
@@ -65,6 +66,33 @@ TEST_F(DungeonRules, AChestWithoutAKeyIsRefusedWithOneAndTheDeepDoorUnlocksABeas
     EXPECT_EQ(reward.rewardType, 2);
     EXPECT_FALSE(reward.dropId.empty());
     EXPECT_EQ(ask(AreaEnterRequest{.secretAreaType = 2}).get<AreaEnterReply>().floor, 50);
+}
+
+TEST_F(DungeonRules, ASkippedWinPushesTeamBuffsAndRewardBeforeItsReplyAndNoSoulTotal) {
+    play(StartingSave::Veteran);
+    ask(AreaExploreRequest{.secretAreaType = 2, .index = 14});
+    const int group = ask(AreaMonsterRequest{.secretAreaType = 2, .index = 14}).get<AreaMonsterReply>().monsterGroupId;
+    EXPECT_GT(group, 0);
+    const AreaEnterReply floor = ask(AreaEnterRequest{.secretAreaType = 2}).get<AreaEnterReply>();
+    std::vector<ProtAreaChoice> placed;
+    for (const ProtAreaMember& member : floor.tbCardTeam)
+        placed.push_back({.cardDyncId = member.cardDyncId, .pos = member.pos, .isLeader = member.isLeader});
+    EXPECT_EQ(ask(AreaFormationRequest{.secretAreaType = 2, .tbCardTeam = placed}).get<AreaFormationReply>().result, 0);
+
+    const Answer fought = ask(AreaSkipBattleRequest{.secretAreaType = 2, .index = 14});
+    const std::vector<int> ids = fought.ids();
+    const auto at = [&](int id) { return std::ranges::find(ids, id) - ids.begin(); };
+    EXPECT_LT(at(24047), at(24059));
+    EXPECT_LT(at(24046), at(24059));
+    EXPECT_LT(at(24055), at(24059));
+    EXPECT_EQ(std::ranges::count(ids, 24071), 0);
+    const AreaBattleRewardPush reward = fought.get<AreaBattleRewardPush>();
+    EXPECT_EQ(reward.result, 1);
+    EXPECT_EQ(reward.double_, 150);
+    EXPECT_GT(reward.soul, 0);
+    for (const ProtAreaGoods& goods : reward.reward)
+        EXPECT_TRUE(goods.thingsType == -1 ? goods.thingsId > 0 : goods.thingsId == -1);
+    EXPECT_TRUE(fought.get<AreaBuffsPush>().tbId.empty());
 }
 
 } // namespace
