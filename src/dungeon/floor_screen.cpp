@@ -165,8 +165,8 @@ void drawCardContent(NodeId base, int index, const CellRecord& cell) {
     _uiCreatePicture(base, "newRes/ui/beast/card_shadow.png", {.at = centreOf(base) + Point{0, -40}});
     NodeId card;
     if (isFriend) {
-        card = QZCharCardCreate(base, cell.cardTMId,
-                                {.at = at, .tag = index, .scale = cardScale, .onTap = onTap, .quality = friendQuality});
+        card = QZCharCardCreateWithHP(base, cell.cardTMId,
+                                      {.at = at, .scale = cardScale, .onTap = onTap, .quality = friendQuality});
     } else if (const std::optional<int> enemy = QZGetBeastEnemyCardId(cell.cardTMId)) {
         card = QZCharCardCreateWithHP(base, *enemy,
                                       {.at = at,

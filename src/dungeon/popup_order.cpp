@@ -1,3 +1,4 @@
+#include "data/conf_getters.h"
 #include "dungeon/dungeon_screens.h"
 #include "ui/toolkit.h"
 
@@ -41,6 +42,9 @@ NodeId QZBeastPopBox(Size size, NodeHandler onClosed) {
 }
 
 NodeId QZCharCardCreateWithHP(NodeId parent, int cardId, const HpCardOptions& options) {
+    // Here a card without a display row draws nothing, in place of the look of the first card.
+    if (!QZFindResConfCharCard(cardId))
+        return {};
     const NodeId card = QZCharCardCreate(parent, cardId,
                                          {.at = options.at,
                                           .anchor = options.anchor,

@@ -3,9 +3,11 @@
 #include "dungeon/dungeon_data.h"
 #include "dungeon/dungeon_model.h"
 #include "dungeon/dungeon_screens.h"
+#include "host/bridge/nodes.h"
 #include "support/journey.h"
 #include "support/screen.h"
 #include "support/test_game.h"
+#include "ui/card_pictures.h"
 
 namespace {
 
@@ -103,6 +105,21 @@ TEST(DungeonState, ARefusedChestLetsTheSoulCounterFollowPushesAgain) {
     EXPECT_FALSE(BeastAreaNO->isPushBuff);
     game.step(200);
     EXPECT_TRUE(BeastAreaNO->isPushBuff);
+}
+
+TEST(DungeonCards, AnEnemyShowsItsLifeInPlaceOfItsStarsAndACardWithoutALookNothing) {
+    TestGame game;
+    EXPECT_FALSE(QZCharCardCreateWithHP({}, 999999, {.hp = 10}));
+    const std::optional<int> enemy = QZGetBeastEnemyCardId(35001);
+    ASSERT_TRUE(enemy);
+    const NodeId card = QZCharCardCreateWithHP({}, *enemy, {.hp = QZGetBeastEnemyHp(35001)});
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(CQZGetSpriteByTag(card, cardStarCountTag));
+    EXPECT_FALSE(CQZGetSpriteByTag(card, cardStarIconTag));
+    const NodeId plain = QZCharCardCreateWithHP({}, *enemy);
+    EXPECT_TRUE(CQZGetSpriteByTag(plain, cardStarCountTag));
+    CQZSpriteDelete(card);
+    CQZSpriteDelete(plain);
 }
 
 } // namespace
