@@ -107,6 +107,25 @@ TEST(DungeonState, ARefusedChestLetsTheSoulCounterFollowPushesAgain) {
     EXPECT_TRUE(BeastAreaNO->isPushBuff);
 }
 
+TEST(DungeonPopups, TheSummaryNamesBeastsOnlyInTheDeepArea) {
+    TestGame game(server::StartingSave::Veteran);
+    BeastOverFunc::saveProt(summaryOf(DungeonArea::daily));
+    ASSERT_TRUE(BeastOverFunc::create());
+    game.step(300);
+    EXPECT_TRUE(isOnScreen("探索收获："));
+    EXPECT_FALSE(isOnScreen("已解锁") || isOnScreen("层后可解锁"));
+    playJourney(game, "tap \"确认\"\nscreen 3501");
+
+    AreaFinishedPush deep = summaryOf(DungeonArea::deep);
+    deep.topFloor = 55;
+    deep.strPetTMId = "5002,x";
+    BeastOverFunc::saveProt(deep);
+    ASSERT_TRUE(BeastOverFunc::create());
+    game.step(300);
+    EXPECT_TRUE(isOnScreen("已解锁"));
+    EXPECT_FALSE(isOnScreen("层后可解锁"));
+}
+
 TEST(DungeonCards, AnEnemyShowsItsLifeInPlaceOfItsStarsAndACardWithoutALookNothing) {
     TestGame game;
     EXPECT_FALSE(QZCharCardCreateWithHP({}, 999999, {.hp = 10}));
