@@ -153,10 +153,7 @@ void openBack(const AreaBossChestTakeReply& reply) {
     state.openCount = reply.times;
     const int chest = std::clamp(state.selectIndex, 1, chests);
     state.boxList[static_cast<size_t>(chest - 1)] = {
-        .isOpen = true,
-        .reward = {.type = reply.thingsType,
-                   .id = reply.thingsId == -1 ? std::nullopt : std::optional(reply.thingsId),
-                   .count = reply.thingsCnt}};
+        .isOpen = true, .reward = QZBeastGoods(reply.thingsType, reply.thingsId, reply.thingsCnt)};
     const BossChestNodes& nodes = *BeastBossBoxOBJ;
     const NodeId button = nodes.buttons[static_cast<size_t>(chest - 1)];
     if (!CQZSpriteExists(nodes.root) || !CQZSpriteExists(button))

@@ -259,6 +259,10 @@ double QZGetBeastRewardFixedBuffValue(int buffId) {
     return effect->effectValue.value; // the third value of the cell: the fixed amount
 }
 
+Goods QZBeastGoods(int type, int templateId, int count) {
+    return {.type = type, .id = templateId == -1 ? std::nullopt : std::optional(templateId), .count = count};
+}
+
 std::string beastBuffIcon(int iconKind) {
     switch (iconKind) {
     case 1:

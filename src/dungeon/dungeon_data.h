@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/format.h"
-#include "data/goods.h"
+#include "ui/drops.h"
 
 // What the dungeon reads of the tables, for the daily area (1) or the deep one (2), and its numbered texts.
 
@@ -95,6 +95,9 @@ BossChestPrice QZGetBeastBossBoxPrice(int area, int opening);
 
 /// The fixed amount of a reward buff, as a fraction; 0 when it has none.
 double QZGetBeastRewardFixedBuffValue(int buffId);
+
+/// Goods as the dungeon's messages give them: a type, a template or -1 for none, and a count.
+Goods QZBeastGoods(int type, int templateId, int count);
 
 /// The picture of a buff icon kind 1-4 (attack, defence, life, souls); "" for another.
 std::string beastBuffIcon(int iconKind);

@@ -58,9 +58,7 @@ void onEnemy(int monsterGroupId) {
 void showChestReward(const AreaChestReply& reply, bool soulChanged) {
     std::vector<Goods> goods;
     if (reply.thingsCnt > 0)
-        goods.push_back({.type = reply.thingsType,
-                         .id = reply.thingsId == -1 ? std::nullopt : std::optional(reply.thingsId),
-                         .count = reply.thingsCnt});
+        goods.push_back(QZBeastGoods(reply.thingsType, reply.thingsId, reply.thingsCnt));
     // An empty chest shows its message and calls nothing back, so the counters are redrawn now.
     if (goods.empty() && soulChanged)
         BeastAreaFunc::drawLeftTop();

@@ -69,9 +69,7 @@ std::optional<AreaExtraRewardPush>& storedPush(int kind, int area) {
 }
 
 Goods goodsOf(const ProtAreaGoods& entry) {
-    return {.type = entry.thingsType,
-            .id = entry.thingsId == -1 ? std::nullopt : std::optional(entry.thingsId),
-            .count = entry.thingsCnt};
+    return QZBeastGoods(entry.thingsType, entry.thingsId, entry.thingsCnt);
 }
 
 Shown shownOf(const AreaExtraRewardPush& push) {
