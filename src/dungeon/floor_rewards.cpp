@@ -18,6 +18,7 @@ constexpr double rowPitch = 140;
 constexpr double fixedRowY = 390;
 constexpr double upperLineY = 460;
 constexpr double lowerLineY = 290;
+constexpr double choicesHeight = 150;
 constexpr Point chooseTextAt{270, 290};
 constexpr Point chooseHintAt{270, 258};
 constexpr double choiceRowY = 160;
@@ -90,11 +91,11 @@ double rowStart(size_t count) {
     return 270 - rowPitch * (static_cast<double>(count) - 1) / 2;
 }
 
-void drawFixed(NodeId box, const std::vector<Goods>& list) {
+void drawFixed(NodeId box, const std::vector<Goods>& list, double lift) {
     for (size_t index = 0; index < list.size(); ++index)
-        _uiCreateGoodsIcon(
-            box, list[index],
-            {.at = {rowStart(list.size()) + rowPitch * static_cast<double>(index), fixedRowY}, .showName = true});
+        _uiCreateGoodsIcon(box, list[index],
+                           {.at = {rowStart(list.size()) + rowPitch * static_cast<double>(index), fixedRowY - lift},
+                            .showName = true});
 }
 
 NodeId drawChoiceFace(NodeId button, const Choice& choice) {
@@ -210,17 +211,20 @@ NodeId create(int kind, int context) {
     shown = shownOf(*push);
     if (shown.type != BeastEntryNO->selectArea)
         return {};
-    const NodeId box = QZBeastPopBox(boxSize, [kind](NodeId) { onClosed(kind); });
+    // Without choices the box is shorter, by the room that they would take.
+    const bool hasChoices = !shown.chooseList.empty();
+    const double lift = hasChoices ? 0 : choicesHeight;
+    const NodeId box = QZBeastPopBox({boxSize.width, boxSize.height - lift}, [kind](NodeId) { onClosed(kind); });
     *BeastRewardOBJ = {.root = box, .kind = kind, .context = context};
-    _uiCreatePicture(box, "newRes/ui/beast/reward_title.png", {.at = titleAt});
+    _uiCreatePicture(box, "newRes/ui/beast/reward_title.png", {.at = titleAt - Point{0, lift}});
     _uiCreateQZLabelTTFWithRect(box, QZBeastString(kind == clearKind ? 45 : 47), textStyle, {440, 0},
-                                {.at = descriptionAt, .hAlign = TextAlign::Centre});
-    drawFixed(box, shown.list);
+                                {.at = descriptionAt - Point{0, lift}, .hAlign = TextAlign::Centre});
+    drawFixed(box, shown.list, lift);
     BeastRewardOBJ->confirm =
         _creatUi_Button(box, button_pic::red_bg, button_pic::ok, BeastRewardFuncTouchButton, {.at = confirmAt});
-    if (shown.chooseList.empty()) {
-        _uiCreatePicture(box, "newRes/ui/beast/separator.png", {.at = {270, upperLineY}});
-        _uiCreatePicture(box, "newRes/ui/beast/separator.png", {.at = {270, lowerLineY}});
+    if (!hasChoices) {
+        _uiCreatePicture(box, "newRes/ui/beast/separator.png", {.at = {270, upperLineY - lift}});
+        _uiCreatePicture(box, "newRes/ui/beast/separator.png", {.at = {270, lowerLineY - lift}});
         return box;
     }
     drawChoices(box, shown.chooseList);

@@ -39,6 +39,7 @@ TEST(DungeonPopups, EnteringAFloorShowsTheClearRewardThenThePassRewardThenTheSum
     QZBeastPopControlEnter();
     game.step(300);
     EXPECT_TRUE(isOnScreen("您已清除本层所有敌人\n获得额外奖励"));
+    saveShot(game, "dungeon-clear_reward");
     playJourney(game, "tap \"确认\"\nsee \"恭喜通关本层\"\ntap \"确认\"\nsee \"探索结束\"");
     // Closing the pass reward dropped the deep area's too.
     BeastEntryNO->selectArea = DungeonArea::deep;
