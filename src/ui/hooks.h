@@ -52,6 +52,10 @@ struct ToolkitHooks {
     Slot<void(bool withMove)> sGetGuildData{"guild", "sGetGuildData", Announce::toPlayer};
     /// Takes the pushed count of applications to the player's guild.
     Slot<void(int count)> guildApplications{"guild", "guildApplications"};
+
+    // Secret-area dungeon
+    /// The result screen of a dungeon fight was closed, with the fight's outcome.
+    Slot<void(int result)> QZBeastBatResultTouchButton{"dungeon", "QZBeastBatResultTouchButton"};
 };
 
 extern GameState<ToolkitHooks> toolkitHooks;
