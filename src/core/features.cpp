@@ -22,7 +22,6 @@ constexpr std::pair<int, std::string_view> owners[] = {
     {openOrganExchange, "guild"},
     {openOrganPray, "guild"},
     {openYW, "guild"},
-    {openBeast, "dungeon"},
     {openBoss, "invasion"},
     {openPresent, "events"},
 };

@@ -41,6 +41,12 @@ int Player::leadership() const {
 }
 
 bool Player::isOpen(int featureId) const {
+    // Features whose table row only words the tip of their locked button: the stand-in opens them at its own level.
+    constexpr int holyBeasts = 32;
+    constexpr std::pair<int, int> ownLevels[] = {{holyBeasts, 30}};
+    const auto own = std::ranges::find(ownLevels, featureId, &std::pair<int, int>::first);
+    if (own != std::end(ownLevels))
+        return own->second <= level();
     const FunctionOpenRow* row = meskar_functionopen.func.find(featureId);
     return !row || row->Lv <= level();
 }

@@ -1,0 +1,10 @@
+#include "server/dungeon/beast_rules.h"
+#include "server/features.h"
+
+namespace server {
+
+void dungeonRules(Rules& rules) {
+    addBeastRules(rules);
+}
+
+} // namespace server
