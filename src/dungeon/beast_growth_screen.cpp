@@ -101,16 +101,9 @@ NodeId drawBonusLine(NodeId frame, int line, const std::string& text, bool held)
     return _uiCreateQZLabelTTF(frame, text, lineStyle, {.at = {lineTextX, y}, .anchor = Anchor::left});
 }
 
-int ringMovie(int percent) {
-    if (percent < 25)
-        return 20531;
-    return percent < 75 ? 20532 : 20533;
-}
-
 void drawRing(NodeId frame, const BeastBoostsReply& info) {
-    const int p = (info.silverExp > 0 ? info.silverExp : 0) + (info.goldExp > 0 ? info.goldExp : 0) +
-                  (info.passFloor > 0 ? info.passDailyExp : 0);
-    _uiPlayMovie(frame, ringMovie(p), {.at = ringAt, .scale = ringScale});
+    const int p = beastBonusPercent(info);
+    _uiPlayMovie(frame, beastRingMovie(p), {.at = ringAt, .scale = ringScale});
     _uiCreatePicture(frame, "newRes/ui/beast/ring.png", {.at = ringAt, .z = 1, .scale = ringScale});
     _uiCreateQZLabelTTF(frame, "x" + realToText(1 + p / 100.0), ringStyle, {.at = ringAt, .z = 2, .outlined = true});
 }

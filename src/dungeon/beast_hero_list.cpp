@@ -28,9 +28,9 @@ constexpr Point attackIconAt{256, 44};
 constexpr double figureGap = 20;
 constexpr int figureStyle = 37;
 constexpr Point campAt{470, 88};
-constexpr Point wornAt{380, 44};
+constexpr Point wornAt{360, 44};
 constexpr int wornStyle = 38;
-constexpr Point tickAt{470, 40};
+constexpr Point tickAt{492, 44};
 
 struct HeroRow {
     RoleCard card;

@@ -337,6 +337,17 @@ int QZGetKelaPrice(int boostId) {
     return row ? row->price : 0;
 }
 
+int beastBonusPercent(const BeastBoostsReply& info) {
+    return std::max(info.silverExp, 0) + std::max(info.goldExp, 0) + (info.passFloor > 0 ? info.passDailyExp : 0);
+}
+
+int beastRingMovie(int percent) {
+    constexpr int calm = 20531, bright = 20532, blazing = 20533;
+    if (percent < 25)
+        return calm;
+    return percent < 75 ? bright : blazing;
+}
+
 int QZGetFirstPassStage() {
     const auto* row = meskar_holyDailyFam.def.find(1);
     return row ? row->layer : 0;

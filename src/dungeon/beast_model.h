@@ -114,6 +114,11 @@ std::string QZGetAtrributeNameEx(int attribute);
 double QZGetKelaAddPercent(int boostId);
 int QZGetKelaKeepTimes(int boostId);
 int QZGetKelaPrice(int boostId);
+/// The percent that the bonuses of a growth-rate reply add, by their percents alone: a boost whose time has run out
+/// counts until the next reply.
+int beastBonusPercent(const BeastBoostsReply& info);
+/// The movie behind the growth rate's ring, by that percent.
+int beastRingMovie(int percent);
 /// The daily floor whose first clearing raises the growth rate.
 int QZGetFirstPassStage();
 

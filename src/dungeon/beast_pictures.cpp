@@ -10,13 +10,16 @@ enum Mirror { mirrorHorizontally = 1, mirrorVertically = 2 };
 constexpr int attributeLife = 301;
 constexpr int attributeAttack = 302;
 constexpr int attributeNameStyle = 2;
+/// The beasts' movies are light behind them.
+constexpr int behindPicture = -1;
 
 /// A movie of the beast's own, placed from the picture's top.
 void playEffect(NodeId picture, const BeastEffect& effect) {
     const BaseAnimRow& row = QZGetBaseAnim(effect.baseAnim);
-    const NodeId movie = _uiPlayMovie(
-        picture, effect.baseAnim,
-        {.at = {static_cast<double>(effect.x), CQZSpriteHeight(picture) - effect.fromTop}, .scale = row.scale});
+    const NodeId movie = _uiPlayMovie(picture, effect.baseAnim,
+                                      {.at = {static_cast<double>(effect.x), CQZSpriteHeight(picture) - effect.fromTop},
+                                       .z = behindPicture,
+                                       .scale = row.scale});
     CQZSetRotate(movie, row.rotation);
     CQZSetSpriteOpacity(movie, static_cast<int>(255 * row.pellucidity));
     if (row.turn == mirrorHorizontally)

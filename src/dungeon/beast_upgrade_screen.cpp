@@ -70,7 +70,10 @@ int pageCount() {
 NodeId drawPicture(NodeId parent, const BeastRecord& beast) {
     NodeHandler onTap;
     if (beast.isOpen)
-        onTap = [] { QZRequestPetGrowInfo(); };
+        onTap = [] {
+            if (QZGetPetInfoByIndex(pager->page))
+                QZRequestPetGrowInfo();
+        };
     const NodeId picture =
         QZDrawPetEffect(beast.TMId, parent, {.at = pictureAt, .withEffects = beast.isOpen, .onTap = std::move(onTap)});
     CQZSpriteSetScale(picture, pictureScale);
@@ -181,10 +184,14 @@ void createView(int page) {
 }
 
 void QZClickRightJianTou() {
+    if (pageCount() == 0)
+        return; // the cache is on its way again
     createView(pager->page >= pageCount() ? 1 : pager->page + 1);
 }
 
 void QZClickLeftJianTou() {
+    if (pageCount() == 0)
+        return;
     createView(pager->page <= 1 ? pageCount() : pager->page - 1);
 }
 
