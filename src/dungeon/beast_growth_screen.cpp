@@ -181,7 +181,27 @@ void QZCreatePetGrowInfoList(const BeastRecord& beast, NodeId parent) {
     _uiStackRows(view, rows, {.left = 0, .topGap = rowTopGap, .gap = rowGap});
 }
 
-void drawOffer(NodeId popup, int boost, double x) {
+/// A buy button: a boost still held is renewed only once the player confirms.
+void buyBoost(int boost) {
+    const BeastBoostsReply& info = beastState->petGrowInfoTable;
+    const int finish = boost == silver ? info.silverFinishTime : info.goldFinishTime;
+    if (finish <= CQZUtilGetServerTime()) {
+        QZRequestBuyKela(boost);
+        return;
+    }
+    QZMsgBoxCreateWithStringExtra("已拥有相同饲料提升，继续购买将会刷新持续时间。",
+                                  {.kind = BoxKind::OkCancel, .handler = onOk([boost] { QZRequestBuyKela(boost); })});
+}
+
+void QZClickBuyYinkela() {
+    buyBoost(silver);
+}
+
+void QZClickBuyJinkela() {
+    buyBoost(gold);
+}
+
+void QZCreateFeedInfo(NodeId popup, int boost, double x) {
     const NodeId box = _uiCreateScale9SpriteP(popup, "newRes/ui/beast/inset.png", offerSize, {.at = {x, offerY}});
     const double middle = offerSize.width / 2;
     _uiCreatePicture(box, boost == silver ? "newRes/ui/beast/name_silver.png" : "newRes/ui/beast/name_gold.png",
@@ -195,17 +215,7 @@ void drawOffer(NodeId popup, int boost, double x) {
     _uiCreatePicture(box, QZGetDropGoodsImage(rewardsType::diamond), {.at = {middle - 30, 70}, .scale = 0.4});
     _uiCreateQZLabelTTF(box, std::to_string(QZGetKelaPrice(boost)), priceStyle,
                         {.at = {middle - 8, 70}, .anchor = Anchor::left});
-    _creatUi_Button(box, button_pic::bg, button_pic::buy,
-                    [boost] {
-                        const BeastBoostsReply& info = beastState->petGrowInfoTable;
-                        const int finish = boost == silver ? info.silverFinishTime : info.goldFinishTime;
-                        if (finish > CQZUtilGetServerTime())
-                            QZMsgBoxCreateWithStringExtra(
-                                "已拥有相同饲料提升，继续购买将会刷新持续时间。",
-                                {.kind = BoxKind::OkCancel, .handler = onOk([boost] { QZRequestBuyKela(boost); })});
-                        else
-                            QZRequestBuyKela(boost);
-                    },
+    _creatUi_Button(box, button_pic::bg, button_pic::buy, boost == silver ? QZClickBuyYinkela : QZClickBuyJinkela,
                     {.at = {middle, 30}});
 }
 
@@ -214,8 +224,8 @@ void QZClickPetFrame() {
     const NodeId popup = _uiCreatePopup(shopSize, {.maskOpacity = 175});
     growScreen->shop = popup;
     _uiCreatePicture(popup, "newRes/ui/beast/shop_title.png", {.at = shopTitleAt});
-    drawOffer(popup, silver, offerX[0]);
-    drawOffer(popup, gold, offerX[1]);
+    QZCreateFeedInfo(popup, silver, offerX[0]);
+    QZCreateFeedInfo(popup, gold, offerX[1]);
     _uiCreateCloseButton(popup, {.at = shopCloseAt});
 }
 

@@ -59,6 +59,14 @@ void QZClickPetHeroList(int cardDynamicId) {
     QZRequestPutOnPet(heroList->dynamicId, cardDynamicId);
 }
 
+void QZClickPetHeroListHead(int TMId, int dynamicId) {
+    QZCreateAttrUI(TMId, dynamicId);
+}
+
+void QZPetPutOnHeroListMoveCallBack(int page) {
+    heroList->page = page;
+}
+
 void drawFigures(NodeId row, const RoleCard& card) {
     _uiCreatePicture(row, "newRes/ui/beast/icon_hp.png", {.at = lifeIconAt});
     _uiCreateQZLabelTTF(row, std::to_string(QZGetCardDataTotalHp(card.dynamicId)), figureStyle,
@@ -73,7 +81,7 @@ NodeId createRow(const HeroRow& hero) {
     const NodeId row = _uiCreateRow([id = card.dynamicId] { QZClickPetHeroList(id); });
     QZCreateCardHead(row, card.id,
                      {.at = headAt, .level = card.level, .onTap = [id = card.id, dynamicId = card.dynamicId] {
-                          QZCreateAttrUI(id, dynamicId);
+                          QZClickPetHeroListHead(id, dynamicId);
                       }});
     QZDrawScollCellName(row, QZGetResConfArticleName(card.id), {.at = nameAt, .width = nameWidth});
     if (card.isTeam)
@@ -113,8 +121,8 @@ void QZCreatePetPutOnHeroList(int dynamicId) {
         heroList->cards.push_back(
             {.card = card, .putOn = beast->roleCardDynamicId != 0 && card.dynamicId == beast->roleCardDynamicId});
     std::ranges::stable_sort(heroList->cards, QZPetHeroListSort);
-    _uiCreatePagedList(
-        frame.box, heroList->cards.size(), [](size_t index) { return createRow(heroList->cards[index]); },
-        {.at = listAt, .size = listSize, .rows = rowLayout, .onPage = [](int page) { heroList->page = page; }});
+    _uiCreatePagedList(frame.box, heroList->cards.size(),
+                       [](size_t index) { return createRow(heroList->cards[index]); },
+                       {.at = listAt, .size = listSize, .rows = rowLayout, .onPage = QZPetPutOnHeroListMoveCallBack});
     QZSceneCreateMoveAnimation(root);
 }

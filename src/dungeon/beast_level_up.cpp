@@ -71,13 +71,14 @@ void drawUnlockedSkills(NodeId panel, int firstLine) {
 } // namespace
 
 void QZCreatePetUpAnimation() {
+    const auto QZClickPetUpAnimation = [](NodeId scene) { return [scene] { QZRenderDeleteSpriteOnId(scene); }; };
     const NodeId scene = CQZCreateScenePopBox();
     CQZAddSpriteToPopupLayer(scene);
     CQZCreateSceneMask(scene, -1, maskOpacity);
     const NodeId catcher = QZStandbyCreate();
     CQZSpriteSetContentSize(catcher, designSize);
     _uiPlace(scene, catcher, {.anchor = Anchor::bottomLeft, .z = 1});
-    QZStandbySetSelector(catcher, [scene] { QZRenderDeleteSpriteOnId(scene); });
+    QZStandbySetSelector(catcher, QZClickPetUpAnimation(scene));
     const NodeId panel = _uiCreatePicture(scene, "newRes/ui/beast/level_up_panel.png", {.at = screenCentre, .z = 2});
     const auto& before = beastState->petOldAttrData;
     const auto& after = beastState->petNewAttrData;
@@ -85,6 +86,5 @@ void QZCreatePetUpAnimation() {
     for (; row < static_cast<int>(before.size()); ++row)
         drawRow(panel, row, before[row], row < static_cast<int>(after.size()) ? after[row] : before[row]);
     drawUnlockedSkills(panel, row);
-    _creatUi_Button(panel, button_pic::bg, button_pic::ok, [scene] { QZRenderDeleteSpriteOnId(scene); },
-                    {.at = confirmAt});
+    _creatUi_Button(panel, button_pic::bg, button_pic::ok, QZClickPetUpAnimation(scene), {.at = confirmAt});
 }

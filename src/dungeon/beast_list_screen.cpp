@@ -19,7 +19,6 @@ constexpr Point levelAt{92, 52};
 constexpr int levelStyle = 39;
 constexpr Point barAt{186, 112};
 constexpr double barWidth = 250;
-constexpr int barTextStyle = 1;
 constexpr Point skillAt{186, 84};
 constexpr Size skillSize{270, 76};
 constexpr int lockedSkillStyle = 26;
@@ -66,14 +65,6 @@ void QZClickPetBut(size_t index) {
         QZCreatePetUpgradeUI(static_cast<int>(index) + 1);
 }
 
-void drawExperience(NodeId row, const BeastRecord& beast) {
-    const int whole = beastBarWhole(beast);
-    const double filled = whole <= 0 ? 1 : std::clamp(static_cast<double>(beast.exp) / whole, 0.0, 1.0);
-    const ProgressBar bar = QZCreateProgress(row, filled, {.at = barAt, .anchor = Anchor::left, .width = barWidth});
-    _uiCreateQZLabelTTF(bar.border, std::to_string(beast.exp) + "/" + std::to_string(whole), barTextStyle,
-                        {.at = centreOf(bar.border), .z = 2, .outlined = true});
-}
-
 void drawWearerBox(NodeId row, size_t index, const BeastRecord& beast, bool skillLocked) {
     const NodeId box = _creatUi_Button(row, wearerBox, [index] { QZClickPutOnBox(index); }, {.at = wearerAt});
     listScreen->rows[index].box = box;
@@ -96,7 +87,7 @@ NodeId createRow(size_t index, const BeastRecord& beast) {
     listScreen->rows.push_back({.row = row, .dynamicId = beast.dynamicId, .lv = beast.lv, .firstStageLv = firstStage});
     _uiCreatePicture(row, QZGetPetBigTextTitle(beast.TMId), {.at = titleAt});
     _uiCreateQZLabelTTF(row, "lv." + std::to_string(beast.lv), levelStyle, {.at = levelAt});
-    drawExperience(row, beast);
+    QZDrawPetExpBar(row, beast, {.at = barAt, .anchor = Anchor::left, .width = barWidth});
     const bool skillLocked = firstStage > 0 && beast.lv < firstStage;
     const std::string skill = skillLocked ? NSLocalizedString("圣兽达到5级，技能解锁。", "圣兽")
                                           : QZGetPetCurrentAddStatus(beast.TMId, beast.lv);

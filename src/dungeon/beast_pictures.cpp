@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "dungeon/beast_model.h"
 #include "dungeon/beast_screens.h"
 #include "ui/base_anim.h"
@@ -40,6 +42,15 @@ NodeId QZDrawPetEffect(int TMId, NodeId parent, const PetEffectOptions& options)
         for (const BeastEffect& effect : QZGetPetAnimationTable(TMId))
             playEffect(node, effect);
     return node;
+}
+
+void QZDrawPetExpBar(NodeId parent, const BeastRecord& beast, const ProgressOptions& options) {
+    constexpr int textStyle = 1;
+    const int whole = beastBarWhole(beast);
+    const double filled = whole <= 0 ? 1 : std::clamp(static_cast<double>(beast.exp) / whole, 0.0, 1.0);
+    const ProgressBar bar = QZCreateProgress(parent, filled, options);
+    _uiCreateQZLabelTTF(bar.border, std::to_string(beast.exp) + "/" + std::to_string(whole), textStyle,
+                        {.at = centreOf(bar.border), .z = 2, .outlined = true});
 }
 
 NodeId QZDrawEquipIcon(NodeId parent, const Placement& placement, int attribute) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/bars.h"
 #include "ui/frame.h"
 
 // The holy beasts' screens, which draw from the beast model.
@@ -35,3 +36,8 @@ NodeId QZDrawPetEffect(int TMId, NodeId parent, const PetEffectOptions& options 
 
 /// The mark of an attribute: the icons of life and attack, else its short name and ":".
 NodeId QZDrawEquipIcon(NodeId parent, const Placement& placement, int attribute);
+
+struct BeastRecord;
+
+/// A beast's experience bar, full at the top level, with its figures on it.
+void QZDrawPetExpBar(NodeId parent, const BeastRecord& beast, const ProgressOptions& options);

@@ -31,7 +31,6 @@ constexpr Point soulAt{72, 228};
 constexpr int soulStyle = 2;
 constexpr Point barAt{200, 228};
 constexpr double barWidth = 390;
-constexpr int barTextStyle = 1;
 
 constexpr Point bonusAt{20, 196};
 constexpr Size bonusSize{286, 126};
@@ -67,13 +66,15 @@ int pageCount() {
     return static_cast<int>(beastState->newPetCache.size());
 }
 
+void QZClickGrowInfo() {
+    if (QZGetPetInfoByIndex(pager->page))
+        QZRequestPetGrowInfo();
+}
+
 NodeId drawPicture(NodeId parent, const BeastRecord& beast) {
     NodeHandler onTap;
     if (beast.isOpen)
-        onTap = [] {
-            if (QZGetPetInfoByIndex(pager->page))
-                QZRequestPetGrowInfo();
-        };
+        onTap = QZClickGrowInfo;
     const NodeId picture =
         QZDrawPetEffect(beast.TMId, parent, {.at = pictureAt, .withEffects = beast.isOpen, .onTap = std::move(onTap)});
     CQZSpriteSetScale(picture, pictureScale);
@@ -86,14 +87,6 @@ void drawLockMask(NodeId cell, const BeastRecord& beast) {
     _uiCreateQZLabelTTF(
         mask, formatText(NSLocalizedString("深渊秘境需通过第%d层方可开启", "圣兽"), QZGetPetAbyssFamNum(beast.TMId)),
         maskTextStyle, {.at = centreOf(mask), .outlined = true});
-}
-
-void drawExperience(NodeId panel, const BeastRecord& beast) {
-    const int whole = beastBarWhole(beast);
-    const double filled = whole <= 0 ? 1 : std::clamp(static_cast<double>(beast.exp) / whole, 0.0, 1.0);
-    const ProgressBar bar = QZCreateProgress(panel, filled, {.at = barAt, .anchor = Anchor::left, .width = barWidth});
-    _uiCreateQZLabelTTF(bar.border, std::to_string(beast.exp) + "/" + std::to_string(whole), barTextStyle,
-                        {.at = centreOf(bar.border), .z = 2, .outlined = true});
 }
 
 void drawBonus(NodeId panel, const BeastRecord& beast) {
@@ -135,10 +128,18 @@ void feed(int count) {
         QZRequestFeedPet(beast->dynamicId, count);
 }
 
+void QZClickEatOnce() {
+    feed(1);
+}
+
+void QZClickEatFifty() {
+    feed(50);
+}
+
 void drawFeedButtons(NodeId panel, const BeastRecord& beast) {
-    _creatUi_Button(panel, button_pic::bg, "newRes/ui/beast/feed_once.png", [] { feed(1); },
+    _creatUi_Button(panel, button_pic::bg, "newRes/ui/beast/feed_once.png", QZClickEatOnce,
                     {.at = feedOnceAt, .enabled = beast.isOpen});
-    _creatUi_Button(panel, button_pic::bg, "newRes/ui/beast/feed_fifty.png", [] { feed(50); },
+    _creatUi_Button(panel, button_pic::bg, "newRes/ui/beast/feed_fifty.png", QZClickEatFifty,
                     {.at = feedFiftyAt, .enabled = beast.isOpen});
 }
 
@@ -153,7 +154,7 @@ void drawLowerPanel(const BeastRecord& beast) {
     _uiCreatePicture(panel, QZGetDropGoodsImage(beastSoulType), {.at = soulIconAt, .scale = soulIconScale});
     _uiCreateQZLabelTTF(panel, std::to_string(beastState->petTotalSoul), soulStyle,
                         {.at = soulAt, .anchor = Anchor::left, .outlined = true});
-    drawExperience(panel, beast);
+    QZDrawPetExpBar(panel, beast, {.at = barAt, .anchor = Anchor::left, .width = barWidth});
     drawBonus(panel, beast);
     drawSkill(panel, beast);
     drawFeedButtons(panel, beast);
@@ -164,7 +165,7 @@ void QZPetUpgradeMoveCallBack(int page, NodeId view) {
     if (!beast)
         return; // the cache is on its way again
     pager->page = page;
-    QZGetPetIsNotMove();
+    // The toolkit's paged view adds a page without a slide either way, so the flag is only spent here.
     QZSetPetCreateUIIsNotMove(false);
     const NodeId cell = _uiCreateNode({}, {.anchor = Anchor::bottomLeft});
     CQZSpriteSetContentSize(cell, viewSize);
@@ -195,6 +196,10 @@ void QZClickLeftJianTou() {
     createView(pager->page <= 1 ? pageCount() : pager->page - 1);
 }
 
+void QZClickPetUpgradeReturn() {
+    QZCreatePetPutOnUI();
+}
+
 } // namespace
 
 void QZCreatePetUpgradeUI(int index) {
@@ -203,7 +208,7 @@ void QZCreatePetUpgradeUI(int index) {
     if (!root)
         return;
     pager.clear();
-    pager->frame = drawBeastFrame(root, [] { QZCreatePetPutOnUI(); });
+    pager->frame = drawBeastFrame(root, QZClickPetUpgradeReturn);
     const NodeId box = pager->frame.box;
     const NodeId left =
         _creatUi_Button(box, "newRes/ui/beast/arrow_right.png", QZClickLeftJianTou, {.at = leftArrowAt, .z = 3});
