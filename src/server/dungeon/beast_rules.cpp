@@ -174,6 +174,10 @@ void unlockBeast(Context& context, int beastId) {
         .TMId = shown.TMId, .dynamicId = shown.dynamicId, .roleCardDynamicId = 0, .lv = shown.lv, .exp = shown.exp});
 }
 
+int beastGrowthPercent(const Player& player, int now) {
+    return growthPercent(player.read<BeastSave>(), now);
+}
+
 void noteDailyFloorCleared(Context& context, int floor) {
     const auto* daily = meskar_holyDailyFam.def.find(1);
     if (daily && floor >= daily->layer && !context.player.read<BeastSave>().passedDailyFloor)

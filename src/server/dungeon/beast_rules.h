@@ -14,6 +14,9 @@ void unlockBeast(Context& context, int beastId);
 /// Notes that the player has cleared a floor of the daily area, for the first-clearing bonus of the growth rate.
 void noteDailyFloorCleared(Context& context, int floor);
 
+/// The beasts' growth rate in percent: 100, and what the boosts held and the first clearing add.
+int beastGrowthPercent(const Player& player, int now);
+
 void addBeastRules(Rules& rules);
 
 } // namespace server
