@@ -12,7 +12,7 @@ void BeastEntryFuncTouchLabel(int tab) {
     if (tab == beastsTab)
         QZgameOpenOneFunction(QZgameFunctionType::openBeast);
     else
-        QZBeastNetFunc::sEntryData();
+        openDungeonEntry();
 }
 
 } // namespace

@@ -57,13 +57,9 @@ constexpr ForgetRow cacheClearing[] = {
 
 } // namespace
 
-namespace QZBeastNetFunc {
-
-void sEntryData() {
+void openDungeonEntry() {
     notBuiltYet("dungeon");
 }
-
-} // namespace QZBeastNetFunc
 
 extern const Feature dungeonFeature{
     .name = "dungeon",

@@ -103,6 +103,7 @@ BeastWearReply wearBeast(Context& context, const BeastWearRequest& request) {
         if (other.wearer == request.roleCardDynamicId)
             other.wearer = 0; // a card wears one beast
     beast.wearer = request.roleCardDynamicId;
+    context.raise({GameEvent::Kind::TeamChanged});
     return {.onOff = putOn, .dynamicId = request.dynamicId, .roleCardDynamicId = beast.wearer, .result = 0};
 }
 
@@ -155,6 +156,12 @@ BeastBuyBoostReply buyBoost(Context& context, const BeastBuyBoostRequest& reques
     return {.expType = request.expType, .finishTime = until, .result = 0};
 }
 
+/// The deep area tells of the beasts that it unlocks.
+void hearUnlocks(Context& context, const GameEvent& event) {
+    if (event.kind == GameEvent::Kind::HolyBeastUnlocked)
+        unlockBeast(context, event.subject);
+}
+
 void seasonBeasts(Context& context, StartingSave startingSave) {
     if (!isSeasoned(startingSave))
         return;
@@ -190,6 +197,7 @@ void addBeastRules(Rules& rules) {
     rules.on(feedBeast);
     rules.on(tellBoosts);
     rules.on(buyBoost);
+    rules.onEvent(hearUnlocks);
     rules.onStartingSave(seasonBeasts);
 }
 

@@ -40,12 +40,17 @@ int Player::leadership() const {
     return meskar_playerlv.playerlv.at(level()).capacity;
 }
 
+namespace {
+
+/// The features whose rows no level unlocks, which the stand-in opens at a level of its own: the holy beasts and
+/// their secret area.
+constexpr std::pair<int, int> standInOpenings[] = {{32, 35}};
+
+} // namespace
+
 bool Player::isOpen(int featureId) const {
-    // Features whose table row only words the tip of their locked button: the stand-in opens them at its own level.
-    constexpr int holyBeasts = 32;
-    constexpr std::pair<int, int> ownLevels[] = {{holyBeasts, 30}};
-    const auto own = std::ranges::find(ownLevels, featureId, &std::pair<int, int>::first);
-    if (own != std::end(ownLevels))
+    const auto own = std::ranges::find(standInOpenings, featureId, &std::pair<int, int>::first);
+    if (own != std::end(standInOpenings))
         return own->second <= level();
     const FunctionOpenRow* row = meskar_functionopen.func.find(featureId);
     return !row || row->Lv <= level();
