@@ -89,7 +89,8 @@ void QZPetUpgradeS2C(const BeastFeedReply& reply) {
     QZSetPetInfoExp(reply.dynamicId, reply.exp);
     BeastState& state = *beastState;
     state.petTotalSoul = reply.soul;
-    QZSetPetCreateUIIsNotMove(true);
+    // The pager is rebuilt on the fed beast; the toolkit's paged view adds a page without a slide, so it needs no
+    // flag to keep it still.
     QZCreatePetUpgradeUI(QZGetPetInfoIndexBydynamicId(reply.dynamicId));
     state.petNewLv = reply.lv;
     state.petUpgradeDynamicId = reply.dynamicId;
@@ -179,14 +180,6 @@ double QZGetPetGrowSpeed() {
 
 void QZSetPetGrowSpeed(double speed) {
     beastState->petGrowSpeed = speed;
-}
-
-void QZSetPetCreateUIIsNotMove(bool flag) {
-    beastState->petIsMove = flag;
-}
-
-bool QZGetPetIsNotMove() {
-    return beastState->petIsMove;
 }
 
 const HolyBeastRow* QZGetPetDB(int TMId) {

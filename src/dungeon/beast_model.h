@@ -45,8 +45,6 @@ struct BeastState {
     int petNewLv = 0;
     std::vector<BeastAttribute> petNewAttrData;
     int petUpgradeDynamicId = 0;
-    /// The pager's not-move flag: whether the next page it draws is added without a slide.
-    bool petIsMove = true;
     /// What the next info reply opens.
     std::function<void()> infoContinuation;
 };
@@ -67,8 +65,6 @@ void QZSetPetInfoLv(int dynamicId, int lv);
 void QZSetPetInfoExp(int dynamicId, int exp);
 double QZGetPetGrowSpeed();
 void QZSetPetGrowSpeed(double speed);
-void QZSetPetCreateUIIsNotMove(bool flag);
-bool QZGetPetIsNotMove();
 
 // The tables.
 

@@ -165,8 +165,6 @@ void QZPetUpgradeMoveCallBack(int page, NodeId view) {
     if (!beast)
         return; // the cache is on its way again
     pager->page = page;
-    // The toolkit's paged view adds a page without a slide either way, so the flag is only spent here.
-    QZSetPetCreateUIIsNotMove(false);
     const NodeId cell = _uiCreateNode({}, {.anchor = Anchor::bottomLeft});
     CQZSpriteSetContentSize(cell, viewSize);
     QZTurnPageSlideAddCell(view, cell);
