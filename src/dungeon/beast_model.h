@@ -121,7 +121,6 @@ int QZGetFirstPassStage();
 /// The beast's big picture and its name's picture.
 std::string QZGetPetBigIcon(int TMId);
 std::string QZGetPetBigTextTitle(int TMId);
-const HolyBeastLook& QZGetPetResconf(int TMId);
 std::vector<BeastEffect> QZGetPetAnimationTable(int TMId);
 
 // Requests.
