@@ -18,8 +18,13 @@ constexpr double arrowX = 252;
 constexpr double newValueX = 300;
 constexpr int nameStyle = 3;
 constexpr int valueStyle = 3;
-constexpr int newValueStyle = 11;
+constexpr int greenStyle = 11;
 constexpr Point confirmAt{190, 52};
+
+/// The new figures and the skills unlocked: green, as large as the old figures.
+LabelStyle newValueStyle() {
+    return LabelStyle(valueStyle).inColour(LabelStyle(greenStyle).colour);
+}
 
 /// Row k's steps start k twelfths of a second after the one above.
 Sequence shifted(std::string_view name, int row, std::initializer_list<double> offsets) {
@@ -43,7 +48,8 @@ void drawRow(NodeId panel, int row, const BeastAttribute& before, const BeastAtt
     const NodeId arrow = _uiCreatePicture(panel, "newRes/np/jiantou1.png", {.at = {arrowX, y}});
     CQZSpriteSetScale(arrow, 0, 1);
     QZSpriteAnimation(arrow, shifted("instance_rewards_lvup_jiantou", row, {1, 2}));
-    const NodeId fresh = _uiCreateQZLabelTTF(panel, std::to_string(after.value), newValueStyle, {.at = {newValueX, y}});
+    const NodeId fresh =
+        _uiCreateQZLabelTTF(panel, std::to_string(after.value), newValueStyle(), {.at = {newValueX, y}});
     CQZSpriteSetScale(fresh, 0);
     QZSpriteAnimation(fresh, shifted("pet_lvup_right", row, {1.5, 3}));
 }
@@ -60,7 +66,7 @@ void drawUnlockedSkills(NodeId panel, int firstLine) {
     for (const BeastSkillStep& stage : QZGetPetSkillTable(beast->TMId)) {
         if (stage.level <= oldLv || stage.level > newLv)
             continue;
-        const NodeId text = _uiCreateQZLabelTTF(panel, "新技能解锁", newValueStyle,
+        const NodeId text = _uiCreateQZLabelTTF(panel, "新技能解锁", newValueStyle(),
                                                 {.at = {panelSize.width / 2, firstRowY - line * rowPitch}});
         CQZSetSpriteOpacity(text, 0);
         QZSpriteAnimation(text, shifted("instance_rewards_lvup_left", line, {0}));
