@@ -102,10 +102,11 @@ NodeId drawBonusLine(NodeId frame, int line, const std::string& text, bool held)
 }
 
 void drawRing(NodeId frame, const BeastBoostsReply& info) {
-    const int p = beastBonusPercent(info);
+    const int64_t p = beastBonusPercent(info);
     _uiPlayMovie(frame, beastRingMovie(p), {.at = ringAt, .scale = ringScale});
     _uiCreatePicture(frame, "newRes/ui/beast/ring.png", {.at = ringAt, .z = 1, .scale = ringScale});
-    _uiCreateQZLabelTTF(frame, "x" + realToText(1 + p / 100.0), ringStyle, {.at = ringAt, .z = 2, .outlined = true});
+    _uiCreateQZLabelTTF(frame, "x" + realToText(1 + static_cast<double>(p) / 100), ringStyle,
+                        {.at = ringAt, .z = 2, .outlined = true});
 }
 
 void QZClickPetFrame();

@@ -204,7 +204,9 @@ int QZGetPetUpgradeSrcLvToDesLvExp(int, int fromLevel, int toLevel) {
 
 int QZGetPetUpgradeNeedExpByDynamicId(int dynamicId) {
     const BeastRecord* record = recordWithDynamicId(dynamicId);
-    return record ? QZGetPetUpgradeSrcLvToDesLvExp(record->TMId, record->lv, record->lv + 1) : 0;
+    if (!record || record->lv >= static_cast<int>(meskar_holyBeast.holylv.size()))
+        return 0; // also for a level that no row has, which the server may send
+    return QZGetPetUpgradeSrcLvToDesLvExp(record->TMId, record->lv, record->lv + 1);
 }
 
 int beastBarWhole(const BeastRecord& beast) {
@@ -330,11 +332,12 @@ int QZGetKelaPrice(int boostId) {
     return row ? row->price : 0;
 }
 
-int beastBonusPercent(const BeastBoostsReply& info) {
-    return std::max(info.silverExp, 0) + std::max(info.goldExp, 0) + (info.passFloor > 0 ? info.passDailyExp : 0);
+int64_t beastBonusPercent(const BeastBoostsReply& info) {
+    return int64_t{std::max(info.silverExp, 0)} + std::max(info.goldExp, 0) +
+           (info.passFloor > 0 ? info.passDailyExp : 0);
 }
 
-int beastRingMovie(int percent) {
+int beastRingMovie(int64_t percent) {
     constexpr int calm = 20531, bright = 20532, blazing = 20533;
     if (percent < 25)
         return calm;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -112,9 +113,9 @@ int QZGetKelaKeepTimes(int boostId);
 int QZGetKelaPrice(int boostId);
 /// The percent that the bonuses of a growth-rate reply add, by their percents alone: a boost whose time has run out
 /// counts until the next reply.
-int beastBonusPercent(const BeastBoostsReply& info);
+int64_t beastBonusPercent(const BeastBoostsReply& info);
 /// The movie behind the growth rate's ring, by that percent.
-int beastRingMovie(int percent);
+int beastRingMovie(int64_t percent);
 /// The daily floor whose first clearing raises the growth rate.
 int QZGetFirstPassStage();
 
