@@ -31,6 +31,7 @@ constexpr double tickRise = 6;
 constexpr double tickScale = 0.6;
 constexpr Point ringAt{516, 186};
 constexpr double ringScale = 0.8;
+constexpr double ringTextWidth = 96;
 const LabelStyle ringStyle{32, 0xFFE066};
 constexpr int64_t countdownLimit = 86400;
 
@@ -106,7 +107,7 @@ void drawRing(NodeId frame, const BeastBoostsReply& info) {
     _uiPlayMovie(frame, beastRingMovie(p), {.at = ringAt, .scale = ringScale});
     _uiCreatePicture(frame, "newRes/ui/beast/ring.png", {.at = ringAt, .z = 1, .scale = ringScale});
     _uiCreateQZLabelTTF(frame, "x" + realToText(1 + static_cast<double>(p) / 100), ringStyle,
-                        {.at = ringAt, .z = 2, .outlined = true});
+                        {.at = ringAt, .z = 2, .maxWidth = ringTextWidth, .outlined = true});
 }
 
 void QZClickPetFrame();
