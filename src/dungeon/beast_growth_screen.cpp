@@ -49,7 +49,7 @@ constexpr double levelX = 60;
 constexpr double firstAttributeX = 200;
 constexpr double secondAttributeX = 380;
 constexpr int rowStyle = 2;
-constexpr int currentRowStyle = 11;
+constexpr int highlightStyle = 11;
 constexpr Size skillLineSize{500, 0};
 constexpr int skillStyle = 13;
 
@@ -140,7 +140,7 @@ NodeId QZCreatePetGrowInfoFrame(NodeId parent) {
 NodeId createTableRow(const BeastRecord& beast, int level, const BeastSkillStep* stage) {
     const NodeId row = _uiCreateNode({});
     const bool current = level == beast.lv;
-    const LabelStyle style = current ? currentRowStyle : rowStyle;
+    const LabelStyle style = current ? LabelStyle(rowStyle).inColour(LabelStyle(highlightStyle).colour) : rowStyle;
     double height = rowHeight;
     NodeId skillLine;
     if (stage) {
