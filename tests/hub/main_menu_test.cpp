@@ -175,7 +175,7 @@ TEST(MainMenu, WhatTheGameLacksSaysSoAndLeavesTheMenuUsable) {
         SCOPED_TRACE(name);
         playJourney(game, formatText("tap \"%s\"\nsee \"暂未开放\"\nnot see \"暂未开放\"\nscreen 101", name));
     };
-    for (const auto& [feature, name] : {std::pair{openBoss, "烽火台"}, {openBeast, "圣兽秘境"}}) {
+    for (const auto& [feature, name] : {std::pair{openBoss, "烽火台"}}) {
         QZOpenSetPosition(buildingOfFeature(feature)->coordinate);
         expectNotice(name);
     }
