@@ -11,9 +11,9 @@ namespace {
 
 using namespace QZgameFunctionType;
 
-/// The features that own the ids that no built feature opens yet.
+/// The features that own the ids that no built feature opens yet, one a line so that each leaves with its own.
+// clang-format off
 constexpr std::pair<int, std::string_view> owners[] = {
-    {openActivityReward, "activities"},
     {openAchieve, "social"},
     {openFrineds, "social"},
     {openEmail, "social"},
@@ -26,6 +26,7 @@ constexpr std::pair<int, std::string_view> owners[] = {
     {openBoss, "invasion"},
     {openPresent, "events"},
 };
+// clang-format on
 
 std::string_view ownerOf(int id) {
     const auto owner = std::ranges::find(owners, id, &std::pair<int, std::string_view>::first);

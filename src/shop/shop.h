@@ -2,8 +2,10 @@
 
 #include <string_view>
 
-// What the other features may use of the shop: sharing through the share kits, the offer of the VIP cards, and the
-// way into recharging.
+#include "shop/activity_hub.h"
+
+// What the other features may use of the shop: sharing through the share kits, the offer of the VIP cards, the
+// way into recharging, and the activity hub through which the activities open.
 
 /// Shares a text of that kind through the share kits, at most once every five seconds.
 void openExecutiveShare(int shareType, int shareValue, std::string_view text);

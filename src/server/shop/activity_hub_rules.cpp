@@ -11,8 +11,12 @@ constexpr int lastHubActivity = 50;
 constexpr int totalRecharge = 45;
 constexpr int dailyRecharge = 46;
 constexpr int unlimited = -1;
+/// The chip collection runs for a while from each day on.
+constexpr int chipCollection = 39;
+constexpr int chipCollectionDays = 15;
 
-/// Every activity of the hub is open for good; the recharge rewards flag a tier that waits.
+/// Every activity of the hub is open for good but the chip collection, which always has days to run; the recharge
+/// rewards flag a tier that waits.
 OpenActivitiesReply listOpenActivities(Context& context, const OpenActivitiesRequest&) {
     OpenActivitiesReply reply;
     for (int id = firstHubActivity; id <= lastHubActivity; ++id) {
@@ -20,7 +24,10 @@ OpenActivitiesReply listOpenActivities(Context& context, const OpenActivitiesReq
         if (!row || row->type != ActivityKind::Hub)
             continue;
         ProtOpenActivity activity{.activity_id = id, .activity_start_time = unlimited, .activity_end_time = unlimited};
-        if (id == dailyRecharge) {
+        if (id == chipCollection) {
+            activity.activity_start_time = context.startOfDay(context.today);
+            activity.activity_end_time = context.startOfDay(context.today + chipCollectionDays);
+        } else if (id == dailyRecharge) {
             activity.reward_flag = hasDailyRechargeClaim(context) ? 1 : 0;
         } else if (id == totalRecharge) {
             activity.reward_flag = hasTotalRechargeClaim(context) ? 1 : 0;
