@@ -197,8 +197,7 @@ void tapPrizeClaim(int actId) {
 void drawFormRow(NodeId box, int row, std::string_view label, EditInputMode mode, int placeholder) {
     const Point offset{0, -formRowPitch * row};
     _uiCreatePicture(box, label, {.at = formLabelAt + offset});
-    const NodeId well = _uiCreatePicture(box, "newRes/np/trans_1.png", {.at = formBoxAt + offset});
-    CQZSpriteSetContentSize(well, editSize);
+    _uiCreateScale9SpriteP(box, "newRes/np/trans_1.png", editSize, {.at = formBoxAt + offset});
     const NodeId edit = CQZCreateEditBox({.size = editSize, .fontSize = 24, .maxLength = editLimit});
     CQZSetEditboxinputMode(edit, mode);
     CQZEditBoxSetPlaceHolder(edit, collectionText(placeholder));

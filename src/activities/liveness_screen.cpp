@@ -18,8 +18,8 @@
 namespace {
 
 constexpr double topBarHeight = c_ScorllTopH_2;
-constexpr Size needTextBox{160, 80};
-constexpr Point needTextAt{14, 99};
+constexpr Size needTextBox{112, 110};
+constexpr Point needTextAt{12, 99};
 constexpr double firstBoxX = 178;
 constexpr double boxPitch = 150;
 constexpr double boxY = 99;
@@ -27,7 +27,7 @@ constexpr double arrowFromBox = 75;
 constexpr Point wordAt{14, 34};
 constexpr Point barAt{150, 34};
 constexpr double barWidth = 435;
-constexpr Point stampFromBox{0, -20};
+constexpr Point stampFromBox{0, 30};
 constexpr Point taskIconAt{62, 57};
 constexpr Point progressAt{124, 86};
 constexpr Point descAt{124, 56};
@@ -58,10 +58,10 @@ void drawStamp(NodeId head, LiveBox const& box, NodeId& stamp) {
     CQZSetSpriteGray(head, box.state != LiveBoxState::claimable);
     if (box.state == LiveBoxState::claimable)
         stamp = _uiCreatePicture(head, "newRes/tips/kelingqu.png",
-                                 {.at = centreOf(head) + stampFromBox, .z = 3, .scale = 0.7});
+                                 {.at = centreOf(head) + stampFromBox, .z = 3, .scale = 0.55});
     else if (box.state == LiveBoxState::claimed)
         stamp = _uiCreatePicture(head, "newRes/tips/yilingqu.png",
-                                 {.at = centreOf(head) + stampFromBox, .z = 3, .scale = 0.7});
+                                 {.at = centreOf(head) + stampFromBox, .z = 3, .scale = 0.55});
 }
 
 void drawBoxes(NodeId bar) {

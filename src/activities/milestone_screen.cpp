@@ -23,7 +23,9 @@ constexpr Point thirdAt{124, 26};
 constexpr Point stampAt{452, 57};
 constexpr double textWidth = 300;
 constexpr Point topTextAt{20, 56};
-constexpr Point countPlateAt{470, 56};
+constexpr Point countPlateAt{488, 56};
+constexpr Size countPlateSize{220, 50};
+constexpr double countInset = 10;
 
 struct Look {
     std::string_view tab;
@@ -122,14 +124,14 @@ void drawTopBar(Milestones kind) {
                             {.at = topTextAt, .anchor = Anchor::left});
         return;
     }
-    _uiCreateQZLabelTTFWithRect(bar, "本服充值用户达到特定数量后\n周卡和月卡玩家可以领取专属奖励", 38, {380, 80},
+    _uiCreateQZLabelTTFWithRect(bar, "本服充值用户达到特定数量后\n周卡和月卡玩家可以领取专属奖励", 38, {350, 80},
                                 {.at = topTextAt, .anchor = Anchor::left});
-    const NodeId plate = _uiCreatePicture(bar, "newRes/np/trans_1.png", {.at = countPlateAt});
+    const NodeId plate = _uiCreateScale9SpriteP(bar, "newRes/np/trans_1.png", countPlateSize, {.at = countPlateAt});
     const NodeId word = _uiCreatePicture(plate, "newRes/ui/activity/dangqianchongzhi.png",
-                                         {.at = pointOf(plate, Anchor::left) + Point{8, 0}, .anchor = Anchor::left});
+                                         {.at = {countInset, countPlateSize.height / 2}, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(
         plate, std::to_string(milestone_data->recharge_number), 13,
-        {.at = pointOf(word, Anchor::right) + Point{CQZSpriteWidth(word) / 2 + 8, 0}, .anchor = Anchor::left});
+        {.at = {countInset * 2 + CQZSpriteWidth(word), countPlateSize.height / 2}, .anchor = Anchor::left});
 }
 
 } // namespace

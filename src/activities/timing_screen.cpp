@@ -51,7 +51,9 @@ constexpr Point lockAt{502, 92};
 constexpr Point powerAt{502, 64};
 constexpr Point triesAt{502, 30};
 constexpr Point lockedPowerAt{380, 30};
-constexpr Point petCountAt{26, 28};
+constexpr Point petNameAt{84, 74};
+constexpr Point petCountAt{84, 30};
+constexpr int petCountStyle = 33;
 constexpr int descStyle = 37;
 constexpr int nameStyle = 4;
 constexpr int rowTextStyle = 2;
@@ -222,14 +224,13 @@ void drawBattleRow(NodeId row, const ActivityStage& stage, bool lifted) {
     }
 }
 
+/// A pet region: the paper row takes the name on its plate and the traces in a dark style.
 void drawPetRow(NodeId row, const ActivityStage& stage, bool lifted) {
-    _uiCreateQZLabelTTF(
-        row, stage.row.name, QZGetWhiteFont(nameStyle),
-        {.at = stageNameAt + Point{0, lifted ? petNameLift : 0}, .anchor = Anchor::left, .outlined = true});
+    drawNamePlate(row, stage.row.name, petNameAt + Point{0, lifted ? petNameLift : 0});
     _uiCreateQZLabelTTF(row,
                         formatText(NSLocalizedString("%s数量：%d"), QZGetDropGoodsNamePet(petTraceType, stage.id),
                                    QZGetPetTraceCount(stage.id)),
-                        QZGetWhiteFont(10), {.at = petCountAt, .anchor = Anchor::left, .outlined = true});
+                        petCountStyle, {.at = petCountAt, .anchor = Anchor::left});
     if (QZGetGlobalCharLv() < stage.row.openLevel) {
         _uiCreateQZLabelTTF(row, formatText(NSLocalizedString("%d级后开放"), stage.row.openLevel),
                             QZGetRedFont(statusStyle), {.at = lockAt, .anchor = Anchor::right, .outlined = true});

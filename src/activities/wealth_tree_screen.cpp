@@ -41,11 +41,11 @@ constexpr Point gainAt{440, 63};
 constexpr double lineSize = 24;
 constexpr double noticeSize = 30;
 constexpr Size descBox{534, 450};
-constexpr Point descBoxAt{312, 360};
+constexpr Point descBoxAt{312, 340};
 constexpr double descPitch = 50;
-constexpr Point descHeadAt{312, 612};
-constexpr Point descFootAt{312, 110};
-constexpr Point descTitleAt{312, 640};
+constexpr Point descHeadAt{312, 588};
+constexpr Point descFootAt{312, 88};
+constexpr Point descTitleAt{312, 620};
 
 constexpr Point starPlaces[] = {{260, 226}, {200, 280}, {350, 275}, {280, 290}, {220, 230}, {150, 235}};
 
@@ -128,7 +128,8 @@ void placeStar(Point at) {
 
 void drawPage(int page, NodeId pager) {
     BankState& bank = *bank_state;
-    const NodeId cell = _uiCreatePicture({}, "newRes/np/cell_0.png");
+    const NodeId cell =
+        _uiCreatePicture({}, "newRes/np/cell_0.png", {.at = {pagerSize.width / 2, pagerSize.height / 2}});
     if (bank.treeType == TreeState::allHarvested) {
         _uiCreateQZLabelTTF(cell, text(7), 3, {.at = centreOf(cell)});
         QZTurnPageSlideAddCell(pager, cell);
@@ -145,7 +146,7 @@ void drawPage(int page, NodeId pager) {
         amount = formatText(text(8), level->returnNum);
     else if (level->state == RebateState::expired)
         amount = text(14);
-    _uiCreateQZLabelTTF(cell, amount, 3, {.at = amountAt, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(cell, amount, 33, {.at = amountAt, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(cell, formatText(text(6), level->level), 37, {.at = levelAt, .anchor = Anchor::left});
     const bool active = bank.treeType == TreeState::harvestable && level->state == RebateState::harvestable;
     bank_id->button = _creatUi_Button(cell, "newRes/nb/button_pyellow_0.png", "newRes/ui/bank/btn_gain.png",
