@@ -72,6 +72,13 @@ FundHarvestReply harvest(Context& context, const FundHarvestRequest& request) {
 
 } // namespace
 
+bool hasFundHarvest(Context& context) {
+    const FundSave& save = context.player.read<FundSave>();
+    return save.plantedAt != 0 && std::ranges::any_of(meskar_fund.returnFund, [&](const FundReturnRow& row) {
+               return stateOf(context.player, save, row.id) == due;
+           });
+}
+
 void addFundRules(Rules& rules) {
     rules.on(openFund);
     rules.on(plant);

@@ -23,13 +23,15 @@ struct LivenessSave {
     int day = -1;
     std::map<int, int> counts;
     std::set<int> claimed;
-    FIELDS(day, counts, claimed)
+    /// The next query is the login's, which opens the liveness only once the day has begun to count.
+    bool loginQueryAhead = false;
+    FIELDS(day, counts, claimed, loginQueryAhead)
 };
 
 LivenessSave& livenessOf(Context& context) {
     LivenessSave& save = context.player.section<LivenessSave>();
     if (save.day != context.today)
-        save = {.day = context.today};
+        save = {.day = context.today, .loginQueryAhead = save.loginQueryAhead};
     return save;
 }
 
@@ -43,14 +45,16 @@ int pointsOf(const LivenessSave& save) {
     return points;
 }
 
-/// The day's liveness opens with its first task: until then there is nothing to show, and no pop-up at login.
-bool isOpenToday(const LivenessSave& save) {
-    return !save.counts.empty() || !save.claimed.empty();
+/// The login's query finds the liveness open, and so pops it up, only once the day's first task has counted; any other
+/// query finds it open.
+bool isOpenFor(LivenessSave& save) {
+    const bool atLogin = std::exchange(save.loginQueryAhead, false);
+    return !atLogin || !save.counts.empty() || !save.claimed.empty();
 }
 
 LivenessReply listLiveness(Context& context, const LivenessRequest&) {
-    const LivenessSave& save = livenessOf(context);
-    if (!isOpenToday(save))
+    LivenessSave& save = livenessOf(context);
+    if (!isOpenFor(save))
         return {.isOpen = 0, .rewardList = "", .activityList = "", .totalLive = 0};
     std::string counts;
     for (const auto& [task, count] : save.counts)
@@ -96,10 +100,18 @@ void count(Context& context, const GameEvent& event) {
 
 } // namespace
 
+bool hasLivenessClaim(Context& context) {
+    const LivenessSave& save = livenessOf(context);
+    return std::ranges::any_of(meskar_activitylive.reward, [&](const LivenessRewardRow& box) {
+        return !save.claimed.contains(box.id) && pointsOf(save) >= box.live;
+    });
+}
+
 void addLivenessRules(Rules& rules) {
     rules.on(listLiveness, Refusals::AsErrorPush);
     rules.on(claimBox, Refusals::AsErrorPush);
     rules.onEvent(count);
+    rules.onLogin([](Context& context) { livenessOf(context).loginQueryAhead = true; });
 }
 
 } // namespace server

@@ -103,6 +103,29 @@ LevelRushClaimReply claimLevelRush(Context& context, const LevelRushClaimRequest
 
 } // namespace
 
+bool hasMilestoneClaim(Context& context, int activityId) {
+    const Player& player = context.player;
+    const MilestoneSave& save = player.read<MilestoneSave>();
+    switch (activityId) {
+    case 33:
+        return std::ranges::any_of(meskar_activity.combatup, [&](const PowerMilestoneRow& row) {
+            return !save.powers.contains(row.id) && teamPower(player) >= row.combatNum;
+        });
+    case 34:
+        return std::ranges::any_of(meskar_activity.levelup, [&](const LevelMilestoneRow& row) {
+            return !save.levels.contains(row.id) && player.level() >= row.maxlv &&
+                   (save.rushSince == 0 || context.now <= save.rushSince + row.time * 60);
+        });
+    case 35:
+        return std::ranges::any_of(meskar_activity.groupon, [&](const GroupBuyRow& row) {
+            return !save.groupBuys.contains(row.id) && rechargers(player) >= row.id &&
+                   row.viplv.admits(player.vipBits(context.now));
+        });
+    default:
+        return false;
+    }
+}
+
 void addMilestoneRules(Rules& rules) {
     rules.on(listGroupBuy, Refusals::AsErrorPush);
     rules.on(claimGroupBuy);

@@ -37,6 +37,27 @@ bool isBunWaiting(const Player& player, int today) {
     return player.read<BunSave>().eatenDay != today;
 }
 
+bool activityRewardWaits(Context& context, int activityId) {
+    switch (activityId) {
+    case 31:
+        return hasWelfareClaim(context, 1);
+    case 32:
+        return hasWelfareClaim(context, 2);
+    case 33:
+    case 34:
+    case 35:
+        return hasMilestoneClaim(context, activityId);
+    case 38:
+        return hasLivenessClaim(context);
+    case 43:
+        return hasFundHarvest(context);
+    case 49:
+        return isBunWaiting(context.player, context.today);
+    default:
+        return false;
+    }
+}
+
 void addDoubleRewardRules(Rules& rules) {
     rules.on(listDoubleRewards);
 }

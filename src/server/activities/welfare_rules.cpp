@@ -111,6 +111,13 @@ VipWelfareChangedReply noteChange(Context&, const VipWelfareChangedRequest&) {
 
 } // namespace
 
+bool hasWelfareClaim(Context& context, int kind) {
+    const Cycle cycle = cycleOf(kind);
+    const auto period = periodOf(context, kind);
+    return period && period->isOpen && (context.player.vipBits(context.now) & cycle.bit) != 0 &&
+           !welfareOf(context).claimed.contains(keyOf(kind, period->round));
+}
+
 void addWelfareRules(Rules& rules) {
     rules.on(listWelfare, Refusals::AsErrorPush);
     rules.on(claimWelfare);

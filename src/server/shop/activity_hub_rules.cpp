@@ -1,5 +1,6 @@
 #include "data/tables/activity.h"
 #include "protocol/messages/activity_instance.h"
+#include "server/activities/activity_rules.h"
 #include "server/features.h"
 #include "server/shop/recharge.h"
 
@@ -32,6 +33,8 @@ OpenActivitiesReply listOpenActivities(Context& context, const OpenActivitiesReq
         } else if (id == totalRecharge) {
             activity.reward_flag = hasTotalRechargeClaim(context) ? 1 : 0;
         }
+        if (activityRewardWaits(context, id))
+            activity.reward_flag = 1;
         reply.activity_id_list.push_back(activity);
     }
     return reply;
