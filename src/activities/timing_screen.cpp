@@ -29,7 +29,6 @@ using namespace activity_func;
 
 constexpr int petRegionGroup = petRegionGroupId;
 constexpr int chipCollectionGroup = 39;
-constexpr int highestLevel = 100;
 constexpr int staminaType = 5;
 constexpr int leadershipType = 12;
 constexpr int petTraceType = 26;
@@ -323,10 +322,7 @@ void QZEnterSubTimingActivity() {
 namespace activity_func {
 
 int get_min_inter_lv() {
-    int lowest = highestLevel;
-    for (const ActivityGroupRow& row : meskar_activity.activityinstancegroup)
-        lowest = std::min(lowest, row.intoLevel);
-    return lowest;
+    return activityTabOpenLevel();
 }
 
 bool can_enter_timing_activity() {
