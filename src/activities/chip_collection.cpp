@@ -71,6 +71,8 @@ void onList(const CollectionsReply& reply) {
         }
         return;
     }
+    if (!isCollectionListOpen())
+        return;
     data.collectionActData.clear();
     for (const std::vector<int>& record : splitIntRecords(reply.str, 3))
         data.collectionActData.push_back({.actId = record[0], .isChecked = record[1] == 1, .leftCount = record[2]});

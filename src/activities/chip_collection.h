@@ -74,7 +74,8 @@ void QZCollectionRewardCreate(std::optional<int> actId = {});
 void QZCollectionCheckInCreate(std::optional<int> actId = {});
 /// A kind-5 share has been posted: the claim form of the activity opened last may claim.
 void QZCollectionRewardSetIsShared(bool isShared);
-/// Draws the list of a non-login list reply, while the list screen is open.
+/// Whether the activity list is on screen, and its drawing from the rows of a list reply.
+bool isCollectionListOpen();
 void drawCollectionList();
 /// Shows the claim's success box, while the claim form is open.
 void showCollectionClaimAccepted();

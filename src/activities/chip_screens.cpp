@@ -222,6 +222,10 @@ void QZCollectionListCreate() {
     QZNetSendProt(CollectionsRequest{});
 }
 
+bool isCollectionListOpen() {
+    return CQZSpriteExists(screens->listBox);
+}
+
 void drawCollectionList() {
     if (!CQZSpriteExists(screens->listBox) || collection_data->collectionActData.empty())
         return;
