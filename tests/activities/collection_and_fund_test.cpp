@@ -5,6 +5,8 @@
 #include "activities/chip_collection.h"
 #include "activities/liveness.h"
 #include "activities/wealth_tree.h"
+#include "core/feature_ids.h"
+#include "model/menu/red_dots.h"
 #include "server/starting_save.h"
 #include "shop/activity_hub.h"
 #include "support/test_game.h"
@@ -93,6 +95,15 @@ TEST(Liveness, BoxesAndTasksFollowTheReply) {
     EXPECT_EQ(task->nowCount, 5) << "held to the count";
     EXPECT_TRUE(task->done);
     EXPECT_FALSE(model.activityList.front().done) << "rows still to do come first";
+}
+
+TEST(Liveness, TheRedDotGoesWithTheLastClaimableBox) {
+    TestGame game(StartingSave::Veteran);
+    activityRewardLogicFunc::eInit(30, "", "1_1|3_1|10_1");
+    EXPECT_EQ(QZGetNoticeFlag(QZgameFunctionType::openActivityReward), RedDot::isNew);
+    activityRewardLogicFunc::resetState(1);
+    EXPECT_EQ(activityRewardLogicNo->rewardList[0].state, LiveBoxState::claimed);
+    EXPECT_EQ(QZGetNoticeFlag(QZgameFunctionType::openActivityReward), RedDot::none);
 }
 
 } // namespace
