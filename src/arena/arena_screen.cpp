@@ -4,9 +4,9 @@
 #include "arena/arena_rules.h"
 #include "arena/arena_screens.h"
 #include "core/features.h"
-#include "core/not_built_yet.h"
 #include "core/player.h"
 #include "core/scenes.h"
+#include "model/activities/double_rewards.h"
 #include "model/tutorial/guide.h"
 #include "model/tutorial/guide_targets.h"
 #include "ui/toolkit.h"
@@ -193,8 +193,8 @@ void drawReward(NodeId cell, int reward) {
                       {{DuelString::winReward() + " ", rewardTextStyle}, {std::to_string(reward), rewardFigureStyle}},
                       {.at = rewardTextAt, .anchor = Anchor::left});
     _uiCreatePicture(strip, public_pic::magatama, {.at = {CQZSpriteWidth(strip) - magatamaFromRight, rewardTextAt.y}});
-    // QZDoubleActivityDrawFlag, of the kind Magatama
-    notBuiltYet("activities", Announce::never);
+    QZDoubleActivityDrawFlag(DoubleActivityFlag::Magatama, strip, {CQZSpriteWidth(strip), rewardTextAt.y},
+                             Anchor::left);
 }
 
 NodeId createCell(const DuelOpponent& opponent) {

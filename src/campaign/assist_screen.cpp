@@ -4,6 +4,7 @@
 #include "cards/cards.h"
 #include "core/not_built_yet.h"
 #include "core/scenes.h"
+#include "model/activities/activity_slots.h"
 #include "model/tutorial/guide_targets.h"
 #include "ui/toolkit.h"
 
@@ -25,7 +26,7 @@ void click_return() {
         notBuiltYet("invasion"); // boss_ready_func::enter
         break;
     case HelperReferer::activity:
-        notBuiltYet("activities"); // QZEnterSubTimingActivity
+        activitySlots->QZEnterSubTimingActivity();
         break;
     }
 }

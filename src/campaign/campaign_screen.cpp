@@ -9,10 +9,10 @@
 #include "campaign/level_up_popup.h"
 #include "campaign/story.h"
 #include "core/features.h"
-#include "core/not_built_yet.h"
 #include "core/player.h"
 #include "core/scenes.h"
 #include "data/tables/activity.h"
+#include "model/activities/activity_slots.h"
 #include "model/menu/red_dots.h"
 #include "model/tutorial/guide_targets.h"
 #include "ui/toolkit.h"
@@ -56,9 +56,10 @@ void click_return() {
 void create_tab(NodeId box) {
     std::vector<NodeId> tabs{_uiCreateTab(box, 1, button_pic::instance, click_instance_tab)};
     if (QZGetGlobalCharLv() >= activityTabOpenLevel()) {
-        // QZEnterTimingActivity; the tab carries a flag while is_show_timing_activity_notice.
-        tabs.push_back(_uiCreateTab(box, 2, button_pic::activity, [] { notBuiltYet("activities"); }));
+        tabs.push_back(_uiCreateTab(box, 2, button_pic::activity, [] { activitySlots->QZEnterTimingActivity(); }));
         QZGuideRegTargetWithObjId(tabs.back(), GuideTargetId::timedActivityTab);
+        if (is_show_timing_activity_notice())
+            QZCreateNoticeTips(tabs.back(), NoticeFlag::New, {.at = pointOf(tabs.back(), Anchor::topRight)});
     }
     QZSetActiveTab(tabs, 1);
     CQZButtonEnable(tabs.front(), false);

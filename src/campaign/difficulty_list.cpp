@@ -7,7 +7,7 @@
 #include "campaign/campaign_texts.h"
 #include "campaign/entry_checks.h"
 #include "campaign/story.h"
-#include "core/not_built_yet.h"
+#include "model/activities/double_rewards.h"
 #include "model/tutorial/guide_targets.h"
 #include "ui/toolkit.h"
 
@@ -28,6 +28,8 @@ constexpr Point expAt{172, 80};
 constexpr Point silverAt{364, 80};
 constexpr Point powerAt{196, 34};
 constexpr double figureWidth = 112;
+constexpr Point doubleBadgeAt{6, 110};
+constexpr int doubleBadgeZ = 5;
 
 constexpr std::array difficultyPictures{"newRes/ui/instance/instance_simple.png",
                                         "newRes/ui/instance/instance_gernal.png",
@@ -70,8 +72,7 @@ NodeId draw_instance_stage_hard_cell(const StageHardRow& hard) {
     drawFigure(row, "newRes/ui/instance/word_exp.png", GetStageHardExpValue(hard.hardId), expAt);
     drawFigure(row, public_pic::money, GetStageHardMoneyValue(hard.hardId), silverAt);
     drawFigure(row, "newRes/ui/instance/word_power.png", GetStageHarSuggestBatValue(hard.hardId), powerAt);
-    // QZDoubleActivityDrawFlag, of the kind Exp
-    notBuiltYet("activities", Announce::never);
+    QZDoubleActivityDrawFlag(DoubleActivityFlag::Exp, row, doubleBadgeAt, Anchor::topLeft, doubleBadgeZ);
     return row;
 }
 

@@ -18,6 +18,7 @@
 #include "data/row_search.h"
 #include "data/tables/playerlv.h"
 #include "host/bridge/nodes.h"
+#include "model/activities/activity_slots.h"
 #include "ui/hooks.h"
 
 GameState<ResultState> resultState;
@@ -33,7 +34,7 @@ void quitMode(const PveResult& result) {
         instance_pro::quit_instance_cs(result.friend_id);
         break;
     case ResultScene::activity:
-        notBuiltYet("activities"); // activity_pro::quit_activity_cs
+        activitySlots->quit_activity_cs();
         break;
     case ResultScene::pve:
         QZExitPve();
@@ -54,7 +55,7 @@ void returnToMode(const PveResult& result) {
         break;
     case ResultScene::activity:
         quitMode(result);
-        notBuiltYet("activities"); // activity_func::sub_pk_times after a win, then QZEnterSubTimingActivity
+        activitySlots->leaveActivityResult(result.battle_result == PveResult::won);
         break;
     case ResultScene::pve:
         QZExitPveDoThing();

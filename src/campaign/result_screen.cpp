@@ -10,10 +10,10 @@
 #include "campaign/campaign_texts.h"
 #include "campaign/tower/tower_model.h"
 #include "cards/cards.h"
-#include "core/not_built_yet.h"
 #include "core/sound_effects.h"
 #include "core/unlock_gate.h"
 #include "data/tables/activity.h"
+#include "model/activities/activity_slots.h"
 #include "model/cards/team_roster.h"
 #include "ui/shared_widgets.h"
 #include "ui/toolkit.h"
@@ -70,8 +70,7 @@ std::string stage_name(const PveResult& result) {
     case ResultScene::instance:
         return instance_func::get_stage_name(instance_data->select_stage);
     case ResultScene::activity:
-        notBuiltYet("activities", Announce::never); // the name of activity_func::get_activity_info
-        break;
+        return activitySlots->foughtStageName();
     case ResultScene::pve:
         return foughtFloorName(result.battle_result != PveResult::lost);
     case ResultScene::pet:
@@ -159,7 +158,7 @@ void showLevel(NodeId label, int level) {
     CQZQZLabelTFFSetString(label, std::to_string(level));
     QZAudioSoundPlaying(SoundId::reward);
     if (level == activityTabOpenLevel())
-        notBuiltYet("activities", Announce::never); // activity_func::set_timing_activity_open_notice(true)
+        set_timing_activity_open_notice(true);
 }
 
 /// Draws the gains and the level, and lets them count up with the experience bar.

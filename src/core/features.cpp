@@ -11,13 +11,14 @@ namespace {
 
 using namespace QZgameFunctionType;
 
-/// The features that own the ids that no built feature opens yet.
+/// The features that own the ids that no built feature opens yet, one a line so that each leaves with its own.
+// clang-format off
 constexpr std::pair<int, std::string_view> owners[] = {
-    {openActivityReward, "activities"},
     {openYW, "guild"}, // the guild raid
     {openBoss, "invasion"},
     {openPresent, "events"},
 };
+// clang-format on
 
 std::string_view ownerOf(int id) {
     const auto owner = std::ranges::find(owners, id, &std::pair<int, std::string_view>::first);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "equipment/equip_detail.h"
 #include "equipment/pets/chest_effect.h"
+#include "equipment/pets/pet_messages.h"
+#include "equipment/pets/pet_state.h"
 
-// What later features use of the equipment: the chest that opens with its reward, which the secret-area dungeon shares.
+// What the other features may use of the equipment: the pet regions that the activity battles list, and the chest
+// that opens with a light, and the details of any goods.

@@ -1,12 +1,12 @@
 #include "base/format.h"
 #include "core/features.h"
-#include "core/not_built_yet.h"
 #include "core/scenes.h"
 #include "data/conf_getters.h"
 #include "data/tables/activity.h"
 #include "data/tables/resconf.h"
 #include "hub/daily_list.h"
 #include "hub/main_menu.h"
+#include "model/activities/activity_slots.h"
 #include "ui/shared_widgets.h"
 #include "ui/toolkit.h"
 
@@ -32,7 +32,7 @@ void DailyListLogicFuncTouchCell(const ProtOpenActivity& entry) {
     if (entry.activity_id == LoginRewardRow::activityId)
         QZgameOpenOneFunction(QZgameFunctionType::loginReward);
     else
-        notBuiltYet("activities"); // activity_func::enterIndex
+        activitySlots->openDailyActivity(entry.activity_id, entry.reward_flag);
 }
 
 NodeId drawCell(const ProtOpenActivity& entry) {

@@ -1,6 +1,10 @@
 #pragma once
 
-// What the other features may use of the hub.
+#include "hub/daily_list.h"
+#include "hub/help_screen.h"
+#include "hub/resource_panel.h"
+
+// What the other features may use of the hub: the daily list, the help pages and the resource panel among them.
 
 /// The diamonds that the player has recharged in all, as the recharge rewards last said; 0 until they have.
 int QZGetRechargeCount();

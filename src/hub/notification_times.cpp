@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/feature_ids.h"
-#include "core/not_built_yet.h"
 #include "core/player.h"
 #include "core/unlock_gate.h"
 #include "data/stamina.h"
 #include "host/bridge/clock.h"
+#include "model/activities/activity_slots.h"
 
 namespace {
 
@@ -41,7 +41,8 @@ int64_t QZGetUnlinevpFullPushTime() {
 }
 
 int64_t QZGetActivityPushTime() {
-    if (QZGetFunctionOpenState(QZgameFunctionType::openActivity))
-        notBuiltYet("activities", Announce::never); // QZGetNextActivityStartTime
-    return noNotification;
+    if (!QZGetFunctionOpenState(QZgameFunctionType::openActivity))
+        return noNotification;
+    const int64_t untilStart = activitySlots->QZGetNextActivityStartTime();
+    return untilStart > 0 ? untilStart : noNotification;
 }

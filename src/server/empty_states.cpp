@@ -1,9 +1,4 @@
-#include "protocol/messages/activity_instance.h"
-#include "protocol/messages/activity_live.h"
-#include "protocol/messages/chip_collection.h"
-#include "protocol/messages/double_reward.h"
 #include "protocol/messages/invasion.h"
-#include "protocol/messages/vip_welfare.h"
 #include "server/features.h"
 
 namespace server {
@@ -18,12 +13,6 @@ void answer(Rules& rules, Reply reply) {
 } // namespace
 
 void addEmptyStateRules(Rules& rules) {
-    answer<ActivityDungeonsRequest>(rules, ActivityDungeonsReply{});
-    answer<DoubleRewardRequest>(rules, DoubleRewardReply{});
-    answer<LivenessRequest>(rules, LivenessReply{.isOpen = 0, .totalLive = 0});
-    answer<VipWelfareNextChangeRequest>(rules, VipWelfareNextChangeReply{.week = 0, .month = 0});
-    answer<CollectionsRequest>(rules, CollectionsReply{});
-    answer<CollectionChipsRequest>(rules, CollectionChipsReply{.batchCount = 1});
     answer<BossListRequest>(rules, BossListReply{});
     answer<InvasionStateRequest>(
         rules, InvasionStateReply{.jingli = 0, .jingli_updatetime = 0, .zhanji = 0, .renhun = 0, .isinvited = 0});

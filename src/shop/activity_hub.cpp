@@ -13,6 +13,7 @@
 #include "host/bridge/layers.h"
 #include "host/bridge/storage.h"
 #include "host/bridge/system.h"
+#include "model/activities/activity_slots.h"
 #include "model/menu/red_dots.h"
 #include "protocol/messages/activity_instance.h"
 #include "shop/recharge_rank.h"
@@ -54,10 +55,9 @@ int sortKeyOf(int id) {
     return look ? look->sort : defaultSort;
 }
 
-/// The chip collection's status of its list: -1 a prize waits, above 0 new chips. Its subsystem is not built.
+/// The chip collection's status of its list: -1 a prize waits, above 0 new chips.
 int QZCollectionGetListStatus() {
-    notBuiltYet("activities", Announce::never);
-    return 0;
+    return activitySlots->QZCollectionGetListStatus();
 }
 
 void query_open_act_sc(const OpenActivitiesReply& reply) {
@@ -226,10 +226,9 @@ void activity_func::enterIndex(int id, const WonderfulActivity& info) {
     case 39:
     case 43:
     case 49:
-        notBuiltYet("activities");
+        activitySlots->openActivity(id, info.flag);
         break;
     default:
         break;
     }
-    static_cast<void>(info); // the stamina gift's reward flag, for activity 49
 }

@@ -1,9 +1,9 @@
 #include "core/features.h"
-#include "core/not_built_yet.h"
 #include "core/scenes.h"
 #include "core/unlock_gate.h"
 #include "data/tables/resconf.h"
 #include "host/bridge/clock.h"
+#include "model/activities/activity_slots.h"
 #include "shop/activity_hub.h"
 #include "ui/toolkit.h"
 
@@ -52,7 +52,7 @@ void tapTab(int tab) {
     if (tab == 1)
         QZEnterWonderfulActivity();
     else
-        notBuiltYet("activities"); // the points shop: IntegraShopLogicFunc::sEnter
+        activitySlots->openPointsShop();
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "core/channel.h"
 #include "core/localisation.h"
 #include "core/network.h"
-#include "core/not_built_yet.h"
 #include "data/tables/platform.h"
 #include "data/tables/share.h"
 #include "data/tables/share_info.h"
@@ -14,6 +13,7 @@
 #include "host/bridge/clock.h"
 #include "host/bridge/kits.h"
 #include "host/bridge/system.h"
+#include "model/activities/activity_slots.h"
 #include "protocol/messages/share.h"
 
 namespace {
@@ -101,7 +101,7 @@ void openExecutiveShare(int shareType, int /*shareValue*/, std::string_view text
 
 void QZShareSuccessHandle() {
     if (shares().g_nowShareType == static_cast<int>(ShareType::ChipReward))
-        notBuiltYet("activities", Announce::never); // QZCollectionRewardSetIsShared(true)
+        activitySlots->QZCollectionRewardSetIsShared(true);
 }
 
 void loadSharing() {

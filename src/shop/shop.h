@@ -2,11 +2,11 @@
 
 #include <string_view>
 
+#include "shop/activity_hub.h"
 #include "ui/placement.h"
 
 // What the other features may use of the shop: the big picture of a card, sharing through the share kits, the offer of
-// the VIP cards, and the
-// way into recharging.
+// the VIP cards, the way into recharging, and the activity hub through which the activities open.
 
 /// Shares a text of that kind through the share kits, at most once every five seconds.
 void openExecutiveShare(int shareType, int shareValue, std::string_view text);

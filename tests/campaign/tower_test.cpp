@@ -47,7 +47,9 @@ TEST(Tower, ALinkLostOverTheResultQueryStillLeadsToTheResult) {
     TestGame game(server::StartingSave::Veteran);
     playJourney(game, "open 31\ntap \"点击战斗\"\ntap \"开始战斗\"\nwait 1000\nserver stall");
     ASSERT_TRUE(game.runUntil([&] { return !game.sent<TowerResultRequest>().empty(); }, 180'000));
-    playJourney(game, "server drop\nserver resume\nsee \"战斗胜利\"\ntap \"确认\"\nsee \"第20层\"");
+    // The floor has opened the day's liveness, which the login after the drop pops up first.
+    playJourney(game,
+                "server drop\nserver resume\nscreen 215\ntap \"返回\"\nsee \"战斗胜利\"\ntap \"确认\"\nsee \"第20层\"");
 }
 
 TEST(Tower, ShowsThePiecesThatNoButtonOpens) {

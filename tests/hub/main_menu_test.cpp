@@ -59,8 +59,9 @@ TEST(RedDots, FollowTheServersCountsUpToAnUnknownKind) {
         int flag;
         NoticeValues counters;
     } expected[] = {
-        {openEmail, RedDot::isNew, {3, 0}},     {openPresent, RedDot::isNew, {0, 4}}, {openDaily, RedDot::none, {5, 0}},
-        {openActivity, RedDot::reward, {6, 0}}, {openFrineds, RedDot::none, {}},      {openAchieve, RedDot::none, {}},
+        // An activity that has just opened marks the hub new, over its waiting reward too.
+        {openEmail, RedDot::isNew, {3, 0}},    {openPresent, RedDot::isNew, {0, 4}}, {openDaily, RedDot::none, {5, 0}},
+        {openActivity, RedDot::isNew, {6, 0}}, {openFrineds, RedDot::none, {}},      {openAchieve, RedDot::none, {}},
     };
     for (const auto& row : expected) {
         EXPECT_EQ(QZGetNoticeFlag(row.openId), row.flag) << row.openId;
@@ -179,8 +180,6 @@ TEST(MainMenu, WhatTheGameLacksSaysSoAndLeavesTheMenuUsable) {
         QZOpenSetPosition(buildingOfFeature(feature)->coordinate);
         expectNotice(name);
     }
-    playJourney(game, "tap \"更多\"");
-    expectNotice("活跃度");
 }
 
 TEST(TopBar, RegainsOnePointOfStaminaEachPeriodUpToTheCap) {

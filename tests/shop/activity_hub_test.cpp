@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/features.h"
 #include "host/bridge/storage.h"
 #include "model/menu/red_dots.h"
@@ -46,7 +48,7 @@ TEST(ActivityHub, AMarkIsStoredAndAnOpenedActivityStaysUnmarked) {
     TestGame game(StartingSave::Rookie);
     QZWonderfulActivityNewOpenNotice(46);
     QZWonderfulActivityNewOpenNotice(46);
-    EXPECT_EQ(activity_data->new_open_wonderful_act, std::vector<int>{46});
+    EXPECT_EQ(std::ranges::count(activity_data->new_open_wonderful_act, 46), 1);
     EXPECT_EQ(CQZGetDefaultString("ActivityId46"), "true");
     EXPECT_EQ(QZGetNoticeFlag(QZgameFunctionType::openActivity), RedDot::isNew);
     activity_func::wonderful_act_cancel_new_open_notice(46);

@@ -32,6 +32,7 @@ void ActivityTable::check() const {
     checkColumn(activityinstance, "activityinstancegroup", &ActivityDungeonRow::activityinstancegroup,
                 activityinstancegroup);
     checkColumn(activityinstance, "monsterGroup", &ActivityDungeonRow::monsterGroup, meskar_monster.monstergroup);
+    checkColumn(activityinstance, "dropID", &ActivityDungeonRow::dropID, DropDB);
     checkMilestones(groupon);
     checkMilestones(combatup);
     checkMilestones(levelup);

@@ -34,7 +34,8 @@ struct ActivityDungeonRow : SheetRow {
     int power = 0; ///< stamina cost
     int activityinstancegroup = 0;
     std::vector<int> monsterGroup; ///< the waves
-    FIELDS(name, openLevel, power, activityinstancegroup, monsterGroup)
+    std::optional<int> dropID;     ///< what a win pays besides experience and silver
+    FIELDS(name, openLevel, power, activityinstancegroup, monsterGroup, dropID)
 };
 
 /// Keyed by the recharging players needed.

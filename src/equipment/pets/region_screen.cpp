@@ -4,7 +4,6 @@
 
 #include "base/format.h"
 #include "core/features.h"
-#include "core/not_built_yet.h"
 #include "core/scenes.h"
 #include "data/pet_grid.h"
 #include "equipment/pets/meetings.h"
@@ -12,6 +11,7 @@
 #include "equipment/pets/pet_state.h"
 #include "equipment/pets/pet_texts.h"
 #include "host/bridge/clock.h"
+#include "model/activities/activity_slots.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -188,6 +188,5 @@ void PetSceneFunc::drawMeetItem() {
 }
 
 void PetSceneFunc::returnToActivities() {
-    QZgameOpenOneFunction(QZgameFunctionType::openMenu);
-    notBuiltYet("activities", Announce::never); // QZEnterSubTimingActivity(), in place of the menu
+    activitySlots->QZEnterSubTimingActivity();
 }

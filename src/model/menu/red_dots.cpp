@@ -11,6 +11,7 @@
 #include "core/unlock_gate.h"
 #include "data/tables/functionopen.h"
 #include "host/bridge/nodes.h"
+#include "model/activities/activity_slots.h"
 #include "model/menu/menu_state.h"
 #include "protocol/messages/icon_push.h"
 #include "ui/badges.h"
@@ -116,7 +117,7 @@ void takeActivityBadge(Row& row, const ProtBadge& badge) {
     }
     if (row.flag != RedDot::reward)
         row.flag = RedDot::isNew;
-    notBuiltYet("activities", Announce::never); // QZWonderfulActivityNewOpenNotice(badge.value)
+    activitySlots->QZWonderfulActivityNewOpenNotice(badge.value);
 }
 
 void takeBadge(int openId, Row& row, const ProtBadge& badge) {

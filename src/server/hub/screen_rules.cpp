@@ -6,6 +6,7 @@
 #include "protocol/messages/activity_instance.h"
 #include "protocol/messages/activity_live.h"
 #include "protocol/messages/system_set.h"
+#include "server/activities/activity_rules.h"
 #include "server/dungeon/beast_rules.h"
 #include "server/equipment/mystery_shop.h"
 #include "server/features.h"
@@ -16,6 +17,8 @@ namespace {
 
 /// The rows of the resource panel, which are feature ids.
 enum ResourceRow { character = 0, campaign = 2, arena = 3, invasion = 21, equipment = 26, furnace = 27, beasts = 32 };
+
+constexpr int staminaBunActivity = 49;
 
 /// The channel whose settings serve for one without a row.
 constexpr int defaultChannel = 100;
@@ -29,8 +32,10 @@ SettingsMenuReply listSettings(Context&, const SettingsMenuRequest& request) {
 }
 
 DailyActivitiesReply listDailyActivities(Context& context, const DailyActivitiesRequest&) {
-    return {.activity_id_list = {
-                {.activity_id = LoginRewardRow::activityId, .reward_flag = loginRewardWaits(context.player)}}};
+    return {
+        .activity_id_list = {
+            {.activity_id = LoginRewardRow::activityId, .reward_flag = loginRewardWaits(context.player)},
+            {.activity_id = staminaBunActivity, .reward_flag = isBunWaiting(context.player, context.today) ? 1 : 0}}};
 }
 
 /// When the last of the VIP cards runs out; 0 without one.

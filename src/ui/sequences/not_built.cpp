@@ -13,10 +13,6 @@ struct StandIns {
 };
 
 const StandIns standIns[] = {
-    {"activities",
-     {"QZBankGrowCallBack", "QZBankGrowCallBack2", "QZBankGrowCallBack3", "QZBankDropIngot1", "QZBankDropIngot2",
-      "QZBankDropIngot3", "QZBankDropIngot4", "QZBankDropIngot5", "QZBankIngotDisp", "QZBankDelIngot",
-      "QZBankStarCall"}},
     {"invasion", {"LQZBossAppearStart", "LQZBossAppearEnd"}},
     {"events",
      {"treasureboxmovecallFun", "treasureboxhuaguangcallFun", "treasureboxstarcallFun", "treasureboxstarcallFun1",

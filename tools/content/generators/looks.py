@@ -30,6 +30,9 @@ HUB_ACTIVITIES = {
     50: ("中秋活动", 119, 2, "mid_autumn"),
 }
 
+# The line of the hub activities that the activity battles list too.
+HUB_TEXTS = {39: "集齐碎片，兑换珍稀大奖"}
+
 # shop entry: (name, text, picture name)
 FIXED_SHOP_ENTRIES = {101: ("扩充背包", "增加武将背包的格数", "bag"), 102: ("购买体力", "立即恢复体力", "stamina")}
 
@@ -40,7 +43,7 @@ def generate(tables):
     for activity, (name, text) in enumerate(DUNGEONS, 1):
         tables.add("meskar_resconf.activity", activity, name=name, des=text, sort=activity)
     for activity, (name, place, background, title) in HUB_ACTIVITIES.items():
-        tables.add("meskar_resconf.activity", activity, name=name, sort=place,
+        tables.add("meskar_resconf.activity", activity, name=name, sort=place, des=HUB_TEXTS.get(activity),
                    pic=f"/pic/shop/activity_{background:04}.png", text=f"/pic/shop/text_{title}.png")
     for entry, (name, text, picture) in FIXED_SHOP_ENTRIES.items():
         tables.add("meskar_resconf.draw", entry, name=name, desc=text, order=entry, pic=f"/pic/shop/draw_{picture}.png",

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "activities/chip_collection.h"
+#include "activities/liveness.h"
+#include "activities/wealth_tree.h"
+#include "core/feature_ids.h"
+#include "model/menu/red_dots.h"
+#include "server/starting_save.h"
+#include "shop/activity_hub.h"
+#include "support/test_game.h"
+
+namespace {
+
+using server::StartingSave;
+
+// Collection 1 has the chips 2601 to 2606, collection 2 those from 2607 to 2610.
+TEST(ChipCollection, ANewKindIsCreditedOnceAndAFullSetMayBeClaimed) {
+    TestGame game(StartingSave::Rookie);
+    CollectionData& data = *collection_data;
+    data.gCollectionStatus.clear();
+    data.collectionItemData.clear();
+    data.gCollectionStatus[1].isChecked = false;
+    addCollectionChips("2601_1|2601_2|2602_1");
+    EXPECT_EQ(data.gCollectionStatus[1].newChipCount, 2) << "a second 2601 is no new kind";
+    EXPECT_EQ(data.collectionItemData[2601], 3);
+    EXPECT_EQ(data.gCollectionStatus[1].isCheckAble, false);
+    addCollectionChips("2603_1|2604_1|2605_1|2606_1");
+    EXPECT_EQ(data.gCollectionStatus[1].isCheckAble, true);
+    EXPECT_EQ(data.gCollectionStatus[2].isCheckAble, false) << "its claimed flag never came";
+    removeCollectionChips("2606_5");
+    EXPECT_EQ(data.collectionItemData[2606], 0) << "never below 0";
+    EXPECT_EQ(data.gCollectionStatus[1].isCheckAble, true) << "a removal changes no flag";
+    EXPECT_EQ(QZCollectionGetItemsCount(1), 5);
+    EXPECT_EQ(QZCollectionGetStaticChipCount(1), 6);
+    EXPECT_EQ(QZCollectionGetStaticChipCount(99), 0);
+    markCollectionClaimed(1);
+    EXPECT_EQ(data.gCollectionStatus[1].isCheckAble, false);
+    EXPECT_EQ(data.gCollectionStatus[1].newChipCount, 0);
+}
+
+TEST(ChipCollection, WhileTheCollectionIsNotRunningEveryStatusIsNought) {
+    TestGame game(StartingSave::Rookie);
+    activity_data->activity_wonderful_data = {{.id = 39, .start_time = -1, .end_time = -1}};
+    collection_data->gCollectionStatus[1] = {.isChecked = false, .isCheckAble = true};
+    EXPECT_EQ(QZCollectionGetListStatus(), 0);
+    activity_data->activity_wonderful_data = {{.id = 39, .start_time = 1, .end_time = 2'000'000'000}};
+    collection_data->gCollectionStatus[2] = {.newChipCount = 3};
+    EXPECT_EQ(QZCollectionGetListStatus(), -1) << "a prize outranks new chips";
+    collection_data->gCollectionStatus[1].isCheckAble = false;
+    EXPECT_EQ(QZCollectionGetListStatus(), 3);
+}
+
+TEST(WealthTree, PlantingAtLevelThirtyExpiresLevelTwentyFive) {
+    TestGame game(StartingSave::Rookie);
+    bank_func::buildLevels(33);
+    EXPECT_EQ(bank_state->allIngot, 6100) << "25 and 30 no longer count";
+    EXPECT_EQ(bank_state->totalIngot, 6400);
+    bank_func::buildLevels(30);
+    bank_func::applyPlanted(30);
+    EXPECT_EQ(bank_state->bank_data[0].state, RebateState::expired);
+    EXPECT_EQ(bank_state->bank_data[1].state, RebateState::harvestable);
+    EXPECT_EQ(bank_state->bank_data[2].state, RebateState::pending);
+    EXPECT_EQ(bank_state->showLv, 30);
+    EXPECT_EQ(bank_state->treeType, TreeState::harvestable);
+    bank_func::applyHarvested(30);
+    EXPECT_EQ(bank_state->bank_data[1].state, RebateState::harvested);
+    EXPECT_EQ(bank_state->showLv, 35) << "the lowest pending level comes next";
+    EXPECT_EQ(bank_state->treeType, TreeState::planted);
+}
+
+TEST(WealthTree, AHarvestedTreeShowsOnePage) {
+    TestGame game(StartingSave::Rookie);
+    bank_func::buildLevels(80);
+    bank_func::applyState(2, "25_2|30_3|35_2|40_2|45_2|50_2|55_2|60_2|65_2|70_2|99_1");
+    EXPECT_EQ(bank_state->treeType, TreeState::allHarvested);
+    EXPECT_EQ(bank_state->allPage, 1);
+    bank_func::buildLevels(80);
+    bank_func::applyPlanted(80);
+    EXPECT_EQ(bank_state->treeType, TreeState::allHarvested) << "with every level behind, the usual choice applies";
+}
+
+TEST(Liveness, BoxesAndTasksFollowTheReply) {
+    TestGame game(StartingSave::Rookie);
+    activityRewardLogicFunc::eInit(70, "1", "1_1|7_9|4_0|99_1");
+    const LivenessModel& model = *activityRewardLogicNo;
+    ASSERT_EQ(model.rewardList.size(), 3u);
+    EXPECT_EQ(model.rewardList[0].state, LiveBoxState::claimed);
+    EXPECT_EQ(model.rewardList[1].state, LiveBoxState::claimable) << "70 reaches the box of 70";
+    EXPECT_EQ(model.rewardList[2].state, LiveBoxState::notReached);
+    EXPECT_EQ(activityRewardLogicFunc::pointsToNextBox(), 30);
+    const auto task = std::ranges::find(model.activityList, 7, &LiveTask::id);
+    ASSERT_NE(task, model.activityList.end());
+    EXPECT_EQ(task->nowCount, 5) << "held to the count";
+    EXPECT_TRUE(task->done);
+    EXPECT_FALSE(model.activityList.front().done) << "rows still to do come first";
+}
+
+TEST(Liveness, TheRedDotGoesWithTheLastClaimableBox) {
+    TestGame game(StartingSave::Veteran);
+    activityRewardLogicFunc::eInit(30, "", "1_1|3_1|10_1");
+    EXPECT_EQ(QZGetNoticeFlag(QZgameFunctionType::openActivityReward), RedDot::isNew);
+    activityRewardLogicFunc::resetState(1);
+    EXPECT_EQ(activityRewardLogicNo->rewardList[0].state, LiveBoxState::claimed);
+    EXPECT_EQ(QZGetNoticeFlag(QZgameFunctionType::openActivityReward), RedDot::none);
+}
+
+} // namespace

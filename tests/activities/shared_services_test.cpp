@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "host/bridge/nodes.h"
+#include "model/activities/double_rewards.h"
+#include "model/activities/drop_popup.h"
+#include "server/starting_save.h"
+#include "support/test_game.h"
+#include "ui/pictures.h"
+
+namespace {
+
+using server::StartingSave;
+
+TEST(DoubleRewards, TheReplyReplacesTheFlagsAndOnlyKnownKindsDrawABadge) {
+    TestGame game(StartingSave::Rookie);
+    const NodeId parent = _uiCreateNode({});
+    QZDoubleActivityReadFlags("5|1");
+    EXPECT_EQ(QZDoubleActivityGetFlag(DoubleActivityFlag::Exp), 1);
+    EXPECT_EQ(QZDoubleActivityGetFlag(DoubleActivityFlag::Soul), 0);
+    EXPECT_TRUE(QZDoubleActivityDrawFlag(DoubleActivityFlag::Exp, parent, {}));
+    QZDoubleActivityReadFlags("3|2_7|1_x|1_3|0");
+    EXPECT_EQ(QZDoubleActivityGetFlag(DoubleActivityFlag::Exp), 0) << "replaced, not merged";
+    EXPECT_EQ(QZDoubleActivityGetFlag(7), 1);
+    EXPECT_FALSE(QZDoubleActivityDrawFlag(7, parent, {})) << "kind 7 has no badge";
+    EXPECT_FALSE(QZDoubleActivityDrawFlag(DoubleActivityFlag::Magatama, parent, {})) << "a later record wins";
+    QZDoubleActivityReadFlags("3|2");
+    EXPECT_TRUE(QZDoubleActivityDrawFlag(DoubleActivityFlag::Magatama, parent, {})) << "any flag but 0 is on";
+    QZDoubleActivityReadFlags("");
+    EXPECT_EQ(QZDoubleActivityGetFlag(DoubleActivityFlag::Magatama), 0);
+}
+
+TEST(DropPopup, PendingGoodsAreCappedAndATableQueuesOnce) {
+    TestGame game(StartingSave::Veteran);
+    for (int chip = 0; chip < 12; ++chip)
+        QZCollectionPushCreate(2601, 1);
+    EXPECT_EQ(dropPopupPendingCount(), 9u);
+    QZCollectionPushInit();
+    std::vector<DropPopupItem> items(11, {.itemId = 2601, .itemCount = 1});
+    QZCollectionPushCreateWithItemTable(items);
+    EXPECT_EQ(dropPopupPendingCount(), 10u);
+    QZCollectionPushInit();
+    for (int chip = 0; chip < 8; ++chip)
+        QZCollectionPushCreate(2601, 1);
+    QZCollectionPushCreateWithItemTable(std::vector<DropPopupItem>(3, {.itemCount = 5, .itemType = 1}));
+    EXPECT_EQ(dropPopupPendingCount(), 10u) << "two of the three fit under the cap of ten";
+}
+
+TEST(DropPopup, PlacesFollowTheCountOfGoods) {
+    EXPECT_EQ(dropPopupPlaces(1), (std::vector<Point>{{320, 560}}));
+    EXPECT_EQ(dropPopupPlaces(2), (std::vector<Point>{{250, 560}, {390, 560}}));
+    EXPECT_EQ(dropPopupPlaces(5).size(), 9u) << "from four on, the places of three rows of three";
+    EXPECT_EQ(dropPopupPlaces(5)[3], (Point{180, 640}));
+    const std::vector<Point> ten = dropPopupPlaces(10);
+    ASSERT_EQ(ten.size(), 10u);
+    EXPECT_EQ(ten[3], (Point{530, 480}));
+    EXPECT_EQ(ten[9], (Point{460, 800}));
+}
+
+} // namespace
