@@ -206,7 +206,7 @@ NodeId drawGiftRow(const FriendRecord& record) {
     return row;
 }
 
-void clickTab(int tab) {
+void QZClickFriendTab(int tab) {
     switch (tab) {
     case friendsTab:
         if (screen().scene_type != FriendsView::list) {
@@ -364,7 +364,7 @@ void QZEnterFriends() {
     CQZsetNodeDestructor(root, exitScene);
     const Frame frame =
         QZGuildPublicFunc::drawBox(root, {.tabs = {button_pic::friends, button_pic::invite, button_pic::tab_receive},
-                                          .onTab = clickTab,
+                                          .onTab = QZClickFriendTab,
                                           .onBack = clickBack});
     s.box = frame.box;
     s.tabs = frame.tabs;
