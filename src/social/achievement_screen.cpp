@@ -88,7 +88,7 @@ struct AchievementScreen {
 
 GameState<AchievementScreen> achievementScreen;
 
-std::string chapterTitle(int chapter) {
+std::string getChapterText(int chapter) {
     const char* numeral = chapter >= 1 && chapter <= 12 ? chapterNumerals[chapter - 1] : "";
     return formatText(NSLocalizedString("第%s策"), numeral);
 }
@@ -203,7 +203,7 @@ void QZAchivementTurnToPage(int page, NodeId view) {
     closeTips(page);
     s.chapter = page;
     setShownChapter(page);
-    _uiSetQZLabelTTFString(s.title, chapterTitle(page));
+    _uiSetQZLabelTTFString(s.title, getChapterText(page));
     setArrows(page);
     s.goalCells.clear();
     s.chapterCell = {};
@@ -296,7 +296,7 @@ void drawFrame(NodeId root) {
     _uiCreateBackButton(box, QZAchiveOnClose);
     const NodeId bar = _uiCreatePicture(box, "newRes/np/info_box_1.png", {.at = barAt, .anchor = Anchor::top});
     const NodeId plate = _uiCreatePicture(bar, "newRes/np/titleBox.png", {.at = plateAt});
-    s.title = _uiCreateQZLabelTTF(plate, chapterTitle(1), titleStyle, {.at = centreOf(plate)});
+    s.title = _uiCreateQZLabelTTF(plate, getChapterText(1), titleStyle, {.at = centreOf(plate)});
     const double half = CQZSpriteWidth(plate) / 2 + arrowGap;
     s.right = _creatUi_Button(bar, "newRes/np/jiantou1.png", QZAchivementOnRightButtonPressed,
                               {.at = plateAt + Point{half, 0}, .anchor = Anchor::left});

@@ -73,7 +73,7 @@ void markTab(Tab tab) {
     QZSetActiveTab(screen().tabs, tab);
 }
 
-void drawReceiveBadge() {
+void create_send_stamina_tips() {
     FriendsScreen& s = screen();
     const int waiting = friends_func::get_send_stamina_number();
     if (CQZSpriteExists(s.send_stamina_tips) || waiting <= 0 || friends_data->left_get_times <= 0 || s.tabs.size() < 3)
@@ -142,7 +142,7 @@ NodeId drawHeader() {
     return screen().headbar = QZDrawScorllTopBar(screen().box);
 }
 
-void drawListHeader() {
+void create_list_headbar() {
     const NodeId header = drawHeader();
     _uiCreatePicture(header, tipsMaxNum, {.at = captionAt, .anchor = Anchor::left});
     const NodeId count = QZCreateNumBox(header, countBoxSize, {.at = countBoxAt});
@@ -156,7 +156,7 @@ void drawListHeader() {
                            {.at = {CQZSpriteWidth(add) - 2, CQZSpriteHeight(add) - 9}, .anchor = Anchor::topRight});
 }
 
-void drawNameHeader() {
+void create_search_headbar() {
     const NodeId header = drawHeader();
     _uiCreatePicture(header, tipsInputName, {.at = captionAt, .anchor = Anchor::left});
     const NodeId field = CQZCreateEditBox(
@@ -228,7 +228,7 @@ void QZClickFriendTab(int tab) {
     case friendsTab:
         if (screen().scene_type != FriendsView::list) {
             friends_func::create_friends_list_ui();
-            drawReceiveBadge();
+            create_send_stamina_tips();
         }
         break;
     case inviteTab:
@@ -242,7 +242,7 @@ void QZClickFriendTab(int tab) {
                     create_friends_invite_ui();
             });
         }
-        drawReceiveBadge();
+        create_send_stamina_tips();
         break;
     case receiveTab:
         if (screen().scene_type != FriendsView::sendStamina) {
@@ -306,7 +306,7 @@ void clear_view(FriendsView view) {
 void create_friends_list_ui() {
     clear_view(FriendsView::list);
     markTab(friendsTab);
-    drawListHeader();
+    create_list_headbar();
     sortFriendList(friends_data->friends_list);
     const auto& friends = friends_data->friends_list;
     drawList(
@@ -320,7 +320,7 @@ void reload_friends_list_ui() {
 
 void create_friends_receive_ui() {
     clear_view(FriendsView::receive);
-    drawNameHeader();
+    create_search_headbar();
     drawList(
         friends_data->receive_list.size(),
         [](size_t index) { return drawRequestRow(friends_data->receive_list[index]); }, headerHeight);
@@ -328,7 +328,7 @@ void create_friends_receive_ui() {
 
 void create_friends_search_ui() {
     clear_view(FriendsView::search);
-    drawNameHeader();
+    create_search_headbar();
     drawList(
         friends_data->search_list.size(), [](size_t index) { return drawSearchRow(friends_data->search_list[index]); },
         headerHeight);
@@ -391,6 +391,6 @@ void QZEnterFriends() {
         if (!CQZSpriteExists(screen().scene))
             return;
         friends_func::create_friends_list_ui();
-        drawReceiveBadge();
+        create_send_stamina_tips();
     });
 }
