@@ -330,13 +330,19 @@ void listenToModel(NodeId root) {
     mailState->collected.subscribe(root, [](int mailId) {
         if (mailScreen->selected == mailId)
             closeReading();
+        else if (!CQZSpriteExists(mailScreen->reading) && CQZSpriteExists(mailScreen->list))
+            drawList(mailScreen->shownKind); // its row loses the attachment marker
     });
     mailState->deleted.subscribe(root, [](int mailId) {
         if (mailId != 0 && mailScreen->selected == mailId) {
             QZRenderDeleteSpriteOnId(std::exchange(mailScreen->reading, NodeId{}));
             mailScreen->selected.reset();
             drawList(mailScreen->shownKind);
-        } else if (mailId == 0 && CQZSpriteExists(mailScreen->list)) {
+        } else if (CQZSpriteExists(mailScreen->reading)) {
+            // The list under the reading panel is drawn again when the panel closes.
+            if (!selectedMail())
+                closeReading();
+        } else if (CQZSpriteExists(mailScreen->list)) {
             drawList(mailScreen->shownKind);
         }
     });
