@@ -53,7 +53,7 @@ void applyGoals(std::string_view list, int state, bool tell) {
     }
 }
 
-void onQuery(const AchievementsReply& reply) {
+void QZAchievementQueryS2C(const AchievementsReply& reply) {
     applyGoals(reply.collectList, AchieveState::collectable, false);
     applyGoals(reply.collectedList, AchieveState::collected, false);
     applyGoals(reply.proceedList, AchieveState::inProgress, false);
@@ -61,15 +61,15 @@ void onQuery(const AchievementsReply& reply) {
         achievementData->QZAchivementVolumeList[chapter] = AchieveState::collected;
 }
 
-void onCollectable(const AchievementsClaimablePush& push) {
+void QZAchivementAddCollectableS2C(const AchievementsClaimablePush& push) {
     applyGoals(push.List, AchieveState::collectable, true);
 }
 
-void onStarted(const AchievementsStartedPush& push) {
+void QZAchimentAddProceedS2C(const AchievementsStartedPush& push) {
     applyGoals(push.List, AchieveState::inProgress, true);
 }
 
-void onGoalsCollected(const AchievementsClaimedPush& push) {
+void QZAchivementAddCollectedS2C(const AchievementsClaimedPush& push) {
     applyGoals(push.List, AchieveState::collected, true);
     for (const int id : idsOf(push.List)) {
         if (const AchieveRow* goal = meskar_achieve.achieve.find(id))
@@ -78,7 +78,7 @@ void onGoalsCollected(const AchievementsClaimedPush& push) {
     achievementData->collected.emit();
 }
 
-void onChaptersCollected(const AchievementChaptersPush& push) {
+void QZAchievePointCollectVolumnS2C(const AchievementChaptersPush& push) {
     for (const int chapter : idsOf(push.List)) {
         achievementData->QZAchivementVolumeList[chapter] = AchieveState::collected;
         achievementData->chapterChanged.emit(chapter);
@@ -164,10 +164,10 @@ void setShownChapter(int chapter) {
 }
 
 void loadAchievements() {
-    QZProtRegHandler(onQuery);
-    QZProtRegHandler(onCollectable);
-    QZProtRegHandler(onStarted);
-    QZProtRegHandler(onGoalsCollected);
-    QZProtRegHandler(onChaptersCollected);
+    QZProtRegHandler(QZAchievementQueryS2C);
+    QZProtRegHandler(QZAchivementAddCollectableS2C);
+    QZProtRegHandler(QZAchimentAddProceedS2C);
+    QZProtRegHandler(QZAchivementAddCollectedS2C);
+    QZProtRegHandler(QZAchievePointCollectVolumnS2C);
     QZRegHandlerOpenFunction(QZgameFunctionType::openAchieve, QZAchivementFirstOpen);
 }

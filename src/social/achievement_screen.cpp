@@ -88,7 +88,7 @@ struct AchievementScreen {
 
 GameState<AchievementScreen> achievementScreen;
 
-std::string chapterTitle(int chapter) {
+std::string getChapterText(int chapter) {
     const char* numeral = chapter >= 1 && chapter <= 12 ? chapterNumerals[chapter - 1] : "";
     return formatText(NSLocalizedString("第%s策"), numeral);
 }
@@ -126,7 +126,9 @@ std::string taskText(const AchieveRow& goal) {
     return {};
 }
 
-void tapCell(int tag) {
+/// A cell's tag is the goal's id, or minus the chapter, while it is collectable, and 0 otherwise.
+void QZAchivementOnRewardButtonPressed(NodeId cell) {
+    const int tag = CQZSpriteGetTag(cell);
     if (tag == 0)
         return;
     if (tag > 0) {
@@ -153,11 +155,12 @@ std::string progressText(int chapter, const AchieveGroupRow& row) {
                       row.finishNum);
 }
 
+void QZAchievementHeadBtn(int card) {
+    QZCreateAttrUI(card, bareTemplate);
+}
+
 Cell drawChapterCell(int chapter, const AchieveGroupRow& row) {
-    const NodeId cell = _uiCreateRow([chapter] {
-        if (getChapterState(chapter) == AchieveState::collectable)
-            tapCell(-chapter);
-    });
+    const NodeId cell = _uiCreateRow(QZAchivementOnRewardButtonPressed);
     _uiCreatePicture(cell, "newRes/ui/zhangjietubiao.png", {.at = iconAt});
     _uiCreateQZLabelTTF(cell, formatText(NSLocalizedString("达成本章任意%d个目标"), row.finishNum), 31,
                         {.at = goalNameAt, .anchor = Anchor::left, .maxWidth = textWidth});
@@ -172,12 +175,8 @@ Cell drawChapterCell(int chapter, const AchieveGroupRow& row) {
 
 Cell drawGoalCell(const AchieveRow& goal) {
     const int state = achieveGoalState(goal.id);
-    const NodeId cell = _uiCreateRow([id = goal.id] {
-        if (achieveGoalState(id) == AchieveState::collectable)
-            tapCell(id);
-    });
-    QZCreateCardHead(cell, goal.card,
-                     {.at = headAt, .onTap = [card = goal.card] { QZCreateAttrUI(card, bareTemplate); }});
+    const NodeId cell = _uiCreateRow(QZAchivementOnRewardButtonPressed);
+    QZCreateCardHead(cell, goal.card, {.at = headAt, .onTap = [card = goal.card] { QZAchievementHeadBtn(card); }});
     _uiCreateQZLabelTTF(cell, QZGetResConfArticleName(goal.card), 31, {.at = goalNameAt, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(cell, taskText(goal), 33, {.at = taskAt, .anchor = Anchor::left, .maxWidth = textWidth});
     _uiCreateQZLabelTTF(cell, rewardLine(goal.id, goal.dropID), 38,
@@ -199,12 +198,12 @@ void setArrows(int chapter) {
     CQZButtonEnable(s.right, last);
 }
 
-void drawPage(int page, NodeId view) {
+void QZAchivementTurnToPage(int page, NodeId view) {
     AchievementScreen& s = *achievementScreen;
     closeTips(page);
     s.chapter = page;
     setShownChapter(page);
-    _uiSetQZLabelTTFString(s.title, chapterTitle(page));
+    _uiSetQZLabelTTFString(s.title, getChapterText(page));
     setArrows(page);
     s.goalCells.clear();
     s.chapterCell = {};
@@ -230,9 +229,10 @@ void drawPage(int page, NodeId view) {
 void makePages(int chapter) {
     AchievementScreen& s = *achievementScreen;
     QZRenderDeleteSpriteOnId(s.pages);
-    s.pages = QZCreateTurnPageSlide(s.box, pagesSize, {chapter, achieveChapterCount()}, drawPage, pagesAt);
+    s.pages =
+        QZCreateTurnPageSlide(s.box, pagesSize, {chapter, achieveChapterCount()}, QZAchivementTurnToPage, pagesAt);
     QZDrawScollPageIndex(s.pages);
-    drawPage(chapter, s.pages);
+    QZAchivementTurnToPage(chapter, s.pages);
 }
 
 /// The chapter cell of the shown chapter, as its goals and its record now stand.
@@ -269,8 +269,22 @@ void AchievementCheckAgain() {
         makePages(*next);
 }
 
-void turn(bool toLeft) {
-    CQZTurnPageLeftOrRightButton(achievementScreen->pages, toLeft);
+void QZAchivementOnLeftButtonPressed() {
+    CQZTurnPageLeftOrRightButton(achievementScreen->pages, true);
+}
+
+void QZAchivementOnRightButtonPressed() {
+    CQZTurnPageLeftOrRightButton(achievementScreen->pages, false);
+}
+
+void QZAchiveOnClose() {
+    QZgameOpenOneFunction(QZgameFunctionType::openMenu);
+}
+
+/// The model stops counting a chapter as shown; the badge marks stay.
+void QZAchivementDestroy() {
+    setShownChapter(0);
+    achievementScreen.clear();
 }
 
 void drawFrame(NodeId root) {
@@ -279,14 +293,14 @@ void drawFrame(NodeId root) {
     const NodeId title = _uiCreatePicture(box, button_pic::tab_bg,
                                           {.at = {gconstWinTabLeftX, gconstWinTabTopY}, .anchor = Anchor::topLeft});
     _uiCreatePicture(title, "newRes/nb/label/yiandice.png", {.at = centreOf(title)});
-    _uiCreateBackButton(box, [] { QZgameOpenOneFunction(QZgameFunctionType::openMenu); });
+    _uiCreateBackButton(box, QZAchiveOnClose);
     const NodeId bar = _uiCreatePicture(box, "newRes/np/info_box_1.png", {.at = barAt, .anchor = Anchor::top});
     const NodeId plate = _uiCreatePicture(bar, "newRes/np/titleBox.png", {.at = plateAt});
-    s.title = _uiCreateQZLabelTTF(plate, chapterTitle(1), titleStyle, {.at = centreOf(plate)});
+    s.title = _uiCreateQZLabelTTF(plate, getChapterText(1), titleStyle, {.at = centreOf(plate)});
     const double half = CQZSpriteWidth(plate) / 2 + arrowGap;
-    s.right = _creatUi_Button(bar, "newRes/np/jiantou1.png", [] { turn(false); },
+    s.right = _creatUi_Button(bar, "newRes/np/jiantou1.png", QZAchivementOnRightButtonPressed,
                               {.at = plateAt + Point{half, 0}, .anchor = Anchor::left});
-    s.left = _creatUi_Button(bar, "newRes/np/jiantou1.png", [] { turn(true); },
+    s.left = _creatUi_Button(bar, "newRes/np/jiantou1.png", QZAchivementOnLeftButtonPressed,
                              {.at = plateAt - Point{half, 0}, .anchor = Anchor::right});
     CQZSpriteFlipX(s.left, true);
 }
@@ -301,10 +315,7 @@ void openUI() {
         return;
     achievementScreen.clear();
     achievementScreen->root = root;
-    CQZsetNodeDestructor(root, [] {
-        setShownChapter(0);
-        achievementScreen.clear();
-    });
+    CQZsetNodeDestructor(root, QZAchivementDestroy);
     drawFrame(root);
     achievementData->goalChanged.subscribe(root, onGoalChanged);
     achievementData->chapterChanged.subscribe(root, onChapterChanged);

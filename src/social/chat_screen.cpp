@@ -117,7 +117,7 @@ void QZChatGuildAddOneTalkCell(const ChatEntry& entry) {
     setReach();
 }
 
-void sendLine() {
+void LQZChatGulidUIOnClick() {
     const NodeId box = chatScreen->editBoxId;
     const std::string text = CQZGetEditboxContent(box);
     if (text.empty())
@@ -126,13 +126,21 @@ void sendLine() {
     CQZSetEditboxContent(box, "");
 }
 
-void clickBack() {
+void LQZChatPublicReturnBtnOnClick() {
     if (guildChat->chatVar_enterType == 2) {
         QZRenderDeleteSpriteOnId(chatScreen->infcId);
         QZGameSetNowSceneType();
     } else {
         QZGuildPublicFunc::enterGuild();
     }
+}
+
+/// The frame of the chat: one tab, the guild channel's.
+Frame QZCharPublicUICreate(NodeId root) {
+    const Frame frame = QZGuildPublicFunc::drawBox(
+        root, {.tabs = {"newRes/nb/label/guild_chat.png"}, .onBack = LQZChatPublicReturnBtnOnClick});
+    QZSetActiveTab(frame.tabs, 1);
+    return frame;
 }
 
 NodeId QZChatGuildUICreate(int kind) {
@@ -144,9 +152,7 @@ NodeId QZChatGuildUICreate(int kind) {
     chatScreen.clear();
     chatScreen->infcId = root;
     CQZsetNodeDestructor(root, [] { chatScreen.clear(); });
-    const Frame frame = QZGuildPublicFunc::drawBox(
-        root, {.tabs = {"newRes/nb/label/guild_chat.png"}, .onTab = [](int) {}, .onBack = clickBack});
-    QZSetActiveTab(frame.tabs, 1);
+    const Frame frame = QZCharPublicUICreate(root);
     if (kind == 2)
         _uiPlace(frame.box, CQZCreateScenePopBox(), {.z = maskZ});
     const NodeId strip = _uiCreateScale9SpriteP(frame.box, "newRes/np/trans_1.png", stripSize,
@@ -154,7 +160,7 @@ NodeId QZChatGuildUICreate(int kind) {
     const NodeId input = CQZCreateEditBox(
         {.size = inputSize, .fontSize = 24, .background = "newRes/np/editBox.png", .maxLength = inputLength});
     chatScreen->editBoxId = _uiPlace(strip, input, {.at = inputAt});
-    _creatUi_Button(strip, button_pic::bg, "newRes/nb/word/send.png", sendLine, {.at = sendAt});
+    _creatUi_Button(strip, button_pic::bg, "newRes/nb/word/send.png", LQZChatGulidUIOnClick, {.at = sendAt});
     chatScreen->slideViewId = _uiCreateUiSlide(frame.box, viewSize, {.at = viewAt});
     drawCells();
     guildChat->arrived.subscribe(root, QZChatGuildAddOneTalkCell);

@@ -18,21 +18,21 @@ constexpr size_t leastBytes = 10;
 constexpr int mostCharacters = 50;
 constexpr int64_t daysKept = 7;
 
-void onList(const FeedbackListReply& reply) {
+void QZHandlerQuestion(const FeedbackListReply& reply) {
     for (const ProtQuestion& q : reply.questionList) {
         feedbackData->feedbackQuestion.push_back(
             {q.questionId, q.questionTime, q.questionContent, q.questionType, q.isReply, q.replyTime, q.replyContent});
     }
 }
 
-void onAsked(const FeedbackAskReply& reply) {
+void QZResponeAsk(const FeedbackAskReply& reply) {
     feedbackData->feedbackQuestion.push_back(
         {reply.questionId, reply.questionTime, feedbackData->feedbackContent, reply.questionType, 0, -1, ""});
     QZMsgBoxCreateWithString("你的反馈已提交，我们会尽快回复");
     feedbackData->asked.emit();
 }
 
-void onDeleted(const FeedbackDeleteReply& reply) {
+void QZResponeDelFeedback(const FeedbackDeleteReply& reply) {
     auto& list = feedbackData->feedbackQuestion;
     if (const auto found = std::ranges::find(list, reply.questionId, &FeedbackQuestion::questionId);
         found != list.end())
@@ -41,7 +41,7 @@ void onDeleted(const FeedbackDeleteReply& reply) {
 }
 
 /// Leaves touch as it is: another request may hold the lock.
-void onAnswered(const FeedbackAnsweredPush& push) {
+void QZResponseReply(const FeedbackAnsweredPush& push) {
     for (const ProtQuestionAnswer& answer : push.questionList) {
         for (FeedbackQuestion& question : feedbackData->feedbackQuestion) {
             if (question.questionId == answer.questionId) {
@@ -104,8 +104,8 @@ void remove(int questionId) {
 } // namespace feedback_net
 
 void loadFeedback() {
-    onReply(onList, {.unlocks = false});
-    onReply(onAsked, {.refusal = Refusal::silent});
-    onReply(onDeleted, {.refusal = Refusal::silent});
-    QZProtRegHandler(onAnswered);
+    onReply(QZHandlerQuestion, {.unlocks = false});
+    onReply(QZResponeAsk, {.refusal = Refusal::silent});
+    onReply(QZResponeDelFeedback, {.refusal = Refusal::silent});
+    QZProtRegHandler(QZResponseReply);
 }

@@ -41,16 +41,22 @@ constexpr Point deleteAt{312, 56};
 constexpr std::string_view prompt = "点击这里输入";
 constexpr int maxLength = 200;
 
+void QZClickFeedbackCheck();
+void QZClickFeedbackBug();
+void QZClickFeedbackComplaints();
+void QZClickFeedbackSuggest();
+
 struct Kind {
     const char* word;
     const char* selectedWord;
+    void (*handler)();
 };
 
 constexpr Kind kinds[] = {
-    {"newRes/nb/word/zixun.png", "newRes/nb/word/zixun_blue.png"},
-    {"newRes/nb/word/bug.png", "newRes/nb/word/bug_blue.png"},
-    {"newRes/nb/word/toushu.png", "newRes/nb/word/tousu_blue.png"},
-    {"newRes/nb/word/jianyi.png", "newRes/nb/word/jianyi_blue.png"},
+    {"newRes/nb/word/zixun.png", "newRes/nb/word/zixun_blue.png", QZClickFeedbackCheck},
+    {"newRes/nb/word/bug.png", "newRes/nb/word/bug_blue.png", QZClickFeedbackBug},
+    {"newRes/nb/word/toushu.png", "newRes/nb/word/tousu_blue.png", QZClickFeedbackComplaints},
+    {"newRes/nb/word/jianyi.png", "newRes/nb/word/jianyi_blue.png", QZClickFeedbackSuggest},
 };
 
 enum Tab { formTab = 1, questionsTab = 2 };
@@ -90,7 +96,31 @@ void selectKind(int kind) {
     }
 }
 
-void ask() {
+void QZClickFeedbackCheck() {
+    selectKind(1);
+}
+
+void QZClickFeedbackBug() {
+    selectKind(2);
+}
+
+void QZClickFeedbackComplaints() {
+    selectKind(3);
+}
+
+void QZClickFeedbackSuggest() {
+    selectKind(4);
+}
+
+/// The first edit empties the box of its prompt.
+void QZFeedbackWriteBegin() {
+    if (!feedbackScreen->firstEdit)
+        return;
+    feedbackScreen->firstEdit = false;
+    CQZSetMultiEditBoxContent(feedbackScreen->editBox, "");
+}
+
+void QZClickAskBut() {
     std::string text = CQZGetMultiEditBoxContent(feedbackScreen->editBox);
     std::erase(text, '\n');
     if (const std::optional<std::string> refusal = feedbackRefusal(text, NSLocalizedString(prompt)))
@@ -107,7 +137,7 @@ NodeId emptyContent() {
     return s.content;
 }
 
-void drawForm() {
+void QZCreateFeedbackCommitUI() {
     const NodeId content = emptyContent();
     FeedbackScreen& s = *feedbackScreen;
     s.feedbackUIIndex = formTab;
@@ -117,11 +147,9 @@ void drawForm() {
         const Point at{CQZSpriteWidth(bar) / 2 - width / 2 + kindWidth / 2 +
                            (kindWidth + kindGap) * static_cast<double>(index),
                        kindsY};
-        const int kind = static_cast<int>(index) + 1;
-        const NodeId normal =
-            _creatUi_Button(bar, button_pic::bg, kinds[index].word, [kind] { selectKind(kind); }, {.at = at});
+        const NodeId normal = _creatUi_Button(bar, button_pic::bg, kinds[index].word, kinds[index].handler, {.at = at});
         const NodeId selected = _creatUi_Button(bar, "newRes/nb/button_pyellow_0.png", kinds[index].selectedWord,
-                                                [kind] { selectKind(kind); }, {.at = at});
+                                                kinds[index].handler, {.at = at});
         s.kindButtons.emplace_back(normal, selected);
     }
     const NodeId panel = _uiCreateScale9SpriteP(content, "newRes/np/trans_3.png", editPanelSize, {.at = editPanelAt});
@@ -129,15 +157,10 @@ void drawForm() {
                                               .fontSize = 24,
                                               .background = "newRes/np/trans_all.png",
                                               .maxLength = maxLength,
-                                              .onEditingBegan = [] {
-                                                  if (!feedbackScreen->firstEdit)
-                                                      return;
-                                                  feedbackScreen->firstEdit = false;
-                                                  CQZSetMultiEditBoxContent(feedbackScreen->editBox, "");
-                                              }});
+                                              .onEditingBegan = QZFeedbackWriteBegin});
     s.editBox = _uiPlace(panel, box, {.at = centreOf(panel)});
     _uiCreateQZLabelTTF(content, "你提交的问题我们会尽快回复，谢谢你的支持！", 7, {.at = noteAt});
-    _creatUi_Button(content, button_pic::bg, "newRes/nb/word/fasong.png", ask, {.at = sendAt});
+    _creatUi_Button(content, button_pic::bg, "newRes/nb/word/fasong.png", QZClickAskBut, {.at = sendAt});
     s.kind = 0;
     selectKind(1);
 }
@@ -146,10 +169,10 @@ std::string daysText(const FeedbackQuestion& question) {
     return NSLocalizedString("剩余时间：") + std::to_string(feedbackDaysLeft(question)) + NSLocalizedString("天");
 }
 
-void drawDetail(int questionId);
+void QZLookQuestion(int questionId);
 
 NodeId drawRow(const FeedbackQuestion& question) {
-    const NodeId row = _uiCreateRow([id = question.questionId] { drawDetail(id); }, "newRes/np/cell_3.png");
+    const NodeId row = _uiCreateRow([id = question.questionId] { QZLookQuestion(id); }, "newRes/np/cell_3.png");
     _uiCreateQZLabelTTF(row, CQZLabelGetFrontSizeOfUtf8(question.questionContent, 10) + "......", 44,
                         {.at = rowTextAt, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(row, daysText(question), 38, {.at = rowDaysAt, .anchor = Anchor::left});
@@ -158,7 +181,7 @@ NodeId drawRow(const FeedbackQuestion& question) {
     return row;
 }
 
-void drawList() {
+void QZCreateFeedbackReply() {
     const NodeId content = emptyContent();
     FeedbackScreen& s = *feedbackScreen;
     s.feedbackUIIndex = questionsTab;
@@ -181,7 +204,8 @@ void drawTextPanel(NodeId content, std::string_view text, Point at) {
     _uiSlideSetRect(view, {.bottom = CQZSpriteHeight(label) - textAreaSize.height});
 }
 
-void deleteQuestion(int questionId) {
+void QZClickDelFeedback() {
+    const int questionId = feedbackScreen->feedbackLookQuestionId;
     const std::optional<FeedbackQuestion> question = QZGetFeedbackQuestion(questionId);
     if (!question || question->replyContent.empty())
         QZMsgBoxCreateWithString("客服未回复，无法删除");
@@ -189,12 +213,9 @@ void deleteQuestion(int questionId) {
         feedback_net::remove(questionId);
 }
 
-void drawDetail(int questionId) {
+void QZCreateShowQuestionDetail() {
     const NodeId content = emptyContent();
-    FeedbackScreen& s = *feedbackScreen;
-    s.feedbackReplyIndex = detail;
-    s.feedbackLookQuestionId = questionId;
-    const std::optional<FeedbackQuestion> question = QZGetFeedbackQuestion(questionId);
+    const std::optional<FeedbackQuestion> question = QZGetFeedbackQuestion(feedbackScreen->feedbackLookQuestionId);
     if (!question) {
         QZMsgBoxCreateWithString("找不到该问题");
         return;
@@ -205,22 +226,38 @@ void drawDetail(int questionId) {
     std::string reply = question->replyContent;
     std::erase(reply, '\n');
     drawTextPanel(content, reply, replyPanelAt);
-    _creatUi_Button(content, button_pic::red_bg, "newRes/nb/word/shanchu.png",
-                    [questionId] { deleteQuestion(questionId); }, {.at = deleteAt});
+    _creatUi_Button(content, button_pic::red_bg, "newRes/nb/word/shanchu.png", QZClickDelFeedback, {.at = deleteAt});
 }
 
-void clickTab(int tab) {
-    QZSetActiveTab(feedbackScreen->tabs, tab);
-    if (tab == formTab && feedbackScreen->feedbackUIIndex != formTab)
-        drawForm();
-    else if (tab == questionsTab && feedbackScreen->feedbackUIIndex != questionsTab)
-        drawList();
+void QZLookQuestion(int questionId) {
+    feedbackScreen->feedbackReplyIndex = detail;
+    feedbackScreen->feedbackLookQuestionId = questionId;
+    QZCreateShowQuestionDetail();
 }
 
-void clickBack() {
+void QZClickFeedback() {
+    QZSetActiveTab(feedbackScreen->tabs, formTab);
+    if (feedbackScreen->feedbackUIIndex != formTab)
+        QZCreateFeedbackCommitUI();
+}
+
+void QZClickLookReply() {
+    QZSetActiveTab(feedbackScreen->tabs, questionsTab);
+    if (feedbackScreen->feedbackUIIndex != questionsTab)
+        QZCreateFeedbackReply();
+}
+
+void QZClickFeedBackTab(int tab) {
+    if (tab == formTab)
+        QZClickFeedback();
+    else if (tab == questionsTab)
+        QZClickLookReply();
+}
+
+void QZCloseFeedback() {
     const FeedbackScreen& s = *feedbackScreen;
     if (s.feedbackUIIndex == questionsTab && s.feedbackReplyIndex == detail) {
-        drawList();
+        QZCreateFeedbackReply();
         return;
     }
     QZRenderDeleteSpriteOnId(s.root);
@@ -239,8 +276,8 @@ void QZCreateFeedbackUI() {
     CQZsetNodeDestructor(root, [] { feedbackScreen.clear(); });
     const Frame frame = QZGuildPublicFunc::drawBox(
         root, {.tabs = {"newRes/nb/label/tijiaowenti.png", "newRes/nb/label/chakanwenti.png"},
-               .onTab = clickTab,
-               .onBack = clickBack});
+               .onTab = QZClickFeedBackTab,
+               .onBack = QZCloseFeedback});
     s.tabs = frame.tabs;
     s.content = _uiCreateNode(frame.box);
     feedbackData->asked.subscribe(root, [] {
@@ -249,8 +286,8 @@ void QZCreateFeedbackUI() {
     });
     feedbackData->deleted.subscribe(root, [] {
         if (feedbackScreen->feedbackUIIndex == questionsTab)
-            drawList();
+            QZCreateFeedbackReply();
     });
-    clickTab(formTab);
+    QZClickFeedback();
     QZSceneCreateMoveAnimation(root);
 }

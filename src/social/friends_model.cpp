@@ -327,6 +327,7 @@ void getlist_cs(Callback then) {
         return;
     data.person.clear();
     data.card.clear();
+    data.friends_list.clear();
     data.batches = 0;
     data.listPending = lockTouchAndSend(FriendListRequest{});
     if (!data.listPending)

@@ -73,7 +73,7 @@ void markTab(Tab tab) {
     QZSetActiveTab(screen().tabs, tab);
 }
 
-void drawReceiveBadge() {
+void create_send_stamina_tips() {
     FriendsScreen& s = screen();
     const int waiting = friends_func::get_send_stamina_number();
     if (CQZSpriteExists(s.send_stamina_tips) || waiting <= 0 || friends_data->left_get_times <= 0 || s.tabs.size() < 3)
@@ -83,40 +83,47 @@ void drawReceiveBadge() {
         tab, waiting, {.at = {CQZSpriteWidth(tab) - 2, CQZSpriteHeight(tab) - 9}, .anchor = Anchor::topRight});
 }
 
-void openCardDetail(const FriendRecord& record) {
+void click_friend_head(const FriendRecord& record) {
     QZCreateAttrUI(record.cardsid, record.cardmid, false,
                    FriendCardInfo{record.cardsid, record.cardlv, record.skilllv, record.cardhp, record.cardattack});
 }
 
-void closePopup() {
+void click_close_msgbox() {
     QZRenderDeleteSpriteOnId(std::exchange(screen().msgbox, NodeId{}));
 }
 
-void openPopup(const FriendRecord& record) {
+void click_send_msg() {
+    const FriendRecord& record = screen().selectFriend;
+    const int id = record.id;
+    const std::string name = record.name;
+    click_close_msgbox();
+    QZCreateEmailToFriend(id, name);
+}
+
+/// No confirmation: the reply closes the pop-up.
+void click_del_friend() {
+    friends_pro::del_friend_cs(screen().selectFriend.id);
+}
+
+void touch_cell(const FriendRecord& record) {
     if (record.name.empty())
         return;
-    closePopup();
+    click_close_msgbox();
     screen().selectFriend = record;
     const NodeId popup = screen().msgbox = _uiCreatePopup({popBoxWidth, popupHeight});
     QZCreateBorderTitle(popup, record.name, TitleKind::Text, {.at = popupTitleAt});
     QZCreateCardHead(popup, record.cardsid, {.at = popupHeadAt, .level = record.cardlv});
     QZCreatePowerBox(popup, record.power, 120, {.at = popupPowerAt});
-    _creatUi_Button(popup, button_pic::bg, button_pic::send_msg,
-                    [id = record.id, name = record.name] {
-                        closePopup();
-                        QZCreateEmailToFriend(id, name);
-                    },
-                    {.at = writeAt});
-    _creatUi_Button(popup, button_pic::red_bg, button_pic::del_friends,
-                    [id = record.id] { friends_pro::del_friend_cs(id); }, {.at = deleteAt});
-    _creatUi_Button(popup, button_pic::bg, button_pic::return_btn, closePopup, {.at = returnAt});
+    _creatUi_Button(popup, button_pic::bg, button_pic::send_msg, click_send_msg, {.at = writeAt});
+    _creatUi_Button(popup, button_pic::red_bg, button_pic::del_friends, click_del_friend, {.at = deleteAt});
+    _creatUi_Button(popup, button_pic::bg, button_pic::return_btn, click_close_msgbox, {.at = returnAt});
 }
 
 /// What every row shows: the leader's head, the name, the VIP mark, the star badge and the last login.
 NodeId drawRowContent(const FriendRecord& record, NodeHandler onTap) {
     const NodeId row = _uiCreateRow(std::move(onTap));
     QZCreateCardHead(row, record.cardsid,
-                     {.at = headAt, .level = record.cardlv, .onTap = [record] { openCardDetail(record); }});
+                     {.at = headAt, .level = record.cardlv, .onTap = [record] { click_friend_head(record); }});
     QZDrawScollCellName(row, record.name, {.at = nameAt, .width = nameWidth, .style = 3});
     if (record.viplv > 0)
         _uiCreatePicture(row, vipMark, {.at = vipAt});
@@ -135,7 +142,7 @@ NodeId drawHeader() {
     return screen().headbar = QZDrawScorllTopBar(screen().box);
 }
 
-void drawListHeader() {
+void create_list_headbar() {
     const NodeId header = drawHeader();
     _uiCreatePicture(header, tipsMaxNum, {.at = captionAt, .anchor = Anchor::left});
     const NodeId count = QZCreateNumBox(header, countBoxSize, {.at = countBoxAt});
@@ -149,7 +156,7 @@ void drawListHeader() {
                            {.at = {CQZSpriteWidth(add) - 2, CQZSpriteHeight(add) - 9}, .anchor = Anchor::topRight});
 }
 
-void drawNameHeader() {
+void create_search_headbar() {
     const NodeId header = drawHeader();
     _uiCreatePicture(header, tipsInputName, {.at = captionAt, .anchor = Anchor::left});
     const NodeId field = CQZCreateEditBox(
@@ -158,20 +165,30 @@ void drawNameHeader() {
     _creatUi_Button(header, button_pic::bg, button_pic::search, friends_func::search_friends, {.at = searchAt});
 }
 
+void click_give(int charId) {
+    friends_pro::send_vp_cs(charId);
+}
+
+void agree_to_add_friend(int charId) {
+    friends_pro::replay_add_friend_cs(charId, true);
+}
+
+void refuse_to_add_friend(int charId) {
+    friends_pro::replay_add_friend_cs(charId, false);
+}
+
 NodeId drawFriendRow(const FriendRecord& record) {
-    const NodeId row = drawRowContent(record, [record] { openPopup(record); });
+    const NodeId row = drawRowContent(record, [record] { touch_cell(record); });
     if (record.vipinfo > 0 && record.maySend())
-        _creatUi_Button(row, button_pic::middle_bg, giveWord, [id = record.id] { friends_pro::send_vp_cs(id); },
+        _creatUi_Button(row, button_pic::middle_bg, giveWord, [id = record.id] { click_give(id); },
                         {.at = rowButtonAt});
     return row;
 }
 
 NodeId drawRequestRow(const FriendRecord& record) {
     const NodeId row = drawRowContent(record, {});
-    QZCreateTinyButton(row, agreeWord, [id = record.id] { friends_pro::replay_add_friend_cs(id, true); },
-                       {.at = agreeAt});
-    QZCreateTinyButton(row, refuseWord, [id = record.id] { friends_pro::replay_add_friend_cs(id, false); },
-                       {.at = refuseAt});
+    QZCreateTinyButton(row, agreeWord, [id = record.id] { agree_to_add_friend(id); }, {.at = agreeAt});
+    QZCreateTinyButton(row, refuseWord, [id = record.id] { refuse_to_add_friend(id); }, {.at = refuseAt});
     return row;
 }
 
@@ -181,14 +198,14 @@ NodeId drawSearchRow(const FriendRecord& record) {
     return row;
 }
 
-void receiveOne(int charId) {
+void click_get(int charId) {
     if (friends_data->left_get_times <= 0)
         QZMsgBoxCreateWithString("已达到最大的领取次数");
     else
         friends_pro::receive_vp_cs(charId);
 }
 
-void receiveAll() {
+void click_get_all_stamina() {
     const auto& rows = screen().send_stamina_list;
     const size_t count = std::clamp<ptrdiff_t>(friends_func::get_max_get_stamina_times(), 0, std::ssize(rows));
     std::vector<int> ids;
@@ -198,20 +215,20 @@ void receiveAll() {
 }
 
 NodeId drawGiftRow(const FriendRecord& record) {
-    const NodeId row = drawRowContent(record, [record] { openPopup(record); });
+    const NodeId row = drawRowContent(record, [record] { touch_cell(record); });
     const NodeId button =
-        _creatUi_Button(row, button_pic::middle_bg, getWord, [id = record.id] { receiveOne(id); }, {.at = rowButtonAt});
+        _creatUi_Button(row, button_pic::middle_bg, getWord, [id = record.id] { click_get(id); }, {.at = rowButtonAt});
     if (friends_data->left_get_times <= 0)
         CQZSetSpriteGray(button, true);
     return row;
 }
 
-void clickTab(int tab) {
+void QZClickFriendTab(int tab) {
     switch (tab) {
     case friendsTab:
         if (screen().scene_type != FriendsView::list) {
             friends_func::create_friends_list_ui();
-            drawReceiveBadge();
+            create_send_stamina_tips();
         }
         break;
     case inviteTab:
@@ -225,7 +242,7 @@ void clickTab(int tab) {
                     create_friends_invite_ui();
             });
         }
-        drawReceiveBadge();
+        create_send_stamina_tips();
         break;
     case receiveTab:
         if (screen().scene_type != FriendsView::sendStamina) {
@@ -238,7 +255,7 @@ void clickTab(int tab) {
     }
 }
 
-void clickBack() {
+void click_return_tab() {
     const FriendsView view = screen().scene_type;
     if (view == FriendsView::receive || view == FriendsView::search) {
         friends_func::create_friends_list_ui();
@@ -248,7 +265,7 @@ void clickBack() {
     QZgameOpenOneFunction(QZgameFunctionType::openMenu);
 }
 
-void exitScene() {
+void exit_scene() {
     QZResetNoticeState(QZgameFunctionType::openFrineds, RedDot::none);
     const FriendsView last = screen().scene_type;
     friendsScreen.clear();
@@ -262,7 +279,7 @@ void listenToModel(NodeId root) {
     signals.searched.subscribe(root, friends_func::create_friends_search_ui);
     signals.received.subscribe(root, friends_func::create_friends_send_stamina_ui);
     signals.removed.subscribe(root, [] {
-        closePopup();
+        click_close_msgbox();
         friends_func::create_friends_list_ui();
     });
     signals.inviteChanged.subscribe(root, [] {
@@ -289,7 +306,7 @@ void clear_view(FriendsView view) {
 void create_friends_list_ui() {
     clear_view(FriendsView::list);
     markTab(friendsTab);
-    drawListHeader();
+    create_list_headbar();
     sortFriendList(friends_data->friends_list);
     const auto& friends = friends_data->friends_list;
     drawList(
@@ -303,7 +320,7 @@ void reload_friends_list_ui() {
 
 void create_friends_receive_ui() {
     clear_view(FriendsView::receive);
-    drawNameHeader();
+    create_search_headbar();
     drawList(
         friends_data->receive_list.size(),
         [](size_t index) { return drawRequestRow(friends_data->receive_list[index]); }, headerHeight);
@@ -311,7 +328,7 @@ void create_friends_receive_ui() {
 
 void create_friends_search_ui() {
     clear_view(FriendsView::search);
-    drawNameHeader();
+    create_search_headbar();
     drawList(
         friends_data->search_list.size(), [](size_t index) { return drawSearchRow(friends_data->search_list[index]); },
         headerHeight);
@@ -324,7 +341,7 @@ void create_friends_send_stamina_ui() {
     _uiCreateQZLabelTTF(header, formatText(NSLocalizedString("今天领取次数剩余%d次"), friends_data->left_get_times),
                         QZGetGreenFont(3), {.at = staminaLeftAt, .anchor = Anchor::left});
     const NodeId all =
-        _creatUi_Button(header, button_pic::bg, button_pic::receive_all, receiveAll, {.at = receiveAllAt});
+        _creatUi_Button(header, button_pic::bg, button_pic::receive_all, click_get_all_stamina, {.at = receiveAllAt});
     if (get_max_get_stamina_times() <= 0)
         QZSetButtonGray(all, true);
     screen().send_stamina_list = get_send_stamina_list();
@@ -361,11 +378,11 @@ void QZEnterFriends() {
     FriendsScreen& s = screen();
     s.scene_type = last;
     s.scene = root;
-    CQZsetNodeDestructor(root, exitScene);
+    CQZsetNodeDestructor(root, exit_scene);
     const Frame frame =
         QZGuildPublicFunc::drawBox(root, {.tabs = {button_pic::friends, button_pic::invite, button_pic::tab_receive},
-                                          .onTab = clickTab,
-                                          .onBack = clickBack});
+                                          .onTab = QZClickFriendTab,
+                                          .onBack = click_return_tab});
     s.box = frame.box;
     s.tabs = frame.tabs;
     listenToModel(root);
@@ -374,6 +391,6 @@ void QZEnterFriends() {
         if (!CQZSpriteExists(screen().scene))
             return;
         friends_func::create_friends_list_ui();
-        drawReceiveBadge();
+        create_send_stamina_tips();
     });
 }

@@ -9,12 +9,12 @@ GameState<GuildChatData> guildChat;
 
 namespace {
 
-void onLine(const ChatPush& push) {
+void QZChatNetR_newMsg(const ChatPush& push) {
     if (push.nChannel == guildChannel)
         QZChatCacheInsertGuildMsg(push.charId, push.szCharName, push.nTime, push.szTalk);
 }
 
-void onRecord(const GuildChatRecordReply& reply) {
+void QZChatNetR_getGuildRecord(const GuildChatRecordReply& reply) {
     for (const ProtChatLine& line : reply.tbRecordList)
         guildChat->chatArray_guildCaches.push_back({line.charId, line.szCharName, line.nTime, line.szMsg});
 }
@@ -42,6 +42,6 @@ void QZChatCacheInsertGuildMsg(int senderId, const std::string& senderName, int6
 }
 
 void loadGuildChat() {
-    QZProtRegHandler(onLine);
-    QZProtRegHandler(onRecord);
+    QZProtRegHandler(QZChatNetR_newMsg);
+    QZProtRegHandler(QZChatNetR_getGuildRecord);
 }

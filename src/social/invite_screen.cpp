@@ -107,6 +107,10 @@ void drawRewardRows(NodeId panel, const std::vector<InviteReward>& rewards) {
     _uiSlideSetRect(view, {.bottom = std::max(0.0, reach)});
 }
 
+void click_share_button() {
+    openExecutiveShare(inviteShareKind, 1, inviteShareText());
+}
+
 void drawLeftColumn(NodeId panel, const std::vector<InviteReward>& rewards) {
     const Point offset = Point{} - panelAt;
     if (const std::optional<int> card = headerCard(rewards))
@@ -115,11 +119,10 @@ void drawLeftColumn(NodeId panel, const std::vector<InviteReward>& rewards) {
     const NodeId code = QZCreateNumBox(panel, codeBoxSize, {.at = codeBoxAt + offset});
     _uiCreateCentredLabel(code, friends_data->invite_code.value_or(""), 18);
     _uiCreateQZLabelTTFWithRect(panel, "填入此邀请码后创建角色即为邀请的好友", 42, hintSize, {.at = hintAt + offset});
-    _creatUi_Button(panel, button_pic::bg, button_pic::share,
-                    [] { openExecutiveShare(inviteShareKind, 1, inviteShareText()); }, {.at = shareAt + offset});
+    _creatUi_Button(panel, button_pic::bg, button_pic::share, click_share_button, {.at = shareAt + offset});
 }
 
-void sendInviterCode() {
+void click_invite_button() {
     const std::string code = CQZGetEditboxContent(friendsScreen->invite_editbox);
     if (code.empty())
         QZMsgBoxCreateWithString("邀请码不能为空");
@@ -129,7 +132,7 @@ void sendInviterCode() {
         friends_pro::add_friends_by_code_cs(code);
 }
 
-void drawCodeEntry(NodeId panel) {
+void create_invite_footbar(NodeId panel) {
     const Point offset = Point{} - panelAt;
     _uiCreatePicture(panel, "newRes/uiWord/shuruyaoqingma.png",
                      {.at = entryCaptionAt + offset, .anchor = Anchor::left});
@@ -137,7 +140,7 @@ void drawCodeEntry(NodeId panel) {
         _uiCreateScale9SpriteP(panel, "newRes/np/trans_0.png", entryBoxSize, {.at = entryBoxAt + offset});
     const NodeId field = CQZCreateEditBox({.size = entryBoxSize, .fontSize = 22, .maxLength = codeLength});
     friendsScreen->invite_editbox = _uiPlace(box, field, {.at = centreOf(box)});
-    _creatUi_Button(panel, button_pic::bg, button_pic::ok, sendInviterCode, {.at = entryOkAt + offset});
+    _creatUi_Button(panel, button_pic::bg, button_pic::ok, click_invite_button, {.at = entryOkAt + offset});
 }
 
 } // namespace
@@ -170,7 +173,7 @@ void create_friends_invite_ui() {
     _uiCreateCentredLabel(count, std::to_string(friends_data->invite_times), QZGetWhiteFont(2));
     drawLeftColumn(panel, rewards);
     if (friends_data->is_show_footer == 1)
-        drawCodeEntry(panel);
+        create_invite_footbar(panel);
     drawRewardRows(panel, rewards);
 
     screen.tips_bar = _uiCreateScale9SpriteP(screen.box, "newRes/np/trans_1.png", tipsSize, {.at = tipsAt});

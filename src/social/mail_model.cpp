@@ -28,7 +28,7 @@ std::string dateOf(int64_t seconds) {
     return text;
 }
 
-void onMail(const MailListReply& reply) {
+void QZMsgRecvEmail(const MailListReply& reply) {
     if (reply.result != 0 || QZGetEmailInfo(reply.mailId))
         return;
     mailState->email_info.push_back({.mailId = reply.mailId,
@@ -45,12 +45,12 @@ void onMail(const MailListReply& reply) {
         QZResetNoticeState(QZgameFunctionType::openEmail, RedDot::isNew);
 }
 
-void onDeleted(const MailDeleteReply& reply) {
+void QZDeleteEmailResult(const MailDeleteReply& reply) {
     std::erase_if(mailState->email_info, [&](const MailRecord& mail) { return mail.mailId == reply.mailId; });
     mailState->deleted.emit(reply.mailId);
 }
 
-void onCollected(const MailCollectReply& reply) {
+void QZGetEmailRewardResult(const MailCollectReply& reply) {
     MailRecord* mail = QZGetEmailInfo(reply.mailId);
     if (!mail)
         return;
@@ -59,12 +59,12 @@ void onCollected(const MailCollectReply& reply) {
     mailState->collected.emit(reply.mailId);
 }
 
-void onSent(const MailSendReply&) {
+void QZSendEmailResult(const MailSendReply&) {
     QZMsgBoxCreateWithString("发送成功");
     mailState->sent.emit();
 }
 
-void onReadDeleted(const MailDeleteReadReply& reply) {
+void QZDeleteAllEmailResult(const MailDeleteReadReply& reply) {
     if (reply.result != 0)
         return;
     for (const std::string& piece : QZUtilStringSplit2(reply.szDeleteMailIdList, '_')) {
@@ -181,10 +181,10 @@ void send(const std::string& text, int targetId) {
 } // namespace mail_net
 
 void loadMail() {
-    QZProtRegHandler(onMail);
-    onReply(onDeleted, {.unlocks = false});
+    QZProtRegHandler(QZMsgRecvEmail);
+    onReply(QZDeleteEmailResult, {.unlocks = false});
     onReply<MailReadReply>({.refusal = Refusal::silent, .unlocks = false});
-    onReply(onSent, {.unlocks = false});
-    onReply(onCollected, {.unlocks = false});
-    onReply(onReadDeleted, {.unlocks = false, .resultIsOutcome = true});
+    onReply(QZSendEmailResult, {.unlocks = false});
+    onReply(QZGetEmailRewardResult, {.unlocks = false});
+    onReply(QZDeleteAllEmailResult, {.unlocks = false, .resultIsOutcome = true});
 }

@@ -119,16 +119,26 @@ void closeReading() {
     drawView(mailScreen->shownKind == 0 ? systemTab : playerTab);
 }
 
-void collect(int mailId) {
-    const MailRecord* mail = QZGetEmailInfo(mailId);
+/// The mail in the reading panel, if it is still kept.
+const MailRecord* selectedMail() {
+    return mailScreen->selected ? QZGetEmailInfo(*mailScreen->selected) : nullptr;
+}
+
+void QZGetEmailReward() {
+    const MailRecord* mail = selectedMail();
     if (!mail || !mail->hasAttachments())
         QZMsgBoxCreateWithString("没有附件");
     else
-        mail_net::collect(mailId);
+        mail_net::collect(mail->mailId);
 }
 
-void askDelete(int mailId) {
-    const MailRecord* mail = QZGetEmailInfo(mailId);
+void QZDelEmailConfirm(NodeId, BoxResult result) {
+    if (const MailRecord* mail = selectedMail(); mail && result == BoxResult::Ok)
+        mail_net::remove(mail->mailId);
+}
+
+void QZDeleteEmail() {
+    const MailRecord* mail = selectedMail();
     if (!mail)
         return;
     if (mail->hasAttachments()) {
@@ -136,7 +146,7 @@ void askDelete(int mailId) {
         return;
     }
     QZMsgBoxCreateWithStringExtra("是否删除邮件？", {.kind = BoxKind::OkCancel,
-                                                     .handler = onOk([mailId] { mail_net::remove(mailId); }),
+                                                     .handler = QZDelEmailConfirm,
                                                      .okPicture = "newRes/nb/word/queren.png",
                                                      .cancelPicture = "newRes/nb/word/quxiao.png"});
 }
@@ -149,7 +159,12 @@ void QZReplyToFriendView(int charId, const std::string& name) {
     drawView(writeTab);
 }
 
-void openReading(int mailId) {
+void QZReplyEmail() {
+    if (const MailRecord* mail = selectedMail())
+        QZReplyToFriendView(mail->fromId, mail->fromName);
+}
+
+void QZLookEmail(int mailId) {
     MailRecord* mail = QZGetEmailInfo(mailId);
     if (!mail)
         return;
@@ -173,24 +188,21 @@ void openReading(int mailId) {
             showAttachment(slot, mail->rewards[index]);
     }
     if (mail->isSystem()) {
-        const NodeId button = _creatUi_Button(panel, button_pic::bg, "newRes/nb/word/lingqu.png",
-                                              [mailId] { collect(mailId); }, {.at = collectAt});
+        const NodeId button =
+            _creatUi_Button(panel, button_pic::bg, "newRes/nb/word/lingqu.png", QZGetEmailReward, {.at = collectAt});
         if (!mail->hasAttachments())
             QZSetButtonGray(button, true);
     } else {
-        _creatUi_Button(panel, button_pic::bg, "newRes/nb/word/huifu.png",
-                        [id = mail->fromId, name = mail->fromName] { QZReplyToFriendView(id, name); },
-                        {.at = collectAt});
+        _creatUi_Button(panel, button_pic::bg, "newRes/nb/word/huifu.png", QZReplyEmail, {.at = collectAt});
     }
-    _creatUi_Button(panel, button_pic::red_bg, "newRes/nb/word/shanchu.png", [mailId] { askDelete(mailId); },
-                    {.at = deleteAt});
+    _creatUi_Button(panel, button_pic::red_bg, "newRes/nb/word/shanchu.png", QZDeleteEmail, {.at = deleteAt});
     s.selected = mailId;
     mail_net::read(mailId);
     countBadges();
 }
 
 NodeId drawRow(const MailRecord& mail) {
-    const NodeId row = _uiCreateRow([id = mail.mailId] { openReading(id); });
+    const NodeId row = _uiCreateRow([id = mail.mailId] { QZLookEmail(id); });
     const NodeId envelope = _uiCreatePicture(row, "newRes/ui/email/email_flag.png", {.at = envelopeAt});
     if (mail.isRead == 0)
         _uiCreatePicture(envelope, "newRes/ui/email/new_email.png",
@@ -203,13 +215,18 @@ NodeId drawRow(const MailRecord& mail) {
     return row;
 }
 
-void askDeleteRead() {
+void QZDelAllEmailConfirm(NodeId, BoxResult result) {
+    if (result == BoxResult::Ok)
+        mail_net::removeRead();
+}
+
+void QZClickDeleteAllEmail() {
     if (!hasDeletableMail()) {
         QZMsgBoxCreateWithString("没有可删除邮件");
         return;
     }
     QZMsgBoxCreateWithStringExtra("是否删除已读且附件为空的所有邮件？", {.kind = BoxKind::OkCancel,
-                                                                         .handler = onOk(mail_net::removeRead),
+                                                                         .handler = QZDelAllEmailConfirm,
                                                                          .okPicture = "newRes/nb/word/queren.png",
                                                                          .cancelPicture = "newRes/nb/word/quxiao.png"});
 }
@@ -228,11 +245,11 @@ void drawList(int kind) {
     }
     _uiStackRows(s.list, rows, rowLayout);
     s.bottomBar = _uiCreateScale9SpriteP(s.box, "newRes/np/trans_1.png", bottomBarSize, {.at = bottomBarAt});
-    _creatUi_Button(s.bottomBar, button_pic::red_bg, "newRes/nb/word/yijiangshanchu.png", askDeleteRead,
+    _creatUi_Button(s.bottomBar, button_pic::red_bg, "newRes/nb/word/yijiangshanchu.png", QZClickDeleteAllEmail,
                     {.at = centreOf(s.bottomBar)});
 }
 
-void send() {
+void QZGetSendEmail() {
     const MailEntry& entry = *mailEntry;
     const std::string text = CQZGetMultiEditBoxContent(mailScreen->writeBox);
     if (entry.recipientName.empty() || entry.recipientId == 0)
@@ -247,26 +264,35 @@ void send() {
         mail_net::send(text, entry.recipientId);
 }
 
-void drawWriting() {
+/// The first edit empties the box of its hint.
+void QZEmailWriteBegin() {
+    if (!mailScreen->hint)
+        return;
+    mailScreen->hint = false;
+    CQZSetMultiEditBoxContent(mailScreen->writeBox, "");
+}
+
+void QZEmailSendDestructor() {
+    mailEntry->recipientName.clear();
+}
+
+void QZCreateSendEmailUI() {
     MailScreen& s = *mailScreen;
     const NodeId panel = s.writing = _uiCreateNode(s.box);
-    CQZsetNodeDestructor(panel, [] { mailEntry->recipientName.clear(); });
+    CQZsetNodeDestructor(panel, QZEmailSendDestructor);
     const std::string& name = mailEntry->recipientName;
     const std::string to = name.empty() ? NSLocalizedString("选择好友或盟友") : name;
     _uiCreateQZLabelTTF(panel, NSLocalizedString("发送：") + to, 3,
                         {.at = toAt, .anchor = Anchor::left, .maxWidth = 360});
     _creatUi_Button(panel, button_pic::bg, button_pic::select_friends, QZCreateFriendEmail, {.at = chooseAt});
     s.hint = true;
-    const NodeId box = CQZCreateMultiEditBox(
-        {.size = writeBoxSize, .fontSize = 24, .background = "newRes/np/trans_3.png", .onEditingBegan = [] {
-             if (!mailScreen->hint)
-                 return;
-             mailScreen->hint = false;
-             CQZSetMultiEditBoxContent(mailScreen->writeBox, "");
-         }});
+    const NodeId box = CQZCreateMultiEditBox({.size = writeBoxSize,
+                                              .fontSize = 24,
+                                              .background = "newRes/np/trans_3.png",
+                                              .onEditingBegan = QZEmailWriteBegin});
     s.writeBox = _uiPlace(panel, box, {.at = writeBoxAt});
     CQZSetMultiEditBoxContent(box, NSLocalizedString(writeHint));
-    _creatUi_Button(panel, button_pic::bg, "newRes/nb/word/fasong.png", send, {.at = sendAt});
+    _creatUi_Button(panel, button_pic::bg, "newRes/nb/word/fasong.png", QZGetSendEmail, {.at = sendAt});
 }
 
 void drawView(int tab) {
@@ -274,19 +300,19 @@ void drawView(int tab) {
     mailEntry->email_tab_index = tab;
     QZSetActiveTab(mailScreen->tabs, tab);
     if (tab == writeTab) {
-        drawWriting();
+        QZCreateSendEmailUI();
         return;
     }
     QZEmailSort();
     drawList(tab == systemTab ? 0 : 1);
 }
 
-void clickTab(int tab) {
-    if (tab != mailEntry->email_tab_index || CQZSpriteExists(mailScreen->reading))
+void QZClickEmailTab(int tab) {
+    if (tab != mailEntry->email_tab_index)
         drawView(tab);
 }
 
-void clickBack() {
+void QZClickCloseEmail() {
     if (CQZSpriteExists(mailScreen->reading)) {
         closeReading();
         return;
@@ -304,21 +330,45 @@ void listenToModel(NodeId root) {
     mailState->collected.subscribe(root, [](int mailId) {
         if (mailScreen->selected == mailId)
             closeReading();
+        else if (!CQZSpriteExists(mailScreen->reading) && CQZSpriteExists(mailScreen->list))
+            drawList(mailScreen->shownKind); // its row loses the attachment marker
     });
     mailState->deleted.subscribe(root, [](int mailId) {
         if (mailId != 0 && mailScreen->selected == mailId) {
             QZRenderDeleteSpriteOnId(std::exchange(mailScreen->reading, NodeId{}));
             mailScreen->selected.reset();
             drawList(mailScreen->shownKind);
-        } else if (mailId == 0 && CQZSpriteExists(mailScreen->list)) {
+        } else if (CQZSpriteExists(mailScreen->reading)) {
+            // The list under the reading panel is drawn again when the panel closes.
+            if (!selectedMail())
+                closeReading();
+        } else if (CQZSpriteExists(mailScreen->list)) {
             drawList(mailScreen->shownKind);
         }
     });
     mailState->sent.subscribe(root, [] { drawView(systemTab); });
 }
 
+/// The scene's end: the next opening starts on the system mail unless an entry says otherwise.
+void QZEmailDestructor() {
+    mailEntry->email_tab_index = systemTab;
+}
+
+void QZSelectFriendEmail(const FriendRecord& record) {
+    QZCreateEmailToFriend(record.id, record.name);
+}
+
+void QZEmailFriendBack() {
+    QZCreateEmailToFriend();
+}
+
+void QZClickEmailFriendTab(int tab) {
+    if (tab == 2)
+        socialSlots->openGuildMatePicker();
+}
+
 NodeId drawFriendRow(const FriendRecord& record) {
-    const NodeId row = _uiCreateRow([id = record.id, name = record.name] { QZCreateEmailToFriend(id, name); });
+    const NodeId row = _uiCreateRow([record] { QZSelectFriendEmail(record); });
     QZCreateCardHead(row, record.cardsid, {.at = friendHeadAt, .level = record.cardlv});
     QZDrawScollCellName(row, record.name, {.at = friendNameAt, .width = 150, .style = 3});
     if (record.viplv > 0)
@@ -339,14 +389,14 @@ void QZCreateEmail() {
     mailScreen.clear();
     MailScreen& s = *mailScreen;
     s.scene = root;
-    CQZsetNodeDestructor(root, [] { mailEntry->email_tab_index = systemTab; });
+    CQZsetNodeDestructor(root, QZEmailDestructor);
     const int tab = mailEntry->email_tab_index;
     const Frame frame = QZGuildPublicFunc::drawBox(
         root, {.tabs = {"newRes/nb/label/xitongyoujian.png", "newRes/nb/label/wanjiaxinjian.png",
                         "newRes/nb/label/fayoujian.png"},
                .current = tab,
-               .onTab = clickTab,
-               .onBack = clickBack});
+               .onTab = QZClickEmailTab,
+               .onBack = QZClickCloseEmail});
     s.box = frame.box;
     s.tabs = frame.tabs;
     s.systemBadge = badgeOn(frame.tabs[0]);
@@ -371,18 +421,8 @@ void QZCreateFriendEmail() {
     std::vector<std::string> tabs = {button_pic::friends};
     if (QZGetGuildId() != -1)
         tabs.push_back("newRes/nb/label/mengyou.png");
-    const auto back = [] {
-        mailEntry->recipientId = 0;
-        mailEntry->recipientName.clear();
-        QZCreateEmailToFriend();
-    };
-    const Frame frame = QZGuildPublicFunc::drawBox(root, {.tabs = tabs,
-                                                          .onTab =
-                                                              [](int tab) {
-                                                                  if (tab == 2)
-                                                                      socialSlots->openGuildMatePicker();
-                                                              },
-                                                          .onBack = back});
+    const Frame frame =
+        QZGuildPublicFunc::drawBox(root, {.tabs = tabs, .onTab = QZClickEmailFriendTab, .onBack = QZEmailFriendBack});
     QZSetActiveTab(frame.tabs, 1);
     const NodeId view = _uiCreateUiSlide(frame.box, chooserListSize, {.at = chooserListAt});
     std::vector<NodeId> rows;
