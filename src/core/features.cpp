@@ -23,7 +23,6 @@ constexpr std::pair<int, std::string_view> owners[] = {
     {openOrganPray, "guild"},
     {openYW, "guild"},
     {openBeast, "dungeon"},
-    {openBoss, "invasion"},
     {openPresent, "events"},
 };
 

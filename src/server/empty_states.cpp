@@ -7,7 +7,6 @@
 #include "protocol/messages/feedback.h"
 #include "protocol/messages/friends.h"
 #include "protocol/messages/guild_raid.h"
-#include "protocol/messages/invasion.h"
 #include "protocol/messages/mail.h"
 #include "protocol/messages/vip_welfare.h"
 #include "server/features.h"
@@ -41,10 +40,6 @@ void addEmptyStateRules(Rules& rules) {
     answer<FeedbackListRequest>(rules, FeedbackListReply{});
     answer<GuildBadgesRequest>(
         rules, GuildBadgesReply{.auctionStatus = 0, .rewardStatus = 0, .instanceStatus = 0, .prayStatus = 0});
-    answer<BossListRequest>(rules, BossListReply{});
-    answer<InvasionStateRequest>(
-        rules, InvasionStateReply{.jingli = 0, .jingli_updatetime = 0, .zhanji = 0, .renhun = 0, .isinvited = 0});
-    answer<InvasionTopRequest>(rules, InvasionTopReply{});
     rules.on(listNoMail);
 }
 

@@ -49,6 +49,8 @@ void addOldArenaRules(Rules& rules);
 
 void addShopRules(Rules& rules);
 
+void addInvasionRules(Rules& rules);
+
 /// Every feature's rules, in the order of the game's features. Made by the build from src/features.txt.
 void addFeatureRules(Rules& rules);
 

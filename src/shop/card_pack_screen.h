@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shop/shop.h"
 #include "shop/shop_goods.h"
 #include "ui/placement.h"
 
@@ -14,14 +15,3 @@ void reset();
 
 /// The pack's turning showcase of cards under a parent.
 void QZShopDrawCardRun(NodeId parent);
-
-struct BigImageOptions {
-    Point at;
-    Point anchor = Anchor::centre;
-    int z = 0;
-    double scale = 1;
-    NodeHandler onTap;
-};
-
-/// A large picture of a card, or of an item or piece of equipment; no node when none can be made.
-NodeId QZDrawCardBigImage(int cardId, NodeId parent, const BigImageOptions& options = {});

@@ -2,8 +2,10 @@
 
 #include <string_view>
 
+#include "ui/placement.h"
+
 // What the other features may use of the shop: sharing through the share kits, the offer of the VIP cards, and the
-// way into recharging.
+// way into recharging, and the large picture of a card.
 
 /// Shares a text of that kind through the share kits, at most once every five seconds.
 void openExecutiveShare(int shareType, int shareValue, std::string_view text);
@@ -12,3 +14,14 @@ void openExecutiveShare(int shareType, int shareValue, std::string_view text);
 void activity_func_rechage();
 /// Feature 28: the recharge rewards when `isFlag` and their badge is set, else the recharge store.
 void QZEnterRechargeScene(bool isFlag);
+
+struct BigImageOptions {
+    Point at;
+    Point anchor = Anchor::centre;
+    int z = 0;
+    double scale = 1;
+    NodeHandler onTap;
+};
+
+/// A large picture of a card, or of an item or piece of equipment; no node when none can be made.
+NodeId QZDrawCardBigImage(int cardId, NodeId parent, const BigImageOptions& options = {});

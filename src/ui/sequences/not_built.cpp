@@ -40,7 +40,6 @@ const StandIns standIns[] = {
       "LRTBeastDialUIFuncRollCall2",
       "LRTBeastDialUIFuncRollCall3",
       "LRTBeastDialUIFuncRollCall4"}},
-    {"invasion", {"LQZBossAppearStart", "LQZBossAppearEnd"}},
     {"events",
      {"treasureboxmovecallFun", "treasureboxhuaguangcallFun", "treasureboxstarcallFun", "treasureboxstarcallFun1",
       "treasureboxstarcallFun2"}},
