@@ -222,7 +222,7 @@ void letOthersFight(Context& context, InvasionSave& save) {
         }
     }
     std::erase_if(save.bosses, [&](const SavedBoss& boss) {
-        return boss.claimed || (boss.status == 0 && boss.endTime + keptAfterFlight < context.now) ||
+        return boss.endTime + keptAfterFlight < context.now ||
                (boss.status == 1 && boss.damage == 0 && boss.finderId != context.player.id());
     });
 }
@@ -249,7 +249,8 @@ std::vector<BossListReply> tellBosses(Context& context, const BossListRequest&) 
     updateWorld(context);
     std::vector<ProtBoss> rows;
     for (const SavedBoss& boss : invasionOf(context).bosses)
-        rows.push_back(bossRecord(context, boss));
+        if (!boss.claimed)
+            rows.push_back(bossRecord(context, boss));
     return inBatches(BossListReply{}, &BossListReply::rand_boss_list, rows);
 }
 
