@@ -137,6 +137,9 @@ void enter1(bool won) {
     boss_battle_result_object->scene = frame.box;
     boss_battle_result_object->sceneBox = frame.panel;
     CQZsetNodeDestructor(frame.box, [] { boss_battle_result_object.clear(); });
+    if (won)
+        _uiCreatePicture(frame.panel, "newRes/ui/instance/winner.png",
+                         {.at = {resultPanelSize.width / 2, resultPanelSize.height}});
     InvitedBox(won);
     drawButtons(frame.panel, won);
     if (const auto& boss = boss_ready_logic->boss)

@@ -151,6 +151,9 @@ void _meskar_boss_List_reward_box_ok() {
 namespace boss_list_func {
 
 void enter() {
+    // A new list while the list is shown: the rows are drawn again, so that a tap acts on the boss that it shows.
+    if (CQZSpriteExists(boss_list_object->box) && QZGameGetNowSceneType() == QZSceneType::bossList)
+        return createScoll();
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::bossList);
     if (!root)
         return;

@@ -84,8 +84,11 @@ void meetBoss(const BossFoundPush& push) {
     openYouLayerForDeque(UIdequetypeTable::meetBoss, QZMeetBossToScene);
 }
 
-/// Killed bosses that somebody else found and the player never hit are not the player's business.
+/// Killed bosses that somebody else found and the player never hit are not the player's business; a boss of a row or
+/// quality that the tables do not know cannot be drawn.
 bool isKept(const ProtBoss& boss) {
+    if (boss_data_func::bossName(boss.boss_grouptemplateid, boss.boss_quality).empty())
+        return false;
     return !(boss.boss_status == killed && boss.reward_rank == 0 && !isOwnBoss(boss));
 }
 

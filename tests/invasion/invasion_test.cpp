@@ -35,8 +35,10 @@ struct InvasionGame : testing::Test {
 };
 
 TEST_F(InvasionGame, TheListDropsStrangersKilledBossesAndPutsKilledOnesFirst) {
+    ProtBoss unknownRow = boss(6, 0, 3000, 10, own());
+    unknownRow.boss_grouptemplateid = 9;
     game.push(BossListReply{.rand_boss_list = {boss(1, 0, 1000, 0, 7), boss(2, 1, 500, 0, 7), boss(3, 0, 2000, 0, 7),
-                                               boss(4, 1, 300, 50, 7), boss(5, 1, 100, 0, own())}});
+                                               boss(4, 1, 300, 50, 7), boss(5, 1, 100, 0, own()), unknownRow}});
     game.settle();
     std::vector<int> ids;
     for (const ProtBoss& row : boss_list_logic->list)
@@ -45,6 +47,10 @@ TEST_F(InvasionGame, TheListDropsStrangersKilledBossesAndPutsKilledOnesFirst) {
     EXPECT_EQ(QZGameGetNowSceneType(), QZSceneType::bossList);
     // The list shows two killed rows, so a reward waits.
     EXPECT_EQ(QZGetNoticeFlag(openBoss), RedDot::reward);
+
+    game.push(BossListReply{});
+    playJourney(game, "see \"尚未发现乱党踪迹\"");
+    EXPECT_EQ(QZGetNoticeFlag(openBoss), RedDot::none);
 }
 
 TEST_F(InvasionGame, TheRedDotFollowsFoundSharedAndKilledBosses) {
