@@ -187,6 +187,7 @@ void enter() {
     arena_id.clear();
     arena_id->scene = root;
     CQZsetNodeDestructor(root, [] {
+        close_msgbox(); // the buy box stands on the pop-up layer, not on the scene
         arena_id.clear();
         arena_data->scene_type = OldArenaView::none;
     });

@@ -1,7 +1,7 @@
 #include "battle/battle.h"
 #include "campaign/result_screen.h"
-#include "core/not_built_yet.h"
 #include "core/player.h"
+#include "ui/hooks.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -34,11 +34,16 @@ void showAssistFriendView(NodeId panel, const PveResult& result) {
     drawFigure(panel, "newRes/ui/instance/tips_get_fp.png", result.friend_spot, 13, gainedAt);
     drawFigure(panel, "newRes/ui/instance/tips_total_fp.png", QZGetCharPointFriendPoint(), 13, totalAt);
 
-    // The friend list has the last word on this: QZIsMyFriend.
-    const bool isFriend = result.is_friend == 1;
+    // The friend list has the last word on whether the helper is a friend already.
+    const bool isFriend = result.is_friend == 1 || toolkitHooks->QZIsMyFriend(result.friend_id);
     if (!isFriend) {
-        // friends_pro::add_friend_cs(result.friend_id); the button is grey while QZIsFriendsFull.
-        _creatUi_Button(panel, button_pic::red_bg, button_pic::add, [] { notBuiltYet("social"); }, {.at = addAt});
+        // Closing the answer's box leaves the result screen, if it is still open, for the stage list.
+        const NodeId add = _creatUi_Button(
+            panel, button_pic::red_bg, button_pic::add,
+            [id = result.friend_id] { toolkitHooks->add_friend_cs(id, instance_func::exit_the_reward_ui); },
+            {.at = addAt});
+        if (toolkitHooks->QZIsFriendsFull())
+            QZSetButtonGray(add, true);
     }
     _creatUi_Button(panel, button_pic::bg, button_pic::skip, instance_func::exit_the_reward_ui,
                     {.at = isFriend ? confirmAloneAt : confirmBesideAddAt});

@@ -18,6 +18,7 @@
 #include "data/row_search.h"
 #include "data/tables/playerlv.h"
 #include "host/bridge/nodes.h"
+#include "ui/hooks.h"
 
 GameState<ResultState> resultState;
 
@@ -59,7 +60,7 @@ void returnToMode(const PveResult& result) {
         QZExitPveDoThing();
         break;
     case ResultScene::pet:
-        notBuiltYet("dungeon"); // QZBeastBatResultTouchButton(result.battle_result)
+        toolkitHooks->QZBeastBatResultTouchButton(result.battle_result);
         break;
     }
 }

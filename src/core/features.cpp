@@ -14,14 +14,7 @@ using namespace QZgameFunctionType;
 /// The features that own the ids that no built feature opens yet.
 constexpr std::pair<int, std::string_view> owners[] = {
     {openActivityReward, "activities"},
-    {openAchieve, "social"},
-    {openFrineds, "social"},
-    {openEmail, "social"},
-    {openGuild, "guild"},
-    {openOrganShop, "guild"},
-    {openOrganExchange, "guild"},
-    {openOrganPray, "guild"},
-    {openYW, "guild"},
+    {openYW, "guild"}, // the guild raid
     {openBeast, "dungeon"},
     {openPresent, "events"},
 };

@@ -70,6 +70,10 @@ const CardLook& QZGetResConfCharCard(int id) {
     return meskar_resconf.card.at(CardLook::fallbackId);
 }
 
+const CardLook* QZFindResConfCharCard(int id) {
+    return cardLookOf(id);
+}
+
 const SkillLook* QZGetResConfSkill(int id) {
     return meskar_resconf.skill.find(id);
 }

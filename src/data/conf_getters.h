@@ -13,6 +13,8 @@ std::string QZGetResConfPrePath();
 
 /// The look of a role card, or of the card that a monster borrows; else that of the fallback card.
 const CardLook& QZGetResConfCharCard(int id);
+/// The display row of a card or a monster; null when it has none.
+const CardLook* QZFindResConfCharCard(int id);
 
 /// The look of a skill, or null.
 const SkillLook* QZGetResConfSkill(int id);

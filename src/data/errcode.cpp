@@ -374,6 +374,7 @@ constexpr ErrorMessage kMessages[] = {
     {guild_auctionbuy_shoperror, "商品异常"},
     {guild_auctionbuy_timerover, "时间已过"},
     {guild_auctionbuy_no_permision, "没权限押注"},
+    {guild_donate_today_enough, "每日只能捐献三次。"},
     // Activity rewards
     {activity_firstrecharge_error, "首充抽奖失败"},
     {activity_firstrecharge_nocount, "没有抽奖次数"},

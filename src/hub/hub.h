@@ -5,6 +5,12 @@
 /// The diamonds that the player has recharged in all, as the recharge rewards last said; 0 until they have.
 int QZGetRechargeCount();
 
+/// Unbinds the menu's tutorial targets, for as long as the prize wheel lies over them.
+void QZDelMenuNewGuild();
+
+/// Binds them again.
+void QZReRegisterMenuNewGuild();
+
 namespace VipSceneFunc {
 
 /// Builds the VIP card screen, once the store knows its products.

@@ -10,6 +10,7 @@
 #include "hub/broadcasts.h"
 #include "hub/city.h"
 #include "hub/fold_out_box.h"
+#include "hub/hub.h"
 #include "hub/menu_buttons.h"
 #include "hub/team_bar.h"
 #include "hub/top_bar.h"

@@ -25,9 +25,3 @@ void QZMenuSysOpenState(int openId, int state);
 
 /// The same for a switch that changes during play: a menu that is shown is rebuilt.
 void QZResetMenuScene(int openId, int state);
-
-/// Unbinds the menu's tutorial targets, for as long as the prize wheel lies over them.
-void QZDelMenuNewGuild();
-
-/// Binds them again.
-void QZReRegisterMenuNewGuild();

@@ -7,7 +7,6 @@
 #include "core/channel.h"
 #include "core/login_state.h"
 #include "core/network.h"
-#include "core/not_built_yet.h"
 #include "core/scenes.h"
 #include "core/util.h"
 #include "data/tables/platform.h"
@@ -16,6 +15,7 @@
 #include "host/bridge/system.h"
 #include "hub/main_menu.h"
 #include "protocol/messages/system_set.h"
+#include "ui/hooks.h"
 #include "ui/requests.h"
 #include "ui/toolkit.h"
 
@@ -80,7 +80,7 @@ void openUserCentre() {
 }
 
 void openFeedback() {
-    notBuiltYet("social"); // QZCreateFeedbackUI
+    toolkitHooks->QZCreateFeedbackUI();
 }
 
 void openForum() {

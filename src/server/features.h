@@ -42,12 +42,17 @@ void addRechargeRules(Rules& rules);
 void addRechargeRewardRules(Rules& rules);
 void addRechargeRankRules(Rules& rules);
 void addActivityHubRules(Rules& rules);
+void addWheelRules(Rules& rules);
 
 void addArenaRules(Rules& rules);
 void addLadderRules(Rules& rules);
 void addOldArenaRules(Rules& rules);
 
 void addShopRules(Rules& rules);
+
+void addGuildRules(Rules& rules);
+void addGuildShopRules(Rules& rules);
+void addDungeonRules(Rules& rules);
 
 void addInvasionRules(Rules& rules);
 

@@ -17,6 +17,7 @@
 #include "protocol/messages/activity_instance.h"
 #include "shop/recharge_rank.h"
 #include "shop/recharge_rewards.h"
+#include "shop/wheel_activities.h"
 #include "ui/requests.h"
 
 GameState<ActivityData> activity_data;
@@ -201,9 +202,11 @@ void activity_func::enterIndex(int id, const WonderfulActivity& info) {
     case 50:
         notBuiltYet("events");
         break;
-    case 40: // QZLotteryNetFunc::sEnterRecharge
-    case 41: // QZLotteryNetFunc::sLoadOnline
-        notBuiltYet("shop");
+    case 40:
+        QZLotteryNetFunc::sEnterRecharge();
+        break;
+    case 41:
+        QZLotteryNetFunc::sLoadOnline();
         break;
     case 47:
         QZRequestRechargeRankInfo();

@@ -72,8 +72,42 @@ void QZClickRechargeRankRewardsNow() {
                                                                      .cancelPicture = "newRes/nb/word/quxiao.png"});
 }
 
+void QZClickReturnActivety() {
+    QZEnterWonderfulActivity();
+}
+
+void QZClickLookRechargeRank() {
+    QZRequestRechargeRankList(1);
+}
+
+void QZClickRechargeRankRewards(int id) {
+    toolkitHooks->showGoodsDetail(id, bareTemplate);
+}
+
+void QZClickRechargeListReturn() {
+    CQZSpriteDelete(rank->rechargeRankListTotal);
+    QZgameOpenOneFunction(QZgameFunctionType::openMenu);
+}
+
+void QZClickMyRechargeListReturn() {
+    CQZSpriteDelete(rank->myRechargeRankListTotal);
+    QZgameOpenOneFunction(QZgameFunctionType::openMenu);
+}
+
+void QZClickRecharRankRewards() {
+    QZgameOpenOneFunction(QZgameFunctionType::openRechargeRank);
+}
+
+void QZClickMyRechargeRank() {
+    QZRequestRechargeRankList(2);
+}
+
+void QZClickRechargeRankFirst() {
+    QZRequestRechargeRankList(1);
+}
+
 NodeId carouselCard(int id) {
-    const auto onTap = [id] { toolkitHooks->showGoodsDetail(id, bareTemplate); };
+    const auto onTap = [id] { QZClickRechargeRankRewards(id); };
     const NodeId card = QZGetDropItemType(id) == DropItemType::Card
                             ? QZCharCardCreate({}, id, {.at = showcaseCardAt, .onTap = onTap})
                             : QZItemCardCreate({}, id, {.at = showcaseCardAt, .z = 1, .onTap = onTap});
@@ -112,9 +146,8 @@ void QZCreateRechargeRankUI() {
     if (!root)
         return;
     const NodeId box = rank->rechargeRankBack =
-        QZGuildPublicFunc::drawBox(root, {.tabs = {std::string(rankTab)},
-                                          .onBack = [] { QZEnterWonderfulActivity(); },
-                                          .picture = "newRes/np/bg_5.png"})
+        QZGuildPublicFunc::drawBox(
+            root, {.tabs = {std::string(rankTab)}, .onBack = QZClickReturnActivety, .picture = "newRes/np/bg_5.png"})
             .box;
     const double middle = CQZSpriteWidth(box) / 2;
     const NodeId title =
@@ -128,7 +161,7 @@ void QZCreateRechargeRankUI() {
     _uiCreateTimerLabelTTF(countdown, std::max<int64_t>(0, rank->rechargeRankEndTime - CQZUtilGetServerTime()), 12,
                            {.anchor = Anchor::left, .format = TimerFormat::DaysHoursMinutes});
     _uiCreateQZLabelTTF(box, "结算时按累计排名发放奖励，奖励由邮件发送", 4, {.at = {middle, noteY}});
-    wordButton(box, "newRes/nb/word/chakanpaiming.png", middle - buttonGap, [] { QZRequestRechargeRankList(1); });
+    wordButton(box, "newRes/nb/word/chakanpaiming.png", middle - buttonGap, QZClickLookRechargeRank);
     wordButton(box, "newRes/nb/word/mashangchongzhi.png", middle + buttonGap, QZClickRechargeRankRewardsNow);
     QZSceneCreateMoveAnimation(root);
 }
@@ -166,14 +199,11 @@ void rankListScreen(int rankType, const std::vector<ProtRechargeRank>& rankList)
     if (!root)
         return;
     (top ? rank->rechargeRankListTotal : rank->myRechargeRankListTotal) = root;
-    const NodeId box = QZGuildPublicFunc::drawBox(root, {.tabs = {std::string(top ? rankTab : ownTab)},
-                                                         .onBack =
-                                                             [root] {
-                                                                 CQZSpriteDelete(root);
-                                                                 QZgameOpenOneFunction(QZgameFunctionType::openMenu);
-                                                             },
-                                                         .picture = "newRes/np/bg_4.png"})
-                           .box;
+    const NodeId box =
+        QZGuildPublicFunc::drawBox(root, {.tabs = {std::string(top ? rankTab : ownTab)},
+                                          .onBack = top ? QZClickRechargeListReturn : QZClickMyRechargeListReturn,
+                                          .picture = "newRes/np/bg_4.png"})
+            .box;
     QZCreateRechargeRankList(rankList, box);
     const double width = CQZSpriteWidth(box);
     const NodeId panel = _uiCreateScale9SpriteP(box, "newRes/np/trans_1.png", {width - 30, notePanelHeight},
@@ -181,13 +211,20 @@ void rankListScreen(int rankType, const std::vector<ProtRechargeRank>& rankList)
     _uiCreateQZLabelTTF(panel, "最新排名信息可能会有延迟，请主公大人稍安勿躁。", 3,
                         {.at = {(width - 30) / 2, notePanelHeight - 30}});
     const double middle = width / 2;
-    wordButton(box, "newRes/nb/word/paimingjiangli.png", middle - buttonGap,
-               [] { QZgameOpenOneFunction(QZgameFunctionType::openRechargeRank); });
+    wordButton(box, "newRes/nb/word/paimingjiangli.png", middle - buttonGap, QZClickRecharRankRewards);
     if (top)
-        wordButton(box, "newRes/nb/word/myrank.png", middle + buttonGap, [] { QZRequestRechargeRankList(2); });
+        wordButton(box, "newRes/nb/word/myrank.png", middle + buttonGap, QZClickMyRechargeRank);
     else
-        wordButton(box, "newRes/nb/word/bangshou.png", middle + buttonGap, [] { QZRequestRechargeRankList(1); });
+        wordButton(box, "newRes/nb/word/bangshou.png", middle + buttonGap, QZClickRechargeRankFirst);
     QZSceneCreateMoveAnimation(root);
+}
+
+void QZCreateRechargeRankListUI(const std::vector<ProtRechargeRank>& rankList) {
+    rankListScreen(1, rankList);
+}
+
+void QZCreateMyRechargeRankUI(const std::vector<ProtRechargeRank>& rankList) {
+    rankListScreen(2, rankList);
 }
 
 void QZResponeRechargeRankInfo(const RechargeRankInfoReply& reply) {
@@ -196,7 +233,10 @@ void QZResponeRechargeRankInfo(const RechargeRankInfoReply& reply) {
 }
 
 void QZResponeRechargeRankList(const RechargeRankingReply& reply) {
-    rankListScreen(reply.rankType == 1 ? 1 : 2, reply.rankList);
+    if (reply.rankType == 1)
+        QZCreateRechargeRankListUI(reply.rankList);
+    else
+        QZCreateMyRechargeRankUI(reply.rankList);
 }
 
 } // namespace

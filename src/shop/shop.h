@@ -4,8 +4,9 @@
 
 #include "ui/placement.h"
 
-// What the other features may use of the shop: sharing through the share kits, the offer of the VIP cards, and the
-// way into recharging, and the large picture of a card.
+// What the other features may use of the shop: the big picture of a card, sharing through the share kits, the offer of
+// the VIP cards, and the
+// way into recharging.
 
 /// Shares a text of that kind through the share kits, at most once every five seconds.
 void openExecutiveShare(int shareType, int shareValue, std::string_view text);

@@ -1,9 +1,9 @@
 #include "core/feature.h"
 #include "core/features.h"
 #include "core/hooks.h"
-#include "core/not_built_yet.h"
 #include "shop/activity_hub.h"
 #include "shop/draw_reveal.h"
+#include "shop/prize_wheel.h"
 #include "shop/recharge_rank.h"
 #include "shop/recharge_rewards.h"
 #include "shop/recharge_store.h"
@@ -25,20 +25,12 @@ void openRechargeTab(int tab) {
         shop_rechargeGiftFunc::enter();
 }
 
-// What the prize wheels fill, while they are not built.
-void wheelsNotBuiltYet() {
-    notBuiltYet("shop", Announce::never);
-}
-
 void wire() {
     CoreHooks& hooks = *coreHooks;
     hooks.msgOnRechargeIsFist = msgOnRechargeIsFist;
     hooks.openRechargeTab = openRechargeTab;
     hooks.openVipCardsWithProducts = [] { RequestRechargeData(RechargeSendType::drawVipScreen); };
-    hooks.QZGetLotteryState = [] {
-        wheelsNotBuiltYet();
-        return false;
-    };
+    hooks.QZGetLotteryState = QZGetLotteryState;
     ToolkitHooks& toolkit = *toolkitHooks;
     toolkit.buyBagPlaces = [] { shop_main_func::buyPop(ShopPopup::cardSlots); };
     toolkit.QZShopSendBuyVP = shop_main_logic_func::isBuyVp;
@@ -53,6 +45,7 @@ void load() {
     initRechargeRewardActivities();
     initRechargeRank();
     initActivityHub();
+    loadPrizeWheels();
 }
 
 /// A reconnect forgets the shop's screen states, and drops what the store and the activity hub were about to do on
@@ -76,7 +69,7 @@ constexpr FirstQueryRow firstQueries[] = {
 };
 
 constexpr ForgetRow cacheClearing[] = {
-    {Forget::prizeWheel, wheelsNotBuiltYet},
+    {Forget::prizeWheel, QZLotteryInit},
     {Forget::shopScreens, forgetShopScreens},
 };
 

@@ -25,8 +25,8 @@ void addRibbon(NodeId card, std::string_view ribbon) {
 }
 
 void addStarCount(NodeId card, int id, Point at, int z) {
-    const NodeId star =
-        _uiCreatePicture(card, "newRes/np/startIcon.png", {.at = at, .anchor = Anchor::bottomLeft, .z = z});
+    const NodeId star = _uiCreatePicture(card, "newRes/np/startIcon.png",
+                                         {.at = at, .anchor = Anchor::bottomLeft, .z = z, .tag = cardStarIconTag});
     const Point digitsAt{CQZSpriteWidth(star), at.y + 0.4 * CQZSpriteHeight(star)};
     _uiCreateSpriteNum(card, QZGetCardDataStar(id), public_pic::star_num,
                        {.at = digitsAt, .anchor = Anchor::left, .z = z, .tag = cardStarCountTag});

@@ -8,6 +8,8 @@
 
 /// The tag of a card's star count.
 inline constexpr int cardStarCountTag = 101;
+/// The tag of the star beside that count.
+inline constexpr int cardStarIconTag = 102;
 
 struct CardOptions {
     Point at;

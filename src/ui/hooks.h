@@ -38,10 +38,24 @@ struct ToolkitHooks {
     /// Sends a gift code, and calls back when the server accepts it.
     Slot<void(const std::string& code, const Callback& onAccepted)> check_serial_number_cs{
         "social", "check_serial_number_cs", Announce::toPlayer};
+    /// The friend cap of the player's level.
+    Slot<int()> QZGetFriendsMaxNumber{"social", "QZGetFriendsMaxNumber"};
+    Slot<bool(int charId)> QZIsMyFriend{"social", "QZIsMyFriend"};
+    Slot<bool()> QZIsFriendsFull{"social", "QZIsFriendsFull"};
+    /// Asks a player to become a friend; `afterBox` runs once the box that answers it closes.
+    Slot<void(int charId, const Callback& afterBox)> add_friend_cs{"social", "add_friend_cs", Announce::toPlayer};
+    /// Opens the questions to customer service.
+    Slot<void()> QZCreateFeedbackUI{"social", "QZCreateFeedbackUI", Announce::toPlayer};
     /// Asks for the ladder's list again and redraws it.
     Slot<void()> refreshHeroLadder{"arena", "refreshHeroLadder", Announce::toPlayer};
     Slot<void()> sGetGuildList{"guild", "sGetGuildList", Announce::toPlayer};
     Slot<void(bool withMove)> sGetGuildData{"guild", "sGetGuildData", Announce::toPlayer};
+    /// Takes the pushed count of applications to the player's guild.
+    Slot<void(int count)> guildApplications{"guild", "guildApplications"};
+
+    // Secret-area dungeon
+    /// The result screen of a dungeon fight was closed, with the fight's outcome.
+    Slot<void(int result)> QZBeastBatResultTouchButton{"dungeon", "QZBeastBatResultTouchButton"};
 };
 
 extern GameState<ToolkitHooks> toolkitHooks;

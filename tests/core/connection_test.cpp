@@ -45,10 +45,8 @@ const Ids firstQueries{21700, 31001, 9101,  9106,  20200, 20502, 20219, 20212, 5
 
 /// The first queries of features that are not built yet. A feature that comes takes its own off this list.
 const Ids yetToCome{
-    915,   905,  901,                        // invasion
-    23001, 724,  700,   20834, 20880, 20888, // activities
-    5703,  1827, 32001, 33001, 2800,         // social
-    1274,                                    // guild
+    915,   905, 901,                      // invasion
+    23001, 724, 700, 20834, 20880, 20888, // activities
 };
 
 /// Assist friends are asked for only while their feature is open, and the unlock gate hears of that after the start.

@@ -34,7 +34,7 @@ TEST(ErrorCodes, EachCodeHasOneMessageWhichIsGivenAsWritten) {
     std::set<int> codes;
     for (const ErrorMessage& entry : errorMessages())
         EXPECT_TRUE(codes.insert(entry.code).second) << entry.code;
-    EXPECT_EQ(codes.size(), 450u);
+    EXPECT_EQ(codes.size(), 451u);
     EXPECT_EQ(QZGetErrstr(errcode::Vip_BagFull), "背包已满");
     EXPECT_EQ(QZGetErrstr(errcode::TheBeast_CardCntError), "统御力不足");
     EXPECT_EQ(QZGetErrstr(24000005), "卡牌数量不对");

@@ -175,13 +175,12 @@ TEST(MainMenu, WhatTheGameLacksSaysSoAndLeavesTheMenuUsable) {
         SCOPED_TRACE(name);
         playJourney(game, formatText("tap \"%s\"\nsee \"暂未开放\"\nnot see \"暂未开放\"\nscreen 101", name));
     };
-    for (const auto& [feature, name] : {std::pair{openGuild, "盟会"}, {openBeast, "圣兽秘境"}}) {
+    for (const auto& [feature, name] : {std::pair{openBeast, "圣兽秘境"}}) {
         QZOpenSetPosition(buildingOfFeature(feature)->coordinate);
         expectNotice(name);
     }
     playJourney(game, "tap \"更多\"");
-    for (const char* button : {"好友", "邮件", "成就", "活跃度"})
-        expectNotice(button);
+    expectNotice("活跃度");
 }
 
 TEST(MainMenu, TheBeaconTowerOpensTheInvasion) {

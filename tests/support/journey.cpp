@@ -373,6 +373,7 @@ private:
             {"friendship", setFriendPoints, 0, [] { return std::numeric_limits<int>::max(); }},
             {"vip", setVipBits, 0, [] { return VipCardBit::every; }},
             {"guild", setGuild, -1, [] { return std::numeric_limits<int>::max(); }},
+            {"post", setGuildPost, 0, [] { return 2; }},
         };
         for (const SaveEdit& edit : edits) {
             if (words.takeIf(edit.name))

@@ -71,8 +71,12 @@ constexpr std::array doorUses = std::to_array<DoorUse>({
     {"card_team_dataFunc::sGetOtherTeam", generatedPlayer},
     {"arena_func::show_result", 0},
     {"arena_func::show_result", 1},
+    {"QZChatEnter", 1},
+    {"QZChatEnter", 2},
 });
 
+/// No guild, and the stand-in's level-8, level-4 and level-1 guilds.
+constexpr std::array guildIds = {-1, 1, 2, 3};
 /// Some diamonds: none, too few for most prices, or plenty.
 constexpr std::array diamondAmounts = {0, 30, 100'000};
 /// Channels of both ways of signing in, whose settings offer different entries.
@@ -292,12 +296,16 @@ private:
             editSave("level", level, setPlayerLevel);
     }
 
-    /// Prices, VIP privileges and the rewards of the cards.
+    /// Prices, VIP privileges and the rewards of the cards; and a post in a guild, which the guild's screens follow.
     void changeFortune() {
-        if (oneIn(2))
+        if (oneIn(2)) {
             editSave("diamonds", anyOf(diamondAmounts), setDiamonds);
-        else
+        } else if (oneIn(3)) {
+            editSave("guild", anyOf(guildIds), setGuild);
+            editSave("post", below(3), setGuildPost);
+        } else {
             editSave("vip", below(VipCardBit::every + 1), setVipBits);
+        }
     }
 
     /// What no screen invites.

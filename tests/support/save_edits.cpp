@@ -2,6 +2,7 @@
 
 #include "data/tables/cells.h"
 #include "data/tables/playerlv.h"
+#include "server/guild/guild_world.h"
 #include "server/model/economy.h"
 
 int highestPlayerLevel() {
@@ -51,4 +52,8 @@ void setVipBits(server::Context& context, int bits) {
 
 void setGuild(server::Context& context, int guildId) {
     context.player.profile().guildId = guildId;
+}
+
+void setGuildPost(server::Context& context, int post) {
+    server::setOwnPost(context, post);
 }

@@ -20,3 +20,5 @@ void setFriendPoints(server::Context& context, int amount);
 void setVipBits(server::Context& context, int bits);
 /// Makes the character a member of a guild; -1 for none.
 void setGuild(server::Context& context, int guildId);
+/// 0 member, 1 vice leader, 2 leader of the guild that the character is in.
+void setGuildPost(server::Context& context, int post);

@@ -11,6 +11,7 @@ constexpr int skillBook = 3;
 constexpr int cardFragment = 4;
 constexpr int equipFragment = 5;
 constexpr int rankUpMaterial = 7;
+constexpr int prize = 8; ///< a physical prize, sent by post
 } // namespace ItemType
 
 struct ItemRow : SheetRow {

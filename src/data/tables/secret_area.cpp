@@ -19,6 +19,9 @@ constexpr int lifeBuffSkill = -1;
 
 void checkSharedSheets(const SecretAreaSheets& sheets) {
     checkHasRow(sheets.trap, 1);
+    // The wheel's share reel stops on its next-to-last row.
+    if (sheets.trap.size() < 2)
+        sheets.trap.reject(sheets.trap.begin()->id, "num", "the trap wheel needs two rows");
     for (int opening = 1; opening <= lastBossChestPrice; ++opening)
         checkHasRow(sheets.bossBox, opening);
 }
@@ -28,6 +31,8 @@ void checkSharedSheets(const SecretAreaSheets& sheets) {
 void DailyAreaTable::check() const {
     checkSharedSheets(*this);
     checkHasRow(def, 1);
+    if (def.at(1).dailyPrice.empty())
+        def.reject(1, "dailyPrice", "a bought reset needs a price");
     checkKeys(openLayers, meskar_holyBeast.holy);
     checkColumn(dailyFam, "box", &DailyFloorRow::box, DropDB);
     checkColumn(dailyFam, "clearanceReward", &DailyFloorRow::clearanceReward, DropDB);
@@ -40,6 +45,8 @@ void DailyAreaTable::check() const {
 void AbyssAreaTable::check() const {
     checkSharedSheets(*this);
     checkHasRow(def, 1);
+    if (def.at(1).abyssPrice.empty())
+        def.reject(1, "abyssPrice", "a bought revive needs a price");
     checkColumn(abyssFamBox, "reward", &AbyssChestRow::reward, DropDB);
 }
 

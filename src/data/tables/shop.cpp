@@ -69,6 +69,11 @@ int64_t ExchangeGoodsRow::priceAfter(int exchanges) const {
     return std::min<int64_t>(price.amount + int64_t{exchanges} * increase, maxPrice);
 }
 
+bool ExchangeGoodsRow::canExchange(int exchanges) const {
+    const bool isGuildShop = type == ExchangeShop::GuildShop || type == ExchangeShop::GuildExchange;
+    return (buyTime == 0 && !isGuildShop) || exchanges < buyTime;
+}
+
 bool ExchangeGoodsRow::isLocked(int level, int guildLevel, int64_t raidDamage) const {
     if (type == ExchangeShop::GuildShop)
         return level < lvLimit || guildLevel < societyLimit;

@@ -68,7 +68,7 @@ struct ExchangeGoodsRow : SheetRow {
     ExchangeShop type = ExchangeShop::Magatama;
     int dropId = 0;
     PriceCell price;
-    int buyTime = 0; ///< exchanges per player, 0 for unlimited
+    int buyTime = 0; ///< exchanges per player and period; 0 is unlimited, and sold out in the guild's shops
     int order = 0;
     int lvLimit = 0;
     int minLv = 0;
@@ -83,7 +83,9 @@ struct ExchangeGoodsRow : SheetRow {
 
     /// The price after so many exchanges; it rises only in the soul shop.
     int64_t priceAfter(int exchanges) const;
-    bool canExchange(int exchanges) const { return buyTime == 0 || exchanges < buyTime; }
+    /// Whether another exchange may be made: a row of the guild's shops without purchases is sold out, any other
+    /// has no limit.
+    bool canExchange(int exchanges) const;
     /// Whether one of the guild's two shops locks the row.
     bool isLocked(int level, int guildLevel, int64_t raidDamage) const;
 };

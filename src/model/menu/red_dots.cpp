@@ -132,7 +132,7 @@ void takeBadge(int openId, Row& row, const ProtBadge& badge) {
         toolkitHooks->QZShopNoticeNewFlag(badge.tye);
         break;
     case openGuild:
-        notBuiltYet("guild", Announce::never); // GuildMemberFunc::flag(badge.value)
+        toolkitHooks->guildApplications(badge.value);
         break;
     case openDaily:
         row.counters.value = badge.value;

@@ -2,8 +2,7 @@
 
 #include "base/numbers.h"
 #include "core/player.h"
-#include "data/row_search.h"
-#include "data/tables/playerlv.h"
+#include "ui/hooks.h"
 
 PlayerSnapshot snapshotPlayer() {
     const int level = QZGetGlobalCharLv();
@@ -12,5 +11,5 @@ PlayerSnapshot snapshotPlayer() {
             .max_stamina = QZGetCharCalibration(),
             .max_bag = QZGetCardBagLimitCount(),
             .max_control = QZGetCharControlLimit(),
-            .max_friend = columnOr(meskar_playerlv.playerlv.find(level), &PlayerLevelRow::friendLimit, 0)};
+            .max_friend = toolkitHooks->QZGetFriendsMaxNumber()};
 }

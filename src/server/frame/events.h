@@ -18,6 +18,7 @@ struct GameEvent {
         EquipRankRaised,   ///< subject: the new equipment template
         Refined,           ///< amount: how many pieces
         PetCellExplored,   ///< subject: the region
+        HolyBeastUnlocked, ///< subject: the beast template
     };
 
     Kind kind;

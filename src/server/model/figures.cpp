@@ -4,6 +4,7 @@
 #include "data/card_formulas.h"
 #include "data/tables/equip.h"
 #include "server/frame/exchange.h"
+#include "server/model/achievement_bonus.h"
 
 namespace server {
 namespace {
@@ -75,6 +76,9 @@ CardFigures cardFigures(const Player& player, const Card& card) {
                  takeGearBonus(figures, AttributeId::life, hp);
     figures.attack = floorToInt(attack) + QZGetCardSkillAtAdd(card.templateId, card.level, card.skillLevel) +
                      takeGearBonus(figures, AttributeId::attack, attack);
+    const ChapterBonus bonus = chapterBonus(player);
+    figures.hp += bonus.hp;
+    figures.attack += bonus.attack;
     return figures;
 }
 

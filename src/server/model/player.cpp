@@ -40,7 +40,18 @@ int Player::leadership() const {
     return meskar_playerlv.playerlv.at(level()).capacity;
 }
 
+namespace {
+
+/// The features whose rows no level unlocks, which the stand-in opens at a level of its own: the holy beasts and
+/// their secret area.
+constexpr std::pair<int, int> standInOpenings[] = {{32, 35}};
+
+} // namespace
+
 bool Player::isOpen(int featureId) const {
+    const auto own = std::ranges::find(standInOpenings, featureId, &std::pair<int, int>::first);
+    if (own != std::end(standInOpenings))
+        return own->second <= level();
     const FunctionOpenRow* row = meskar_functionopen.func.find(featureId);
     return !row || row->Lv <= level();
 }

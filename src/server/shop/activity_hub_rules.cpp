@@ -8,11 +8,14 @@ namespace {
 
 constexpr int firstHubActivity = 31;
 constexpr int lastHubActivity = 50;
+constexpr int firstRechargeWheel = 40;
+constexpr int onlineWheel = 41;
 constexpr int totalRecharge = 45;
 constexpr int dailyRecharge = 46;
 constexpr int unlimited = -1;
 
-/// Every activity of the hub is open for good; the recharge rewards flag a tier that waits.
+/// Every activity of the hub is open for good; the recharge rewards flag a tier that waits, the wheels a spin or a
+/// gift.
 OpenActivitiesReply listOpenActivities(Context& context, const OpenActivitiesRequest&) {
     OpenActivitiesReply reply;
     for (int id = firstHubActivity; id <= lastHubActivity; ++id) {
@@ -24,6 +27,10 @@ OpenActivitiesReply listOpenActivities(Context& context, const OpenActivitiesReq
             activity.reward_flag = hasDailyRechargeClaim(context) ? 1 : 0;
         } else if (id == totalRecharge) {
             activity.reward_flag = hasTotalRechargeClaim(context) ? 1 : 0;
+        } else if (id == firstRechargeWheel) {
+            activity.reward_flag = hasRechargeWheelSpin(context) ? 1 : 0;
+        } else if (id == onlineWheel) {
+            activity.reward_flag = hasOnlineGift(context) ? 1 : 0;
         }
         reply.activity_id_list.push_back(activity);
     }

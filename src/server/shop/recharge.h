@@ -36,5 +36,9 @@ class Context;
 /// Whether a tier of the daily or the cumulative recharge reward waits to be claimed.
 bool hasDailyRechargeClaim(const Context& context);
 bool hasTotalRechargeClaim(const Context& context);
+/// Whether the first-recharge wheel has a spin or a prize whose winner has to leave contact details; whether an
+/// online gift waits.
+bool hasRechargeWheelSpin(const Context& context);
+bool hasOnlineGift(const Context& context);
 
 } // namespace server

@@ -8,6 +8,7 @@ void shopRules(Rules& rules) {
     addRechargeRewardRules(rules);
     addRechargeRankRules(rules);
     addActivityHubRules(rules);
+    addWheelRules(rules);
 }
 
 } // namespace server

@@ -92,7 +92,6 @@ void addBoss(SequenceTable& table) {
 
 void addTrapWheel(SequenceTable& table) {
     table["BeastDialStop"] = dialStop(2.5);
-    table["BeastDialRollStartRun"] = {callNamed("QZBeastRollMachine_start_run").at(2)};
     table["BeastDialWin"] = {
         callNamed("LRTBeastDialUIFuncRollCall1").at(0.415), callNamed("LRTBeastDialUIFuncRollCall2").at(0.996),
         callNamed("LRTBeastDialUIFuncRollCall3").at(1.66), callNamed("LRTBeastDialUIFuncRollCall4").at(1.743)};

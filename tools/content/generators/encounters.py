@@ -9,6 +9,7 @@ PET_GROUP = 11
 PET_REGIONS = [("东海龙渊", 45), ("西岭虎丘", 50), ("南荒炎谷", 55), ("北冥寒潭", 60)]
 
 SECRET_FLOORS, PLAIN_SECRET_GROUPS = 25, 20
+GATEKEEPER_GROUP, GATEKEEPER_LEVEL = 35100, 100
 RAID_BOSSES = "张梁 张宝 左慈 孟获 张角 华雄 李儒 高顺 董卓 吕布 甘宁 黄盖 庞统 周瑜 关羽".split()
 INVADERS = "张角 董卓 袁绍 孟获 吕布".split()
 GARRISONS = {"魏": WEI, "蜀": SHU, "吴": WU, "群": NORTHERNERS}
@@ -37,6 +38,9 @@ def add_secret_area(tables):
         if floor <= PLAIN_SECRET_GROUPS:
             army.group(35000 + floor, guards(keeper, level))
         army.group(35020 + floor, guards(keeper, level), Enemy(keeper.name, level, BOSS))
+    # The gatekeeper of the deep area's 49th floor, whom no team beats: the way on is the door.
+    gatekeeper = roster.by_name["吕布"]
+    army.group(GATEKEEPER_GROUP, guards(gatekeeper, GATEKEEPER_LEVEL), Enemy(gatekeeper.name, GATEKEEPER_LEVEL, BOSS))
 
 
 def add_raid(tables):

@@ -4,7 +4,7 @@ import catalogue as ids
 from drops import DIAMOND, SILVER, SOUL, currency, goods
 
 BANDS = 5
-FIRST_HARM_DROP, FIRST_MERIT_DROP, FIRST_SOUL_DROP, FIRST_SOUL_ROW = 59201, 59301, 59501, 301
+FIRST_HARM_DROP, FIRST_MERIT_DROP, FIRST_SOUL_DROP, FIRST_SOUL_ROW = 59201, 59301, 59501, 501
 
 # minRank, maxRank of the damage ranking's reward tiers
 HARM_TIERS = [(1, 1), (2, 2), (3, 5), (6, 10), (11, 30), (31, 100)]

@@ -4,7 +4,7 @@ import catalogue as ids
 import roster
 from drops import CARD, EQUIP, FRAGMENT, ITEM, SILVER
 
-STAR_MATERIAL, PILL, BOOK, CARD_FRAGMENT, EQUIP_FRAGMENT, RANK_MATERIAL = 1, 2, 3, 4, 5, 7
+STAR_MATERIAL, PILL, BOOK, CARD_FRAGMENT, EQUIP_FRAGMENT, RANK_MATERIAL, PRIZE = 1, 2, 3, 4, 5, 7, 8
 
 # id: (picture name, name, type, quality, star, price, effect, units per bag slot)
 ITEMS = {
@@ -27,6 +27,8 @@ ITEMS = {
     ids.IRON: ("ore_iron", "寒铁", RANK_MATERIAL, 3, 3, 200, 0, 99),
     ids.STEEL: ("ore_steel", "镔铁", RANK_MATERIAL, 4, 7, 400, 0, 99),
     ids.METEORITE: ("ore_meteorite", "天外陨铁", RANK_MATERIAL, 5, 10, 800, 0, 99),
+    ids.JADE_PENDANT: ("prize_pendant", "五旌玉佩", PRIZE, 5, 5, 0, 0, 1),
+    ids.BRONZE_SWORD: ("prize_sword", "青铜剑摆件", PRIZE, 6, 6, 0, 0, 1),
 }
 
 # id: (what it becomes, silver, further units of itself)
@@ -55,6 +57,8 @@ TEXTS = {
     ids.IRON: ("普通装备与虎贲套装的升阶材料", "困难关卡、试炼塔、神秘商店"),
     ids.STEEL: ("麒麟、卧龙套装的升阶材料", "困难关卡、试炼塔、神秘商店"),
     ids.METEORITE: ("无双套装的升阶材料", "试炼塔高层"),
+    ids.JADE_PENDANT: ("和田青玉雕成的五旌纹玉佩，实物奖品，由客服寄出", "首充转盘、在线奖励"),
+    ids.BRONZE_SWORD: ("按汉剑形制铸造的青铜剑摆件，实物奖品，由客服寄出", "首充转盘、在线奖励"),
 }
 
 CARD_FRAGMENTS_NEEDED, EQUIP_FRAGMENTS_NEEDED = 80, 20

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "dungeon/dungeon_model.h"
+#include "host/bridge/types.h"
+
+// The dungeon's screens and pop-ups, as the replies and the pop-up order open them.
+
+namespace BeastEntryFunc {
+/// The overview reply: both areas' records, then the entry screen.
+void InitData(const AreaStateReply& reply);
+void create();
+/// The reset reply: the selected area's record, then team selection.
+void resetData(const AreaResetReply& reply);
+} // namespace BeastEntryFunc
+
+namespace BeastTeamFunc {
+void create();
+} // namespace BeastTeamFunc
+
+namespace BeastFormationFunc {
+void create();
+/// The formation was accepted: the fight is played or skipped.
+void receiveSet();
+} // namespace BeastFormationFunc
+
+/// Keeps the player's figures from before a fight, for the result screen.
+void QZEnterBeastBattleSaveData();
+/// Keeps a fight's rewards.
+void QZBeastBatResultInit(const AreaBattleRewardPush& push);
+/// Opens the shared result screen in its dungeon form.
+void QZBeastBattleResultScene();
+/// The result screen was closed: back to the floor, or the run's summary.
+void QZBeastBatResultTouchButton(int result);
+
+namespace BeastBoxFunc {
+/// The chest pop-up of the tapped cell.
+void create();
+void close();
+} // namespace BeastBoxFunc
+
+namespace BeastBossBoxFunc {
+NodeId create();
+void openBack(const AreaBossChestTakeReply& reply);
+/// Binds the named step of the opening's sequence.
+void bindCallbacks();
+} // namespace BeastBossBoxFunc
+
+namespace BeastDialFunc {
+/// The trap wheel, stopping at the buff.
+void create(int buffId);
+/// Binds the named steps of the wheel's sequences.
+void bindCallbacks();
+} // namespace BeastDialFunc
+
+namespace BeastRewardFunc {
+inline constexpr int clearKind = 1;
+inline constexpr int passKind = 2;
+inline constexpr int enteringFloor = 1;
+inline constexpr int afterDoor = 2;
+
+void saveProt(const AreaExtraRewardPush& push);
+/// The reward pop-up of that kind; no node when none is pending for the selected area.
+NodeId create(int kind, int context = enteringFloor);
+/// The chosen reward was accepted.
+void sendGetRewardBack();
+/// Drops every stored reward.
+void forget();
+} // namespace BeastRewardFunc
+
+namespace BeastRoleBoxFunc {
+void create(const AreaPlayerReply& reply);
+void close();
+} // namespace BeastRoleBoxFunc
+
+namespace BeastStatueFunc {
+void create(int exchangeRow);
+void close();
+} // namespace BeastStatueFunc
+
+namespace BeastOverFunc {
+void saveProt(const AreaFinishedPush& push);
+/// The run's summary; no node when no run has ended.
+NodeId create();
+void forget();
+} // namespace BeastOverFunc
+
+namespace BeastRankFunc {
+void create(const AreaRankingReply& reply);
+} // namespace BeastRankFunc
+
+/// The box that names the beasts a door unlocked; no node when there are none for the selected area.
+NodeId QZBeastGetPetBoxCreate();
+
+/// What follows entering a floor: the clear reward, the pass reward, the run's summary, in this order.
+void QZBeastPopControlEnter();
+/// What follows a door: the unlocked beasts, the pass reward, the run's summary, else the next floor.
+void QZBeastPopControlNextFloor();
+/// The rest of those orders once a step has been shown and confirmed.
+void beastChainAfterClear();
+void beastChainAfterUnlock();
+void beastChainAfterPass(int context);
+
+/// The frame of every dungeon pop-up, over a mask, centred above the screen. Removing it closes the pop-up.
+NodeId QZBeastPopBox(Size size, NodeHandler onClosed = {});
+
+struct HpCardOptions {
+    Point at;
+    Point anchor = Anchor::centre;
+    double scale = 1;
+    NodeHandler onTap;
+    std::optional<int> quality;
+    std::optional<int> hp; ///< replaces the stars with a heart and the life
+};
+
+/// A card's full picture, with the life in place of the stars when given; no node for a card without a look.
+NodeId QZCharCardCreateWithHP(NodeId parent, int cardId, const HpCardOptions& options = {});

@@ -1,0 +1,66 @@
+#include "data/conf_getters.h"
+#include "dungeon/dungeon_screens.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr int popBoxZ = 999;
+constexpr int lifeStyle = 5;
+constexpr Point heartAt{6, 12};
+constexpr int heartZ = 3;
+
+} // namespace
+
+void QZBeastPopControlEnter() {
+    if (!BeastRewardFunc::create(BeastRewardFunc::clearKind))
+        beastChainAfterClear();
+}
+
+void beastChainAfterClear() {
+    if (!BeastRewardFunc::create(BeastRewardFunc::passKind))
+        BeastOverFunc::create();
+}
+
+void QZBeastPopControlNextFloor() {
+    if (!QZBeastGetPetBoxCreate())
+        beastChainAfterUnlock();
+}
+
+void beastChainAfterUnlock() {
+    if (!BeastRewardFunc::create(BeastRewardFunc::passKind, BeastRewardFunc::afterDoor))
+        beastChainAfterPass(BeastRewardFunc::afterDoor);
+}
+
+void beastChainAfterPass(int context) {
+    if (!BeastOverFunc::create() && context == BeastRewardFunc::afterDoor)
+        QZBeastNetFunc::sEnterArea(EnterType::nextFloor);
+}
+
+NodeId QZBeastPopBox(Size size, NodeHandler onClosed) {
+    return _uiCreatePopup(
+        size, {.z = popBoxZ, .layer = Layer::UI, .picture = "newRes/np/bg_3.png", .onClosed = std::move(onClosed)});
+}
+
+NodeId QZCharCardCreateWithHP(NodeId parent, int cardId, const HpCardOptions& options) {
+    // Here a card without a display row draws nothing, in place of the look of the first card.
+    if (!QZFindResConfCharCard(cardId))
+        return {};
+    const NodeId card = QZCharCardCreate(parent, cardId,
+                                         {.at = options.at,
+                                          .anchor = options.anchor,
+                                          .scale = options.scale,
+                                          .onTap = options.onTap,
+                                          .quality = options.quality});
+    if (!card || !options.hp)
+        return card;
+    CQZRemoveChildByTag(card, cardStarCountTag);
+    CQZRemoveChildByTag(card, cardStarIconTag);
+    const NodeId heart =
+        _uiCreatePicture(card, "newRes/np/heartIcon.png", {.at = heartAt, .anchor = Anchor::bottomLeft, .z = heartZ});
+    _uiCreateQZLabelTTF(card, std::to_string(*options.hp), lifeStyle,
+                        {.at = {heartAt.x + CQZSpriteWidth(heart) + 2, heartAt.y + CQZSpriteHeight(heart) / 2},
+                         .anchor = Anchor::left,
+                         .z = heartZ,
+                         .outlined = true});
+    return card;
+}

@@ -1,0 +1,189 @@
+#include <algorithm>
+
+#include "base/numbers.h"
+#include "base/text.h"
+#include "core/scenes.h"
+#include "data/conf_getters.h"
+#include "dungeon/dungeon_data.h"
+#include "dungeon/dungeon_screens.h"
+#include "ui/toolkit.h"
+
+// The run's summary, the deep area's ranking, and the box that names the beasts a door unlocked.
+
+namespace {
+
+constexpr Size summarySize{540, 760};
+constexpr Point overTitleAt{270, 712};
+constexpr Point reachedAt{270, 640};
+constexpr Point headingAt{270, 584};
+constexpr Size listSize{480, 400};
+constexpr Point listAt{30, 140};
+constexpr double rowPitch = 130;
+constexpr Size rowSize{470, 125};
+constexpr Point confirmAt{270, 72};
+constexpr Point kindIconAt{70, 62};
+constexpr Point kindNameAt{70, 10};
+constexpr double linesX = 150;
+constexpr double firstLineY = 98;
+constexpr double linePitch = 36;
+constexpr int lineStyle = 3;
+constexpr int valueStyle = 12;
+constexpr int floorStyle = 4;
+constexpr Point beastNoteAt{150, 62};
+constexpr Point myRecordAt{260, 84};
+constexpr Point myFloorAt{290, 84};
+constexpr double plateWidth = 120;
+constexpr Point rankAt{58, 60};
+constexpr Point rankHeadAt{160, 60};
+constexpr Point rankNameAt{222, 60};
+constexpr Point rankFloorAt{450, 60};
+constexpr int medalRanks = 3;
+
+struct Summary {
+    std::optional<AreaFinishedPush> saveProt;
+    NodeId BeastOverOBJ;
+};
+
+GameState<Summary> BeastOverNO;
+
+std::vector<int> idsOf(std::string_view text) {
+    std::vector<int> ids;
+    for (const std::string_view piece : splitText(text, ','))
+        if (const std::optional<int> id = parseInt(piece))
+            ids.push_back(*id);
+    return ids;
+}
+
+NodeId drawGainRow(int goodsType, int byFloor, int byEvents) {
+    const NodeId row = _uiCreatePicture({}, "newRes/ui/beast/over_row.png");
+    QZCreateDropTypeIcon(row, goodsType, {.at = kindIconAt});
+    _uiCreateQZLabelTTF(row, QZGetDropGoodsName(goodsType),
+                        LabelStyle(lineStyle).inColour(QZGetDropTypeColor(goodsType)),
+                        {.at = kindNameAt, .anchor = Anchor::bottom});
+    const int values[] = {byFloor, byEvents, byFloor + byEvents};
+    for (int line = 0; line < 3; ++line)
+        QZDrawLabelColors(row, {{QZBeastString(16 + line), lineStyle}, {std::to_string(values[line]), valueStyle}},
+                          {.at = {linesX, firstLineY - linePitch * line}, .anchor = Anchor::left});
+    return row;
+}
+
+NodeId drawBeastRow(int beastId, const std::optional<NextBeast>& next) {
+    const NodeId row = _uiCreatePicture({}, "newRes/ui/beast/over_row.png");
+    QZCreateCardHead(row, beastId, {.at = kindIconAt});
+    _uiCreateQZLabelTTF(row, QZGetResConfArticleName(beastId),
+                        LabelStyle(lineStyle).inColour(QZGetNameColorOnQuality(beastId)),
+                        {.at = kindNameAt, .anchor = Anchor::bottom});
+    const bool isNext = next && next->beastId == beastId;
+    _uiCreateQZLabelTTF(row, isNext ? QZBeastText(20, next->floorsToGo) : QZBeastString(19), valueStyle,
+                        {.at = beastNoteAt, .anchor = Anchor::left});
+    return row;
+}
+
+std::vector<NodeId> summaryRows(const AreaFinishedPush& push) {
+    std::vector<NodeId> rows{drawGainRow(DungeonGoods::souls, push.soulFloor, push.oneTimeSoul),
+                             drawGainRow(DungeonGoods::silver, push.moneyFloor, push.oneTimeMoney)};
+    if (push.secretAreaType != DungeonArea::deep)
+        return rows;
+    const std::optional<NextBeast> next = QZGetNextBeastFloor(push.topFloor);
+    std::vector<int> beasts = idsOf(push.strPetTMId);
+    if (beasts.empty() && next)
+        beasts.push_back(next->beastId);
+    for (const int beast : beasts)
+        rows.push_back(drawBeastRow(beast, next));
+    return rows;
+}
+
+NodeId rankRow(const ProtAreaRank& rank) {
+    const NodeId row = _uiCreateRow();
+    if (rank.rank >= 1 && rank.rank <= medalRanks)
+        _uiCreatePicture(row, "newRes/ui/beast/rank_" + std::to_string(rank.rank) + ".png", {.at = rankAt});
+    else
+        _uiCreateQZLabelTTF(row, std::to_string(rank.rank), 36, {.at = rankAt});
+    QZCreateCardHead(row, rank.cardTMId, {.at = rankHeadAt, .level = rank.cardLevel});
+    QZDrawScollCellName(row, rank.chName, {.at = rankNameAt});
+    _uiCreateQZLabelTTF(row, QZBeastText(1, rank.floor), 37, {.at = rankFloorAt});
+    return row;
+}
+
+void drawRankTop(NodeId box, const AreaRankingReply& reply) {
+    const NodeId bar = QZDrawScorllTopBar(box, 2);
+    _uiCreatePicture(bar, "newRes/ui/beast/rank_title.png", {.at = {CQZSpriteWidth(bar) / 2, 128}});
+    if (reply.myRank == 0) {
+        _uiCreateQZLabelTTF(bar, QZBeastString(21), 2, {.at = {CQZSpriteWidth(bar) / 2, 60}});
+        return;
+    }
+    _uiCreatePicture(bar, "newRes/ui/beast/my_record.png", {.at = {myRecordAt.x, 60}, .anchor = Anchor::right});
+    QZDrawScollCellName(bar, QZBeastText(1, reply.myFloor), {.at = {myFloorAt.x, 60}, .width = plateWidth});
+}
+
+/// The unlock box was confirmed: the door's order goes on.
+void QZBeastGetPetBoxClickBack(NodeId, BoxResult) {
+    beastUnlockNotice.clear();
+    beastChainAfterUnlock();
+}
+
+} // namespace
+
+namespace BeastOverFunc {
+
+void saveProt(const AreaFinishedPush& push) {
+    BeastOverNO->saveProt = push;
+}
+
+NodeId create() {
+    if (CQZSpriteExists(BeastOverNO->BeastOverOBJ))
+        return BeastOverNO->BeastOverOBJ;
+    if (!BeastOverNO->saveProt)
+        return {};
+    const AreaFinishedPush push = *BeastOverNO->saveProt;
+    const NodeId box = QZBeastPopBox(summarySize, [](NodeId) {
+        BeastOverNO->saveProt.reset();
+        BeastOverNO->BeastOverOBJ = {};
+    });
+    BeastOverNO->BeastOverOBJ = box;
+    _uiCreatePicture(box, "newRes/ui/beast/over_title.png", {.at = overTitleAt});
+    const NodeId reached = _uiCreatePicture(box, "newRes/ui/beast/over_floor.png", {.at = reachedAt});
+    // The gap lies in the fifth of the caption's seven places.
+    _uiCreateQZLabelTTF(reached, std::to_string(push.topFloor), floorStyle,
+                        {.at = {CQZSpriteWidth(reached) * 4.5 / 7, CQZSpriteHeight(reached) / 2}, .outlined = true});
+    _uiCreatePicture(box, "newRes/ui/beast/over_rewards.png", {.at = headingAt});
+    const NodeId list = _uiCreateUiSlide(box, listSize, {.at = listAt});
+    _uiStackRows(list, summaryRows(push),
+                 {.left = (listSize.width - rowSize.width) / 2, .topGap = 0, .pitch = rowPitch});
+    _creatUi_Button(box, button_pic::red_bg, button_pic::ok, [] { QZBeastNetFunc::sEntryData(); }, {.at = confirmAt});
+    return box;
+}
+
+void forget() {
+    BeastOverNO->saveProt.reset();
+}
+
+} // namespace BeastOverFunc
+
+namespace BeastRankFunc {
+
+void create(const AreaRankingReply& reply) {
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::beastRank);
+    if (!root)
+        return;
+    const Frame frame = QZGuildPublicFunc::drawBox(
+        root, {.tabs = {"newRes/ui/beast/label_rank.png"}, .onBack = [] { QZBeastNetFunc::sEntryData(); }});
+    drawRankTop(frame.box, reply);
+    std::vector<ProtAreaRank> ranks = reply.tbRank;
+    QZCreateMeskarTurnSlider(frame.box, ranks.size(), [ranks](size_t index) { return rankRow(ranks[index]); },
+                             {.header = c_ScorllTopH_2});
+    QZSceneCreateMoveAnimation(root);
+}
+
+} // namespace BeastRankFunc
+
+NodeId QZBeastGetPetBoxCreate() {
+    const UnlockNotice& notice = *beastUnlockNotice;
+    if (!notice.BeastGetPetData || notice.BeastGetPetData->empty() || !notice.BeastGetPetsecretAreaType ||
+        *notice.BeastGetPetsecretAreaType != BeastEntryNO->selectArea)
+        return {};
+    std::string names;
+    for (const int id : idsOf(*notice.BeastGetPetData))
+        names += (names.empty() ? "" : ",") + QZGetResConfArticleName(id);
+    return QZMsgBoxCreateWithStringExtra(QZBeastText(40, names), {.handler = QZBeastGetPetBoxClickBack});
+}

@@ -1,0 +1,204 @@
+#include <algorithm>
+
+#include "cards/cards.h"
+#include "core/player.h"
+#include "core/scenes.h"
+#include "data/card_formulas.h"
+#include "data/conf_getters.h"
+#include "dungeon/dungeon_data.h"
+#include "dungeon/dungeon_screens.h"
+#include "model/cards/card_lookups.h"
+#include "model/cards/card_store.h"
+#include "ui/picker.h"
+#include "ui/shared_widgets.h"
+#include "ui/toolkit.h"
+
+// The fixed team of a run: up to five own cards within the leadership, no two of one base card, the first the leader.
+
+namespace {
+
+constexpr int teamLimit = 5;
+constexpr Point headAt{62, 60};
+constexpr Point nameAt{126, 88};
+constexpr Point heartAt{140, 54};
+constexpr Point powerAt{270, 54};
+constexpr Point costAt{126, 20};
+constexpr Point campAt{410, 88};
+constexpr double figureGap = 16;
+constexpr double figureSize = 24;
+constexpr double teamY = 70;
+constexpr double teamPitch = 108;
+constexpr double teamScale = 0.72;
+constexpr Point noticeAt{300, 4};
+constexpr int noticeStyle = 28;
+constexpr int costStyle = 37;
+constexpr int figureStyle = 33;
+constexpr int nameStyle = 31;
+
+struct TeamChoice {
+    std::vector<RoleCard> list;
+    std::vector<int> selectIds; ///< dynamic ids, in the order picked
+    int control = 0;
+    std::optional<int> leader;
+    NodeId teamInfo;
+    NodeId topBar;
+};
+
+GameState<TeamChoice> BeastTeamNo;
+
+bool isPicked(int dynamicId) {
+    return std::ranges::find(BeastTeamNo->selectIds, dynamicId) != BeastTeamNo->selectIds.end();
+}
+
+int costOf(const RoleCard& card) {
+    return QZGetCardDataTotalCapacity(card.dynamicId);
+}
+
+void sortCards(std::vector<RoleCard>& cards) {
+    std::ranges::stable_sort(cards, [](const RoleCard& a, const RoleCard& b) {
+        const int qualityA = QZGetCardDataQuality(a.id), qualityB = QZGetCardDataQuality(b.id);
+        if (qualityA != qualityB)
+            return qualityA > qualityB;
+        const int starA = QZGetCardDataStar(a.id), starB = QZGetCardDataStar(b.id);
+        if (starA != starB)
+            return starA > starB;
+        return a.level > b.level;
+    });
+}
+
+void init() {
+    BeastTeamNo.clear();
+    BeastTeamNo->list = QZGetRoleCardDataTaTble();
+    sortCards(BeastTeamNo->list);
+}
+
+RowMark markOf(size_t index) {
+    const TeamChoice& choice = *BeastTeamNo;
+    if (index >= choice.list.size())
+        return RowMark::Barred;
+    const RoleCard& card = choice.list[index];
+    if (isPicked(card.dynamicId))
+        return RowMark::Ticked;
+    const bool overLimit = costOf(card) + choice.control > QZGetCharControlLimit();
+    if (overLimit || static_cast<int>(choice.selectIds.size()) >= teamLimit)
+        return RowMark::Locked;
+    return RowMark::Unticked;
+}
+
+void drawTeamInfo() {
+    TeamChoice& choice = *BeastTeamNo;
+    QZRenderDeleteSpriteOnId(choice.teamInfo);
+    if (!CQZSpriteExists(choice.topBar))
+        return;
+    choice.teamInfo = _uiCreateNode(choice.topBar, {.at = {0, 0}, .anchor = Anchor::bottomLeft});
+    const double left = CQZSpriteWidth(choice.topBar) / 2 - teamPitch * (teamLimit - 1) / 2;
+    for (int slot = 0; slot < teamLimit; ++slot) {
+        const Point at{left + teamPitch * slot, teamY};
+        if (slot < static_cast<int>(choice.selectIds.size())) {
+            const RoleCard card = QZGetCardByDynamicId(choice.selectIds[static_cast<size_t>(slot)]);
+            CQZSpriteSetScale(QZDrawCardHead(choice.teamInfo, card.id, false, {.at = at, .level = card.level}),
+                              teamScale);
+            continue;
+        }
+        const NodeId empty = QZCreateCardHead(choice.teamInfo, std::nullopt, {.at = at});
+        CQZSpriteSetScale(empty, teamScale);
+        const NodeId glow = QZTeamButtonEffect(empty, 1);
+        CQZSetSpritePosition(glow, centreOf(empty));
+    }
+}
+
+void touchCell(size_t index) {
+    TeamChoice& choice = *BeastTeamNo;
+    if (index >= choice.list.size())
+        return;
+    const RoleCard& card = choice.list[index];
+    if (isPicked(card.dynamicId)) {
+        std::erase(choice.selectIds, card.dynamicId);
+        choice.control -= costOf(card);
+    } else {
+        const int base = QZGetCardIndex(card.id);
+        const bool sameBase = std::ranges::any_of(
+            choice.selectIds, [base](int picked) { return QZGetCardIndex(QZGetCardByDynamicId(picked).id) == base; });
+        if (sameBase) {
+            QZMsgBoxCreateWithStringExtra("同名卡牌只能上阵一张");
+            return;
+        }
+        choice.selectIds.push_back(card.dynamicId);
+        choice.control += costOf(card);
+    }
+    choice.leader = choice.selectIds.empty() ? std::nullopt : std::optional(choice.selectIds.front());
+    drawTeamInfo();
+}
+
+void drawRow(NodeId row, size_t index) {
+    const RoleCard& card = BeastTeamNo->list[index];
+    QZCreateCardHead(row, card.id,
+                     {.at = headAt, .level = card.level, .onTap = [template_ = card.id, id = card.dynamicId] {
+                          QZCreateAttrUI(template_, id, false);
+                      }});
+    _uiCreateQZLabelTTF(row, QZGetResConfArticleName(card.id),
+                        LabelStyle(nameStyle).inColour(QZGetNameColorOnQuality(card.id)),
+                        {.at = nameAt, .anchor = Anchor::left});
+    const NodeId heart = _uiCreatePicture(row, "newRes/np/heartIcon.png", {.at = heartAt});
+    _uiCreateQZLabelTTF(row, std::to_string(card.hp), LabelStyle(figureSize, LabelStyle(figureStyle).colour),
+                        {.at = heartAt + Point{figureGap, 0}, .anchor = Anchor::left});
+    CQZSpriteSetScale(heart, 0.7);
+    const NodeId power = _uiCreatePicture(row, "newRes/ui/beast/atk_icon.png", {.at = powerAt});
+    CQZSpriteSetScale(power, 0.7);
+    _uiCreateQZLabelTTF(row, std::to_string(card.atk), LabelStyle(figureSize, LabelStyle(figureStyle).colour),
+                        {.at = powerAt + Point{figureGap, 0}, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(row, QZBeastString(4) + std::to_string(costOf(card)), costStyle,
+                        {.at = costAt, .anchor = Anchor::bottomLeft});
+    _uiCreatePicture(row, QZGetCardDataCampPicPath(card.id), {.at = campAt});
+}
+
+std::vector<SummaryPiece> summary() {
+    const TeamChoice& choice = *BeastTeamNo;
+    if (choice.selectIds.empty())
+        return {};
+    return {{QZBeastText(8, static_cast<int>(choice.selectIds.size()))},
+            {QZBeastText(9, choice.control, QZGetCharControlLimit())}};
+}
+
+void BeastTeamLogicFuncTouchAffirm() {
+    const TeamChoice& choice = *BeastTeamNo;
+    if (!choice.leader)
+        return;
+    std::vector<ProtAreaChoice> cards;
+    for (const int id : choice.selectIds)
+        cards.push_back({.cardDyncId = id, .pos = -1, .isLeader = id == *choice.leader ? 1 : 0});
+    QZBeastNetFunc::sSetTeam(std::move(cards));
+}
+
+} // namespace
+
+namespace BeastTeamFunc {
+
+void create() {
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::beastTeam, {.isShowMenu = false});
+    if (!root)
+        return;
+    CQZsetNodeDestructor(root, [](NodeId) {
+        BeastTeamNo->teamInfo = {};
+        BeastTeamNo->topBar = {};
+    });
+    CQZCreateSceneMask(root, -1, 160);
+    init();
+    const Frame frame = QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/ui/beast/label_hero.png"},
+                                                          .onTab = [](int) {},
+                                                          .onBack = [] { QZBeastNetFunc::sEntryData(); }});
+    BeastTeamNo->topBar = QZDrawScorllTopBar(frame.box);
+    _uiCreateQZLabelTTF(BeastTeamNo->topBar, QZBeastString(10), noticeStyle,
+                        {.at = noticeAt, .anchor = Anchor::bottom});
+    drawTeamInfo();
+    _uiCreatePicker(frame.box,
+                    {.rowCount = BeastTeamNo->list.size(),
+                     .drawRow = drawRow,
+                     .onTap = touchCell,
+                     .markOf = markOf,
+                     .bar = {.root = root, .summary = summary, .onConfirm = [] { BeastTeamLogicFuncTouchAffirm(); }},
+                     .list = {.size = {public_size::slider.width, c_ScorllH - c_ScorllTopH_1}}});
+    QZSceneCreateMoveAnimation(root);
+}
+
+} // namespace BeastTeamFunc

@@ -1,0 +1,102 @@
+#include "cards/cards.h"
+#include "core/features.h"
+#include "core/scenes.h"
+#include "guild/guild_model.h"
+#include "guild/guild_screens.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+using namespace QZgameFunctionType;
+
+constexpr Point headAt{66, 57};
+constexpr Point namePlateAt{130, 80};
+constexpr double namePlateWidth = 190;
+constexpr int nameStyle = 3;
+constexpr Point vipAt{340, 80};
+constexpr Point powerIconAt{144, 34};
+constexpr Point powerAt{166, 34};
+constexpr int powerStyle = 43;
+constexpr Point agreeAt{418, 57};
+constexpr Point refuseAt{503, 57};
+
+struct ApplyNodes {
+    NodeId scene;
+    NodeId box;
+    NodeId scorll;
+};
+
+GameState<ApplyNodes> GuildApplyListOBJ;
+
+/// Accepts (1) or refuses (2) one applicant.
+void deal(size_t index, int ntype) {
+    const auto& list = ApplyListNO->list;
+    if (index >= list.size())
+        return;
+    ApplyListNO->SelectCharId = list[index].charId;
+    QZGuildNetFunc::sDealRequired({list[index].charId}, ntype);
+}
+
+NodeId drawCell(size_t index) {
+    const ProtGuildApplicant& applicant = ApplyListNO->list[index];
+    const NodeId cell = _uiCreateRow();
+    QZCreateCardHead(cell, applicant.leaderCardTmdId,
+                     {.at = headAt, .level = applicant.leaderCardLevel, .onTap = [charId = applicant.charId] {
+                          card_team_dataFunc::sGetOtherTeam(charId);
+                      }});
+    QZDrawScollCellName(cell, applicant.charName,
+                        {.at = namePlateAt,
+                         .width = namePlateWidth,
+                         .style = nameStyle,
+                         .picture = "newRes/np/name_bg.png",
+                         .leftAligned = true});
+    if (applicant.charVip > 0)
+        _uiCreatePicture(cell, "newRes/ui/friends_vip.png", {.at = vipAt});
+    _uiCreatePicture(cell, "newRes/np/powerIcon.png", {.at = powerIconAt});
+    _uiCreateQZLabelTTF(cell, std::to_string(applicant.charEef), powerStyle, {.at = powerAt, .anchor = Anchor::left});
+    _creatUi_Button(cell, "newRes/nb/button_pblue_2.png", "newRes/nb/word/tongyi1.png", [index] { deal(index, 1); },
+                    {.at = agreeAt, .anchor = Anchor::right});
+    _creatUi_Button(cell, "newRes/nb/button_pblue_2.png", "newRes/nb/word/jujue1.png", [index] { deal(index, 2); },
+                    {.at = refuseAt, .anchor = Anchor::right});
+    return cell;
+}
+
+void touchTab(int tab) {
+    if (tab == 1)
+        QZGuildNetFunc::sGetMemList();
+}
+
+} // namespace
+
+namespace GuildApplyListFunc {
+
+void create() {
+    // Not the list's own type: a player who is sent back to the list from here must not be refused it.
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::GuildApply);
+    if (!root)
+        return;
+    GuildApplyListOBJ.clear();
+    GuildApplyListOBJ->scene = root;
+    const Frame frame = QZGuildPublicFunc::drawBox(
+        root, {.tabs = {"newRes/nb/label/chengyuanliebiao.png", "newRes/nb/label/shengqingliebiao.png"},
+               .current = 2,
+               .onTab = touchTab,
+               .onBack = [] { QZgameOpenOneFunction(openGuild); }});
+    GuildApplyListOBJ->box = frame.box;
+    createScorll();
+}
+
+void createScorll() {
+    auto& nodes = *GuildApplyListOBJ;
+    if (!CQZSpriteExists(nodes.scene))
+        return;
+    QZRenderDeleteSpriteOnId(nodes.scorll);
+    const NodeId view = QZCreateScorllByBox(nodes.box);
+    std::vector<NodeId> rows;
+    for (size_t index = 0; index < ApplyListNO->list.size(); ++index)
+        rows.push_back(drawCell(index));
+    _uiStackRows(view, rows);
+    nodes.scorll = view;
+}
+
+} // namespace GuildApplyListFunc

@@ -1,0 +1,54 @@
+#include "core/feature.h"
+#include "core/features.h"
+#include "guild/guild_model.h"
+#include "guild/guild_screens.h"
+#include "guild/guild_shops.h"
+#include "guild/raid_badge.h"
+#include "social/social.h"
+#include "ui/guild_entry.h"
+#include "ui/hooks.h"
+
+namespace {
+
+using namespace QZgameFunctionType;
+using Args = const FeatureArgs&;
+
+void wire() {
+    ToolkitHooks& toolkit = *toolkitHooks;
+    toolkit.sGetGuildList = [] { QZGuildNetFunc::sGetGuildList(); };
+    toolkit.sGetGuildData = QZGuildNetFunc::sGetGuildData;
+    toolkit.guildApplications = GuildMemberFunc::flag;
+    socialSlots->QZChatMessageNoti = QZChatMessageNoti;
+    socialSlots->openGuildMatePicker = GuildEmailFunc::enter;
+}
+
+void load() {
+    initGuildNet();
+    initGuildShops();
+    initRaidBadge();
+}
+
+constexpr FeatureEntry entries[] = {
+    {openGuild, [](Args args) { QZGuildPublicFunc::enterGuild(args.isMove); }},
+    {openOrganShop, [](Args) { QZRequestOrganShop(); }},
+    {openOrganExchange, [](Args) { QZRequestOrganExchange(); }},
+    {openOrganPray, [](Args) { QZRequestPray(); }},
+};
+
+constexpr FirstQueryRow firstQueries[] = {{FirstQuery::guildRaidBadge, [] { QZYWCountIcon_C2S(1, true); }}};
+
+constexpr SideDoor sideDoors[] = {
+    {"QZRequestOrganExchange", [](int) { QZRequestOrganExchange(); }},
+    {"GuildEmailFunc::enter", [](int) { GuildEmailFunc::enter(); }},
+};
+
+} // namespace
+
+extern const Feature guildFeature{
+    .name = "guild",
+    .wire = wire,
+    .load = load,
+    .entries = entries,
+    .firstQueries = firstQueries,
+    .sideDoors = sideDoors,
+};

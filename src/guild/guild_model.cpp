@@ -1,0 +1,213 @@
+#include "guild/guild_model.h"
+
+#include <algorithm>
+
+#include "core/features.h"
+#include "core/login_state.h"
+#include "guild/guild_screens.h"
+#include "guild/raid_badge.h"
+#include "model/menu/red_dots.h"
+#include "ui/guild_entry.h"
+#include "ui/requests.h"
+
+GameState<GuildHall> GuildMainLogicNo;
+GameState<GuildListState> GuildListNO;
+GameState<ApplyListState> ApplyListNO;
+GameState<GuildMemberState> GuildMemberNO;
+GameState<OtherGuildState> GuildMemShowNO;
+
+namespace {
+
+using namespace QZgameFunctionType;
+
+constexpr int guildsPerPage = 20;
+
+/// What the next hall and ranking replies continue with.
+struct NetState {
+    bool hallMoves = true;
+    int rankType = 1;
+};
+
+GameState<NetState> guildNet;
+
+void rGetGuildList(const GuildListReply& reply) {
+    GuildListNO->list = reply.guildList;
+    GuildListNO->nowPage = std::max(1, reply.page);
+    GuildListNO->allPage = std::max(1, reply.totalPageCount);
+}
+
+void rFindGuild(const GuildSearchReply& reply) {
+    GuildListNO->nowPage = 1;
+    GuildListNO->allPage = 1;
+    GuildListNO->list = {{.guildId = reply.guildId,
+                          .guildName = reply.guildName,
+                          .guildLevel = reply.guildLevel,
+                          .guildPlayerCount = reply.guildPlayerCount,
+                          .isRequireGuild = reply.isRequireGuild}};
+    GuildListSceneFunc::createScorll();
+}
+
+void rAddGuild(const GuildApplyReply& reply) {
+    auto& rows = GuildListNO->list;
+    const auto row = std::ranges::find(rows, reply.guildId, &ProtGuildSummary::guildId);
+    if (row != rows.end())
+        row->isRequireGuild = reply.requireType == 1 ? 1 : -1;
+    GuildListSceneFunc::createScorll();
+}
+
+void rCreateGuild() {
+    QZgameOpenOneFunction(openGuild);
+}
+
+void rGetGuildData(const GuildHallReply& reply) {
+    GuildHall& hall = *GuildMainLogicNo;
+    hall.guildName = reply.guildName;
+    hall.guildNotice = reply.guildNotice;
+    hall.guildPlayerCount = std::max(0, reply.guildPlayerCount);
+    hall.guildJob = reply.guildJob;
+    hall.guildLeader = reply.guildLeader;
+    hall.guildTreasure = std::max(0, reply.guildTreasure);
+    QZGuildPublicFunc::setLevel(reply.guildLevel);
+    guildStanding->guildTotalMoney = reply.guildTotalMoney;
+    GuildMainSceneFunc::create(guildNet->hallMoves);
+}
+
+void rExit() {
+    QZGuildNetFunc::sGetGuildList();
+}
+
+void rGetRequiredList(const GuildApplicantsReply& reply) {
+    ApplyListNO->list = reply.playerList;
+    GuildApplyListFunc::create();
+}
+
+void rDealRequired() {
+    QZResetNoticeState(openGuild, 0, QZGetNoticeValue(openGuild).value);
+    auto& list = ApplyListNO->list;
+    std::erase_if(list,
+                  [](const ProtGuildApplicant& applicant) { return ApplyListNO->SelectCharId == applicant.charId; });
+    GuildApplyListFunc::createScorll();
+}
+
+void rModifyNotice(const GuildNoticeReply& reply) {
+    GuildMainLogicNo->guildNotice = reply.notice;
+    GuildMainSceneFunc::drawNotice();
+}
+
+void rGetMemList(const GuildMembersReply& reply) {
+    GuildMemberNO->list = sortedMembers(reply.playerList, loginGlobals->globalCharId);
+}
+
+void rSetJob(const GuildSetPostReply& reply) {
+    GuildMainLogicNo->guildJob = reply.guildJob;
+    QZGuildNetFunc::sGetMemList(GuildMemberFunc::createScorll);
+}
+
+void rGetMemShowList(const OtherGuildReply& reply) {
+    OtherGuildState& other = *GuildMemShowNO;
+    other.guildName = reply.guildName;
+    other.guildLevel = reply.guildLevel;
+    other.guildPlayerCount = std::max(0, reply.guildPlayerCount);
+    other.list = reply.playerList;
+    GuildMemShowFunc::create();
+}
+
+} // namespace
+
+namespace QZGuildNetFunc {
+
+void sGetGuildList(std::function<void()> call, int page) {
+    if (!call)
+        call = GuildListSceneFunc::create;
+    request<GuildListReply>(GuildListRequest{.page = std::max(1, page), .count = guildsPerPage},
+                            [call = std::move(call)](const GuildListReply&) { call(); });
+}
+
+void sFindGuild(const std::string& name) {
+    request(GuildSearchRequest{.guildName = name});
+}
+
+void sAddGuild(int guildId, int nType) {
+    request(GuildApplyRequest{.guildId = guildId, .requireType = nType});
+}
+
+void sCreateGuild(const std::string& name) {
+    request(GuildCreateRequest{.guildName = name});
+}
+
+void sGetGuildData(bool isMove) {
+    guildNet->hallMoves = isMove;
+    request(GuildHallRequest{});
+    QZYWCountIcon_C2S(1);
+}
+
+void sExit() {
+    request(GuildLeaveRequest{});
+}
+
+void sGetRequiredList() {
+    request(GuildApplicantsRequest{});
+}
+
+void sDealRequired(const std::vector<int>& charIds, int ntype) {
+    GuildReviewRequest message{.agreeOrReject = ntype};
+    for (const int charId : charIds)
+        message.charIdList.push_back({.charId = charId});
+    request(message);
+}
+
+void sModifyNotice(const std::string& notice) {
+    request(GuildNoticeRequest{.notice = notice});
+}
+
+void sGetMemList(MemberListCall call) {
+    if (!call)
+        call = GuildMemberFunc::create;
+    request<GuildMembersReply>(GuildMembersRequest{},
+                               [call = std::move(call)](const GuildMembersReply&) { call(GuildMemberNO->list); });
+}
+
+void sKickout(int charId) {
+    request(GuildKickRequest{.charId = charId});
+}
+
+void sSetJob(int charId, int job) {
+    request(GuildSetPostRequest{.charId = charId, .job = job});
+}
+
+void sGetRank(int nType, RankCall call) {
+    if (!call)
+        call = GuildRankFunc::create;
+    guildNet->rankType = nType;
+    request<GuildRankingReply>(
+        GuildRankingRequest{.rankType = nType},
+        [call = std::move(call)](const GuildRankingReply& reply) { call(guildNet->rankType, reply.rankList); });
+}
+
+void sGetMemShowList(int guildId) {
+    request(OtherGuildRequest{.guildId = guildId});
+}
+
+} // namespace QZGuildNetFunc
+
+std::vector<ProtGuildMember> sortedMembers(std::vector<ProtGuildMember> members, int ownCharId) {
+    std::ranges::stable_partition(members, [ownCharId](const ProtGuildMember& m) { return m.charId == ownCharId; });
+    return members;
+}
+
+void initGuildNet() {
+    onReply(rGetGuildList);
+    onReply(rFindGuild);
+    onReply(rAddGuild);
+    onReply<GuildCreateReply>(rCreateGuild);
+    onReply(rGetGuildData);
+    onReply<GuildLeaveReply>(rExit);
+    onReply(rGetRequiredList);
+    onReply<GuildReviewReply>(rDealRequired);
+    onReply(rModifyNotice);
+    onReply(rGetMemList);
+    onReply<GuildKickReply>([] { QZGuildNetFunc::sGetMemList(GuildMemberFunc::createScorll); });
+    onReply(rSetJob);
+    onReply<GuildRankingReply>();
+    onReply(rGetMemShowList);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "host/bridge/types.h"
+#include "protocol/messages/guild.h"
+
+// The guild's screens, as its replies open and redraw them. Each does nothing while it is not open where it redraws.
+
+/// Marks the guild chat unread on the hall's chat button, or clears the mark; the chat calls it.
+void QZChatMessageNoti(bool status);
+
+namespace GuildMainSceneFunc {
+void create(bool isMove);
+void drawNotice();
+/// The count of pending applications on the members button of an open hall.
+void applyNumFlag();
+/// The hall's function buttons 1 to 6, for their badges; none while the hall is closed.
+NodeId button(int index);
+} // namespace GuildMainSceneFunc
+
+namespace GuildListSceneFunc {
+void create();
+void createScorll();
+} // namespace GuildListSceneFunc
+
+namespace GuildMemberFunc {
+void create(const std::vector<ProtGuildMember>& list);
+void createScorll(const std::vector<ProtGuildMember>& list);
+/// Takes the pushed count of pending applications.
+void flag(int count);
+} // namespace GuildMemberFunc
+
+namespace GuildApplyListFunc {
+void create();
+void createScorll();
+} // namespace GuildApplyListFunc
+
+namespace GuildRankFunc {
+void create(int ntype, const std::vector<ProtGuildRank>& list);
+void reset(int ntype, const std::vector<ProtGuildRank>& list);
+} // namespace GuildRankFunc
+
+namespace GuildMemShowFunc {
+void create();
+} // namespace GuildMemShowFunc
+
+namespace GuildEmailFunc {
+/// The guild mates to write to: asks for the members, whose reply opens the picker.
+void enter();
+void create(const std::vector<ProtGuildMember>& list);
+/// The guild mates but the player: online first, then by post and by level, both from the highest.
+std::vector<ProtGuildMember> init(std::vector<ProtGuildMember> list, int ownCharId);
+} // namespace GuildEmailFunc
+
+/// The hall's two tabs, which the ranking shares: 1 the hall without its slide, 2 the ranking.
+void guildHallTab(int tab);

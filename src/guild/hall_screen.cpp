@@ -1,0 +1,271 @@
+#include <array>
+#include <utility>
+
+#include "base/format.h"
+#include "core/features.h"
+#include "core/scenes.h"
+#include "guild/guild_model.h"
+#include "guild/guild_popup.h"
+#include "guild/guild_rules.h"
+#include "guild/guild_screens.h"
+#include "guild/guild_shops.h"
+#include "guild/raid_badge.h"
+#include "host/bridge/edit_box.h"
+#include "host/bridge/system.h"
+#include "model/menu/red_dots.h"
+#include "social/social.h"
+#include "ui/guild_entry.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+using namespace QZgameFunctionType;
+
+constexpr Point titleAt{312, 600};
+constexpr int titleStyle = 8;
+constexpr double infoTop = 530;
+constexpr double infoPitch = 45;
+constexpr double captionX = 36;
+constexpr double plateX = 118;
+constexpr double plateWidth = 150;
+constexpr int captionStyle = 6;
+constexpr int valueStyle = 1;
+
+constexpr Point noticeAt{330, 340};
+constexpr Size noticeSize{270, 220};
+constexpr double noticeTopGap = 10;
+constexpr double editableHeight = 150;
+constexpr double readOnlyHeight = 203;
+constexpr double noticeTextX = 10;
+constexpr int noticeStyle = 11;
+constexpr Point editAt{262, 8};
+
+constexpr double firstButtonX = 40;
+constexpr double buttonPitch = 140;
+constexpr double upperRowY = 230;
+constexpr double lowerRowY = 110;
+constexpr int buttonsPerRow = 4;
+constexpr int countStyle = 1;
+constexpr Point countLift{0, 5};
+
+constexpr Size editorSize{470, 360};
+constexpr Point editorTitleAt{235, 356};
+constexpr Size editPanelSize{410, 160};
+constexpr Point editPanelAt{235, 240};
+constexpr Point hintAt{235, 140};
+constexpr int hintStyle = 48;
+constexpr double editorButtonsY = 30;
+constexpr double editorButtonGap = 20;
+
+/// A hall button: its picture, the row of the rules that gates it, and what it opens.
+struct HallFunction {
+    std::string_view picture;
+    int functionId;
+    void (*open)();
+};
+
+const std::array<HallFunction, 6> hallFunctions{{
+    {"newRes/ui/guild/M_junwu.png", 1, [] { QZGuildNetFunc::sGetMemList(); }},
+    {"newRes/ui/guild/M_jitan.png", 2, [] { QZgameOpenOneFunction(openOrganPray); }},
+    {"newRes/ui/guild/M_shanghui.png", 3, [] { QZgameOpenOneFunction(openOrganShop); }},
+    {"newRes/ui/guild/M_yanwu.png", 4, [] { QZgameOpenOneFunction(openYW); }},
+    {"newRes/ui/guild/M_liaotian.png", 6, [] { QZChatEnter(1); }},
+    {"newRes/ui/guild/M_juanxian.png", 7, QZOrganLoadDonationC2S},
+}};
+
+struct HallNodes {
+    NodeId scene;
+    NodeId box;
+    NodeId noticeBox;
+    NodeId scorll;
+    std::array<NodeId, 6> buttons{};
+    NodeId numFlag;
+    NodeId chatFlag;
+    NodeId popBox;
+    NodeId edit;
+};
+
+GameState<HallNodes> GuildMainSceneOBJ;
+
+/// Whether the guild chat has lines that the player has not seen; it outlives the hall.
+struct ChatUnread {
+    bool ifChatMessage = false;
+};
+
+GameState<ChatUnread> chatUnread;
+
+/// The chat is the fifth of the hall's buttons.
+constexpr size_t chatButton = 4;
+
+bool isOpen() {
+    return CQZSpriteExists(GuildMainSceneOBJ->scene);
+}
+
+void drawInfoLine(int line, int caption, const std::string& value) {
+    const NodeId box = GuildMainSceneOBJ->box;
+    const double y = infoTop - infoPitch * line;
+    _uiCreateQZLabelTTF(box, QZGuildString(caption), captionStyle, {.at = {captionX, y}, .anchor = Anchor::left});
+    QZDrawScollCellName(box, value, {.at = {plateX, y}, .width = plateWidth, .style = valueStyle});
+}
+
+void drawInfo() {
+    const GuildHall& hall = *GuildMainLogicNo;
+    const NodeId box = GuildMainSceneOBJ->box;
+    const NodeId title = _uiCreatePicture(box, "newRes/np/titleBox.png", {.at = titleAt});
+    _uiCreateCentredLabel(title, hall.guildName, titleStyle);
+    const int level = QZGuildPublicFunc::getLevel();
+    drawInfoLine(0, 2, hall.guildLeader);
+    drawInfoLine(1, 9, std::to_string(level));
+    drawInfoLine(2, 8, std::to_string(hall.guildPlayerCount) + "/" + std::to_string(QZGuildDataGetMemCount(level)));
+    drawInfoLine(3, 23, std::to_string(QZGuildPublicFunc::getExp()) + "/" + std::to_string(QZGuildDataGetExp(level)));
+    drawInfoLine(4, 24, std::to_string(hall.guildTreasure));
+}
+
+bool mayEditNotice() {
+    return QZGuildDataNoticeLimit(GuildMainLogicNo->guildJob) == 1;
+}
+
+void closeEditor() {
+    QZRenderDeleteSpriteOnId(GuildMainSceneOBJ->popBox);
+}
+
+void confirmNotice() {
+    const ShieldedText shielded = CQZishaveandShield(CQZGetMultiEditBoxContent(GuildMainSceneOBJ->edit));
+    QZGuildNetFunc::sModifyNotice(shielded.masked);
+    closeEditor();
+}
+
+void GuildMainSceneFuncDrawBulletin() {
+    const GuildPopup popup = guildPopup(GuildMainSceneOBJ->scene, editorSize);
+    GuildMainSceneOBJ->popBox = popup.layer;
+    _uiCreatePicture(popup.panel, "newRes/ui/guild/announcementTitle.png", {.at = editorTitleAt});
+    const NodeId editPanel =
+        _uiCreateScale9SpriteP(popup.panel, "newRes/np/trans_5.png", editPanelSize, {.at = editPanelAt});
+    _uiCreateQZLabelTTFWithRect(popup.panel, QZGuildString(10), hintStyle, {editPanelSize.width, 0},
+                                {.at = hintAt, .anchor = Anchor::top, .hAlign = TextAlign::Centre});
+    const NodeId edit = CQZCreateMultiEditBox(
+        {.size = {editPanelSize.width - 10, editPanelSize.height - 10}, .background = "newRes/np/trans_all.png"});
+    _uiPlace(editPanel, edit, {.at = centreOf(editPanel)});
+    CQZSetMultiEditBoxContent(edit, GuildMainLogicNo->guildNotice);
+    GuildMainSceneOBJ->edit = edit;
+    const double middle = editorSize.width / 2;
+    _creatUi_Button(popup.panel, button_pic::bg, "newRes/nb/word/queren.png", confirmNotice,
+                    {.at = {middle - editorButtonGap, editorButtonsY}, .anchor = Anchor::bottomRight});
+    _creatUi_Button(popup.panel, button_pic::red_bg, "newRes/nb/word/quxiao.png", closeEditor,
+                    {.at = {middle + editorButtonGap, editorButtonsY}, .anchor = Anchor::bottomLeft});
+}
+
+void drawNoticePanel() {
+    const NodeId panel = _uiCreateScale9SpriteP(GuildMainSceneOBJ->box, "newRes/np/trans_0.png", noticeSize,
+                                                {.at = noticeAt, .anchor = Anchor::bottomLeft});
+    GuildMainSceneOBJ->noticeBox = panel;
+    if (mayEditNotice())
+        _creatUi_Button(panel, "newRes/ui/guild/edit.png", GuildMainSceneFuncDrawBulletin,
+                        {.at = editAt, .anchor = Anchor::bottomRight});
+}
+
+void touchButton(size_t index) {
+    const HallFunction& function = hallFunctions[index];
+    if (!QZGuildDataFunctionOpen(function.functionId).first)
+        return;
+    function.open();
+}
+
+void drawButtons() {
+    auto& nodes = *GuildMainSceneOBJ;
+    for (size_t index = 0; index < hallFunctions.size(); ++index) {
+        const HallFunction& function = hallFunctions[index];
+        const double x = firstButtonX + buttonPitch * static_cast<double>(index % buttonsPerRow);
+        const double y = index < buttonsPerRow ? upperRowY : lowerRowY;
+        const NodeId button = _creatUi_Button(nodes.box, function.picture, [index] { touchButton(index); },
+                                              {.at = {x, y}, .anchor = Anchor::left, .tag = int(index) + 1});
+        nodes.buttons[index] = button;
+        const auto [open, level] = QZGuildDataFunctionOpen(function.functionId);
+        if (!open) {
+            CQZSetSpriteGray(button, true);
+            CQZButtonSetBYGPrompt(button, formatText(QZGuildString(20), level));
+        }
+    }
+    GuildMainSceneFunc::applyNumFlag();
+    if (chatUnread->ifChatMessage)
+        GuildMainSceneOBJ->chatFlag = QZCountWithoutNumber(nodes.buttons[chatButton]);
+}
+
+} // namespace
+
+void QZChatMessageNoti(bool status) {
+    if (isOpen()) {
+        if (status && !chatUnread->ifChatMessage)
+            GuildMainSceneOBJ->chatFlag = QZCountWithoutNumber(GuildMainSceneOBJ->buttons[chatButton]);
+        else if (!status)
+            QZRenderDeleteSpriteOnId(std::exchange(GuildMainSceneOBJ->chatFlag, NodeId{}));
+    }
+    chatUnread->ifChatMessage = status;
+}
+
+namespace GuildMainSceneFunc {
+
+void create(bool isMove) {
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::GuildMain);
+    if (!root)
+        return;
+    GuildMainSceneOBJ.clear();
+    GuildMainSceneOBJ->scene = root;
+    const Frame frame = QZGuildPublicFunc::drawBox(
+        root, {.tabs = {"newRes/nb/label/menghuidating.png", "newRes/nb/label/menghuipaihang.png"},
+               .onTab = guildHallTab,
+               .onBack = [] { QZgameOpenOneFunction(openMenu); },
+               .picture = "newRes/np/bg_1.png"});
+    GuildMainSceneOBJ->box = frame.box;
+    drawInfo();
+    drawNoticePanel();
+    drawNotice();
+    drawButtons();
+    QZResetNoticeState(openGuild, RedDot::none, QZGetNoticeValue(openGuild).value);
+    if (isMove)
+        QZSceneCreateMoveAnimation(root);
+}
+
+void drawNotice() {
+    if (!isOpen())
+        return;
+    auto& nodes = *GuildMainSceneOBJ;
+    QZRenderDeleteSpriteOnId(nodes.scorll);
+    const double height = mayEditNotice() ? editableHeight : readOnlyHeight;
+    const NodeId view = _uiCreateUiSlide(nodes.noticeBox, {noticeSize.width, height},
+                                         {.at = {0, noticeSize.height - noticeTopGap - height}});
+    const NodeId text = _uiCreateQZLabelTTFWithRect({}, GuildMainLogicNo->guildNotice, noticeStyle,
+                                                    {noticeSize.width - 2 * noticeTextX, 0});
+    const double overflow = std::max(0.0, _uiGetQZLabelTTFHeight(text) - height);
+    _uiPlace({}, text, {.at = {noticeTextX, height}, .anchor = Anchor::topLeft});
+    _uiSlideAddChild_p(view, text);
+    _uiSlideSetRect(view, {.bottom = overflow});
+    nodes.scorll = view;
+}
+
+void applyNumFlag() {
+    auto& nodes = *GuildMainSceneOBJ;
+    QZRenderDeleteSpriteOnId(nodes.numFlag);
+    nodes.numFlag = {};
+    const NodeId button = nodes.buttons[0];
+    const int count = QZGetNoticeValue(openGuild).value;
+    if (!isOpen() || !CQZSpriteExists(button) || count <= 0)
+        return;
+    nodes.numFlag = _uiCreatePicture(button, public_pic::superscript, {.at = pointOf(button, Anchor::topRight)});
+    _uiCreateQZLabelTTF(nodes.numFlag, std::to_string(count), countStyle, {.at = centreOf(nodes.numFlag) + countLift});
+}
+
+NodeId button(int index) {
+    if (!isOpen() || index < 1 || index > static_cast<int>(hallFunctions.size()))
+        return {};
+    return GuildMainSceneOBJ->buttons[static_cast<size_t>(index - 1)];
+}
+
+} // namespace GuildMainSceneFunc
+
+void guildHallTab(int tab) {
+    if (tab == 1)
+        QZgameOpenOneFunction(openGuild, {.isMove = false});
+    else
+        QZGuildNetFunc::sGetRank(1);
+}

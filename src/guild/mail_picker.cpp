@@ -1,0 +1,116 @@
+#include <algorithm>
+
+#include "cards/cards.h"
+#include "core/login_state.h"
+#include "core/scenes.h"
+#include "data/card_formulas.h"
+#include "guild/guild_model.h"
+#include "guild/guild_rules.h"
+#include "guild/guild_screens.h"
+#include "guild/member_texts.h"
+#include "host/bridge/clock.h"
+#include "social/social.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr Point listAt{12, 8};
+constexpr Size listSize{c_ScorllW, c_ScorllH};
+constexpr RowLayout rowLayout{.left = 39, .topGap = 4, .pitch = 120};
+constexpr Point headAt{66, 57};
+constexpr Point namePlateAt{230, 80};
+constexpr int nameStyle = 3;
+constexpr Point jobAt{372, 80};
+constexpr Point vipAt{448, 80};
+constexpr Point starsAt{450, 34};
+constexpr Point onlineAt{130, 34};
+constexpr int onlineStyle = 42;
+constexpr int offlineStyle = 57;
+
+struct PickerState {
+    std::vector<ProtGuildMember> list;
+};
+
+GameState<PickerState> GuildEmailNO;
+
+struct PickerNodes {
+    NodeId scene;
+    NodeId box;
+    NodeId scoll;
+};
+
+GameState<PickerNodes> GuildEmailOBJ;
+
+void pick(size_t index) {
+    if (index < GuildEmailNO->list.size()) {
+        const ProtGuildMember& member = GuildEmailNO->list[index];
+        QZCreateEmailToFriend(member.charId, member.charName);
+    }
+}
+
+NodeId drawCell(size_t index) {
+    const ProtGuildMember& member = GuildEmailNO->list[index];
+    const NodeId cell = _uiCreateRow([index] { pick(index); });
+    QZCreateCardHead(cell, member.leaderCardTmdId,
+                     {.at = headAt, .level = member.leaderCardLevel, .onTap = [charId = member.charId] {
+                          card_team_dataFunc::sGetOtherTeam(charId);
+                      }});
+    const NodeId plate = _uiCreatePicture(cell, "newRes/np/name_bg.png", {.at = namePlateAt});
+    _uiCreateCentredLabel(plate, member.charName, nameStyle);
+    if (const std::string icon = guildJobIcon(member.guildJob); !icon.empty())
+        _uiCreatePicture(cell, icon, {.at = jobAt});
+    if (member.charVip > 0)
+        _uiCreatePicture(cell, "newRes/ui/friends_vip.png", {.at = vipAt});
+    QZCreateStarNumber(cell, QZGetCardDataStar(member.leaderCardTmdId), {.at = starsAt});
+    const MemberText online =
+        onlineText(member.onlineState, member.offlineTime, CQZUtilGetServerTime(), onlineStyle, offlineStyle);
+    _uiCreateQZLabelTTF(cell, online.text, online.style, {.at = onlineAt, .anchor = Anchor::left});
+    return cell;
+}
+
+void touchTab(int tab) {
+    if (tab == 1)
+        QZCreateFriendEmail();
+    else
+        GuildEmailFunc::enter();
+}
+
+} // namespace
+
+namespace GuildEmailFunc {
+
+std::vector<ProtGuildMember> init(std::vector<ProtGuildMember> list, int ownCharId) {
+    if (const auto own = std::ranges::find(list, ownCharId, &ProtGuildMember::charId); own != list.end())
+        list.erase(own);
+    std::ranges::stable_sort(list, [](const ProtGuildMember& a, const ProtGuildMember& b) {
+        if (a.onlineState != b.onlineState)
+            return a.onlineState < b.onlineState;
+        if (a.guildJob != b.guildJob)
+            return a.guildJob > b.guildJob;
+        return a.charLv > b.charLv;
+    });
+    return list;
+}
+
+void enter() {
+    QZGuildNetFunc::sGetMemList(create);
+}
+
+void create(const std::vector<ProtGuildMember>& list) {
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::GuildEmail);
+    if (!root)
+        return;
+    GuildEmailOBJ.clear();
+    GuildEmailOBJ->scene = root;
+    GuildEmailNO->list = init(list, loginGlobals->globalCharId);
+    const Frame frame = QZGuildPublicFunc::drawBox(
+        root, {.tabs = {"newRes/nb/label/btnlabel_friends.png", "newRes/nb/label/mengyou.png"},
+               .current = 2,
+               .onTab = touchTab,
+               .onBack = [] { QZCreateEmailToFriend(); }});
+    GuildEmailOBJ->box = frame.box;
+    GuildEmailOBJ->scoll = _uiCreatePagedList(frame.box, GuildEmailNO->list.size(), drawCell,
+                                              {.at = listAt, .size = listSize, .rows = rowLayout});
+}
+
+} // namespace GuildEmailFunc

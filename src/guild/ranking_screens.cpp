@@ -1,0 +1,211 @@
+#include "cards/cards.h"
+#include "core/features.h"
+#include "core/login_state.h"
+#include "core/player.h"
+#include "core/scenes.h"
+#include "guild/guild_model.h"
+#include "guild/guild_rules.h"
+#include "guild/guild_screens.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+using namespace QZgameFunctionType;
+
+constexpr Point panelAt{313, 8};
+constexpr Size panelSize{612, 96};
+constexpr double topButtonRight = 263;
+constexpr double ownButtonLeft = 363;
+constexpr int glowTag = 99;
+
+constexpr Point rankListAt{17, 104};
+constexpr Size rankListSize{596, 533};
+constexpr RowLayout rankRows{.left = 37, .topGap = 17, .pitch = 125};
+constexpr Point rankAt{50, 57};
+constexpr double rankFontSize = 60;
+constexpr Rgb rankColour = 0x5a3214;
+constexpr Point namePlateAt{106, 77};
+constexpr double namePlateWidth = 210;
+constexpr int nameStyle = 4;
+constexpr Point levelAt{106, 35};
+constexpr int levelStyle = 43;
+constexpr Point membersAt{250, 35};
+constexpr int membersStyle = 38;
+
+constexpr Point titleAt{312, 600};
+constexpr int titleStyle = 8;
+constexpr double headerLineY = 552;
+constexpr double headerLineInset = 20;
+constexpr int headerStyle = 6;
+constexpr Point memberListAt{12, 8};
+constexpr Size memberListSize{c_ScorllW, c_ScorllH - c_ScorllTopH_1};
+constexpr RowLayout memberRows{.left = 39, .topGap = 4, .pitch = 120};
+constexpr Point headAt{66, 57};
+constexpr Point memberPlateAt{240, 80};
+constexpr Point powerIconAt{150, 34};
+constexpr Point powerAt{172, 34};
+constexpr int powerStyle = 43;
+constexpr Point jobAt{470, 57};
+
+struct RankNodes {
+    NodeId scene;
+    NodeId box;
+    NodeId button1;
+    NodeId button2;
+    NodeId scorll;
+    int rankType = 1;
+};
+
+GameState<RankNodes> GuildRankOBJ;
+
+struct MemShowNodes {
+    NodeId scene;
+    NodeId box;
+    NodeId scoll;
+};
+
+GameState<MemShowNodes> GuildMemShowOBJ;
+
+void touchRankButton(int type) {
+    if (type == GuildRankOBJ->rankType)
+        return;
+    QZGuildNetFunc::sGetRank(type, GuildRankFunc::reset);
+}
+
+NodeId drawRankButton(NodeId panel, std::string_view word, int type, Point at, Point anchor) {
+    const NodeId button = _creatUi_Button(panel, button_pic::bg, word, [type] { touchRankButton(type); },
+                                          {.at = at, .anchor = anchor, .tag = type});
+    _uiCreatePicture(button, "newRes/nb/button_effect.png", {.at = centreOf(button), .z = -1, .tag = glowTag});
+    return button;
+}
+
+void drawEle() {
+    auto& nodes = *GuildRankOBJ;
+    const NodeId panel = _uiCreateScale9SpriteP(nodes.box, "newRes/np/trans_1.png", panelSize,
+                                                {.at = panelAt, .anchor = Anchor::bottom});
+    const double middle = panelSize.height / 2;
+    nodes.button1 = drawRankButton(panel, "newRes/nb/word/bangshou.png", 1, {topButtonRight, middle}, Anchor::right);
+    nodes.button2 = drawRankButton(panel, "newRes/nb/word/wodepaiming.png", 2, {ownButtonLeft, middle}, Anchor::left);
+}
+
+void mark(NodeId button, bool chosen) {
+    CQZSpriteVisible(_uiGetSpriteByTag(button, glowTag), chosen);
+    if (chosen)
+        CQZturnOffClickedView(button);
+    else
+        CQZturnOnClickedView(button);
+}
+
+NodeId drawRankCell(const ProtGuildRank& guild) {
+    const bool own = guild.guildId == QZGetGuildId();
+    const NodeId cell = _uiCreateRow({}, own ? "newRes/np/cell_4.png" : "newRes/np/cell_0.png");
+    if (guild.rank >= 1 && guild.rank <= 3)
+        _uiCreatePicture(cell, "newRes/number/r_" + std::to_string(guild.rank) + ".png", {.at = rankAt});
+    else
+        _uiCreateQZLabelTTF(cell, std::to_string(guild.rank), LabelStyle(rankFontSize, rankColour), {.at = rankAt});
+    QZDrawScollCellName(cell, guild.guildName, {.at = namePlateAt, .width = namePlateWidth, .style = nameStyle});
+    _uiCreateQZLabelTTF(cell, QZGuildString(1) + std::to_string(guild.guildLevel), levelStyle,
+                        {.at = levelAt, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(cell,
+                        QZGuildString(8) + std::to_string(guild.guildPlayerCount) + "/" +
+                            std::to_string(QZGuildDataGetMemCount(guild.guildLevel)),
+                        membersStyle, {.at = membersAt, .anchor = Anchor::left});
+    return cell;
+}
+
+void createScorll(const std::vector<ProtGuildRank>& list) {
+    auto& nodes = *GuildRankOBJ;
+    QZRenderDeleteSpriteOnId(nodes.scorll);
+    const NodeId view = _uiCreateUiSlide(nodes.box, rankListSize, {.at = rankListAt});
+    std::vector<NodeId> rows;
+    for (const ProtGuildRank& guild : list)
+        rows.push_back(drawRankCell(guild));
+    _uiStackRows(view, rows, rankRows);
+    nodes.scorll = view;
+}
+
+void showTeam(size_t index) {
+    const auto& list = GuildMemShowNO->list;
+    if (index < list.size())
+        card_team_dataFunc::sGetOtherTeam(list[index].charId);
+}
+
+NodeId drawMemberCell(size_t index) {
+    const ProtOtherGuildMember& member = GuildMemShowNO->list[index];
+    const bool own = member.charId == loginGlobals->globalCharId;
+    const NodeId cell =
+        _uiCreateRow([index] { showTeam(index); }, own ? "newRes/np/cell_4.png" : "newRes/np/cell_0.png");
+    QZCreateCardHead(cell, member.leaderCardTmdId,
+                     {.at = headAt, .level = member.leaderCardLevel, .onTap = [index] { showTeam(index); }});
+    const NodeId plate = _uiCreatePicture(cell, "newRes/np/name_bg.png", {.at = memberPlateAt});
+    _uiCreateCentredLabel(plate, member.charName, 3);
+    _uiCreatePicture(cell, "newRes/np/powerIcon.png", {.at = powerIconAt});
+    _uiCreateQZLabelTTF(cell, std::to_string(member.charEef), powerStyle, {.at = powerAt, .anchor = Anchor::left});
+    if (const std::string icon = guildJobIcon(member.guildJob); !icon.empty())
+        _uiCreatePicture(cell, icon, {.at = jobAt});
+    return cell;
+}
+
+} // namespace
+
+namespace GuildRankFunc {
+
+void create(int ntype, const std::vector<ProtGuildRank>& list) {
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::GuildRank);
+    if (!root)
+        return;
+    GuildRankOBJ.clear();
+    GuildRankOBJ->scene = root;
+    const Frame frame = QZGuildPublicFunc::drawBox(
+        root, {.tabs = {"newRes/nb/label/menghuidating.png", "newRes/nb/label/menghuipaihang.png"},
+               .current = 2,
+               .onTab = guildHallTab,
+               .onBack = [] { QZgameOpenOneFunction(openMenu); },
+               .picture = "newRes/np/bg_1.png"});
+    GuildRankOBJ->box = frame.box;
+    drawEle();
+    reset(ntype, list);
+}
+
+void reset(int ntype, const std::vector<ProtGuildRank>& list) {
+    auto& nodes = *GuildRankOBJ;
+    if (!CQZSpriteExists(nodes.scene))
+        return;
+    nodes.rankType = ntype;
+    mark(nodes.button1, ntype == 1);
+    mark(nodes.button2, ntype != 1);
+    createScorll(list);
+}
+
+} // namespace GuildRankFunc
+
+namespace GuildMemShowFunc {
+
+void create() {
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::GuildMember);
+    if (!root)
+        return;
+    GuildMemShowOBJ.clear();
+    auto& nodes = *GuildMemShowOBJ;
+    nodes.scene = root;
+    const Frame frame = QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/ui/guild/L_memShow.png"},
+                                                          .onBack = [] { QZgameOpenOneFunction(openGuild); },
+                                                          .picture = "newRes/np/bg_1.png"});
+    nodes.box = frame.box;
+    const OtherGuildState& guild = *GuildMemShowNO;
+    QZDrawScorllTopBar(nodes.box);
+    const NodeId title = _uiCreatePicture(nodes.box, "newRes/np/titleBox.png", {.at = titleAt});
+    _uiCreateCentredLabel(title, guild.guildName, titleStyle);
+    const double halfTitle = CQZSpriteWidth(title) / 2;
+    _uiCreateQZLabelTTF(nodes.box, QZGuildString(1) + std::to_string(guild.guildLevel), headerStyle,
+                        {.at = {titleAt.x - halfTitle + headerLineInset, headerLineY}, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(nodes.box,
+                        QZGuildString(8) + std::to_string(guild.guildPlayerCount) + "/" +
+                            std::to_string(QZGuildDataGetMemCount(guild.guildLevel)),
+                        headerStyle,
+                        {.at = {titleAt.x + halfTitle - headerLineInset, headerLineY}, .anchor = Anchor::right});
+    nodes.scoll = _uiCreatePagedList(nodes.box, guild.list.size(), drawMemberCell,
+                                     {.at = memberListAt, .size = memberListSize, .rows = memberRows});
+}
+
+} // namespace GuildMemShowFunc

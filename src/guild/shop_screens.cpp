@@ -1,0 +1,274 @@
+#include <algorithm>
+
+#include "core/localisation.h"
+#include "core/not_built_yet.h"
+#include "core/player.h"
+#include "core/scenes.h"
+#include "data/conf_getters.h"
+#include "guild/guild_shops.h"
+#include "ui/drops.h"
+#include "ui/guild_entry.h"
+#include "ui/hooks.h"
+#include "ui/requests.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+// The goods line that both shops draw in a row.
+constexpr Point headAt{2, 57};
+constexpr Point goodsPlateAt{111, 80};
+constexpr double goodsPlateWidth = 210;
+constexpr int goodsStyle = 3;
+constexpr Point priceAt{111, 24};
+constexpr int priceStyle = 38;
+
+// The guild shop.
+constexpr Point titleBarAt{312, 636};
+constexpr Size balanceSize{170, 42};
+constexpr double balanceShift = 40;
+constexpr double balanceBottom = 48;
+constexpr int balanceStyle = 13;
+constexpr double captionShift = -110;
+constexpr double captionBottom = 55;
+constexpr double ruleBottom = 15;
+constexpr int ruleStyle = 2;
+constexpr Point auctionBadgeAt{245, 680};
+constexpr Point shopListAt{17, 8};
+constexpr Size shopListSize{596, 516};
+constexpr RowLayout shopRows{.left = 37, .topGap = 2, .gap = 10};
+
+constexpr Point soldOutAt{365, 57};
+constexpr Point lockTextAt{500, 12};
+constexpr int lockTextStyle = 48;
+constexpr Point lockPlateAt{445, 106};
+constexpr Size lockPlateSize{54, 54};
+constexpr Point buyAt{350, 57};
+
+// The exchange, in the older look.
+constexpr Point exchangeBgAt{320, 450};
+constexpr double tabInset = 34;
+constexpr double titleInset = 18;
+constexpr double titleHeight = 177;
+constexpr double exchangeRuleBottom = 100;
+constexpr double exchangeBalanceBottom = 55;
+constexpr int exchangeRuleStyle = 23;
+constexpr int exchangeBalanceStyle = 3;
+constexpr Point exchangeListAt{17, 8};
+constexpr Size exchangeListSize{588, 440};
+constexpr RowLayout exchangeRows{.left = 33, .topGap = 2, .gap = 10};
+constexpr Point hurtTextAt{500, 18};
+constexpr int hurtTextStyle = 23;
+constexpr Point surePlateAt{415, 110};
+constexpr Point lockIconShift{-3, -8};
+
+struct ShopNodes {
+    NodeId organObjectTotal;
+    NodeId organShopBack;
+    NodeId organShopS9;
+    NodeId balance;
+    NodeId organShopSlider;
+    int page = 1;
+};
+
+GameState<ShopNodes> shopNodes;
+
+struct ExchangeNodes {
+    NodeId organExchangeTotal;
+    NodeId organExchangeBack;
+    NodeId balance;
+    NodeId organExchangeSlider;
+    int page = 1;
+};
+
+GameState<ExchangeNodes> exchangeNodes;
+
+/// The goods, their count and the price, in a row of either shop; nothing of the goods for an unknown drop.
+void QZOrganDrawDropIdInfo(const OrganShopRow& row, NodeId cell, NodeHandler onHead) {
+    if (const std::optional<Goods> goods = QZGetDropItemInfo(row.row->dropId)) {
+        std::string name;
+        if (goods->id) {
+            QZCreateCardHead(cell, goods->id, {.at = headAt, .anchor = Anchor::left, .onTap = onHead});
+            name = QZGetResConfArticleName(*goods->id);
+        } else {
+            QZCreateDropTypeIcon(cell, goods->type, {.at = headAt, .anchor = Anchor::left});
+            name = QZGetDropGoodsName(goods->type);
+        }
+        QZDrawScollCellName(cell, name + "*" + std::to_string(goods->count),
+                            {.at = goodsPlateAt, .width = goodsPlateWidth, .style = goodsStyle});
+    }
+    QZDrawLabelColors(cell,
+                      {{NSLocalizedString("消耗军功：", "帮会系统"), priceStyle},
+                       {std::to_string(QZGetShopCost(row.shopId)), priceStyle}},
+                      {.at = priceAt, .anchor = Anchor::bottomLeft});
+}
+
+/// The goods detail of a row's head; nothing for goods without a template.
+NodeHandler QZClickOrganShopHead(int dropId) {
+    const std::optional<Goods> goods = QZGetDropItemInfo(dropId);
+    if (!goods || !goods->id)
+        return {};
+    return [id = *goods->id] { toolkitHooks->showGoodsDetail(id, bareTemplate); };
+}
+
+void refuseShortage() {
+    QZMsgBoxCreateWithString(NSLocalizedString("您的军功不足，请多祭拜，为盟会添砖加瓦！", "组织系统"));
+}
+
+void QZClickOrganShopBut(int shopId) {
+    if (QZGetOrganConribute() < QZGetShopCost(shopId))
+        return refuseShortage();
+    request(GuildShopBuyRequest{.shopId = shopId});
+}
+
+void QZClickOrganExchangeBut(int shopId) {
+    if (QZGetOrganConribute() < QZGetShopCost(shopId))
+        return refuseShortage();
+    QZNetSendProt(GuildExchangeRequest{.shopId = shopId});
+}
+
+NodeId drawShopRow(size_t index) {
+    const OrganShopRow& row = organState->organShopList[index];
+    const NodeId cell = _uiCreateRow();
+    const double middle = CQZSpriteHeight(cell) / 2;
+    if (row.count <= 0) {
+        _uiCreatePicture(cell, "newRes/tips/yigaoqing.png", {.at = {soldOutAt.x, middle}, .anchor = Anchor::left});
+    } else if (QZGetGlobalCharLv() < row.row->lvLimit || QZGuildPublicFunc::getLevel() < row.row->societyLimit) {
+        _uiCreateQZLabelTTF(cell, std::to_string(row.row->societyLimit) + NSLocalizedString("级盟会开放", "帮会系统"),
+                            lockTextStyle, {.at = lockTextAt, .anchor = Anchor::bottomRight});
+        const NodeId plate = _uiCreateScale9SpriteP(cell, "newRes/np/trans_19.png", lockPlateSize,
+                                                    {.at = lockPlateAt, .anchor = Anchor::topLeft});
+        _uiCreatePicture(plate, "newRes/np/lockIcon.png", {.at = centreOf(plate)});
+    } else {
+        _creatUi_Button(cell, button_pic::bg, "newRes/nb/word/duihuan.png",
+                        [shopId = row.shopId] { QZClickOrganShopBut(shopId); },
+                        {.at = {buyAt.x, middle}, .anchor = Anchor::left});
+    }
+    QZOrganDrawDropIdInfo(row, cell, QZClickOrganShopHead(row.row->dropId));
+    return cell;
+}
+
+void drawShopList() {
+    auto& nodes = *shopNodes;
+    QZRenderDeleteSpriteOnId(nodes.organShopSlider);
+    nodes.organShopSlider = _uiCreatePagedList(
+        nodes.organShopBack, organState->organShopList.size(), drawShopRow,
+        {.at = shopListAt, .size = shopListSize, .rows = shopRows, .page = nodes.page, .onPage = [](int page) {
+             shopNodes->page = page;
+         }});
+}
+
+void drawBalance() {
+    auto& nodes = *shopNodes;
+    QZRenderDeleteSpriteOnId(nodes.balance);
+    nodes.balance = _uiCreateQZLabelTTF(nodes.organShopS9, std::to_string(QZGetOrganConribute()), balanceStyle,
+                                        {.at = centreOf(nodes.organShopS9)});
+}
+
+void QZOrganShopTouchLabel(int tab) {
+    if (tab == 1)
+        QZCreateOrganShopUI();
+    else
+        notBuiltYet("guild", Announce::toPlayer); // the auction
+}
+
+NodeId drawExchangeRow(size_t index) {
+    const OrganShopRow& row = organState->organExchangeList[index];
+    const NodeId cell = _uiCreatePicture({}, "res/public/cellBg_000.png");
+    const double middle = CQZSpriteHeight(cell) / 2;
+    if (row.count <= 0) {
+        _uiCreatePicture(cell, "res/public/sell_all.png", {.at = {soldOutAt.x, middle}, .anchor = Anchor::left});
+    } else if (QZGetYanwuHurt() < row.row->hurtLimit) {
+        QZDrawLabelColors(cell,
+                          {{NSLocalizedString("总伤害", "帮会系统"), hurtTextStyle},
+                           {QZConvertNumToStr(row.row->hurtLimit), hurtTextStyle}},
+                          {.at = hurtTextAt, .anchor = Anchor::bottomRight});
+        const NodeId plate =
+            _uiCreatePicture(cell, "res/public/sureBox.png", {.at = surePlateAt, .anchor = Anchor::topLeft});
+        _uiCreatePicture(plate, "res/public/lockIcon.png", {.at = centreOf(plate) + lockIconShift});
+    } else {
+        _creatUi_Button(cell, button_pic::bg, "res/button/btnlabel_exchange.png",
+                        [shopId = row.shopId] { QZClickOrganExchangeBut(shopId); },
+                        {.at = {buyAt.x, middle}, .anchor = Anchor::left});
+    }
+    QZOrganDrawDropIdInfo(row, cell, QZClickOrganShopHead(row.row->dropId));
+    return cell;
+}
+
+} // namespace
+
+void QZCreateOrganShopUI() {
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::organShop);
+    if (!root)
+        return;
+    shopNodes.clear();
+    auto& nodes = *shopNodes;
+    nodes.organObjectTotal = root;
+    const Frame frame = QZGuildPublicFunc::drawBox(
+        root, {.tabs = {"newRes/nb/label/menghuishangdian.png", "newRes/ui/guild/L_auction.png"},
+               .onTab = QZOrganShopTouchLabel,
+               .onBack = QZClickCloseOragnShop});
+    nodes.organShopBack = frame.box;
+    if (organState->OrganAuctionCount > 0)
+        _uiCreatePicture(frame.box, public_pic::superscript, {.at = auctionBadgeAt, .z = 1});
+    const NodeId title =
+        _uiCreatePicture(frame.box, "newRes/np/info_box_1.png", {.at = titleBarAt, .anchor = Anchor::top});
+    const double middle = CQZSpriteWidth(title) / 2;
+    nodes.organShopS9 =
+        _uiCreateScale9SpriteP(title, "newRes/np/trans_0.png", balanceSize,
+                               {.at = {middle + balanceShift, balanceBottom}, .anchor = Anchor::bottom});
+    _uiCreatePicture(title, "newRes/ui/auction/canzhangong.png",
+                     {.at = {middle + captionShift, captionBottom}, .anchor = Anchor::bottom});
+    _uiCreateQZLabelTTF(title, NSLocalizedString("(每件商品可兑1次 每天0点重置)", "帮会系统"), ruleStyle,
+                        {.at = {middle, ruleBottom}, .anchor = Anchor::bottom});
+    drawBalance();
+    drawShopList();
+}
+
+void QZRefreshOrganShop() {
+    if (!CQZSpriteExists(shopNodes->organShopBack))
+        return;
+    drawShopList();
+    drawBalance();
+}
+
+void QZCreateOrganExchangeUI() {
+    if (CQZSpriteExists(exchangeNodes->organExchangeBack))
+        return;
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::organExchange);
+    if (!root)
+        return;
+    exchangeNodes.clear();
+    auto& nodes = *exchangeNodes;
+    nodes.organExchangeTotal = root;
+    const NodeId back = _uiCreatePicture(root, "newRes/np/bg_4.png", {.at = exchangeBgAt});
+    nodes.organExchangeBack = back;
+    const double width = CQZSpriteWidth(back);
+    const double height = CQZSpriteHeight(back);
+    _creatUi_Button(back, "res/button/public_btn_blue_000.png", "res/button/btnlabel_store.png", {},
+                    {.at = {tabInset, height}, .anchor = Anchor::bottomLeft});
+    _creatUi_Button(back, "res/button/public_btn_red_000.png", "res/button/pubilc_btn_ttf_back_1.png",
+                    QZClickCloseOragnExchange, {.at = {width - tabInset, height}, .anchor = Anchor::bottomRight});
+    const NodeId title = _uiCreateScale9SpriteP(back, "newRes/np/trans_4.png", {width - 32, titleHeight},
+                                                {.at = {width / 2, height - titleInset}, .anchor = Anchor::top});
+    const double middle = (width - 32) / 2;
+    _uiCreateQZLabelTTF(title, NSLocalizedString("每周一 0点重置", "帮会系统"), exchangeRuleStyle,
+                        {.at = {middle, exchangeRuleBottom}, .anchor = Anchor::bottom});
+    nodes.balance = _uiCreateQZLabelTTF(title, "", exchangeBalanceStyle,
+                                        {.at = {middle, exchangeBalanceBottom}, .anchor = Anchor::bottom});
+}
+
+void QZRefreshOrganExchange() {
+    auto& nodes = *exchangeNodes;
+    if (!CQZSpriteExists(nodes.organExchangeBack))
+        return;
+    QZRenderDeleteSpriteOnId(nodes.organExchangeSlider);
+    nodes.organExchangeSlider =
+        _uiCreatePagedList(nodes.organExchangeBack, organState->organExchangeList.size(), drawExchangeRow,
+                           {.at = exchangeListAt,
+                            .size = exchangeListSize,
+                            .rows = exchangeRows,
+                            .page = nodes.page,
+                            .onPage = [](int page) { exchangeNodes->page = page; }});
+    _uiSetQZLabelTTFString(nodes.balance,
+                           NSLocalizedString("当前剩余军功：", "帮会系统") + std::to_string(QZGetOrganConribute()));
+}

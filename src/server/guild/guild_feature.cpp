@@ -1,0 +1,10 @@
+#include "server/features.h"
+
+namespace server {
+
+void guildRules(Rules& rules) {
+    addGuildRules(rules);
+    addGuildShopRules(rules);
+}
+
+} // namespace server

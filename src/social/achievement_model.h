@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "base/game_state.h"
+#include "core/signal.h"
+
+// The achievement goals and chapters as the server reports them. Each chapter's state is derived from the count of
+// its goals done; the server grants every reward.
+
+namespace AchieveState {
+enum : int { notStarted = 0, inProgress = 2, collectable = 3, collected = -1 };
+} // namespace AchieveState
+
+struct AchievementData {
+    /// Goal id to state; a goal with no entry is not started.
+    std::map<int, int> QZAchivementStateList;
+    /// Chapter to its recorded state: -1 once its reward is collected.
+    std::map<int, int> QZAchivementVolumeList;
+    /// Chapters with news that the player has not looked at.
+    std::map<int, bool> marks;
+    /// A goal's state changed: its id.
+    Signal<int> goalChanged;
+    /// A chapter's recorded state changed: the chapter.
+    Signal<int> chapterChanged;
+    /// A goal or a chapter reward was collected: the screen may move on.
+    Signal<> collected;
+};
+
+extern GameState<AchievementData> achievementData;
+
+/// A goal's state.
+int achieveGoalState(int goalId);
+/// How many goals of a chapter are done, collected or not.
+int chapterDoneCount(int chapter);
+/// -1 collected, 3 collectable, 2 in progress, 0 not started. A chapter without its row needs no goals and yet is
+/// never collectable.
+int getChapterState(int chapter);
+/// Whether a chapter has a collectable goal or a collectable reward.
+bool chapterHasSomethingToCollect(int chapter);
+/// The lowest chapter with something to collect, or nothing.
+std::optional<int> firstCollectableChapter();
+
+void QZAchievementQueryC2S();
+/// A goal with (goal, -1), a chapter's reward with (-1, chapter).
+void QZAchievementCollectC2S(int achieveId, int volumnId);
+
+/// The chapter is being looked at: its mark goes, and the badge with the last mark.
+void closeTips(int chapter);
+/// The chapter that the open screen shows, or 0; the screen sets it.
+void setShownChapter(int chapter);
+
+/// Registers the replies and the opening of the feature.
+void loadAchievements();

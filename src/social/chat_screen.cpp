@@ -1,0 +1,175 @@
+#include <algorithm>
+#include <ctime>
+
+#include "core/player.h"
+#include "core/scenes.h"
+#include "host/bridge/edit_box.h"
+#include "host/bridge/system.h"
+#include "social/guild_chat.h"
+#include "social/social.h"
+#include "ui/guild_entry.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr Point stripAt{6, 6};
+constexpr Size stripSize{608, 92};
+constexpr Point inputAt{228, 46};
+constexpr Size inputSize{420, 56};
+constexpr int inputLength = 30;
+constexpr Point sendAt{518, 46};
+constexpr Point viewAt{46, 92};
+constexpr Size viewSize{526, 540};
+constexpr double cellX = 10;
+constexpr double firstCellY = 20;
+constexpr double cellGap = 20;
+constexpr double leastBubble = 50;
+constexpr double headerGap = 5;
+/// Dark texts, which the paper of the bubbles needs.
+constexpr int othersStyle = 31;
+constexpr int ownStyle = 39;
+constexpr int headerStyle = 3;
+constexpr int maskZ = -100;
+
+struct TalkCell {
+    NodeId id;
+    double h = 0;
+};
+
+struct ChatScreen {
+    NodeId infcId;
+    NodeId slideViewId;
+    /// Newest first.
+    std::vector<TalkCell> talkCells;
+    NodeId editBoxId;
+};
+
+GameState<ChatScreen> chatScreen;
+
+std::string timeText(int64_t seconds) {
+    const std::time_t time = seconds;
+    std::tm local{};
+    localtime_r(&time, &local);
+    char text[40] = {};
+    std::strftime(text, sizeof text, "(%F %X)", &local);
+    return text;
+}
+
+/// One line as a bubble with the sender and the time above it; the player's own stand at the right.
+TalkCell createUnitMsg(const ChatEntry& entry, double y) {
+    const bool own = entry.sCharName == QZGetCharName();
+    const Point side = own ? Anchor::bottomRight : Anchor::bottomLeft;
+    const int style = own ? ownStyle : othersStyle;
+    NodeId label = _uiCreateQZLabelTTF({}, entry.msg, style);
+    const double margin = (leastBubble - _uiGetQZLabelTTFHeight(label)) / 2;
+    const double room = viewSize.width - 2 * cellX - 2 * std::max(margin, 0.0);
+    if (_uiGetQZLabelTTFWidth(label) > room) {
+        QZRenderDeleteSpriteOnId(label);
+        label = _uiCreateQZLabelTTFWithRect({}, entry.msg, style, {room, 0});
+    }
+    const Size bubbleSize{std::max(leastBubble, _uiGetQZLabelTTFWidth(label) + 2 * std::max(margin, 0.0)),
+                          std::max(leastBubble, _uiGetQZLabelTTFHeight(label) + 2 * std::max(margin, 0.0))};
+    const NodeId cell = _uiCreateNode({});
+    const NodeId bubble = _uiCreateScale9SpriteP(cell, "newRes/np/chatBg.png", bubbleSize,
+                                                 {.at = {own ? viewSize.width - 2 * cellX : 0, 0}, .anchor = side});
+    _uiPlace(bubble, label, {.at = centreOf(bubble)});
+    const NodeId header = _uiCreateQZLabelTTF(
+        cell, entry.sCharName + " " + timeText(entry.time), headerStyle,
+        {.at = {own ? viewSize.width - 2 * cellX : 0, bubbleSize.height + headerGap}, .anchor = side});
+    const double height = bubbleSize.height + headerGap + _uiGetQZLabelTTFHeight(header);
+    CQZSpriteSetContentSize(cell, {viewSize.width - 2 * cellX, height});
+    _uiPlace({}, cell, {.at = {cellX, y}, .anchor = Anchor::bottomLeft});
+    _uiSlideAddChild(chatScreen->slideViewId, cell);
+    return {cell, height};
+}
+
+void setReach() {
+    double top = firstCellY;
+    for (const TalkCell& cell : chatScreen->talkCells)
+        top += cell.h + cellGap;
+    _uiSlideSetRect(chatScreen->slideViewId, {.top = top - viewSize.height});
+}
+
+void drawCells() {
+    double y = firstCellY;
+    const auto& cache = guildChat->chatArray_guildCaches;
+    for (auto entry = cache.rbegin(); entry != cache.rend(); ++entry) {
+        const TalkCell cell = createUnitMsg(*entry, y);
+        chatScreen->talkCells.push_back(cell);
+        y += cell.h + cellGap;
+    }
+    setReach();
+}
+
+/// A live line on the open screen: the oldest bubble goes beyond the most, the others move up.
+void QZChatGuildAddOneTalkCell(const ChatEntry& entry) {
+    if (QZGameGetNowSceneType() != QZSceneType::chatGuild || !CQZSpriteExists(chatScreen->infcId))
+        return;
+    auto& cells = chatScreen->talkCells;
+    if (cells.size() >= chatConst_guildCachesNumMax) {
+        QZRenderDeleteSpriteOnId(cells.back().id);
+        cells.pop_back();
+    }
+    const TalkCell added = createUnitMsg(entry, firstCellY);
+    for (const TalkCell& cell : cells)
+        CQZSetSpritePosition(cell.id, CQZGetSpritePosition(cell.id) + Point{0, added.h + cellGap});
+    cells.insert(cells.begin(), added);
+    setReach();
+}
+
+void sendLine() {
+    const NodeId box = chatScreen->editBoxId;
+    const std::string text = CQZGetEditboxContent(box);
+    if (text.empty())
+        return;
+    QZChatNetS_newMsg(CQZishaveandShield(text).masked);
+    CQZSetEditboxContent(box, "");
+}
+
+void clickBack() {
+    if (guildChat->chatVar_enterType == 2) {
+        QZRenderDeleteSpriteOnId(chatScreen->infcId);
+        QZGameSetNowSceneType();
+    } else {
+        QZGuildPublicFunc::enterGuild();
+    }
+}
+
+NodeId QZChatGuildUICreate(int kind) {
+    if (CQZSpriteExists(chatScreen->infcId))
+        return chatScreen->infcId;
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::chatGuild, {.bReset = kind != 2});
+    if (!root)
+        return {};
+    chatScreen.clear();
+    chatScreen->infcId = root;
+    CQZsetNodeDestructor(root, [] { chatScreen.clear(); });
+    const Frame frame = QZGuildPublicFunc::drawBox(
+        root, {.tabs = {"newRes/nb/label/guild_chat.png"}, .onTab = [](int) {}, .onBack = clickBack});
+    QZSetActiveTab(frame.tabs, 1);
+    if (kind == 2)
+        _uiPlace(frame.box, CQZCreateScenePopBox(), {.z = maskZ});
+    const NodeId strip = _uiCreateScale9SpriteP(frame.box, "newRes/np/trans_1.png", stripSize,
+                                                {.at = stripAt, .anchor = Anchor::bottomLeft});
+    const NodeId input = CQZCreateEditBox(
+        {.size = inputSize, .fontSize = 24, .background = "newRes/np/editBox.png", .maxLength = inputLength});
+    chatScreen->editBoxId = _uiPlace(strip, input, {.at = inputAt});
+    _creatUi_Button(strip, button_pic::bg, "newRes/nb/word/send.png", sendLine, {.at = sendAt});
+    chatScreen->slideViewId = _uiCreateUiSlide(frame.box, viewSize, {.at = viewAt});
+    drawCells();
+    guildChat->arrived.subscribe(root, QZChatGuildAddOneTalkCell);
+    return root;
+}
+
+} // namespace
+
+void QZChatEnter(int kind) {
+    if (CQZSpriteExists(chatScreen->infcId))
+        return;
+    guildChat->chatVar_enterType = kind;
+    const NodeId root = QZChatGuildUICreate(kind);
+    if (!root)
+        return;
+    QZSceneCreateMoveAnimation(root);
+    socialSlots->QZChatMessageNoti(false);
+}

@@ -1,0 +1,379 @@
+#include "social/friends_screen.h"
+
+#include <algorithm>
+
+#include "base/format.h"
+#include "cards/cards.h"
+#include "core/feature_ids.h"
+#include "core/features.h"
+#include "core/player.h"
+#include "core/scenes.h"
+#include "data/card_formulas.h"
+#include "model/menu/red_dots.h"
+#include "social/friends_model.h"
+#include "social/invite_screen.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr double headerHeight = 113;
+
+// The header: the count of friends, the name box of the search.
+constexpr Point captionAt{40, 56};
+constexpr Point countBoxAt{300, 56};
+constexpr Size countBoxSize{190, 36};
+constexpr Point addAt{500, 56};
+constexpr Point nameBoxAt{300, 56};
+constexpr Size nameBoxSize{190, 36};
+constexpr int nameLength = 20;
+constexpr Point searchAt{490, 56};
+constexpr Point staminaLeftAt{40, 56};
+constexpr Point receiveAllAt{480, 56};
+
+// A row.
+constexpr Point headAt{62, 60};
+constexpr Point nameAt{120, 84};
+constexpr double nameWidth = 150;
+constexpr Point vipAt{290, 84};
+constexpr Point starAt{350, 84};
+constexpr Point loginAt{120, 36};
+constexpr Point rowButtonAt{450, 60};
+constexpr Point agreeAt{470, 85};
+constexpr Point refuseAt{470, 31};
+
+// The friend pop-up.
+constexpr double popupHeight = 405;
+constexpr Point popupTitleAt{235, 365};
+constexpr Point popupHeadAt{235, 280};
+constexpr Point popupPowerAt{235, 200};
+constexpr Point writeAt{135, 120};
+constexpr Point deleteAt{335, 120};
+constexpr Point returnAt{235, 50};
+
+constexpr const char* tipsMaxNum = "newRes/ui/friends_maxnum.png";
+constexpr const char* tipsInputName = "newRes/uiWord/shurumingzi.png";
+constexpr const char* vipMark = "newRes/ui/friends_vip.png";
+constexpr const char* giveWord = "newRes/nb/word/zengsong.png";
+constexpr const char* getWord = "newRes/nb/word/lingqu1.png";
+constexpr const char* addWord = "newRes/nb/word/tianjia1.png";
+constexpr const char* agreeWord = "newRes/nb/word/tongyi1.png";
+constexpr const char* refuseWord = "newRes/nb/word/jujue1.png";
+
+enum Tab { friendsTab = 1, inviteTab = 2, receiveTab = 3 };
+
+FriendsScreen& screen() {
+    return *friendsScreen;
+}
+
+bool isShown(FriendsView view) {
+    return CQZSpriteExists(screen().scene) && screen().scene_type == view;
+}
+
+void markTab(Tab tab) {
+    QZSetActiveTab(screen().tabs, tab);
+}
+
+void drawReceiveBadge() {
+    FriendsScreen& s = screen();
+    const int waiting = friends_func::get_send_stamina_number();
+    if (CQZSpriteExists(s.send_stamina_tips) || waiting <= 0 || friends_data->left_get_times <= 0 || s.tabs.size() < 3)
+        return;
+    const NodeId tab = s.tabs[receiveTab - 1];
+    s.send_stamina_tips = QZCreateCountImage(
+        tab, waiting, {.at = {CQZSpriteWidth(tab) - 2, CQZSpriteHeight(tab) - 9}, .anchor = Anchor::topRight});
+}
+
+void openCardDetail(const FriendRecord& record) {
+    QZCreateAttrUI(record.cardsid, record.cardmid, false,
+                   FriendCardInfo{record.cardsid, record.cardlv, record.skilllv, record.cardhp, record.cardattack});
+}
+
+void closePopup() {
+    QZRenderDeleteSpriteOnId(std::exchange(screen().msgbox, NodeId{}));
+}
+
+void openPopup(const FriendRecord& record) {
+    if (record.name.empty())
+        return;
+    closePopup();
+    screen().selectFriend = record;
+    const NodeId popup = screen().msgbox = _uiCreatePopup({popBoxWidth, popupHeight});
+    QZCreateBorderTitle(popup, record.name, TitleKind::Text, {.at = popupTitleAt});
+    QZCreateCardHead(popup, record.cardsid, {.at = popupHeadAt, .level = record.cardlv});
+    QZCreatePowerBox(popup, record.power, 120, {.at = popupPowerAt});
+    _creatUi_Button(popup, button_pic::bg, button_pic::send_msg,
+                    [id = record.id, name = record.name] {
+                        closePopup();
+                        QZCreateEmailToFriend(id, name);
+                    },
+                    {.at = writeAt});
+    _creatUi_Button(popup, button_pic::red_bg, button_pic::del_friends,
+                    [id = record.id] { friends_pro::del_friend_cs(id); }, {.at = deleteAt});
+    _creatUi_Button(popup, button_pic::bg, button_pic::return_btn, closePopup, {.at = returnAt});
+}
+
+/// What every row shows: the leader's head, the name, the VIP mark, the star badge and the last login.
+NodeId drawRowContent(const FriendRecord& record, NodeHandler onTap) {
+    const NodeId row = _uiCreateRow(std::move(onTap));
+    QZCreateCardHead(row, record.cardsid,
+                     {.at = headAt, .level = record.cardlv, .onTap = [record] { openCardDetail(record); }});
+    QZDrawScollCellName(row, record.name, {.at = nameAt, .width = nameWidth, .style = 3});
+    if (record.viplv > 0)
+        _uiCreatePicture(row, vipMark, {.at = vipAt});
+    QZCreateStarNumber(row, QZGetCardDataStar(record.cardsid), {.at = starAt});
+    const std::string_view pattern = record.isonline == 1 ? "登陆:%s" : "离线:%s";
+    _uiCreateQZLabelTTF(row, formatText(NSLocalizedString(pattern), record.logintime), 43,
+                        {.at = loginAt, .anchor = Anchor::left});
+    return row;
+}
+
+NodeId drawList(size_t rows, RowBuilder build, double header) {
+    return screen().slider = QZCreateMeskarTurnSlider(screen().box, rows, std::move(build), {.header = header});
+}
+
+NodeId drawHeader() {
+    return screen().headbar = QZDrawScorllTopBar(screen().box);
+}
+
+void drawListHeader() {
+    const NodeId header = drawHeader();
+    _uiCreatePicture(header, tipsMaxNum, {.at = captionAt, .anchor = Anchor::left});
+    const NodeId count = QZCreateNumBox(header, countBoxSize, {.at = countBoxAt});
+    _uiCreateCentredLabel(
+        count, formatText("%d/%d", static_cast<int>(friends_data->friends_list.size()), QZGetFriendsMaxNumber()),
+        QZGetWhiteFont(2));
+    const NodeId add = _creatUi_Button(header, button_pic::bg, button_pic::add, friends_func::create_friends_receive_ui,
+                                       {.at = addAt});
+    if (const int asked = static_cast<int>(friends_data->receive_list.size()); asked > 0)
+        QZCreateCountImage(add, asked,
+                           {.at = {CQZSpriteWidth(add) - 2, CQZSpriteHeight(add) - 9}, .anchor = Anchor::topRight});
+}
+
+void drawNameHeader() {
+    const NodeId header = drawHeader();
+    _uiCreatePicture(header, tipsInputName, {.at = captionAt, .anchor = Anchor::left});
+    const NodeId field = CQZCreateEditBox(
+        {.size = nameBoxSize, .fontSize = 22, .background = public_pic::black_box_bg, .maxLength = nameLength});
+    screen().editbox = _uiPlace(header, field, {.at = nameBoxAt});
+    _creatUi_Button(header, button_pic::bg, button_pic::search, friends_func::search_friends, {.at = searchAt});
+}
+
+NodeId drawFriendRow(const FriendRecord& record) {
+    const NodeId row = drawRowContent(record, [record] { openPopup(record); });
+    if (record.vipinfo > 0 && record.maySend())
+        _creatUi_Button(row, button_pic::middle_bg, giveWord, [id = record.id] { friends_pro::send_vp_cs(id); },
+                        {.at = rowButtonAt});
+    return row;
+}
+
+NodeId drawRequestRow(const FriendRecord& record) {
+    const NodeId row = drawRowContent(record, {});
+    QZCreateTinyButton(row, agreeWord, [id = record.id] { friends_pro::replay_add_friend_cs(id, true); },
+                       {.at = agreeAt});
+    QZCreateTinyButton(row, refuseWord, [id = record.id] { friends_pro::replay_add_friend_cs(id, false); },
+                       {.at = refuseAt});
+    return row;
+}
+
+NodeId drawSearchRow(const FriendRecord& record) {
+    const NodeId row = drawRowContent(record, {});
+    QZCreateTinyButton(row, addWord, [id = record.id] { friends_func::add_friend(id); }, {.at = rowButtonAt});
+    return row;
+}
+
+void receiveOne(int charId) {
+    if (friends_data->left_get_times <= 0)
+        QZMsgBoxCreateWithString("已达到最大的领取次数");
+    else
+        friends_pro::receive_vp_cs(charId);
+}
+
+void receiveAll() {
+    const auto& rows = screen().send_stamina_list;
+    const size_t count = std::clamp<ptrdiff_t>(friends_func::get_max_get_stamina_times(), 0, std::ssize(rows));
+    std::vector<int> ids;
+    std::transform(rows.begin(), rows.begin() + static_cast<ptrdiff_t>(count), std::back_inserter(ids),
+                   [](const FriendRecord& record) { return record.id; });
+    friends_pro::get_all_send_stamina_cs(ids);
+}
+
+NodeId drawGiftRow(const FriendRecord& record) {
+    const NodeId row = drawRowContent(record, [record] { openPopup(record); });
+    const NodeId button =
+        _creatUi_Button(row, button_pic::middle_bg, getWord, [id = record.id] { receiveOne(id); }, {.at = rowButtonAt});
+    if (friends_data->left_get_times <= 0)
+        CQZSetSpriteGray(button, true);
+    return row;
+}
+
+void clickTab(int tab) {
+    switch (tab) {
+    case friendsTab:
+        if (screen().scene_type != FriendsView::list) {
+            friends_func::create_friends_list_ui();
+            drawReceiveBadge();
+        }
+        break;
+    case inviteTab:
+        if (screen().scene_type == FriendsView::invite)
+            break;
+        if (friends_data->invite_code) {
+            create_friends_invite_ui();
+        } else {
+            friends_pro::get_invite_code_cs([] {
+                if (CQZSpriteExists(screen().scene))
+                    create_friends_invite_ui();
+            });
+        }
+        drawReceiveBadge();
+        break;
+    case receiveTab:
+        if (screen().scene_type != FriendsView::sendStamina) {
+            QZRenderDeleteSpriteOnId(std::exchange(screen().send_stamina_tips, NodeId{}));
+            friends_func::create_friends_send_stamina_ui();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void clickBack() {
+    const FriendsView view = screen().scene_type;
+    if (view == FriendsView::receive || view == FriendsView::search) {
+        friends_func::create_friends_list_ui();
+        return;
+    }
+    QZRenderDeleteSpriteOnId(screen().scene);
+    QZgameOpenOneFunction(QZgameFunctionType::openMenu);
+}
+
+void exitScene() {
+    QZResetNoticeState(QZgameFunctionType::openFrineds, RedDot::none);
+    const FriendsView last = screen().scene_type;
+    friendsScreen.clear();
+    screen().scene_type = last;
+}
+
+void listenToModel(NodeId root) {
+    FriendSignals& signals = *friendSignals;
+    signals.listChanged.subscribe(root, friends_func::reload_friends_list_ui);
+    signals.requestsChanged.subscribe(root, friends_func::create_friends_receive_ui);
+    signals.searched.subscribe(root, friends_func::create_friends_search_ui);
+    signals.received.subscribe(root, friends_func::create_friends_send_stamina_ui);
+    signals.removed.subscribe(root, [] {
+        closePopup();
+        friends_func::create_friends_list_ui();
+    });
+    signals.inviteChanged.subscribe(root, [] {
+        if (isShown(FriendsView::invite))
+            create_friends_invite_ui();
+    });
+}
+
+} // namespace
+
+GameState<FriendsScreen> friendsScreen;
+
+namespace friends_func {
+
+void clear_view(FriendsView view) {
+    FriendsScreen& s = screen();
+    for (NodeId* node : {&s.headbar, &s.slider, &s.tips_bar})
+        QZRenderDeleteSpriteOnId(std::exchange(*node, NodeId{}));
+    s.editbox = {};
+    s.invite_editbox = {};
+    s.scene_type = view;
+}
+
+void create_friends_list_ui() {
+    clear_view(FriendsView::list);
+    markTab(friendsTab);
+    drawListHeader();
+    sortFriendList(friends_data->friends_list);
+    const auto& friends = friends_data->friends_list;
+    drawList(
+        friends.size(), [](size_t index) { return drawFriendRow(friends_data->friends_list[index]); }, headerHeight);
+}
+
+void reload_friends_list_ui() {
+    if (isShown(FriendsView::list))
+        create_friends_list_ui();
+}
+
+void create_friends_receive_ui() {
+    clear_view(FriendsView::receive);
+    drawNameHeader();
+    drawList(
+        friends_data->receive_list.size(),
+        [](size_t index) { return drawRequestRow(friends_data->receive_list[index]); }, headerHeight);
+}
+
+void create_friends_search_ui() {
+    clear_view(FriendsView::search);
+    drawNameHeader();
+    drawList(
+        friends_data->search_list.size(), [](size_t index) { return drawSearchRow(friends_data->search_list[index]); },
+        headerHeight);
+}
+
+void create_friends_send_stamina_ui() {
+    clear_view(FriendsView::sendStamina);
+    markTab(receiveTab);
+    const NodeId header = drawHeader();
+    _uiCreateQZLabelTTF(header, formatText(NSLocalizedString("今天领取次数剩余%d次"), friends_data->left_get_times),
+                        QZGetGreenFont(3), {.at = staminaLeftAt, .anchor = Anchor::left});
+    const NodeId all =
+        _creatUi_Button(header, button_pic::bg, button_pic::receive_all, receiveAll, {.at = receiveAllAt});
+    if (get_max_get_stamina_times() <= 0)
+        QZSetButtonGray(all, true);
+    screen().send_stamina_list = get_send_stamina_list();
+    drawList(
+        screen().send_stamina_list.size(), [](size_t index) { return drawGiftRow(screen().send_stamina_list[index]); },
+        headerHeight);
+}
+
+void search_friends() {
+    const std::string name = CQZGetEditboxContent(screen().editbox);
+    if (name.empty())
+        QZMsgBoxCreateWithString("名字不能为空");
+    else if (name == QZGetCharName())
+        QZMsgBoxCreateWithString("不能加自己为好友");
+    else
+        friends_pro::search_friend_cs(name);
+}
+
+void add_friend(int charId) {
+    if (std::ssize(friends_data->friends_list) >= QZGetFriendsMaxNumber())
+        QZMsgBoxCreateWithString("已达到最大好友上限");
+    else
+        friends_pro::add_friend_cs(charId);
+}
+
+} // namespace friends_func
+
+void QZEnterFriends() {
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::friends);
+    if (!root)
+        return;
+    const FriendsView last = screen().scene_type;
+    friendsScreen.clear();
+    FriendsScreen& s = screen();
+    s.scene_type = last;
+    s.scene = root;
+    CQZsetNodeDestructor(root, exitScene);
+    const Frame frame =
+        QZGuildPublicFunc::drawBox(root, {.tabs = {button_pic::friends, button_pic::invite, button_pic::tab_receive},
+                                          .onTab = clickTab,
+                                          .onBack = clickBack});
+    s.box = frame.box;
+    s.tabs = frame.tabs;
+    listenToModel(root);
+    QZSceneCreateMoveAnimation(root);
+    friends_pro::getlist_cs([] {
+        if (!CQZSpriteExists(screen().scene))
+            return;
+        friends_func::create_friends_list_ui();
+        drawReceiveBadge();
+    });
+}

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "dungeon/dungeon_data.h"
+#include "dungeon/dungeon_model.h"
+#include "dungeon/dungeon_screens.h"
+#include "host/bridge/nodes.h"
+#include "support/journey.h"
+#include "support/screen.h"
+#include "support/test_game.h"
+#include "ui/card_pictures.h"
+
+namespace {
+
+AreaExtraRewardPush rewardOf(int area, int kind) {
+    return {.secretAreaType = area,
+            .rewardType = kind,
+            .reward = {{.thingsType = DungeonGoods::souls, .thingsId = -1, .thingsCnt = 40}},
+            .result = 0};
+}
+
+AreaFinishedPush summaryOf(int area) {
+    return {.secretAreaType = area,
+            .topFloor = 7,
+            .soulFloor = 1,
+            .oneTimeSoul = 2,
+            .moneyFloor = 3,
+            .oneTimeMoney = 4,
+            .result = 0};
+}
+
+TEST(DungeonPopups, EnteringAFloorShowsTheClearRewardThenThePassRewardThenTheSummary) {
+    TestGame game(server::StartingSave::Veteran);
+    BeastEntryNO->selectArea = DungeonArea::daily;
+    BeastRewardFunc::saveProt(rewardOf(DungeonArea::daily, 1));
+    BeastRewardFunc::saveProt(rewardOf(DungeonArea::daily, 2));
+    BeastRewardFunc::saveProt(rewardOf(DungeonArea::deep, 2));
+    BeastOverFunc::saveProt(summaryOf(DungeonArea::daily));
+
+    QZBeastPopControlEnter();
+    game.step(300);
+    EXPECT_TRUE(isOnScreen("您已清除本层所有敌人\n获得额外奖励"));
+    saveShot(game, "dungeon-clear_reward");
+    playJourney(game, "tap \"确认\"\nsee \"恭喜通关本层\"\ntap \"确认\"\nsee \"探索结束\"");
+    // Closing the pass reward dropped the deep area's too.
+    BeastEntryNO->selectArea = DungeonArea::deep;
+    EXPECT_FALSE(BeastRewardFunc::create(BeastRewardFunc::passKind));
+}
+
+TEST(DungeonPopups, ARewardOfTheOtherAreaWaitsAndAReconnectDropsEverything) {
+    TestGame game(server::StartingSave::Veteran);
+    BeastEntryNO->selectArea = DungeonArea::deep;
+    BeastRewardFunc::saveProt(rewardOf(DungeonArea::daily, 1));
+    EXPECT_FALSE(BeastRewardFunc::create(BeastRewardFunc::clearKind));
+
+    BeastRewardFunc::saveProt(rewardOf(DungeonArea::deep, 1));
+    BeastOverFunc::saveProt(summaryOf(DungeonArea::deep));
+    *beastUnlockNotice = {.BeastGetPetData = "5002", .BeastGetPetsecretAreaType = DungeonArea::deep};
+    QZBeastInItData();
+    EXPECT_FALSE(BeastRewardFunc::create(BeastRewardFunc::clearKind));
+    EXPECT_FALSE(BeastOverFunc::create());
+    EXPECT_FALSE(QZBeastGetPetBoxCreate());
+}
+
+TEST(DungeonPopups, ADoorOfTheOtherAreaNamesNoBeastAndChoicesThatCannotBeListedAreNone) {
+    TestGame game(server::StartingSave::Veteran);
+    BeastEntryNO->selectArea = DungeonArea::daily;
+    *beastUnlockNotice = {.BeastGetPetData = "5002", .BeastGetPetsecretAreaType = DungeonArea::deep};
+    EXPECT_FALSE(QZBeastGetPetBoxCreate());
+
+    AreaExtraRewardPush unlisted = rewardOf(DungeonArea::daily, 2);
+    unlisted.dropId = "987654,x";
+    BeastRewardFunc::saveProt(unlisted);
+    ASSERT_TRUE(BeastRewardFunc::create(BeastRewardFunc::passKind));
+    game.step(300);
+    EXPECT_FALSE(isOnScreen("和以下奖励之一"));
+    playJourney(game, "tap \"确认\"\nnot see \"恭喜通关本层\"");
+}
+
+TEST(DungeonState, BuffsKeepOnlyTheirFourSlotsAndAFoughtCellWaitsForItsKillEffect) {
+    TestGame game(server::StartingSave::Veteran);
+    BeastAreaFunc::initBuff(
+        {{.id = 0, .effect = "a"}, {.id = 2, .effect = "b"}, {.id = 5, .effect = "c"}, {.id = 2, .effect = "d"}});
+    EXPECT_EQ(BeastAreaNO->buff, (std::array<std::string, 4>{"", "d", "", ""}));
+
+    BeastAreaNO->mapData[14] = {.state = openCell, .id = CellEvent::monster, .cardTMId = 35001};
+    BeastAreaNO->selectGaid = 14;
+    AreaEnterReply reply{.floor = 3, .boxKey = 1, .soul = 90, .result = 0};
+    reply.tbMap = {
+        {.index = 14, .status = openCell, .eventId = CellEvent::monster, .cardTMId = 35001, .result = eventDone},
+        {.index = 99, .status = openCell, .eventId = CellEvent::chest, .result = eventPending}};
+    BeastAreaFunc::initData(reply, EnterType::afterWin);
+    EXPECT_EQ(BeastAreaNO->cell(14)->result, eventPending);
+    EXPECT_EQ(BeastAreaNO->selectGaidData->result, eventDone);
+    EXPECT_FALSE(BeastAreaNO->cell(99));
+    game.step(2500);
+    EXPECT_EQ(BeastAreaNO->cell(14)->result, eventDone);
+}
+
+TEST(DungeonState, ARefusedChestLetsTheSoulCounterFollowPushesAgain) {
+    TestGame game(server::StartingSave::Veteran);
+    QZBeastNetFunc::sOpenBox(11);
+    EXPECT_FALSE(BeastAreaNO->isPushSoul);
+    game.step(200);
+    EXPECT_TRUE(BeastAreaNO->isPushSoul);
+    QZBeastNetFunc::sWine(4);
+    EXPECT_FALSE(BeastAreaNO->isPushBuff);
+    game.step(200);
+    EXPECT_TRUE(BeastAreaNO->isPushBuff);
+}
+
+TEST(DungeonPopups, TheSummaryNamesBeastsOnlyInTheDeepArea) {
+    TestGame game(server::StartingSave::Veteran);
+    BeastOverFunc::saveProt(summaryOf(DungeonArea::daily));
+    ASSERT_TRUE(BeastOverFunc::create());
+    game.step(300);
+    EXPECT_TRUE(isOnScreen("探索收获："));
+    EXPECT_FALSE(isOnScreen("已解锁") || isOnScreen("层后可解锁"));
+    playJourney(game, "tap \"确认\"\nscreen 3501");
+
+    AreaFinishedPush deep = summaryOf(DungeonArea::deep);
+    deep.topFloor = 55;
+    deep.strPetTMId = "5002,x";
+    BeastOverFunc::saveProt(deep);
+    ASSERT_TRUE(BeastOverFunc::create());
+    game.step(300);
+    EXPECT_TRUE(isOnScreen("已解锁"));
+    EXPECT_FALSE(isOnScreen("层后可解锁"));
+}
+
+TEST(DungeonCards, AnEnemyShowsItsLifeInPlaceOfItsStarsAndACardWithoutALookNothing) {
+    TestGame game;
+    EXPECT_FALSE(QZCharCardCreateWithHP({}, 999999, {.hp = 10}));
+    const std::optional<int> enemy = QZGetBeastEnemyCardId(35001);
+    ASSERT_TRUE(enemy);
+    const NodeId card = QZCharCardCreateWithHP({}, *enemy, {.hp = QZGetBeastEnemyHp(35001)});
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(CQZGetSpriteByTag(card, cardStarCountTag));
+    EXPECT_FALSE(CQZGetSpriteByTag(card, cardStarIconTag));
+    const NodeId plain = QZCharCardCreateWithHP({}, *enemy);
+    EXPECT_TRUE(CQZGetSpriteByTag(plain, cardStarCountTag));
+    CQZSpriteDelete(card);
+    CQZSpriteDelete(plain);
+}
+
+} // namespace

@@ -1,0 +1,204 @@
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "core/feature_ids.h"
+#include "core/login_state.h"
+#include "core/scenes.h"
+#include "guild/guild_model.h"
+#include "guild/guild_rules.h"
+#include "guild/guild_screens.h"
+#include "guild/guild_shops.h"
+#include "guild/member_texts.h"
+#include "guild/raid_badge.h"
+#include "host/bridge/clock.h"
+#include "model/menu/red_dots.h"
+#include "protocol/messages/guild_raid.h"
+#include "protocol/messages/icon_push.h"
+#include "support/journey.h"
+#include "support/screen.h"
+#include "support/test_game.h"
+#include "ui/guild_entry.h"
+
+namespace {
+
+constexpr int64_t hour = 3600;
+constexpr int64_t day = 86400;
+
+TEST(GuildRules, FunctionsOpenByTheHallsLevel) {
+    TestGame game;
+    struct Case {
+        int level, function;
+        bool open;
+        int needs;
+    };
+    for (const Case& c : {Case{1, 3, false, 2}, Case{1, 4, false, 4}, Case{4, 4, true, 4}, Case{10, 5, false, 999},
+                          Case{1, 42, true, 1}}) {
+        QZGuildPublicFunc::setLevel(c.level);
+        EXPECT_EQ(QZGuildDataFunctionOpen(c.function), std::pair(c.open, c.needs)) << c.level << " " << c.function;
+    }
+    EXPECT_EQ(QZGuildDataGetExp(10), 560000);
+    EXPECT_EQ(QZGuildDataGetExp(11), 0);
+    EXPECT_EQ(QZGuildDataGetMemCount(4), 16);
+    EXPECT_EQ(QZGuildDataGetCreatePrice(), std::pair(500, 2));
+    for (const int job : {-1, 0, 3}) {
+        EXPECT_EQ(QZGuildDataNoticeLimit(job) + QZGuildDataApplyLimit(job) + QZGuildDataManagementLimit(job), 0);
+        EXPECT_EQ(guildJobIcon(job).empty(), job != 0);
+    }
+    EXPECT_EQ(QZGuildDataNoticeLimit(1), 1);
+    EXPECT_EQ(QZGuildDataManagementLimit(1), 0);
+    EXPECT_EQ(QZGuildDataManagementLimit(2), 1);
+}
+
+TEST(GuildMembers, OwnRecordFirstAndMailRecipientsByStatePostAndLevel) {
+    const std::vector<ProtGuildMember> members{
+        {.charId = 1, .onlineState = 2, .guildJob = 2, .charLv = 50},
+        {.charId = 2, .onlineState = 1, .guildJob = 1, .charLv = 35},
+        {.charId = 3, .onlineState = 1, .guildJob = 0, .charLv = 60},
+        {.charId = 7, .onlineState = 1, .guildJob = 1, .charLv = 40},
+    };
+    std::vector<int> order;
+    for (const ProtGuildMember& member : sortedMembers(members, 3))
+        order.push_back(member.charId);
+    EXPECT_EQ(order, (std::vector{3, 1, 2, 7}));
+    order.clear();
+    for (const ProtGuildMember& member : GuildEmailFunc::init(members, 3))
+        order.push_back(member.charId);
+    EXPECT_EQ(order, (std::vector{7, 2, 1}));
+}
+
+TEST(GuildMembers, TimeAwayAndTheDaysWithoutWorship) {
+    TestGame game;
+    const int64_t now = CQZUtilGetServerTime();
+    EXPECT_EQ(onlineText(2, now - 59 * 60, now).text, "离线0小时");
+    EXPECT_EQ(onlineText(2, now - 24 * hour + 60, now).text, "离线23小时");
+    EXPECT_EQ(onlineText(2, now - day, now).text, "离线1天");
+    EXPECT_EQ(onlineText(1, 0, now).text, "在线");
+    EXPECT_EQ(onlineText(0, 0, now).text, "");
+
+    const auto text = [&](int64_t prayed, int type) {
+        std::string joined;
+        for (const TextPiece& piece : worshipText(prayed, type, now))
+            joined += piece.text;
+        return joined;
+    };
+    EXPECT_EQ(text(now, 2), "今日已20元宝祈祷");
+    EXPECT_EQ(text(now, 0), "今日还未祈祷");
+    EXPECT_EQ(text(now - 7 * day, 1), "连续7天未祈祷");
+    EXPECT_EQ(text(now - 8 * day, 1), "超过7天未祈祷");
+    EXPECT_EQ(text(0, 1), "超过7天未祈祷");
+}
+
+TEST(GuildShops, RowsCountWhatIsLeftAndNamesShortenToTenThousands) {
+    TestGame game;
+    const std::vector<OrganShopRow> rows = QZOrganInitShopData({{.shopId = 301, .count = 1},
+                                                                {.shopId = 301, .count = 4},
+                                                                {.shopId = 101, .count = 9},
+                                                                {.shopId = 302, .count = 3}},
+                                                               ExchangeShop::GuildShop);
+    ASSERT_GE(rows.size(), 21u);
+    EXPECT_TRUE(std::ranges::is_sorted(rows, {}, &OrganShopRow::shopId));
+    EXPECT_EQ(rows[0].count, 5 - 4) << "the later record counts";
+    EXPECT_EQ(rows[1].count, 1 - 3);
+    EXPECT_EQ(rows[2].count, rows[2].row->buyTime);
+    for (const OrganShopRow& row : rows)
+        EXPECT_EQ(row.row->type, ExchangeShop::GuildShop);
+    ExchangeGoodsRow soldOut{.type = ExchangeShop::GuildExchange, .buyTime = 0};
+    EXPECT_FALSE(soldOut.canExchange(0));
+    soldOut.type = ExchangeShop::Magatama;
+    EXPECT_TRUE(soldOut.canExchange(7));
+
+    EXPECT_EQ(QZConvertNumToStr(9999), "9999");
+    EXPECT_EQ(QZConvertNumToStr(10000), "1万");
+    EXPECT_EQ(QZConvertNumToStr(19999), "1万");
+    EXPECT_EQ(QZConvertNumToStr(50000), "5万");
+}
+
+TEST(GuildList, ASearchShowsItsOneGuildAndAnApplyReplyMarksOnlyItsRow) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, "open 29\nscreen 7100\nsee \"2\"");
+    game.push(GuildSearchReply{
+        .guildId = 7, .guildName = "玄武门", .guildLevel = 5, .guildPlayerCount = 13, .isRequireGuild = -1});
+    EXPECT_EQ(GuildListNO->list.size(), 1u);
+    EXPECT_TRUE(isOnScreen("1/1"));
+    EXPECT_FALSE(isOnScreen("虎贲营"));
+    game.push(GuildApplyReply{.guildId = 8, .requireType = 1});
+    EXPECT_EQ(GuildListNO->list.front().isRequireGuild, -1);
+    EXPECT_FALSE(isOnScreen("取消"));
+    game.push(GuildApplyReply{.guildId = 7, .requireType = 1});
+    EXPECT_TRUE(isOnScreen("取消"));
+}
+
+class GuildScreens : public testing::Test {
+protected:
+    void SetUp() override { playJourney(game, "server guild 2\nserver post 2\nopen 29\nscreen 7102"); }
+
+    TestGame game{server::StartingSave::Veteran};
+};
+
+TEST_F(GuildScreens, ANoticeReplyWithoutTheHallOnlyStoresTheNotice) {
+    playJourney(game, "tap \"军务\"\nscreen 7105");
+    game.push(GuildNoticeReply{.notice = "新公告"});
+    EXPECT_EQ(GuildMainLogicNo->guildNotice, "新公告");
+    game.settle();
+    EXPECT_EQ(QZGameGetNowSceneType(), QZSceneType::GuildMember);
+    EXPECT_FALSE(isOnScreen("新公告"));
+}
+
+TEST_F(GuildScreens, TheApplicationsScreenLeavesTheListItsOwnType) {
+    playJourney(game, "tap \"军务\"\ntap \"申请列表\"\nscreen 7104");
+    // Sent away meanwhile, the player is given the list on the way back.
+    playJourney(game, "server guild -1\ntap \"返回\"\nscreen 7100\nsee \"可申请加入或创建一个盟会\"");
+}
+
+TEST_F(GuildScreens, ADonationWaitsForItsReplyAndTakesOnlyWholeAmounts) {
+    playJourney(game, "tap \"捐献\"\nscreen 7112");
+    for (const char* typed : {"2.5", "0", "-3", "abc", "99999999999"}) {
+        QZOrganDonationEditboxCall(typed);
+        game.settle();
+        EXPECT_TRUE(isOnScreen("捐献数额只能输入数字")) << typed;
+        playJourney(game, "tap \"确定\"");
+    }
+    EXPECT_TRUE(game.sent<GuildDonateRequest>().empty());
+    QZOrganDonationEditboxCall("30");
+    QZOrganDonationEditboxCall("40");
+    game.settle();
+    ASSERT_EQ(game.sent<GuildDonateRequest>().size(), 1u);
+    EXPECT_EQ(donationState->GuildDonationDate.front().donateDiamond, 30);
+    QZOrganDonationEditboxCall("40");
+    game.settle();
+    EXPECT_EQ(game.sent<GuildDonateRequest>().size(), 2u);
+}
+
+TEST_F(GuildScreens, APurchaseOnTheSecondPageRedrawsThatPage) {
+    playJourney(game, "tap \"捐献\"\ntap \"请输入捐献数额\"\ntype \"100\"\ntap newRes/ui/guild/btn_donation.png\n"
+                      "see \"300点个人军功\"\ntap \"返回\"\ntap \"商会\"\nscreen 7106\ndrag 500 400 100 400\n"
+                      "see \"2/2\"");
+    const OrganShopRow& last = organState->organShopList.back();
+    game.push(GuildShopBuyReply{.shopId = last.shopId, .count = 0, .guildMoney = 300, .result = 0});
+    EXPECT_TRUE(isOnScreen("2/2"));
+    EXPECT_TRUE(isOnScreen("已告罄"));
+}
+
+TEST_F(GuildScreens, TheApplicationCountBadgesTheMembersButtonAndTheHub) {
+    game.push(BadgesPush{.iconList = {{.iconType = 9, .value = 55, .tye = 1}}});
+    EXPECT_TRUE(isOnScreen("55"));
+    EXPECT_EQ(QZGetNoticeFlag(QZgameFunctionType::openGuild), RedDot::isNew);
+    game.push(BadgesPush{.iconList = {{.iconType = 9, .value = 0, .tye = 1}}});
+    EXPECT_FALSE(isOnScreen("55"));
+    EXPECT_EQ(QZGetNoticeFlag(QZgameFunctionType::openGuild), RedDot::none);
+}
+
+TEST_F(GuildScreens, OnlyTheLoginBadgeQueryLightsTheGuildForTheDaysWorship) {
+    const auto flagAfter = [&](int flag, bool fromLogin) {
+        QZResetNoticeState(QZgameFunctionType::openGuild, flag, 0);
+        QZYWCountIcon_C2S(1, fromLogin);
+        game.settle();
+        return QZGetNoticeFlag(QZgameFunctionType::openGuild);
+    };
+    EXPECT_EQ(flagAfter(RedDot::none, false), RedDot::none);
+    EXPECT_EQ(flagAfter(RedDot::none, true), RedDot::isNew);
+    EXPECT_EQ(flagAfter(RedDot::reward, true), RedDot::reward);
+}
+
+} // namespace

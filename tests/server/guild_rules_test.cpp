@@ -1,0 +1,166 @@
+#include <algorithm>
+
+#include "data/errcode.h"
+#include "protocol/messages/error.h"
+#include "protocol/messages/guild.h"
+#include "protocol/messages/guild_raid.h"
+#include "protocol/messages/icon_push.h"
+#include "server/guild/guild_world.h"
+#include "server/model/economy.h"
+#include "server/test_client.h"
+
+using namespace server;
+
+namespace {
+
+constexpr int levelFourGuild = 2;
+constexpr int levelOneGuild = 3;
+
+class GuildRules : public RulesTest {
+protected:
+    int refusalOf(MessageView request) { return ask(request).get<ErrorCodePush>().result; }
+
+    void enter(int guildId, int post = postMember) {
+        edit([&](Context& context) {
+            context.player.profile().guildId = guildId;
+            setOwnPost(context, post);
+        });
+    }
+
+    int guildId() {
+        int id = 0;
+        edit([&](Context& context) { id = context.player.profile().guildId; });
+        return id;
+    }
+
+    int diamonds() {
+        int held = 0;
+        edit([&](Context& context) { held = context.player.amount(rewardsType::diamond); });
+        return held;
+    }
+};
+
+TEST_F(GuildRules, FoundingChecksTheNameAndChargesItsPrice) {
+    play(StartingSave::Veteran);
+    const int before = diamonds();
+    EXPECT_EQ(refusalOf(GuildCreateRequest{.guildName = "  "}), errcode::guild_create_blankname);
+    EXPECT_EQ(refusalOf(GuildCreateRequest{.guildName = "八个字的盟会名字"}), errcode::guild_create_tolong);
+    EXPECT_EQ(refusalOf(GuildCreateRequest{.guildName = "赤壁盟"}), errcode::guild_create_already_exist);
+    EXPECT_EQ(diamonds(), before);
+
+    const Answer founded = ask(GuildCreateRequest{.guildName = "七个字的盟会名"});
+    const auto ids = founded.ids();
+    ASSERT_FALSE(ids.empty());
+    EXPECT_EQ(ids.back(), GuildCreateReply::protId) << "the profile with the new guild comes first";
+    EXPECT_EQ(diamonds(), before - 500);
+    const GuildHallReply hall = ask(GuildHallRequest{}).get<GuildHallReply>();
+    EXPECT_EQ(hall.guildName, "七个字的盟会名");
+    EXPECT_EQ(hall.guildJob, postLeader);
+    EXPECT_EQ(hall.guildLevel, 1);
+    EXPECT_EQ(hall.guildPlayerCount, 1);
+    EXPECT_EQ(refusalOf(GuildCreateRequest{.guildName = "又一个"}), errcode::guild_inguld_already);
+}
+
+TEST_F(GuildRules, AnApplicationMayBeWithdrawnUntilTheGuildAcceptsIt) {
+    play(StartingSave::Veteran);
+    for (int id = 1; id <= 5; ++id)
+        ask(GuildApplyRequest{.guildId = id, .requireType = 1});
+    EXPECT_EQ(refusalOf(GuildApplyRequest{.guildId = 6, .requireType = 1}), errcode::guild_required_player_outofcount);
+    EXPECT_EQ(refusalOf(GuildApplyRequest{.guildId = 1, .requireType = 1}), errcode::guild_required_again);
+    EXPECT_EQ(ask(GuildApplyRequest{.guildId = 1, .requireType = 2}).get<GuildApplyReply>().requireType, 2);
+    EXPECT_EQ(refusalOf(GuildApplyRequest{.guildId = 1, .requireType = 2}), errcode::guild_required_norequire);
+
+    const GuildListReply list = ask(GuildListRequest{.page = 1, .count = 20}).get<GuildListReply>();
+    EXPECT_EQ(list.totalPageCount, 2);
+    EXPECT_EQ(list.guildList.size(), 20u);
+    EXPECT_EQ(list.guildList[0].isRequireGuild, -1);
+    EXPECT_EQ(list.guildList[1].isRequireGuild, 1);
+    EXPECT_EQ(guildId(), -1);
+
+    standIn.advanceClock(acceptanceSeconds);
+    ask(GuildListRequest{.page = 1, .count = 20});
+    EXPECT_EQ(guildId(), 2) << "the longest-waiting application with room";
+}
+
+TEST_F(GuildRules, TheLeaderAppointsTwoVicesAndCannotLeaveOthersBehind) {
+    play(StartingSave::Veteran);
+    enter(levelOneGuild, postLeader);
+    const GuildMembersReply members = ask(GuildMembersRequest{}).get<GuildMembersReply>();
+    std::vector<int> others;
+    for (const ProtGuildMember& member : members.playerList)
+        if (member.charId != login.charId)
+            others.push_back(member.charId);
+    ASSERT_GE(others.size(), 3u);
+    ask(GuildSetPostRequest{.charId = others[0], .job = postVice});
+    ask(GuildSetPostRequest{.charId = others[1], .job = postVice});
+    EXPECT_EQ(refusalOf(GuildSetPostRequest{.charId = others[2], .job = postVice}), errcode::guild_setjob_manmore);
+    EXPECT_EQ(refusalOf(GuildKickRequest{.charId = login.charId}), errcode::guild_exitguild_cantself);
+    EXPECT_EQ(refusalOf(GuildLeaveRequest{}), errcode::guild_exitguildself_leader);
+
+    EXPECT_EQ(ask(GuildSetPostRequest{.charId = others[2], .job = postLeader}).get<GuildSetPostReply>().guildJob,
+              postMember);
+    EXPECT_EQ(refusalOf(GuildKickRequest{.charId = others[0]}), errcode::guild_exitguild_notleader);
+    ask(GuildLeaveRequest{});
+    EXPECT_EQ(guildId(), -1);
+}
+
+TEST_F(GuildRules, AcceptingAnApplicantNeedsRoomAndUpdatesTheCount) {
+    play(StartingSave::Veteran);
+    enter(levelFourGuild, postVice);
+    const auto applicants = ask(GuildApplicantsRequest{}).get<GuildApplicantsReply>().playerList;
+    ASSERT_EQ(applicants.size(), 3u);
+    const Answer accepted = ask(GuildReviewRequest{.charIdList = {{applicants[0].charId}}, .agreeOrReject = 1});
+    EXPECT_EQ(accepted.get<BadgesPush>().iconList.at(0).value, 2);
+    EXPECT_EQ(ask(GuildHallRequest{}).get<GuildHallReply>().guildPlayerCount, 14);
+
+    enter(levelOneGuild, postMember);
+    EXPECT_EQ(refusalOf(GuildApplicantsRequest{}), errcode::guild_no_permission);
+}
+
+TEST_F(GuildRules, DonationsAndTheWorshipPayContributionWithinTheirDailyLimits) {
+    play(StartingSave::Veteran);
+    enter(levelOneGuild);
+    for (int n = 0; n < 3; ++n)
+        ask(GuildDonateRequest{.donateDiamond = 100});
+    EXPECT_EQ(refusalOf(GuildDonateRequest{.donateDiamond = 100}), errcode::guild_donate_today_enough);
+    const GuildShopReply shop = ask(GuildShopRequest{}).get<GuildShopReply>();
+    EXPECT_EQ(shop.guildMoney, 900);
+
+    EXPECT_EQ(ask(GuildBadgesRequest{.pushType = 1}).get<GuildBadgesReply>().prayStatus, 1);
+    const GuildWorshipReply prayed = ask(GuildWorshipRequest{.prayType = 1}).get<GuildWorshipReply>();
+    EXPECT_EQ(prayed.guildMoney, 920);
+    EXPECT_EQ(refusalOf(GuildWorshipRequest{.prayType = 2}), errcode::guild_pray_today_already);
+    EXPECT_EQ(ask(GuildBadgesRequest{.pushType = 1}).get<GuildBadgesReply>().prayStatus, 0);
+
+    standIn.advanceClock(86400);
+    EXPECT_EQ(ask(GuildWorshipStateRequest{}).get<GuildWorshipStateReply>().todayPrayType, 0);
+    EXPECT_EQ(ask(GuildDonateRequest{.donateDiamond = 1}).ids().back(), GuildDonateReply::protId);
+}
+
+TEST_F(GuildRules, ShopRowsSellOutForTheDayAndExchangeRowsForTheWeek) {
+    play(StartingSave::Veteran);
+    enter(levelFourGuild);
+    ask(GuildDonateRequest{.donateDiamond = 100});
+    const GuildShopBuyReply bought = ask(GuildShopBuyRequest{.shopId = 302}).get<GuildShopBuyReply>();
+    EXPECT_EQ(bought.count, 0);
+    EXPECT_EQ(bought.guildMoney, 240);
+    EXPECT_EQ(refusalOf(GuildShopBuyRequest{.shopId = 302}), errcode::guild_shopbuy_nocount);
+    EXPECT_EQ(refusalOf(GuildShopBuyRequest{.shopId = 315}), errcode::guild_shopbuy_noshop) << "a level-5 row";
+    EXPECT_EQ(ask(GuildExchangeRequest{.shopId = 405}).get<GuildExchangeReply>().result, errcode::guild_shopbuy_noshop)
+        << "beyond the raid damage";
+    EXPECT_EQ(ask(GuildExchangeRequest{.shopId = 401}).get<GuildExchangeReply>().count, 2);
+
+    // The test clock runs on UTC; day 0 was a Thursday.
+    const int64_t day = standIn.now() / 86400;
+    const int64_t toMonday = 7 - (day + 3) % 7;
+    const auto exchanged = [&] { return ask(GuildExchangeListRequest{}).get<GuildExchangeListReply>().shopList; };
+    standIn.advanceClock((toMonday - 1) * 86400);
+    if (toMonday > 1) {
+        EXPECT_TRUE(ask(GuildShopRequest{}).get<GuildShopReply>().shopList.empty());
+    }
+    ASSERT_EQ(exchanged().size(), 1u);
+    standIn.advanceClock(86400);
+    EXPECT_TRUE(exchanged().empty());
+}
+
+} // namespace
