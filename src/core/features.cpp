@@ -15,7 +15,6 @@ using namespace QZgameFunctionType;
 constexpr std::pair<int, std::string_view> owners[] = {
     {openActivityReward, "activities"},
     {openYW, "guild"}, // the guild raid
-    {openBeast, "dungeon"},
     {openPresent, "events"},
 };
 

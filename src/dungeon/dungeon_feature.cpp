@@ -1,6 +1,7 @@
 #include "battle/battle.h"
 #include "core/feature.h"
 #include "core/features.h"
+#include "dungeon/beast_model.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/dungeon_model.h"
 #include "dungeon/dungeon_screens.h"
@@ -17,6 +18,7 @@ void wire() {
 
 void load() {
     loadDungeonMessages();
+    loadBeasts();
     BeastAreaFunc::bindFloorCallbacks();
     BeastBossBoxFunc::bindCallbacks();
     BeastDialFunc::bindCallbacks();
@@ -24,8 +26,7 @@ void load() {
 }
 
 constexpr FeatureEntry entries[] = {
-    // The holy beasts' list takes this entry once it is built; until then the beasts' frame opens on its dungeon tab.
-    {openBeast, [](const FeatureArgs&) { openDungeonEntry(); }},
+    {openBeast, [](const FeatureArgs&) { QZRequestNewPetInfo(); }},
 };
 
 constexpr ForgetRow cacheClearing[] = {{Forget::dungeonRewards, QZBeastInItData}};

@@ -100,6 +100,8 @@ void drawFriendLines() {
 }
 
 void buy(int count) {
+    if (!shopState->selectInfo) // a reconnect forgot the goods while their screen stayed
+        return;
     const PackGate gate = shopVipLimit(goodsId(), QZGetCahrVipLevel());
     if (!gate.allowed) {
         _uiConfirm(vipGateText(gate.word), activity_func_rechage);

@@ -175,10 +175,6 @@ TEST(MainMenu, WhatTheGameLacksSaysSoAndLeavesTheMenuUsable) {
         SCOPED_TRACE(name);
         playJourney(game, formatText("tap \"%s\"\nsee \"暂未开放\"\nnot see \"暂未开放\"\nscreen 101", name));
     };
-    for (const auto& [feature, name] : {std::pair{openBeast, "圣兽秘境"}}) {
-        QZOpenSetPosition(buildingOfFeature(feature)->coordinate);
-        expectNotice(name);
-    }
     playJourney(game, "tap \"更多\"");
     expectNotice("活跃度");
 }

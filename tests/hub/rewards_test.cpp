@@ -274,8 +274,7 @@ TEST(ResourcePanel, WaitsForEveryBatchAndAsksAgainWhenATimerEnds) {
         shot top
         reveal "装备"
         drag 320 200 320 600
-        see "圣兽（999级开放）"
-        not tap "圣兽"
+        see "经验值速率:1.00"
         shot bottom
         tap "返回"
         server stall

@@ -4,6 +4,8 @@
 #include "data/tables/resconf.h"
 #include "data/tables/skill.h"
 
+#include <fmt/core.h>
+
 DEFINE_TABLE(HolyBeastTable, meskar_holyBeast);
 DEFINE_TABLE(OldBeastTable, meskar_holyBeastUp);
 
@@ -14,6 +16,13 @@ void HolyBeastTable::check() const {
     for (const HolyBeastRow& beast : holy)
         for (const BeastSkillStep& step : beast.skill)
             checkId(holy, beast.id, "skill", step.skillId, meskar_skill.skill);
+    // The growth-rate screen shows two bonuses of every beast at every level.
+    constexpr size_t shownBonuses = 2;
+    for (const BeastLevelRow& level : holylv)
+        for (const HolyBeastRow& beast : holy)
+            if (beastAttributes(beast.id, level.id).size() < shownBonuses)
+                holylv.reject(level.id, "property" + std::to_string(beast.id),
+                              fmt::format("holds fewer than {} bonuses", shownBonuses));
 }
 
 const BeastSkillStep* HolyBeastRow::skillAt(int level) const {

@@ -7,6 +7,7 @@
 #include "data/tables/secret_area.h"
 #include "data/tables/skill.h"
 #include "server/dungeon/area_save.h"
+#include "server/dungeon/beast_rules.h"
 #include "server/model/economy.h"
 #include "server/model/figures.h"
 #include "server/model/generated_players.h"
@@ -380,6 +381,7 @@ std::string unlockBeasts(Context& context, AreaSave& save, int floor) {
 void pushPassReward(Context& context, int area, AreaRun& run) {
     AreaExtraRewardPush push{.secretAreaType = area, .rewardType = 2, .result = 0};
     if (area == dailyArea) {
+        noteDailyFloorCleared(context, run.floor);
         for (const Goods& goods : grantDrop(context, dailyRowOf(run.floor).clearanceReward)) {
             push.reward.push_back(wireGoods(goods));
             if (goods.type == soulType)

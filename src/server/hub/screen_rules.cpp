@@ -6,6 +6,7 @@
 #include "protocol/messages/activity_instance.h"
 #include "protocol/messages/activity_live.h"
 #include "protocol/messages/system_set.h"
+#include "server/dungeon/beast_rules.h"
 #include "server/equipment/mystery_shop.h"
 #include "server/features.h"
 #include "server/hub/rewards.h"
@@ -54,7 +55,7 @@ ResourcePanelReply listResources(Context& context, const ResourcePanelRequest&) 
                 {invasion, player.amount(rewardsType::rijiaSoul), player.amount(rewardsType::energy), context.now},
                 {equipment, player.amount(Currency::strongStone)},
                 {furnace, player.amount(Currency::jade), refreshes.count, refreshes.nextAt},
-                {beasts, 0, 0, 0, 0},
+                {beasts, 0, 0, 0, beastGrowthPercent(player, context.now)},
             }};
 }
 

@@ -6,6 +6,9 @@ from skill_styles import ATTACK, LIFE
 
 FIRST_PET, FIRST_BASE, STAR, MAX_LEVEL = 5001, 61, 1, 50
 
+# The rays that turn behind a holy beast's picture: base animation, x on the picture, distance from its top.
+BEAST_HALO = [20361, 89, 111]
+
 DESIGN_PETS = ["灵狐", "玄鹿", "苍狼", "雪豹", "金雕", "赤骥", "白泽", "貔貅", "麒麟"]
 
 
@@ -21,7 +24,7 @@ def add_pet(tables, number, beast):
     tables.add("meskar_resconf.pet", number + 1, petName=beast.name, petPic=f"/card/{beast.picture}.png")
     tables.add("meskar_resconf.equip", pet_id, name=beast.name, desc=beast.desc, icon=icon, card=beast.template())
     tables.add("meskar_resconf.holyBeast", pet_id, name=beast.name, icon=icon, bigIcon=f"/card/{beast.picture}.png",
-               textTitle=f"/pic/word/{beast.picture}.png")
+               textTitle=f"/pic/word/{beast.picture}.png", animation=[BEAST_HALO])
 
 
 def generate(tables):

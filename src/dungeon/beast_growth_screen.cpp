@@ -1,0 +1,263 @@
+#include <cmath>
+
+#include "base/format.h"
+#include "base/numbers.h"
+#include "core/scenes.h"
+#include "dungeon/beast_model.h"
+#include "dungeon/beast_screens.h"
+#include "host/bridge/clock.h"
+#include "ui/toolkit.h"
+
+// The growth rate: the boosts held, the first-clearing bonus and their total, a shop of boosts, and what the beast
+// gives at every level.
+
+namespace {
+
+enum Boost { silver = 1, gold = 2 };
+
+constexpr Point bonusAt{312, 634};
+constexpr Size bonusSize{596, 256};
+constexpr Point bonusTitleAt{150, 226};
+constexpr Point bonusNoteAt{150, 190};
+constexpr int noteStyle = 1;
+constexpr double firstLineY = 146;
+constexpr double linePitch = 44;
+constexpr double bulletX = 30;
+constexpr double lineTextX = 52;
+constexpr int lineStyle = 2;
+constexpr int timeStyle = 9;
+constexpr double timeGap = 6;
+constexpr double tickRise = 6;
+constexpr double tickScale = 0.6;
+constexpr Point ringAt{516, 186};
+constexpr double ringScale = 0.8;
+constexpr double ringTextWidth = 96;
+const LabelStyle ringStyle{32, 0xFFE066};
+constexpr int64_t countdownLimit = 86400;
+
+constexpr Point titleAt{312, 350};
+constexpr Point tableAt{312, 318};
+constexpr Size tableSize{596, 310};
+constexpr Size scrollSize{580, 290};
+constexpr double pictureScale = 1.1;
+constexpr int pictureOpacity = 80; // a watermark under the rows
+constexpr double rowHeight = 34;
+constexpr double rowGap = 6; // rows stand 40 apart
+constexpr double rowTopGap = 8;
+constexpr double skillX = 30;
+constexpr double levelX = 60;
+constexpr double firstAttributeX = 200;
+constexpr double secondAttributeX = 380;
+constexpr int rowStyle = 2;
+constexpr int highlightStyle = 11;
+constexpr Size skillLineSize{500, 0};
+constexpr int skillStyle = 13;
+
+constexpr Size shopSize{520, 400};
+constexpr Point shopTitleAt{260, 362};
+constexpr double offerX[] = {135, 385};
+constexpr double offerY = 200;
+constexpr Size offerSize{220, 250};
+constexpr Point shopCloseAt{260, 40};
+constexpr int offerStyle = 2;
+constexpr int priceStyle = 7;
+
+struct GrowScreen {
+    int dynamicId = 0;
+    NodeId box;
+    NodeId bonus;
+    NodeId shop;
+};
+
+GameState<GrowScreen> growScreen;
+
+std::string percentText(double fraction) {
+    return std::to_string(floorToInt(100 * fraction)) + "%";
+}
+
+/// "(剩余时间:...)" after a held boost's line, while its time runs.
+void drawTimeLeft(NodeId frame, double x, double y, int finishTime) {
+    const int64_t rest = finishTime - CQZUtilGetServerTime();
+    if (rest <= 0)
+        return;
+    const NodeId open = _uiCreateQZLabelTTF(frame, "(剩余时间:", timeStyle, {.at = {x, y}, .anchor = Anchor::left});
+    x += _uiGetQZLabelTTFWidth(open);
+    NodeId middle;
+    if (rest <= countdownLimit)
+        middle = _uiCreateTimerLabelTTF(frame, rest, timeStyle,
+                                        {.at = {x, y}, .anchor = Anchor::left, .format = TimerFormat::MinutesSeconds});
+    else
+        middle = _uiCreateQZLabelTTF(frame, std::to_string(ceilToInt(ratio(static_cast<double>(rest), 86400))) + "天",
+                                     timeStyle, {.at = {x, y}, .anchor = Anchor::left});
+    x += CQZSpriteWidth(middle);
+    _uiCreateQZLabelTTF(frame, ")", timeStyle, {.at = {x, y}, .anchor = Anchor::left});
+}
+
+/// A bonus behind its bullet, ticked when held; returns the text.
+NodeId drawBonusLine(NodeId frame, int line, const std::string& text, bool held) {
+    const double y = firstLineY - line * linePitch;
+    _uiCreatePicture(frame, "newRes/ui/beast/bullet.png", {.at = {bulletX, y}});
+    if (held)
+        _uiCreatePicture(frame, "newRes/np/tick.png", {.at = {bulletX, y + tickRise}, .z = 1, .scale = tickScale});
+    return _uiCreateQZLabelTTF(frame, text, lineStyle, {.at = {lineTextX, y}, .anchor = Anchor::left});
+}
+
+void drawRing(NodeId frame, const BeastBoostsReply& info) {
+    const int64_t p = beastBonusPercent(info);
+    _uiPlayMovie(frame, beastRingMovie(p), {.at = ringAt, .scale = ringScale});
+    _uiCreatePicture(frame, "newRes/ui/beast/ring.png", {.at = ringAt, .z = 1, .scale = ringScale});
+    _uiCreateQZLabelTTF(frame, "x" + realToText(1 + static_cast<double>(p) / 100), ringStyle,
+                        {.at = ringAt, .z = 2, .maxWidth = ringTextWidth, .outlined = true});
+}
+
+void QZClickPetFrame();
+
+NodeId QZCreatePetGrowInfoFrame(NodeId parent) {
+    const BeastBoostsReply& info = beastState->petGrowInfoTable;
+    const NodeId frame = _creatUi_Button(parent, "newRes/ui/beast/bonus_frame.png", QZClickPetFrame,
+                                         {.at = bonusAt, .anchor = Anchor::top});
+    _uiCreatePicture(frame, "newRes/ui/beast/grow_title.png", {.at = bonusTitleAt});
+    _uiCreateQZLabelTTF(frame, "速率越高，噬魂获得的经验越高", noteStyle, {.at = bonusNoteAt});
+    const std::string lines[] = {
+        NSLocalizedString("银克拉，成长速率提升", "圣兽") + percentText(QZGetKelaAddPercent(silver)),
+        NSLocalizedString("精克拉，成长速率提升", "圣兽") + percentText(QZGetKelaAddPercent(gold)),
+        formatText(NSLocalizedString("首次通过第%d层，成长速率提升%d%%", "圣兽"), QZGetFirstPassStage(),
+                   info.passDailyExp),
+    };
+    const bool held[] = {info.silverExp > 0, info.goldExp > 0, info.passFloor > 0};
+    const int finish[] = {info.silverFinishTime, info.goldFinishTime};
+    for (int line = 0; line < 3; ++line) {
+        const NodeId text = drawBonusLine(frame, line, lines[line], held[line]);
+        if (line < 2 && held[line])
+            drawTimeLeft(frame, lineTextX + _uiGetQZLabelTTFWidth(text) + timeGap, firstLineY - line * linePitch,
+                         finish[line]);
+    }
+    drawRing(frame, info);
+    return frame;
+}
+
+/// A level's row, and under it the skill that the level brings, if any.
+NodeId createTableRow(const BeastRecord& beast, int level, const BeastSkillStep* stage) {
+    const NodeId row = _uiCreateNode({});
+    const bool current = level == beast.lv;
+    const LabelStyle style = current ? LabelStyle(rowStyle).inColour(LabelStyle(highlightStyle).colour) : rowStyle;
+    double height = rowHeight;
+    NodeId skillLine;
+    if (stage) {
+        skillLine = _uiCreateQZLabelTTFWithRect(row, "(" + QZGetSkillDesOneLine(stage->skillId, level) + ")",
+                                                skillStyle, skillLineSize, {.anchor = Anchor::topLeft});
+        height += CQZSpriteHeight(skillLine);
+        CQZSetSpritePosition(skillLine, {skillX, height - rowHeight});
+    }
+    CQZSpriteSetContentSize(row, {scrollSize.width, height});
+    const double y = height - rowHeight / 2;
+    if (current)
+        _uiCreatePicture(row, "newRes/ui/beast/row_light.png", {.at = {levelX, y}});
+    _uiCreateQZLabelTTF(row, std::to_string(level) + NSLocalizedString("级", "圣兽"), style, {.at = {levelX, y}});
+    const std::vector<BeastAttribute> attributes = QZGetPetMainAttrNameAndValueOnTMId(beast.TMId, true, level);
+    const double xs[] = {firstAttributeX, secondAttributeX};
+    for (size_t index = 0; index < std::size(xs) && index < attributes.size(); ++index)
+        _uiCreateQZLabelTTF(row, attributes[index].name + "+" + std::to_string(attributes[index].value), style,
+                            {.at = {xs[index], y}});
+    return row;
+}
+
+void QZCreatePetGrowInfoList(const BeastRecord& beast, NodeId parent) {
+    const NodeId panel =
+        _uiCreateScale9SpriteP(parent, "newRes/ui/beast/inset.png", tableSize, {.at = tableAt, .anchor = Anchor::top});
+    const NodeId picture = QZDrawPetEffect(beast.TMId, panel, {.at = centreOf(panel)});
+    CQZSetSpriteGray(picture, true);
+    CQZSpriteSetScale(picture, pictureScale);
+    CQZSetSpriteOpacity(picture, pictureOpacity);
+    const NodeId view = _uiCreateUiSlide(panel, scrollSize, {.at = {centreOf(panel).x, 10}, .anchor = Anchor::bottom});
+    const std::vector<BeastSkillStep> stages = QZGetPetSkillTable(beast.TMId);
+    size_t cursor = 0;
+    std::vector<NodeId> rows;
+    const int top = static_cast<int>(meskar_holyBeast.holylv.size());
+    for (int level = 1; level <= top; ++level) {
+        const bool hasStage = cursor < stages.size() && stages[cursor].level == level;
+        rows.push_back(createTableRow(beast, level, hasStage ? &stages[cursor] : nullptr));
+        if (hasStage)
+            ++cursor;
+    }
+    _uiStackRows(view, rows, {.left = 0, .topGap = rowTopGap, .gap = rowGap});
+}
+
+/// A buy button: a boost still held is renewed only once the player confirms.
+void buyBoost(int boost) {
+    const BeastBoostsReply& info = beastState->petGrowInfoTable;
+    const int finish = boost == silver ? info.silverFinishTime : info.goldFinishTime;
+    if (finish <= CQZUtilGetServerTime()) {
+        QZRequestBuyKela(boost);
+        return;
+    }
+    QZMsgBoxCreateWithStringExtra("已拥有相同饲料提升，继续购买将会刷新持续时间。",
+                                  {.kind = BoxKind::OkCancel, .handler = onOk([boost] { QZRequestBuyKela(boost); })});
+}
+
+void QZClickBuyYinkela() {
+    buyBoost(silver);
+}
+
+void QZClickBuyJinkela() {
+    buyBoost(gold);
+}
+
+void QZCreateFeedInfo(NodeId popup, int boost, double x) {
+    const NodeId box = _uiCreateScale9SpriteP(popup, "newRes/ui/beast/inset.png", offerSize, {.at = {x, offerY}});
+    const double middle = offerSize.width / 2;
+    _uiCreatePicture(box, boost == silver ? "newRes/ui/beast/name_silver.png" : "newRes/ui/beast/name_gold.png",
+                     {.at = {middle, 226}});
+    _uiCreatePicture(box, boost == silver ? "newRes/ui/beast/kela_silver.png" : "newRes/ui/beast/kela_gold.png",
+                     {.at = {middle, 176}});
+    _uiCreateQZLabelTTF(box, NSLocalizedString("升级速率", "圣兽") + percentText(QZGetKelaAddPercent(boost)),
+                        offerStyle, {.at = {middle, 128}});
+    _uiCreateQZLabelTTF(box, formatText(NSLocalizedString("持续%d天", "圣兽"), QZGetKelaKeepTimes(boost) / 24),
+                        offerStyle, {.at = {middle, 100}});
+    _uiCreatePicture(box, QZGetDropGoodsImage(rewardsType::diamond), {.at = {middle - 30, 70}, .scale = 0.4});
+    _uiCreateQZLabelTTF(box, std::to_string(QZGetKelaPrice(boost)), priceStyle,
+                        {.at = {middle - 8, 70}, .anchor = Anchor::left});
+    _creatUi_Button(box, button_pic::bg, button_pic::buy, boost == silver ? QZClickBuyYinkela : QZClickBuyJinkela,
+                    {.at = {middle, 30}});
+}
+
+void QZClickPetFrame() {
+    QZRenderDeleteSpriteOnId(growScreen->shop);
+    const NodeId popup = _uiCreatePopup(shopSize, {.maskOpacity = 175});
+    growScreen->shop = popup;
+    _uiCreatePicture(popup, "newRes/ui/beast/shop_title.png", {.at = shopTitleAt});
+    QZCreateFeedInfo(popup, silver, offerX[0]);
+    QZCreateFeedInfo(popup, gold, offerX[1]);
+    _uiCreateCloseButton(popup, {.at = shopCloseAt});
+}
+
+void QZClickPetGrowReturn() {
+    if (QZGetPetInfo(growScreen->dynamicId))
+        QZCreatePetUpgradeUI(QZGetPetInfoIndexBydynamicId(growScreen->dynamicId));
+}
+
+} // namespace
+
+void QZCreatePetGrowInfoUI(int dynamicId) {
+    const std::optional<BeastRecord> beast = QZGetPetInfo(dynamicId);
+    if (!beast)
+        return;
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::petGrowInfo);
+    if (!root)
+        return;
+    growScreen.clear();
+    growScreen->dynamicId = dynamicId;
+    growScreen->box = drawBeastFrame(root, QZClickPetGrowReturn).box;
+    growScreen->bonus = QZCreatePetGrowInfoFrame(growScreen->box);
+    _uiCreatePicture(growScreen->box, QZGetPetBigTextTitle(beast->TMId), {.at = titleAt, .z = 1});
+    QZCreatePetGrowInfoList(*beast, growScreen->box);
+    QZSceneCreateMoveAnimation(root);
+}
+
+void QZPetGrowInfoBought() {
+    if (CQZSpriteExists(growScreen->box)) {
+        QZRenderDeleteSpriteOnId(growScreen->bonus);
+        growScreen->bonus = QZCreatePetGrowInfoFrame(growScreen->box);
+    }
+    QZMsgBoxCreateWithString("购买成功");
+}

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include "base/format.h"
+#include "core/features.h"
+#include "core/scenes.h"
+#include "dungeon/beast_model.h"
+#include "dungeon/beast_screens.h"
+#include "host/bridge/clock.h"
+#include "host/scene/inspect.h"
+#include "model/cards/card_store.h"
+#include "support/journey.h"
+#include "support/screen.h"
+#include "support/test_game.h"
+
+namespace {
+
+constexpr int dragon = 5001, tiger = 5002;
+constexpr std::string_view openPager = "open 32\nscreen 3505\ntap \"青龙\"\nscreen 3506";
+
+int countOnScreen(std::string_view text) {
+    int count = 0;
+    for (const host::scene::Sighting& sighting : host::scene::sightings())
+        if (wordsOf(sighting) == text)
+            ++count;
+    return count;
+}
+
+TEST(BeastTables, ExperienceAndStagesFollowTheLevels) {
+    TestGame game(server::StartingSave::Rookie);
+    struct Case {
+        int from, to, experience;
+    };
+    for (const Case& each : {Case{1, 2, 1950}, Case{2, 3, 3610}, Case{1, 3, 5560}, Case{15, 16, 0}, Case{16, 17, 0}})
+        EXPECT_EQ(QZGetPetUpgradeSrcLvToDesLvExp(dragon, each.from, each.to), each.experience)
+            << each.from << " to " << each.to;
+
+    EXPECT_EQ(QZGetPetNextStageLv(dragon, 4), 5);
+    EXPECT_EQ(QZGetPetCurrentStageLv(dragon, 4), 0);
+    EXPECT_FALSE(QZGetPetCurrentSkillId(dragon, 4));
+    EXPECT_EQ(QZGetPetCurrentStageLv(dragon, 12), 10);
+    EXPECT_EQ(QZGetPetNextStageLv(dragon, 12), 15);
+    EXPECT_EQ(QZGetPetNextStageLv(dragon, 15), 0);
+    EXPECT_EQ(QZGetPetAddStatus(dragon, 15), "");
+    // A stage is described at the level at which it is reached.
+    EXPECT_EQ(QZGetPetAddStatus(dragon, 4), QZGetSkillDesOneLine(*QZGetPetSkillId(dragon, 4), 5));
+    EXPECT_NE(QZGetPetAddStatus(dragon, 4), QZGetSkillDesOneLine(*QZGetPetSkillId(dragon, 4), 1));
+    EXPECT_EQ(QZGetPetAddStatus(dragon, 4).find("%d"), std::string::npos);
+}
+
+TEST(BeastTables, AttributeListsNameTheirEntries) {
+    TestGame game(server::StartingSave::Rookie);
+    const std::vector<BeastAttribute> plain = QZGetPetMainAttrNameAndValueOnTMId(dragon, true, 1);
+    ASSERT_EQ(plain.size(), 2u);
+    EXPECT_EQ(plain[0].name, "攻击");
+    EXPECT_EQ(plain[0].value, 260);
+    EXPECT_EQ(QZGetPetMainAttrNameAndValueOnTMId(dragon, false, 1)[1].name, "301");
+    // A level beyond the table reads level 1; an unknown beast gives nothing.
+    EXPECT_EQ(QZGetPetMainAttrNameAndValueOnTMId(dragon, true, 99)[0].value, 260);
+    EXPECT_TRUE(QZGetPetMainProperty(4999, 3).empty());
+
+    const std::vector<BeastAttribute> extended = QZGetPetMainAttrNameAndValueOnTMIdEx(tiger, 7);
+    ASSERT_EQ(extended.size(), 3u);
+    EXPECT_EQ(extended[0].name, "等　　级");
+    EXPECT_EQ(extended[0].value, 7);
+    EXPECT_EQ(extended[1].name, "攻  击  力");
+    EXPECT_EQ(extended[2].name, "生  命  值");
+    EXPECT_EQ(QZGetAtrributeNameEx(303), "物   免");
+    EXPECT_EQ(QZGetAtrributeNameEx(310), "未找到");
+}
+
+TEST(BeastTables, TheRingFollowsTheBonusesHeld) {
+    struct Case {
+        BeastBoostsReply info;
+        int percent, movie;
+    };
+    const Case cases[] = {
+        {{.silverExp = 0, .goldExp = 0, .passDailyExp = 5, .passFloor = 0}, 0, 20531},
+        {{.silverExp = 10, .goldExp = 0, .passDailyExp = 5, .passFloor = 10}, 15, 20531},
+        {{.silverExp = 10, .goldExp = 15, .passDailyExp = 5, .passFloor = 10}, 30, 20532},
+        {{.silverExp = 10, .goldExp = 15, .passDailyExp = 0, .passFloor = 10}, 25, 20532},
+        {{.silverExp = 60, .goldExp = 15, .passDailyExp = 0, .passFloor = 0}, 75, 20533},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(beastBonusPercent(each.info), each.percent);
+        EXPECT_EQ(beastRingMovie(each.percent), each.movie) << each.percent;
+    }
+}
+
+TEST(BeastCache, HoldsEveryBeastOfTheTableInOrder) {
+    TestGame game(server::StartingSave::Veteran);
+    // A push before the first opening finds no record.
+    game.push(BeastAddedPush{.TMId = tiger, .dynamicId = 77, .lv = 2});
+    EXPECT_TRUE(beastState->newPetCache.empty());
+
+    playJourney(game, "open 32\nscreen 3505");
+    game.push(BeastsReply{.expRate = "1.25",
+                          .soul = 40,
+                          .petInfo = {{.TMId = 5009, .dynamicId = 9}, {.TMId = tiger, .dynamicId = 12, .lv = 3}},
+                          .result = 0});
+    const auto& cache = beastState->newPetCache;
+    ASSERT_EQ(cache.size(), 4u);
+    EXPECT_EQ(cache[0].TMId, dragon);
+    EXPECT_FALSE(cache[0].isOpen);
+    EXPECT_EQ(cache[0].lv, 1);
+    EXPECT_TRUE(cache[1].isOpen);
+    EXPECT_EQ(cache[1].lv, 3);
+    EXPECT_EQ(QZGetPetInfoIndexBydynamicId(12), 2);
+    EXPECT_EQ(QZGetPetInfoIndexBydynamicId(9), 1);
+    EXPECT_FALSE(QZGetPetInfo(0));
+    EXPECT_EQ(QZGetPetGrowSpeed(), 1.25);
+    EXPECT_EQ(beastState->petTotalSoul, 40);
+
+    game.push(BeastAddedPush{.TMId = 5003, .dynamicId = 31, .lv = 1});
+    EXPECT_TRUE(cache[2].isOpen);
+    EXPECT_EQ(cache[2].dynamicId, 31);
+}
+
+TEST(BeastCache, WhileItIsOnItsWayAgainNothingIsAskedAboutABeast) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game,
+                std::string(openPager) +
+                    "\nserver refuse 24000001 24001\nopen 32\nsent 24001\nserver forget\n"
+                    "tap \"噬魂一次\"\ntap newRes/ui/beast/arrow_right.png\ntap res/card/azure_dragon.png\nwait 500\n"
+                    "not sent 24010\nnot sent 24061");
+    EXPECT_TRUE(beastState->newPetCache.empty());
+    EXPECT_EQ(QZGameGetNowSceneType(), QZSceneType::petUpgrade);
+}
+
+TEST(BeastPager, ALevelUpListsEachFigureAndEachSkillUnlocked) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, openPager);
+    beastState->petOldLv = 4;
+    beastState->petOldAttrData = QZGetPetMainAttrNameAndValueOnTMIdEx(dragon, 4);
+    game.push(BeastFeedReply{.soul = 100, .dynamicId = dragon, .lv = 11, .exp = 30, .result = 0});
+    game.step(1000);
+    EXPECT_EQ(countOnScreen("新技能解锁"), 2);
+    EXPECT_TRUE(isOnScreen("11"));
+    EXPECT_TRUE(isOnScreen("1430")); // the attack of level 11
+    playJourney(game, "tap \"确认\"\nnot see \"新技能解锁\"\nsee \"Lv.11\"\nsee \"30/98310\"");
+
+    // Experience alone opens no pop-up.
+    beastState->petOldLv = 11;
+    game.push(BeastFeedReply{.soul = 90, .dynamicId = dragon, .lv = 11, .exp = 60, .result = 0});
+    game.step(1000);
+    EXPECT_FALSE(isOnScreen("新技能解锁"));
+    EXPECT_TRUE(isOnScreen("60/98310"));
+    // A reply about a beast that is not cached changes nothing.
+    game.push(BeastFeedReply{.soul = 1, .dynamicId = 4444, .lv = 12, .exp = 0, .result = 0});
+    EXPECT_EQ(beastState->petTotalSoul, 90);
+}
+
+TEST(BeastHeroes, EveryCardIsListedTwentyToAPage) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, "open 32\nscreen 3505");
+    game.push(BeastsReply{
+        .expRate = "1", .soul = 0, .petInfo = {{.TMId = dragon, .dynamicId = dragon, .lv = 6}}, .result = 0});
+    QZCreatePetPutOnHeroList(dragon);
+    game.step(1000);
+    const size_t cards = QZGetRoleCardDataTaTble().size();
+    ASSERT_GT(cards, 20u);
+    EXPECT_TRUE(isOnScreen(formatText("1/%d", (cards + 19) / 20)));
+    EXPECT_FALSE(isOnScreen("newRes/np/tick.png"));
+    // A beast that is not cached has no list.
+    playJourney(game, "tap \"返回\"\nscreen 3505");
+    QZCreatePetPutOnHeroList(4444);
+    game.step(500);
+    EXPECT_EQ(QZGameGetNowSceneType(), QZSceneType::petPutOnAndPutOff);
+}
+
+TEST(BeastGrowth, RemainingTimeIsACountdownForADayAndDaysAbove) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, openPager);
+    const int now = static_cast<int>(CQZUtilGetServerTime());
+    game.push(BeastBoostsReply{.silverExp = 10,
+                               .silverFinishTime = now + 86400,
+                               .goldExp = 15,
+                               .goldFinishTime = now + 86401,
+                               .passDailyExp = 5,
+                               .passFloor = 0,
+                               .result = 0});
+    game.step(1000);
+    EXPECT_EQ(QZGameGetNowSceneType(), QZSceneType::petGrowInfo);
+    EXPECT_TRUE(isOnScreen("2天"));
+    EXPECT_EQ(countOnScreen("(剩余时间:"), 2);
+    EXPECT_TRUE(isOnScreen("x1.25"));
+}
+
+TEST(BeastGrowth, ABoostBoughtAgainRenewsItsTimeWithoutRaisingTheRate) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, openPager);
+    const int now = static_cast<int>(CQZUtilGetServerTime());
+    game.push(BeastBoostsReply{.silverExp = 10,
+                               .silverFinishTime = now + 60,
+                               .goldExp = 0,
+                               .goldFinishTime = 0,
+                               .passDailyExp = 5,
+                               .passFloor = 0,
+                               .result = 0});
+    QZSetPetGrowSpeed(1.1);
+    playJourney(
+        game,
+        "tap \"速率越高，噬魂获得的经验越高\"\ntap \"购买\"\nsee \"已拥有相同饲料提升，继续购买将会刷新持续时间。\"\n"
+        "tap \"确定\"\nsent 24063 {\"expType\": 1}\nsee \"购买成功\"");
+    EXPECT_DOUBLE_EQ(QZGetPetGrowSpeed(), 1.1);
+    EXPECT_GE(beastState->petGrowInfoTable.silverFinishTime, now + 72 * 3600);
+
+    playJourney(game, "tap \"确定\"\ntap \"购买\" 2\nsent 24063 {\"expType\": 2}\nsee \"购买成功\"");
+    EXPECT_DOUBLE_EQ(QZGetPetGrowSpeed(), 1.25);
+    EXPECT_EQ(beastState->petGrowInfoTable.goldExp, 15);
+}
+
+TEST(BeastGrowth, APurchaseThatCannotBePaidChangesNothing) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, std::string(openPager) + "\ntap res/card/azure_dragon.png\nscreen 3508\nserver diamonds 100\n"
+                                               "tap \"速率越高，噬魂获得的经验越高\"\ntap \"购买\"\nsee \"元宝不足\"");
+    EXPECT_EQ(beastState->petGrowInfoTable.silverExp, 0);
+    EXPECT_DOUBLE_EQ(QZGetPetGrowSpeed(), 1);
+}
+
+} // namespace
