@@ -73,6 +73,8 @@ TEST_F(InvasionRules, AKilledBossPaysOnceAndALiveOneNotAtAll) {
               errcode::randboss_zhanji_fetched);
     for (const ProtBoss& boss : bosses())
         EXPECT_NE(boss.boss_groupid, killed.boss_groupid);
+    // A boss that is gone is told as the general error, which the client shows as such.
+    EXPECT_EQ(refusal(BossDamageRankingRequest{.bossid = 99}), errcode::randboss_dawninvade_escaped);
 }
 
 TEST_F(InvasionRules, PraiseGoesToTheTopFiveOncePerDay) {
@@ -93,6 +95,31 @@ TEST_F(InvasionRules, PraiseGoesToTheTopFiveOncePerDay) {
     EXPECT_EQ(ask(InvasionPraiseRequest{.charid = top[1].charid}).get<InvasionPraiseReply>().result,
               errcode::randboss_praised);
     EXPECT_EQ(ask(InvasionTopRequest{.type = 1}).get<InvasionTopReply>().rank_list[1].praise_count, 4);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(InvasionRules, OthersKillTheBossesThatTheyKnowAndShareOneADay) {
+    play(StartingSave::Veteran);
+    const ProtBoss live = bossWhere([](const ProtBoss& boss) { return boss.boss_status == 0 && boss.boss_hp == 1500; });
+    standIn.advanceClock(1800);
+    const Answer answer = ask(BossListRequest{});
+    const std::vector<BossKilledPush> killed = answer.all<BossKilledPush>();
+    ASSERT_EQ(killed.size(), 1u);
+    EXPECT_EQ(killed.front().bossid, live.boss_groupid);
+    EXPECT_EQ(killed.front().hurt_value, 0);
+    // The player never hit it, so it leaves the list.
+    for (const ProtBoss& boss : answer.get<BossListReply>().rand_boss_list)
+        EXPECT_NE(boss.boss_groupid, live.boss_groupid);
+
+    standIn.advanceClock(86400);
+    const std::vector<BossSharedPush> shared = ask(InvasionStateRequest{}).all<BossSharedPush>();
+    ASSERT_EQ(shared.size(), 1u);
+    EXPECT_TRUE(std::ranges::any_of(bosses(), [&](const ProtBoss& boss) {
+        return boss.boss_groupid == shared.front().bossid && boss.boss_status == 0;
+    }));
 }
 
 } // namespace
