@@ -1,9 +1,28 @@
 #pragma once
 
+#include <vector>
+
+#include "base/game_state.h"
+#include "core/slot.h"
 #include "host/bridge/types.h"
+#include "protocol/messages/arena.h"
 
 // What later features use of the arena and the hero ladder: the arena's exchange requests and the count of exchanges
 // per shop row, which the soul shop of the invasion shares, and the ladder's vigor, which the invasion shares too.
+
+/// What the arena asks of the invasion, whose soul shop shares the exchange counts and whose vigor is the ladder's.
+struct ArenaSlots {
+    /// The exchange counts have come for the soul shop: kind 3 opens it, 4 redraws it.
+    Slot<void(int shopKind, const std::vector<ProtExchangeCount>& counts)> soulShopCounts{"invasion", "soulShopCounts"};
+    /// The reply to an exchange of the soul shop, whatever its result.
+    Slot<void(const ExchangeReply& reply)> soulShopExchanged{"invasion", "soulShopExchanged"};
+    /// The ladder's query has brought the vigor that the two share.
+    Slot<void(int vigor)> vigorChanged{"invasion", "vigorChanged"};
+    /// The invasion's box that buys vigor.
+    Slot<void()> buyVigor{"invasion", "buyVigor", Announce::toPlayer};
+};
+
+extern GameState<ArenaSlots> arenaSlots;
 
 namespace DuelNetFunc {
 /// Asks for the exchange counts; then the shop of that kind opens: 1 the arena's, 3 the soul shop, 4 its redraw.

@@ -1,3 +1,4 @@
+#include "arena/arena.h"
 #include "arena/arena_model.h"
 #include "arena/duel_result.h"
 #include "arena/ladder_model.h"
@@ -8,6 +9,8 @@
 #include "core/feature.h"
 #include "core/features.h"
 #include "ui/hooks.h"
+
+GameState<ArenaSlots> arenaSlots;
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "arena/arena.h"
 #include "arena/arena_rules.h"
 #include "arena/arena_screens.h"
 #include "arena/duel_result.h"
 #include "battle/battle.h"
 #include "core/features.h"
 #include "core/localisation.h"
-#include "core/not_built_yet.h"
 #include "data/tables/shop.h"
 #include "ui/requests.h"
 #include "ui/toolkit.h"
@@ -76,13 +76,21 @@ void rEnterShop(const ExchangeCountsReply& reply) {
         DuelPublicNO->shopList = DuelDataGetShopList(reply.exchangeInfo);
         DuelShopFunc::enter();
     } else if (duelNet->shopKind == soulShop || duelNet->shopKind == soulShopRedraw) {
-        notBuiltYet("invasion");
+        arenaSlots->soulShopCounts(duelNet->shopKind, reply.exchangeInfo);
     }
 }
 
+bool isSoulShopRow(int id) {
+    const ExchangeGoodsRow* row = meskar_shop.shop.find(id);
+    return row && row->type == ExchangeShop::InvasionSoul;
+}
+
 void rShopExchange(const ExchangeReply& reply) {
-    if (reply.result == 0) {
+    if (reply.result == 0)
         QZAddExchangeCount(reply.id);
+    if (isSoulShopRow(reply.id)) {
+        arenaSlots->soulShopExchanged(reply);
+    } else if (reply.result == 0) {
         DuelShopFunc::exchangeOver(reply);
     } else if (DuelShopFunc::isOpen()) {
         showRefusal(reply.result, Refusal::box);

@@ -38,6 +38,7 @@ void rEnter(const LadderStateReply& reply) {
     state.clearTime = heroCooldownLeft(reply.clearTime, CQZUtilGetServerTime(), QZHeroDataGetReftime());
     state.jingli = reply.jingli;
     state.recoverTime = reply.jingli_updatetime;
+    arenaSlots->vigorChanged(reply.jingli);
     state.list = reply.challenge_list;
     if (continuations->sEnterCall)
         continuations->sEnterCall();

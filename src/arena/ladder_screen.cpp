@@ -1,12 +1,12 @@
 #include "arena/ladder_screen.h"
 
+#include "arena/arena.h"
 #include "arena/ladder_lists.h"
 #include "arena/ladder_model.h"
 #include "arena/ladder_rules.h"
 #include "base/log.h"
 #include "core/features.h"
 #include "core/login_state.h"
-#include "core/not_built_yet.h"
 #include "core/scenes.h"
 #include "data/conf_getters.h"
 #include "host/bridge/clock.h"
@@ -176,7 +176,7 @@ void drawEle() {
     const double height = CQZGetSpriteConSize(screen.Scale9Top).height;
     screen.jinliBox = drawCounterBox(vigorX, height, "newRes/uiWord/jili.png");
     drawCount(HeroMainLogicNO->jingli);
-    _creatUi_Button(screen.Scale9Top, blueButton, "newRes/nb/word/goumai.png", [] { notBuiltYet("invasion"); },
+    _creatUi_Button(screen.Scale9Top, blueButton, "newRes/nb/word/goumai.png", [] { arenaSlots->buyVigor(); },
                     {.at = buyAt, .anchor = Anchor::left});
     screen.timeBox = drawCounterBox(cooldownX, height, "newRes/uiWord/lengque.png");
     refreshTime(HeroMainLogicNO->clearTime);

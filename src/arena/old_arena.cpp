@@ -7,7 +7,6 @@
 
 #include "base/log.h"
 #include "core/login_state.h"
-#include "core/not_built_yet.h"
 #include "core/player.h"
 #include "data/tables/duel.h"
 #include "host/bridge/clock.h"
@@ -47,7 +46,7 @@ void exchange_sc(const LadderExchangeReply& reply) {
     OldArenaData& data = *arena_data;
     QZAddExchangeCount(reply.id);
     if (data.lastExchangeKind == 2) {
-        notBuiltYet("invasion"); // boss_soul_logicFunc::exchangeBack
+        arenaSlots->soulShopExchanged(ExchangeReply{.result = reply.result, .count = reply.count, .id = reply.id});
         return;
     }
     if (data.info && data.scene_type == OldArenaView::magatama) {

@@ -1,4 +1,5 @@
 #include "campaign/assist_friends.h"
+#include "campaign/campaign.h"
 #include "campaign/campaign_entries.h"
 #include "campaign/campaign_texts.h"
 #include "cards/cards.h"
@@ -23,7 +24,7 @@ void click_return() {
         QZEnterInstanceHard();
         break;
     case HelperReferer::invasion:
-        notBuiltYet("invasion"); // boss_ready_func::enter
+        campaignSlots->openInvasionReady();
         break;
     case HelperReferer::activity:
         activitySlots->QZEnterSubTimingActivity();

@@ -1,8 +1,18 @@
 #pragma once
 
+#include "base/game_state.h"
 #include "campaign/assist_friends.h"
 #include "campaign/campaign_entries.h"
 #include "campaign/result_record.h"
+#include "core/slot.h"
 
 // What the other features may use of the campaign: the result screen that every single-player battle shares, the
 // assist friends who come along into a battle, and the ways into the campaign's screens.
+
+/// What the campaign asks of later features.
+struct CampaignSlots {
+    /// Back from the assist friends to the invasion's ready screen.
+    Slot<void()> openInvasionReady{"invasion", "openInvasionReady", Announce::toPlayer};
+};
+
+extern GameState<CampaignSlots> campaignSlots;

@@ -1,5 +1,6 @@
 #include "battle/battle.h"
 #include "campaign/assist_friends.h"
+#include "campaign/campaign.h"
 #include "campaign/campaign_entries.h"
 #include "campaign/campaign_messages.h"
 #include "campaign/campaign_model.h"
@@ -14,6 +15,8 @@
 #include "model/story/dialogue.h"
 #include "model/tutorial/guide.h"
 #include "ui/hooks.h"
+
+GameState<CampaignSlots> campaignSlots;
 
 namespace {
 

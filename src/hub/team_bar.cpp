@@ -6,7 +6,6 @@
 #include "base/format.h"
 #include "base/game_state.h"
 #include "core/features.h"
-#include "core/not_built_yet.h"
 #include "core/player.h"
 #include "core/unlock_gate.h"
 #include "hub/menu_buttons.h"
@@ -104,7 +103,6 @@ void drawHelperButton(NodeId bar) {
 void QZOtherTeamOpen(int) {
     teamBar->otherTeamIsNew = true;
     CQZSetSpriteGray(teamBar->helperButton, false);
-    notBuiltYet("invasion", Announce::never); // The boss screen has the same button to ungrey.
 }
 
 } // namespace

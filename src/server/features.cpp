@@ -5,7 +5,6 @@ namespace server {
 Rules gameRules() {
     Rules rules;
     addFeatureRules(rules);
-    addEmptyStateRules(rules);
     return rules;
 }
 

@@ -54,10 +54,9 @@ void addGuildRules(Rules& rules);
 void addGuildShopRules(Rules& rules);
 void addDungeonRules(Rules& rules);
 
+void addInvasionRules(Rules& rules);
+
 /// Every feature's rules, in the order of the game's features. Made by the build from src/features.txt.
 void addFeatureRules(Rules& rules);
-
-/// The empty state of the features that have no rules yet, for the queries of the game start.
-void addEmptyStateRules(Rules& rules);
 
 } // namespace server

@@ -44,9 +44,7 @@ const Ids firstQueries{21700, 31001, 9101,  9106,  20200, 20502, 20219, 20212, 5
                        10035, 20004, 20000, 32001, 33001, 3500,  20516, 2800,  20880, 20888, 1274};
 
 /// The first queries of features that are not built yet. A feature that comes takes its own off this list.
-const Ids yetToCome{
-    915, 905, 901, // invasion
-};
+const Ids yetToCome{};
 
 /// Assist friends are asked for only while their feature is open, and the unlock gate hears of that after the start.
 const Ids gated{21001};

@@ -170,16 +170,10 @@ TEST(MainMenu, TheReinforcementButtonGlowsFromTheNextBuildUntilItIsTapped) {
     EXPECT_FALSE(glows());
 }
 
-TEST(MainMenu, WhatTheGameLacksSaysSoAndLeavesTheMenuUsable) {
+TEST(MainMenu, TheBeaconTowerOpensTheInvasion) {
     TestGame game(StartingSave::Veteran);
-    const auto expectNotice = [&](const char* name) {
-        SCOPED_TRACE(name);
-        playJourney(game, formatText("tap \"%s\"\nsee \"暂未开放\"\nnot see \"暂未开放\"\nscreen 101", name));
-    };
-    for (const auto& [feature, name] : {std::pair{openBoss, "烽火台"}}) {
-        QZOpenSetPosition(buildingOfFeature(feature)->coordinate);
-        expectNotice(name);
-    }
+    QZOpenSetPosition(buildingOfFeature(openBoss)->coordinate);
+    playJourney(game, "tap \"烽火台\"\nsent 905\nscreen 205\nsee \"乱党列表\"");
 }
 
 TEST(TopBar, RegainsOnePointOfStaminaEachPeriodUpToTheCap) {

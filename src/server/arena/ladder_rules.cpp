@@ -5,6 +5,7 @@
 #include "data/tables/duel.h"
 #include "protocol/messages/hero_ladder.h"
 #include "server/arena/old_arena.h"
+#include "server/arena/vigor.h"
 #include "server/battle/battle.h"
 #include "server/features.h"
 #include "server/model/economy.h"
@@ -268,6 +269,29 @@ void paySalary(Context& context) {
 }
 
 } // namespace
+
+Vigor currentVigor(Context& context) {
+    const LadderSave& ladder = ladderOf(context);
+    return {.points = ladder.jingli, .since = ladder.jingliFrom};
+}
+
+void spendVigor(Context& context, int points, int codeWhenShort) {
+    LadderSave& ladder = ladderOf(context);
+    require(ladder.jingli >= points, codeWhenShort);
+    if (ladder.jingli >= vigorCap)
+        ladder.jingliFrom = context.now;
+    ladder.jingli -= points;
+}
+
+void addVigor(Context& context, int points) {
+    ladderOf(context).jingli += points;
+}
+
+void setVigor(Context& context, int points) {
+    LadderSave& ladder = ladderOf(context);
+    ladder.jingli = points;
+    ladder.jingliFrom = context.now;
+}
 
 void addLadderRules(Rules& rules) {
     rules.onNewDay(paySalary);

@@ -13,7 +13,6 @@ struct StandIns {
 };
 
 const StandIns standIns[] = {
-    {"invasion", {"LQZBossAppearStart", "LQZBossAppearEnd"}},
     {"events",
      {"treasureboxmovecallFun", "treasureboxhuaguangcallFun", "treasureboxstarcallFun", "treasureboxstarcallFun1",
       "treasureboxstarcallFun2"}},

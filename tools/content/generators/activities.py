@@ -7,7 +7,7 @@ from drops import DIAMOND, SILVER, chance, currency, goods
 from enemies import BOSS, ELITE, Army, Enemy
 from generators.items import add_item
 
-FIRST_MONSTER, FIRST_GROUP, FIRST_DROP = 27001, 33001, 59301
+FIRST_MONSTER, FIRST_GROUP, FIRST_DROP = 27001, 33001, 59801
 ASSIST_GROUP, CHIP_GROUP = 2, 39
 CHIP_STAGE = 3901
 
@@ -105,7 +105,7 @@ def add_collections(tables):
                    listPic=f"/nui/collection/list_{collection}.png", adPic=f"/nui/collection/prize_{collection}.png")
 
 
-FIRST_MILESTONE_TASK, FIRST_MILESTONE_DROP = 9101, 59401
+FIRST_MILESTONE_TASK, FIRST_MILESTONE_DROP = 9101, 59901
 # players who have recharged: the VIP cards that may claim (hour, week, month), reward
 GROUP_BUYS = {10: ([0, 1, 1], currency(DIAMOND, 50)), 50: ([0, 1, 1], goods(ids.STAR_JADE, 1)),
               100: ([0, 0, 1], currency(DIAMOND, 150)), 300: ([0, 1, 1], goods(ids.STAR_CRYSTAL, 2)),

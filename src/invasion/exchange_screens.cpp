@@ -1,0 +1,293 @@
+#include <algorithm>
+
+#include "arena/arena.h"
+#include "core/features.h"
+#include "core/player.h"
+#include "core/scenes.h"
+#include "data/conf_getters.h"
+#include "data/errcode.h"
+#include "data/goods.h"
+#include "data/tables/shop.h"
+#include "invasion/invasion_data.h"
+#include "invasion/invasion_screens.h"
+#include "invasion/invasion_widgets.h"
+#include "ui/errors.h"
+#include "ui/hooks.h"
+#include "ui/toolkit.h"
+
+// The two ways to spend what the invasion pays: the merit exchange, whose thresholds pay once a day, and the soul
+// shop, whose prices rise with each exchange.
+
+namespace {
+
+constexpr int meritRowsPerPage = 20;
+constexpr int meritPages = 2;
+constexpr Size listSize{595, 516};
+constexpr std::string_view rowPicture = "newRes/np/cell_3.png";
+constexpr Point goodsAt{70, 61};
+constexpr Point goodsNameAt{140, 92};
+constexpr Point limitAt{140, 61};
+constexpr Point getAt{140, 30};
+constexpr Point progressAt{300, 92};
+constexpr Point statusAt{500, 61};
+constexpr Point priceIconAt{290, 61};
+constexpr Point priceAt{312, 61};
+constexpr Point onceAt{420, 95};
+constexpr Point soulButtonAt{480, 61};
+constexpr Point captionAt{30, 56};
+constexpr Point soulBoxAt{200, 56};
+constexpr Size soulBox{120, 44};
+constexpr Point soulNoteAt{300, 56};
+constexpr Size soulNoteSize{290, 0};
+
+enum ShopKind : int { soulShop = 3, soulShopRedraw = 4 };
+
+struct SoulRow {
+    int index = 0;
+    int order = 0;
+    int dropid = 0;
+    int times = 0;
+    int64_t price = 0;
+};
+
+struct ExchangeScreen {
+    NodeId scene;
+    NodeId box;
+    NodeId scoll;
+    NodeId soulCounTTF;
+};
+
+struct Exchanges {
+    std::optional<MeritExchangeEntry> sendExchangeIndo;
+    std::vector<SoulRow> soulList;
+    std::optional<SoulRow> sendInfo;
+};
+
+GameState<ExchangeScreen> boss_result_object;
+GameState<ExchangeScreen> boss_soul_object;
+GameState<Exchanges> exchanges;
+
+void drawGoods(NodeId row, int dropId, bool withCount) {
+    const auto goods = boss_data_func::getRewardData(dropId);
+    if (!goods || goods->empty())
+        return;
+    const Goods& first = goods->front();
+    if (first.id) {
+        QZCreateCardHead(row, *first.id, {.at = goodsAt, .onTap = [id = *first.id] {
+                                              toolkitHooks->showGoodsDetail(id, bareTemplate);
+                                          }});
+        _uiCreateQZLabelTTF(row,
+                            QZGetResConfArticleName(*first.id) + (withCount ? "*" + std::to_string(first.count) : ""),
+                            39, {.at = goodsNameAt, .anchor = Anchor::left});
+    } else {
+        QZCreateDropTypeIcon(row, first.type, {.at = goodsAt});
+        _uiCreateQZLabelTTF(row, QZGetDropGoodsName(first.type) + (withCount ? "*" + std::to_string(first.count) : ""),
+                            39, {.at = goodsNameAt, .anchor = Anchor::left});
+    }
+}
+
+void meskar_main_touch_scene_result_exchange_btv(size_t index) {
+    const std::vector<MeritExchangeEntry>& list = boss_data_func::resultRewadList();
+    if (index >= list.size())
+        return;
+    exchanges->sendExchangeIndo = list[index];
+    boss_message_func::sendExchange(list[index].index);
+}
+
+NodeId drawMeritRow(size_t index) {
+    const MeritExchangeEntry entry = boss_data_func::resultRewadList()[index];
+    const int merit = boss_logic->score;
+    const bool reached = merit >= entry.limit;
+    const NodeId row = _uiCreateRow([index] { meskar_main_touch_scene_result_exchange_btv(index); }, rowPicture);
+    if (!reached)
+        CQZButtonEnable(row, true);
+    drawGoods(row, entry.dropid, false);
+    const auto goods = boss_data_func::getRewardData(entry.dropid);
+    const Goods* first = goods && !goods->empty() ? &goods->front() : nullptr;
+    _uiCreateQZLabelTTF(row, bossString(47, entry.limit), 38, {.at = limitAt, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(row, first ? bossString(48, goodsName(*first), first->count) : "", 38,
+                        {.at = getAt, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(row, bossString(29, merit, entry.limit), reached ? 38 : 42,
+                        {.at = progressAt, .anchor = Anchor::left});
+    _uiCreatePicture(row, reached ? "newRes/ui/boss/dianjilingqu.png" : "newRes/ui/boss/jinxingzhong.png",
+                     {.at = statusAt});
+    return row;
+}
+
+void createMeritList() {
+    ExchangeScreen& screen = *boss_result_object;
+    if (!CQZSpriteExists(screen.box))
+        return;
+    QZRenderDeleteSpriteOnId(screen.scoll);
+    const size_t rows = std::min(boss_data_func::resultRewadList().size(), size_t{meritRowsPerPage * meritPages});
+    screen.scoll = _uiCreatePagedList(screen.box, rows, drawMeritRow, {.size = listSize, .pageSize = meritRowsPerPage});
+}
+
+void meskar_main_touch_scene_soul_exchange_btv(size_t index) {
+    const std::vector<SoulRow>& list = exchanges->soulList;
+    if (index >= list.size())
+        return;
+    const SoulRow row = list[index];
+    exchanges->sendInfo = row;
+    if (!QZGetGoodExchangeLimit(row.index))
+        return;
+    if (boss_logic->soul < row.price) {
+        QZMsgBoxCreateWithString(bossString(41));
+        return;
+    }
+    DuelNetFunc::sShopExchange(row.index);
+}
+
+NodeId drawSoulRow(size_t index) {
+    const SoulRow entry = exchanges->soulList[index];
+    const NodeId row = _uiCreateRow({}, rowPicture);
+    drawGoods(row, entry.dropid, true);
+    _uiCreatePicture(row, QZGetDropGoodsImage(rewardsType::rijiaSoul), {.at = priceIconAt, .scale = 0.5});
+    _uiCreateQZLabelTTF(row, bossString(25) + std::to_string(entry.price), 38, {.at = priceAt, .anchor = Anchor::left});
+    const ExchangeGoodsRow* shopRow = meskar_shop.shop.find(entry.index);
+    if (shopRow && shopRow->buyTime == 1)
+        _uiCreatePicture(row, "newRes/ui/boss/xiangou.png", {.at = onceAt});
+    const NodeId button = QZCreateTinyButton(
+        row, button_pic::exchange, [index] { meskar_main_touch_scene_soul_exchange_btv(index); }, {.at = soulButtonAt});
+    QZSetExchangeButtonState(button, entry.index);
+    return row;
+}
+
+void drawSoulCount() {
+    _uiSetQZLabelTTFString(boss_soul_object->soulCounTTF, std::to_string(boss_logic->soul));
+}
+
+/// The screen before the soul shop: the main screen is the only one that opens it.
+void meskar_main_touch_scene_soul_exchange_back() {
+    if (QZGameGetPreSceneType() == QZSceneType::bossMain)
+        boss_main_func::enter();
+    else
+        QZgameOpenOneFunction(QZgameFunctionType::openMenu);
+}
+
+Frame drawFrame(NodeId root, std::string_view tab, NodeHandler onBack) {
+    return QZGuildPublicFunc::drawBox(root,
+                                      {.tabs = {std::string(tab)}, .onTab = [](int) {}, .onBack = std::move(onBack)});
+}
+
+} // namespace
+
+namespace boss_result_func {
+
+void enter() {
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::bossresultExchange);
+    if (!root)
+        return;
+    boss_result_object.clear();
+    boss_result_object->scene = root;
+    CQZsetNodeDestructor(root, [] { boss_result_object.clear(); });
+    ExchangeScreen& screen = *boss_result_object;
+    screen.box = drawFrame(root, "newRes/nb/label/gongxunjiangli.png", [] { boss_message_func::sendGetInfo(); }).box;
+    const NodeId top = QZDrawScorllTopBar(screen.box);
+    _uiCreatePicture(top, "newRes/ui/boss/meirichongzhi.png", {.at = centreOf(top)});
+    boss_data_func::getResultRewadList();
+    createMeritList();
+    QZSceneCreateMoveAnimation(root);
+}
+
+} // namespace boss_result_func
+
+namespace boss_result_logicFunc {
+
+void exchangeBack() {
+    const std::optional<MeritExchangeEntry> entry = std::exchange(exchanges->sendExchangeIndo, std::nullopt);
+    if (!entry || !CQZSpriteExists(boss_result_object->box))
+        return;
+    QZCreateGetItemMsgBox(entry->dropid);
+    boss_data_func::removeResultRewad(entry->index);
+    boss_logic->exzhanjilist.push_back(entry->index);
+    createMeritList();
+}
+
+} // namespace boss_result_logicFunc
+
+namespace boss_soul_logicFunc {
+
+void getList(const std::vector<ProtExchangeCount>& counts) {
+    std::vector<SoulRow> rows;
+    const int level = QZGetGlobalCharLv();
+    for (const ExchangeGoodsRow& row : meskar_shop.shop) {
+        if (row.type != ExchangeShop::InvasionSoul || row.lvLimit > level)
+            continue;
+        const auto count = std::ranges::find(counts, row.id, &ProtExchangeCount::exchangeId);
+        const int times = count == counts.end() ? 0 : std::max(0, count->times);
+        rows.push_back({.index = row.id,
+                        .order = row.order,
+                        .dropid = row.dropId,
+                        .times = times,
+                        .price = row.priceAfter(times)});
+    }
+    std::ranges::stable_sort(rows, {}, &SoulRow::order);
+    exchanges->soulList = rows;
+}
+
+void exchangeBack(const ExchangeReply& reply) {
+    if (!exchanges->sendInfo || !CQZSpriteExists(boss_soul_object->box))
+        return;
+    if (reply.result == 0)
+        QZCreateGetItemMsgBox(exchanges->sendInfo->dropid);
+    else if (reply.result == errcode::Arena_NotEnoughLevel)
+        QZMsgBoxCreateWithString(bossString(42));
+    else if (reply.result == errcode::Arena_NotEnoughMoney)
+        QZMsgBoxCreateWithString(bossString(41));
+    else
+        showErrorText(reply.result);
+    // A balance that the reply does not carry leaves the one shown.
+    if (reply.count >= 0) {
+        boss_logic->soul = reply.count;
+        drawSoulCount();
+    }
+    DuelNetFunc::sEnterShop(soulShopRedraw);
+}
+
+} // namespace boss_soul_logicFunc
+
+namespace boss_soul_func {
+
+void enter() {
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::bossSoulExchange);
+    if (!root)
+        return;
+    boss_soul_object.clear();
+    boss_soul_object->scene = root;
+    CQZsetNodeDestructor(root, [] { boss_soul_object.clear(); });
+    ExchangeScreen& screen = *boss_soul_object;
+    screen.box = drawFrame(root, "newRes/nb/label/wuhunduihuan.png", meskar_main_touch_scene_soul_exchange_back).box;
+    const NodeId top = QZDrawScorllTopBar(screen.box);
+    _uiCreatePicture(top, "newRes/ui/boss/wodewuhun.png", {.at = captionAt, .anchor = Anchor::left});
+    const NodeId box = _uiCreateScale9SpriteP(top, public_pic::trans_box1, soulBox, {.at = soulBoxAt});
+    screen.soulCounTTF = _uiCreateQZLabelTTF(box, "", 3, {.at = centreOf(box)});
+    drawSoulCount();
+    _uiCreateQZLabelTTFWithRect(top, bossString(4), 4, soulNoteSize, {.at = soulNoteAt, .anchor = Anchor::left});
+    createScoll();
+    QZSceneCreateMoveAnimation(root);
+}
+
+void createScoll() {
+    ExchangeScreen& screen = *boss_soul_object;
+    if (!CQZSpriteExists(screen.box))
+        return;
+    QZRenderDeleteSpriteOnId(screen.scoll);
+    screen.scoll = _uiCreatePagedList(screen.box, exchanges->soulList.size(), drawSoulRow,
+                                      {.size = listSize, .pageSize = meritRowsPerPage});
+}
+
+} // namespace boss_soul_func
+
+void soulShopCounts(int shopKind, const std::vector<ProtExchangeCount>& counts) {
+    boss_soul_logicFunc::getList(counts);
+    if (shopKind == soulShop)
+        boss_soul_func::enter();
+    else
+        boss_soul_func::createScoll();
+}
+
+void forgetInvasionScreens() {
+    exchanges.clear();
+    forgetMainScreenState();
+}

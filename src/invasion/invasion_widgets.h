@@ -1,0 +1,25 @@
+#pragma once
+
+#include "host/bridge/types.h"
+#include "model/activities/double_rewards.h"
+#include "protocol/messages/invasion.h"
+
+// What several invasion screens draw alike.
+
+inline constexpr const char* invasionTabLabel = "newRes/nb/label/luandangruqin.png";
+inline constexpr const char* rankingTabLabel = "newRes/nb/label/boss_paihang.png";
+
+struct BossLifePlaces {
+    Point bar;
+    Point line;
+    Point flee;
+    double barWidth = 260;
+};
+
+/// The boss's life bar, "生命值：left/full" and the countdown to its flight.
+void drawBossLife(NodeId parent, const ProtBoss& boss, const BossLifePlaces& places);
+
+/// The two tabs of the main screen and the rank screen: the invasion and the ranking.
+void meskar_main_touch_scene_label_2(int tab);
+/// Back to the main menu.
+void meskar_main_touch_scene_back();

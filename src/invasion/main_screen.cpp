@@ -1,0 +1,303 @@
+#include <algorithm>
+
+#include "arena/arena.h"
+#include "cards/cards.h"
+#include "core/features.h"
+#include "core/player.h"
+#include "core/scenes.h"
+#include "core/unlock_gate.h"
+#include "data/card_formulas.h"
+#include "data/conf_getters.h"
+#include "data/text_styles.h"
+#include "invasion/invasion_data.h"
+#include "invasion/invasion_screens.h"
+#include "invasion/invasion_widgets.h"
+#include "model/cards/card_lookups.h"
+#include "model/menu/red_dots.h"
+#include "shop/shop.h"
+#include "ui/toolkit.h"
+
+// The home of the invasion: four pages stacked one below the other, which the arrows slide by one. Page 1 holds the
+// player's standing and the ways out, pages 2 and 3 the rewards of the two rankings, page 4 the featured card.
+
+namespace {
+
+using namespace QZgameFunctionType;
+
+constexpr double pageHeight = 628;
+constexpr double pageWidth = 624;
+constexpr Point viewAt{0, 8};
+constexpr int pageCount = 4;
+
+constexpr double captionX = 50;
+constexpr double valueX = 270;
+constexpr double exchangeX = 470;
+constexpr double markX = 580;
+constexpr double rankRowY = 560;
+constexpr double meritRowY = 480;
+constexpr Size valueBox{150, 44};
+constexpr Point hintAt{312, 375};
+constexpr Size hintSize{540, 0};
+constexpr Point helpAt{312, 290};
+constexpr double waysY = 200;
+constexpr double shopX = 130;
+constexpr double listX = 312;
+constexpr double helperX = 494;
+constexpr Point downArrowAt{312, 40};
+constexpr Point upArrowAt{312, 590};
+constexpr double arrowCaptionGap = 36;
+
+constexpr double rewardTop = 520;
+constexpr double rewardBottom = 150;
+constexpr double rankTextX = 170;
+constexpr double goodsTextX = 380;
+constexpr Point mailNoteAt{312, 110};
+
+constexpr Point levelBoxAt{120, 520};
+constexpr Point lifeAt{90, 450};
+constexpr Point attackAt{90, 400};
+constexpr Point bigCardAt{400, 380};
+constexpr double bigCardScale = 0.9;
+constexpr Point cardNameAt{400, 200};
+constexpr Point descAt{312, 120};
+constexpr Size descSize{540, 110};
+
+constexpr int lowBand = 50;
+constexpr int highBand = 60;
+
+struct MainScreen {
+    NodeId scene;
+    NodeId box;
+    NodeId pmain;
+    NodeId main;
+    std::array<NodeId, pageCount> mainScene{};
+    NodeId shopButton;
+    NodeId helperButton;
+};
+
+struct MainLogic {
+    std::optional<int> exchangeId;
+    std::vector<InvasionRankRow> scoreRewardList;
+    std::vector<InvasionRankRow> hurtRewardList;
+    int ShowType = 1;
+    bool moving = false;
+};
+
+GameState<MainScreen> boss_main_object;
+GameState<MainLogic> boss_main_logic;
+
+int hintKey() {
+    const int level = QZGetGlobalCharLv();
+    return level < lowBand ? 2 : level < highBand ? 52 : 53;
+}
+
+int shopEntry() {
+    const int level = QZGetGlobalCharLv();
+    return level < lowBand ? 14 : level < highBand ? 16 : 15;
+}
+
+void showUnlockTip(int featureId) {
+    QZMsgBoxCreateWithString(QZGetFunctionOpenTips(featureId));
+}
+
+void meskar_main_touch_scene_cramp() {
+    if (!QZGetFunctionOpenState(openShop))
+        return showUnlockTip(openShop);
+    QZgameOpenOneFunction(openShop, {.goodsId = shopEntry()});
+}
+
+void meskar_main_touch_scene_helpset() {
+    if (!QZGetFunctionOpenState(openHelper))
+        return showUnlockTip(openHelper);
+    QZgameOpenOneFunction(openHelper);
+}
+
+void setSceneState(bool showAll) {
+    MainScreen& screen = *boss_main_object;
+    for (size_t page = 0; page < screen.mainScene.size(); ++page)
+        CQZSpriteVisible(screen.mainScene[page], showAll || static_cast<int>(page) + 1 == boss_main_logic->ShowType);
+    if (!showAll)
+        boss_main_logic->moving = false;
+}
+
+void drawScene(int page);
+
+void move(int step) {
+    MainLogic& logic = *boss_main_logic;
+    if (logic.moving)
+        return;
+    const int target = std::clamp(logic.ShowType + step, 1, pageCount);
+    if (target == logic.ShowType)
+        return;
+    logic.moving = true;
+    drawScene(target);
+    setSceneState(true);
+    CQZBossSceneMove(boss_main_object->pmain, step > 0 ? SlideDirection::Down : SlideDirection::Up);
+}
+
+void drawArrow(NodeId page, bool down, std::string_view caption) {
+    const Point at = down ? downArrowAt : upArrowAt;
+    _creatUi_Button(page, down ? "newRes/ui/boss/arrow_down.png" : "newRes/ui/boss/arrow_up.png",
+                    [down] { move(down ? 1 : -1); }, {.at = at});
+    if (!caption.empty())
+        _uiCreatePicture(page, caption, {.at = at + Point{0, down ? arrowCaptionGap : -arrowCaptionGap}});
+}
+
+void drawStandingRow(NodeId page, double y, std::string_view caption, int value, std::string_view exchangeWord,
+                     NodeHandler onExchange, DoubleActivityFlag markKind) {
+    _uiCreatePicture(page, caption, {.at = {captionX, y}, .anchor = Anchor::left});
+    const NodeId box = _uiCreateScale9SpriteP(page, public_pic::trans_box1, valueBox, {.at = {valueX, y}});
+    _uiCreateQZLabelTTF(box, std::to_string(value), 3, {.at = centreOf(box)});
+    _creatUi_Button(page, "newRes/nb/button_pyellow_0.png", exchangeWord, std::move(onExchange),
+                    {.at = {exchangeX, y}});
+    QZDoubleActivityDrawFlag(markKind, page, {markX, y});
+}
+
+void drawPageOne(NodeId page) {
+    drawStandingRow(
+        page, rankRowY, "newRes/ui/boss/wodepaiming.png", boss_logic->myRank, "newRes/nb/word/wuhunduihuan.png",
+        [] { DuelNetFunc::sEnterShop(3); }, DoubleActivityFlag::Soul);
+    drawStandingRow(page, meritRowY, "newRes/ui/boss/wodegongxun.png", boss_logic->score,
+                    "newRes/nb/word/gongxunjiangli.png", boss_result_func::enter, DoubleActivityFlag::Exploit);
+    _uiCreateQZLabelTTFWithRect(page, bossString(hintKey()), 4, hintSize, {.at = hintAt});
+    _creatUi_Button(page, button_pic::bg, "newRes/nb/word/wanfashuoming.png",
+                    [] { QZgameOpenOneFunction(openStrategy); }, {.at = helpAt});
+    MainScreen& screen = *boss_main_object;
+    screen.shopButton =
+        _creatUi_Button(page, "newRes/ui/boss/way_shop.png", meskar_main_touch_scene_cramp, {.at = {shopX, waysY}});
+    CQZSetSpriteGray(screen.shopButton, !QZGetFunctionOpenState(openShop));
+    const NodeId list = _creatUi_Button(page, "newRes/ui/boss/way_list.png",
+                                        [] { boss_message_func::sendGetBossList(); }, {.at = {listX, waysY}});
+    QZRegNoticeHander(RedDot::bossScreen, list);
+    screen.helperButton = _creatUi_Button(page, "newRes/ui/boss/way_helper.png", meskar_main_touch_scene_helpset,
+                                          {.at = {helperX, waysY}});
+    CQZSetSpriteGray(screen.helperButton, !QZGetFunctionOpenState(openHelper));
+    drawArrow(page, true, "newRes/ui/boss/cap_gongxunpaiming.png");
+}
+
+std::string ranksText(const InvasionRankRow& row) {
+    return row.minRank == row.maxRank ? bossString(16, row.minRank) : bossString(17, row.minRank, row.maxRank);
+}
+
+void drawRewardPage(NodeId page, const std::vector<InvasionRankRow>& rows) {
+    const double step = rows.size() > 1 ? (rewardTop - rewardBottom) / static_cast<double>(rows.size() - 1) : 0;
+    double y = rewardTop;
+    for (const InvasionRankRow& row : rows) {
+        _uiCreateQZLabelTTF(page, ranksText(row), QZGetYellowFont(3), {.at = {rankTextX, y}, .outlined = true});
+        _uiCreateQZLabelTTF(page, row.dropId.empty() ? "" : firstRewardText(row.dropId.front()), 3,
+                            {.at = {goodsTextX, y}, .anchor = Anchor::left, .outlined = true});
+        y -= step;
+    }
+    _uiCreateQZLabelTTF(page, bossString(3), 4, {.at = mailNoteAt, .outlined = true});
+}
+
+void drawPageFour(NodeId page) {
+    drawArrow(page, false, "newRes/ui/boss/cap_shanghaipaiming.png");
+    const NodeId level = _uiCreateScale9SpriteP(page, public_pic::trans_box1, {140, 44}, {.at = levelBoxAt});
+    _uiCreateQZLabelTTF(level, "LV.1", QZGetYellowFont(3), {.at = centreOf(level)});
+    const std::optional<int> card = boss_main_logic->exchangeId;
+    if (!card)
+        return;
+    _uiCreatePicture(page, public_pic::heart_icon, {.at = lifeAt});
+    _uiCreateQZLabelTTF(page, std::to_string(static_cast<int64_t>(QZGetCardDataHp(*card, 1))), 3,
+                        {.at = lifeAt + Point{30, 0}, .anchor = Anchor::left, .outlined = true});
+    _uiCreatePicture(page, public_pic::power_icon, {.at = attackAt});
+    _uiCreateQZLabelTTF(page, std::to_string(static_cast<int64_t>(QZGetCardDataAt(*card, 1))), 3,
+                        {.at = attackAt + Point{30, 0}, .anchor = Anchor::left, .outlined = true});
+    QZDrawCardBigImage(*card, page,
+                       {.at = bigCardAt, .scale = bigCardScale, .onTap = [card] { QZCreateAttrUI(*card); }});
+    _uiCreateQZLabelTTF(page, QZGetResConfArticleName(*card),
+                        LabelStyle(QZGetColorConfData(4)).inColour(QZGetNameColorOnQuality(*card)),
+                        {.at = cardNameAt, .outlined = true});
+    const NodeId desc = _uiCreateScale9SpriteP(page, public_pic::trans_box1, descSize, {.at = descAt});
+    _uiCreateQZLabelTTFWithRect(desc, QZGetCardDataDesc(*card), 3, {descSize.width - 30, descSize.height - 20},
+                                {.at = centreOf(desc)});
+}
+
+NodeId makePage(int page) {
+    const NodeId root =
+        _uiCreateNode(boss_main_object->main, {.at = {0, -pageHeight * (page - 1)}, .anchor = Anchor::bottomLeft});
+    CQZSpriteSetContentSize(root, {pageWidth, pageHeight});
+    boss_main_object->mainScene[static_cast<size_t>(page - 1)] = root;
+    switch (page) {
+    case 1:
+        drawPageOne(root);
+        break;
+    case 2:
+        drawArrow(root, false, "");
+        drawArrow(root, true, "newRes/ui/boss/cap_shanghaipaiming.png");
+        drawRewardPage(root, boss_main_logic->scoreRewardList);
+        break;
+    case 3:
+        drawArrow(root, false, "newRes/ui/boss/cap_gongxunpaiming.png");
+        drawArrow(root, true, "newRes/ui/boss/cap_wuhunjiangli.png");
+        drawRewardPage(root, boss_main_logic->hurtRewardList);
+        break;
+    default:
+        drawPageFour(root);
+        break;
+    }
+    return root;
+}
+
+/// Makes sure the page after `page` exists, so that the next slide finds it drawn.
+void drawScene(int page) {
+    MainScreen& screen = *boss_main_object;
+    for (int needed = 1; needed <= std::min(page + 1, pageCount); ++needed)
+        if (!screen.mainScene[static_cast<size_t>(needed - 1)])
+            makePage(needed);
+    boss_main_logic->ShowType = page;
+}
+
+std::vector<InvasionRankRow> rowsOf(const Sheet<InvasionRankRow>& sheet) {
+    return {sheet.begin(), sheet.end()};
+}
+
+} // namespace
+
+void boss_main_logicFunc_setSceneState() {
+    setSceneState(false);
+}
+
+namespace boss_main_func {
+
+void enter(std::optional<int> mode) {
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::bossMain);
+    if (!root)
+        return;
+    boss_main_object.clear();
+    boss_main_object->scene = root;
+    CQZsetNodeDestructor(root, [] { boss_main_object.clear(); });
+    MainLogic& logic = *boss_main_logic;
+    logic.exchangeId = boss_data_func::getExchangeCardId();
+    logic.scoreRewardList = rowsOf(boss_data_func::scoreReward());
+    logic.hurtRewardList = rowsOf(boss_data_func::hurtReward());
+    MainScreen& screen = *boss_main_object;
+    screen.box = QZGuildPublicFunc::drawBox(root, {.tabs = {invasionTabLabel, rankingTabLabel},
+                                                   .current = 1,
+                                                   .onTab = meskar_main_touch_scene_label_2,
+                                                   .onBack = meskar_main_touch_scene_back})
+                     .box;
+    screen.pmain = CQZCreateBossScene({pageWidth, pageHeight}, [](NodeId) { setSceneState(false); });
+    _uiPlace(screen.box, screen.pmain, {.at = viewAt, .anchor = Anchor::bottomLeft});
+    screen.main = _uiCreateNode(screen.pmain, {.anchor = Anchor::bottomLeft});
+    logic.moving = false;
+    drawScene(1);
+    setSceneState(false);
+    if (!mode)
+        QZSceneCreateMoveAnimation(root);
+}
+
+void onFeatureOpened(int featureId) {
+    const MainScreen& screen = *boss_main_object;
+    if (featureId == openHelper)
+        CQZSetSpriteGray(screen.helperButton, false);
+    else
+        CQZSetSpriteGray(screen.shopButton, false);
+}
+
+} // namespace boss_main_func
+
+void forgetMainScreenState() {
+    boss_main_logic.clear();
+}

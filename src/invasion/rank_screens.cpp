@@ -1,0 +1,298 @@
+#include <algorithm>
+#include <ranges>
+
+#include "cards/cards.h"
+#include "core/login_state.h"
+#include "core/scenes.h"
+#include "invasion/invasion_data.h"
+#include "invasion/invasion_screens.h"
+#include "invasion/invasion_widgets.h"
+#include "ui/toolkit.h"
+
+// The rank screen with its four lists, and the merit top list that pops up at login, where the leaders are praised.
+
+namespace {
+
+constexpr double barHeight = 96;
+constexpr Point kindButtonAt{170, 48};
+constexpr Point viewButtonAt{454, 48};
+constexpr Point headAt{62, 57};
+const NamePlateOptions namePlate{.at = {126, 82}, .width = 200, .style = 4};
+constexpr Point valueAt{126, 32};
+constexpr Point rankAt{340, 82};
+constexpr Point praisedAt{340, 32};
+
+constexpr double loginTop = 820;
+constexpr double loginBottom = 150;
+constexpr int loginRows = 5;
+constexpr double loginRowWidth = 571;
+
+enum ShowType : int { meritAround = 1, damageAround = 2, meritTop = 3, damageTop = 4 };
+
+struct RankRow {
+    NodeId object;
+    ProtInvasionRank info;
+    NodeId praise_count;
+    NodeId button;
+};
+
+struct RankScreen {
+    NodeId scene;
+    NodeId box;
+    NodeId scorll;
+    NodeId kindButton;
+    NodeId viewButton;
+    std::vector<RankRow> cellTab;
+};
+
+struct LoginPopup {
+    NodeId scene;
+    std::vector<RankRow> list;
+    PopupKey closeKey;
+};
+
+GameState<RankScreen> boss_rank_object;
+GameState<LoginPopup> boss_login_object;
+
+const std::optional<std::vector<ProtInvasionRank>>& shownList() {
+    const BossRankLogic& ranks = *boss_rank_logic;
+    switch (ranks.ShowType) {
+    case damageAround:
+        return ranks.hurtRankList;
+    case meritTop:
+        return ranks.topResultRankList;
+    case damageTop:
+        return ranks.topHurtRankList;
+    default:
+        return ranks.resultRankList;
+    }
+}
+
+bool isMeritList() {
+    return boss_rank_logic->ShowType == meritAround || boss_rank_logic->ShowType == meritTop;
+}
+
+void meskar_main_touch_scene_cellHead(int charId) {
+    card_team_dataFunc::sGetOtherTeam(charId);
+}
+
+NodeId drawRankRow(const ProtInvasionRank& info) {
+    const bool own = info.charid == loginGlobals->globalCharId;
+    const NodeId row = _uiCreateRow({}, own ? public_pic::slider_red_cell_bg : public_pic::slider_cell_bg);
+    QZCreateCardHead(row, info.chartemplateid, {.at = headAt, .level = info.maincardlevel, .onTap = [id = info.charid] {
+                                                    meskar_main_touch_scene_cellHead(id);
+                                                }});
+    QZDrawScollCellName(row, info.charname, namePlate);
+    _uiCreateQZLabelTTF(row, bossString(isMeritList() ? 22 : 30, info.value), 38,
+                        {.at = valueAt, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(row, bossString(23, info.rank), 38, {.at = rankAt, .anchor = Anchor::left});
+    NodeId praised{};
+    if (boss_rank_logic->ShowType == meritTop)
+        praised =
+            _uiCreateQZLabelTTF(row, bossString(24, info.praise_count), 38, {.at = praisedAt, .anchor = Anchor::left});
+    boss_rank_object->cellTab.push_back({.object = row, .info = info, .praise_count = praised});
+    return row;
+}
+
+void meskar_main_touch_scene_rankButton() {
+    using boss_message_func::sendGetRank;
+    if (boss_rank_logic->ShowType == meritAround || boss_rank_logic->ShowType == meritTop)
+        sendGetRank(damageRank, 3);
+    else
+        sendGetRank(meritRank, 2);
+}
+
+void meskar_main_touch_scene_myrankButton() {
+    switch (boss_rank_logic->ShowType) {
+    case meritAround:
+        return boss_message_func::sendGetRankFirst(meritRank, 1);
+    case damageAround:
+        return boss_message_func::sendGetRankFirst(damageRank, 2);
+    case meritTop:
+        return boss_message_func::sendGetRank(meritRank, 2);
+    default:
+        return boss_message_func::sendGetRank(damageRank, 3);
+    }
+}
+
+// The login pop-up.
+
+void closeLoginPopup() {
+    QZRenderDeleteSpriteOnId(boss_login_object->scene);
+}
+
+void meskar_boss_login_push_scene_button(int charId) {
+    boss_message_func::sendPraise(charId);
+}
+
+std::string rankWordPicture(int rank) {
+    return "newRes/ui/boss/medal_" + std::to_string(rank) + ".png";
+}
+
+void drawLoginRow(NodeId popup, const ProtInvasionRank& info, double y) {
+    const NodeId row = _uiCreateScale9SpriteP(popup, public_pic::push_cell, {loginRowWidth, 118}, {.at = {320, y}});
+    QZCreateCardHead(row, info.chartemplateid,
+                     {.at = {70, 59}, .level = info.maincardlevel, .onTap = [id = info.charid] {
+                          meskar_main_touch_scene_cellHead(id);
+                      }});
+    if (info.rank >= 1 && info.rank <= 3)
+        _uiCreatePicture(row, rankWordPicture(info.rank), {.at = {168, 59}});
+    else
+        _uiCreateQZLabelTTF(row, bossPlaceWord(info.rank), 39, {.at = {168, 59}});
+    double nameX = 220;
+    if (info.viplevel > 0) {
+        _uiCreatePicture(row, "newRes/ui/boss/vip.png", {.at = {nameX + 22, 88}});
+        nameX += 50;
+    }
+    _uiCreateQZLabelTTF(row, info.charname, 39, {.at = {nameX, 88}, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(row, bossString(13, info.value), 38, {.at = {220, 52}, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(row, bossString(14, info.level), 38, {.at = {220, 22}, .anchor = Anchor::left});
+    const NodeId praised =
+        _uiCreateQZLabelTTF(row, bossString(15, info.praise_count), 38, {.at = {340, 22}, .anchor = Anchor::left});
+    NodeId button{};
+    if (info.charid != loginGlobals->globalCharId && info.ispraised != 1)
+        button = _creatUi_Button(row, "newRes/nb/button_pyellow_0.png", "newRes/nb/word/dianzan.png",
+                                 [id = info.charid] { meskar_boss_login_push_scene_button(id); }, {.at = {490, 59}});
+    boss_login_object->list.push_back({.object = row, .info = info, .praise_count = praised, .button = button});
+}
+
+void drawLoginBars(NodeId popup) {
+    _uiCreatePicture(popup, "newRes/ui/boss/login_top.png", {.at = {320, 890}});
+    _uiCreatePicture(popup, "newRes/ui/boss/login_title.png", {.at = {320, 845}});
+    _uiCreatePicture(popup, "newRes/ui/boss/login_bottom.png", {.at = {320, 75}});
+    _uiCreatePicture(popup, "newRes/ui/boss/wodepaiming.png", {.at = {40, 105}, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(popup, std::to_string(boss_logic->myRank), QZGetYellowFont(3),
+                        {.at = {200, 105}, .anchor = Anchor::left});
+    _uiCreatePicture(popup, "newRes/ui/boss/shanghaipaiming.png", {.at = {40, 55}, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(popup, std::to_string(boss_logic->myHurtRank), QZGetYellowFont(3),
+                        {.at = {200, 55}, .anchor = Anchor::left});
+    _creatUi_Button(popup, "newRes/nb/button_pyellow_0.png", button_pic::ok, closeLoginPopup, {.at = {500, 78}});
+}
+
+/// The row of that rank among rows, counting one more praise and losing its button.
+bool countPraise(std::vector<RankRow>& rows, int rank) {
+    const auto row = std::ranges::find_if(rows, [rank](const RankRow& entry) { return entry.info.rank == rank; });
+    if (row == rows.end())
+        return false;
+    row->info.praise_count += 1;
+    if (CQZSpriteExists(row->praise_count))
+        _uiSetQZLabelTTFString(row->praise_count, bossString(15, row->info.praise_count));
+    QZRenderDeleteSpriteOnId(row->button);
+    return true;
+}
+
+} // namespace
+
+namespace boss_rank_func {
+
+bool isOpen() {
+    return CQZSpriteExists(boss_rank_object->box);
+}
+
+void enter() {
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::bossRank);
+    if (!root)
+        return;
+    boss_rank_object.clear();
+    boss_rank_object->scene = root;
+    CQZsetNodeDestructor(root, [root] {
+        if (boss_rank_object->scene == root)
+            boss_rank_object.clear();
+    });
+    boss_rank_logic->ShowType = meritAround;
+    RankScreen& screen = *boss_rank_object;
+    screen.box = QZGuildPublicFunc::drawBox(root, {.tabs = {invasionTabLabel, rankingTabLabel},
+                                                   .current = 2,
+                                                   .onTab = meskar_main_touch_scene_label_2,
+                                                   .onBack = meskar_main_touch_scene_back})
+                     .box;
+    const NodeId bar = _uiCreateScale9SpriteP(screen.box, public_pic::footer, {public_size::box.width - 24, barHeight},
+                                              {.at = {public_size::box.width / 2, barHeight / 2 + 10}});
+    screen.kindButton = _creatUi_Button(bar, button_pic::bg, "newRes/nb/word/shanghaipaiming.png",
+                                        meskar_main_touch_scene_rankButton, {.at = kindButtonAt});
+    screen.viewButton = _creatUi_Button(bar, button_pic::bg, "newRes/nb/word/paihangbangshou.png",
+                                        meskar_main_touch_scene_myrankButton, {.at = viewButtonAt});
+    boss_rank_logicFunc::setButtonState();
+    createScroll();
+}
+
+void createScroll() {
+    RankScreen& screen = *boss_rank_object;
+    if (!isOpen())
+        return;
+    QZRenderDeleteSpriteOnId(screen.scorll);
+    screen.cellTab.clear();
+    screen.scorll = QZCreateScorllByBox(screen.box, {.bottom = barHeight + 10});
+    std::vector<NodeId> rows;
+    if (const auto& list = shownList())
+        for (const ProtInvasionRank& info : *list)
+            rows.push_back(drawRankRow(info));
+    _uiStackRows(screen.scorll, rows);
+}
+
+void praiseBack(int rank) {
+    if (isOpen())
+        countPraise(boss_rank_object->cellTab, rank);
+    else if (boss_login_func::isOpen())
+        countPraise(boss_login_object->list, rank);
+}
+
+} // namespace boss_rank_func
+
+namespace boss_rank_logicFunc {
+
+void setButtonState() {
+    if (!boss_rank_func::isOpen())
+        return;
+    const RankScreen& screen = *boss_rank_object;
+    const bool merit = isMeritList();
+    const bool top = boss_rank_logic->ShowType == meritTop || boss_rank_logic->ShowType == damageTop;
+    _uiSetButtonWord(screen.kindButton,
+                     merit ? "newRes/nb/word/shanghaipaiming.png" : "newRes/nb/word/gongxunpaiming.png");
+    _uiSetButtonWord(screen.viewButton, top ? "newRes/nb/word/wodepaiming.png" : "newRes/nb/word/paihangbangshou.png");
+}
+
+} // namespace boss_rank_logicFunc
+
+namespace boss_login_func {
+
+bool isOpen() {
+    return CQZSpriteExists(boss_login_object->scene);
+}
+
+void close() {
+    closeLoginPopup();
+}
+
+void create(PopupKey key) {
+    boss_login_object.clear();
+    boss_login_object->closeKey = key;
+    const NodeId popup =
+        _uiPlace({}, CQZCreateScenePopBox(), {.at = {designSize.width, 0}, .anchor = Anchor::bottomLeft});
+    CQZAddSpriteToLayer(Layer::Popup, popup);
+    boss_login_object->scene = popup;
+    CQZsetNodeDestructor(popup, [] {
+        const PopupKey closing = boss_login_object->closeKey;
+        boss_login_object.clear();
+        closeYouLayerForDeque(closing);
+    });
+    _uiCreatePicture(popup, "newRes/ui/boss/login_bg.jpg", {.at = screenCentre});
+    boss_logic->myRank = std::max(0, boss_logic->myRank);
+    boss_logic->myHurtRank = std::max(0, boss_logic->myHurtRank);
+    drawLoginBars(popup);
+    const double pitch = (loginTop - loginBottom) / loginRows;
+    double y = loginTop - pitch / 2;
+    if (const auto& list = boss_rank_logic->topResultRankList)
+        for (const ProtInvasionRank& info : *list | std::views::take(loginRows)) {
+            drawLoginRow(popup, info, y);
+            y -= pitch;
+        }
+    QZSpriteAnimation(popup, "bossPushShowMove");
+}
+
+void praiseReward(int rank) {
+    if (const std::optional<int> drop = boss_data_func::praiseReward(rank))
+        QZCreateGetItemMsgBox(*drop);
+}
+
+} // namespace boss_login_func

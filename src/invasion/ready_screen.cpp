@@ -1,0 +1,301 @@
+#include <algorithm>
+
+#include "base/numbers.h"
+#include "battle/battle.h"
+#include "core/features.h"
+#include "core/scenes.h"
+#include "data/conf_getters.h"
+#include "data/text_styles.h"
+#include "host/bridge/clock.h"
+#include "invasion/invasion_data.h"
+#include "invasion/invasion_screens.h"
+#include "invasion/invasion_widgets.h"
+#include "model/tutorial/guide.h"
+#include "model/tutorial/guide_targets.h"
+#include "ui/toolkit.h"
+
+// The ready screen, where the player attacks one boss, its buy-vigor box, and the effect that announces a found boss.
+
+namespace {
+
+constexpr Point cardAt{165, 390};
+constexpr double cardScale = 0.8;
+constexpr Point nameAt{165, 215};
+constexpr double columnX = 455;
+constexpr Point hpBarAt{columnX, 560};
+constexpr Point hpLineAt{columnX, 530};
+constexpr Point fleeAt{columnX, 490};
+constexpr Point vigorBarAt{columnX, 420};
+constexpr Point vigorTextAt{columnX, 370};
+constexpr Point recoveryAt{columnX, 318};
+constexpr Point buyAt{columnX, 260};
+constexpr double barWidth = 260;
+constexpr Point hintAt{312, 165};
+constexpr Point normalAttackAt{170, 95};
+constexpr Point strongAttackAt{454, 95};
+constexpr double costBelow = 52;
+constexpr int recoveryStyle = 12;
+constexpr int nameStyle = 13;
+
+constexpr int normalCost = 1;
+constexpr int strongCost = 2;
+
+constexpr double effectFrameSeconds = 0.14;
+
+constexpr double packRowHeight = 70;
+constexpr double buyBoxBaseHeight = 230;
+constexpr double packTickX = 90;
+constexpr double packTextX = 130;
+constexpr double packMarkX = 400;
+
+struct ReadyScreen {
+    NodeId scene;
+    NodeId box;
+    NodeId vigorBar;
+    NodeId vigorTTF;
+    NodeId RecoverTimeTTF;
+    NodeId popBox;
+    std::vector<NodeId> popBoxTicks;
+    NodeId popBoxCost;
+};
+
+struct Effect {
+    NodeId root;
+    PopupKey key;
+};
+
+GameState<ReadyScreen> boss_ready_object;
+GameState<Effect> bossEffect;
+
+void drawBoss(NodeId box, const ProtBoss& boss) {
+    const int card = boss_data_func::getBossId(boss.boss_grouptemplateid, boss.boss_quality);
+    QZCharCardCreate(box, card, {.at = cardAt, .scale = cardScale});
+    const LabelStyle style = LabelStyle(QZGetColorConfData(nameStyle)).inColour(QZGetNameColorOnQuality(card));
+    _uiCreateQZLabelTTF(
+        box, bossString(10, boss.boss_level, boss_data_func::bossName(boss.boss_grouptemplateid, boss.boss_quality)),
+        style, {.at = nameAt, .outlined = true});
+    drawBossLife(box, boss, {.bar = hpBarAt, .line = hpLineAt, .flee = fleeAt, .barWidth = barWidth});
+}
+
+void openFormation(int attackType) {
+    boss_ready_logic->atkType = attackType;
+    QZgameOpenOneFunction(QZgameFunctionType::openFormation, {.SetType = FormationKind::invasion});
+}
+
+void attack(int cost, int attackType) {
+    if (boss_logic->vigor < cost) {
+        QZMsgBoxCreateWithStringExtra(
+            bossString(46),
+            {.kind = BoxKind::OkCancel, .handler = onOk(boss_ready_func::drawBuyBox), .okPicture = button_pic::buy});
+        return;
+    }
+    openFormation(attackType);
+}
+
+void meskar_boss_ready_scene_back() {
+    boss_message_func::sendGetBossList();
+}
+
+void drawButtons(NodeId box) {
+    _creatUi_Button(box, button_pic::red_bg, "newRes/nb/word/putonggongji.png", [] { attack(normalCost, 0); },
+                    {.at = normalAttackAt});
+    const NodeId strong = _creatUi_Button(box, "newRes/nb/button_pyellow_0.png", "newRes/nb/word/qiangligongji.png",
+                                          [] { attack(strongCost, 1); }, {.at = strongAttackAt});
+    QZGuideRegTargetWithObjId(strong, GuideTargetId::invasionFullAttack);
+    _uiCreateQZLabelTTF(box, bossString(7, normalCost), 3,
+                        {.at = normalAttackAt - Point{0, costBelow}, .outlined = true});
+    _uiCreateQZLabelTTF(box, bossString(7, strongCost), 3,
+                        {.at = strongAttackAt - Point{0, costBelow}, .outlined = true});
+    _creatUi_Button(box, button_pic::bg, button_pic::buy, boss_ready_func::drawBuyBox, {.at = buyAt});
+}
+
+void drawVigor(NodeId box) {
+    ReadyScreen& screen = *boss_ready_object;
+    screen.vigorBar = QZCreateProgress(box, 0, {.at = vigorBarAt, .width = barWidth}).fill;
+    QZDoubleActivityDrawFlag(DoubleActivityFlag::Vigor, box, vigorBarAt + Point{barWidth / 2 + 24, 0});
+    screen.vigorTTF = _uiCreateQZLabelTTF(box, "", 3, {.at = vigorTextAt, .outlined = true});
+    boss_ready_func::resetInfo();
+    boss_ready_func::drawRecoverTime();
+}
+
+void drawContents() {
+    ReadyScreen& screen = *boss_ready_object;
+    const std::optional<ProtBoss>& boss = boss_ready_logic->boss;
+    screen.box =
+        QZGuildPublicFunc::drawBox(
+            screen.scene, {.tabs = {invasionTabLabel}, .onTab = [](int) {}, .onBack = meskar_boss_ready_scene_back})
+            .box;
+    if (boss)
+        drawBoss(screen.box, *boss);
+    drawVigor(screen.box);
+    drawButtons(screen.box);
+    _uiCreateQZLabelTTF(screen.box, bossString(9), 4, {.at = hintAt, .outlined = true});
+}
+
+void _meskar_readyScene_vigor_timer_over() {
+    QZRenderDeleteSpriteOnId(boss_ready_object->RecoverTimeTTF);
+    boss_logic->vigor += 1;
+    boss_logic->recoverTime += vigorRecoverySeconds;
+    boss_ready_func::drawRecoverTime();
+    boss_ready_func::resetInfo();
+}
+
+void setBoxState() {
+    ReadyScreen& screen = *boss_ready_object;
+    const auto selected = boss_ready_logic->vigorDataSelect;
+    for (size_t row = 0; row < screen.popBoxTicks.size(); ++row)
+        CQZSpriteVisible(screen.popBoxTicks[row], selected == row);
+    const std::vector<VigorPack>& packs = boss_ready_logic->vigorData;
+    _uiSetQZLabelTTFString(screen.popBoxCost, selected && *selected < packs.size()
+                                                  ? bossString(20, packs[*selected].cost)
+                                                  : std::string());
+}
+
+void meskar_boss_ready_popBox_check(size_t row) {
+    if (boss_ready_logic->vigorDataSelect == row)
+        return;
+    boss_ready_logic->vigorDataSelect = row;
+    setBoxState();
+}
+
+void meskar_boss_ready_popBox_buy() {
+    const auto selected = boss_ready_logic->vigorDataSelect;
+    const std::vector<VigorPack>& packs = boss_ready_logic->vigorData;
+    if (!selected || *selected >= packs.size())
+        return;
+    boss_message_func::sendBuyVp(packs[*selected].count);
+    QZRenderDeleteSpriteOnId(boss_ready_object->popBox);
+}
+
+// The effect of a found boss, above every screen and box.
+
+void LQZBossAppearStart(NodeId) {
+    const NodeId root = bossEffect->root;
+    if (!CQZSpriteExists(root))
+        return;
+    const NodeId flash = _uiCreateNode(root);
+    CQZSpriteLoadFrames(flash, "res/uiEffect/boss/s_00%d.png", 0, 4);
+    CQZPlayOnceAndRemove(flash, effectFrameSeconds);
+}
+
+void LQZBossAppearEnd(NodeId) {
+    CQZSetLayerTouchEnabled(true);
+    QZRenderDeleteSpriteOnId(bossEffect->root);
+}
+
+void _Del_Meet_Boss_effect() {
+    // Touch must not stay off when the effect goes before its end step.
+    CQZSetLayerTouchEnabled(true);
+    closeYouLayerForDeque(std::exchange(bossEffect->key, PopupKey{}));
+    QZGuideTargetEventHandler(GuideTargetId::bossFoundEffect);
+}
+
+} // namespace
+
+void QZMeetBossToScene(PopupKey key) {
+    bossEffect->key = key;
+    boss_ready_func::enter();
+    QZMeskazBossEffectShow();
+}
+
+void QZMeskazBossEffectShow() {
+    boss_logic->meetBossFlag = false;
+    CQZSetLayerTouchEnabled(false);
+    QZRenderDeleteSpriteOnId(bossEffect->root);
+    const NodeId root = _uiCreateNode({}, {.at = screenCentre});
+    CQZAddSpriteToMsgTextLayer(root);
+    bossEffect->root = root;
+    QZGuideRegTargetWithObjId(root, GuideTargetId::bossFoundEffect);
+    CQZsetNodeDestructor(root, _Del_Meet_Boss_effect);
+    QZSpriteAnimation(_uiCreatePicture(root, "res/uiEffect/boss/bg_1.png"), "bossAppear_1");
+    QZSpriteAnimation(_uiCreatePicture(root, "res/uiEffect/boss/bg_2.png"), "bossAppear_2");
+}
+
+namespace boss_ready_func {
+
+bool isOpen() {
+    return CQZSpriteExists(boss_ready_object->box);
+}
+
+void enter(std::optional<ProtBoss> boss) {
+    if (boss)
+        boss_ready_logic->boss = std::move(boss);
+    // A new boss while the screen is shown: the screen is drawn again for it, so that no attack goes to a boss
+    // that is not shown.
+    if (isOpen() && QZGameGetNowSceneType() == QZSceneType::bossRank) {
+        const NodeId root = boss_ready_object->scene;
+        _uiRemoveAllChildren(root);
+        boss_ready_object.clear();
+        boss_ready_object->scene = root;
+        drawContents();
+        return;
+    }
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::bossRank);
+    if (!root)
+        return;
+    boss_ready_object.clear();
+    boss_ready_object->scene = root;
+    CQZsetNodeDestructor(root, [] { boss_ready_object.clear(); });
+    drawContents();
+    QZSceneCreateMoveAnimation(root);
+}
+
+void drawRecoverTime() {
+    if (!isOpen())
+        return;
+    ReadyScreen& screen = *boss_ready_object;
+    QZRenderDeleteSpriteOnId(screen.RecoverTimeTTF);
+    const BossLogic& logic = *boss_logic;
+    if (logic.vigor >= fullVigor)
+        return;
+    const int64_t since = CQZUtilGetServerTime() - logic.recoverTime;
+    const int64_t left = vigorRecoverySeconds - floorMod(since, int64_t{vigorRecoverySeconds});
+    screen.RecoverTimeTTF = QZDrawLabelColors(screen.box, {{NSLocalizedString("精力回复", "乱党入侵"), recoveryStyle}},
+                                              {.at = recoveryAt, .anchor = Anchor::right});
+    _uiCreateTimerLabelTTF(screen.RecoverTimeTTF, left, recoveryStyle,
+                           {.at = pointOf(screen.RecoverTimeTTF, Anchor::right) + Point{10, 0},
+                            .anchor = Anchor::left,
+                            .format = TimerFormat::Short,
+                            .onTime = _meskar_readyScene_vigor_timer_over});
+}
+
+void resetInfo() {
+    if (!isOpen())
+        return;
+    const int vigor = boss_logic->vigor;
+    _uiSetQZLabelTTFString(boss_ready_object->vigorTTF, bossString(8, vigor, fullVigor));
+    QZResetProgressBarWith3Part(boss_ready_object->vigorBar, std::clamp(vigor / double{fullVigor}, 0.0, 1.0));
+}
+
+void drawBuyBox() {
+    ReadyScreen& screen = *boss_ready_object;
+    const std::vector<VigorPack>& packs = boss_ready_logic->vigorData;
+    const double height = buyBoxBaseHeight + packRowHeight * static_cast<double>(packs.size());
+    QZRenderDeleteSpriteOnId(screen.popBox);
+    const NodeId popup = _uiCreatePopup({popBoxWidth, height}, {.layer = Layer::MsgBox});
+    screen.popBox = popup;
+    screen.popBoxTicks.clear();
+    _uiCreateQZLabelTTF(popup, bossString(19), QZGetYellowFont(4), {.at = {popBoxWidth / 2, height - 40}});
+    for (size_t row = 0; row < packs.size(); ++row) {
+        const double y = height - 100 - packRowHeight * static_cast<double>(row);
+        const NodeId box = _creatUi_Button(popup, "newRes/ui/boss/check_box.png",
+                                           [row] { meskar_boss_ready_popBox_check(row); }, {.at = {packTickX, y}});
+        screen.popBoxTicks.push_back(_uiCreatePicture(box, "newRes/ui/boss/check_tick.png", {.at = centreOf(box)}));
+        _uiCreateQZLabelTTF(popup, bossString(21, packs[row].count), 3, {.at = {packTextX, y}, .anchor = Anchor::left});
+        QZDoubleActivityDrawFlag(DoubleActivityFlag::Vigor, popup, {packMarkX, y});
+    }
+    screen.popBoxCost = _uiCreateQZLabelTTF(popup, "", QZGetYellowFont(3), {.at = {popBoxWidth / 2, 125}});
+    _creatUi_Button(popup, "newRes/nb/button_pyellow_0.png", button_pic::buy, meskar_boss_ready_popBox_buy,
+                    {.at = {popBoxWidth / 2 - 100, 60}});
+    _creatUi_Button(popup, button_pic::red_bg, "newRes/nb/word/quxiao.png",
+                    [] { QZRenderDeleteSpriteOnId(boss_ready_object->popBox); }, {.at = {popBoxWidth / 2 + 100, 60}});
+    boss_ready_logic->vigorDataSelect = packs.empty() ? std::nullopt : std::optional<size_t>(0);
+    setBoxState();
+}
+
+} // namespace boss_ready_func
+
+void bindReadyScreenCallbacks() {
+    bindAnimationCallback("LQZBossAppearStart", LQZBossAppearStart);
+    bindAnimationCallback("LQZBossAppearEnd", LQZBossAppearEnd);
+}

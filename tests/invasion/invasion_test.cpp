@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "core/feature_ids.h"
+#include "core/login_state.h"
+#include "core/scenes.h"
+#include "data/tables/dawninvade.h"
+#include "invasion/invasion_data.h"
+#include "invasion/invasion_model.h"
+#include "invasion/invasion_screens.h"
+#include "model/menu/red_dots.h"
+#include "support/journey.h"
+#include "support/screen.h"
+#include "support/test_game.h"
+
+namespace {
+
+constexpr int openBoss = QZgameFunctionType::openBoss;
+
+ProtBoss boss(int id, int status, int endtime, int damage, int finder) {
+    return {.charid = finder,
+            .charname = "甲",
+            .boss_groupid = id,
+            .boss_grouptemplateid = 1,
+            .boss_quality = 1,
+            .boss_level = 10,
+            .boss_hp = 100,
+            .boss_endtime = endtime,
+            .boss_status = status,
+            .reward_rank = damage};
+}
+
+struct InvasionGame : testing::Test {
+    TestGame game{server::StartingSave::Veteran};
+    int own() const { return loginGlobals->globalCharId; }
+};
+
+TEST_F(InvasionGame, TheListDropsStrangersKilledBossesAndPutsKilledOnesFirst) {
+    ProtBoss unknownRow = boss(6, 0, 3000, 10, own());
+    unknownRow.boss_grouptemplateid = 9;
+    game.push(BossListReply{.rand_boss_list = {boss(1, 0, 1000, 0, 7), boss(2, 1, 500, 0, 7), boss(3, 0, 2000, 0, 7),
+                                               boss(4, 1, 300, 50, 7), boss(5, 1, 100, 0, own()), unknownRow}});
+    game.settle();
+    std::vector<int> ids;
+    for (const ProtBoss& row : boss_list_logic->list)
+        ids.push_back(row.boss_groupid);
+    EXPECT_EQ(ids, (std::vector<int>{4, 5, 3, 1}));
+    EXPECT_EQ(QZGameGetNowSceneType(), QZSceneType::bossList);
+    // The list shows two killed rows, so a reward waits.
+    EXPECT_EQ(QZGetNoticeFlag(openBoss), RedDot::reward);
+
+    game.push(BossListReply{});
+    playJourney(game, "see \"尚未发现乱党踪迹\"");
+    EXPECT_EQ(QZGetNoticeFlag(openBoss), RedDot::none);
+}
+
+TEST_F(InvasionGame, TheRedDotFollowsFoundSharedAndKilledBosses) {
+    using namespace meskar_boss_logic_func;
+    bossListNotice({}, false);
+    EXPECT_EQ(QZGetNoticeFlag(openBoss), RedDot::none);
+    addBoss(11, false);
+    EXPECT_EQ(QZGetNoticeFlag(openBoss), RedDot::isNew);
+    addBoss(12, true);
+    beKilled(12, 0); // the player's own find keeps its claim
+    EXPECT_EQ(QZGetNoticeFlag(openBoss), RedDot::reward);
+    addBoss(13, true); // a found boss keeps the 2
+    EXPECT_EQ(QZGetNoticeFlag(openBoss), RedDot::reward);
+    beKilled(11, 0); // a stranger's boss never hit goes; only the named entry counts, so 12 does not keep the 2
+    EXPECT_EQ(QZGetNoticeFlag(openBoss), RedDot::isNew);
+    beKilled(99, 0); // unknown: the list stays, and entries are left
+    EXPECT_EQ(QZGetNoticeFlag(openBoss), RedDot::isNew);
+}
+
+TEST_F(InvasionGame, AnOutcomeWithoutRowsKeepsTheBossThatWasFought) {
+    boss_ready_logic->boss = boss(21, 0, 2000, 30, own());
+    game.push(BossResultReply{.rank_zhanji = -4, .zhanji = 12, .hurt = 40, .result = 0});
+    game.settle();
+    ASSERT_TRUE(boss_ready_logic->boss);
+    EXPECT_EQ(boss_ready_logic->boss->boss_groupid, 21);
+    EXPECT_EQ(boss_logic->myRank, -4); // stored as received until the next info reply
+    EXPECT_EQ(boss_logic->battleScore, 12);
+}
+
+TEST_F(InvasionGame, AnAttackNeedsABossAndAReopenNeedsOne) {
+    boss_ready_logic->boss.reset();
+    boss_message_func::sendATK(1);
+    game.settle();
+    EXPECT_TRUE(game.sent<BossAttackRequest>().empty());
+    // A list reply in reopen mode with no boss (after a reconnect) opens nothing.
+    const QZSceneType before = QZGameGetNowSceneType();
+    boss_message_func::sendGetBossList(1);
+    game.settle();
+    EXPECT_EQ(QZGameGetNowSceneType(), before);
+}
+
+TEST_F(InvasionGame, AFoundBossWhileTheReadyScreenShowsRedrawsItForTheNewBoss) {
+    boss_ready_func::enter(boss(31, 0, 2'000'000'000, 0, own()));
+    game.settle();
+    game.push(BossFoundPush{.jingli = 5,
+                            .jingli_updatetime = 0,
+                            .boss_groupid = 32,
+                            .boss_grouptemplateid = 2,
+                            .boss_quality = 3,
+                            .boss_level = 55,
+                            .boss_hp = 10,
+                            .boss_endtime = 2'000'000'000,
+                            .boss_status = 0});
+    playJourney(game, "see \"LV.55  稀有董卓\"\nwait 3000");
+    ASSERT_TRUE(boss_ready_logic->boss);
+    EXPECT_EQ(boss_ready_logic->boss->boss_groupid, 32);
+    EXPECT_FALSE(isOnScreen("LV.10  普通张角"));
+}
+
+TEST(InvasionData, LookupsOfBossesPacksAndThresholds) {
+    TestGame game(server::StartingSave::Veteran);
+    // Row 3 of quality 3 passes 32 bits from level 403.
+    EXPECT_GT(boss_data_func::bossMaxHp(3, 3, 403), int64_t{INT32_MAX});
+    EXPECT_EQ(boss_data_func::bossMaxHp(9, 1, 10), 0);
+    EXPECT_EQ(boss_data_func::bossMaxHp(1, 4, 10), 0);
+    EXPECT_EQ(boss_data_func::bossName(1, 3), "稀有张角");
+    EXPECT_EQ(boss_data_func::bossName(1, 0), "");
+    std::vector<int> packs;
+    for (const VigorPack& pack : boss_data_func::buyVigorData())
+        packs.push_back(pack.count);
+    EXPECT_EQ(packs, (std::vector<int>{1, 10, 20}));
+    EXPECT_EQ(bossPlaceWord(5), "第五名");
+    EXPECT_EQ(bossPlaceWord(6), "");
+
+    boss_logic->exzhanjilist.clear();
+    boss_data_func::getResultRewadList();
+    const int lowest = boss_data_func::resultRewadList().front().limit;
+    boss_logic->score = lowest;
+    EXPECT_FALSE(boss_data_func::getResultRewadList()); // a threshold equal to the merit does not count
+    boss_logic->score = lowest + 1;
+    EXPECT_TRUE(boss_data_func::getResultRewadList());
+    for (const MeritExchangeRow& row : meskar_dawninvade.exzhanji)
+        boss_logic->exzhanjilist.push_back(row.id);
+    EXPECT_FALSE(boss_data_func::getResultRewadList());
+    EXPECT_TRUE(boss_data_func::resultRewadList().empty());
+}
+
+} // namespace
