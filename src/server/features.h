@@ -53,6 +53,8 @@ void addShopRules(Rules& rules);
 void addGuildRules(Rules& rules);
 void addGuildShopRules(Rules& rules);
 
+void addTreasureBoxRules(Rules& rules);
+
 /// Every feature's rules, in the order of the game's features. Made by the build from src/features.txt.
 void addFeatureRules(Rules& rules);
 

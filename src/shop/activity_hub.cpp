@@ -17,10 +17,12 @@
 #include "protocol/messages/activity_instance.h"
 #include "shop/recharge_rank.h"
 #include "shop/recharge_rewards.h"
+#include "shop/shop.h"
 #include "shop/wheel_activities.h"
 #include "ui/requests.h"
 
 GameState<ActivityData> activity_data;
+GameState<ActivityHubSlots> activityHubSlots;
 GameState<ActivityScene> activity_id;
 
 namespace {
@@ -198,6 +200,8 @@ void activity_func::enterIndex(int id, const WonderfulActivity& info) {
         QZgameOpenOneFunction(openActivityReward);
         break;
     case 42:
+        activityHubSlots->QZTreasureCreateUI();
+        break;
     case 44:
     case 50:
         notBuiltYet("events");

@@ -2,6 +2,9 @@
 
 #include <string_view>
 
+#include "base/game_state.h"
+#include "core/slot.h"
+
 // What the other features may use of the shop: sharing through the share kits, the offer of the VIP cards, and the
 // way into recharging.
 
@@ -12,3 +15,11 @@ void openExecutiveShare(int shareType, int shareValue, std::string_view text);
 void activity_func_rechage();
 /// Feature 28: the recharge rewards when `isFlag` and their badge is set, else the recharge store.
 void QZEnterRechargeScene(bool isFlag);
+
+/// What the activity hub opens of later features.
+struct ActivityHubSlots {
+    /// Activity 42: the treasure box.
+    Slot<void()> QZTreasureCreateUI{"events", "QZTreasureCreateUI", Announce::toPlayer};
+};
+
+extern GameState<ActivityHubSlots> activityHubSlots;

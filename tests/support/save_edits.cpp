@@ -2,6 +2,7 @@
 
 #include "data/tables/cells.h"
 #include "data/tables/playerlv.h"
+#include "server/events/treasure_box.h"
 #include "server/guild/guild_world.h"
 #include "server/model/economy.h"
 
@@ -56,4 +57,9 @@ void setGuild(server::Context& context, int guildId) {
 
 void setGuildPost(server::Context& context, int post) {
     server::setOwnPost(context, post);
+}
+
+void setJackpotDue(server::Context& context, int due) {
+    if (due == 1)
+        server::forceJackpot(context);
 }

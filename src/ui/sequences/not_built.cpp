@@ -41,9 +41,6 @@ const StandIns standIns[] = {
       "LRTBeastDialUIFuncRollCall3",
       "LRTBeastDialUIFuncRollCall4"}},
     {"invasion", {"LQZBossAppearStart", "LQZBossAppearEnd"}},
-    {"events",
-     {"treasureboxmovecallFun", "treasureboxhuaguangcallFun", "treasureboxstarcallFun", "treasureboxstarcallFun1",
-      "treasureboxstarcallFun2"}},
 };
 
 } // namespace

@@ -1,0 +1,9 @@
+#include "server/features.h"
+
+namespace server {
+
+void eventsRules(Rules& rules) {
+    addTreasureBoxRules(rules);
+}
+
+} // namespace server
