@@ -1,4 +1,7 @@
 #include "core/feature.h"
+#include "events/mid_autumn.h"
+#include "events/mid_autumn_screen.h"
+#include "events/mooncake_screen.h"
 #include "events/treasure_box.h"
 #include "shop/shop.h"
 
@@ -6,10 +9,13 @@ namespace {
 
 void wire() {
     activityHubSlots->QZTreasureCreateUI = QZTreasureCreateUI;
+    activityHubSlots->QZMDayMainUICreate = QZMDayMainUICreate;
 }
 
 void load() {
     loadTreasureBox();
+    loadMidAutumn();
+    loadMooncakes();
 }
 
 } // namespace

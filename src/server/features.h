@@ -54,6 +54,7 @@ void addGuildRules(Rules& rules);
 void addGuildShopRules(Rules& rules);
 
 void addTreasureBoxRules(Rules& rules);
+void addMidAutumnRules(Rules& rules);
 
 /// Every feature's rules, in the order of the game's features. Made by the build from src/features.txt.
 void addFeatureRules(Rules& rules);

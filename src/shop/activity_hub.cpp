@@ -202,8 +202,10 @@ void activity_func::enterIndex(int id, const WonderfulActivity& info) {
     case 42:
         activityHubSlots->QZTreasureCreateUI();
         break;
-    case 44:
     case 50:
+        activityHubSlots->QZMDayMainUICreate();
+        break;
+    case 44:
         notBuiltYet("events");
         break;
     case 40:

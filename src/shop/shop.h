@@ -20,6 +20,8 @@ void QZEnterRechargeScene(bool isFlag);
 struct ActivityHubSlots {
     /// Activity 42: the treasure box.
     Slot<void()> QZTreasureCreateUI{"events", "QZTreasureCreateUI", Announce::toPlayer};
+    /// Activity 50: the mid-autumn boss.
+    Slot<void()> QZMDayMainUICreate{"events", "QZMDayMainUICreate", Announce::toPlayer};
 };
 
 extern GameState<ActivityHubSlots> activityHubSlots;

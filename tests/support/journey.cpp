@@ -375,6 +375,7 @@ private:
             {"guild", setGuild, -1, [] { return std::numeric_limits<int>::max(); }},
             {"post", setGuildPost, 0, [] { return 2; }},
             {"jackpot", setJackpotDue, 0, [] { return 1; }},
+            {"tries", setFestivalTries, 0, [] { return 99; }},
         };
         for (const SaveEdit& edit : edits) {
             if (words.takeIf(edit.name))

@@ -24,3 +24,5 @@ void setGuild(server::Context& context, int guildId);
 void setGuildPost(server::Context& context, int post);
 /// With 1, the character's next opening of the treasure box wins the pot.
 void setJackpotDue(server::Context& context, int due);
+/// The tries at today's mid-autumn boss.
+void setFestivalTries(server::Context& context, int tries);

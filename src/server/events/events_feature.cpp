@@ -4,6 +4,7 @@ namespace server {
 
 void eventsRules(Rules& rules) {
     addTreasureBoxRules(rules);
+    addMidAutumnRules(rules);
 }
 
 } // namespace server
