@@ -20,7 +20,6 @@ constexpr std::pair<int, std::string_view> owners[] = {
     {openYW, "guild"}, // the guild raid
     {openBeast, "dungeon"},
     {openBoss, "invasion"},
-    {openPresent, "events"},
 };
 
 std::string_view ownerOf(int id) {

@@ -2,6 +2,7 @@
 #include "events/mid_autumn.h"
 #include "events/mid_autumn_screen.h"
 #include "events/mooncake_screen.h"
+#include "events/present.h"
 #include "events/treasure_box.h"
 #include "shop/shop.h"
 
@@ -16,7 +17,12 @@ void load() {
     loadTreasureBox();
     loadMidAutumn();
     loadMooncakes();
+    loadPresents();
 }
+
+constexpr FeatureEntry entries[] = {
+    {QZgameFunctionType::openPresent, [](const FeatureArgs&) { QZPresentCreateUI(); }},
+};
 
 } // namespace
 
@@ -24,4 +30,5 @@ extern const Feature eventsFeature{
     .name = "events",
     .wire = wire,
     .load = load,
+    .entries = entries,
 };

@@ -5,6 +5,7 @@ namespace server {
 void eventsRules(Rules& rules) {
     addTreasureBoxRules(rules);
     addMidAutumnRules(rules);
+    addPresentRules(rules);
 }
 
 } // namespace server
