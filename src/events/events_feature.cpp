@@ -24,6 +24,13 @@ constexpr FeatureEntry entries[] = {
     {QZgameFunctionType::openPresent, [](const FeatureArgs&) { QZPresentCreateUI(); }},
 };
 
+/// Feature 7 has no button of its own on the hub, and the two activities stand deep in the hub's list.
+constexpr SideDoor sideDoors[] = {
+    {"QZPresentCreateUI", [](int) { QZPresentCreateUI(); }},
+    {"QZTreasureCreateUI", [](int) { QZTreasureCreateUI(); }},
+    {"QZMDayMainUICreate", [](int) { QZMDayMainUICreate(); }},
+};
+
 } // namespace
 
 extern const Feature eventsFeature{
@@ -31,4 +38,5 @@ extern const Feature eventsFeature{
     .wire = wire,
     .load = load,
     .entries = entries,
+    .sideDoors = sideDoors,
 };

@@ -70,7 +70,7 @@ constexpr const char* dropHintText = "每场战斗有概率获得%s!";
 constexpr const char* triesText = "剩余次数：%d（每次战斗消耗一次）";
 constexpr const char* hpText = "%d/%d（%s）";
 constexpr const char* waitText = "距离［%s］伐桂BOSS出场开启还有:";
-constexpr const char* buyText = "您当前剩余次数为0，是否要\n花费%d元宝购买一次❔";
+constexpr const char* buyText = "您当前剩余次数为0，是否要\n花费%d元宝购买一次？";
 
 struct BossScreen {
     NodeId scene;

@@ -103,7 +103,7 @@ constexpr double prizePitch = 125;
 constexpr Point prizeHeadAt{60, 57};
 constexpr Point prizeNameAt{120, 80};
 constexpr Point prizeTextAt{120, 38};
-constexpr Point prizeNoteAt{500, 57};
+constexpr Point prizeNoteAt{478, 57};
 
 // The jackpot's banner, on the window.
 constexpr Point bannerAt{320, 620};
