@@ -224,7 +224,7 @@ const char* stampOf(int state) {
     return state == PackageState::claimable ? public_pic::can_receive : public_pic::underway;
 }
 
-NodeId createRechargeRow(const PresentPackage& package) {
+NodeId QZPresentCreateRechargeListItem(const PresentPackage& package) {
     const int id = package.id;
     const NodeId row = _uiCreateRow([id] { QZPresentRechargeReceiveC2S(id); }, "newRes/np/cell_1.png");
     drawPackageIcon(row, id, [id] { QZPresentCreateLookUI(id); });
@@ -244,12 +244,13 @@ void QZPresentCreateRechargeList() {
     writeTip(word(presentWord::titleTip1));
     const size_t rows = present->recharge_gifts.size();
     drawList(
-        rows, [](size_t index) { return createRechargeRow(present->recharge_gifts[index]); }, static_cast<int>(rows));
+        rows, [](size_t index) { return QZPresentCreateRechargeListItem(present->recharge_gifts[index]); },
+        static_cast<int>(rows));
 }
 
 // Tab 2.
 
-NodeId createReceivedRow(const ReceivedBox& box) {
+NodeId QZPresentCreateGiftListItem(const ReceivedBox& box) {
     const NodeId row = _uiCreateRow([box] { QZPresentReceiveFriendC2S(box); }, "newRes/np/cell_1.png");
     drawPackageIcon(row, box.giftId);
     QZDrawScollCellName(row, QZPresentGetGiftPackageboxName(box.giftId), {.at = {135, 140}, .style = 3});
@@ -270,21 +271,23 @@ void QZPresentCreateGiftList() {
     if (count == 0)
         return;
     drawList(present->receiving_gifts.size(),
-             [](size_t index) { return createReceivedRow(present->receiving_gifts[index]); });
+             [](size_t index) { return QZPresentCreateGiftListItem(present->receiving_gifts[index]); });
 }
 
 // Tab 3.
 
 void QZPresentDeleteOverdueSendGiftItem();
 
-NodeId createHandselRow(const HandselBox& box) {
+/// Chooses the box, and offers the VIP friends for it.
+void QZPresentSendGiftToFriendBtn(const HandselBox& box) {
+    present->handsel = box;
+    // The friend picker lists the friends that the friends feature holds: QZGetFriendsList.
+    notBuiltYet("social");
+}
+
+NodeId QZPresentCreateHandselListItem(const HandselBox& box) {
     const NodeId row = _uiCreateRow({}, "newRes/np/cell_1.png");
-    _creatUi_Button(row, present_pic::buttonBg, present_pic::giveWord,
-                    [box] {
-                        present->handsel = box;
-                        // The friend list belongs to the friends feature.
-                        notBuiltYet("social");
-                    },
+    _creatUi_Button(row, present_pic::buttonBg, present_pic::giveWord, [box] { QZPresentSendGiftToFriendBtn(box); },
                     {.at = {480, 90}});
     drawPackageIcon(row, box.giftId);
     QZDrawScollCellName(row, QZPresentGetGiftPackageboxName(box.giftId), {.at = {135, 140}, .style = 3});
@@ -306,7 +309,7 @@ void QZPresentCreateSendGiftlList() {
     QZPresentDeleteSliderList();
     if (boxes.empty())
         return;
-    drawList(boxes.size(), [](size_t index) { return createHandselRow(present->handsel_gifts[index]); });
+    drawList(boxes.size(), [](size_t index) { return QZPresentCreateHandselListItem(present->handsel_gifts[index]); });
 }
 
 void QZPresentDeleteOverdueSendGiftItem() {
@@ -316,7 +319,7 @@ void QZPresentDeleteOverdueSendGiftItem() {
         QZPresentCreateSendGiftlList();
 }
 
-NodeId createFriendRow(size_t index) {
+NodeId QZPresentCreateFriendItem(size_t index) {
     const PresentFriend pal = present->vip_friends[index];
     const NodeId row = _uiCreateRow(
         [pal] {
@@ -437,5 +440,5 @@ void QZPresentCreateFriendList(const std::vector<PresentFriend>& friends) {
     }
     ui().tabType = ListArea::FriendList;
     writeTip(word(presentWord::selectFriend));
-    drawList(present->vip_friends.size(), createFriendRow);
+    drawList(present->vip_friends.size(), QZPresentCreateFriendItem);
 }
