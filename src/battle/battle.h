@@ -11,6 +11,9 @@
 // The way into a battle, the modes that fight them, and the points at which a story hands a battle back. The server
 // decides a battle; the client replays its record, and then leaves by its mode's result.
 
+/// What the replay's durations are multiplied by, at the player's battle speed.
+double batVar_playSpeedMultiple();
+
 /// The battle that the formation screen is opened for. These are not the replay's module numbers.
 namespace FormationKind {
 enum Id : int {

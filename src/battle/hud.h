@@ -1,9 +1,9 @@
 #pragma once
 
+#include "battle/battle.h"
+
 /// The speed level, from 1.
 int batVar_playSpeedLv();
-/// What the replay's durations are multiplied by.
-double batVar_playSpeedMultiple();
 /// The round on the label.
 int batVar_currentRound();
 

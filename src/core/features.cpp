@@ -15,7 +15,6 @@ using namespace QZgameFunctionType;
 // clang-format off
 constexpr std::pair<int, std::string_view> owners[] = {
     {openYW, "guild"}, // the guild raid
-    {openPresent, "events"},
 };
 // clang-format on
 

@@ -56,6 +56,10 @@ void addDungeonRules(Rules& rules);
 
 void addInvasionRules(Rules& rules);
 
+void addTreasureBoxRules(Rules& rules);
+void addMidAutumnRules(Rules& rules);
+void addPresentRules(Rules& rules);
+
 /// Every feature's rules, in the order of the game's features. Made by the build from src/features.txt.
 void addFeatureRules(Rules& rules);
 

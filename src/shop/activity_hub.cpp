@@ -18,10 +18,12 @@
 #include "protocol/messages/activity_instance.h"
 #include "shop/recharge_rank.h"
 #include "shop/recharge_rewards.h"
+#include "shop/shop.h"
 #include "shop/wheel_activities.h"
 #include "ui/requests.h"
 
 GameState<ActivityData> activity_data;
+GameState<ActivityHubSlots> activityHubSlots;
 GameState<ActivityScene> activity_id;
 
 namespace {
@@ -198,8 +200,12 @@ void activity_func::enterIndex(int id, const WonderfulActivity& info) {
         QZgameOpenOneFunction(openActivityReward);
         break;
     case 42:
-    case 44:
+        activityHubSlots->QZTreasureCreateUI();
+        break;
     case 50:
+        activityHubSlots->QZMDayMainUICreate();
+        break;
+    case 44:
         notBuiltYet("events");
         break;
     case 40:

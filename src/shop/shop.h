@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "base/game_state.h"
+#include "core/slot.h"
 #include "shop/activity_hub.h"
 #include "ui/placement.h"
 
@@ -26,3 +28,12 @@ struct BigImageOptions {
 
 /// A large picture of a card, or of an item or piece of equipment; no node when none can be made.
 NodeId QZDrawCardBigImage(int cardId, NodeId parent, const BigImageOptions& options = {});
+/// What the activity hub opens of later features.
+struct ActivityHubSlots {
+    /// Activity 42: the treasure box.
+    Slot<void()> QZTreasureCreateUI{"events", "QZTreasureCreateUI", Announce::toPlayer};
+    /// Activity 50: the mid-autumn boss.
+    Slot<void()> QZMDayMainUICreate{"events", "QZMDayMainUICreate", Announce::toPlayer};
+};
+
+extern GameState<ActivityHubSlots> activityHubSlots;

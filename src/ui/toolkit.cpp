@@ -9,5 +9,4 @@ void initToolkit() {
     bindSlideInCallbacks();
     bindTwinkleCallbacks();
     bindLevelUpCallbacks();
-    bindNotBuiltCallbacks();
 }

@@ -374,6 +374,8 @@ private:
             {"vip", setVipBits, 0, [] { return VipCardBit::every; }},
             {"guild", setGuild, -1, [] { return std::numeric_limits<int>::max(); }},
             {"post", setGuildPost, 0, [] { return 2; }},
+            {"jackpot", setJackpotDue, 0, [] { return 1; }},
+            {"tries", setFestivalTries, 0, [] { return 99; }},
         };
         for (const SaveEdit& edit : edits) {
             if (words.takeIf(edit.name))

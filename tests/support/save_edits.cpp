@@ -2,6 +2,8 @@
 
 #include "data/tables/cells.h"
 #include "data/tables/playerlv.h"
+#include "server/events/mid_autumn.h"
+#include "server/events/treasure_box.h"
 #include "server/guild/guild_world.h"
 #include "server/model/economy.h"
 
@@ -56,4 +58,13 @@ void setGuild(server::Context& context, int guildId) {
 
 void setGuildPost(server::Context& context, int post) {
     server::setOwnPost(context, post);
+}
+
+void setJackpotDue(server::Context& context, int due) {
+    if (due == 1)
+        server::forceJackpot(context);
+}
+
+void setFestivalTries(server::Context& context, int tries) {
+    server::setFestivalTries(context, tries);
 }

@@ -22,3 +22,7 @@ void setVipBits(server::Context& context, int bits);
 void setGuild(server::Context& context, int guildId);
 /// 0 member, 1 vice leader, 2 leader of the guild that the character is in.
 void setGuildPost(server::Context& context, int post);
+/// With 1, the character's next opening of the treasure box wins the pot.
+void setJackpotDue(server::Context& context, int due);
+/// The tries at today's mid-autumn boss.
+void setFestivalTries(server::Context& context, int tries);

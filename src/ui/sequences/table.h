@@ -19,8 +19,5 @@ void addShopSequences(SequenceTable& table);
 void addActivitySequences(SequenceTable& table);
 void addDungeonSequences(SequenceTable& table);
 
-/// Binds the callbacks of the sequences whose features are not built, so that they only log.
-void bindNotBuiltCallbacks();
-
 /// A star that flashes up to a scale after a wait, turns, fades and then calls the name that starts it again.
 Sequence twinkle(double wait, double scale, std::string restart);

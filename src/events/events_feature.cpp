@@ -1,0 +1,42 @@
+#include "core/feature.h"
+#include "events/mid_autumn.h"
+#include "events/mid_autumn_screen.h"
+#include "events/mooncake_screen.h"
+#include "events/present.h"
+#include "events/treasure_box.h"
+#include "shop/shop.h"
+
+namespace {
+
+void wire() {
+    activityHubSlots->QZTreasureCreateUI = QZTreasureCreateUI;
+    activityHubSlots->QZMDayMainUICreate = QZMDayMainUICreate;
+}
+
+void load() {
+    loadTreasureBox();
+    loadMidAutumn();
+    loadMooncakes();
+    loadPresents();
+}
+
+constexpr FeatureEntry entries[] = {
+    {QZgameFunctionType::openPresent, [](const FeatureArgs&) { QZPresentCreateUI(); }},
+};
+
+/// Feature 7 has no button of its own on the hub, and the two activities stand deep in the hub's list.
+constexpr SideDoor sideDoors[] = {
+    {"QZPresentCreateUI", [](int) { QZPresentCreateUI(); }},
+    {"QZTreasureCreateUI", [](int) { QZTreasureCreateUI(); }},
+    {"QZMDayMainUICreate", [](int) { QZMDayMainUICreate(); }},
+};
+
+} // namespace
+
+extern const Feature eventsFeature{
+    .name = "events",
+    .wire = wire,
+    .load = load,
+    .entries = entries,
+    .sideDoors = sideDoors,
+};

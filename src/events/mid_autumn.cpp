@@ -1,0 +1,97 @@
+#include "events/mid_autumn.h"
+
+#include <algorithm>
+
+#include "base/numbers.h"
+#include "base/text.h"
+#include "data/tables/mid_autumn.h"
+#include "events/mid_autumn_screen.h"
+#include "protocol/messages/mid_autumn.h"
+#include "ui/requests.h"
+
+GameState<MidAutumnData> midAutumnData;
+
+namespace {
+
+constexpr int tryBought = 1;
+
+void QZMDayLoadingS2C(const MidAutumnBossReply& reply) {
+    MidAutumnData& data = *midAutumnData;
+    data.QZMDayUIData = MidAutumnBoss{.bossId = reply.bossId,
+                                      .remainHP = reply.remainHP,
+                                      .totalHP = reply.totalHP,
+                                      .bossLevel = reply.bossLevel,
+                                      .bossStatus = reply.bossStatus,
+                                      .playTime = reply.playTime,
+                                      .nextTime = reply.nextTime};
+    data.QZMDayCurrentBoss = reply.bossId;
+    if (reply.flag == 1)
+        data.QZMDaytrunFunc = QZMDayUIReset;
+    // Kept, so that a later reply draws again, until the boss screen closes.
+    if (const std::function<void()> draw = data.QZMDaytrunFunc)
+        draw();
+}
+
+void QZMDayBuySome(const MidAutumnBuyTryMessage& reply) {
+    midAutumnData->lastBuyResult = reply.result;
+    if (reply.result != tryBought || !midAutumnData->QZMDayUIData)
+        return;
+    ++midAutumnData->QZMDayUIData->playTime;
+    // A late reply adds the try, and fights only from the boss screen.
+    if (isFestivalBossScreenOpen())
+        QZMDayBattleBtnCall();
+}
+
+void QZMDayDropS2C(const MooncakeMaterialsPush& push) {
+    midAutumnData->QZMdayRewardData = QZMDayDataCut(push.strMaterial);
+}
+
+} // namespace
+
+const FestivalBossRow* festivalBossRow(int slot) {
+    return meskar_activityMidAutumn.boss.find(slot);
+}
+
+std::vector<MaterialCount> QZMDayDataCut(std::string_view text) {
+    std::vector<MaterialCount> list;
+    if (text.empty())
+        return list;
+    for (const std::string_view piece : splitText(text, '|')) {
+        const std::vector<std::string_view> parts = splitText(piece, '_');
+        const std::optional<int> id = parts.empty() ? std::nullopt : parseInt(parts[0]);
+        const std::optional<int> count = parts.size() > 1 ? parseInt(parts[1]) : std::nullopt;
+        if (!id || !count)
+            continue;
+        if (const auto same = std::ranges::find(list, *id, &MaterialCount::id); same != list.end())
+            same->count += *count;
+        else
+            list.push_back({.id = *id, .count = *count});
+    }
+    return list;
+}
+
+int64_t festivalLifePercent(int64_t remain, int64_t total) {
+    if (total <= 0)
+        return 0;
+    return std::clamp<int64_t>(remain, 0, total) * 100 / total;
+}
+
+void QZMDayRequireC2S(std::function<void()> continuation) {
+    midAutumnData->QZMDaytrunFunc = continuation ? std::move(continuation) : QZMDayUIFirstIn;
+    QZNetSendProt(MidAutumnBossRequest{});
+}
+
+void QZMDayRequireBuyC2S() {
+    QZNetSendProt(MidAutumnBuyTryMessage{.result = midAutumnData->lastBuyResult});
+}
+
+void forgetFestivalDrops() {
+    midAutumnData->QZMdayRewardData.clear();
+}
+
+void loadMidAutumn() {
+    onReply(QZMDayLoadingS2C, {.unlocks = false});
+    onReply(QZMDayBuySome, {.unlocks = false, .resultIsOutcome = true});
+    QZProtRegHandler(QZMDayDropS2C);
+    loadMidAutumnScreens();
+}

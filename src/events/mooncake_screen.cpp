@@ -1,0 +1,313 @@
+#include "events/mooncake_screen.h"
+
+#include <algorithm>
+#include <map>
+
+#include "base/format.h"
+#include "base/game_state.h"
+#include "base/numbers.h"
+#include "base/text.h"
+#include "core/scenes.h"
+#include "data/conf_getters.h"
+#include "data/tables/mid_autumn.h"
+#include "events/mid_autumn_screen.h"
+#include "host/bridge/boxes.h"
+#include "host/bridge/layers.h"
+#include "protocol/messages/mid_autumn.h"
+#include "ui/requests.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+namespace mooncake_pic {
+constexpr std::string_view materialsWord = "newRes/ui/midautumn/word_materials.png";
+constexpr std::string_view card = "newRes/ui/midautumn/mooncake_card.png";
+constexpr std::string_view badge = "newRes/ui/midautumn/badge_%d.png";
+constexpr std::string_view rankTitle = "newRes/ui/midautumn/rank_title.png";
+constexpr std::string_view rankRow = "newRes/ui/midautumn/rank_row.png";
+constexpr std::string_view columnRank = "newRes/ui/midautumn/column_rank.png";
+constexpr std::string_view columnName = "newRes/ui/midautumn/column_name.png";
+constexpr std::string_view columnShare = "newRes/ui/midautumn/column_share.png";
+constexpr std::string_view rewardWord = "newRes/ui/midautumn/word_reward.png";
+constexpr std::string_view buttonBg = "newRes/ui/midautumn/button.png";
+constexpr std::string_view craftWord = "newRes/ui/midautumn/word_craft.png";
+constexpr std::string_view cancelWord = "newRes/ui/midautumn/word_cancel.png";
+constexpr std::string_view panel = "newRes/ui/midautumn/panel.png";
+} // namespace mooncake_pic
+
+constexpr double middleX = public_size::box.width / 2;
+constexpr Point materialsAt{middleX, 540};
+constexpr Size materialsSize{612, 150};
+constexpr double materialPitch = 105;
+constexpr Size cardSize{255, 150};
+constexpr double cardColumnX[] = {middleX - 140, middleX + 140};
+constexpr double cardsTop = 378;
+constexpr double cardPitch = 153;
+constexpr Size rankSize{580, 680};
+constexpr int rankRows = 10;
+constexpr double rankRowPitch = 45;
+constexpr Size recipeSize{450, 300};
+constexpr int enoughStyle = 11;
+constexpr int shortStyle = 46;
+constexpr int recipeCrafted = 1;
+/// The rows are paper.
+constexpr int rowStyle = 38;
+
+struct RankRow {
+    int rank = 0;
+    std::string id;
+    int hurtPer = 0;
+};
+
+struct ZhongqiuData {
+    std::map<int, int> cailiaoList;
+    std::vector<RankRow> fightPowerList;
+    bool isCanExchange = false;
+    std::string lackOfMaterial;
+    bool ZQExchangeStatus = false;
+};
+
+struct ExchangeScreen {
+    NodeId scene;
+    NodeId box;
+    NodeId materials;
+    NodeId recipes;
+    NodeId tanScene;
+};
+
+GameState<ZhongqiuData> QZZhongqiuData;
+GameState<ExchangeScreen> QZZhongqiuExchangeOBJ;
+
+ExchangeScreen& ui() {
+    return *QZZhongqiuExchangeOBJ;
+}
+
+std::vector<const MooncakeRow*> yuebingList() {
+    std::vector<const MooncakeRow*> cakes;
+    for (const MooncakeRow& cake : meskar_activityMidAutumn.shop)
+        cakes.push_back(&cake);
+    return cakes;
+}
+
+int needStyle(const MaterialNeed& need) {
+    return ownedMaterial(need.id) >= need.count ? enoughStyle : shortStyle;
+}
+
+std::string needText(const MaterialNeed& need) {
+    return QZGetDropGoodsName(need.id) + ":" + std::to_string(need.count);
+}
+
+// The ranking pop-up.
+
+void drawRankPopup() {
+    const NodeId popup = _uiCreatePopup(rankSize, {.layer = Layer::UI});
+    const double centre = rankSize.width / 2;
+    _uiCreatePicture(popup, mooncake_pic::rankTitle, {.at = {centre, rankSize.height - 50}});
+    const double headingsY = rankSize.height - 115;
+    _uiCreatePicture(popup, mooncake_pic::columnRank, {.at = {100, headingsY}});
+    _uiCreatePicture(popup, mooncake_pic::columnName, {.at = {centre, headingsY}});
+    _uiCreatePicture(popup, mooncake_pic::columnShare, {.at = {rankSize.width - 100, headingsY}});
+    const std::vector<RankRow>& rows = QZZhongqiuData->fightPowerList;
+    for (int number = 0; number < rankRows; ++number) {
+        const double y = headingsY - 50 - rankRowPitch * number;
+        const NodeId line = _uiCreatePicture(popup, mooncake_pic::rankRow, {.at = {centre, y}});
+        if (static_cast<size_t>(number) >= rows.size())
+            continue;
+        const RankRow& row = rows[static_cast<size_t>(number)];
+        const double lineY = CQZSpriteHeight(line) / 2;
+        _uiCreateQZLabelTTF(line, std::to_string(row.rank), rowStyle, {.at = {80, lineY}});
+        _uiCreateQZLabelTTF(line, row.id, rowStyle, {.at = {CQZSpriteWidth(line) / 2, lineY}, .maxWidth = 220});
+        _uiCreateQZLabelTTF(line, damageShareText(row.hurtPer), rowStyle, {.at = {CQZSpriteWidth(line) - 80, lineY}});
+    }
+    _uiCreateCloseButton(popup, {.at = {rankSize.width - 30, rankSize.height - 30}});
+}
+
+void rGetRank(const MidAutumnRankingReply& reply) {
+    QZZhongqiuData->fightPowerList.clear();
+    for (const ProtMidAutumnRank& row : reply.rankList)
+        QZZhongqiuData->fightPowerList.push_back({.rank = row.rank, .id = row.charName, .hurtPer = row.hurtPer});
+    drawRankPopup();
+}
+
+// The recipe pop-up.
+
+void exchange(int mooncakeId) {
+    if (QZZhongqiuData->isCanExchange) {
+        QZZhongqiuData->ZQExchangeStatus = false;
+        QZZhongqiuNetFunc::sExchange(mooncakeId);
+    } else {
+        QZMsgBoxCreateWithString(QZZhongqiuData->lackOfMaterial + "材料不足");
+    }
+}
+
+void reward(const MooncakeRow& cake) {
+    ZhongqiuData& data = *QZZhongqiuData;
+    data.isCanExchange = true;
+    data.lackOfMaterial = lackingMaterials(cake.id);
+    data.isCanExchange = data.lackOfMaterial.empty();
+    const NodeId popup = ui().tanScene = _uiCreatePopup(recipeSize, {.layer = Layer::UI});
+    const double centre = recipeSize.width / 2;
+    _uiCreateQZLabelTTF(popup, cake.name, LabelStyle(14).inColour(QZGetQualityColor(cake.quality)),
+                        {.at = {centre, 260}});
+    double x = centre - 90 * (static_cast<double>(cake.material.size()) - 1) / 2;
+    for (const MaterialNeed& need : cake.material) {
+        _uiCreateQZLabelTTF(popup, needText(need), LabelStyle(20, LabelStyle(needStyle(need)).colour),
+                            {.at = {x, 210}});
+        x += 90;
+    }
+    _uiCreatePicture(popup, mooncake_pic::rewardWord, {.at = {centre - 120, 150}});
+    _uiCreateQZLabelTTF(popup, cake.des, 3, {.at = {centre - 70, 150}, .anchor = Anchor::left, .maxWidth = 260});
+    _creatUi_Button(popup, mooncake_pic::buttonBg, mooncake_pic::craftWord, [id = cake.id] { exchange(id); },
+                    {.at = {centre - 100, 60}});
+    _creatUi_Button(popup, mooncake_pic::buttonBg, mooncake_pic::cancelWord,
+                    [popup] { QZRenderDeleteSpriteOnId(popup); }, {.at = {centre + 100, 60}});
+}
+
+// The crafting screen.
+
+void drawMaterials() {
+    QZRenderDeleteSpriteOnId(ui().materials);
+    ui().materials = _uiCreateScale9SpriteP(ui().box, mooncake_pic::panel, materialsSize, {.at = materialsAt});
+    _uiCreatePicture(ui().materials, mooncake_pic::materialsWord, {.at = {materialsSize.width / 2, 115}});
+    double x =
+        materialsSize.width / 2 - materialPitch * (static_cast<double>(QZZhongqiuData->cailiaoList.size()) - 1) / 2;
+    for (const auto& [id, count] : QZZhongqiuData->cailiaoList) {
+        const FestivalMaterialRow* material = meskar_activityMidAutumn.material.find(id);
+        _uiCreateQZLabelTTF(ui().materials, (material ? material->name : "") + ":" + std::to_string(count), 2,
+                            {.at = {x, 55}});
+        x += materialPitch;
+    }
+}
+
+NodeId drawRecipe(const MooncakeRow& cake) {
+    const int column = (cake.order - 1) % 2;
+    const int row = (cake.order - 1) / 2;
+    const NodeId card = _creatUi_Button(ui().recipes, mooncake_pic::card,
+                                        [id = cake.id] {
+                                            if (const MooncakeRow* row = meskar_activityMidAutumn.shop.find(id))
+                                                reward(*row);
+                                        },
+                                        {.at = {cardColumnX[column], cardsTop - cardPitch * row}});
+    _uiCreatePicture(card, formatText(mooncake_pic::badge, std::clamp(cake.quality, 1, 6)),
+                     {.at = {0, cardSize.height}, .anchor = Anchor::topLeft});
+    _uiCreateQZLabelTTF(card, cake.name, LabelStyle(13).inColour(QZGetQualityColor(cake.quality)),
+                        {.at = {cardSize.width / 2, 125}});
+    double y = 95;
+    for (const MaterialNeed& need : cake.material) {
+        _uiCreateQZLabelTTF(card, needText(need), needStyle(need), {.at = {cardSize.width / 2, y}});
+        y -= 22;
+    }
+    _uiCreateQZLabelTTF(card, "奖励:", rowStyle, {.at = {20, 18}, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(card, cake.des, LabelStyle(1).inColour(QZGetQualityColor(cake.woldQuality)),
+                        {.at = {80, 18}, .anchor = Anchor::left, .maxWidth = 165});
+    return card;
+}
+
+void drawEle() {
+    drawMaterials();
+    QZRenderDeleteSpriteOnId(ui().recipes);
+    ui().recipes = _uiCreateNode(ui().box, {.anchor = Anchor::bottomLeft});
+    for (const MooncakeRow* cake : yuebingList())
+        drawRecipe(*cake);
+}
+
+void rEnterExchange(const MooncakeMaterialsReply& reply) {
+    updateCailiaoList(reply.material);
+    if (!CQZSpriteExists(ui().box))
+        return;
+    drawEle();
+    if (QZZhongqiuData->ZQExchangeStatus) {
+        QZMsgBoxCreateWithString("兑换成功!");
+        QZZhongqiuData->ZQExchangeStatus = false;
+    }
+}
+
+void rExchange(const MooncakeCraftReply& reply) {
+    if (reply.result != recipeCrafted)
+        return;
+    QZZhongqiuData->ZQExchangeStatus = true;
+    QZRenderDeleteSpriteOnId(ui().tanScene);
+    QZZhongqiuNetFunc::sEnterExchange();
+}
+
+} // namespace
+
+namespace QZZhongqiuNetFunc {
+
+void sGetRank() {
+    request(MidAutumnRankingRequest{});
+}
+
+void sEnterExchange() {
+    request(MooncakeMaterialsRequest{});
+}
+
+void sExchange(int mooncakeId) {
+    request(MooncakeCraftRequest{.mooncakeId = mooncakeId});
+}
+
+} // namespace QZZhongqiuNetFunc
+
+namespace QZZhongqiuExchangeFunc {
+
+void enter() {
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::ZhongqiuExchange);
+    if (!root)
+        return;
+    ui() = {.scene = root};
+    CQZsetNodeDestructor(root, [] { QZZhongqiuExchangeOBJ.clear(); });
+    ui().box = drawFestivalFrame(root, 2);
+    QZSceneCreateMoveAnimation(root);
+    QZZhongqiuNetFunc::sEnterExchange();
+}
+
+} // namespace QZZhongqiuExchangeFunc
+
+std::string damageShareText(int hurtPer) {
+    std::string text = formatText("%d.%02d", hurtPer / 100, std::abs(hurtPer % 100));
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+    return (hurtPer < 0 && hurtPer > -100 ? "-" : "") + text + "%";
+}
+
+std::string lackingMaterials(int mooncakeId) {
+    const MooncakeRow* cake = meskar_activityMidAutumn.shop.find(mooncakeId);
+    std::string names;
+    if (!cake)
+        return names;
+    for (const MaterialNeed& need : cake->material)
+        if (ownedMaterial(need.id) < need.count) {
+            const FestivalMaterialRow* material = meskar_activityMidAutumn.material.find(need.id);
+            names += (names.empty() ? "" : "、") + (material ? material->name : QZGetDropGoodsName(need.id));
+        }
+    return names;
+}
+
+void updateCailiaoList(std::string_view text) {
+    std::map<int, int>& owned = QZZhongqiuData->cailiaoList;
+    owned.clear();
+    for (const FestivalMaterialRow& material : meskar_activityMidAutumn.material)
+        owned[material.id] = 0;
+    if (text.empty())
+        return;
+    for (const std::string_view piece : splitText(text, '|')) {
+        const std::vector<std::string_view> parts = splitText(piece, '_');
+        const std::optional<int> id = parts.empty() ? std::nullopt : parseInt(parts[0]);
+        const std::optional<int> count = parts.size() > 1 ? parseInt(parts[1]) : std::nullopt;
+        if (id && count && owned.contains(*id))
+            owned[*id] = *count;
+    }
+}
+
+int ownedMaterial(int materialId) {
+    const auto found = QZZhongqiuData->cailiaoList.find(materialId);
+    return found == QZZhongqiuData->cailiaoList.end() ? 0 : found->second;
+}
+
+void loadMooncakes() {
+    onReply(rGetRank);
+    onReply(rEnterExchange);
+    onReply(rExchange, {.resultIsOutcome = true});
+}

@@ -1,0 +1,444 @@
+#include "events/present_screen.h"
+
+#include <algorithm>
+
+#include "base/format.h"
+#include "core/features.h"
+#include "core/localisation.h"
+#include "core/not_built_yet.h"
+#include "core/scenes.h"
+#include "data/card_formulas.h"
+#include "data/tables/activity.h"
+#include "data/tables/resconf.h"
+#include "events/present_rewards.h"
+#include "host/bridge/boxes.h"
+#include "host/bridge/clock.h"
+#include "host/bridge/layers.h"
+#include "model/menu/red_dots.h"
+#include "ui/shared_widgets.h"
+#include "ui/toolkit.h"
+
+namespace {
+
+constexpr std::string_view context = "互赠系统";
+
+namespace present_pic {
+constexpr const char* tabs[] = {"newRes/ui/present/tab_recharge.png", "newRes/ui/present/tab_received.png",
+                                "newRes/ui/present/tab_send.png"};
+constexpr std::string_view tipPanel = "newRes/ui/present/tip_panel.png";
+constexpr std::string_view describe = "newRes/ui/present/describe.png";
+constexpr std::string_view plate = "newRes/ui/present/plate.png";
+constexpr std::string_view giveWord = "newRes/ui/present/word_give.png";
+constexpr std::string_view allWord = "newRes/ui/present/word_all.png";
+constexpr std::string_view okWord = "newRes/ui/present/word_ok.png";
+constexpr std::string_view closeWord = "newRes/ui/present/word_close.png";
+constexpr std::string_view buttonBg = "newRes/ui/midautumn/button.png";
+constexpr std::string_view vip = "newRes/nb/label/vip.png";
+} // namespace present_pic
+
+namespace presentWord {
+constexpr const char* titleTip1 = "礼盒仅限赠送好友，快去寻找你的最佳拍档吧！\n每周日晚24点重置本周的充值记录";
+constexpr const char* cashLimit = "进度：%d/%d";
+constexpr const char* giftInclude2 = "内含%s、%s";
+constexpr const char* giftInclude3 = "内含%s";
+constexpr const char* getReward = "宝箱内含";
+constexpr const char* sendReward = "礼盒内含";
+constexpr const char* gifttiss = "领取成功，礼盒赠送给好友吧^^";
+constexpr const char* canGetTip = "你有%d个未领取的礼盒\n请在周日24点前领取";
+constexpr const char* come = "送礼人：%s";
+constexpr const char* canSendGiftTip = "你有%d个礼盒可以赠送（仅限VIP好友）";
+constexpr const char* lastTime = "过期时间：";
+constexpr const char* selectFriend = "请选择要赠送的好友";
+constexpr const char* noMatchFriend = "没有可赠送的好友";
+constexpr const char* sendGift = "你的礼物已经寄给";
+constexpr const char* giftGoods = "礼盒内包含";
+} // namespace presentWord
+
+constexpr double middleX = public_size::box.width / 2;
+constexpr Point tipAt{middleX, 585};
+constexpr Size tipSize{596, 96};
+constexpr Point tipTextAt{298, 48};
+constexpr Point tipTextLeftAt{220, 48};
+constexpr Point allButtonAt{500, 48};
+constexpr Point listAt{14, 12};
+constexpr Size listSize{596, 519};
+constexpr double rowPitch = 150;
+constexpr int pageRows = 20;
+constexpr Point iconAt{70, 57};
+constexpr Point plateAt{135, 88};
+constexpr Point lineAt{140, 45};
+constexpr Point secondLineAt{140, 18};
+constexpr Point stampAt{455, 57};
+constexpr Point giveAt{455, 57};
+constexpr double boxWidth = 470;
+constexpr double boxGap = 25;
+constexpr double boxBottom = 33;
+
+enum class ListArea { RechargeList, AcceptList, SendGiftList, FriendList };
+
+struct PresentUI {
+    NodeId scene;
+    NodeId box;
+    NodeId tipsBoxId;
+    NodeId titleTipId;
+    NodeId sliderId;
+    NodeId Btn_onekey;
+    NodeId getMsgboxId;
+    NodeId maskId;
+    ListArea tabType = ListArea::RechargeList;
+    std::vector<NodeId> tabs;
+};
+
+GameState<PresentUI> present_id;
+
+PresentUI& ui() {
+    return *present_id;
+}
+
+std::string word(const char* text) {
+    return NSLocalizedString(text, context);
+}
+
+const PresentRow* packageRow(int id) {
+    return meskar_activity.present.find(id);
+}
+
+const PresentLook* packageLook(int id) {
+    return meskar_resconf.present.find(id);
+}
+
+std::string QZPresentGetGiftPackageName(int id) {
+    const PresentLook* look = packageLook(id);
+    return look ? look->name : "";
+}
+
+std::string QZPresentGetGiftPackageboxName(int id) {
+    const PresentLook* look = packageLook(id);
+    return look ? look->boxName : "";
+}
+
+std::string QZPresentGetGiftPackageIcon(int id) {
+    const PresentLook* look = packageLook(id);
+    return look ? "res" + look->icon : "";
+}
+
+int QZPresentGetGiftPackageQuality(int id) {
+    const PresentLook* look = packageLook(id);
+    return look ? look->quality : 1;
+}
+
+std::string QZPresentGetHeadBoxImage(int quality) {
+    static constexpr const char* frames[] = {public_pic::white_box,  public_pic::green_box,  public_pic::blue_box,
+                                             public_pic::purple_box, public_pic::orange_box, public_pic::red_box};
+    return frames[quality >= 1 && quality <= 6 ? quality - 1 : 0];
+}
+
+std::string dropOf(int id, int PresentRow::*drop) {
+    const PresentRow* row = packageRow(id);
+    return row ? QZPresentRewardDes(row->*drop) : "";
+}
+
+// The pop-up boxes.
+
+void QZPrensentOnClose() {
+    QZRenderDeleteSpriteOnId(ui().getMsgboxId);
+    QZRenderDeleteSpriteOnId(ui().maskId);
+}
+
+NodeId QZPresentCreateDescribeBox(const std::string& title, const std::string& text) {
+    const NodeId titleLabel = _uiCreateQZLabelTTF({}, title, 38);
+    const NodeId textLabel = _uiCreateQZLabelTTF({}, text, 41);
+    const double width = std::max(180.0, 20 + std::max(CQZSpriteWidth(titleLabel), CQZSpriteWidth(textLabel)));
+    const double height = 25 + CQZSpriteHeight(titleLabel) + CQZSpriteHeight(textLabel);
+    const NodeId panel = _uiCreateScale9SpriteP({}, present_pic::describe, {width, height});
+    _uiPlace(panel, textLabel, {.at = {width / 2, 10}, .anchor = Anchor::bottom});
+    _uiPlace(panel, titleLabel, {.at = {width / 2, height - 10}, .anchor = Anchor::top});
+    return panel;
+}
+
+/// Stacks the items, the last one the box's button, over a mask.
+void QZPresentCreateBetweenMsgBox(const std::vector<NodeId>& items, bool withPlate = true) {
+    QZPrensentOnClose();
+    double height = 73;
+    for (const NodeId item : items)
+        height += CQZSpriteHeight(item) + boxGap;
+    ui().maskId = CQZCreateSceneMask(CQZLayerNode(Layer::MsgBox), 0, 150);
+    const NodeId box = ui().getMsgboxId = QZCreateMsgBox(height, {.at = screenCentre});
+    CQZAddSpriteToMsgBoxLayer(box, 1);
+    double y = boxBottom;
+    for (size_t index = items.size(); index-- > 0;) {
+        const NodeId item = items[index];
+        const double lift = index == 0 ? 10 : 0;
+        _uiPlace(box, item, {.at = {boxWidth / 2, y + lift}, .anchor = Anchor::bottom, .z = 1});
+        if (index == 0 && withPlate)
+            _uiCreateScale9SpriteP(box, present_pic::plate, {CQZSpriteWidth(item) + 80, CQZSpriteHeight(item) + 16},
+                                   {.at = {boxWidth / 2, y + lift + CQZSpriteHeight(item) / 2}});
+        y += CQZSpriteHeight(item) + boxGap;
+    }
+}
+
+NodeId boxButton(std::string_view word, Callback onTap) {
+    return _creatUi_Button({}, present_pic::buttonBg, word, [onTap = std::move(onTap)] { onTap(); });
+}
+
+// The tip panel and the list.
+
+void writeTip(const std::string& text, Point at = tipTextAt) {
+    QZRenderDeleteSpriteOnId(ui().titleTipId);
+    ui().titleTipId = _uiCreateQZLabelTTF(ui().tipsBoxId, text, 3, {.at = at, .maxWidth = 440});
+}
+
+void QZPresentDeleteSliderList() {
+    QZRenderDeleteSpriteOnId(ui().sliderId);
+}
+
+void drawList(size_t rows, RowBuilder build, int pageSize = pageRows) {
+    QZPresentDeleteSliderList();
+    ui().sliderId = _uiCreatePagedList(ui().box, rows, std::move(build),
+                                       {.at = listAt,
+                                        .size = listSize,
+                                        .rows = {.left = 25, .topGap = 4, .pitch = rowPitch},
+                                        .pageSize = std::max(pageSize, 1)});
+}
+
+void drawPackageIcon(NodeId row, int giftId, NodeHandler onTap = {}) {
+    const NodeId frame =
+        _uiCreatePicture(row, QZPresentGetHeadBoxImage(QZPresentGetGiftPackageQuality(giftId)), {.at = iconAt, .z = 1});
+    _uiCreatePictureOrButton(row, QZPresentGetGiftPackageIcon(giftId), std::move(onTap), {.at = iconAt});
+    static_cast<void>(frame);
+}
+
+// Tab 1.
+
+void QZPresentCreateLookUI(int giftId) {
+    QZPresentCreateBetweenMsgBox(
+        {_uiCreateQZLabelTTF({}, QZPresentGetGiftPackageName(giftId), 3),
+         QZPresentCreateDescribeBox(word(presentWord::getReward), dropOf(giftId, &PresentRow::dropidOneself)),
+         QZPresentCreateDescribeBox(word(presentWord::sendReward), dropOf(giftId, &PresentRow::dropidOthers)),
+         boxButton(present_pic::closeWord, [] { QZPrensentOnClose(); })});
+}
+
+const char* stampOf(int state) {
+    if (state == PackageState::claimed)
+        return public_pic::already_received;
+    return state == PackageState::claimable ? public_pic::can_receive : public_pic::underway;
+}
+
+NodeId QZPresentCreateRechargeListItem(const PresentPackage& package) {
+    const int id = package.id;
+    const NodeId row = _uiCreateRow([id] { QZPresentRechargeReceiveC2S(id); }, "newRes/np/cell_1.png");
+    drawPackageIcon(row, id, [id] { QZPresentCreateLookUI(id); });
+    QZDrawScollCellName(row, QZPresentGetGiftPackageName(id), {.at = {135, 140}, .style = 3});
+    _uiCreateQZLabelTTF(row, formatText(word(presentWord::cashLimit), present->last_cash, package.cash_limit),
+                        package.state == PackageState::claimable ? 13 : 3,
+                        {.at = {140, 98}, .anchor = Anchor::left, .outlined = true});
+    _uiCreateQZLabelTTF(row,
+                        formatText(word(presentWord::giftInclude2), dropOf(id, &PresentRow::dropidOneself),
+                                   QZPresentGetGiftPackageboxName(id)),
+                        41, {.at = {140, 45}, .anchor = Anchor::left, .maxWidth = 290});
+    _uiCreatePicture(row, stampOf(package.state), {.at = {480, 90}});
+    return row;
+}
+
+void QZPresentCreateRechargeList() {
+    writeTip(word(presentWord::titleTip1));
+    const size_t rows = present->recharge_gifts.size();
+    drawList(
+        rows, [](size_t index) { return QZPresentCreateRechargeListItem(present->recharge_gifts[index]); },
+        static_cast<int>(rows));
+}
+
+// Tab 2.
+
+NodeId QZPresentCreateGiftListItem(const ReceivedBox& box) {
+    const NodeId row = _uiCreateRow([box] { QZPresentReceiveFriendC2S(box); }, "newRes/np/cell_1.png");
+    drawPackageIcon(row, box.giftId);
+    QZDrawScollCellName(row, QZPresentGetGiftPackageboxName(box.giftId), {.at = {135, 140}, .style = 3});
+    _uiCreateQZLabelTTF(row, formatText(word(presentWord::giftInclude3), dropOf(box.giftId, &PresentRow::dropidOthers)),
+                        52, {.at = {140, 95}, .anchor = Anchor::left, .maxWidth = 290});
+    _uiCreateQZLabelTTF(row, formatText(word(presentWord::come), box.name), 41,
+                        {.at = {140, 50}, .anchor = Anchor::left});
+    _uiCreatePicture(row, public_pic::can_receive, {.at = {480, 90}});
+    return row;
+}
+
+void QZPresentCreateGiftList() {
+    const int count = static_cast<int>(present->receiving_gifts.size());
+    writeTip(formatText(word(presentWord::canGetTip), count), tipTextLeftAt);
+    if (!CQZSpriteExists(ui().Btn_onekey))
+        ui().Btn_onekey = _creatUi_Button(ui().tipsBoxId, present_pic::buttonBg, present_pic::allWord,
+                                          [] { QZPresentReceiveFriendAllC2S(); }, {.at = allButtonAt});
+    if (count == 0)
+        return;
+    drawList(present->receiving_gifts.size(),
+             [](size_t index) { return QZPresentCreateGiftListItem(present->receiving_gifts[index]); });
+}
+
+// Tab 3.
+
+void QZPresentDeleteOverdueSendGiftItem();
+
+/// Chooses the box, and offers the VIP friends for it.
+void QZPresentSendGiftToFriendBtn(const HandselBox& box) {
+    present->handsel = box;
+    // The friend picker lists the friends that the friends feature holds: QZGetFriendsList.
+    notBuiltYet("social");
+}
+
+NodeId QZPresentCreateHandselListItem(const HandselBox& box) {
+    const NodeId row = _uiCreateRow({}, "newRes/np/cell_1.png");
+    _creatUi_Button(row, present_pic::buttonBg, present_pic::giveWord, [box] { QZPresentSendGiftToFriendBtn(box); },
+                    {.at = {480, 90}});
+    drawPackageIcon(row, box.giftId);
+    QZDrawScollCellName(row, QZPresentGetGiftPackageboxName(box.giftId), {.at = {135, 140}, .style = 3});
+    _uiCreateQZLabelTTF(row, formatText(word(presentWord::giftInclude3), dropOf(box.giftId, &PresentRow::dropidOthers)),
+                        52, {.at = {140, 95}, .anchor = Anchor::left, .maxWidth = 290});
+    const NodeId caption =
+        _uiCreateQZLabelTTF(row, word(presentWord::lastTime), 41, {.at = {140, 50}, .anchor = Anchor::left});
+    _uiCreateTimerLabelTTF(row, std::max<int64_t>(0, int64_t{box.delDate} - CQZUtilGetServerTime()), 41,
+                           {.at = {140 + CQZSpriteWidth(caption), 50},
+                            .anchor = Anchor::left,
+                            .format = TimerFormat::DaysAndClock,
+                            .onTime = [] { QZPresentDeleteOverdueSendGiftItem(); }});
+    return row;
+}
+
+void QZPresentCreateSendGiftlList() {
+    const std::vector<HandselBox>& boxes = present->handsel_gifts;
+    writeTip(formatText(word(presentWord::canSendGiftTip), static_cast<int>(boxes.size())));
+    QZPresentDeleteSliderList();
+    if (boxes.empty())
+        return;
+    drawList(boxes.size(), [](size_t index) { return QZPresentCreateHandselListItem(present->handsel_gifts[index]); });
+}
+
+void QZPresentDeleteOverdueSendGiftItem() {
+    const int64_t now = CQZUtilGetServerTime();
+    std::erase_if(present->handsel_gifts, [now](const HandselBox& box) { return box.delDate <= now; });
+    if (ui().tabType == ListArea::SendGiftList)
+        QZPresentCreateSendGiftlList();
+}
+
+NodeId QZPresentCreateFriendItem(size_t index) {
+    const PresentFriend pal = present->vip_friends[index];
+    const NodeId row = _uiCreateRow(
+        [pal] {
+            if (present->handsel)
+                QZPresentSendFriendC2S(pal, *present->handsel);
+        },
+        "newRes/np/cell_1.png");
+    QZDrawCardHead(row, pal.cardsid, false, {.at = iconAt, .level = pal.cardlv});
+    QZDrawScollCellName(row, pal.name, {.at = {135, 110}, .style = 3});
+    if (pal.viplv > 0)
+        _uiCreatePicture(row, present_pic::vip, {.at = {330, 110}});
+    const char* status = pal.isonline == 1 ? "登陆：%s" : "离线：%s";
+    _uiCreateQZLabelTTF(row, formatText(NSLocalizedString(status, "好友"), pal.logintime), 41,
+                        {.at = {140, 55}, .anchor = Anchor::left});
+    QZCreateStarNumber(row, QZGetCardDataStar(pal.cardsid), {.at = {440, 55}});
+    return row;
+}
+
+// The frame.
+
+void QZPresentSwichTab(int tab) {
+    QZPresentDeleteSliderList();
+    QZRenderDeleteSpriteOnId(ui().Btn_onekey);
+    if (tab == 2) {
+        ui().tabType = ListArea::AcceptList;
+        QZPresentCreateGiftList();
+    } else if (tab == 3) {
+        ui().tabType = ListArea::SendGiftList;
+        QZPresentCreateSendGiftlList();
+    } else {
+        ui().tabType = ListArea::RechargeList;
+        QZPresentCreateRechargeList();
+    }
+    QZSetActiveTab(ui().tabs, tab == 2 || tab == 3 ? tab : 1);
+}
+
+void QZPresentRetrunBack() {
+    if (ui().tabType == ListArea::FriendList)
+        QZPresentSwichTab(3);
+    else
+        QZgameOpenOneFunction(QZgameFunctionType::openMenu);
+}
+
+} // namespace
+
+void QZPresentOpenScreen() {
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::present);
+    if (!root) {
+        CQZSetLayerTouchEnabled(true);
+        return;
+    }
+    // Only now that the root is granted: a refused one leaves the open screen as it was.
+    present_id.clear();
+    ui().scene = root;
+    CQZsetNodeDestructor(root, [] {
+        present_id.clear();
+        forgetPresents();
+    });
+    const Frame frame =
+        QZGuildPublicFunc::drawBox(root, {.tabs = {present_pic::tabs[0], present_pic::tabs[1], present_pic::tabs[2]},
+                                          .onTab = [](int tab) { QZPresentSwichTab(tab); },
+                                          .onBack = [] { QZPresentRetrunBack(); }});
+    ui().box = frame.box;
+    ui().tabs = frame.tabs;
+    ui().tipsBoxId = _uiCreateScale9SpriteP(ui().box, present_pic::tipPanel, tipSize, {.at = tipAt});
+    CQZSetLayerTouchEnabled(true);
+    const NoticeValues counters = QZGetNoticeValue(QZgameFunctionType::openPresent);
+    QZPresentSwichTab(counters.value == 0 && counters.value1 > 0 ? 2 : 1);
+    QZResetNoticeState(QZgameFunctionType::openPresent, 0);
+    QZSceneCreateMoveAnimation(root);
+}
+
+void QZPresentRedrawTab(int tab) {
+    if (CQZSpriteExists(ui().box))
+        QZPresentSwichTab(tab);
+}
+
+void QZPresentCreateGetUI(int giftId) {
+    QZPresentCreateBetweenMsgBox(
+        {_uiCreateQZLabelTTF({}, QZPresentGetGiftPackageName(giftId), 3),
+         _uiCreateQZLabelTTF({}, word(presentWord::gifttiss), 13),
+         QZPresentCreateDescribeBox(word(presentWord::getReward), dropOf(giftId, &PresentRow::dropidOneself)),
+         QZPresentCreateDescribeBox(word(presentWord::sendReward), dropOf(giftId, &PresentRow::dropidOthers)),
+         boxButton(present_pic::okWord, [] {
+             QZPrensentOnClose();
+             QZPresentRedrawTab(1);
+         })});
+}
+
+void QZPresentCreateSendSucceeUI(int giftId) {
+    const std::string name = present->chosenFriend ? present->chosenFriend->name : "";
+    const NodeId head = _uiCreateNode({});
+    const NodeId sent = _uiCreateQZLabelTTF(head, word(presentWord::sendGift), 9, {.anchor = Anchor::bottom});
+    const NodeId who = _uiCreateQZLabelTTF(head, name, 7, {.anchor = Anchor::top});
+    CQZSpriteSetContentSize(
+        head, {std::max(CQZSpriteWidth(sent), CQZSpriteWidth(who)), CQZSpriteHeight(sent) + CQZSpriteHeight(who)});
+    CQZSetSpritePosition(sent, {CQZSpriteWidth(head) / 2, CQZSpriteHeight(who)});
+    CQZSetSpritePosition(who, {CQZSpriteWidth(head) / 2, CQZSpriteHeight(who)});
+    QZPresentCreateBetweenMsgBox(
+        {head, QZPresentCreateDescribeBox(word(presentWord::giftGoods), dropOf(giftId, &PresentRow::dropidOthers)),
+         boxButton(present_pic::closeWord,
+                   [] {
+                       QZPrensentOnClose();
+                       QZPresentRedrawTab(3);
+                   })},
+        false);
+}
+
+void QZPresentShowText(std::string_view text) {
+    QZMsgBoxCreateWithString(NSLocalizedString(text, context));
+}
+
+void QZPresentCreateFriendList(const std::vector<PresentFriend>& friends) {
+    present->vip_friends = QZPresentGetVipFriendList(friends);
+    if (present->vip_friends.empty()) {
+        QZPresentShowText(presentWord::noMatchFriend);
+        return;
+    }
+    ui().tabType = ListArea::FriendList;
+    writeTip(word(presentWord::selectFriend));
+    drawList(present->vip_friends.size(), QZPresentCreateFriendItem);
+}

@@ -1,0 +1,123 @@
+#include "events/treasure_box.h"
+
+#include "base/numbers.h"
+#include "base/text.h"
+#include "core/not_built_yet.h"
+#include "core/player.h"
+#include "events/treasure_box_screen.h"
+#include "protocol/messages/treasure_box.h"
+#include "ui/drops.h"
+#include "ui/requests.h"
+
+GameState<TreasureBoxData> treasureboxData;
+GameState<std::vector<TreasureItem>> treasureboxDropId;
+GameState<bool> treasurebox_leftTimes;
+
+namespace {
+
+constexpr int oneOpening = 1;
+constexpr int tenOpenings = 2;
+constexpr int jackpotWon = 1;
+
+void QZOpentreasureboxReceiveInfoS2C(const TreasureBoxReply& reply) {
+    *treasurebox_leftTimes = true;
+    treasureboxData->leftTimes = reply.leftTimes;
+    QZTreasureCreateScene();
+}
+
+/// The reveal of the goods belongs to the activities; the jackpot's banner plays once it has shown them.
+void revealGoods(bool wonJackpot, int amount) {
+    notBuiltYet("activities", Announce::never);
+    if (wonJackpot)
+        QZtreasureboxToprewardmove(amount);
+}
+
+void QZPOpenTreasureboxS2C(const TreasureBoxOpenReply& reply) {
+    TreasureBoxData& data = *treasureboxData;
+    data.leftTimes = reply.leftTimes;
+    data.Topgoodreward = reply.totalMoney;
+    const std::vector<int> dropIds = treasureDropIds(reply.rewardList);
+    *treasureboxDropId = treasureItemsOf(dropIds);
+    for (const int dropId : dropIds)
+        data.Reward_data.insert(data.Reward_data.begin(), {.charName = QZGetCharName(), .dropId = dropId});
+    QZtreasureFreetimesLook();
+    QZtreasureRewardLook();
+    // The reply carries no pot of its own: the label keeps the last one pushed.
+    QZtreasureCurrentrichLook();
+    // The amount is the reply's, so that a later reply cannot change what this banner counts to.
+    revealGoods(reply.flag == jackpotWon, reply.totalMoney);
+}
+
+void openTreasureboxgamernamelistS2C(const TreasureBoxLogPush& push) {
+    std::vector<TreasureWinner>& winners = treasureboxData->Reward_data;
+    winners.clear();
+    for (const ProtBoxWinner& winner : push.rewardLogList)
+        winners.push_back({.charName = winner.charName, .dropId = winner.dropId});
+    QZtreasureRewardLook();
+}
+
+void openTreasureboxtopgamerS2C(const TreasureBoxJackpotPush& push) {
+    TreasureBoxData& data = *treasureboxData;
+    data.totalMoney = push.totalMoney;
+    data.lastMoney = push.lastMoney;
+    data.lastCharName = push.lastCharName;
+    data.limit = push.isUpperLimit;
+    data.change = push.probability;
+    QZtreasureCurrentrichLook();
+    QZtreasureToprewardLook();
+    QZtreasureChangeLook();
+}
+
+} // namespace
+
+std::vector<int> treasureDropIds(std::string_view rewardList) {
+    std::vector<int> dropIds;
+    if (rewardList.empty())
+        return dropIds;
+    for (const std::string_view piece : splitText(rewardList, '_'))
+        if (const std::optional<int> dropId = parseInt(piece))
+            dropIds.push_back(*dropId);
+    return dropIds;
+}
+
+std::vector<TreasureItem> treasureItemsOf(const std::vector<int>& dropIds) {
+    std::vector<TreasureItem> items;
+    for (const int dropId : dropIds) {
+        const std::vector<Goods> goods = QZGetDropDataDB(dropId);
+        if (goods.empty())
+            continue;
+        const Goods& first = goods.front();
+        if (first.id)
+            items.push_back({.itemId = first.id, .itemCount = first.count});
+        else
+            items.push_back({.itemType = first.type, .itemCount = first.count});
+    }
+    return items;
+}
+
+void QZTreasureCreateUI() {
+    *treasurebox_leftTimes = false;
+    request(TreasureBoxRequest{});
+}
+
+void QZOpenoneTreasureboxC2S() {
+    QZNetSendProt(TreasureBoxOpenRequest{.openType = oneOpening});
+}
+
+void QZOpenotenTreasureboxC2S() {
+    QZNetSendProt(TreasureBoxOpenRequest{.openType = tenOpenings});
+}
+
+void forgetTreasureBox() {
+    treasureboxData.clear();
+    treasureboxDropId.clear();
+    *treasurebox_leftTimes = false;
+}
+
+void loadTreasureBox() {
+    onReply(QZOpentreasureboxReceiveInfoS2C);
+    onReply(QZPOpenTreasureboxS2C, {.unlocks = false});
+    QZProtRegHandler(openTreasureboxgamernamelistS2C);
+    QZProtRegHandler(openTreasureboxtopgamerS2C);
+    bindTreasureBoxCallbacks();
+}

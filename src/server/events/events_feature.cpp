@@ -1,0 +1,11 @@
+#include "server/features.h"
+
+namespace server {
+
+void eventsRules(Rules& rules) {
+    addTreasureBoxRules(rules);
+    addMidAutumnRules(rules);
+    addPresentRules(rules);
+}
+
+} // namespace server

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "events/mid_autumn.h"
+#include "events/mid_autumn_screen.h"
+#include "events/mooncake_screen.h"
+#include "protocol/messages/mid_autumn.h"
+#include "support/journey.h"
+#include "support/screen.h"
+#include "support/test_game.h"
+
+namespace {
+
+using server::StartingSave;
+
+TEST(MidAutumn, MaterialListsMergeByIdAndPassOverBrokenPieces) {
+    const auto list = QZMDayDataCut("51_2|53_1|51_4|x_3|52_|55");
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].id, 51);
+    EXPECT_EQ(list[0].count, 6);
+    EXPECT_EQ(list[1].id, 53);
+    EXPECT_EQ(list[1].count, 1);
+    EXPECT_TRUE(QZMDayDataCut("").empty());
+}
+
+TEST(MidAutumn, LifeAndSharesReadAsTheScreensShowThem) {
+    EXPECT_EQ(festivalLifePercent(3527, 10000), 35);
+    EXPECT_EQ(festivalLifePercent(2'000'000'000, 2'100'000'000), 95);
+    EXPECT_EQ(festivalLifePercent(5, 0), 0);
+    const struct {
+        int hurtPer;
+        const char* text;
+    } shares[] = {{1250, "12.5%"}, {1200, "12%"}, {1234, "12.34%"}, {5, "0.05%"}, {0, "0%"}};
+    for (const auto& share : shares)
+        EXPECT_EQ(damageShareText(share.hurtPer), share.text);
+}
+
+TEST(MidAutumn, TheLackingMaterialsAreNamedInTheRecipesOrder) {
+    TestGame game(StartingSave::Rookie);
+    updateCailiaoList("51_1|54_9");
+    EXPECT_EQ(ownedMaterial(51), 1);
+    EXPECT_EQ(ownedMaterial(54), 0);
+    EXPECT_EQ(lackingMaterials(3), "莲蓉");
+    updateCailiaoList("");
+    EXPECT_EQ(lackingMaterials(3), "饼皮、莲蓉");
+    updateCailiaoList("51_1|52_1");
+    EXPECT_EQ(lackingMaterials(3), "");
+}
+
+TEST(MidAutumn, ABoughtTryFightsOnlyFromTheBossScreen) {
+    TestGame game(StartingSave::Veteran);
+    game.push(
+        MidAutumnBossReply{.bossId = 2, .remainHP = 10, .totalHP = 20, .bossLevel = 1, .bossStatus = 0, .playTime = 0});
+    game.server().clearReceived();
+    game.push(MidAutumnBuyTryMessage{.result = 1});
+    game.settle();
+    EXPECT_EQ(midAutumnData->QZMDayUIData->playTime, 1);
+    for (const int id : game.sentIds())
+        EXPECT_NE(id, 101);
+    EXPECT_EQ(midAutumnData->lastBuyResult, 1);
+}
+
+TEST(MidAutumn, ABossReplyWithoutASlotStartsNoBattle) {
+    TestGame game(StartingSave::Veteran);
+    game.server().clearReceived();
+    game.push(MidAutumnBossReply{.bossId = -1, .bossStatus = 0, .playTime = 3});
+    QZMDayBattleBtnCall();
+    game.settle();
+    for (const int id : game.sentIds())
+        EXPECT_NE(id, 101);
+}
+
+} // namespace
