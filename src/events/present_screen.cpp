@@ -5,7 +5,6 @@
 #include "base/format.h"
 #include "core/features.h"
 #include "core/localisation.h"
-#include "core/not_built_yet.h"
 #include "core/scenes.h"
 #include "data/card_formulas.h"
 #include "data/tables/activity.h"
@@ -15,6 +14,7 @@
 #include "host/bridge/clock.h"
 #include "host/bridge/layers.h"
 #include "model/menu/red_dots.h"
+#include "social/social.h"
 #include "ui/shared_widgets.h"
 #include "ui/toolkit.h"
 
@@ -278,11 +278,24 @@ void QZPresentCreateGiftList() {
 
 void QZPresentDeleteOverdueSendGiftItem();
 
+/// The friends as the friend list last loaded them.
+std::vector<PresentFriend> friendsOfList() {
+    std::vector<PresentFriend> friends;
+    for (const FriendRecord& record : QZGetFriendsList())
+        friends.push_back({.id = record.id,
+                           .name = record.name,
+                           .viplv = record.viplv,
+                           .isonline = record.isonline,
+                           .logintime = record.logintime,
+                           .cardsid = record.cardsid,
+                           .cardlv = record.cardlv});
+    return friends;
+}
+
 /// Chooses the box, and offers the VIP friends for it.
 void QZPresentSendGiftToFriendBtn(const HandselBox& box) {
     present->handsel = box;
-    // The friend picker lists the friends that the friends feature holds: QZGetFriendsList.
-    notBuiltYet("social");
+    QZPresentCreateFriendList(friendsOfList());
 }
 
 NodeId QZPresentCreateHandselListItem(const HandselBox& box) {

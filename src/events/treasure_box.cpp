@@ -2,9 +2,9 @@
 
 #include "base/numbers.h"
 #include "base/text.h"
-#include "core/not_built_yet.h"
 #include "core/player.h"
 #include "events/treasure_box_screen.h"
+#include "model/activities/drop_popup.h"
 #include "protocol/messages/treasure_box.h"
 #include "ui/drops.h"
 #include "ui/requests.h"
@@ -26,10 +26,15 @@ void QZOpentreasureboxReceiveInfoS2C(const TreasureBoxReply& reply) {
 }
 
 /// The reveal of the goods belongs to the activities; the jackpot's banner plays once it has shown them.
+/// Reveals the goods of an opening in the shared pop-up; a jackpot's banner starts once the goods are shown.
 void revealGoods(bool wonJackpot, int amount) {
-    notBuiltYet("activities", Announce::never);
+    std::vector<DropPopupItem> items;
+    for (const TreasureItem& item : *treasureboxDropId)
+        items.push_back({.itemId = item.itemId, .itemCount = item.itemCount, .itemType = item.itemType.value_or(0)});
+    Callback onFinished;
     if (wonJackpot)
-        QZtreasureboxToprewardmove(amount);
+        onFinished = [amount] { QZtreasureboxToprewardmove(amount); };
+    QZCollectionPushCreateWithItemTable(items, {}, std::move(onFinished));
 }
 
 void QZPOpenTreasureboxS2C(const TreasureBoxOpenReply& reply) {

@@ -8,6 +8,7 @@
 #include "server/features.h"
 #include "server/model/economy.h"
 #include "server/model/generated_players.h"
+#include "server/social/social_saves.h"
 #include "server/starting_save.h"
 
 // The week's recharge runs from Monday 00:00; a claimed package makes a box to send, which lasts a week. Boxes from
@@ -117,7 +118,9 @@ PresentSendReply sendBox(Context& context, const PresentSendRequest& request) {
     const SentBox box{.giftId = request.giftId, .delDate = request.delDate};
     const auto found = std::ranges::find(save.waiting, box);
     require(found != save.waiting.end(), errcode::Present_NotExistSendGift);
-    require(isGeneratedPlayer(request.friendCharId), errcode::Present_NotYourFriend);
+    const std::vector<FriendLink>& friends = context.player.read<FriendsSave>().friends;
+    require(std::ranges::any_of(friends, [&](const FriendLink& link) { return link.charId == request.friendCharId; }),
+            errcode::Present_NotYourFriend);
     save.waiting.erase(found);
     return {.result = 0, .giftId = request.giftId, .delDate = request.delDate};
 }
