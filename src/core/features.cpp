@@ -17,7 +17,6 @@ constexpr std::pair<int, std::string_view> owners[] = {
     {openAchieve, "social"},
     {openFrineds, "social"},
     {openEmail, "social"},
-    {openYW, "guild"}, // the guild raid
     {openBeast, "dungeon"},
     {openBoss, "invasion"},
     {openPresent, "events"},

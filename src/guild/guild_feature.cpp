@@ -3,6 +3,7 @@
 #include "guild/guild_model.h"
 #include "guild/guild_screens.h"
 #include "guild/guild_shops.h"
+#include "guild/raid.h"
 #include "guild/raid_badge.h"
 #include "ui/guild_entry.h"
 #include "ui/hooks.h"
@@ -23,6 +24,7 @@ void load() {
     initGuildNet();
     initGuildShops();
     initRaidBadge();
+    initGuildRaid();
 }
 
 constexpr FeatureEntry entries[] = {
@@ -30,6 +32,7 @@ constexpr FeatureEntry entries[] = {
     {openOrganShop, [](Args) { QZRequestOrganShop(); }},
     {openOrganExchange, [](Args) { QZRequestOrganExchange(); }},
     {openOrganPray, [](Args) { QZRequestPray(); }},
+    {openYW, [](Args) { yw_func::create(); }},
 };
 
 constexpr FirstQueryRow firstQueries[] = {{FirstQuery::guildRaidBadge, [] { QZYWCountIcon_C2S(1, true); }}};

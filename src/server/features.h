@@ -52,6 +52,7 @@ void addShopRules(Rules& rules);
 
 void addGuildRules(Rules& rules);
 void addGuildShopRules(Rules& rules);
+void addGuildRaidRules(Rules& rules);
 
 /// Every feature's rules, in the order of the game's features. Made by the build from src/features.txt.
 void addFeatureRules(Rules& rules);

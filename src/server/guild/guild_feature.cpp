@@ -5,6 +5,7 @@ namespace server {
 void guildRules(Rules& rules) {
     addGuildRules(rules);
     addGuildShopRules(rules);
+    addGuildRaidRules(rules);
 }
 
 } // namespace server

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "protocol/messages/guild_raid.h"
+#include "server/frame/context.h"
+
+// The raid of the character's guild, kept in the character's save like the guilds themselves.
+
+namespace server {
+
+struct RaidGroupSave {
+    int id = 0;
+    int state = 1; ///< 1 open, 0 cleared, -1 closed
+    int stage = 0; ///< the place of the current stage, from 0
+    int war = 0;   ///< counts the wars opened
+    int warEnds = 0;
+    int life = 0;
+    int initialLife = 0;
+    int deaths = 0;
+    int finishTime = 0;
+    std::string firstKill;
+    std::vector<int> fought; ///< who fought the war that is on
+    std::map<int, std::vector<ProtRaidFight>> reports;
+    FIELDS(id, state, stage, war, warEnds, life, initialLife, deaths, finishTime, firstKill, fought, reports)
+};
+
+struct RaidLootSave {
+    int id = 0;
+    int instanceId = 0;
+    int drop = 0;
+    int until = 0;
+    FIELDS(id, instanceId, drop, until)
+};
+
+struct RaidOfferSave {
+    int id = 0;
+    int drop = 0;
+    int price = 0;
+    int until = 0;
+    FIELDS(id, drop, price, until)
+};
+
+struct RaidSave {
+    static constexpr std::string_view sectionName = "guildRaid";
+
+    std::vector<RaidGroupSave> groups;
+    int fightingGroup = 0; ///< the group of the fight that was let start
+    int bestDamage = 0;
+    std::vector<RaidLootSave> loot;
+    int lastLootId = 0;
+    std::vector<RaidOfferSave> offers;
+    int lastOfferId = 0;
+    FIELDS(groups, fightingGroup, bestDamage, loot, lastLootId, offers, lastOfferId)
+};
+
+/// What waits in the raid: a war that the character has not fought, loot to claim, an offer at auction.
+struct RaidBadges {
+    bool stage = false;
+    bool loot = false;
+    bool auction = false;
+};
+
+RaidBadges raidBadges(Context& context);
+
+} // namespace server
