@@ -10,6 +10,7 @@
 #include "guild/guild_screens.h"
 #include "guild/guild_shops.h"
 #include "guild/member_texts.h"
+#include "guild/raid.h"
 #include "guild/raid_badge.h"
 #include "host/bridge/clock.h"
 #include "model/menu/red_dots.h"
@@ -199,6 +200,39 @@ TEST_F(GuildScreens, OnlyTheLoginBadgeQueryLightsTheGuildForTheDaysWorship) {
     EXPECT_EQ(flagAfter(RedDot::none, false), RedDot::none);
     EXPECT_EQ(flagAfter(RedDot::none, true), RedDot::isNew);
     EXPECT_EQ(flagAfter(RedDot::reward, true), RedDot::reward);
+}
+
+} // namespace
+
+namespace {
+
+TEST(GuildRaid, ReportLinesNameThePostOnlyWhenItHasARow) {
+    TestGame game;
+    EXPECT_EQ(bf_func::lineOf({.charName = "甲", .jobId = 2, .damage = 30}), "甲(盟主)参战,对关卡敌将造成30点伤害.");
+    EXPECT_EQ(bf_func::lineOf({.charName = "乙", .jobId = 7, .damage = 5}), "乙参战,对关卡敌将造成5点伤害.");
+}
+
+TEST(GuildRaid, TheReportBoxDrawsOnceAllBatchesAreInAndDropsLateOnes) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, "server guild 2\nopen 600\nscreen 5500\ntap \"黄巾之乱\"\nscreen 5501");
+    const NodeId map = points_func::root();
+    ASSERT_TRUE(map);
+    bf_func::create(map, 40081);
+    bf_func::infoHandle(3, {{.charName = "甲", .jobId = 0, .damage = 1, .time = 10}});
+    bf_func::infoHandle(3, {});
+    EXPECT_FALSE(isOnScreen("甲(成员)参战,对关卡敌将造成1点伤害."));
+    bf_func::infoHandle(3, {{.charName = "乙", .jobId = 0, .damage = 2, .time = 20}});
+    bf_func::infoHandle(3, {{.charName = "丙", .jobId = 0, .damage = 3, .time = 30}});
+    EXPECT_TRUE(isOnScreen("甲(成员)参战,对关卡敌将造成1点伤害."));
+    EXPECT_TRUE(isOnScreen("乙(成员)参战,对关卡敌将造成2点伤害."));
+    EXPECT_FALSE(isOnScreen("丙(成员)参战,对关卡敌将造成3点伤害.")) << "a fourth reply of three is dropped";
+
+    playJourney(game, "tap \"返回\"");
+    bf_func::infoHandle(1, {{.charName = "丁", .jobId = 0, .damage = 4, .time = 40}});
+    bf_func::create(map, 40081);
+    bf_func::infoHandle(1, {});
+    EXPECT_TRUE(isOnScreen("当前关卡尚无交战记录")) << "a new box counts afresh, without the late reply";
+    EXPECT_FALSE(isOnScreen("丁(成员)参战,对关卡敌将造成4点伤害."));
 }
 
 } // namespace

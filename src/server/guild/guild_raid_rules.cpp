@@ -254,12 +254,12 @@ RaidBadges raidBadges(Context& context) {
 }
 
 void addGuildRaidRules(Rules& rules) {
-    rules.on(listGroups);
+    rules.on(listGroups, Refusals::AsErrorPush);
     rules.on(showMap);
-    rules.on(declareWar);
-    rules.on(resetStage);
-    rules.on(startFight);
-    rules.on(showReports);
+    rules.on(declareWar, Refusals::AsErrorPush);
+    rules.on(resetStage, Refusals::AsErrorPush);
+    rules.on(startFight, Refusals::AsErrorPush);
+    rules.on(showReports, Refusals::AsErrorPush);
     addBattleMode(rules, BattleModule::guildRaid, {.prepare = meetBoss, .conclude = noteFight});
 }
 
