@@ -7,6 +7,8 @@
 #include "base/game_state.h"
 #include "host/bridge/types.h"
 #include "protocol/messages/guild_raid.h"
+#include "ui/drops.h"
+#include "ui/frame.h"
 
 // The guild raid: its groups, the stage map of one group, and the way into its battles. The server keeps every fact
 // of the raid; the client asks, shows what the replies say, and starts the battles. None of its requests locks touch,
@@ -138,8 +140,69 @@ struct Background {
 Background create(std::string_view picture);
 } // namespace duplicate_func
 
+/// A modal frame over the map; its back removes it unless the options say otherwise. Gives its holder, which closes
+/// it when removed, and its box.
+struct RaidPanel {
+    NodeId holder;
+    NodeId box;
+};
+RaidPanel raidPanel(NodeId parent, FrameOptions options, NodeHandler onClosed);
+
 /// The raid's rules page, the third tab of its frame.
 void YWsaysomething_create();
 
 /// Registers the raid's replies and its battle mode.
 void initGuildRaid();
+
+namespace YWRankFunc {
+/// Asks for a view of the damage ranking, 1 the week's top or 2 the player's place, with touch locked; the reply
+/// opens the ranking, or with `redraw` redraws the open one.
+void sGetRank(int nType = 1, bool redraw = false);
+} // namespace YWRankFunc
+
+/// One record of the player's raid loot, with its goods parsed.
+struct RaidLoot {
+    int id = -1;
+    int instanceId = -1;
+    int rewardTime = -1;
+    std::vector<Goods> rewardList;
+};
+
+/// The goods of a loot record, "type_template_count|...": a piece with fewer than three numbers is skipped.
+std::vector<Goods> QZYWRewardCut(std::string_view text);
+
+/// The loot box over the map, with the auction one tab away.
+void QZYWRewardCreate(NodeId parent);
+void initRaidLoot();
+
+/// A cheer buff of the group, by its row of the cheer sheet.
+struct CheerBuff {
+    int k = 0; ///< the row, which the wire names
+    int needWealth = 0;
+    int needIngot = 0;
+    int ingotBack = 0;
+    std::string pic;
+    std::string desc;
+    int status = 0; ///< 1 active
+};
+
+namespace cheer_func {
+/// Every buff of the sheet, none active.
+void init();
+/// Forgets the buffs, as the map goes.
+void clear();
+/// Marks active the rows that a status text names, "2_4"; an empty text marks none active.
+void takeStatus(std::string_view buffBuyStatus);
+const std::vector<CheerBuff>& buffs();
+/// The cheer box over the map, on its first tab.
+void open(NodeId parent);
+/// A purchase record's line.
+std::string recordLine(const ProtRaidCheer& record);
+} // namespace cheer_func
+
+void initRaidCheer();
+
+/// The row of active cheers on the map.
+namespace points_func {
+void buff();
+} // namespace points_func

@@ -2,7 +2,6 @@
 
 #include "base/format.h"
 #include "core/features.h"
-#include "core/not_built_yet.h"
 #include "core/scenes.h"
 #include "data/tables/resconf.h"
 #include "guild/raid.h"
@@ -56,8 +55,9 @@ void clickCell(size_t place) {
 }
 
 NodeId drawCell(NodeId view, const ProtRaidGroup& group, size_t place, double top) {
-    const NodeId cell = _creatUi_Button(view, "newRes/np/cell_3.png", [place] { clickCell(place); },
+    const NodeId cell = _creatUi_Button({}, "newRes/np/cell_3.png", [place] { clickCell(place); },
                                         {.at = {cellX, top}, .anchor = Anchor::top, .tag = static_cast<int>(place)});
+    _uiSlideAddChild(view, cell);
     if (const RaidGroupLook* look = meskar_resconf.secretGroup.find(group.instanceGroupId))
         _uiCreatePicture(cell, "res" + look->textTitle, {.at = titleAt});
     if (group.isFinish == RaidGroupStatus::open || group.isFinish == RaidGroupStatus::cleared) {
@@ -145,7 +145,7 @@ void onTab(int tab) {
     if (tab == 1)
         create();
     else if (tab == 2)
-        notBuiltYet("guild"); // the damage ranking
+        YWRankFunc::sGetRank();
     else
         YWsaysomething_create();
 }

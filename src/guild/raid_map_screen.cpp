@@ -49,6 +49,11 @@ constexpr Point warTimeAt{100, 22};
 constexpr double barWidth = 100;
 constexpr double barScale = 2;
 constexpr double barDrop = 14;
+constexpr double buffRowLeft = 50;
+constexpr double buffPitch = 100;
+constexpr double buffRowY = 170;
+constexpr int buffZ = 150;
+constexpr double buffScale = 1; // our skill icons are drawn at twice the size that the row was laid out for
 
 struct MapButton {
     std::string_view picture;
@@ -59,13 +64,9 @@ struct MapButton {
     bool top;
 };
 
-void clickCheer() {
-    notBuiltYet("guild"); // the cheer
-}
+void clickCheer();
 
-void clickTrophy() {
-    notBuiltYet("guild"); // the loot
-}
+void clickTrophy();
 
 void clickFb();
 void clickChat();
@@ -93,6 +94,7 @@ struct MapNodes {
     std::vector<NodeId> points;
     std::vector<NodeId> plates;
     std::vector<NodeId> blood;
+    std::vector<NodeId> buff;
     NodeId countdown;
     NodeId fire;
 };
@@ -107,6 +109,16 @@ void removeAll(std::vector<NodeId>& nodes) {
     for (const NodeId node : nodes)
         _uiRemoveFromParent(node);
     nodes.clear();
+}
+
+void clickCheer() {
+    if (shown())
+        cheer_func::open(points_id->bg);
+}
+
+void clickTrophy() {
+    _uiRemoveFromParent(points_id->count);
+    QZYWRewardCreate(points_id->bg);
 }
 
 void clickFb() {
@@ -307,6 +319,7 @@ void destroyed(NodeId) {
     RaidState& raid = *raidState;
     raid.points_data = {};
     raid.points_Select = {};
+    cheer_func::clear();
 }
 
 } // namespace
@@ -328,10 +341,29 @@ void create(int groupId) {
     nodes.picture = background.size;
     CQZsetNodeDestructor(nodes.bg, destroyed);
     init();
+    cheer_func::init();
     mask(nodes.bg, look);
     button(nodes.bg);
     UI_C2S(groupId);
     QZYWCountIcon_C2S(2);
+    buff();
+}
+
+void buff() {
+    if (!shown())
+        return;
+    MapNodes& nodes = *points_id;
+    removeAll(nodes.buff);
+    int k = 0;
+    for (const CheerBuff& active : cheer_func::buffs()) {
+        if (active.status != 1)
+            continue;
+        const NodeId icon = _uiCreatePicture(
+            nodes.bg, active.pic, {.at = {buffRowLeft + buffPitch * k, buffRowY}, .z = buffZ + k, .scale = buffScale});
+        QZSpriteAlignmentBottom(icon);
+        nodes.buff.push_back(icon);
+        ++k;
+    }
 }
 
 void redraw() {

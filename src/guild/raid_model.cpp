@@ -156,6 +156,9 @@ void initGuildRaid() {
     onReply(onWarOpened, {.refusal = Refusal::silent, .unlocks = false, .resultIsOutcome = true});
     onReply(onReset, {.refusal = Refusal::silent, .unlocks = false, .resultIsOutcome = true});
     onReply(onStart, {.refusal = Refusal::silent, .unlocks = false, .resultIsOutcome = true});
+    onReply<RaidRankingReply>({.resultIsOutcome = true});
+    initRaidLoot();
+    initRaidCheer();
     onReply(onReports, {.refusal = Refusal::silent, .unlocks = false, .resultIsOutcome = true});
     addBattleMode({.module = BattleModule::guildRaid,
                    .back = [](bool) { points_func::create(raidState->points_instanceGroupId); },

@@ -54,6 +54,7 @@ constexpr double haloScale = 2;
 
 // The report box and the first-kill panel.
 constexpr int boxZ = 500;
+constexpr int panelMask = 160;
 constexpr double reportPitch = 150;
 constexpr double reportTop = 616;
 constexpr double reportTimeX = 153;
@@ -156,16 +157,6 @@ void drawReports() {
         _uiSlideSetRect(box.scorll, {.bottom = overflow});
 }
 
-/// A frame over the map with one tab, which does nothing, and a back button that removes it; gives its holder and box.
-std::pair<NodeId, NodeId> drawPanel(NodeId parent, std::string_view tab, NodeHandler onClosed) {
-    const NodeId holder = _uiCreateNode(parent, {.z = boxZ});
-    CQZCreateSceneMask(holder, -100, 160);
-    const Frame frame = QZGuildPublicFunc::drawBox(
-        holder, {.tabs = {std::string(tab)}, .onTab = [](int) {}, .onBack = [holder] { _uiRemoveFromParent(holder); }});
-    CQZsetNodeDestructor(holder, std::move(onClosed));
-    return {holder, frame.box};
-}
-
 } // namespace
 
 void QZYWLevelShowBox(int stageId, int status) {
@@ -253,7 +244,8 @@ void create(NodeId parent, int instanceId) {
         return;
     _uiRemoveFromParent(bf_id->holder);
     bf_id.clear();
-    const auto [holder, box] = drawPanel(parent, "newRes/nb/label/battleReport.png", [](NodeId) { bf_id.clear(); });
+    const auto [holder, box] = raidPanel(parent, {.tabs = {"newRes/nb/label/battleReport.png"}, .onTab = [](int) {}},
+                                         [](NodeId) { bf_id.clear(); });
     bf_id->holder = holder;
     bf_id->scene = box;
     QZNetSendProt(RaidReportRequest{.instanceId = instanceId});
@@ -294,7 +286,8 @@ void create(NodeId parent) {
     if (!CQZSpriteExists(parent))
         return;
     _uiRemoveFromParent(*fb_id);
-    const auto [holder, box] = drawPanel(parent, "newRes/nb/label/shousharongyu.png", [](NodeId) {});
+    const auto [holder, box] =
+        raidPanel(parent, {.tabs = {"newRes/nb/label/shousharongyu.png"}, .onTab = [](int) {}}, [](NodeId) {});
     *fb_id = holder;
     const NodeId bar = QZDrawScorllTopBar(box, 1);
     _uiCreateQZLabelTTF(bar, NSLocalizedString("全服首次通关副本,可获极品奖励", "首杀荣誉界面"), fbTopTextStyle,
@@ -310,3 +303,14 @@ void create(NodeId parent) {
 }
 
 } // namespace fb_func
+
+RaidPanel raidPanel(NodeId parent, FrameOptions options, NodeHandler onClosed) {
+    const NodeId holder = _uiCreateNode(parent, {.z = boxZ});
+    _uiPlace(holder, CQZCreateScenePopBox(), {.anchor = Anchor::bottomLeft, .z = -100});
+    CQZCreateSceneMask(holder, -100, panelMask);
+    if (!options.onBack)
+        options.onBack = [holder] { _uiRemoveFromParent(holder); };
+    const Frame frame = QZGuildPublicFunc::drawBox(holder, options);
+    CQZsetNodeDestructor(holder, std::move(onClosed));
+    return {holder, frame.box};
+}

@@ -6,6 +6,7 @@
 
 #include "protocol/messages/guild_raid.h"
 #include "server/frame/context.h"
+#include "server/model/economy.h"
 
 // The raid of the character's guild, kept in the character's save like the guilds themselves.
 
@@ -24,15 +25,16 @@ struct RaidGroupSave {
     std::string firstKill;
     std::vector<int> fought; ///< who fought the war that is on
     std::map<int, std::vector<ProtRaidFight>> reports;
-    FIELDS(id, state, stage, war, warEnds, life, initialLife, deaths, finishTime, firstKill, fought, reports)
+    std::vector<int> buffs; ///< the cheer rows bought for the war that is on
+    FIELDS(id, state, stage, war, warEnds, life, initialLife, deaths, finishTime, firstKill, fought, reports, buffs)
 };
 
 struct RaidLootSave {
     int id = 0;
     int instanceId = 0;
-    int drop = 0;
-    int until = 0;
-    FIELDS(id, instanceId, drop, until)
+    std::vector<Goods> goods;
+    int since = 0;
+    FIELDS(id, instanceId, goods, since)
 };
 
 struct RaidOfferSave {
@@ -53,7 +55,8 @@ struct RaidSave {
     int lastLootId = 0;
     std::vector<RaidOfferSave> offers;
     int lastOfferId = 0;
-    FIELDS(groups, fightingGroup, bestDamage, loot, lastLootId, offers, lastOfferId)
+    std::vector<ProtRaidCheer> cheers; ///< newest last
+    FIELDS(groups, fightingGroup, bestDamage, loot, lastLootId, offers, lastOfferId, cheers)
 };
 
 /// What waits in the raid: a war that the character has not fought, loot to claim, an offer at auction.

@@ -29,7 +29,9 @@ constexpr int stageCurrent = -1;
 constexpr int stageAtWar = 0;
 constexpr int stagePassed = 1;
 constexpr int minuteSeconds = 60;
-constexpr int lootKeptSeconds = 3 * 24 * 3600;
+constexpr int lootKeptSeconds = 7 * 24 * 3600;
+constexpr int guildCheer = 1;
+constexpr int personalCheer = 2;
 
 const RaidGroupRow& groupRow(int groupId) {
     return required(meskar_secretInstance.instanceGroup.find(groupId), GuildInstance_GroupNotExist);
@@ -138,6 +140,7 @@ RaidDeclareWarReply declareWar(Context& context, const RaidDeclareWarRequest& re
     group.initialLife = group.life = bossLife(stage);
     group.warEnds = static_cast<int>(context.now) + meskar_secretInstance.instance.at(stage).limitTime * minuteSeconds;
     group.fought.clear();
+    group.buffs.clear();
     ++group.war;
     return {.result = 0};
 }
@@ -148,6 +151,7 @@ RaidResetReply resetStage(Context& context, const RaidResetRequest& request) {
     group.warEnds = 0;
     group.life = group.initialLife = 0;
     group.fought.clear();
+    group.buffs.clear();
     return {.result = 0};
 }
 
@@ -191,8 +195,8 @@ void passStage(Context& context, RaidGroupSave& group, int stageId) {
     const RaidStageRow& stage = meskar_secretInstance.instance.at(stageId);
     raid.loot.push_back({.id = ++raid.lastLootId,
                          .instanceId = stageId,
-                         .drop = stage.personalReward,
-                         .until = static_cast<int>(context.now) + lootKeptSeconds});
+                         .goods = rollDrop(context.random, stage.personalReward),
+                         .since = static_cast<int>(context.now)});
     raid.offers.push_back({.id = ++raid.lastOfferId,
                            .drop = stage.publicReward,
                            .price = stage.auctionPrice,
@@ -200,6 +204,7 @@ void passStage(Context& context, RaidGroupSave& group, int stageId) {
     group.warEnds = 0;
     group.life = group.initialLife = 0;
     group.fought.clear();
+    group.buffs.clear();
     ++group.stage;
     if (currentStage(group) == 0) {
         group.state = groupCleared;
@@ -239,6 +244,99 @@ std::vector<RaidReportReply> showReports(Context& context, const RaidReportReque
                      found == group.reports.end() ? none : found->second);
 }
 
+bool lootKept(const Context& context, const RaidLootSave& loot) {
+    return loot.since + lootKeptSeconds > context.now;
+}
+
+int leaderTemplate(const Player& player) {
+    const Card* leader = player.findCard(player.team(1).leader);
+    return leader ? leader->templateId : 0;
+}
+
+/// The character is the one ranked player of its world, on both views.
+RaidRankingReply showRanking(Context& context, const RaidRankingRequest&) {
+    const RaidSave& raid = context.player.read<RaidSave>();
+    RaidRankingReply reply{.result = 0};
+    if (raid.bestDamage <= 0)
+        return reply;
+    const GuildRecord* guild = findGuild(guildsOf(context), context.player.profile().guildId);
+    reply.damageRank.push_back({.cardTmpId = leaderTemplate(context.player),
+                                .charName = context.player.profile().name,
+                                .guildName = guild ? guild->name : "",
+                                .rank = 1,
+                                .damage = raid.bestDamage});
+    return reply;
+}
+
+std::string lootText(const std::vector<Goods>& goods) {
+    std::string text;
+    for (const Goods& one : goods)
+        text += std::to_string(one.type) + "_" + std::to_string(one.id) + "_" + std::to_string(one.count) + "|";
+    return text;
+}
+
+RaidLootReply listLoot(Context& context, const RaidLootRequest&) {
+    RaidSave& raid = context.player.section<RaidSave>();
+    std::erase_if(raid.loot, [&](const RaidLootSave& loot) { return !lootKept(context, loot); });
+    RaidLootReply reply{.result = 0};
+    for (const RaidLootSave& loot : raid.loot)
+        reply.rewardInfo.push_back({.id = loot.id,
+                                    .instanceId = loot.instanceId,
+                                    .rewardList = lootText(loot.goods),
+                                    .rewardTime = loot.since});
+    return reply;
+}
+
+RaidLootClaimReply claimLoot(Context& context, const RaidLootClaimRequest& request) {
+    RaidSave& raid = context.player.section<RaidSave>();
+    const auto found = std::ranges::find(raid.loot, request.id, &RaidLootSave::id);
+    require(found != raid.loot.end(), GuildInstance_RewardHasGet);
+    require(lootKept(context, *found), GuildInstance_RewardOverTime);
+    grant(context, found->goods);
+    raid.loot.erase(found);
+    return {.result = 0};
+}
+
+RaidCheerStateReply cheerState(Context& context, const RaidCheerStateRequest& request) {
+    const GuildRecord& guild = ownGuild(context, GuildInstance_NoGuild);
+    const RaidGroupSave& group = groupOf(context, request.instanceGroupId);
+    std::string bought;
+    if (atWar(context, group))
+        for (const int row : group.buffs)
+            bought += (bought.empty() ? "" : "_") + std::to_string(row);
+    return {.treasure = guild.wealth, .buffBuyStatus = bought, .result = 0};
+}
+
+RaidCheerReply buyCheer(Context& context, const RaidCheerRequest& request) {
+    GuildRecord& guild = ownGuild(context, GuildInstance_NoGuild);
+    GuildMemberSave& member = ownMembership(context, guild);
+    const RaidCheerRow& row = required(meskar_secretInstance.buff.find(request.buyBuffId), GuildInstance_NoBuff);
+    RaidGroupSave& group = openGroupOf(context, request.instanceGroupId);
+    require(atWar(context, group), GuildInstance_NoOpen);
+    require(std::ranges::find(group.buffs, row.id) == group.buffs.end(), GuildInstance_HaveBuff);
+    if (request.buyBuffType == guildCheer) {
+        require(member.post >= postVice, GuildInstance_NoPermission);
+        require(guild.wealth >= row.needWealth, GuildInstance_NotEnoughTreasure);
+        guild.wealth -= row.needWealth;
+    } else {
+        require(request.buyBuffType == personalCheer, GuildInstance_NoBuff);
+        charge(context, diamonds(row.needIngot.diamonds));
+        member.contribution += row.needIngot.contribution;
+    }
+    group.buffs.push_back(row.id);
+    context.player.section<RaidSave>().cheers.push_back({.charName = context.player.profile().name,
+                                                         .jobId = member.post,
+                                                         .buyBuffType = request.buyBuffType,
+                                                         .buyBuffId = row.id,
+                                                         .buyBuffTime = static_cast<int>(context.now)});
+    return {.result = 0};
+}
+
+RaidCheerRecordReply cheerRecord(Context& context, const RaidCheerRecordRequest&) {
+    ownGuild(context, GuildInstance_NoGuild);
+    return {.buyBuffRecord = context.player.read<RaidSave>().cheers, .result = 0};
+}
+
 } // namespace
 
 RaidBadges raidBadges(Context& context) {
@@ -247,7 +345,7 @@ RaidBadges raidBadges(Context& context) {
     for (const RaidGroupSave& group : raid.groups)
         if (atWar(context, group) && !hasFought(group, context.player.id()))
             badges.stage = true;
-    badges.loot = std::ranges::any_of(raid.loot, [&](const RaidLootSave& loot) { return loot.until > context.now; });
+    badges.loot = std::ranges::any_of(raid.loot, [&](const RaidLootSave& loot) { return lootKept(context, loot); });
     badges.auction =
         std::ranges::any_of(raid.offers, [&](const RaidOfferSave& offer) { return offer.until > context.now; });
     return badges;
@@ -260,6 +358,12 @@ void addGuildRaidRules(Rules& rules) {
     rules.on(resetStage, Refusals::AsErrorPush);
     rules.on(startFight, Refusals::AsErrorPush);
     rules.on(showReports, Refusals::AsErrorPush);
+    rules.on(showRanking);
+    rules.on(listLoot, Refusals::AsErrorPush);
+    rules.on(claimLoot, Refusals::AsErrorPush);
+    rules.on(cheerState, Refusals::AsErrorPush);
+    rules.on(buyCheer, Refusals::AsErrorPush);
+    rules.on(cheerRecord, Refusals::AsErrorPush);
     addBattleMode(rules, BattleModule::guildRaid, {.prepare = meetBoss, .conclude = noteFight});
 }
 
