@@ -25,6 +25,7 @@ void load() {
     initGuildShops();
     initRaidBadge();
     initGuildRaid();
+    initGuildAuction();
 }
 
 constexpr FeatureEntry entries[] = {

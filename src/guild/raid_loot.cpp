@@ -3,8 +3,8 @@
 #include "base/format.h"
 #include "base/numbers.h"
 #include "base/text.h"
-#include "core/not_built_yet.h"
 #include "data/tables/resconf.h"
+#include "guild/guild_shops.h"
 #include "guild/raid.h"
 #include "guild/raid_badge.h"
 #include "host/bridge/clock.h"
@@ -69,8 +69,9 @@ void QZYWRewardOut() {
 void clickTab(int tab) {
     if (tab != 2)
         return;
+    const NodeId parent = YWRewardOB->parent;
     _uiRemoveFromParent(YWRewardOB->holder);
-    notBuiltYet("guild"); // the auction
+    QZCreateAuctionUI(parent);
 }
 
 void drawTitle() {

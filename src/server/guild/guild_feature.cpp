@@ -1,4 +1,5 @@
 #include "server/features.h"
+#include "server/guild/guild_raid.h"
 
 namespace server {
 
@@ -6,6 +7,7 @@ void guildRules(Rules& rules) {
     addGuildRules(rules);
     addGuildShopRules(rules);
     addGuildRaidRules(rules);
+    addGuildAuctionRules(rules);
 }
 
 } // namespace server

@@ -6,6 +6,7 @@
 
 #include "protocol/messages/guild_raid.h"
 #include "server/frame/context.h"
+#include "server/frame/rules.h"
 #include "server/model/economy.h"
 
 // The raid of the character's guild, kept in the character's save like the guilds themselves.
@@ -37,12 +38,14 @@ struct RaidLootSave {
     FIELDS(id, instanceId, goods, since)
 };
 
+/// Guild loot at auction; the character's own bid, 0 before one.
 struct RaidOfferSave {
     int id = 0;
     int drop = 0;
     int price = 0;
     int until = 0;
-    FIELDS(id, drop, price, until)
+    int bid = 0;
+    FIELDS(id, drop, price, until, bid)
 };
 
 struct RaidSave {
@@ -56,7 +59,8 @@ struct RaidSave {
     std::vector<RaidOfferSave> offers;
     int lastOfferId = 0;
     std::vector<ProtRaidCheer> cheers; ///< newest last
-    FIELDS(groups, fightingGroup, bestDamage, loot, lastLootId, offers, lastOfferId, cheers)
+    bool offersSeeded = false;
+    FIELDS(groups, fightingGroup, bestDamage, loot, lastLootId, offers, lastOfferId, cheers, offersSeeded)
 };
 
 /// What waits in the raid: a war that the character has not fought, loot to claim, an offer at auction.
@@ -67,5 +71,12 @@ struct RaidBadges {
 };
 
 RaidBadges raidBadges(Context& context);
+
+/// Puts guild loot up for auction.
+void addRaidOffer(Context& context, int drop, int price, int minutes);
+/// Whether an offer is open, once those that closed have gone to their bidders.
+bool hasOpenOffers(Context& context);
+
+void addGuildAuctionRules(Rules& rules);
 
 } // namespace server

@@ -197,10 +197,7 @@ void passStage(Context& context, RaidGroupSave& group, int stageId) {
                          .instanceId = stageId,
                          .goods = rollDrop(context.random, stage.personalReward),
                          .since = static_cast<int>(context.now)});
-    raid.offers.push_back({.id = ++raid.lastOfferId,
-                           .drop = stage.publicReward,
-                           .price = stage.auctionPrice,
-                           .until = static_cast<int>(context.now) + stage.auctionTime * minuteSeconds});
+    addRaidOffer(context, stage.publicReward, stage.auctionPrice, stage.auctionTime);
     group.warEnds = 0;
     group.life = group.initialLife = 0;
     group.fought.clear();
@@ -340,14 +337,13 @@ RaidCheerRecordReply cheerRecord(Context& context, const RaidCheerRecordRequest&
 } // namespace
 
 RaidBadges raidBadges(Context& context) {
-    const RaidSave& raid = context.player.read<RaidSave>();
     RaidBadges badges;
+    badges.auction = hasOpenOffers(context);
+    const RaidSave& raid = context.player.read<RaidSave>();
     for (const RaidGroupSave& group : raid.groups)
         if (atWar(context, group) && !hasFought(group, context.player.id()))
             badges.stage = true;
     badges.loot = std::ranges::any_of(raid.loot, [&](const RaidLootSave& loot) { return lootKept(context, loot); });
-    badges.auction =
-        std::ranges::any_of(raid.offers, [&](const RaidOfferSave& offer) { return offer.until > context.now; });
     return badges;
 }
 
