@@ -41,6 +41,8 @@ constexpr FirstQueryRow firstQueries[] = {{FirstQuery::guildRaidBadge, [] { QZYW
 constexpr SideDoor sideDoors[] = {
     {"QZRequestOrganExchange", [](int) { QZRequestOrganExchange(); }},
     {"GuildEmailFunc::enter", [](int) { GuildEmailFunc::enter(); }},
+    {"GuildCreateSceneFunc::create", [](int) { GuildCreateSceneFunc::create(); }},
+    {"GuildManageFunc::create", [](int) { GuildManageFunc::create(); }},
 };
 
 } // namespace

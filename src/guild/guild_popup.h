@@ -25,3 +25,12 @@ RankViewButtons drawRankViewButtons(NodeId box, std::string_view topWord, std::s
 
 /// Shows the view of that number as chosen: its button glows and stands up, the other is pressed and dim.
 void markRankView(const RankViewButtons& buttons, int view);
+
+/// The notice's editor over a screen: the hint of its length, the current notice to change, and OK and Cancel. OK
+/// calls back; Cancel closes it.
+struct NoticeEditor {
+    NodeId layer; ///< Remove it to close the editor.
+    NodeId edit;
+};
+
+NoticeEditor drawNoticeEditor(NodeId root, const std::function<void()>& onConfirm);
