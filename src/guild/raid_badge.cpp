@@ -72,6 +72,10 @@ int auctionBadge() {
     return badgeState->auctionStatus;
 }
 
+void forgetAuctionBadge() {
+    badgeState->auctionStatus = 0;
+}
+
 void initRaidBadge() {
     onReply(QZYWCountIcon_S2C, {.unlocks = false});
 }

@@ -320,6 +320,7 @@ void destroyed(NodeId) {
     raid.points_data = {};
     raid.points_Select = {};
     cheer_func::clear();
+    forgetAuctionBadge();
 }
 
 } // namespace

@@ -46,6 +46,7 @@ constexpr int maskOpacity = 180;
 // The battle's overlay.
 constexpr Point continueAt{320, 350};
 constexpr int overlayMask = 178;
+constexpr int overlayZ = 10000;
 constexpr int haloMovie = 20361;
 constexpr int winMovie = 20371;
 constexpr Point haloAt{320, 785};
@@ -213,11 +214,13 @@ void QZYWLevelShowBoxClose() {
 namespace ywResult_func {
 
 void create(std::optional<bool> won) {
+    // Over the battle, which lies on the interface layer; the map's rebuild empties it, and the overlay with it.
+    const NodeId holder = CQZCreatePopBox();
+    CQZAddSpriteToUILayer(holder, overlayZ);
+    CQZCreateSceneMask(holder, -1, overlayMask);
     const NodeId catcher = QZStandbyCreate();
-    _uiPlace({}, catcher, {.anchor = Anchor::bottomLeft});
-    CQZAddSpriteToPopupLayer(catcher);
+    _uiPlace(holder, catcher, {.anchor = Anchor::bottomLeft, .z = 1});
     QZStandbySetSelector(catcher, [] { points_func::create(raidState->points_instanceGroupId); });
-    CQZCreateSceneMask(catcher, -1, overlayMask);
     QZStandbySetActionNode(
         catcher,
         _uiCreatePicture(catcher, "newRes/uiWord/dianjijixu.png", {.at = continueAt, .anchor = Anchor::top, .z = 1}),
@@ -225,9 +228,10 @@ void create(std::optional<bool> won) {
     if (!won)
         return;
     if (*won) {
-        const NodeId halo =
-            _uiPlayMovie(catcher, haloMovie, {.at = haloAt, .z = -1, .scale = haloScale, .blend = Blend::light});
+        const NodeId halo = _uiPlayMovie(
+            catcher, haloMovie, {.at = haloAt, .z = -1, .scale = haloScale, .opacity = 0, .blend = Blend::light});
         QZSpriteAnimation(halo, "equip_guanghuan");
+        QZSpriteAnimation(halo, "instance_rewards_guangquan");
         QZAudioSoundPlaying(SoundId::victory);
         _uiPlayMovie(catcher, winMovie, {.at = winAt, .z = 2, .blend = Blend::normal});
     } else {
