@@ -6,6 +6,7 @@
 #include "protocol/messages/guild.h"
 #include "protocol/messages/guild_raid.h"
 #include "protocol/messages/icon_push.h"
+#include "server/guild/guild_raid.h"
 #include "server/guild/guild_world.h"
 #include "server/model/economy.h"
 #include "server/test_client.h"
@@ -211,4 +212,34 @@ TEST_F(GuildRules, OfficersOpenTheRaidsWarsAndEachMemberFightsOnceAWar) {
     }
     EXPECT_EQ(ask(RaidResetRequest{.instanceGroupId = group}).get<RaidResetReply>().result, 0);
     EXPECT_EQ(refusalOf(RaidStartRequest{.instanceGroupId = group}), errcode::GuildInstance_NoOpen);
+}
+
+TEST_F(GuildRules, AnAuctionOfferTakesOneBidWithinTheBalanceUntilItCloses) {
+    play(StartingSave::Veteran);
+    enter(levelFourGuild);
+    ask(GuildDonateRequest{.donateDiamond = 1000});
+    const GuildAuctionReply list = ask(GuildAuctionRequest{}).get<GuildAuctionReply>();
+    EXPECT_EQ(list.haveMoney, 3000);
+    ASSERT_EQ(list.shopList.size(), 3u);
+    EXPECT_EQ(list.shopList[0].status, 1) << "a reserve above the balance";
+    const ProtAuctionItem offer = list.shopList[1];
+    EXPECT_EQ(offer.status, 2);
+    EXPECT_GT(offer.leftTime, 0);
+    EXPECT_EQ(refusalOf(GuildBidRequest{.auctionId = offer.auctionId, .money = offer.price - 1}),
+              errcode::guild_auctionbuy_priceerror);
+    EXPECT_EQ(refusalOf(GuildBidRequest{.auctionId = offer.auctionId, .money = 3001}),
+              errcode::guild_auctionbuy_priceerror);
+    EXPECT_EQ(ask(GuildBidRequest{.auctionId = offer.auctionId, .money = offer.price}).get<GuildBidReply>().haveMoney,
+              0);
+    EXPECT_EQ(refusalOf(GuildBidRequest{.auctionId = offer.auctionId, .money = 0}),
+              errcode::guild_auctionbuy_shoperror);
+    EXPECT_EQ(ask(GuildAuctionRequest{}).get<GuildAuctionReply>().shopList[1].status, 3);
+
+    int offersBefore = 0;
+    edit([&](Context& context) { offersBefore = static_cast<int>(context.player.read<RaidSave>().offers.size()); });
+    standIn.advanceClock(offer.leftTime + 1);
+    const GuildAuctionReply later = ask(GuildAuctionRequest{}).get<GuildAuctionReply>();
+    EXPECT_LT(later.shopList.size(), static_cast<size_t>(offersBefore)) << "closed offers leave the list";
+    EXPECT_EQ(refusalOf(GuildBidRequest{.auctionId = offer.auctionId, .money = 0}),
+              errcode::guild_auctionbuy_timerover);
 }
