@@ -289,7 +289,8 @@ RaidLootClaimReply claimLoot(Context& context, const RaidLootClaimRequest& reque
     const auto found = std::ranges::find(raid.loot, request.id, &RaidLootSave::id);
     require(found != raid.loot.end(), GuildInstance_RewardHasGet);
     require(lootKept(context, *found), GuildInstance_RewardOverTime);
-    grant(context, found->goods);
+    GuildRecord& guild = ownGuild(context, GuildInstance_NoGuild);
+    grantToMember(context, ownMembership(context, guild), found->goods);
     raid.loot.erase(found);
     return {.result = 0};
 }
