@@ -1,29 +1,8 @@
 #include "core/features.h"
 
-#include <algorithm>
-
 #include "base/log.h"
 #include "core/feature.h"
-#include "core/not_built_yet.h"
 #include "core/unlock_gate.h"
-
-namespace {
-
-using namespace QZgameFunctionType;
-
-/// The features that own the ids that no built feature opens yet, one a line so that each leaves with its own.
-// clang-format off
-constexpr std::pair<int, std::string_view> owners[] = {
-    {openYW, "guild"}, // the guild raid
-};
-// clang-format on
-
-std::string_view ownerOf(int id) {
-    const auto owner = std::ranges::find(owners, id, &std::pair<int, std::string_view>::first);
-    return owner == std::end(owners) ? std::string_view() : owner->second;
-}
-
-} // namespace
 
 void QZgameOpenOneFunction(int id, const FeatureArgs& args) {
     if (id == 0) {
@@ -34,6 +13,4 @@ void QZgameOpenOneFunction(int id, const FeatureArgs& args) {
         return;
     if (const FeatureEntry* entry = featureEntryOf(id))
         entry->open(args);
-    else if (const std::string_view owner = ownerOf(id); !owner.empty())
-        notBuiltYet(owner);
 }

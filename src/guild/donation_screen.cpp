@@ -2,6 +2,7 @@
 #include "core/localisation.h"
 #include "core/scenes.h"
 #include "guild/guild_shops.h"
+#include "guild/member_texts.h"
 #include "host/bridge/clock.h"
 #include "host/bridge/edit_box.h"
 #include "ui/guild_entry.h"
@@ -37,11 +38,6 @@ struct DonationNodes {
 };
 
 GameState<DonationNodes> GuildDonationFuncOBJ;
-
-std::string timeText(int64_t seconds) {
-    const LocalTime time = toLocalTime(seconds);
-    return formatText("%d-%02d-%02d  %02d:%02d", time.year, time.month, time.day, time.hour, time.minute);
-}
 
 std::string sentence(const ProtDonation& donation, const DonationRatios& ratios) {
     const int64_t amount = donation.donateDiamond;
@@ -101,7 +97,7 @@ void createScorll() {
     for (size_t index = 0; index < log.size(); ++index) {
         const double entryTop = top - headerTop - firstEntryTop - entryPitch * static_cast<double>(index);
         const NodeId entry = _uiCreateNode({}, {.at = {entryX, entryTop}});
-        _uiCreateQZLabelTTF(entry, timeText(log[index].donateTime), timeStyle, {.anchor = Anchor::bottomLeft});
+        _uiCreateQZLabelTTF(entry, logTimeText(log[index].donateTime), timeStyle, {.anchor = Anchor::bottomLeft});
         _uiCreateQZLabelTTFWithRect(entry, sentence(log[index], ratios), sentenceStyle, sentenceSize,
                                     {.anchor = Anchor::topLeft});
         _uiSlideAddChild_p(view, entry);

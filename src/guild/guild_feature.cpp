@@ -3,6 +3,7 @@
 #include "guild/guild_model.h"
 #include "guild/guild_screens.h"
 #include "guild/guild_shops.h"
+#include "guild/raid.h"
 #include "guild/raid_badge.h"
 #include "social/social.h"
 #include "ui/guild_entry.h"
@@ -26,6 +27,8 @@ void load() {
     initGuildNet();
     initGuildShops();
     initRaidBadge();
+    initGuildRaid();
+    initGuildAuction();
 }
 
 constexpr FeatureEntry entries[] = {
@@ -33,6 +36,7 @@ constexpr FeatureEntry entries[] = {
     {openOrganShop, [](Args) { QZRequestOrganShop(); }},
     {openOrganExchange, [](Args) { QZRequestOrganExchange(); }},
     {openOrganPray, [](Args) { QZRequestPray(); }},
+    {openYW, [](Args) { yw_func::create(); }},
 };
 
 constexpr FirstQueryRow firstQueries[] = {{FirstQuery::guildRaidBadge, [] { QZYWCountIcon_C2S(1, true); }}};
@@ -40,6 +44,8 @@ constexpr FirstQueryRow firstQueries[] = {{FirstQuery::guildRaidBadge, [] { QZYW
 constexpr SideDoor sideDoors[] = {
     {"QZRequestOrganExchange", [](int) { QZRequestOrganExchange(); }},
     {"GuildEmailFunc::enter", [](int) { GuildEmailFunc::enter(); }},
+    {"GuildCreateSceneFunc::create", [](int) { GuildCreateSceneFunc::create(); }},
+    {"GuildManageFunc::create", [](int) { GuildManageFunc::create(); }},
 };
 
 } // namespace

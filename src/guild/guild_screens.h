@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "host/bridge/types.h"
@@ -17,7 +18,19 @@ void drawNotice();
 void applyNumFlag();
 /// The hall's function buttons 1 to 6, for their badges; none while the hall is closed.
 NodeId button(int index);
+/// Asks whether to pay the price of founding a guild; OK calls back.
+void drawBox(const std::function<void()>& onConfirm);
 } // namespace GuildMainSceneFunc
+
+/// The older full screen for founding a guild; no button opens it.
+namespace GuildCreateSceneFunc {
+void create();
+} // namespace GuildCreateSceneFunc
+
+/// The older management screen: notice, applications, members and leaving; the guild list leads back to it.
+namespace GuildManageFunc {
+void create();
+} // namespace GuildManageFunc
 
 namespace GuildListSceneFunc {
 void create();

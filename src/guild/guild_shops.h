@@ -6,6 +6,7 @@
 
 #include "base/game_state.h"
 #include "data/tables/shop.h"
+#include "host/bridge/types.h"
 #include "protocol/messages/guild.h"
 
 // The guild's contribution shops, its worship and its donations: the player's balance, the rows of the shop sheet
@@ -93,6 +94,19 @@ void QZClickCloseOragnWorship();
 
 // Their screens.
 void QZCreateOrganShopUI();
+/// The shop's tabs: 1 the shop, 2 the auction.
+void QZOrganShopTouchLabel(int tab);
+/// The title of the shop and of the auction: the contribution in its plate, and the rule under it.
+struct OrganTitle {
+    NodeId title;
+    NodeId plate; ///< for the balance
+};
+OrganTitle QZDrawOrganTitle(NodeId box, std::string_view rule, int ruleStyle);
+/// The guild auction, as the shop's second tab.
+void QZCreateAuctionUI1();
+/// The guild auction over the raid's stage map, as the loot box's second tab.
+void QZCreateAuctionUI(NodeId parent);
+void initGuildAuction();
 void QZRefreshOrganShop();
 void QZCreateOrganExchangeUI();
 void QZRefreshOrganExchange();

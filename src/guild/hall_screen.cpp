@@ -48,15 +48,6 @@ constexpr int buttonsPerRow = 4;
 constexpr int countStyle = 1;
 constexpr Point countLift{0, 5};
 
-constexpr Size editorSize{470, 360};
-constexpr Point editorTitleAt{235, 356};
-constexpr Size editPanelSize{410, 160};
-constexpr Point editPanelAt{235, 240};
-constexpr Point hintAt{235, 140};
-constexpr int hintStyle = 48;
-constexpr double editorButtonsY = 30;
-constexpr double editorButtonGap = 20;
-
 /// A hall button: its picture, the row of the rules that gates it, and what it opens.
 struct HallFunction {
     std::string_view picture;
@@ -136,23 +127,9 @@ void confirmNotice() {
 }
 
 void GuildMainSceneFuncDrawBulletin() {
-    const GuildPopup popup = guildPopup(GuildMainSceneOBJ->scene, editorSize);
-    GuildMainSceneOBJ->popBox = popup.layer;
-    _uiCreatePicture(popup.panel, "newRes/ui/guild/announcementTitle.png", {.at = editorTitleAt});
-    const NodeId editPanel =
-        _uiCreateScale9SpriteP(popup.panel, "newRes/np/trans_5.png", editPanelSize, {.at = editPanelAt});
-    _uiCreateQZLabelTTFWithRect(popup.panel, QZGuildString(10), hintStyle, {editPanelSize.width, 0},
-                                {.at = hintAt, .anchor = Anchor::top, .hAlign = TextAlign::Centre});
-    const NodeId edit = CQZCreateMultiEditBox(
-        {.size = {editPanelSize.width - 10, editPanelSize.height - 10}, .background = "newRes/np/trans_all.png"});
-    _uiPlace(editPanel, edit, {.at = centreOf(editPanel)});
-    CQZSetMultiEditBoxContent(edit, GuildMainLogicNo->guildNotice);
-    GuildMainSceneOBJ->edit = edit;
-    const double middle = editorSize.width / 2;
-    _creatUi_Button(popup.panel, button_pic::bg, "newRes/nb/word/queren.png", confirmNotice,
-                    {.at = {middle - editorButtonGap, editorButtonsY}, .anchor = Anchor::bottomRight});
-    _creatUi_Button(popup.panel, button_pic::red_bg, "newRes/nb/word/quxiao.png", closeEditor,
-                    {.at = {middle + editorButtonGap, editorButtonsY}, .anchor = Anchor::bottomLeft});
+    const NoticeEditor editor = drawNoticeEditor(GuildMainSceneOBJ->scene, confirmNotice);
+    GuildMainSceneOBJ->popBox = editor.layer;
+    GuildMainSceneOBJ->edit = editor.edit;
 }
 
 void drawNoticePanel() {

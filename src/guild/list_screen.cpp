@@ -117,20 +117,6 @@ void closeCreateBox() {
     QZRenderDeleteSpriteOnId(GuildListSceneOBJ->popBox);
 }
 
-void drawCreateBoxPP() {
-    const auto [amount, type] = QZGuildDataGetCreatePrice();
-    const NodeId box = QZMsgBoxCreateWithStringExtra(
-        " \n\n",
-        {.kind = BoxKind::OkCancel, .handler = onOk([] { QZGuildNetFunc::sCreateGuild(GuildListSceneOBJ->newName); })});
-    const Point middle = centreOf(box);
-    QZDrawLabelColors(box,
-                      {{QZGuildString(6), priceWordsStyle},
-                       {std::to_string(amount), priceAmountStyle},
-                       {QZGetDropGoodsName(type), priceWordsStyle}},
-                      {.at = middle + priceLineAt, .z = 99});
-    _uiCreateQZLabelTTF(box, QZGuildString(7), priceWordsStyle, {.at = middle + priceSecondLineAt, .z = 99});
-}
-
 void confirmCreate() {
     const std::string name = CQZGetEditboxContent(GuildListSceneOBJ->edit);
     const auto refuse = [](std::string_view text) { QZMsgBoxCreateWithString(text); };
@@ -141,7 +127,7 @@ void confirmCreate() {
     if (CQZishaveandShield(name).found)
         return refuse(NSLocalizedString("输入的内容包含敏感字", "邮件"));
     GuildListSceneOBJ->newName = name;
-    drawCreateBoxPP();
+    GuildMainSceneFunc::drawBox([] { QZGuildNetFunc::sCreateGuild(GuildListSceneOBJ->newName); });
 }
 
 void drawCreateBox() {
@@ -171,11 +157,29 @@ void drawCreateBox() {
 void touchBack() {
     if (!hasGuild())
         QZgameOpenOneFunction(openMenu);
+    else if (QZGameGetPreSceneType() == QZSceneType::GuildManage)
+        GuildManageFunc::create();
     else
         QZGuildNetFunc::sGetGuildData();
 }
 
 } // namespace
+
+namespace GuildMainSceneFunc {
+
+void drawBox(const std::function<void()>& onConfirm) {
+    const auto [amount, type] = QZGuildDataGetCreatePrice();
+    const NodeId box = QZMsgBoxCreateWithStringExtra(" \n\n", {.kind = BoxKind::OkCancel, .handler = onOk(onConfirm)});
+    const Point middle = centreOf(box);
+    QZDrawLabelColors(box,
+                      {{QZGuildString(6), priceWordsStyle},
+                       {std::to_string(amount), priceAmountStyle},
+                       {QZGetDropGoodsName(type), priceWordsStyle}},
+                      {.at = middle + priceLineAt, .z = 99});
+    _uiCreateQZLabelTTF(box, QZGuildString(7), priceWordsStyle, {.at = middle + priceSecondLineAt, .z = 99});
+}
+
+} // namespace GuildMainSceneFunc
 
 namespace GuildListSceneFunc {
 

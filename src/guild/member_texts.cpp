@@ -58,3 +58,8 @@ std::vector<TextPiece> worshipText(int64_t lastPrayTime, int lastPrayType, int64
         return {{QZGuildString(35), textStyle}};
     return {{formatText(QZGuildString(32), days), textStyle}};
 }
+
+std::string logTimeText(int64_t seconds) {
+    const LocalTime time = toLocalTime(seconds);
+    return formatText("%d-%02d-%02d  %02d:%02d", time.year, time.month, time.day, time.hour, time.minute);
+}

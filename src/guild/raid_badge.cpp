@@ -4,6 +4,7 @@
 #include "core/feature_ids.h"
 #include "core/network.h"
 #include "guild/guild_screens.h"
+#include "guild/raid.h"
 #include "host/bridge/nodes.h"
 #include "model/menu/red_dots.h"
 #include "protocol/messages/guild_raid.h"
@@ -35,6 +36,8 @@ void markHallButton(int index) {
 
 void QZYWCountIcon_S2C(const GuildBadgesReply& reply) {
     badgeState->auctionStatus = reply.auctionStatus;
+    if (reply.auctionStatus == 1 || reply.rewardStatus == 1)
+        points_func::countIcon();
     const bool raid = reply.rewardStatus == 1 || reply.instanceStatus == 1;
     if (raid)
         markHallButton(raidButton);
@@ -67,6 +70,10 @@ NodeId QZCountWithoutNumber(NodeId parent, std::optional<Point> at) {
 
 int auctionBadge() {
     return badgeState->auctionStatus;
+}
+
+void forgetAuctionBadge() {
+    badgeState->auctionStatus = 0;
 }
 
 void initRaidBadge() {

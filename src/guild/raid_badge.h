@@ -15,6 +15,8 @@ NodeId QZCountWithoutNumber(NodeId parent, std::optional<Point> at = {});
 
 /// The last reply's auction flag.
 int auctionBadge();
+/// Forgets it, as the raid's map goes.
+void forgetAuctionBadge();
 
 /// Registers the reply of the badge query.
 void initRaidBadge();

@@ -4,6 +4,7 @@
 #include "core/player.h"
 #include "core/scenes.h"
 #include "guild/guild_model.h"
+#include "guild/guild_popup.h"
 #include "guild/guild_rules.h"
 #include "guild/guild_screens.h"
 #include "ui/toolkit.h"
@@ -11,12 +12,6 @@
 namespace {
 
 using namespace QZgameFunctionType;
-
-constexpr Point panelAt{313, 8};
-constexpr Size panelSize{612, 96};
-constexpr double topButtonRight = 263;
-constexpr double ownButtonLeft = 363;
-constexpr int glowTag = 99;
 
 constexpr Point rankListAt{17, 104};
 constexpr Size rankListSize{596, 533};
@@ -50,8 +45,7 @@ constexpr Point jobAt{470, 57};
 struct RankNodes {
     NodeId scene;
     NodeId box;
-    NodeId button1;
-    NodeId button2;
+    RankViewButtons views;
     NodeId scorll;
     int rankType = 1;
 };
@@ -72,28 +66,9 @@ void touchRankButton(int type) {
     QZGuildNetFunc::sGetRank(type, GuildRankFunc::reset);
 }
 
-NodeId drawRankButton(NodeId panel, std::string_view word, int type, Point at, Point anchor) {
-    const NodeId button = _creatUi_Button(panel, button_pic::bg, word, [type] { touchRankButton(type); },
-                                          {.at = at, .anchor = anchor, .tag = type});
-    _uiCreatePicture(button, "newRes/nb/button_effect.png", {.at = centreOf(button), .z = -1, .tag = glowTag});
-    return button;
-}
-
 void drawEle() {
-    auto& nodes = *GuildRankOBJ;
-    const NodeId panel = _uiCreateScale9SpriteP(nodes.box, "newRes/np/trans_1.png", panelSize,
-                                                {.at = panelAt, .anchor = Anchor::bottom});
-    const double middle = panelSize.height / 2;
-    nodes.button1 = drawRankButton(panel, "newRes/nb/word/bangshou.png", 1, {topButtonRight, middle}, Anchor::right);
-    nodes.button2 = drawRankButton(panel, "newRes/nb/word/wodepaiming.png", 2, {ownButtonLeft, middle}, Anchor::left);
-}
-
-void mark(NodeId button, bool chosen) {
-    CQZSpriteVisible(_uiGetSpriteByTag(button, glowTag), chosen);
-    if (chosen)
-        CQZturnOffClickedView(button);
-    else
-        CQZturnOnClickedView(button);
+    GuildRankOBJ->views = drawRankViewButtons(GuildRankOBJ->box, "newRes/nb/word/bangshou.png",
+                                              "newRes/nb/word/wodepaiming.png", touchRankButton);
 }
 
 NodeId drawRankCell(const ProtGuildRank& guild) {
@@ -172,8 +147,7 @@ void reset(int ntype, const std::vector<ProtGuildRank>& list) {
     if (!CQZSpriteExists(nodes.scene))
         return;
     nodes.rankType = ntype;
-    mark(nodes.button1, ntype == 1);
-    mark(nodes.button2, ntype != 1);
+    markRankView(nodes.views, ntype == 1 ? 1 : 2);
     createScorll(list);
 }
 

@@ -23,7 +23,7 @@ constexpr Point priceAt{111, 24};
 constexpr int priceStyle = 38;
 
 // The guild shop.
-constexpr Point titleBarAt{312, 636};
+constexpr double titleTop = 8;
 constexpr Size balanceSize{170, 42};
 constexpr double balanceShift = 40;
 constexpr double balanceBottom = 48;
@@ -164,13 +164,6 @@ void drawBalance() {
                                         {.at = centreOf(nodes.organShopS9)});
 }
 
-void QZOrganShopTouchLabel(int tab) {
-    if (tab == 1)
-        QZCreateOrganShopUI();
-    else
-        notBuiltYet("guild", Announce::toPlayer); // the auction
-}
-
 NodeId drawExchangeRow(size_t index) {
     const OrganShopRow& row = organState->organExchangeList[index];
     const NodeId cell = _uiCreatePicture({}, "res/public/cellBg_000.png");
@@ -196,6 +189,27 @@ NodeId drawExchangeRow(size_t index) {
 
 } // namespace
 
+void QZOrganShopTouchLabel(int tab) {
+    if (tab == 1)
+        QZCreateOrganShopUI();
+    else
+        QZCreateAuctionUI1();
+}
+
+OrganTitle QZDrawOrganTitle(NodeId box, std::string_view rule, int ruleStyle) {
+    const NodeId title =
+        _uiCreatePicture(box, "newRes/np/info_box_1.png",
+                         {.at = {CQZSpriteWidth(box) / 2, CQZSpriteHeight(box) - titleTop}, .anchor = Anchor::top});
+    const double middle = CQZSpriteWidth(title) / 2;
+    const NodeId plate =
+        _uiCreateScale9SpriteP(title, "newRes/np/trans_0.png", balanceSize,
+                               {.at = {middle + balanceShift, balanceBottom}, .anchor = Anchor::bottom});
+    _uiCreatePicture(title, "newRes/ui/auction/canzhangong.png",
+                     {.at = {middle + captionShift, captionBottom}, .anchor = Anchor::bottom});
+    _uiCreateQZLabelTTF(title, rule, ruleStyle, {.at = {middle, ruleBottom}, .anchor = Anchor::bottom});
+    return {title, plate};
+}
+
 void QZCreateOrganShopUI() {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::organShop);
     if (!root)
@@ -210,16 +224,8 @@ void QZCreateOrganShopUI() {
     nodes.organShopBack = frame.box;
     if (organState->OrganAuctionCount > 0)
         _uiCreatePicture(frame.box, public_pic::superscript, {.at = auctionBadgeAt, .z = 1});
-    const NodeId title =
-        _uiCreatePicture(frame.box, "newRes/np/info_box_1.png", {.at = titleBarAt, .anchor = Anchor::top});
-    const double middle = CQZSpriteWidth(title) / 2;
     nodes.organShopS9 =
-        _uiCreateScale9SpriteP(title, "newRes/np/trans_0.png", balanceSize,
-                               {.at = {middle + balanceShift, balanceBottom}, .anchor = Anchor::bottom});
-    _uiCreatePicture(title, "newRes/ui/auction/canzhangong.png",
-                     {.at = {middle + captionShift, captionBottom}, .anchor = Anchor::bottom});
-    _uiCreateQZLabelTTF(title, NSLocalizedString("(每件商品可兑1次 每天0点重置)", "帮会系统"), ruleStyle,
-                        {.at = {middle, ruleBottom}, .anchor = Anchor::bottom});
+        QZDrawOrganTitle(frame.box, NSLocalizedString("(每件商品可兑1次 每天0点重置)", "帮会系统"), ruleStyle).plate;
     drawBalance();
     drawShopList();
 }

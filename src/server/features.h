@@ -59,6 +59,7 @@ void addInvasionRules(Rules& rules);
 void addTreasureBoxRules(Rules& rules);
 void addMidAutumnRules(Rules& rules);
 void addPresentRules(Rules& rules);
+void addGuildRaidRules(Rules& rules);
 
 /// Every feature's rules, in the order of the game's features. Made by the build from src/features.txt.
 void addFeatureRules(Rules& rules);

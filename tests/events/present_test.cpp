@@ -41,7 +41,21 @@ TEST(Presents, BoxesToSendGoByExpiryThenPackage) {
 
 TEST(Presents, OnlyVipFriendsAreOffered) {
     TestGame game(StartingSave::Veteran);
-    playJourney(game, "open 7\nscreen 5001\ntap \"赠送礼盒\"");
+    // The first generated player becomes a friend, whom the server lets receive a box.
+    playJourney(game, R"(tap "更多"
+tap "好友"
+tap "加为好友"
+tap newRes/np/trans_0.png
+type "白马游侠"
+tap "搜索"
+tap "添加"
+tap "确定"
+tap "返回"
+see "白马游侠"
+tap "主城"
+open 7
+screen 5001
+tap "赠送礼盒")");
     QZPresentCreateFriendList({{.id = 1, .name = "甲", .viplv = 0}});
     playJourney(game, "see \"没有可赠送的好友\"\ntap \"确定\"");
     const int friendId = server::generatedPlayerId(0);

@@ -10,6 +10,7 @@
 #include "guild/guild_screens.h"
 #include "guild/guild_shops.h"
 #include "guild/member_texts.h"
+#include "guild/raid.h"
 #include "guild/raid_badge.h"
 #include "host/bridge/clock.h"
 #include "model/menu/red_dots.h"
@@ -199,6 +200,87 @@ TEST_F(GuildScreens, OnlyTheLoginBadgeQueryLightsTheGuildForTheDaysWorship) {
     EXPECT_EQ(flagAfter(RedDot::none, false), RedDot::none);
     EXPECT_EQ(flagAfter(RedDot::none, true), RedDot::isNew);
     EXPECT_EQ(flagAfter(RedDot::reward, true), RedDot::reward);
+}
+
+} // namespace
+
+namespace {
+
+TEST(GuildRaid, ReportLinesNameThePostOnlyWhenItHasARow) {
+    TestGame game;
+    EXPECT_EQ(bf_func::lineOf({.charName = "甲", .jobId = 2, .damage = 30}), "甲(盟主)参战,对关卡敌将造成30点伤害.");
+    EXPECT_EQ(bf_func::lineOf({.charName = "乙", .jobId = 7, .damage = 5}), "乙参战,对关卡敌将造成5点伤害.");
+}
+
+TEST(GuildRaid, TheReportBoxDrawsOnceAllBatchesAreInAndDropsLateOnes) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, "server guild 2\nopen 600\nscreen 5500\ntap \"黄巾之乱\"\nscreen 5501");
+    const NodeId map = points_func::root();
+    ASSERT_TRUE(map);
+    bf_func::create(map, 40081);
+    bf_func::infoHandle(3, {{.charName = "甲", .jobId = 0, .damage = 1, .time = 10}});
+    bf_func::infoHandle(3, {});
+    EXPECT_FALSE(isOnScreen("甲(成员)参战,对关卡敌将造成1点伤害."));
+    bf_func::infoHandle(3, {{.charName = "乙", .jobId = 0, .damage = 2, .time = 20}});
+    bf_func::infoHandle(3, {{.charName = "丙", .jobId = 0, .damage = 3, .time = 30}});
+    EXPECT_TRUE(isOnScreen("甲(成员)参战,对关卡敌将造成1点伤害."));
+    EXPECT_TRUE(isOnScreen("乙(成员)参战,对关卡敌将造成2点伤害."));
+    EXPECT_FALSE(isOnScreen("丙(成员)参战,对关卡敌将造成3点伤害.")) << "a fourth reply of three is dropped";
+
+    playJourney(game, "tap \"返回\"");
+    bf_func::infoHandle(1, {{.charName = "丁", .jobId = 0, .damage = 4, .time = 40}});
+    bf_func::create(map, 40081);
+    bf_func::infoHandle(1, {});
+    EXPECT_TRUE(isOnScreen("当前关卡尚无交战记录")) << "a new box counts afresh, without the late reply";
+    EXPECT_FALSE(isOnScreen("丁(成员)参战,对关卡敌将造成4点伤害."));
+}
+
+TEST(GuildRaid, LootGoodsSkipPiecesThatAreNotThreeNumbers) {
+    const std::vector<Goods> goods = QZYWRewardCut("1_0_500|12_3101_2|7_9|x_1_1|15_0_50|");
+    ASSERT_EQ(goods.size(), 3u);
+    EXPECT_EQ(goods[0].type, 1);
+    EXPECT_FALSE(goods[0].id) << "a currency has no template";
+    EXPECT_EQ(goods[0].count, 500);
+    EXPECT_EQ(goods[1].id, 3101);
+    EXPECT_EQ(goods[2].count, 50);
+    EXPECT_TRUE(QZYWRewardCut("").empty());
+}
+
+TEST(GuildRaid, CheerStatusMarksTheRowsNamedAndAnEmptyOneClearsThem) {
+    TestGame game;
+    cheer_func::init();
+    const auto active = [] {
+        std::vector<int> rows;
+        for (const CheerBuff& buff : cheer_func::buffs())
+            if (buff.status == 1)
+                rows.push_back(buff.k);
+        return rows;
+    };
+    cheer_func::takeStatus("2_x_4_9");
+    EXPECT_EQ(active(), (std::vector<int>{2, 4})) << "a piece that is no number, or no row, marks nothing";
+    cheer_func::takeStatus("1");
+    EXPECT_EQ(active(), (std::vector<int>{1, 2, 4}));
+    cheer_func::takeStatus("");
+    EXPECT_TRUE(active().empty());
+}
+
+TEST(GuildRaid, CheerRecordsTakeTheirPricesFromTheSheet) {
+    TestGame game;
+    cheer_func::init();
+    EXPECT_EQ(cheer_func::recordLine({.charName = "甲", .jobId = 1, .buyBuffType = 2, .buyBuffId = 2}),
+              "甲(副盟主)使用个人助威,消耗1200元宝,开启了全军暴击提高20%BUFF,并因此获得2400军功奖励.");
+    EXPECT_EQ(cheer_func::recordLine({.charName = "乙", .jobId = 9, .buyBuffType = 1, .buyBuffId = 1}),
+              "乙()使用盟会助威,消耗20000财富,开启了全军攻击提高20%BUFF");
+}
+
+TEST(GuildRaid, ALateGroupListDrawsNothingOnceTheListHasGone) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, "server guild 2\nopen 600\nscreen 5500\nsee \"第1关\"\ntap \"规则\"\nscreen 399");
+    EXPECT_FALSE(yw_func::scene());
+    yw_func::open_S2C({.instanceList = {{.instanceGroupId = 4081, .instanceProgress = 4, .isFinish = 1}}, .result = 0});
+    EXPECT_FALSE(isOnScreen("第4关"));
+    EXPECT_EQ(yw_func::tab(), 3) << "the page number outlives the list";
+    playJourney(game, "tap \"规则\"\nscreen 399");
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "data/errcode.h"
+#include "protocol/messages/friends.h"
 #include "protocol/messages/mid_autumn.h"
 #include "protocol/messages/present.h"
 #include "protocol/messages/treasure_box.h"
 #include "server/events/treasure_box.h"
+#include "server/model/generated_players.h"
 #include "server/test_client.h"
 
 namespace {
@@ -54,6 +56,12 @@ TEST_F(EventRules, APackageIsClaimedOnceAWeekAndMakesABoxToGive) {
                   .get<PresentSendReply>()
                   .result,
               0);
+    // A generated player takes a box only once a friend.
+    const int other = server::generatedPlayerId(0);
+    const PresentSendRequest send{.friendCharId = other, .giftId = box.giftId, .delDate = box.delDate};
+    EXPECT_EQ(ask(send).get<PresentSendReply>().result, errcode::Present_NotYourFriend);
+    ask(FriendAddRequest{.friendCharId = other});
+    EXPECT_EQ(ask(send).get<PresentSendReply>().result, 0);
 }
 
 TEST_F(EventRules, ATryIsSoldOnlyWhileTheBossIsOut) {

@@ -1,10 +1,12 @@
 #include <algorithm>
 
 #include "data/errcode.h"
+#include "protocol/messages/battle.h"
 #include "protocol/messages/error.h"
 #include "protocol/messages/guild.h"
 #include "protocol/messages/guild_raid.h"
 #include "protocol/messages/icon_push.h"
+#include "server/guild/guild_raid.h"
 #include "server/guild/guild_world.h"
 #include "server/model/economy.h"
 #include "server/test_client.h"
@@ -164,3 +166,80 @@ TEST_F(GuildRules, ShopRowsSellOutForTheDayAndExchangeRowsForTheWeek) {
 }
 
 } // namespace
+
+TEST_F(GuildRules, OfficersOpenTheRaidsWarsAndEachMemberFightsOnceAWar) {
+    play(StartingSave::Veteran);
+    enter(levelFourGuild, postMember);
+    const RaidGroupsReply groups = ask(RaidGroupsRequest{}).get<RaidGroupsReply>();
+    ASSERT_EQ(groups.instanceList.size(), 3u);
+    EXPECT_EQ(groups.instanceList[0].isFinish, 1);
+    EXPECT_EQ(groups.instanceList[1].isFinish, 0);
+    EXPECT_EQ(groups.instanceList[2].isFinish, -1);
+    constexpr int group = 4081;
+    EXPECT_EQ(refusalOf(RaidDeclareWarRequest{.instanceGroupId = group}), errcode::GuildInstance_NoPermission);
+    EXPECT_EQ(refusalOf(RaidStartRequest{.instanceGroupId = group}), errcode::GuildInstance_NoOpen);
+    EXPECT_EQ(refusalOf(RaidDeclareWarRequest{.instanceGroupId = 4083}), errcode::GuildInstance_NoPermission);
+
+    enter(levelFourGuild, postVice);
+    EXPECT_EQ(refusalOf(RaidDeclareWarRequest{.instanceGroupId = 4083}), errcode::GuildInstance_GroupNoOpen);
+    EXPECT_EQ(ask(RaidDeclareWarRequest{.instanceGroupId = group}).get<RaidDeclareWarReply>().result, 0);
+    const RaidMapReply map = ask(RaidMapRequest{.instanceGroupId = group}).get<RaidMapReply>();
+    ASSERT_FALSE(map.instanceStatus.empty());
+    EXPECT_EQ(map.instanceStatus[0].status, 0);
+    EXPECT_EQ(map.instanceStatus[1].status, 2);
+    EXPECT_GT(map.initHP, 0);
+    EXPECT_EQ(map.leftHP, map.initHP);
+    EXPECT_EQ(ask(GuildBadgesRequest{.pushType = 1}).get<GuildBadgesReply>().instanceStatus, 1);
+
+    EXPECT_EQ(ask(RaidStartRequest{.instanceGroupId = group}).get<RaidStartReply>().result, 0);
+    ask(BattleStartRequest{.targetId = 36001, .moduleId = 9});
+    const RaidReportReply report = ask(RaidReportRequest{.instanceId = 40081}).get<RaidReportReply>();
+    EXPECT_GE(report.batchCount, 1);
+    ASSERT_EQ(report.battleLog.size(), 1u);
+    EXPECT_EQ(report.battleLog[0].jobId, postVice);
+    EXPECT_GT(report.battleLog[0].damage, 0);
+    const RaidMapReply after = ask(RaidMapRequest{.instanceGroupId = group}).get<RaidMapReply>();
+    EXPECT_EQ(after.dead, 1);
+    if (after.instanceStatus[0].status == 1) {
+        const GuildBadgesReply badges = ask(GuildBadgesRequest{.pushType = 2}).get<GuildBadgesReply>();
+        EXPECT_EQ(badges.rewardStatus, 1) << "a kill leaves loot";
+        EXPECT_EQ(badges.auctionStatus, 1) << "and an offer at auction";
+        EXPECT_EQ(after.instanceStatus[1].status, -1);
+        EXPECT_EQ(refusalOf(RaidStartRequest{.instanceGroupId = group}), errcode::GuildInstance_NoOpen);
+    } else {
+        EXPECT_EQ(after.leftHP, map.initHP - report.battleLog[0].damage);
+        EXPECT_EQ(refusalOf(RaidStartRequest{.instanceGroupId = group}), errcode::GuildInstance_AlreayBattle);
+    }
+    EXPECT_EQ(ask(RaidResetRequest{.instanceGroupId = group}).get<RaidResetReply>().result, 0);
+    EXPECT_EQ(refusalOf(RaidStartRequest{.instanceGroupId = group}), errcode::GuildInstance_NoOpen);
+}
+
+TEST_F(GuildRules, AnAuctionOfferTakesOneBidWithinTheBalanceUntilItCloses) {
+    play(StartingSave::Veteran);
+    enter(levelFourGuild);
+    ask(GuildDonateRequest{.donateDiamond = 1000});
+    const GuildAuctionReply list = ask(GuildAuctionRequest{}).get<GuildAuctionReply>();
+    EXPECT_EQ(list.haveMoney, 3000);
+    ASSERT_EQ(list.shopList.size(), 3u);
+    EXPECT_EQ(list.shopList[0].status, 1) << "a reserve above the balance";
+    const ProtAuctionItem offer = list.shopList[1];
+    EXPECT_EQ(offer.status, 2);
+    EXPECT_GT(offer.leftTime, 0);
+    EXPECT_EQ(refusalOf(GuildBidRequest{.auctionId = offer.auctionId, .money = offer.price - 1}),
+              errcode::guild_auctionbuy_priceerror);
+    EXPECT_EQ(refusalOf(GuildBidRequest{.auctionId = offer.auctionId, .money = 3001}),
+              errcode::guild_auctionbuy_priceerror);
+    EXPECT_EQ(ask(GuildBidRequest{.auctionId = offer.auctionId, .money = offer.price}).get<GuildBidReply>().haveMoney,
+              0);
+    EXPECT_EQ(refusalOf(GuildBidRequest{.auctionId = offer.auctionId, .money = 0}),
+              errcode::guild_auctionbuy_shoperror);
+    EXPECT_EQ(ask(GuildAuctionRequest{}).get<GuildAuctionReply>().shopList[1].status, 3);
+
+    int offersBefore = 0;
+    edit([&](Context& context) { offersBefore = static_cast<int>(context.player.read<RaidSave>().offers.size()); });
+    standIn.advanceClock(offer.leftTime + 1);
+    const GuildAuctionReply later = ask(GuildAuctionRequest{}).get<GuildAuctionReply>();
+    EXPECT_LT(later.shopList.size(), static_cast<size_t>(offersBefore)) << "closed offers leave the list";
+    EXPECT_EQ(refusalOf(GuildBidRequest{.auctionId = offer.auctionId, .money = 0}),
+              errcode::guild_auctionbuy_timerover);
+}

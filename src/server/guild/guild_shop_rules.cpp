@@ -7,6 +7,7 @@
 #include "data/tables/shop.h"
 #include "protocol/messages/guild_raid.h"
 #include "server/features.h"
+#include "server/guild/guild_raid.h"
 #include "server/guild/guild_world.h"
 #include "server/model/economy.h"
 
@@ -170,12 +171,16 @@ GuildExchangeReply exchange(Context& context, const GuildExchangeRequest& reques
     return {.shopId = row->id, .count = left, .guildMoney = ownMembership(context, guild).contribution, .result = 0};
 }
 
-/// Only the worship can wait here while the raid and the auction are not kept.
+/// A war to fight, loot to claim, an offer at auction and the day's worship.
 GuildBadgesReply badges(Context& context, const GuildBadgesRequest&) {
     GuildSave& save = guildsOf(context);
     GuildRecord* guild = findGuild(save, context.player.profile().guildId);
     const bool mayPray = guild && !prayedToday(context, ownMembership(context, *guild));
-    return {.auctionStatus = 0, .rewardStatus = 0, .instanceStatus = 0, .prayStatus = mayPray ? 1 : 0};
+    const RaidBadges raid = guild ? raidBadges(context) : RaidBadges{};
+    return {.auctionStatus = raid.auction ? 1 : 0,
+            .rewardStatus = raid.loot ? 1 : 0,
+            .instanceStatus = raid.stage ? 1 : 0,
+            .prayStatus = mayPray ? 1 : 0};
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "data/tables/guild.h"
 #include "protocol/messages/icon_push.h"
+#include "server/model/economy.h"
 #include "server/model/generated_players.h"
 
 namespace server {
@@ -179,6 +180,16 @@ void removeMember(GuildRecord& guild, int charId) {
     guild.members.erase(found);
     if (wasLeader && !guild.members.empty())
         guild.members.front().post = postLeader;
+}
+
+void grantToMember(Context& context, GuildMemberSave& member, const std::vector<Goods>& goods) {
+    constexpr int contributionType = 15;
+    for (const Goods& one : goods) {
+        if (one.type == contributionType)
+            member.contribution += one.count;
+        else
+            grant(context, one);
+    }
 }
 
 void addGuildExp(GuildRecord& guild, int exp) {

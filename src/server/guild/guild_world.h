@@ -7,6 +7,7 @@
 
 #include "protocol/messages/guild.h"
 #include "server/frame/context.h"
+#include "server/model/economy.h"
 
 // The guilds as a character sees them: two dozen guilds of generated players, and the one that the character may
 // found. They live in the character's save; the profile's guild id says where the character belongs.
@@ -82,6 +83,9 @@ GuildMemberSave& ownMembership(Context& context, GuildRecord& guild);
 void joinGuild(Context& context, GuildRecord& guild, int post);
 /// Takes a member out; a leader who goes hands the guild to the next member.
 void removeMember(GuildRecord& guild, int charId);
+
+/// Gives a member goods: personal contribution to the membership, anything else to the character.
+void grantToMember(Context& context, GuildMemberSave& member, const std::vector<Goods>& goods);
 
 /// Adds experience, with the levels that it fills.
 void addGuildExp(GuildRecord& guild, int exp);

@@ -1,0 +1,292 @@
+#include <algorithm>
+#include <optional>
+
+#include "base/format.h"
+#include "base/numbers.h"
+#include "core/network.h"
+#include "core/scenes.h"
+#include "guild/guild_shops.h"
+#include "guild/raid.h"
+#include "guild/raid_badge.h"
+#include "host/bridge/edit_box.h"
+#include "host/bridge/layers.h"
+#include "ui/hooks.h"
+#include "ui/requests.h"
+#include "ui/toolkit.h"
+
+// The auction of the guild's raid loot, for contribution: one bid per offer, from its reserve up to the balance that
+// the auction reports. It is the guild shop's second tab and the raid loot box's second tab.
+
+namespace {
+
+constexpr int belowReserve = 1;
+constexpr int mayBid = 2;
+constexpr int hasBid = 3;
+constexpr int ruleStyle = 37;
+constexpr int balanceStyle = 13;
+constexpr Point listAt{17, 8};
+constexpr Size listSize{596, 516};
+constexpr RowLayout rows{.left = 12.5, .topGap = 2, .gap = 10};
+constexpr Point namePlateInset{108, 14};
+constexpr double belowReserveX = 360;
+constexpr double bidButtonX = 350;
+constexpr double hasBidX = 370;
+constexpr Point ownBidShift{409, -28};
+constexpr int ownBidStyle = 43;
+constexpr double headX = 6;
+constexpr double textX = 120;
+constexpr double nameDrop = 32; // spread over our 122-point cell, which is lower than the figures assume
+constexpr double reserveDrop = 68;
+constexpr double timeDrop = 102;
+constexpr int nameStyle = 3;
+constexpr int reserveStyle = 37;
+constexpr int timeStyle = 52;
+constexpr Size editPanel{470, 300};
+constexpr Point editPanelAt{320, 560};
+constexpr Size fieldSize{270, 50};
+constexpr Point fieldAt{235, 160};
+constexpr Point rangeAt{235, 250};
+constexpr Point confirmAt{60, 30};
+constexpr Point cancelAt{410, 30};
+constexpr int rangeStyle = 3;
+constexpr int boxZ = 500;
+
+struct AuctionState {
+    std::vector<ProtAuctionItem> organAuctiomList;
+    int AuctionhaveMoney = 0;
+    /// The bid in flight: the offer and the amount, as they were sent.
+    std::optional<std::pair<int, int>> pendingBid;
+};
+
+struct AuctionNodes {
+    NodeId organAuctionTotal; ///< the full screen's root, or the parent of the box over the map
+    NodeId holder;            ///< the box over the map, with its mask
+    NodeId organAuctionBack;
+    NodeId organAuctionFrame; ///< the title
+    NodeId organAuctionSlider;
+    NodeId Auctioneditbg;
+};
+
+GameState<AuctionState> auctionState;
+GameState<AuctionNodes> auctionNodes;
+
+std::string text(std::string_view chinese) {
+    return NSLocalizedString(chinese, "帮会系统");
+}
+
+void QZRequestOrganAuctionC2S() {
+    QZNetSendProt(GuildAuctionRequest{});
+}
+
+void QZOrganAuctionEditboxClose() {
+    _uiRemoveFromParent(auctionNodes->Auctioneditbg);
+    auctionNodes->Auctioneditbg = {};
+}
+
+void QZOrganAuctionbtn(const ProtAuctionItem& offer, NodeId field) {
+    const std::optional<int> amount = parseInt(CQZGetEditboxContent(field));
+    if (!amount) {
+        QZMsgBoxCreateWithString(text("出价军功只能输入数字"));
+        return;
+    }
+    if (*amount < offer.price) {
+        QZMsgBoxCreateWithString(text("出价军功不足底价"));
+        return;
+    }
+    if (*amount > auctionState->AuctionhaveMoney) {
+        QZMsgBoxCreateWithString(text("您没有这么多的军功可支付！"));
+        return;
+    }
+    auctionState->pendingBid = {offer.auctionId, *amount};
+    QZNetSendProt(GuildBidRequest{.auctionId = offer.auctionId, .money = *amount});
+    QZOrganAuctionEditboxClose();
+}
+
+/// The bid box; one at a time, so that a bid always names the offer whose box sent it.
+void QZOrganAuctionEditbox(const ProtAuctionItem& offer) {
+    QZOrganAuctionEditboxClose();
+    const NodeId holder = _uiCreateNode({}, {.anchor = Anchor::bottomLeft});
+    CQZAddSpriteToPopupLayer(holder);
+    _uiPlace(holder, CQZCreateScenePopBox(), {.anchor = Anchor::bottomLeft});
+    CQZCreateSceneMask(holder, -1, 160);
+    auctionNodes->Auctioneditbg = holder;
+    const NodeId panel = _uiCreateScale9SpriteP(holder, "newRes/np/trans_4.png", editPanel, {.at = editPanelAt});
+    const NodeId field =
+        CQZCreateEditBox({.size = fieldSize, .fontSize = 26, .background = "newRes/np/trans_5.png", .maxLength = 9});
+    _uiPlace(panel, field, {.at = fieldAt});
+    CQZEditBoxSetPlaceHolder(field, text("请输入出价金额"));
+    _uiCreateQZLabelTTF(panel,
+                        formatText(text("出价范围：%s--%s"), std::to_string(offer.price),
+                                   std::to_string(auctionState->AuctionhaveMoney)),
+                        rangeStyle, {.at = rangeAt, .anchor = Anchor::top});
+    _creatUi_Button(panel, "newRes/nb/button_pblue_0.png", "newRes/nb/word/queren.png",
+                    [offer, field] { QZOrganAuctionbtn(offer, field); },
+                    {.at = confirmAt, .anchor = Anchor::bottomLeft});
+    _creatUi_Button(panel, "newRes/nb/button_pred_0.png", "newRes/nb/word/quxiao.png", QZOrganAuctionEditboxClose,
+                    {.at = cancelAt, .anchor = Anchor::bottomRight});
+}
+
+void QZOrganAuctionState(const ProtAuctionItem& offer, NodeId cell) {
+    const double middle = CQZSpriteHeight(cell) / 2;
+    switch (offer.status) {
+    case belowReserve:
+        _uiCreatePicture(cell, "newRes/ui/auction/nozhangong.png",
+                         {.at = {belowReserveX, middle}, .anchor = Anchor::left});
+        break;
+    case mayBid:
+        _creatUi_Button(cell, "newRes/nb/button_pblue_0.png", "newRes/ui/auction/price.png",
+                        [offer] { QZOrganAuctionEditbox(offer); },
+                        {.at = {bidButtonX, middle}, .anchor = Anchor::left});
+        break;
+    case hasBid:
+        _uiCreatePicture(cell, "newRes/ui/auction/overprice.png", {.at = {hasBidX, middle}, .anchor = Anchor::left});
+        _uiCreateQZLabelTTF(cell, std::to_string(offer.offerPrice), ownBidStyle,
+                            {.at = {ownBidShift.x, middle + ownBidShift.y}});
+        break;
+    default:
+        break;
+    }
+}
+
+void QZOrganAuctionDrawDropIdInfo(const ProtAuctionItem& offer, NodeId cell) {
+    const Size size = CQZGetSpriteConSize(cell);
+    if (const std::optional<Goods> goods = QZGetDropItemInfo(offer.dropId)) {
+        std::string name;
+        if (goods->id) {
+            QZCreateCardHead(cell, goods->id,
+                             {.at = {headX, size.height / 2}, .anchor = Anchor::left, .onTap = [id = *goods->id] {
+                                  toolkitHooks->showGoodsDetail(id, bareTemplate);
+                              }});
+            name = QZGetResConfArticleName(*goods->id);
+        } else {
+            QZCreateDropTypeIcon(cell, goods->type, {.at = {headX, size.height / 2}, .anchor = Anchor::left});
+            name = QZGetDropGoodsName(goods->type);
+        }
+        _uiCreateQZLabelTTF(cell, name + "*" + std::to_string(goods->count), nameStyle,
+                            {.at = {textX, size.height - nameDrop}, .anchor = Anchor::left});
+    }
+    _uiCreateQZLabelTTF(cell, formatText(text("底价：%d"), offer.price), reserveStyle,
+                        {.at = {textX, size.height - reserveDrop}, .anchor = Anchor::left});
+    const NodeId caption = _uiCreateQZLabelTTF(cell, text("剩余时间："), timeStyle,
+                                               {.at = {textX, size.height - timeDrop}, .anchor = Anchor::left});
+    _uiCreateTimerLabelTTF(cell, std::max(0, offer.leftTime), timeStyle,
+                           {.at = {textX + _uiGetQZLabelTTFWidth(caption), size.height - timeDrop},
+                            .anchor = Anchor::left,
+                            .format = TimerFormat::DaysAndClock,
+                            .onTime = [](NodeId) { QZRequestOrganAuctionC2S(); }});
+}
+
+NodeId drawOffer(size_t index) {
+    const ProtAuctionItem& offer = auctionState->organAuctiomList[index];
+    const NodeId cell = _uiCreatePicture({}, "newRes/np/cell_3.png");
+    _uiCreatePicture(cell, "newRes/np/name_bg.png",
+                     {.at = {namePlateInset.x, CQZSpriteHeight(cell) - namePlateInset.y}, .anchor = Anchor::topLeft});
+    QZOrganAuctionState(offer, cell);
+    QZOrganAuctionDrawDropIdInfo(offer, cell);
+    return cell;
+}
+
+void QZCreateAuctionShop() {
+    AuctionNodes& nodes = *auctionNodes;
+    if (!CQZSpriteExists(nodes.organAuctionBack))
+        return;
+    _uiRemoveFromParent(nodes.organAuctionFrame);
+    const OrganTitle title =
+        QZDrawOrganTitle(nodes.organAuctionBack, text("(每件商品仅可出价一次，竞标成功后通过邮件发放)"), ruleStyle);
+    nodes.organAuctionFrame = title.title;
+    _uiCreateCentredLabel(title.plate, std::to_string(auctionState->AuctionhaveMoney), balanceStyle);
+    _uiRemoveFromParent(nodes.organAuctionSlider);
+    nodes.organAuctionSlider = _uiCreatePagedList(nodes.organAuctionBack, auctionState->organAuctiomList.size(),
+                                                  drawOffer, {.at = listAt, .size = listSize, .rows = rows});
+}
+
+void onList(const GuildAuctionReply& reply) {
+    AuctionState& state = *auctionState;
+    state.AuctionhaveMoney = reply.haveMoney;
+    state.organAuctiomList = reply.shopList;
+    QZCreateAuctionShop();
+}
+
+/// Marks the offer that was bid on, and rates the others against what is left.
+void onBid(const GuildBidReply& reply) {
+    AuctionState& state = *auctionState;
+    state.AuctionhaveMoney = reply.haveMoney;
+    const std::optional<std::pair<int, int>> bid = std::exchange(state.pendingBid, std::nullopt);
+    for (ProtAuctionItem& offer : state.organAuctiomList) {
+        if (bid && offer.auctionId == bid->first) {
+            offer.status = hasBid;
+            offer.offerPrice = bid->second;
+        } else if (offer.status == belowReserve && offer.price <= state.AuctionhaveMoney) {
+            offer.status = mayBid;
+        } else if (offer.status == mayBid && offer.price > state.AuctionhaveMoney) {
+            offer.status = belowReserve;
+        }
+    }
+    QZCreateAuctionShop();
+}
+
+void QZOrganAuctionOut() {
+    QZYWCountIcon_C2S(2);
+    _uiRemoveFromParent(auctionNodes->holder);
+}
+
+void forgetBox() {
+    const NodeId parent = auctionNodes->organAuctionTotal;
+    QZOrganAuctionEditboxClose();
+    auctionNodes.clear();
+    auctionNodes->organAuctionTotal = parent;
+}
+
+} // namespace
+
+void QZCreateAuctionUI1() {
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::GuildAuction);
+    if (!root)
+        return;
+    auctionNodes.clear();
+    AuctionNodes& nodes = *auctionNodes;
+    nodes.organAuctionTotal = root;
+    nodes.organAuctionBack =
+        QZGuildPublicFunc::drawBox(root,
+                                   {.tabs = {"newRes/nb/label/menghuishangdian.png", "newRes/ui/guild/L_auction.png"},
+                                    .current = 2,
+                                    .onTab = QZOrganShopTouchLabel,
+                                    .onBack = QZClickCloseOragnShop,
+                                    .picture = "newRes/np/bg_2.png"})
+            .box;
+    CQZsetNodeDestructor(root, [](NodeId) {
+        QZOrganAuctionEditboxClose();
+        auctionNodes.clear();
+    });
+    QZRequestOrganAuctionC2S();
+}
+
+void QZCreateAuctionUI(NodeId parent) {
+    if (!CQZSpriteExists(parent))
+        return;
+    auctionNodes.clear();
+    AuctionNodes& nodes = *auctionNodes;
+    nodes.organAuctionTotal = parent;
+    const auto [holder, box] = raidPanel(parent,
+                                         {.tabs = {"newRes/nb/label/zhanliping.png", "newRes/ui/guild/L_auction.png"},
+                                          .current = 2,
+                                          .onTab =
+                                              [](int tab) {
+                                                  if (tab != 1)
+                                                      return;
+                                                  const NodeId parent = auctionNodes->organAuctionTotal;
+                                                  _uiRemoveFromParent(auctionNodes->holder);
+                                                  QZYWRewardCreate(parent);
+                                              },
+                                          .onBack = QZOrganAuctionOut,
+                                          .picture = "newRes/np/bg_2.png"},
+                                         [](NodeId) { forgetBox(); });
+    nodes.holder = holder;
+    nodes.organAuctionBack = box;
+    QZRequestOrganAuctionC2S();
+}
+
+void initGuildAuction() {
+    onReply(onList, {.unlocks = false});
+    onReply(onBid, {.unlocks = false});
+}

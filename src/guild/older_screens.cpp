@@ -1,0 +1,184 @@
+#include "base/format.h"
+#include "core/scenes.h"
+#include "guild/guild_model.h"
+#include "guild/guild_popup.h"
+#include "guild/guild_rules.h"
+#include "guild/guild_screens.h"
+#include "guild/member_texts.h"
+#include "host/bridge/edit_box.h"
+#include "host/bridge/system.h"
+#include "ui/toolkit.h"
+
+// Two screens of the older style that no button opens: founding a guild on a screen of its own, and managing one
+// with four large buttons.
+
+namespace {
+
+constexpr double panelInset = 80;
+constexpr double panelHeight = 550;
+constexpr double panelRise = 50;
+constexpr double createButtonY = 120;
+constexpr double hintPanelBottom = 220;
+constexpr double hintPanelHeight = 120;
+constexpr double nameFieldY = 440;
+constexpr Size nameField{320, 60};
+constexpr int nameMaxLength = 20;
+constexpr int hintStyle = 11;
+constexpr int priceCaptionStyle = 3;
+constexpr int priceStyle = 11;
+constexpr double columnGap = 20;
+constexpr double upperRowY = 450;
+constexpr double lowerRowY = 300;
+
+struct CreateNodes {
+    NodeId scene;
+    NodeId box;
+    NodeId edit;
+};
+
+GameState<CreateNodes> GuildCreateSceneOBJ;
+
+struct ManageNodes {
+    NodeId scene;
+    NodeId box;
+    NodeId popBox;
+    NodeId edit;
+};
+
+GameState<ManageNodes> GuildManageOBJ;
+
+std::string sensitiveText() {
+    return NSLocalizedString("输入的内容包含敏感字", "邮件");
+}
+
+/// The panel on which both screens stand: as wide as the box less a margin, standing a little above its bottom.
+NodeId drawPanel(NodeId box) {
+    return _uiCreateScale9SpriteP(box, "res/public/public_trans_2.png", {CQZSpriteWidth(box) - panelInset, panelHeight},
+                                  {.at = {CQZSpriteWidth(box) / 2, panelRise}, .anchor = Anchor::bottom});
+}
+
+/// The create screen makes neither the empty-name check nor the special-character check of the list's pop-up: the
+/// server refuses an empty or a long name.
+void GuildCreateSceneTouchCreateBox() {
+    const std::string name = CQZGetEditboxContent(GuildCreateSceneOBJ->edit);
+    if (CQZishaveandShield(name).found) {
+        QZMsgBoxCreateWithString(sensitiveText());
+        return;
+    }
+    QZGuildNetFunc::sCreateGuild(name);
+}
+
+void drawEle() {
+    CreateNodes& nodes = *GuildCreateSceneOBJ;
+    const NodeId panel = drawPanel(nodes.box);
+    const double middle = CQZSpriteWidth(panel) / 2;
+    _creatUi_Button(panel, "res/button/public_btn_5_000.png", "res/nui/guild/b_createGuild.png",
+                    [] { GuildMainSceneFunc::drawBox(GuildCreateSceneTouchCreateBox); },
+                    {.at = {middle, createButtonY}});
+    const NodeId hints = _uiCreateScale9SpriteP(panel, "res/public/public_trans_1.png",
+                                                {CQZSpriteWidth(panel) - panelInset, hintPanelHeight},
+                                                {.at = {middle, hintPanelBottom}, .anchor = Anchor::bottom});
+    const double quarter = hintPanelHeight / 4;
+    const double hintsMiddle = CQZSpriteWidth(hints) / 2;
+    _uiCreateQZLabelTTF(hints, QZGuildString(4), hintStyle, {.at = {hintsMiddle, 3 * quarter}});
+    const auto [amount, type] = QZGuildDataGetCreatePrice();
+    QZDrawLabelColors(
+        hints, {{QZGuildString(5), priceCaptionStyle}, {std::to_string(amount) + QZGetDropGoodsName(type), priceStyle}},
+        {.at = {hintsMiddle, quarter}});
+    const NodeId field = CQZCreateEditBox(
+        {.size = nameField, .fontSize = 26, .background = "res/public/trans_black.png", .maxLength = nameMaxLength});
+    _uiPlace(panel, field, {.at = {middle, nameFieldY}});
+    _CQZEditBoxSetPlaceHolder(field, QZGuildString(3));
+    nodes.edit = field;
+}
+
+void GuildManageFuncTouchBulletin() {
+    const std::string notice = CQZGetMultiEditBoxContent(GuildManageOBJ->edit);
+    if (CQZishaveandShield(notice).found) {
+        QZMsgBoxCreateWithString(sensitiveText());
+        return;
+    }
+    QZGuildNetFunc::sModifyNotice(notice);
+}
+
+void bulletin() {
+    ManageNodes& nodes = *GuildManageOBJ;
+    const NoticeEditor editor = drawNoticeEditor(nodes.scene, GuildManageFuncTouchBulletin);
+    nodes.popBox = editor.layer;
+    nodes.edit = editor.edit;
+}
+
+void confirmLeaving() {
+    const int text = GuildMainLogicNo->guildJob == GuildJob::leader ? 17 : 18;
+    QZMsgBoxCreateWithString(formatText(QZGuildString(text), QZGetDropGoodsName(contributionType)), BoxKind::OkCancel,
+                             onOk(QZGuildNetFunc::sExit));
+}
+
+struct ManageButton {
+    std::string_view picture;
+    std::string_view word;
+    void (*onTap)();
+    bool (*enabled)();
+};
+
+const ManageButton manageButtons[] = {
+    {"res/button/public_btn_5_000.png", "res/nui/guild/modifyBulletin.png", bulletin,
+     [] { return QZGuildDataNoticeLimit(GuildMainLogicNo->guildJob) == 1; }},
+    {"res/button/public_btn_5_000.png", "res/nui/guild/audit.png", [] { QZGuildNetFunc::sGetRequiredList(); },
+     [] { return QZGuildDataApplyLimit(GuildMainLogicNo->guildJob) == 1; }},
+    {"res/button/public_btn_5_000.png", "res/nui/guild/l_memList.png", [] { QZGuildNetFunc::sGetMemList(); },
+     [] { return true; }},
+    {"res/button/public_btn_6_000.png", "res/nui/guild/exit.png", confirmLeaving, [] { return true; }},
+};
+
+void drawButton() {
+    ManageNodes& nodes = *GuildManageOBJ;
+    const NodeId panel = drawPanel(nodes.box);
+    const double middle = CQZSpriteWidth(panel) / 2;
+    int place = 0;
+    for (const ManageButton& button : manageButtons) {
+        const bool left = place % 2 == 0;
+        const double y = place < 2 ? upperRowY : lowerRowY;
+        _creatUi_Button(panel, button.picture, button.word, button.onTap,
+                        {.at = {left ? middle - columnGap : middle + columnGap, y},
+                         .anchor = left ? Anchor::right : Anchor::left,
+                         .enabled = button.enabled()});
+        ++place;
+    }
+}
+
+} // namespace
+
+namespace GuildCreateSceneFunc {
+
+void create() {
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::GuildCreate);
+    if (!root)
+        return;
+    GuildCreateSceneOBJ.clear();
+    GuildCreateSceneOBJ->scene = root;
+    CQZsetNodeDestructor(root, [](NodeId) { GuildCreateSceneOBJ.clear(); });
+    GuildCreateSceneOBJ->box = QZGuildPublicFunc::drawBox(root, {.tabs = {"res/nui/guild/l_createGuild.png"},
+                                                                 .onBack = [] { QZGuildNetFunc::sGetGuildList(); }})
+                                   .box;
+    drawEle();
+}
+
+} // namespace GuildCreateSceneFunc
+
+namespace GuildManageFunc {
+
+void create() {
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::GuildManage);
+    if (!root)
+        return;
+    GuildManageOBJ.clear();
+    GuildManageOBJ->scene = root;
+    CQZsetNodeDestructor(root, [](NodeId) { GuildManageOBJ.clear(); });
+    GuildManageOBJ->box = QZGuildPublicFunc::drawBox(root, {.tabs = {"res/nui/guild/management.png"},
+                                                            .onBack = [] { QZGuildNetFunc::sGetGuildData(); }})
+                              .box;
+    drawButton();
+}
+
+} // namespace GuildManageFunc

@@ -1,0 +1,293 @@
+#include <algorithm>
+
+#include "base/format.h"
+#include "base/numbers.h"
+#include "base/text.h"
+#include "core/network.h"
+#include "core/player.h"
+#include "data/tables/guild.h"
+#include "data/tables/resconf.h"
+#include "guild/member_texts.h"
+#include "guild/raid.h"
+#include "ui/requests.h"
+#include "ui/toolkit.h"
+
+// The cheers of a raid group: buffs that the officers buy with the guild's wealth, or any member with diamonds, for
+// every member's fights of the war that is on; and the guild's record of them.
+
+namespace {
+
+constexpr int guildTab = 1;
+constexpr int personalTab = 2;
+constexpr int recordTab = 3;
+constexpr Point headerIconAt{243, 70};
+constexpr Point headerValueAt{378, 70};
+constexpr Size headerValue{150, 40};
+constexpr Point headerTextAt{303, 35};
+constexpr double rowPitch = 126;
+constexpr double firstRowTop = 504;
+constexpr double rowX = 296;
+constexpr double listGap = 12;
+constexpr Point iconAt{50, 60};
+constexpr double iconScale = 1; // the skill icons are drawn at the size shown
+constexpr Point descAt{220, 80};
+constexpr Size descPlate{240, 40};
+constexpr Point priceAt{220, 35};
+constexpr Point buyAt{430, 60};
+constexpr double recordPitch = 150;
+constexpr double recordTop = 616;
+constexpr double recordTimeX = 155;
+constexpr double recordLineDrop = 80;
+constexpr Point recordLineLeft{55, 0};
+constexpr Size recordLine{495, 120};
+constexpr Point noRecordAt{295, 310};
+constexpr int valueStyle = 13;
+constexpr int headerTextStyle = 38;
+constexpr int descStyle = 3;
+constexpr int priceStyle = 13;
+constexpr int recordStyle = 8;
+constexpr int recordTimeStyle = 13;
+
+const std::vector<std::string> cheerTab = {"newRes/nb/label/caifuzhuwei.png", "newRes/nb/label/yuanbaozhuwei.png",
+                                           "newRes/nb/label/cheer_record.png"};
+
+struct CheerNodes {
+    NodeId parent;
+    NodeId holder;
+    NodeId scene;
+    int tab = guildTab;
+    NodeId scorll;
+};
+
+struct CheerState {
+    std::vector<CheerBuff> cheer_data;
+    int treasure = -1;
+    std::vector<ProtRaidCheer> cheer_record;
+};
+
+GameState<CheerNodes> cheer_id;
+GameState<CheerState> cheerState;
+
+std::string text(std::string_view english) {
+    return NSLocalizedString(english, "助威界面");
+}
+
+const CheerBuff* buffOfRow(int row) {
+    const auto& buffs = cheerState->cheer_data;
+    const auto found = std::ranges::find(buffs, row, &CheerBuff::k);
+    return found == buffs.end() ? nullptr : &*found;
+}
+
+bool open() {
+    return CQZSpriteExists(cheer_id->scene);
+}
+
+void create(int tab);
+
+void buy(const CheerBuff& buff) {
+    const int type = cheer_id->tab;
+    requestWithoutLock<RaidCheerReply>(
+        RaidCheerRequest{
+            .instanceGroupId = raidState->points_data.instanceGroupId, .buyBuffType = type, .buyBuffId = buff.k},
+        [](const RaidCheerReply&) {
+            // The reply tells only that it was bought: the status shows the buff.
+            QZNetSendProt(RaidCheerStateRequest{.instanceGroupId = raidState->points_data.instanceGroupId});
+        });
+}
+
+void drawHeader(NodeId box) {
+    const NodeId bar = QZDrawScorllTopBar(box, 1);
+    const bool guild = cheer_id->tab == guildTab;
+    _uiCreatePicture(bar, guild ? "newRes/ui/yanwu/wealth.png" : "newRes/ui/yanwu/ingot.png", {.at = headerIconAt});
+    const NodeId plate = _uiCreateScale9SpriteP(bar, "newRes/np/trans_0.png", headerValue, {.at = headerValueAt});
+    _uiCreateCentredLabel(plate, std::to_string(guild ? cheerState->treasure : globalCharData->diamond), valueStyle);
+    _uiCreateQZLabelTTF(
+        bar, text(guild ? "正副盟主可购，一轮挑战中对所有成员生效" : "全员可购，购买可获军功，与财富助威等效"),
+        headerTextStyle, {.at = headerTextAt});
+}
+
+NodeId drawBuff(NodeId view, const CheerBuff& buff, size_t place) {
+    const NodeId cell = _uiCreatePicture(
+        {}, "newRes/np/cell_0.png",
+        {.at = {rowX, firstRowTop - rowPitch * static_cast<double>(place)}, .anchor = Anchor::top, .tag = buff.k});
+    _uiSlideAddChild(view, cell);
+    _uiCreatePicture(cell, buff.pic, {.at = iconAt, .scale = iconScale});
+    const NodeId desc = _uiCreateScale9SpriteP(cell, "newRes/np/trans_0.png", descPlate, {.at = descAt});
+    _uiCreateCentredLabel(desc, buff.desc, descStyle);
+    const NodeId price = _uiCreatePicture(cell, "newRes/np/black_bg.png", {.at = priceAt});
+    _uiCreateCentredLabel(price,
+                          cheer_id->tab == guildTab ? formatText(text("消耗财富:%d"), buff.needWealth)
+                                                    : formatText(text("消耗元宝:%d"), buff.needIngot),
+                          priceStyle);
+    if (buff.status == 1)
+        _uiCreatePicture(cell, "newRes/tips/yijihuo.png", {.at = buyAt});
+    else
+        _creatUi_Button(cell, "newRes/nb/button_pblue_0.png", "newRes/nb/word/exchange.png",
+                        [k = buff.k] {
+                            if (const CheerBuff* chosen = buffOfRow(k))
+                                buy(*chosen);
+                        },
+                        {.at = buyAt, .z = buff.k});
+    return cell;
+}
+
+void draw() {
+    CheerNodes& nodes = *cheer_id;
+    if (!open() || nodes.tab == recordTab)
+        return;
+    _uiRemoveFromParent(nodes.scorll);
+    nodes.scorll = QZCreateScorllByBox(nodes.scene, {.top = c_ScorllTopH_1});
+    drawHeader(nodes.scene);
+    const std::vector<CheerBuff>& buffs = cheerState->cheer_data;
+    for (size_t place = 0; place < buffs.size(); ++place)
+        drawBuff(nodes.scorll, buffs[place], place);
+    const double overflow = static_cast<double>(buffs.size()) * rowPitch - CQZSpriteHeight(nodes.scorll) + listGap;
+    if (overflow >= 0)
+        _uiSlideSetRect(nodes.scorll, {.bottom = overflow});
+}
+
+void drawRecord() {
+    CheerNodes& nodes = *cheer_id;
+    if (!open() || nodes.tab != recordTab)
+        return;
+    _uiRemoveFromParent(nodes.scorll);
+    nodes.scorll = QZCreateScorllByBox(nodes.scene);
+    const std::vector<ProtRaidCheer>& records = cheerState->cheer_record;
+    if (records.empty()) {
+        _uiSlideAddChild_p(nodes.scorll,
+                           _uiCreateQZLabelTTF({}, text("暂无助威记录"), recordStyle, {.at = noRecordAt}));
+        return;
+    }
+    double y = recordTop;
+    for (const ProtRaidCheer& record : records) {
+        _uiSlideAddChild_p(nodes.scorll, _uiCreateQZLabelTTF({}, logTimeText(record.buyBuffTime), recordTimeStyle,
+                                                             {.at = {recordTimeX, y}}));
+        y -= recordLineDrop;
+        _uiSlideAddChild_p(nodes.scorll,
+                           _uiCreateQZLabelTTFWithRect({}, cheer_func::recordLine(record), recordStyle, recordLine,
+                                                       {.at = {recordLineLeft.x, y}, .anchor = Anchor::left}));
+        y -= recordPitch - recordLineDrop;
+    }
+    const double overflow = static_cast<double>(records.size()) * recordPitch - c_ScorllH + listGap;
+    if (overflow >= 0)
+        _uiSlideSetRect(nodes.scorll, {.bottom = overflow});
+}
+
+void onTab(int tab) {
+    if (tab != cheer_id->tab)
+        create(tab);
+}
+
+void create(int tab) {
+    CheerNodes& nodes = *cheer_id;
+    const NodeId parent = nodes.parent;
+    if (!CQZSpriteExists(parent))
+        return;
+    _uiRemoveFromParent(nodes.holder);
+    const auto [holder, box] = raidPanel(parent, {.tabs = cheerTab, .current = tab, .onTab = onTab}, [](NodeId node) {
+        if (node != cheer_id->holder)
+            return;
+        const NodeId parent = cheer_id->parent;
+        cheer_id.clear();
+        cheer_id->parent = parent;
+        cheerState->cheer_record.clear();
+        cheerState->treasure = -1;
+    });
+    nodes.holder = holder;
+    nodes.scene = box;
+    nodes.tab = tab;
+    if (tab == recordTab)
+        QZNetSendProt(RaidCheerRecordRequest{});
+    else
+        QZNetSendProt(RaidCheerStateRequest{.instanceGroupId = raidState->points_data.instanceGroupId});
+}
+
+void onStatus(const RaidCheerStateReply& reply) {
+    if (reply.result != 0)
+        return;
+    cheer_func::takeStatus(reply.buffBuyStatus);
+    cheerState->treasure = reply.treasure;
+    draw();
+    points_func::buff();
+}
+
+void onRecord(const RaidCheerRecordReply& reply) {
+    if (reply.result != 0)
+        return;
+    cheerState->cheer_record = reply.buyBuffRecord;
+    if (!open())
+        return;
+    std::ranges::stable_sort(cheerState->cheer_record, std::greater{}, &ProtRaidCheer::buyBuffTime);
+    drawRecord();
+}
+
+} // namespace
+
+namespace cheer_func {
+
+void init() {
+    std::vector<CheerBuff>& buffs = cheerState->cheer_data;
+    buffs.clear();
+    for (const RaidCheerRow& row : meskar_secretInstance.buff) {
+        CheerBuff buff{.k = row.id,
+                       .needWealth = row.needWealth,
+                       .needIngot = row.needIngot.diamonds,
+                       .ingotBack = row.needIngot.contribution};
+        if (const SkillLook* skill = meskar_resconf.skill.find(row.buff)) {
+            buff.pic = "res" + skill->icon;
+            buff.desc = skill->desc;
+        }
+        buffs.push_back(buff);
+    }
+}
+
+void clear() {
+    cheerState->cheer_data.clear();
+}
+
+void takeStatus(std::string_view buffBuyStatus) {
+    if (buffBuyStatus.empty()) {
+        init();
+        return;
+    }
+    for (const std::string_view piece : splitText(buffBuyStatus, '_')) {
+        const std::optional<int> row = parseInt(piece);
+        if (!row)
+            continue;
+        for (CheerBuff& buff : cheerState->cheer_data)
+            if (buff.k == *row)
+                buff.status = 1;
+    }
+}
+
+const std::vector<CheerBuff>& buffs() {
+    return cheerState->cheer_data;
+}
+
+void open(NodeId parent) {
+    cheer_id->parent = CQZSpriteExists(parent) ? parent : NodeId{};
+    create(guildTab);
+}
+
+std::string recordLine(const ProtRaidCheer& record) {
+    const GuildPostRow* post = meskar_secretSociety.post.find(record.jobId);
+    std::string line = record.charName + "(" + (post ? post->postName : "") + ")";
+    const CheerBuff* buff = buffOfRow(record.buyBuffId);
+    if (!buff)
+        return line;
+    if (record.buyBuffType == guildTab)
+        return line + formatText(text("使用%s,消耗%d%s,开启了%sBUFF"), text("盟会助威"), buff->needWealth, text("财富"),
+                                 buff->desc);
+    return line +
+           formatText(text("使用%s,消耗%d%s,开启了%sBUFF"), text("个人助威"), buff->needIngot, text("元宝"),
+                      buff->desc) +
+           formatText(text(",并因此获得%d军功奖励."), buff->ingotBack);
+}
+
+} // namespace cheer_func
+
+void initRaidCheer() {
+    onReply(onStatus, {.refusal = Refusal::silent, .unlocks = false, .resultIsOutcome = true});
+    onReply(onRecord, {.refusal = Refusal::silent, .unlocks = false, .resultIsOutcome = true});
+    onReply<RaidCheerReply>({.refusal = Refusal::silent, .unlocks = false});
+}

@@ -1,0 +1,166 @@
+#include <algorithm>
+
+#include "base/format.h"
+#include "core/features.h"
+#include "core/scenes.h"
+#include "data/tables/resconf.h"
+#include "guild/raid.h"
+#include "guild/raid_badge.h"
+#include "hub/hub.h"
+#include "ui/toolkit.h"
+
+// The first screen of the raid: a cell per group that the server lists, under the raid's three tabs.
+
+namespace {
+
+using namespace QZgameFunctionType;
+
+constexpr double topBand = c_ScorllTopH_1;
+constexpr double cellPitch = 150;
+constexpr double firstCellGap = 12;
+constexpr double cellX = 300;
+constexpr Point restingAt{310, 310};
+constexpr Point topTextAt{303, 56};
+constexpr Point titleAt{262, 90};
+constexpr Point progressPictureAt{215, 45};
+constexpr Point progressBoxAt{316, 45};
+constexpr Size progressBox{90, 45};
+constexpr Point clearedMarkAt{40, 105};
+constexpr Point closedTextAt{262, 45};
+constexpr Point fightingBadgeAt{514, 130};
+constexpr int restingStyle = 8;
+constexpr int topTextStyle = 38;
+constexpr int progressStyle = 12;
+constexpr int closedTextStyle = 65;
+
+const std::vector<std::string> tabLabels = {"newRes/nb/label/yanwu.png", "newRes/ui/guild/L_hurtRank.png",
+                                            "newRes/nb/label/guize.png"};
+
+struct ListNodes {
+    NodeId bg;
+    NodeId scene;
+    NodeId scorll;
+    std::vector<NodeId> buttons; ///< the cell of each group, in list order
+};
+
+GameState<ListNodes> yw_id;
+/// The page under the tabs outlives the list's nodes, so that a page's own tab does nothing.
+GameState<int> shownTab;
+
+void clickCell(size_t place) {
+    RaidState& raid = *raidState;
+    _uiRemoveFromParent(yw_id->scene);
+    if (place < raid.yw_data.size())
+        points_func::create(raid.yw_data[place].instanceGroupId);
+}
+
+NodeId drawCell(NodeId view, const ProtRaidGroup& group, size_t place, double top) {
+    const NodeId cell = _creatUi_Button({}, "newRes/np/cell_3.png", [place] { clickCell(place); },
+                                        {.at = {cellX, top}, .anchor = Anchor::top, .tag = static_cast<int>(place)});
+    _uiSlideAddChild(view, cell);
+    if (const RaidGroupLook* look = meskar_resconf.secretGroup.find(group.instanceGroupId))
+        _uiCreatePicture(cell, "res" + look->textTitle, {.at = titleAt});
+    if (group.isFinish == RaidGroupStatus::open || group.isFinish == RaidGroupStatus::cleared) {
+        _uiCreatePicture(cell, "newRes/ui/yanwu/guild_schedule.png", {.at = progressPictureAt});
+        const NodeId box = _uiCreateScale9SpriteP(cell, "newRes/np/trans_0.png", progressBox, {.at = progressBoxAt});
+        _uiCreateCentredLabel(box, formatText(NSLocalizedString("第%d关", "演武当前进度"), group.instanceProgress),
+                              progressStyle);
+    }
+    if (group.isFinish == RaidGroupStatus::cleared)
+        _uiCreatePicture(cell, "newRes/tips/yitongguan1.png", {.at = clearedMarkAt});
+    if (group.isFinish == RaidGroupStatus::closed) {
+        if (const RaidGroupLook* look = meskar_resconf.secretGroup.find(group.instanceGroupId))
+            _uiCreateQZLabelTTF(cell, look->text, closedTextStyle, {.at = closedTextAt});
+        QZSetButtonGray(cell, true);
+    }
+    if (group.isFighting == 1)
+        QZCountWithoutNumber(cell, fightingBadgeAt);
+    return cell;
+}
+
+} // namespace
+
+namespace yw_func {
+
+void create() {
+    NodeId root = QZCreateSceneNodeWithType(QZSceneType::ywScene);
+    if (!root) {
+        root = yw_id->bg;
+        _uiRemoveAllChildren(root);
+    }
+    yw_id.clear();
+    yw_id->bg = root;
+    const Frame frame = QZGuildPublicFunc::drawBox(root, {.tabs = tabLabels, .onTab = onTab, .onBack = back});
+    yw_id->scene = frame.box;
+    setTab(1);
+    CQZsetNodeDestructor(root, [](NodeId) { yw_id.clear(); });
+    open_C2S();
+}
+
+void draw() {
+    ListNodes& nodes = *yw_id;
+    if (!CQZSpriteExists(nodes.scene))
+        return;
+    const NodeId bar = QZDrawScorllTopBar(nodes.scene, 1);
+    _uiCreateQZLabelTTF(bar, NSLocalizedString("击杀BOSS可获得大量军功,银两及稀有卡牌奖励", "演武列表"), topTextStyle,
+                        {.at = topTextAt});
+    nodes.scorll = QZCreateScorllByBox(nodes.scene, {.top = topBand});
+    const double height = CQZSpriteHeight(nodes.scorll);
+    const std::vector<ProtRaidGroup>& groups = raidState->yw_data;
+    nodes.buttons.clear();
+    for (size_t place = 0; place < groups.size(); ++place)
+        nodes.buttons.push_back(drawCell(nodes.scorll, groups[place], place,
+                                         height - firstCellGap - cellPitch * static_cast<double>(place)));
+    _uiSlideSetRect(nodes.scorll, {.bottom = static_cast<double>(groups.size()) * cellPitch - height + firstCellGap});
+}
+
+void open_S2C(const RaidGroupsReply& reply) {
+    if (!CQZSpriteExists(yw_id->scene))
+        return;
+    if (reply.instanceList.empty()) {
+        _uiCreateQZLabelTTF(yw_id->scene, NSLocalizedString("演武场休整中,主动请拭目以待 ", "演武列表"), restingStyle,
+                            {.at = restingAt});
+        return;
+    }
+    raidState->yw_data = reply.instanceList;
+    std::ranges::stable_sort(raidState->yw_data, sortBy);
+    draw();
+}
+
+NodeId scene() {
+    return CQZSpriteExists(yw_id->scene) ? yw_id->scene : NodeId{};
+}
+
+int tab() {
+    return *shownTab;
+}
+
+void setTab(int tab) {
+    *shownTab = tab;
+}
+
+void onTab(int tab) {
+    if (tab == *shownTab)
+        return;
+    if (tab == 1)
+        create();
+    else if (tab == 2)
+        YWRankFunc::sGetRank();
+    else
+        YWsaysomething_create();
+}
+
+void back() {
+    QZgameOpenOneFunction(openGuild);
+}
+
+} // namespace yw_func
+
+void YWsaysomething_create() {
+    yw_func::setTab(3);
+    QZEnterStrategy({.htmlPath = "GVEHelp.html",
+                     .tabPath = tabLabels[2],
+                     .mainTabRes = {tabLabels[0], tabLabels[1]},
+                     .returnHandler = yw_func::back,
+                     .tabHandler = yw_func::onTab});
+}

@@ -1,0 +1,415 @@
+#include <algorithm>
+
+#include "base/format.h"
+#include "core/metrics.h"
+#include "core/not_built_yet.h"
+#include "core/scenes.h"
+#include "data/tables/guild.h"
+#include "data/tables/resconf.h"
+#include "guild/raid.h"
+#include "guild/raid_badge.h"
+#include "host/bridge/clock.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/views.h"
+#include "ui/toolkit.h"
+
+// The stage map of one raid group: a tall picture to drag, on which every stage stands as its boss's card, with the
+// group's countdown and death toll above and the cheer, loot and first-kill buttons below.
+
+namespace {
+
+constexpr double bossScale = 0.8;
+constexpr int firstBossTag = 50;
+constexpr Size bandSize{640, 120};
+constexpr Point topBandAt{320, 900};
+constexpr Point bottomBandAt{320, 60};
+constexpr Point titleAt{320, 920};
+constexpr Point timeIconAt{120, 865};
+constexpr Point deathIconAt{450, 865};
+constexpr Point countdownAt{245, 865};
+constexpr Point deathAt{545, 865};
+constexpr int countdownStyle = 13;
+constexpr int deathStyle = 48;
+constexpr int bandZ = 100;
+constexpr int topInfoZ = 201;
+constexpr double plateShift = 115.8;
+constexpr int plateZ = 80;
+constexpr Point plateNumberAt{17, 140};
+constexpr Point plateDigitAt{19, 140};
+constexpr Point plateReportAt{17, 35};
+constexpr int lastDigit = 5;
+constexpr double warBoxRise = 129.4;
+constexpr double fireRise = 199.4;
+constexpr int warBoxZ = 71;
+constexpr int fireZ = 70;
+constexpr int fireMovie = 20461;
+constexpr double fireScale = 2;
+constexpr Point warIconAt{40, 22};
+constexpr Point warTimeAt{100, 22};
+constexpr double barWidth = 100;
+constexpr double barScale = 2;
+constexpr double barDrop = 14;
+constexpr double buffRowLeft = 50;
+constexpr double buffPitch = 100;
+constexpr double buffRowY = 170;
+constexpr int buffZ = 150;
+constexpr double buffScale = 1; // our skill icons are drawn at twice the size that the row was laid out for
+
+struct MapButton {
+    std::string_view picture;
+    std::string_view word;
+    Point at;
+    int z;
+    void (*onTap)();
+    bool top;
+};
+
+void clickCheer();
+
+void clickTrophy();
+
+void clickFb();
+void clickChat();
+void clickBack();
+
+constexpr MapButton buttons[] = {
+    {"newRes/nb/button_pblue_0.png", "newRes/nb/word/cheer.png", {120, 60}, 300, clickCheer, false},
+    {"newRes/nb/button_pblue_0.png", "newRes/nb/word/zhanlipin.png", {320, 60}, 301, clickTrophy, false},
+    {"newRes/nb/button_pblue_0.png", "newRes/nb/word/shousharongyu.png", {520, 60}, 301, clickFb, false},
+    {"newRes/nb/word/chat.png", "", {580, 160}, 302, clickChat, false},
+    {"newRes/nb/back_button.png", "", {580, 780}, 303, clickBack, true},
+};
+constexpr size_t trophyButton = 1;
+constexpr size_t chatButton = 3;
+
+struct MapNodes {
+    NodeId bg;
+    NodeId slide; ///< the picture, which holds every stage node
+    NodeId content;
+    Size picture{-1, -1};
+    std::vector<NodeId> buttons;
+    NodeId count; ///< the loot button's badge
+    NodeId progress;
+    NodeId dead;
+    std::vector<NodeId> points;
+    std::vector<NodeId> plates;
+    std::vector<NodeId> blood;
+    std::vector<NodeId> buff;
+    NodeId countdown;
+    NodeId fire;
+};
+
+GameState<MapNodes> points_id;
+
+bool shown() {
+    return CQZSpriteExists(points_id->bg) && CQZSpriteExists(points_id->slide);
+}
+
+void removeAll(std::vector<NodeId>& nodes) {
+    for (const NodeId node : nodes)
+        _uiRemoveFromParent(node);
+    nodes.clear();
+}
+
+void clickCheer() {
+    if (shown())
+        cheer_func::open(points_id->bg);
+}
+
+void clickTrophy() {
+    _uiRemoveFromParent(points_id->count);
+    QZYWRewardCreate(points_id->bg);
+}
+
+void clickFb() {
+    fb_func::create(points_id->bg);
+}
+
+void clickChat() {
+    notBuiltYet("social"); // QZChatEnter(2), the guild chat
+}
+
+void clickBack() {
+    QZRenderDeleteSpriteOnId(points_id->bg);
+    yw_func::create();
+}
+
+void clickPoints(NodeId card) {
+    RaidState& raid = *raidState;
+    for (const RaidStage& stage : raid.points_data.instanceStatus) {
+        if (stage.boss != card)
+            continue;
+        QZYWLevelShowBox(stage.instanceId, stage.status);
+        raid.points_Select = {.instanceId = stage.instanceId, .status = stage.status};
+        return;
+    }
+}
+
+void clickBattleField(NodeId button) {
+    for (const RaidStage& stage : raidState->points_data.instanceStatus) {
+        if (stage.bf != button)
+            continue;
+        if (stage.status == RaidStageStatus::locked)
+            QZMsgBoxCreateWithString(NSLocalizedString("当前关卡尚无交战记录", "演武关卡界面"));
+        else
+            bf_func::create(points_id->bg, stage.instanceId);
+        return;
+    }
+}
+
+void mask(NodeId root, const RaidGroupLook* look) {
+    const NodeId top = _uiCreateScale9SpriteP(root, "newRes/np/mask.png", bandSize, {.at = topBandAt, .z = bandZ});
+    const NodeId bottom =
+        _uiCreateScale9SpriteP(root, "newRes/np/mask.png", bandSize, {.at = bottomBandAt, .z = bandZ + 1});
+    CQZSpriteTouchable(top, true);
+    CQZSpriteTouchable(bottom, true);
+    QZSpriteAlignmentTop(top);
+    QZSpriteAlignmentBottom(bottom);
+    if (look)
+        QZSpriteAlignmentTop(_uiCreatePicture(root, "res" + look->textTitle, {.at = titleAt, .z = bandZ + 2}));
+    QZSpriteAlignmentTop(_uiCreatePicture(root, "newRes/ui/yanwu/time.png", {.at = timeIconAt, .z = bandZ + 5}));
+    QZSpriteAlignmentTop(_uiCreatePicture(root, "newRes/ui/yanwu/deathToll.png", {.at = deathIconAt, .z = bandZ + 6}));
+}
+
+void button(NodeId root) {
+    MapNodes& nodes = *points_id;
+    removeAll(nodes.buttons);
+    for (const MapButton& spec : buttons) {
+        const ButtonOptions at{.at = spec.at, .z = spec.z};
+        const NodeId made = spec.word.empty() ? _creatUi_Button(root, spec.picture, spec.onTap, at)
+                                              : _creatUi_Button(root, spec.picture, spec.word, spec.onTap, at);
+        spec.top ? QZSpriteAlignmentTop(made) : QZSpriteAlignmentBottom(made);
+        nodes.buttons.push_back(made);
+    }
+}
+
+/// The visible height, letterbox included.
+double screenHeight() {
+    return CQZGetOpenGLSize().height + 2 * QZGetOriginLayerPointY();
+}
+
+const RaidStage* currentStage() {
+    const RaidMap& map = raidState->points_data;
+    if (!map.nowPoints)
+        return nullptr;
+    const RaidStage* stage = raidState->points_data.stage(*map.nowPoints);
+    return stage && stage->hasLook ? stage : nullptr;
+}
+
+void setBg() {
+    const RaidStage* stage = currentStage();
+    if (!stage)
+        return;
+    const double height = screenHeight();
+    const double pictureHeight = points_id->picture.height;
+    const double y = stage->pos.y;
+    if (y > pictureHeight - height / 2)
+        CQZSetSpritePosition(points_id->content, {0, height - pictureHeight});
+    else if (y >= height / 2)
+        CQZSetSpritePosition(points_id->content, {0, height / 2 - y});
+}
+
+void topInfo() {
+    MapNodes& nodes = *points_id;
+    const RaidMap& map = raidState->points_data;
+    _uiRemoveFromParent(nodes.progress);
+    _uiRemoveFromParent(nodes.dead);
+    nodes.progress =
+        _uiCreateTimerLabelTTF(nodes.bg, std::max<int64_t>(0, map.finishTime - CQZUtilGetServerTime()), countdownStyle,
+                               {.at = countdownAt, .z = topInfoZ, .format = TimerFormat::Clock});
+    nodes.dead = _uiCreateQZLabelTTF(nodes.bg, std::to_string(std::max(0, map.dead)), deathStyle,
+                                     {.at = deathAt, .z = topInfoZ});
+    QZSpriteAlignmentTop(nodes.progress);
+    QZSpriteAlignmentTop(nodes.dead);
+}
+
+std::string_view markOf(int status) {
+    return status == RaidStageStatus::passed ? "newRes/tips/yitongguan.png" : "newRes/tips/weikaiqi.png";
+}
+
+void points() {
+    MapNodes& nodes = *points_id;
+    removeAll(nodes.points);
+    int tag = firstBossTag;
+    for (RaidStage& stage : raidState->points_data.instanceStatus) {
+        if (!stage.hasLook)
+            continue;
+        stage.boss = QZCharCardCreate(
+            nodes.slide, stage.icon, {.at = stage.pos, .z = tag, .tag = tag, .scale = bossScale, .onTap = clickPoints});
+        if (!stage.boss)
+            continue;
+        nodes.points.push_back(stage.boss);
+        if (stage.status == RaidStageStatus::passed || stage.status == RaidStageStatus::locked)
+            nodes.points.push_back(
+                _uiCreatePicture(nodes.slide, markOf(stage.status), {.at = stage.pos, .z = tag + 1}));
+        if (stage.status > 0)
+            CQZSetSpriteGray(stage.boss, true, true);
+        tag += 2;
+    }
+}
+
+void pointsInfo() {
+    MapNodes& nodes = *points_id;
+    removeAll(nodes.plates);
+    int place = 0;
+    for (RaidStage& stage : raidState->points_data.instanceStatus) {
+        ++place;
+        if (!stage.hasLook)
+            continue;
+        const NodeId plate =
+            _uiCreatePicture(nodes.slide, "newRes/np/point_box.png",
+                             {.at = {stage.pos.x + plateShift, stage.pos.y}, .z = plateZ + place, .scale = bossScale});
+        _uiCreatePicture(plate, "newRes/np/point_number.png", {.at = plateNumberAt});
+        _uiCreatePicture(plate, formatText("newRes/number/g_%d.png", place > lastDigit ? 1 : place),
+                         {.at = plateDigitAt, .z = 1});
+        stage.bf = _creatUi_Button(plate, "newRes/nb/word/battlefield.png", clickBattleField, {.at = plateReportAt});
+        nodes.plates.push_back(plate);
+    }
+}
+
+void countdown() {
+    MapNodes& nodes = *points_id;
+    _uiRemoveFromParent(nodes.countdown);
+    _uiRemoveFromParent(nodes.fire);
+    const RaidMap& map = raidState->points_data;
+    const RaidStage* stage = currentStage();
+    if (!stage || map.nowPointsStatus != RaidStageStatus::atWar)
+        return;
+    const Point at = stage->pos;
+    nodes.countdown =
+        _uiCreatePicture(nodes.slide, "newRes/np/titleBox3.png", {.at = {at.x, at.y + warBoxRise}, .z = warBoxZ});
+    _uiCreatePicture(nodes.countdown, "newRes/np/powerIcon.png", {.at = warIconAt});
+    if (map.leftTime > 0)
+        _uiCreateTimerLabelTTF(nodes.countdown, std::max<int64_t>(0, map.leftTime - CQZUtilGetServerTime()),
+                               countdownStyle, {.at = warTimeAt, .format = TimerFormat::Short});
+    nodes.fire = _uiPlayMovie(nodes.slide, fireMovie, {.at = {at.x, at.y + fireRise}, .z = fireZ, .scale = fireScale});
+}
+
+/// How full a boss's bar is: a war's life left, full before it and empty once passed. A war without a starting
+/// life shows an empty bar.
+double lifeShare(int status) {
+    const RaidMap& map = raidState->points_data;
+    switch (status) {
+    case RaidStageStatus::current:
+    case RaidStageStatus::locked:
+        return 1;
+    case RaidStageStatus::atWar:
+        return map.initHP && *map.initHP > 0 ? std::clamp(static_cast<double>(map.leftHP) / *map.initHP, 0.0, 1.0) : 0;
+    default:
+        return 0;
+    }
+}
+
+void blood() {
+    MapNodes& nodes = *points_id;
+    removeAll(nodes.blood);
+    for (const RaidStage& stage : raidState->points_data.instanceStatus) {
+        if (!CQZSpriteExists(stage.boss) || stage.status < RaidStageStatus::current ||
+            stage.status > RaidStageStatus::locked)
+            continue;
+        const Size card = CQZGetSpriteConSize(stage.boss);
+        const ProgressBar bar = QZCreateProgress(stage.boss, lifeShare(stage.status),
+                                                 {.at = {card.width / 2, -barDrop}, .width = barWidth * barScale});
+        nodes.blood.push_back(bar.border);
+    }
+}
+
+void destroyed(NodeId) {
+    points_id.clear();
+    RaidState& raid = *raidState;
+    raid.points_data = {};
+    raid.points_Select = {};
+    cheer_func::clear();
+    forgetAuctionBadge();
+}
+
+} // namespace
+
+namespace points_func {
+
+void create(int groupId) {
+    CQZResetSceneLayer();
+    CQZResetUILayer();
+    RaidState& raid = *raidState;
+    raid.points_data.instanceGroupId = groupId;
+    raid.points_instanceGroupId = groupId;
+    const RaidGroupLook* look = meskar_resconf.secretGroup.find(groupId);
+    const duplicate_func::Background background = duplicate_func::create(look ? "res" + look->sceneMap : "");
+    MapNodes& nodes = *points_id;
+    nodes.bg = background.root;
+    nodes.slide = background.picture;
+    nodes.content = background.slide;
+    nodes.picture = background.size;
+    CQZsetNodeDestructor(nodes.bg, destroyed);
+    init();
+    cheer_func::init();
+    mask(nodes.bg, look);
+    button(nodes.bg);
+    UI_C2S(groupId);
+    QZYWCountIcon_C2S(2);
+    buff();
+}
+
+void buff() {
+    if (!shown())
+        return;
+    MapNodes& nodes = *points_id;
+    removeAll(nodes.buff);
+    int k = 0;
+    for (const CheerBuff& active : cheer_func::buffs()) {
+        if (active.status != 1)
+            continue;
+        const NodeId icon = _uiCreatePicture(
+            nodes.bg, active.pic, {.at = {buffRowLeft + buffPitch * k, buffRowY}, .z = buffZ + k, .scale = buffScale});
+        QZSpriteAlignmentBottom(icon);
+        nodes.buff.push_back(icon);
+        ++k;
+    }
+}
+
+void redraw() {
+    if (!shown())
+        return;
+    setBg();
+    topInfo();
+    points();
+    pointsInfo();
+    countdown();
+    blood();
+}
+
+void countIcon() {
+    MapNodes& nodes = *points_id;
+    if (!shown() || nodes.buttons.size() <= trophyButton)
+        return;
+    _uiRemoveFromParent(nodes.count);
+    nodes.count = QZCountWithoutNumber(nodes.buttons[trophyButton]);
+}
+
+NodeId root() {
+    return shown() ? points_id->bg : NodeId{};
+}
+
+} // namespace points_func
+
+namespace duplicate_func {
+
+Background create(std::string_view picture) {
+    QZResetAllLayer();
+    const NodeId root = _uiCreateNode({}, {.anchor = Anchor::bottomLeft});
+    CQZAddSpriteToUILayer(root);
+    QZCreateSceneNodeWithType(QZSceneType::ywDuplicate, {.bReset = false});
+    const Size visible{CQZGetOpenGLSize().width, screenHeight()};
+    const NodeId view = _uiCreateUiSlide(root, visible, {.scrollX = false, .scrollY = true});
+    const NodeId image = _uiCreatePicture({}, picture, {.anchor = Anchor::bottomLeft, .tag = 1});
+    _uiSlideAddChild_p(view, image);
+    CQZUISliderSetLimitStatus(view, true);
+    QZSpriteAlignmentBottom(view);
+    const Size size = CQZGetSpriteConSize(image);
+    if (size.height >= visible.height)
+        _uiSlideSetRect(view, {.top = size.height - visible.height});
+    QZAddBorder();
+    return {.root = root, .picture = image, .slide = CQZUISliderGetSliderSprite(view), .size = size};
+}
+
+} // namespace duplicate_func
