@@ -10,6 +10,13 @@
 
 /// Marks the guild chat unread on the hall's chat button, or clears the mark; the chat calls it.
 void QZChatMessageNoti(bool status);
+/// Whether the guild chat has lines that the player has not seen.
+bool guildChatUnread();
+
+namespace points_func {
+/// Marks the raid map's chat button while the map is shown, or clears the mark.
+void markChat(bool unread);
+} // namespace points_func
 
 namespace GuildMainSceneFunc {
 void create(bool isMove);

@@ -170,7 +170,12 @@ void drawButtons() {
 
 } // namespace
 
+bool guildChatUnread() {
+    return chatUnread->ifChatMessage;
+}
+
 void QZChatMessageNoti(bool status) {
+    points_func::markChat(status);
     if (isOpen()) {
         if (status && !chatUnread->ifChatMessage)
             GuildMainSceneOBJ->chatFlag = QZCountWithoutNumber(GuildMainSceneOBJ->buttons[chatButton]);

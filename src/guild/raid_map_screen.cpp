@@ -1,16 +1,18 @@
 #include <algorithm>
+#include <utility>
 
 #include "base/format.h"
 #include "core/metrics.h"
-#include "core/not_built_yet.h"
 #include "core/scenes.h"
 #include "data/tables/guild.h"
 #include "data/tables/resconf.h"
+#include "guild/guild_screens.h"
 #include "guild/raid.h"
 #include "guild/raid_badge.h"
 #include "host/bridge/clock.h"
 #include "host/bridge/layers.h"
 #include "host/bridge/views.h"
+#include "social/social.h"
 #include "ui/toolkit.h"
 
 // The stage map of one raid group: a tall picture to drag, on which every stage stands as its boss's card, with the
@@ -89,6 +91,8 @@ struct MapNodes {
     Size picture{-1, -1};
     std::vector<NodeId> buttons;
     NodeId count; ///< the loot button's badge
+    NodeId chatButton;
+    NodeId chatCount; ///< the chat button's unread mark
     NodeId progress;
     NodeId dead;
     std::vector<NodeId> points;
@@ -126,7 +130,7 @@ void clickFb() {
 }
 
 void clickChat() {
-    notBuiltYet("social"); // QZChatEnter(2), the guild chat
+    QZChatEnter(2);
 }
 
 void clickBack() {
@@ -180,7 +184,11 @@ void button(NodeId root) {
                                               : _creatUi_Button(root, spec.picture, spec.word, spec.onTap, at);
         spec.top ? QZSpriteAlignmentTop(made) : QZSpriteAlignmentBottom(made);
         nodes.buttons.push_back(made);
+        if (spec.onTap == clickChat)
+            nodes.chatButton = made;
     }
+    if (guildChatUnread())
+        nodes.chatCount = QZCountWithoutNumber(nodes.chatButton);
 }
 
 /// The visible height, letterbox included.
@@ -326,6 +334,16 @@ void destroyed(NodeId) {
 } // namespace
 
 namespace points_func {
+
+void markChat(bool unread) {
+    if (!shown())
+        return;
+    MapNodes& nodes = *points_id;
+    if (unread && !CQZSpriteExists(nodes.chatCount))
+        nodes.chatCount = QZCountWithoutNumber(nodes.chatButton);
+    else if (!unread)
+        QZRenderDeleteSpriteOnId(std::exchange(nodes.chatCount, NodeId{}));
+}
 
 void create(int groupId) {
     CQZResetSceneLayer();
