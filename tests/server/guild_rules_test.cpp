@@ -6,6 +6,7 @@
 #include "protocol/messages/guild.h"
 #include "protocol/messages/guild_raid.h"
 #include "protocol/messages/icon_push.h"
+#include "protocol/messages/mail.h"
 #include "server/guild/guild_raid.h"
 #include "server/guild/guild_world.h"
 #include "server/model/economy.h"
@@ -238,8 +239,12 @@ TEST_F(GuildRules, AnAuctionOfferTakesOneBidWithinTheBalanceUntilItCloses) {
     int offersBefore = 0;
     edit([&](Context& context) { offersBefore = static_cast<int>(context.player.read<RaidSave>().offers.size()); });
     standIn.advanceClock(offer.leftTime + 1);
-    const GuildAuctionReply later = ask(GuildAuctionRequest{}).get<GuildAuctionReply>();
+    const Answer closed = ask(GuildAuctionRequest{});
+    const GuildAuctionReply later = closed.get<GuildAuctionReply>();
     EXPECT_LT(later.shopList.size(), static_cast<size_t>(offersBefore)) << "closed offers leave the list";
+    const MailListReply mail = closed.get<MailListReply>();
+    EXPECT_EQ(mail.title, "拍卖行") << "the winner is paid by mail";
+    EXPECT_FALSE(mail.attachList.empty());
     EXPECT_EQ(refusalOf(GuildBidRequest{.auctionId = offer.auctionId, .money = 0}),
               errcode::guild_auctionbuy_timerover);
 }

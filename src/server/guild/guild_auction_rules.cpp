@@ -6,10 +6,11 @@
 #include "server/guild/guild_raid.h"
 #include "server/guild/guild_world.h"
 #include "server/model/economy.h"
+#include "server/social/mailbox.h"
 
 // The guild's auction of raid loot: the cleared group's rewards wait there from the start, and every kill adds its
 // stage's. A member bids once on an offer, from its reserve up to the contribution held, which the bid sets aside;
-// the highest bidder, in the character's own world always the character, gets the goods when the offer closes.
+// the highest bidder, in the character's own world always the character, is mailed the goods when the offer closes.
 
 namespace server {
 namespace {
@@ -46,7 +47,7 @@ std::vector<RaidOfferSave>& openOffers(Context& context) {
         if (offer.until > context.now)
             return false;
         if (offer.bid > 0)
-            grantDrop(context, offer.drop);
+            deliverDropMail(context, offer.drop, "拍卖行", "恭喜主公竞拍成功，拍得的物品请查收附件。");
         return true;
     });
     return raid.offers;
