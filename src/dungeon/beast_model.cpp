@@ -118,22 +118,6 @@ void QZBuyKelaResult(const BeastBuyBoostReply& reply) {
     QZPetGrowInfoBought();
 }
 
-const std::vector<AttributePair>& propertyOf(const BeastLevelRow& row, int TMId) {
-    static const std::vector<AttributePair> none;
-    switch (TMId) {
-    case 5001:
-        return row.property5001;
-    case 5002:
-        return row.property5002;
-    case 5003:
-        return row.property5003;
-    case 5004:
-        return row.property5004;
-    default:
-        return none;
-    }
-}
-
 } // namespace
 
 std::optional<BeastRecord> QZGetPetInfoByIndex(int index) {
@@ -291,7 +275,7 @@ BeastLevelRow QZGetHolyLvDB(int lv) {
 }
 
 std::vector<AttributePair> QZGetPetMainProperty(int TMId, int lv) {
-    return propertyOf(QZGetHolyLvDB(lv), TMId);
+    return QZGetHolyLvDB(lv).propertyOf(TMId);
 }
 
 std::vector<BeastAttribute> QZGetPetMainAttrNameAndValueOnTMId(int TMId, bool byName, int lv) {

@@ -33,24 +33,6 @@ struct BeastEntryData {
 
 extern GameState<BeastEntryData> BeastEntryNO;
 
-/// Cell event kinds.
-namespace CellEvent {
-inline constexpr int monster = 1;
-inline constexpr int chest = 2;
-inline constexpr int trap = 3;
-inline constexpr int wine = 4;
-inline constexpr int statue = 5;
-inline constexpr int assistFriend = 6;
-inline constexpr int boss = 7;
-inline constexpr int door = 8;
-inline constexpr int key = 9;
-inline constexpr int bossChest = 10;
-} // namespace CellEvent
-
-inline constexpr int coveredCell = 1;
-inline constexpr int openCell = 2;
-inline constexpr int eventPending = 1;
-inline constexpr int eventDone = 2;
 inline constexpr int cellCount = 25;
 inline constexpr int buffSlots = 4;
 

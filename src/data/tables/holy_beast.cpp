@@ -63,18 +63,22 @@ int beastExpToNextLevel(int level) {
     return row->expPet - (previous ? previous->expPet : 0);
 }
 
-std::vector<AttributePair> beastAttributes(int beastId, int level) {
-    const BeastLevelRow& row = meskar_holyBeast.holylv.findOr(level, 1);
+const std::vector<AttributePair>& BeastLevelRow::propertyOf(int beastId) const {
+    static const std::vector<AttributePair> none;
     switch (beastId) {
     case 5001:
-        return row.property5001;
+        return property5001;
     case 5002:
-        return row.property5002;
+        return property5002;
     case 5003:
-        return row.property5003;
+        return property5003;
     case 5004:
-        return row.property5004;
+        return property5004;
     default:
-        return {};
+        return none;
     }
+}
+
+std::vector<AttributePair> beastAttributes(int beastId, int level) {
+    return meskar_holyBeast.holylv.findOr(level, 1).propertyOf(beastId);
 }

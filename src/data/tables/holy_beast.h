@@ -43,6 +43,9 @@ struct BeastLevelRow : SheetRow {
     std::vector<AttributePair> property5003;
     std::vector<AttributePair> property5004;
     FIELDS(expPet, nextExp, property5001, property5002, property5003, property5004)
+
+    /// What the level gives with the beast of that template; nothing for another id.
+    const std::vector<AttributePair>& propertyOf(int beastId) const;
 };
 
 /// A paid growth boost.

@@ -5,6 +5,27 @@
 // The secret-area dungeon (protNewPet). `secretAreaType` is 1 the daily area or 2 the deep one; `index` is a cell, 1-25
 // row by row from the top left; `eventRes` is the state of a cell's content, 1 pending or 2 done.
 
+/// What a cell of a floor holds, as the floor's records give it.
+namespace CellEvent {
+inline constexpr int none = 0;
+inline constexpr int monster = 1;
+inline constexpr int chest = 2;
+inline constexpr int trap = 3;
+inline constexpr int wine = 4;
+inline constexpr int statue = 5;
+inline constexpr int assistFriend = 6;
+inline constexpr int boss = 7;
+inline constexpr int door = 8;
+inline constexpr int key = 9;
+inline constexpr int bossChest = 10;
+} // namespace CellEvent
+
+/// A cell's state and its event's.
+inline constexpr int coveredCell = 1;
+inline constexpr int openCell = 2;
+inline constexpr int eventPending = 1;
+inline constexpr int eventDone = 2;
+
 /// `status` is 1 covered, 2 open; `result` is the content's state. `eventId` is 1 monster, 2 chest, 3 trap, 4 wine, 5
 /// statue, 6 player, 7 boss, 8 door, 9 key or 10 boss chest.
 struct ProtAreaCell {

@@ -28,7 +28,7 @@ Fight fightOf(Context& context, int groupId) {
     AreaRun& run = areaOf(context, save.fightingArea);
     require(run.state == AreaState::running && run.cells.size() == floorCells, errcode::TheBeast_UnknowStatus);
     AreaCell& cell = cellOf(run, run.fighting);
-    require((cell.eventId == AreaEvent::monster || cell.eventId == AreaEvent::boss) && cell.result == eventWaiting &&
+    require((cell.eventId == CellEvent::monster || cell.eventId == CellEvent::boss) && cell.result == eventPending &&
                 cell.cardTMId == groupId,
             errcode::TheBeast_UnknowEvent);
     return {save.fightingArea, &run, &cell};
@@ -87,8 +87,8 @@ void concludeFight(Context& context, int groupId, const BattleOutcome& outcome) 
     pushTeamAndBuffs(context, fight.area, run);
     AreaBattleRewardPush reward{.soul = 0, .double_ = bonus, .exp = 0, .result = outcome.won ? 1 : 0};
     if (outcome.won) {
-        fight.cell->result = eventFinished;
-        const int base = (20 + 2 * run.floor) * (fight.cell->eventId == AreaEvent::boss ? bossSoulFactor : 1);
+        fight.cell->result = eventDone;
+        const int base = (20 + 2 * run.floor) * (fight.cell->eventId == CellEvent::boss ? bossSoulFactor : 1);
         reward.soul = base * bonus / 100;
         grant(context, currency(soulType, reward.soul));
         run.soulsByEvents += reward.soul;

@@ -42,11 +42,11 @@ constexpr int life = 5;
 
 /// The same plan on every floor: the start in the middle, and every kind of event around it.
 constexpr std::array<int, floorCells> plan{
-    AreaEvent::monster, AreaEvent::chest,     AreaEvent::trap,   AreaEvent::wine,         AreaEvent::monster,
-    AreaEvent::none,    AreaEvent::monster,   AreaEvent::statue, AreaEvent::assistFriend, AreaEvent::chest,
-    AreaEvent::chest,   AreaEvent::key,       AreaEvent::none,   AreaEvent::monster,      AreaEvent::monster,
-    AreaEvent::none,    AreaEvent::door,      AreaEvent::boss,   AreaEvent::monster,      AreaEvent::none,
-    AreaEvent::monster, AreaEvent::bossChest, AreaEvent::none,   AreaEvent::monster,      AreaEvent::none};
+    CellEvent::monster, CellEvent::chest,     CellEvent::trap,   CellEvent::wine,         CellEvent::monster,
+    CellEvent::none,    CellEvent::monster,   CellEvent::statue, CellEvent::assistFriend, CellEvent::chest,
+    CellEvent::chest,   CellEvent::key,       CellEvent::none,   CellEvent::monster,      CellEvent::monster,
+    CellEvent::none,    CellEvent::door,      CellEvent::boss,   CellEvent::monster,      CellEvent::none,
+    CellEvent::monster, CellEvent::bossChest, CellEvent::none,   CellEvent::monster,      CellEvent::none};
 /// The chest that holds nothing.
 constexpr int emptyChest = 10;
 
@@ -78,20 +78,20 @@ AreaCell eventCell(Context& context, int area, int floor, int index) {
     AreaCell cell{.eventId = kind};
     const auto& sheets = secretAreaSheets(tableOf(area));
     switch (kind) {
-    case AreaEvent::monster:
-    case AreaEvent::boss:
-        cell.cardTMId = groupOf(area, floor, kind == AreaEvent::boss);
+    case CellEvent::monster:
+    case CellEvent::boss:
+        cell.cardTMId = groupOf(area, floor, kind == CellEvent::boss);
         break;
-    case AreaEvent::chest:
+    case CellEvent::chest:
         cell.detail = index == emptyChest ? 0 : secretChestDrop(tableOf(area), floor);
         break;
-    case AreaEvent::trap:
+    case CellEvent::trap:
         cell.detail = sheets.trap.at((floor + 4) % static_cast<int>(sheets.trap.size()) + 1).skillId;
         break;
-    case AreaEvent::statue:
+    case CellEvent::statue:
         cell.detail = statueRows[static_cast<size_t>((floor - 1) % static_cast<int>(statueRows.size()))];
         break;
-    case AreaEvent::assistFriend: {
+    case CellEvent::assistFriend: {
         cell.detail = helperOn(floor);
         cell.cardTMId = leaderCard(generatedPlayer(context.world, cell.detail)).templateId;
         break;
@@ -103,8 +103,8 @@ AreaCell eventCell(Context& context, int area, int floor, int index) {
 }
 
 bool isLiveEnemy(const AreaCell& cell) {
-    return cell.status == cellOpen && (cell.eventId == AreaEvent::monster || cell.eventId == AreaEvent::boss) &&
-           cell.result == eventWaiting;
+    return cell.status == openCell && (cell.eventId == CellEvent::monster || cell.eventId == CellEvent::boss) &&
+           cell.result == eventPending;
 }
 
 std::vector<int> around(int index, bool sidesOnly) {
@@ -124,9 +124,9 @@ std::vector<int> around(int index, bool sidesOnly) {
 
 AreaCell& pendingCell(AreaRun& run, int index, int kind) {
     AreaCell& cell = cellOf(run, index);
-    require(cell.status == cellOpen, errcode::TheBeast_NotExplored);
+    require(cell.status == openCell, errcode::TheBeast_NotExplored);
     require(cell.eventId == kind, errcode::TheBeast_UnknowEvent);
-    require(cell.result == eventWaiting, errcode::TheBeast_ThingWasHandled);
+    require(cell.result == eventPending, errcode::TheBeast_ThingWasHandled);
     return cell;
 }
 
@@ -165,14 +165,14 @@ int slotOf(int skillId) {
 AreaExploreReply explore(Context& context, const AreaExploreRequest& request) {
     AreaRun& run = runningArea(context, request.secretAreaType);
     AreaCell& cell = cellOf(run, request.index);
-    require(cell.status == cellCovered, errcode::TheBeast_TheIndexWasExplored);
+    require(cell.status == coveredCell, errcode::TheBeast_TheIndexWasExplored);
     const auto touches = [&](bool sides, auto test) {
         return std::ranges::any_of(around(request.index, sides), [&](int other) { return test(cellOf(run, other)); });
     };
-    require(touches(true, [](const AreaCell& other) { return other.status == cellOpen; }),
+    require(touches(true, [](const AreaCell& other) { return other.status == openCell; }),
             errcode::TheBeast_ForbidExplored);
     require(!touches(false, isLiveEnemy), errcode::TheBeast_MonsterLocked);
-    cell.status = cellOpen;
+    cell.status = openCell;
     return {.status = cell.status,
             .eventId = cell.eventId,
             .cardTMId = cell.cardTMId,
@@ -182,7 +182,7 @@ AreaExploreReply explore(Context& context, const AreaExploreRequest& request) {
 
 AreaMonsterReply meetMonster(Context& context, const AreaMonsterRequest& request) {
     AreaRun& run = runningArea(context, request.secretAreaType);
-    const AreaCell& cell = pendingCell(run, request.index, AreaEvent::monster);
+    const AreaCell& cell = pendingCell(run, request.index, CellEvent::monster);
     run.fighting = request.index;
     areasOf(context).fightingArea = request.secretAreaType;
     return {.monsterGroupId = cell.cardTMId, .eventRes = cell.result, .result = 0};
@@ -190,7 +190,7 @@ AreaMonsterReply meetMonster(Context& context, const AreaMonsterRequest& request
 
 AreaBossReply meetBoss(Context& context, const AreaBossRequest& request) {
     AreaRun& run = runningArea(context, request.secretAreaType);
-    const AreaCell& cell = pendingCell(run, request.index, AreaEvent::boss);
+    const AreaCell& cell = pendingCell(run, request.index, CellEvent::boss);
     run.fighting = request.index;
     areasOf(context).fightingArea = request.secretAreaType;
     return {.monsterGroupId = cell.cardTMId, .eventRes = cell.result, .result = 0};
@@ -199,10 +199,10 @@ AreaBossReply meetBoss(Context& context, const AreaBossRequest& request) {
 AreaChestReply openChest(Context& context, const AreaChestRequest& request) {
     AreaSave& save = areasOf(context);
     AreaRun& run = runningArea(context, request.secretAreaType);
-    AreaCell& cell = pendingCell(run, request.index, AreaEvent::chest);
+    AreaCell& cell = pendingCell(run, request.index, CellEvent::chest);
     require(save.keys > 0, 1);
     --save.keys;
-    cell.result = eventFinished;
+    cell.result = eventDone;
     const std::vector<Goods> found = cell.detail == 0 ? std::vector<Goods>{} : grantDrop(context, cell.detail);
     const ProtAreaGoods shown = found.empty() ? ProtAreaGoods{.thingsType = soulType, .thingsId = -1, .thingsCnt = 0}
                                               : wireGoods(found.front());
@@ -229,8 +229,8 @@ AreaBuyKeyReply buyKey(Context& context, const AreaBuyKeyRequest&) {
 
 AreaTrapReply springTrap(Context& context, const AreaTrapRequest& request) {
     AreaRun& run = runningArea(context, request.secretAreaType);
-    AreaCell& cell = pendingCell(run, request.index, AreaEvent::trap);
-    cell.result = eventFinished;
+    AreaCell& cell = pendingCell(run, request.index, CellEvent::trap);
+    cell.result = eventDone;
     applyAreaBuff(run, cell.detail);
     pushTeamAndBuffs(context, request.secretAreaType, run);
     return {.buffId = cell.detail, .eventRes = cell.result, .result = 0};
@@ -238,8 +238,8 @@ AreaTrapReply springTrap(Context& context, const AreaTrapRequest& request) {
 
 AreaWineReply drinkWine(Context& context, const AreaWineRequest& request) {
     AreaRun& run = runningArea(context, request.secretAreaType);
-    AreaCell& cell = pendingCell(run, request.index, AreaEvent::wine);
-    cell.result = eventFinished;
+    AreaCell& cell = pendingCell(run, request.index, CellEvent::wine);
+    cell.result = eventDone;
     const int skill = secretAreaSheets(tableOf(request.secretAreaType)).gain.at(1).skillId;
     applyAreaBuff(run, skill);
     const int slot = slotOf(skill);
@@ -250,13 +250,13 @@ AreaWineReply drinkWine(Context& context, const AreaWineRequest& request) {
 
 AreaStatueReply meetStatue(Context& context, const AreaStatueRequest& request) {
     AreaRun& run = runningArea(context, request.secretAreaType);
-    const AreaCell& cell = pendingCell(run, request.index, AreaEvent::statue);
+    const AreaCell& cell = pendingCell(run, request.index, CellEvent::statue);
     return {.id = cell.detail, .result = 0};
 }
 
 AreaStatueTradeReply tradeWithStatue(Context& context, const AreaStatueTradeRequest& request) {
     AreaRun& run = runningArea(context, request.secretAreaType);
-    AreaCell& cell = pendingCell(run, request.index, AreaEvent::statue);
+    AreaCell& cell = pendingCell(run, request.index, CellEvent::statue);
     const StatueOfferRow& offer = required(secretAreaSheets(tableOf(request.secretAreaType)).exchange.find(cell.detail),
                                            errcode::TheBeast_UnknowExchangeType);
     if (offer.type == OfferSide::Goods)
@@ -270,7 +270,7 @@ AreaStatueTradeReply tradeWithStatue(Context& context, const AreaStatueTradeRequ
     } else {
         applyAreaBuff(run, offer.getProperty);
     }
-    cell.result = eventFinished;
+    cell.result = eventDone;
     pushTeamAndBuffs(context, request.secretAreaType, run);
     context.push(BeastSoulsPush{.soulCnt = soulsHeld(context.player)});
     return {.soul = soulsHeld(context.player), .eventRes = cell.result, .result = 0};
@@ -292,7 +292,7 @@ std::pair<int, int> friendBuff(int offer) {
 
 AreaPlayerReply meetFriend(Context& context, const AreaPlayerRequest& request) {
     AreaRun& run = runningArea(context, request.secretAreaType);
-    const AreaCell& cell = pendingCell(run, request.index, AreaEvent::assistFriend);
+    const AreaCell& cell = pendingCell(run, request.index, CellEvent::assistFriend);
     const Player& helper = generatedPlayer(context.world, cell.detail);
     const Card& card = leaderCard(helper);
     const CardFigures figures = cardFigures(helper, card);
@@ -328,7 +328,7 @@ void healTeam(AreaRun& run, double share) {
 
 AreaPlayerBuffReply takeFriendBuff(Context& context, const AreaPlayerBuffRequest& request) {
     AreaRun& run = runningArea(context, request.secretAreaType);
-    AreaCell& cell = pendingCell(run, request.index, AreaEvent::assistFriend);
+    AreaCell& cell = pendingCell(run, request.index, CellEvent::assistFriend);
     const int offer = friendOfferOn(run.floor);
     const SecretArea table = tableOf(request.secretAreaType);
     if (offer == FriendOffer::souls) {
@@ -347,18 +347,18 @@ AreaPlayerBuffReply takeFriendBuff(Context& context, const AreaPlayerBuffRequest
         run.buffs[static_cast<size_t>(slot - 1)] = {
             .skillId = skill, .effect = look ? look->desc : "", .share = effect ? effect->value : 0};
     }
-    cell.result = eventFinished;
+    cell.result = eventDone;
     pushTeamAndBuffs(context, request.secretAreaType, run);
     return {.soul = soulsHeld(context.player), .eventRes = cell.result, .result = 0};
 }
 
 AreaDoorKeyReply takeKey(Context& context, const AreaDoorKeyRequest& request) {
     AreaRun& run = runningArea(context, request.secretAreaType);
-    AreaCell& key = pendingCell(run, request.index, AreaEvent::key);
-    key.result = eventFinished;
-    const auto door = std::ranges::find(run.cells, AreaEvent::door, &AreaCell::eventId);
+    AreaCell& key = pendingCell(run, request.index, CellEvent::key);
+    key.result = eventDone;
+    const auto door = std::ranges::find(run.cells, CellEvent::door, &AreaCell::eventId);
     require(door != run.cells.end(), errcode::TheBeast_UnknowEvent);
-    door->result = eventFinished;
+    door->result = eventDone;
     return {.eventRes = key.result,
             .doorIndex = static_cast<int>(door - run.cells.begin()) + 1,
             .doorEventRes = door->result,
@@ -401,9 +401,9 @@ void pushPassReward(Context& context, int area, AreaRun& run) {
 AreaDoorReply passDoor(Context& context, const AreaDoorRequest& request) {
     AreaSave& save = areasOf(context);
     AreaRun& run = runningArea(context, request.secretAreaType);
-    const auto door = std::ranges::find(run.cells, AreaEvent::door, &AreaCell::eventId);
+    const auto door = std::ranges::find(run.cells, CellEvent::door, &AreaCell::eventId);
     require(door != run.cells.end() && door - run.cells.begin() + 1 == request.index, errcode::TheBeast_UnknowIndex);
-    require(door->status == cellOpen && door->result == eventFinished, errcode::TheBeast_ThingWasHandled);
+    require(door->status == openCell && door->result == eventDone, errcode::TheBeast_ThingWasHandled);
     pushPassReward(context, request.secretAreaType, run);
     AreaDoorReply reply{.secretAreaType = request.secretAreaType, .result = 0};
     if (request.secretAreaType == dailyArea && run.floor >= dailyFloors) {
@@ -423,14 +423,14 @@ AreaDoorReply passDoor(Context& context, const AreaDoorRequest& request) {
 
 AreaBossChestReply meetBossChest(Context& context, const AreaBossChestRequest& request) {
     AreaRun& run = runningArea(context, request.secretAreaType);
-    pendingCell(run, request.index, AreaEvent::bossChest);
+    pendingCell(run, request.index, CellEvent::bossChest);
     return {.result = 0};
 }
 
 AreaBossChestTakeReply openBossChest(Context& context, const AreaBossChestTakeRequest& request) {
     AreaSave& save = areasOf(context);
     AreaRun& run = runningArea(context, request.secretAreaType);
-    AreaCell& cell = pendingCell(run, request.index, AreaEvent::bossChest);
+    AreaCell& cell = pendingCell(run, request.index, CellEvent::bossChest);
     const BossChestCost cost = bossChestCost(tableOf(request.secretAreaType), cell.openings, save.keys > 0);
     if (cost.takesKey)
         --save.keys;
@@ -441,7 +441,7 @@ AreaBossChestTakeReply openBossChest(Context& context, const AreaBossChestTakeRe
         drops.empty() ? 0 : drops[static_cast<size_t>(std::min<int>(cell.openings, int(drops.size()) - 1))];
     ++cell.openings;
     if (cell.openings >= bossChestOpenings)
-        cell.result = eventFinished;
+        cell.result = eventDone;
     const std::vector<Goods> found = drop == 0 ? std::vector<Goods>{} : grantDrop(context, drop);
     for (const Goods& goods : found)
         if (goods.type == soulType)
@@ -481,7 +481,7 @@ std::vector<AreaCell> layFloor(Context& context, int area, int floor) {
     for (int index = 1; index <= floorCells; ++index)
         cells.push_back(eventCell(context, area, floor, index));
     AreaCell& start = cells[static_cast<size_t>(startCell - 1)];
-    start = {.status = cellOpen, .eventId = AreaEvent::none, .result = eventFinished};
+    start = {.status = openCell, .eventId = CellEvent::none, .result = eventDone};
     return cells;
 }
 
@@ -507,7 +507,7 @@ void applyAreaBuff(AreaRun& run, int skillId) {
 
 void rewardClearedFloor(Context& context, int area, AreaRun& run) {
     const bool enemiesLeft = std::ranges::any_of(run.cells, [](const AreaCell& cell) {
-        return (cell.eventId == AreaEvent::monster || cell.eventId == AreaEvent::boss) && cell.result == eventWaiting;
+        return (cell.eventId == CellEvent::monster || cell.eventId == CellEvent::boss) && cell.result == eventPending;
     });
     if (enemiesLeft)
         return;

@@ -67,12 +67,12 @@ std::vector<ProtAreaCell> shownCells(const AreaRun& run) {
     std::vector<ProtAreaCell> cells;
     for (int index = 1; index <= static_cast<int>(run.cells.size()); ++index) {
         const AreaCell& cell = run.cells[static_cast<size_t>(index - 1)];
-        const bool open = cell.status == cellOpen;
+        const bool open = cell.status == openCell;
         cells.push_back({.index = index,
                          .status = cell.status,
                          .eventId = open ? cell.eventId : 0,
                          .cardTMId = open ? cell.cardTMId : 0,
-                         .result = open ? cell.result : eventWaiting});
+                         .result = open ? cell.result : eventPending});
     }
     return cells;
 }

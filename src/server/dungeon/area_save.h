@@ -23,30 +23,11 @@ inline constexpr int needsTeam = 2;
 inline constexpr int running = 3;
 } // namespace AreaState
 
-namespace AreaEvent {
-inline constexpr int none = 0;
-inline constexpr int monster = 1;
-inline constexpr int chest = 2;
-inline constexpr int trap = 3;
-inline constexpr int wine = 4;
-inline constexpr int statue = 5;
-inline constexpr int assistFriend = 6;
-inline constexpr int boss = 7;
-inline constexpr int door = 8;
-inline constexpr int key = 9;
-inline constexpr int bossChest = 10;
-} // namespace AreaEvent
-
-inline constexpr int cellCovered = 1;
-inline constexpr int cellOpen = 2;
-inline constexpr int eventWaiting = 1;
-inline constexpr int eventFinished = 2;
-
 struct AreaCell {
-    int status = cellCovered;
-    int eventId = AreaEvent::none;
+    int status = coveredCell;
+    int eventId = CellEvent::none;
     int cardTMId = 0; ///< a monster group, or the assisting friend's card
-    int result = eventWaiting;
+    int result = eventPending;
     int detail = 0;   ///< a chest's drop (0 empty), a trap's buff, a statue's row, a friend's offer or a helper's id
     int openings = 0; ///< of a boss chest
     FIELDS(status, eventId, cardTMId, result, detail, openings)
