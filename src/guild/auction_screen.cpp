@@ -78,6 +78,10 @@ void QZRequestOrganAuctionC2S() {
     QZNetSendProt(GuildAuctionRequest{});
 }
 
+void QZOrganAuctionBuyC2S(int auctionId, int money) {
+    QZNetSendProt(GuildBidRequest{.auctionId = auctionId, .money = money});
+}
+
 void QZOrganAuctionEditboxClose() {
     _uiRemoveFromParent(auctionNodes->Auctioneditbg);
     auctionNodes->Auctioneditbg = {};
@@ -98,7 +102,7 @@ void QZOrganAuctionbtn(const ProtAuctionItem& offer, NodeId field) {
         return;
     }
     auctionState->pendingBid = {offer.auctionId, *amount};
-    QZNetSendProt(GuildBidRequest{.auctionId = offer.auctionId, .money = *amount});
+    QZOrganAuctionBuyC2S(offer.auctionId, *amount);
     QZOrganAuctionEditboxClose();
 }
 
@@ -126,6 +130,11 @@ void QZOrganAuctionEditbox(const ProtAuctionItem& offer) {
                     {.at = cancelAt, .anchor = Anchor::bottomRight});
 }
 
+/// The bid button of an offer.
+void QZClickOrganAuctionBut(const ProtAuctionItem& offer) {
+    QZOrganAuctionEditbox(offer);
+}
+
 void QZOrganAuctionState(const ProtAuctionItem& offer, NodeId cell) {
     const double middle = CQZSpriteHeight(cell) / 2;
     switch (offer.status) {
@@ -135,7 +144,7 @@ void QZOrganAuctionState(const ProtAuctionItem& offer, NodeId cell) {
         break;
     case mayBid:
         _creatUi_Button(cell, "newRes/nb/button_pblue_0.png", "newRes/ui/auction/price.png",
-                        [offer] { QZOrganAuctionEditbox(offer); },
+                        [offer] { QZClickOrganAuctionBut(offer); },
                         {.at = {bidButtonX, middle}, .anchor = Anchor::left});
         break;
     case hasBid:
@@ -148,6 +157,16 @@ void QZOrganAuctionState(const ProtAuctionItem& offer, NodeId cell) {
     }
 }
 
+/// The goods head of an offer.
+void QZClickOrganAuctionHead(int goodsId) {
+    toolkitHooks->showGoodsDetail(goodsId, bareTemplate);
+}
+
+/// An offer's countdown has reached 0: the list comes again, with the server's states.
+void QZAuctioncelltimeovercallback() {
+    QZRequestOrganAuctionC2S();
+}
+
 void QZOrganAuctionDrawDropIdInfo(const ProtAuctionItem& offer, NodeId cell) {
     const Size size = CQZGetSpriteConSize(cell);
     if (const std::optional<Goods> goods = QZGetDropItemInfo(offer.dropId)) {
@@ -155,7 +174,7 @@ void QZOrganAuctionDrawDropIdInfo(const ProtAuctionItem& offer, NodeId cell) {
         if (goods->id) {
             QZCreateCardHead(cell, goods->id,
                              {.at = {headX, size.height / 2}, .anchor = Anchor::left, .onTap = [id = *goods->id] {
-                                  toolkitHooks->showGoodsDetail(id, bareTemplate);
+                                  QZClickOrganAuctionHead(id);
                               }});
             name = QZGetResConfArticleName(*goods->id);
         } else {
@@ -173,7 +192,7 @@ void QZOrganAuctionDrawDropIdInfo(const ProtAuctionItem& offer, NodeId cell) {
                            {.at = {textX + _uiGetQZLabelTTFWidth(caption), size.height - timeDrop},
                             .anchor = Anchor::left,
                             .format = TimerFormat::DaysAndClock,
-                            .onTime = [](NodeId) { QZRequestOrganAuctionC2S(); }});
+                            .onTime = [](NodeId) { QZAuctioncelltimeovercallback(); }});
 }
 
 NodeId drawOffer(size_t index) {
@@ -200,34 +219,57 @@ void QZCreateAuctionShop() {
                                                   drawOffer, {.at = listAt, .size = listSize, .rows = rows});
 }
 
-void onList(const GuildAuctionReply& reply) {
+void QZRequestOrganAuctionS2C(const GuildAuctionReply& reply) {
     AuctionState& state = *auctionState;
     state.AuctionhaveMoney = reply.haveMoney;
     state.organAuctiomList = reply.shopList;
     QZCreateAuctionShop();
 }
 
+/// Marks the offer that was bid on with the amount bid.
+void QZOrganAuctionSort(int auctionId, int money) {
+    for (ProtAuctionItem& offer : auctionState->organAuctiomList) {
+        if (offer.auctionId == auctionId) {
+            offer.status = hasBid;
+            offer.offerPrice = money;
+        }
+    }
+}
+
+/// Rates the offers not bid on against the balance.
+void QZAuctionChangeStatus() {
+    const int balance = auctionState->AuctionhaveMoney;
+    for (ProtAuctionItem& offer : auctionState->organAuctiomList) {
+        if (offer.status == belowReserve && offer.price <= balance)
+            offer.status = mayBid;
+        else if (offer.status == mayBid && offer.price > balance)
+            offer.status = belowReserve;
+    }
+}
+
 /// Marks the offer that was bid on, and rates the others against what is left.
-void onBid(const GuildBidReply& reply) {
+void QZOrganAuctionBuyS2C(const GuildBidReply& reply) {
     AuctionState& state = *auctionState;
     state.AuctionhaveMoney = reply.haveMoney;
     const std::optional<std::pair<int, int>> bid = std::exchange(state.pendingBid, std::nullopt);
-    for (ProtAuctionItem& offer : state.organAuctiomList) {
-        if (bid && offer.auctionId == bid->first) {
-            offer.status = hasBid;
-            offer.offerPrice = bid->second;
-        } else if (offer.status == belowReserve && offer.price <= state.AuctionhaveMoney) {
-            offer.status = mayBid;
-        } else if (offer.status == mayBid && offer.price > state.AuctionhaveMoney) {
-            offer.status = belowReserve;
-        }
-    }
+    if (bid)
+        QZOrganAuctionSort(bid->first, bid->second);
+    QZAuctionChangeStatus();
     QZCreateAuctionShop();
 }
 
 void QZOrganAuctionOut() {
     QZYWCountIcon_C2S(2);
     _uiRemoveFromParent(auctionNodes->holder);
+}
+
+/// The loot box's tabs: the first goes back to the loot on the same parent.
+void QZOrganAuctionClickTab(int tab) {
+    if (tab != 1)
+        return;
+    const NodeId parent = auctionNodes->organAuctionTotal;
+    _uiRemoveFromParent(auctionNodes->holder);
+    QZYWRewardCreate(parent);
 }
 
 void forgetBox() {
@@ -270,14 +312,7 @@ void QZCreateAuctionUI(NodeId parent) {
     const auto [holder, box] = raidPanel(parent,
                                          {.tabs = {"newRes/nb/label/zhanliping.png", "newRes/ui/guild/L_auction.png"},
                                           .current = 2,
-                                          .onTab =
-                                              [](int tab) {
-                                                  if (tab != 1)
-                                                      return;
-                                                  const NodeId parent = auctionNodes->organAuctionTotal;
-                                                  _uiRemoveFromParent(auctionNodes->holder);
-                                                  QZYWRewardCreate(parent);
-                                              },
+                                          .onTab = QZOrganAuctionClickTab,
                                           .onBack = QZOrganAuctionOut,
                                           .picture = "newRes/np/bg_2.png"},
                                          [](NodeId) { forgetBox(); });
@@ -287,6 +322,6 @@ void QZCreateAuctionUI(NodeId parent) {
 }
 
 void initGuildAuction() {
-    onReply(onList, {.unlocks = false});
-    onReply(onBid, {.unlocks = false});
+    onReply(QZRequestOrganAuctionS2C, {.unlocks = false});
+    onReply(QZOrganAuctionBuyS2C, {.unlocks = false});
 }
