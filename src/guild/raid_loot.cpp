@@ -52,13 +52,22 @@ struct LootNodes {
 GameState<LootNodes> YWRewardOB;
 GameState<std::vector<RaidLoot>> YWRewardDate;
 
-void redraw();
+void QZYWRewardReSet();
 
-void claim(int id) {
+/// Claims one row; its reply takes the row off the list.
+void QZYWRewardGetC2S(int id) {
     request<RaidLootClaimReply>(RaidLootClaimRequest{.id = id}, [id](const RaidLootClaimReply&) {
         std::erase_if(*YWRewardDate, [id](const RaidLoot& loot) { return loot.id == id; });
-        redraw();
+        QZYWRewardReSet();
     });
+}
+
+void QZYWRewardRequireC2S() {
+    request(RaidLootRequest{});
+}
+
+void QZYWRewardHeadShow(int goodsId) {
+    toolkitHooks->showGoodsDetail(goodsId, bareTemplate);
 }
 
 void QZYWRewardOut() {
@@ -66,7 +75,7 @@ void QZYWRewardOut() {
     _uiRemoveFromParent(YWRewardOB->holder);
 }
 
-void clickTab(int tab) {
+void QZYWREwardClickTab(int tab) {
     if (tab != 2)
         return;
     const NodeId parent = YWRewardOB->parent;
@@ -74,7 +83,17 @@ void clickTab(int tab) {
     QZCreateAuctionUI(parent);
 }
 
-void drawTitle() {
+/// The count of rows waiting, on the header's plate.
+void QZYWRewardCount(size_t count) {
+    LootNodes& nodes = *YWRewardOB;
+    const Size bar = CQZGetSpriteConSize(nodes.top);
+    _uiRemoveFromParent(nodes.count);
+    nodes.count = _uiCreateScale9SpriteP(nodes.top, "newRes/np/trans_0.png", countPlate,
+                                         {.at = {bar.width - countRight, bar.height / 2}, .anchor = Anchor::right});
+    _uiCreateCentredLabel(nodes.count, std::to_string(count), countStyle);
+}
+
+void QZYWRewardCreatTitle() {
     LootNodes& nodes = *YWRewardOB;
     _uiRemoveFromParent(nodes.top);
     nodes.top = QZDrawScorllTopBar(nodes.box, 1);
@@ -86,12 +105,10 @@ void drawTitle() {
         headerStyle, headerText, {.at = {headerInset, bar.height - headerInset}, .anchor = Anchor::topLeft});
     _uiCreatePicture(nodes.top, "newRes/ui/yanwu/dangqianzhanli.png",
                      {.at = {bar.width - captionRight, bar.height / 2}, .anchor = Anchor::right});
-    nodes.count = _uiCreateScale9SpriteP(nodes.top, "newRes/np/trans_0.png", countPlate,
-                                         {.at = {bar.width - countRight, bar.height / 2}, .anchor = Anchor::right});
-    _uiCreateCentredLabel(nodes.count, std::to_string(YWRewardDate->size()), countStyle);
+    QZYWRewardCount(YWRewardDate->size());
 }
 
-void drawGoods(NodeId cell, const std::vector<Goods>& goods) {
+void QZYWRewardcreateHead(NodeId cell, const std::vector<Goods>& goods) {
     const double y = CQZSpriteHeight(cell) / 2 - goodsDrop;
     for (size_t place = 0; place < goods.size(); ++place) {
         const Goods& one = goods[place];
@@ -101,7 +118,7 @@ void drawGoods(NodeId cell, const std::vector<Goods>& goods) {
             QZCreateCardHead(
                 cell, one.id,
                 {.at = {x, y}, .anchor = Anchor::left, .tag = *one.id, .text = count, .onTap = [id = *one.id] {
-                     toolkitHooks->showGoodsDetail(id, bareTemplate);
+                     QZYWRewardHeadShow(id);
                  }});
         } else {
             QZCreateDropTypeIcon(cell, one.type, {.at = {x, y}, .anchor = Anchor::left, .text = count});
@@ -124,13 +141,14 @@ NodeId drawRow(const RaidLoot& loot) {
                       {{NSLocalizedString("获得时间：", "战利品界面"), timeStyle},
                        {formatText("%d.%02d.%02d", time.year, time.month, time.day), timeStyle}},
                       {.at = {size.width / 2 + timeShift, size.height - timeDrop}, .anchor = Anchor::topLeft});
-    drawGoods(cell, loot.rewardList);
-    _creatUi_Button(cell, "newRes/nb/button_pblue_0.png", "newRes/nb/word/lingqu.png", [id = loot.id] { claim(id); },
+    QZYWRewardcreateHead(cell, loot.rewardList);
+    _creatUi_Button(cell, "newRes/nb/button_pblue_0.png", "newRes/nb/word/lingqu.png",
+                    [id = loot.id] { QZYWRewardGetC2S(id); },
                     {.at = {size.width - claimInset, size.height / 2}, .anchor = Anchor::right, .tag = loot.id});
     return cell;
 }
 
-void drawList() {
+void QZYWRewardCreateScorll() {
     LootNodes& nodes = *YWRewardOB;
     _uiRemoveFromParent(nodes.scorll);
     nodes.scorll = QZCreateScorllByBox(nodes.box, {.top = c_ScorllTopH_1});
@@ -139,14 +157,19 @@ void drawList() {
         QZUISliderAddItem(nodes.scorll, drawRow(loot), ++place, rowHeight);
 }
 
-void redraw() {
+void QZYWRewardReSet() {
     if (!CQZSpriteExists(YWRewardOB->box))
         return;
-    drawTitle();
-    drawList();
+    QZYWRewardCreatTitle();
+    QZYWRewardCreateScorll();
 }
 
-void onList(const RaidLootReply& reply) {
+/// The older loot first.
+bool QZYWRewardSort(const RaidLoot& a, const RaidLoot& b) {
+    return a.rewardTime < b.rewardTime;
+}
+
+void QZYWRewardLoadS2C(const RaidLootReply& reply) {
     if (reply.result == 0) {
         YWRewardDate->clear();
         for (const ProtRaidLoot& row : reply.rewardInfo)
@@ -155,8 +178,8 @@ void onList(const RaidLootReply& reply) {
                                      .rewardTime = row.rewardTime,
                                      .rewardList = QZYWRewardCut(row.rewardList)});
     }
-    std::ranges::stable_sort(*YWRewardDate, {}, &RaidLoot::rewardTime);
-    redraw();
+    std::ranges::stable_sort(*YWRewardDate, QZYWRewardSort);
+    QZYWRewardReSet();
 }
 
 } // namespace
@@ -185,7 +208,7 @@ void QZYWRewardCreate(NodeId parent) {
     nodes.parent = parent;
     const auto [holder, box] = raidPanel(parent,
                                          {.tabs = {"newRes/nb/label/zhanliping.png", "newRes/ui/guild/L_auction.png"},
-                                          .onTab = clickTab,
+                                          .onTab = QZYWREwardClickTab,
                                           .onBack = QZYWRewardOut},
                                          [](NodeId) {
                                              const NodeId parent = YWRewardOB->parent;
@@ -196,10 +219,10 @@ void QZYWRewardCreate(NodeId parent) {
     nodes.box = box;
     if (auctionBadge() != 0)
         _uiCreatePicture(box, "newRes/np/superscript.png", {.at = auctionBadgeAt, .z = 1});
-    request(RaidLootRequest{});
+    QZYWRewardRequireC2S();
 }
 
 void initRaidLoot() {
-    onReply(onList, {.resultIsOutcome = true});
+    onReply(QZYWRewardLoadS2C, {.resultIsOutcome = true});
     onReply<RaidLootClaimReply>({.refusal = Refusal::silent});
 }
