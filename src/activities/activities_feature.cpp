@@ -24,12 +24,19 @@ namespace {
 using namespace QZgameFunctionType;
 using Args = const FeatureArgs&;
 
+/// The VIP welfare of the week card (1) or the month card (2); both show one screen.
+void QZEnterVipRewardActivity(int) {
+    openMilestones(Milestones::welfare);
+}
+
 /// The activities of the hub that these screens own.
 void openHubActivity(int id, int rewardFlag) {
     switch (id) {
     case 31:
+        QZEnterVipRewardActivity(1);
+        break;
     case 32:
-        openMilestones(Milestones::welfare);
+        QZEnterVipRewardActivity(2);
         break;
     case 33:
         openMilestones(Milestones::power);

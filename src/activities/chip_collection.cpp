@@ -62,13 +62,18 @@ void noteNewChip(int chipId) {
     }
 }
 
-void onList(const CollectionsReply& reply) {
+/// The login's list: which collections have been redeemed.
+void QZCollectionListOnGetListLogin(const CollectionsReply& reply) {
+    for (const std::vector<int>& record : splitIntRecords(reply.str, 2)) {
+        if (record[1] == 0 || record[1] == 1)
+            collection_data->gCollectionStatus[record[0]].isChecked = record[1] == 1;
+    }
+}
+
+void QZCollectionListOnGetList(const CollectionsReply& reply) {
     CollectionData& data = *collection_data;
     if (std::exchange(data.gCollectionLoginFlag, false)) {
-        for (const std::vector<int>& record : splitIntRecords(reply.str, 2)) {
-            if (record[1] == 0 || record[1] == 1)
-                data.gCollectionStatus[record[0]].isChecked = record[1] == 1;
-        }
+        QZCollectionListOnGetListLogin(reply);
         return;
     }
     if (!isCollectionListOpen())
@@ -89,7 +94,7 @@ void onChips(const CollectionChipsReply& reply) {
 } // namespace
 
 void initChipCollection() {
-    onReply(onList, {.unlocks = false});
+    onReply(QZCollectionListOnGetList, {.unlocks = false});
     onReply(onChips, {.unlocks = false});
     onReply<CollectionRedeemReply>({.unlocks = false});
     QZProtRegHandler<CollectionChipsAddedPush>(

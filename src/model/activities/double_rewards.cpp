@@ -31,11 +31,14 @@ std::optional<std::string_view> badgeOf(int kind) {
     return std::nullopt;
 }
 
+void QZDoubleActivityGetProt(const DoubleRewardReply& reply) {
+    QZDoubleActivityReadFlags(reply.actIdStr);
+}
+
 } // namespace
 
 void initDoubleRewards() {
-    QZProtRegHandler<DoubleRewardReply>(
-        [](const DoubleRewardReply& reply) { QZDoubleActivityReadFlags(reply.actIdStr); });
+    QZProtRegHandler<DoubleRewardReply>(QZDoubleActivityGetProt);
 }
 
 void QZDoubleActivitySendProt() {
