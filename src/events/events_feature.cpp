@@ -4,6 +4,7 @@
 #include "events/mooncake_screen.h"
 #include "events/present.h"
 #include "events/treasure_box.h"
+#include "events/world_cup.h"
 #include "shop/shop.h"
 
 namespace {
@@ -11,6 +12,7 @@ namespace {
 void wire() {
     activityHubSlots->QZTreasureCreateUI = QZTreasureCreateUI;
     activityHubSlots->QZMDayMainUICreate = QZMDayMainUICreate;
+    activityHubSlots->enterWorldCup = [] { CupNetFunc::enterScene(); };
 }
 
 void load() {
@@ -18,6 +20,7 @@ void load() {
     loadMidAutumn();
     loadMooncakes();
     loadPresents();
+    loadWorldCup();
 }
 
 constexpr FeatureEntry entries[] = {

@@ -58,6 +58,7 @@ void addInvasionRules(Rules& rules);
 
 void addTreasureBoxRules(Rules& rules);
 void addMidAutumnRules(Rules& rules);
+void addWorldCupRules(Rules& rules);
 void addPresentRules(Rules& rules);
 
 /// Every feature's rules, in the order of the game's features. Made by the build from src/features.txt.
