@@ -50,7 +50,7 @@ struct WorldCupSave {
 
 /// A small, fixed scramble of a match id, so that scores and heats look random but never change.
 uint32_t mix(int matchId, uint32_t salt) {
-    uint32_t value = static_cast<uint32_t>(matchId) * 2654435761u ^ salt;
+    uint32_t value = (static_cast<uint32_t>(matchId) ^ salt * 2246822519u) * 2654435761u;
     value ^= value >> 15;
     value *= 2246822519u;
     value ^= value >> 13;
@@ -160,7 +160,7 @@ std::pair<int, int> teamsOf(const CupMatchRow& row, int64_t now) {
 int heatOf(const CupMatchRow& row, int side) {
     if (row.gameType == groupStage)
         return 800 + static_cast<int>(mix(row.id, 20 + side) % 4200);
-    const int left = 130 + 10 * static_cast<int>(mix(row.id, 10) % 23);
+    const int left = 130 + 10 * static_cast<int>(mix(row.id, 34) % 23);
     if (side == leftSide)
         return left;
     const double rightChance = 1.1 - 100.0 / left;
