@@ -27,11 +27,12 @@ constexpr FeatureEntry entries[] = {
     {QZgameFunctionType::openPresent, [](const FeatureArgs&) { QZPresentCreateUI(); }},
 };
 
-/// Feature 7 has no button of its own on the hub, and the two activities stand deep in the hub's list.
+/// Feature 7 has no button of its own on the hub, and the three activities stand deep in the hub's list.
 constexpr SideDoor sideDoors[] = {
     {"QZPresentCreateUI", [](int) { QZPresentCreateUI(); }},
     {"QZTreasureCreateUI", [](int) { QZTreasureCreateUI(); }},
     {"QZMDayMainUICreate", [](int) { QZMDayMainUICreate(); }},
+    {"CupNetFunc::enterScene", [](int) { CupNetFunc::enterScene(); }},
 };
 
 } // namespace
