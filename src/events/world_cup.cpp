@@ -18,7 +18,7 @@
 GameState<std::map<int, CupPairing>> finalMatchList;
 GameState<WorldCupMainData> WorldCupMainNO;
 GameState<CupQuizData> CupQuizNO;
-GameState<int> cupNowLabel;
+GameState<CupPublicData> QZCupPublicNO;
 
 namespace {
 
@@ -228,7 +228,7 @@ void sRank(int rankType) {
 } // namespace CupNetFunc
 
 void QZWorldCupPublicFuncTouchLabel(int tab) {
-    if (tab == *cupNowLabel)
+    if (tab == QZCupPublicNO->nowLabel)
         return;
     switch (tab) {
     case cupMatchesTab:
@@ -250,7 +250,6 @@ void QZWorldCupPublicFuncTouchBack() {
 }
 
 void loadWorldCup() {
-    *cupNowLabel = cupMatchesTab;
     onReply(rFinalList, {.unlocks = false});
     onReply(rEnter);
     onReply(rQuiz);

@@ -72,8 +72,10 @@ enum CupTab { cupMatchesTab = 1, cupHistoryTab = 2, cupRankingTab = 3 };
 extern GameState<std::map<int, CupPairing>> finalMatchList;
 extern GameState<WorldCupMainData> WorldCupMainNO;
 extern GameState<CupQuizData> CupQuizNO;
-/// The tab on show.
-extern GameState<int> cupNowLabel;
+struct CupPublicData {
+    int nowLabel = 1; ///< the tab on show
+};
+extern GameState<CupPublicData> QZCupPublicNO;
 
 /// A stake: the goods type it is paid in, and the amount.
 struct CupStake {

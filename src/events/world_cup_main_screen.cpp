@@ -111,7 +111,7 @@ void create() {
         return;
     *CupMainOBJ = {.scene = root};
     CQZsetNodeDestructor(root, [] { CupMainOBJ.clear(); });
-    *cupNowLabel = cupMatchesTab;
+    QZCupPublicNO->nowLabel = cupMatchesTab;
     CupMainOBJ->box = drawCupFrame(root, cupMatchesTab, [] { QZWorldCupPublicFuncTouchBack(); });
     drawCupTitle(CupMainOBJ->box, world_cup_pic::titleMatches);
     createScorll();

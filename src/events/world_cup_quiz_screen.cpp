@@ -209,7 +209,7 @@ void create(int matchId, int state, int tier, int heatA, int heatB) {
     } else {
         quiz.state = 0;
     }
-    *cupNowLabel = cupMatchesTab;
+    QZCupPublicNO->nowLabel = cupMatchesTab;
     ui().box = drawCupFrame(root, cupMatchesTab, [] { backToList(); });
     drawCupTitle(ui().box, world_cup_pic::titleQuiz);
     drawButton();

@@ -258,7 +258,7 @@ void response(const std::vector<CupDay<CupGuess>>& days) {
         return;
     *CupQueryOBJ = {.scene = root};
     CQZsetNodeDestructor(root, [] { CupQueryOBJ.clear(); });
-    *cupNowLabel = cupHistoryTab;
+    QZCupPublicNO->nowLabel = cupHistoryTab;
     CupQueryOBJ->box = drawCupFrame(root, cupHistoryTab, [] { QZWorldCupPublicFuncTouchBack(); });
     drawCupTitle(CupQueryOBJ->box, world_cup_pic::titleMatches);
     CupQueryOBJ->scorll = _uiCreateUiSlide(CupQueryOBJ->box, historyListSize, {.at = historyListAt});
@@ -283,7 +283,7 @@ void create() {
         CupRankOBJ.clear();
         cupRankButtons.clear();
     });
-    *cupNowLabel = cupRankingTab;
+    QZCupPublicNO->nowLabel = cupRankingTab;
     const NodeId box = drawCupFrame(root, cupRankingTab, [] { QZWorldCupPublicFuncTouchBack(); });
     CupRankOBJ->box = box;
     _uiCreateQZLabelTTFWithRect(
