@@ -4,6 +4,7 @@
 #include "events/mooncake_screen.h"
 #include "events/present.h"
 #include "events/treasure_box.h"
+#include "events/world_cup.h"
 #include "shop/shop.h"
 
 namespace {
@@ -11,6 +12,7 @@ namespace {
 void wire() {
     activityHubSlots->QZTreasureCreateUI = QZTreasureCreateUI;
     activityHubSlots->QZMDayMainUICreate = QZMDayMainUICreate;
+    activityHubSlots->enterWorldCup = [] { CupNetFunc::enterScene(); };
 }
 
 void load() {
@@ -18,17 +20,19 @@ void load() {
     loadMidAutumn();
     loadMooncakes();
     loadPresents();
+    loadWorldCup();
 }
 
 constexpr FeatureEntry entries[] = {
     {QZgameFunctionType::openPresent, [](const FeatureArgs&) { QZPresentCreateUI(); }},
 };
 
-/// Feature 7 has no button of its own on the hub, and the two activities stand deep in the hub's list.
+/// Feature 7 has no button of its own on the hub, and the three activities stand deep in the hub's list.
 constexpr SideDoor sideDoors[] = {
     {"QZPresentCreateUI", [](int) { QZPresentCreateUI(); }},
     {"QZTreasureCreateUI", [](int) { QZTreasureCreateUI(); }},
     {"QZMDayMainUICreate", [](int) { QZMDayMainUICreate(); }},
+    {"CupNetFunc::enterScene", [](int) { CupNetFunc::enterScene(); }},
 };
 
 } // namespace

@@ -58,6 +58,7 @@ void addInvasionRules(Rules& rules);
 
 void addTreasureBoxRules(Rules& rules);
 void addMidAutumnRules(Rules& rules);
+void addWorldCupRules(Rules& rules);
 void addPresentRules(Rules& rules);
 void addGuildRaidRules(Rules& rules);
 

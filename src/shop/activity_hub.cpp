@@ -6,7 +6,6 @@
 #include "core/features.h"
 #include "core/localisation.h"
 #include "core/network.h"
-#include "core/not_built_yet.h"
 #include "data/tables/activity.h"
 #include "data/tables/resconf.h"
 #include "host/bridge/clock.h"
@@ -206,7 +205,7 @@ void activity_func::enterIndex(int id, const WonderfulActivity& info) {
         activityHubSlots->QZMDayMainUICreate();
         break;
     case 44:
-        notBuiltYet("events");
+        activityHubSlots->enterWorldCup();
         break;
     case 40:
         QZLotteryNetFunc::sEnterRecharge();

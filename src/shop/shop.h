@@ -34,6 +34,8 @@ struct ActivityHubSlots {
     Slot<void()> QZTreasureCreateUI{"events", "QZTreasureCreateUI", Announce::toPlayer};
     /// Activity 50: the mid-autumn boss.
     Slot<void()> QZMDayMainUICreate{"events", "QZMDayMainUICreate", Announce::toPlayer};
+    /// Activity 44: the football quiz's match list.
+    Slot<void()> enterWorldCup{"events", "CupNetFunc::enterScene", Announce::toPlayer};
 };
 
 extern GameState<ActivityHubSlots> activityHubSlots;

@@ -1,4 +1,8 @@
+#include <algorithm>
+
 #include "data/errcode.h"
+#include "data/tables/world_cup.h"
+#include "protocol/messages/football_quiz.h"
 #include "protocol/messages/friends.h"
 #include "protocol/messages/mid_autumn.h"
 #include "protocol/messages/present.h"
@@ -79,6 +83,51 @@ TEST_F(EventRules, ATryIsSoldOnlyWhileTheBossIsOut) {
     EXPECT_EQ(ask(MidAutumnBossRequest{}).get<MidAutumnBossReply>().bossStatus, 0);
     EXPECT_EQ(ask(MidAutumnBuyTryMessage{}).get<MidAutumnBuyTryMessage>().result, 1);
     EXPECT_EQ(ask(MidAutumnBossRequest{}).get<MidAutumnBossReply>().playTime, 6);
+}
+
+} // namespace
+
+namespace {
+
+/// The first match of a kind whose kick-off lies within the given seconds after `now`, but more than `after`.
+const CupMatchRow* matchAhead(int64_t now, int64_t after, int64_t within, bool group) {
+    for (const CupMatchRow& row : meskar_activityWorldCup.match)
+        if ((row.gameType == 1) == group && row.gameTime - now > after && row.gameTime - now <= within)
+            return &row;
+    return nullptr;
+}
+
+TEST_F(EventRules, AQuizBetIsTakenOnceWithinItsDayAndSettledAfterTheMatch) {
+    play(StartingSave::Veteran);
+    const int64_t now = standIn.now();
+    const CupMatchRow* open = matchAhead(now, 0, 86400, true);
+    const CupMatchRow* later = matchAhead(now, 86400, 172800, true);
+    ASSERT_TRUE(open && later);
+    const auto listed = ask(CupMatchesRequest{}).get<CupMatchesReply>().matchList;
+    EXPECT_TRUE(std::ranges::any_of(listed, [&](const ProtCupMatch& match) { return match.matchId == later->id; }));
+
+    const auto bet = [this](int matchId, int side, int tier) {
+        return ask(CupBetRequest{.matchId = matchId, .state = side, .bet = tier}).get<CupBetReply>().result;
+    };
+    EXPECT_EQ(bet(later->id, 1, 1), errcode::WorldCup_NoOpen);
+    EXPECT_EQ(bet(-1, 1, 1), errcode::WorldCup_NoMatch);
+    EXPECT_EQ(bet(open->id, 3, 1), errcode::ZENRO_PROTISNOTLEGAL);
+    EXPECT_EQ(bet(open->id, 2, 4), errcode::ZENRO_PROTISNOTLEGAL);
+    EXPECT_EQ(bet(open->id, 2, 1), 0);
+    EXPECT_EQ(bet(open->id, 1, 1), errcode::WorldCup_AlreadyBet);
+    const auto mine = ask(CupMatchesRequest{}).get<CupMatchesReply>().matchList;
+    const auto record = std::ranges::find(mine, open->id, &ProtCupMatch::matchId);
+    ASSERT_NE(record, mine.end());
+    EXPECT_EQ(record->state, 2);
+
+    standIn.setClock(open->gameTime + 3 * 3600);
+    EXPECT_EQ(bet(open->id, 1, 1), errcode::WorldCup_OverTime);
+    const auto history = ask(CupHistoryRequest{}).get<CupHistoryReply>().infoList;
+    const auto guess = std::ranges::find(history, open->id, &ProtCupGuess::id);
+    ASSERT_NE(guess, history.end());
+    ASSERT_TRUE(guess->winSide >= 1 && guess->winSide <= 3);
+    EXPECT_EQ(guess->state, guess->winSide == 2 ? 2 : 1);
+    EXPECT_TRUE(std::ranges::all_of(history, [](const ProtCupGuess& other) { return other.state >= 1; }));
 }
 
 } // namespace

@@ -6,6 +6,7 @@ void eventsRules(Rules& rules) {
     addTreasureBoxRules(rules);
     addMidAutumnRules(rules);
     addPresentRules(rules);
+    addWorldCupRules(rules);
 }
 
 } // namespace server

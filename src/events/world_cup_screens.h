@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "events/world_cup.h"
+#include "protocol/messages/football_quiz.h"
+
+// The football quiz's four screens: the match list and the quiz (tab 1), the past guesses (tab 2) and the ranking
+// (tab 3).
+
+namespace CupMainFunc {
+/// The match list, from the matches last loaded.
+void create();
+/// Rebuilds the list in place; nothing when the list is not open.
+void createScorll();
+} // namespace CupMainFunc
+
+namespace CupQuizFunc {
+/// The quiz of a match, with the player's bet as the server gave it.
+void create(int matchId, int state, int tier, int heatA, int heatB);
+/// The bet is placed: the choices lock and the star lands on the chosen side.
+void betPlaced();
+} // namespace CupQuizFunc
+
+namespace CupQueryFunc {
+/// Asks for the past guesses.
+void create();
+/// The past guesses, by day, newest first.
+void response(const std::vector<CupDay<CupGuess>>& days);
+} // namespace CupQueryFunc
+
+namespace CupRankFunc {
+/// The ranking screen; it asks for the top of the ranking.
+void create();
+/// The ranking's rows; nothing once the screen has closed.
+void Respone(std::vector<ProtCupRank> rows);
+} // namespace CupRankFunc
