@@ -178,13 +178,13 @@ void mask(NodeId root, const RaidGroupLook* look) {
 void button(NodeId root) {
     MapNodes& nodes = *points_id;
     removeAll(nodes.buttons);
-    for (const MapButton& spec : buttons) {
-        const ButtonOptions at{.at = spec.at, .z = spec.z};
-        const NodeId made = spec.word.empty() ? _creatUi_Button(root, spec.picture, spec.onTap, at)
-                                              : _creatUi_Button(root, spec.picture, spec.word, spec.onTap, at);
-        spec.top ? QZSpriteAlignmentTop(made) : QZSpriteAlignmentBottom(made);
+    for (const MapButton& place : buttons) {
+        const ButtonOptions at{.at = place.at, .z = place.z};
+        const NodeId made = place.word.empty() ? _creatUi_Button(root, place.picture, place.onTap, at)
+                                               : _creatUi_Button(root, place.picture, place.word, place.onTap, at);
+        place.top ? QZSpriteAlignmentTop(made) : QZSpriteAlignmentBottom(made);
         nodes.buttons.push_back(made);
-        if (spec.onTap == clickChat)
+        if (place.onTap == clickChat)
             nodes.chatButton = made;
     }
     if (guildChatUnread())

@@ -66,14 +66,6 @@ struct Screen {
 
 GameState<Screen> screen;
 
-const ShopGoodsRow& selection() {
-    return *shopState->selectInfo;
-}
-
-int goodsId() {
-    return selection().id.value_or(0);
-}
-
 NodeId centredLine(NodeId parent, std::vector<TextPiece> pieces, Point at, Point anchor = Anchor::centre) {
     return QZDrawLabelColors(parent, pieces, {.at = at, .anchor = anchor});
 }
@@ -84,15 +76,16 @@ std::string diamondName() {
 
 void drawPriceLine(double y) {
     QZRenderDeleteSpriteOnId(screen->drawCost);
-    screen->drawCost = centredLine(screen->descBox,
-                                   {{std::string(oneDrawNeeds), 1},
-                                    {std::to_string(shopDrawPrice(goodsId(), selection().drawTimes + 1)), 11},
-                                    {diamondName(), 1}},
-                                   {descX, y});
+    screen->drawCost =
+        centredLine(screen->descBox,
+                    {{std::string(oneDrawNeeds), 1},
+                     {std::to_string(shopDrawPrice(selectedGoodsId(), selectedGoods().drawTimes + 1)), 11},
+                     {diamondName(), 1}},
+                    {descX, y});
 }
 
 void drawBonusLine() {
-    const NamedQuality bonus = shopPresent(goodsId());
+    const NamedQuality bonus = shopPresent(selectedGoodsId());
     if (bonus.name.empty())
         return;
     // Above the carousel, whose frame reaches down to the line.
@@ -103,7 +96,7 @@ void drawBonusLine() {
 
 void drawTenDrawCounter() {
     QZRenderDeleteSpriteOnId(screen->freeDropTTF);
-    const int left = 9 - selection().drawTimes % 10;
+    const int left = 9 - selectedGoods().drawTimes % 10;
     const Point at{screen->width / 2, counterY};
     if (left == 0) {
         screen->freeDropTTF = _uiCreatePicture(screen->box, thisDrawPicture, {.at = at, .anchor = Anchor::bottom});
@@ -121,7 +114,7 @@ void drawFreeLabel() {
     QZRenderDeleteSpriteOnId(screen->freeT);
     const NodeId holder = screen->freeT =
         _uiCreateNode(screen->box, {.at = {screen->width / 2 - buttonGap, savingY}, .anchor = Anchor::bottom});
-    const int64_t left = selection().nextTime - CQZUtilGetServerTime();
+    const int64_t left = selectedGoods().nextTime - CQZUtilGetServerTime();
     if (left <= 0) {
         const NodeId label = _uiCreateQZLabelTTF(holder, freeThisTime, 13, {.anchor = Anchor::bottomLeft});
         CQZSpriteSetContentSize(holder, {CQZSpriteWidth(label), CQZSpriteHeight(label)});
@@ -135,12 +128,12 @@ void drawFreeLabel() {
 }
 
 void draw(int drawType) {
-    const PackGate gate = shopVipLimit(goodsId(), QZGetCahrVipLevel());
+    const PackGate gate = shopVipLimit(selectedGoodsId(), QZGetCahrVipLevel());
     if (!gate.allowed) {
         _uiConfirm(vipGateText(gate.word), activity_func_rechage);
         return;
     }
-    meskar_shop_net::sGetCard(goodsId(), drawType, DrawScreen::cardPack);
+    meskar_shop_net::sGetCard(selectedGoodsId(), drawType, DrawScreen::cardPack);
 }
 
 NodeId drawButton(std::string_view background, std::string_view word, int drawType, double x) {
@@ -150,7 +143,7 @@ NodeId drawButton(std::string_view background, std::string_view word, int drawTy
 /// Card packs with ten draws: kinds 3 and 8.
 void drawLayoutA() {
     const NodeId desc = screen->descBox;
-    const int id = goodsId();
+    const int id = selectedGoodsId();
     centredLine(desc, {{std::string(threeStarsOrMore), 7}}, {descX, 324});
     drawPriceLine(294);
     centredLine(desc, {{std::string(tenBringPurple), 7}}, {descX, 138});
@@ -158,13 +151,13 @@ void drawLayoutA() {
     centredLine(desc, {{std::string(onlyCosts), 3}, {std::to_string(shopDrawTenPrice(id)), 12}, {diamondName(), 3}},
                 {descX, 50});
     const double middle = screen->width / 2;
-    if (selection().type == GoodsKind::freeCardPack)
+    if (selectedGoods().type == GoodsKind::freeCardPack)
         drawTenDrawCounter();
     else
         drawBonusLine();
     screen->button1 = drawButton(onceButton, onceWord, 1, middle - buttonGap);
     QZGuideRegTargetWithObjId(screen->button1, GuideTargetId::drawOnceButton);
-    if (selection().type == GoodsKind::freeCardPack)
+    if (selectedGoods().type == GoodsKind::freeCardPack)
         drawFreeLabel();
     screen->button2 = drawButton(tenButton, tenWord, 2, middle + buttonGap);
     const int saving = shopDrawPrice(id) * 10 - shopDrawTenPrice(id);
@@ -173,8 +166,8 @@ void drawLayoutA() {
 }
 
 void drawOddsLines() {
-    const ShopGoodsRow& row = selection();
-    const int id = goodsId();
+    const ShopGoodsRow& row = selectedGoods();
+    const int id = selectedGoodsId();
     QZRenderDeleteSpriteOnId(screen->nowOdds);
     QZRenderDeleteSpriteOnId(screen->nextOdds);
     QZRenderDeleteSpriteOnId(screen->drawTimes);
@@ -193,7 +186,7 @@ void drawOddsLines() {
 /// Packs with a guarantee: kinds 4 and 7.
 void drawLayoutB() {
     const NodeId desc = screen->descBox;
-    const int id = goodsId();
+    const int id = selectedGoodsId();
     const NamedQuality card = shopMustDropCard(id);
     const Rgb cardColour = QZGetQualityColor(card.quality);
     drawBonusLine();
@@ -203,7 +196,7 @@ void drawLayoutB() {
         screen->box,
         {{std::to_string(shopMustDropDraws(id)), 13}, {std::string(withinDraws), 3}, {card.name, 3, cardColour}},
         {screen->width / 2, guaranteeY});
-    if (selection().type == GoodsKind::guarantee)
+    if (selectedGoods().type == GoodsKind::guarantee)
         centredLine(desc, {{std::string(threeStarsOrMore), 7}}, {descX, 332});
     _uiCreateQZLabelTTFWithRect(desc, oddsRise, 7, {oddsTextWidth, 0},
                                 {.at = {descX, 260}, .anchor = Anchor::top, .hAlign = TextAlign::Centre});
@@ -218,7 +211,7 @@ void drawCommon(NodeId root) {
     screen->width = CQZSpriteWidth(screen->box);
     const NodeId title =
         _uiCreatePicture(screen->box, titlePicture, {.at = {screen->width / 2, titleY}, .anchor = Anchor::top});
-    _uiCreateQZLabelTTF(title, selection().name, titleStyle, {.at = centreOf(title)});
+    _uiCreateQZLabelTTF(title, selectedGoods().name, titleStyle, {.at = centreOf(title)});
     screen->descBox =
         _uiCreateScale9SpriteP(screen->box, panelPicture, descBoxSize, {.at = descBoxAt, .anchor = Anchor::topLeft});
     _uiCreatePicture(screen->descBox, dividerPicture, {.at = centreOf(screen->descBox)});
@@ -262,7 +255,7 @@ void shop_card_func::enter(const ShopGoodsRow& row) {
 void shop_card_func::reset() {
     if (!CQZSpriteExists(screen->box) || !shopState->selectInfo)
         return;
-    switch (selection().type) {
+    switch (selectedGoods().type) {
     case GoodsKind::freeCardPack:
         drawTenDrawCounter();
         drawFreeLabel();
@@ -279,7 +272,7 @@ void shop_card_func::reset() {
 
 void QZShopDrawCardRun(NodeId parent) {
     const NodeId carousel = CQZCreateUISliderLoop(parent, showcaseSize, showcaseDrag);
-    std::vector<int> ids = shopRunCard(goodsId());
+    std::vector<int> ids = shopRunCard(selectedGoodsId());
     if (ids.empty())
         return;
     for (size_t index = ids.size(); index < showcaseCards; ++index)

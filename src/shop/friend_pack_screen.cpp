@@ -61,21 +61,14 @@ struct Screen {
 
 GameState<Screen> screen;
 
-const ShopGoodsRow& selection() {
-    return *shopState->selectInfo;
-}
-
-int goodsId() {
-    return selection().id.value_or(0);
-}
-
 int packsRemaining() {
-    return selection().drawLimitCount - selection().drawTimes;
+    return selectedGoods().drawLimitCount - selectedGoods().drawTimes;
 }
 
 int packPrice() {
-    return selection().type == GoodsKind::risingPricePack ? shopDrawUpPrice(goodsId(), selection().drawTimes + 1)
-                                                          : shopDrawPrice(goodsId());
+    return selectedGoods().type == GoodsKind::risingPricePack
+               ? shopDrawUpPrice(selectedGoodsId(), selectedGoods().drawTimes + 1)
+               : shopDrawPrice(selectedGoodsId());
 }
 
 NodeId line(std::vector<TextPiece> pieces, double y) {
@@ -102,19 +95,19 @@ void drawFriendLines() {
 void buy(int count) {
     if (!shopState->selectInfo) // a reconnect forgot the goods while their screen stayed
         return;
-    const PackGate gate = shopVipLimit(goodsId(), QZGetCahrVipLevel());
+    const PackGate gate = shopVipLimit(selectedGoodsId(), QZGetCahrVipLevel());
     if (!gate.allowed) {
         _uiConfirm(vipGateText(gate.word), activity_func_rechage);
         return;
     }
-    const int id = goodsId();
-    switch (selection().type) {
+    const int id = selectedGoodsId();
+    switch (selectedGoods().type) {
     case GoodsKind::friendDraw:
         meskar_shop_net::sGetCard(id, count == 1 ? 1 : 2, DrawScreen::friendDraw);
         break;
     case GoodsKind::pack:
-        _uiConfirm(formatText(NSLocalizedString(confirmPacks), std::to_string(packPrice() * count), selection().name,
-                              std::to_string(count)),
+        _uiConfirm(formatText(NSLocalizedString(confirmPacks), std::to_string(packPrice() * count),
+                              selectedGoods().name, std::to_string(count)),
                    [id, count] { meskar_shop_net::sBuyResources(id, count); });
         break;
     case GoodsKind::risingPricePack:
@@ -149,7 +142,7 @@ void drawFriendPanel() {
 
 void drawContents() {
     double y = firstContentY;
-    for (const Goods& goods : QZGetDropDataDB(shopPackDrop(goodsId()))) {
+    for (const Goods& goods : QZGetDropDataDB(shopPackDrop(selectedGoodsId()))) {
         const bool isTemplate = goods.id.has_value();
         const std::string name = isTemplate ? QZGetResConfArticleName(*goods.id) : QZGetDropGoodsName(goods.type);
         const Rgb colour = isTemplate ? QZGetNameColorOnQuality(*goods.id) : QZGetDropTypeColor(goods.type);
@@ -166,7 +159,7 @@ void drawResPrice() {
 
 void drawNowCount() {
     QZRenderDeleteSpriteOnId(screen->ablebuyCount);
-    const ShopGoodsRow& row = selection();
+    const ShopGoodsRow& row = selectedGoods();
     screen->ablebuyCount =
         row.type == GoodsKind::pack
             ? line({text(ShopText::packsLeft), figure(packsRemaining())}, countY)
@@ -188,7 +181,7 @@ void drawPackPanel() {
     drawContents();
     drawNowCount();
     drawResPrice();
-    drawButtons(selection().type == GoodsKind::pack);
+    drawButtons(selectedGoods().type == GoodsKind::pack);
     buyCountLimit();
 }
 

@@ -55,6 +55,16 @@ struct ShopState {
 
 extern GameState<ShopState> shopState;
 
+/// The goods that the open goods screen shows; only while `selectInfo` holds one.
+inline const ShopGoodsRow& selectedGoods() {
+    return *shopState->selectInfo;
+}
+
+/// The template id of those goods, 0 for none.
+inline int selectedGoodsId() {
+    return selectedGoods().id.value_or(0);
+}
+
 /// The shop's list from the server's rows: card slots and stamina first, then each known row, sorted by order.
 std::vector<ShopGoodsRow> shopGoodsList(const std::vector<ProtShopRow>& rows);
 
