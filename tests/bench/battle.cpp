@@ -28,11 +28,16 @@ constexpr const char* toBattle = R"(
     screen 1001
 )";
 
+constexpr double busiestStepMs = 0.35;
+constexpr double longestFrameMs = 16;
+
 struct FrameTimes {
     double step;
     /// With whatever pictures and glyphs the frame is the first to need.
     double firstDraw;
     double draw;
+    /// The step and the first drawing: what the window spends on the frame.
+    double whole;
 };
 
 using Run = std::vector<FrameTimes>;
@@ -56,7 +61,9 @@ Run watchBattle() {
             tapAt(game, designSize.centre());
         const Stopwatch stopwatch(game);
         game.step();
-        frames.push_back({stopwatch.client(), timeDrawing(game), timeDrawing(game)});
+        const double step = stopwatch.client();
+        const double firstDraw = timeDrawing(game);
+        frames.push_back({step, firstDraw, timeDrawing(game), step + firstDraw});
     } while (!isOnScreen(resultButton));
     frames.pop_back(); // That one built the result screen.
     return frames;
@@ -82,9 +89,9 @@ Figures measureBattle() {
     std::ranges::generate(allRuns, watchBattle);
     const std::vector<double> steps = sortedTimes(allRuns, &FrameTimes::step);
     const std::vector<double> draws = sortedTimes(allRuns, &FrameTimes::draw);
-    return {{"busiest frame, before drawing", steps.back(), "ms", 0.5},
+    return {{"busiest frame, before drawing", steps.back(), "ms", busiestStepMs},
             {"busiest frame, all 640 x 960 drawn in software", steps.back() + draws.back(), "ms", 8},
             {"median frame, drawn likewise", median(steps) + median(draws), "ms"},
-            {"slowest drawing that first had to load its pictures", sortedTimes(allRuns, &FrameTimes::firstDraw).back(),
-             "ms"}};
+            {"slowest frame, drawn, with the pictures that it is the first to need",
+             sortedTimes(allRuns, &FrameTimes::whole).back(), "ms", longestFrameMs}};
 }
