@@ -40,7 +40,11 @@ struct FrameTimes {
     double whole;
 };
 
-using Run = std::vector<FrameTimes>;
+struct Run {
+    /// The drawing of the battle as it opens.
+    double opening = 0;
+    std::vector<FrameTimes> frames;
+};
 
 double timeDrawing(TestGame& game) {
     const Stopwatch stopwatch(game);
@@ -48,11 +52,17 @@ double timeDrawing(TestGame& game) {
     return stopwatch.client();
 }
 
+/// The window shows the last frame again while the pictures of this one are decoded on other threads.
+double timeFirstDrawing(TestGame& game) {
+    untilDecoded(game);
+    return timeDrawing(game);
+}
+
 Run watchBattle() {
     TestGame game;
     playJourney(game, toBattle);
-    timeDrawing(game);
-    Run frames;
+    Run run{.opening = timeFirstDrawing(game)};
+    std::vector<FrameTimes>& frames = run.frames;
     do {
         if (frames.size() == mostFrames)
             throw std::runtime_error("the battle was not won");
@@ -62,20 +72,20 @@ Run watchBattle() {
         const Stopwatch stopwatch(game);
         game.step();
         const double step = stopwatch.client();
-        const double firstDraw = timeDrawing(game);
+        const double firstDraw = timeFirstDrawing(game);
         frames.push_back({step, firstDraw, timeDrawing(game), step + firstDraw});
     } while (!isOnScreen(resultButton));
     frames.pop_back(); // That one built the result screen.
-    return frames;
+    return run;
 }
 
 /// Each frame's time, from the quickest frame to the slowest. Every run shows the same frames.
 std::vector<double> sortedTimes(const std::vector<Run>& allRuns, double FrameTimes::*part) {
     std::vector<double> times;
-    for (size_t frame = 0; frame < allRuns.front().size(); ++frame) {
+    for (size_t frame = 0; frame < allRuns.front().frames.size(); ++frame) {
         std::vector<double> samples;
         for (const Run& run : allRuns)
-            samples.push_back(run.at(frame).*part);
+            samples.push_back(run.frames.at(frame).*part);
         times.push_back(median(samples));
     }
     std::ranges::sort(times);
@@ -89,9 +99,13 @@ Figures measureBattle() {
     std::ranges::generate(allRuns, watchBattle);
     const std::vector<double> steps = sortedTimes(allRuns, &FrameTimes::step);
     const std::vector<double> draws = sortedTimes(allRuns, &FrameTimes::draw);
+    std::vector<double> openings;
+    for (const Run& run : allRuns)
+        openings.push_back(run.opening);
     return {{"busiest frame, before drawing", steps.back(), "ms", busiestStepMs},
             {"busiest frame, all 640 x 960 drawn in software", steps.back() + draws.back(), "ms", 8},
             {"median frame, drawn likewise", median(steps) + median(draws), "ms"},
             {"slowest frame, drawn, with the pictures that it is the first to need",
-             sortedTimes(allRuns, &FrameTimes::whole).back(), "ms", longestFrameMs}};
+             sortedTimes(allRuns, &FrameTimes::whole).back(), "ms", longestFrameMs},
+            {"the battle's first drawing", median(openings), "ms", longestFrameMs}};
 }

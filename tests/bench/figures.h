@@ -44,5 +44,13 @@ private:
     std::chrono::nanoseconds serverStart_;
 };
 
+/// Draws the scene if it changed, unless pictures are still being decoded for it: then the window shows the last frame
+/// again, and so does this.
+void drawLikeTheWindow(TestGame& game);
+/// Runs frames until the pictures are decoded, and draws the scene.
+void waitForPictures(TestGame& game);
+/// Waits, running no frame, until the pictures are decoded.
+void untilDecoded(TestGame& game);
+
 /// Taps what has that name and settles, giving the stopwatch that was started as the finger came down.
 Stopwatch timedTap(TestGame& game, const std::string& name);

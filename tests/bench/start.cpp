@@ -6,7 +6,6 @@
 
 #include "bench/figures.h"
 #include "core/scenes.h"
-#include "host/scene/driver.h"
 #include "support/journey.h"
 #include "support/test_game.h"
 
@@ -30,19 +29,23 @@ StartTimes startOnce() {
                                   player.accountName, player.password));
     double slowestFrame = 0;
     std::optional<Stopwatch> frame;
-    // Each frame is drawn as the window would draw it, so that the frame that first shows the hub pays for its pictures.
+    // Each frame is drawn as the window would draw it, so that the frame that first shows the hub pays for what its
+    // pictures cost the window.
+    double drawing = 0;
     game.afterFrame = [&] {
-        if (host::scene::needsDraw())
-            game.screen().drawScene();
-        if (frame)
+        if (frame) {
+            const Stopwatch draw(game);
+            drawLikeTheWindow(game);
+            drawing += draw.client();
             slowestFrame = std::max(slowestFrame, frame->client());
+        }
         frame.emplace(game);
     };
     const Stopwatch stopwatch = timedTap(game, "开始游戏");
     if (!game.runUntil([] { return QZGameGetNowSceneType() == QZSceneType::menuScene; }))
         throw std::runtime_error("Start did not lead to the hub");
-    const double built = stopwatch.withServer();
-    game.step();
+    const double built = stopwatch.withServer() - drawing;
+    waitForPictures(game);
     game.afterFrame = nullptr;
     return {built, stopwatch.withServer(), slowestFrame};
 }
