@@ -200,6 +200,11 @@ void Stage::preloadPicture(const std::string& path) const {
         media_->preloadPicture(path);
 }
 
+void Stage::preparePicture(const std::string& path) const {
+    if (media_)
+        media_->preparePicture(path);
+}
+
 double Stage::advanceOf(char32_t character, double fontSize) const {
     return media_ ? media_->advance(character, fontSize) : fontSize;
 }

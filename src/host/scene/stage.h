@@ -63,6 +63,8 @@ public:
     /// The size of a picture, or that of the marked box which stands for a missing one.
     Size pictureSize(const std::string& path) const;
     void preloadPicture(const std::string& path) const;
+    /// Has a picture decoded before it is drawn, off this thread where the media can.
+    void preparePicture(const std::string& path) const;
     double advanceOf(char32_t character, double fontSize) const;
     std::unique_ptr<Page> openPage(const std::string& address, double width) const;
 

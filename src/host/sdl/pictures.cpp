@@ -121,7 +121,7 @@ public:
     Decoder& operator=(const Decoder&) = delete;
 
     std::future<Image> decode(const std::string& path) {
-        std::packaged_task<Image()> task([path] { return decodeFile(path); });
+        std::packaged_task<Image()> task([path] { return readSize(path) ? decodeFile(path) : Image(); });
         std::future<Image> image = task.get_future();
         {
             const std::lock_guard lock(mutex_);
@@ -178,12 +178,17 @@ std::optional<Size> Pictures::headerSize(const std::string& path) {
 
 std::optional<Size> Pictures::size(const std::string& path) {
     const std::optional<Size> found = headerSize(path);
-    if (found && !images_.contains(path) && !decoding_.contains(path)) {
-        if (!decoder_)
-            decoder_ = std::make_unique<Decoder>();
-        decoding_.emplace(path, decoder_->decode(path));
-    }
+    if (found)
+        prepare(path);
     return found;
+}
+
+void Pictures::prepare(const std::string& path) {
+    if (images_.contains(path) || decoding_.contains(path) || missing_.contains(path))
+        return;
+    if (!decoder_)
+        decoder_ = std::make_unique<Decoder>();
+    decoding_.emplace(path, decoder_->decode(path));
 }
 
 Image& Pictures::image(const std::string& path) {
@@ -216,10 +221,13 @@ void Pictures::startFrame() {
             const std::string path = entry->first;
             Image image = entry->second.get();
             entry = decoding_.erase(entry);
-            if (image.empty())
+            if (image.empty()) {
                 reportMissing(path);
-            else
+            } else {
+                // A picture that was only prepared has its size from its pixels, and needs no header read here.
+                sizes_.try_emplace(path, Size{static_cast<double>(image.width()), static_cast<double>(image.height())});
                 images_.get(path, [&] { return std::move(image); });
+            }
         } else {
             ++entry;
         }

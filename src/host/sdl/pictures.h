@@ -21,6 +21,8 @@ public:
     /// From the file's header alone; nothing when the picture is missing or corrupt. Also starts decoding the picture
     /// unless it is held.
     std::optional<Size> size(const std::string& path);
+    /// Starts decoding the picture unless it is held, without reading its header here.
+    void prepare(const std::string& path);
     /// Empty when the picture is missing or corrupt. Waits for its decoding when that is under way. The reference
     /// lasts for the frame.
     Image& image(const std::string& path);
