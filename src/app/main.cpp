@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <exception>
 #include <future>
+#include <malloc.h>
 #include <optional>
 
 #include "app/game.h"
@@ -31,6 +32,8 @@ int play(host::Settings settings) {
     std::optional<Game> game;
     const auto start = [&](host::Media& media) {
         tables.get();
+        // The parse of the tables leaves much freed memory in the loader thread's arena; it goes back to the system.
+        malloc_trim(0);
         if (standIn)
             standIn->start();
         game.emplace(media);
