@@ -1,7 +1,6 @@
 #include <cstdio>
 #include <exception>
 #include <future>
-#include <malloc.h>
 #include <optional>
 
 #include "app/game.h"
@@ -32,8 +31,8 @@ int play(host::Settings settings) {
     std::optional<Game> game;
     const auto start = [&](host::Media& media) {
         tables.get();
-        // The parse of the tables leaves much freed memory in the loader thread's arena; it goes back to the system.
-        malloc_trim(0);
+        // The parse of the tables leaves much freed memory in the loaders' heaps.
+        host::platform::releaseFreedMemory();
         if (standIn)
             standIn->start();
         game.emplace(media);

@@ -22,8 +22,8 @@ constexpr double mostTimesSlowerWithManyCards = 4;
 const ScreenRoute hub{"hub", {"点将台", "主城"}};
 
 /// The screens whose lists show every card.
-constexpr std::string_view cardLists[] = {"card bag",         "card sale",        "team members",
-                                          "level-up: cards",  "star-up: cards",   "furnace: cards",
+constexpr std::string_view cardLists[] = {"card bag",          "card sale",          "team members",
+                                          "level-up: cards",   "star-up: cards",     "furnace: cards",
                                           "equipment: heroes", "level-up: materials"};
 
 double buildingTime(TestGame& game, const ScreenRoute& route) {
@@ -86,9 +86,9 @@ Figures measureScreens() {
     copyCardsUpTo(game, manyCards);
     for (size_t index = 0; index < std::size(cardLists); ++index) {
         const double huge = buildingTime(game, routeNamed(cardLists[index]));
-        figures.push_back({fmt::format("{}, 3,000 cards against 300 ({:.2f} and {:.2f} ms)", cardLists[index], huge,
-                                       usual[index]),
-                           huge / usual[index], "times", mostTimesSlowerWithManyCards});
+        figures.push_back(
+            {fmt::format("{}, 3,000 cards against 300 ({:.2f} and {:.2f} ms)", cardLists[index], huge, usual[index]),
+             huge / usual[index], "times", mostTimesSlowerWithManyCards});
     }
     return figures;
 }
