@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "base/format.h"
 #include "base/numbers.h"
@@ -49,7 +50,6 @@ constexpr Point rangeAt{235, 250};
 constexpr Point confirmAt{60, 30};
 constexpr Point cancelAt{410, 30};
 constexpr int rangeStyle = 3;
-constexpr int boxZ = 500;
 
 struct AuctionState {
     std::vector<ProtAuctionItem> organAuctiomList;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "core/localisation.h"
 #include "core/not_built_yet.h"
@@ -87,7 +88,7 @@ void QZOrganDrawDropIdInfo(const OrganShopRow& row, NodeId cell, NodeHandler onH
     if (const std::optional<Goods> goods = QZGetDropItemInfo(row.row->dropId)) {
         std::string name;
         if (goods->id) {
-            QZCreateCardHead(cell, goods->id, {.at = headAt, .anchor = Anchor::left, .onTap = onHead});
+            QZCreateCardHead(cell, goods->id, {.at = headAt, .anchor = Anchor::left, .onTap = std::move(onHead)});
             name = QZGetResConfArticleName(*goods->id);
         } else {
             QZCreateDropTypeIcon(cell, goods->type, {.at = headAt, .anchor = Anchor::left});

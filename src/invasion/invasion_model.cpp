@@ -1,6 +1,7 @@
 #include "invasion/invasion_model.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "arena/arena.h"
 #include "battle/battle.h"
