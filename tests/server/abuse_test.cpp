@@ -2,7 +2,9 @@
 
 #include <climits>
 #include <csignal>
+#include <deque>
 #include <filesystem>
+#include <thread>
 
 #include <fmt/core.h>
 
@@ -11,6 +13,7 @@
 #include "protocol/messages/cards.h"
 #include "protocol/messages/character.h"
 #include "protocol/messages/equipment.h"
+#include "protocol/codec.h"
 #include "protocol/messages/heartbeat.h"
 #include "server/frame/crypto.h"
 #include "server/frame/rules.h"
@@ -137,6 +140,94 @@ TEST_F(Abuse, GarbageOnTheAccountPortClosesThatConnectionOnly) {
     halfway.write("TP/1.1\r\n\r\n");
     EXPECT_TRUE(halfway.read().ends_with("status=1"));
     EXPECT_EQ(ask(HeartbeatRequest{}).get<HeartbeatReply>().systemtime, standIn.now());
+}
+
+/// A player on a connection of its own.
+std::unique_ptr<TestClient> signIn(StandIn& standIn) {
+    auto client = std::make_unique<TestClient>(standIn);
+    EXPECT_EQ(client->logIn(standIn.createPlayer(StartingSave::Rookie)).get<CharSelectMessage>().result, 0);
+    return client;
+}
+
+/// A stand-in whose connections time out quickly.
+class Ports : public testing::Test {
+protected:
+    static constexpr std::chrono::milliseconds timeout{100};
+
+    static StandInOptions quickOptions() {
+        StandInOptions options = testOptions();
+        options.idleTimeout = timeout;
+        return options;
+    }
+
+    /// Polls until each socket is closed, and fails after a while.
+    void expectClosedSoon(const std::vector<TestSocket*>& sockets) {
+        const auto giveUp = std::chrono::steady_clock::now() + 50 * timeout;
+        for (TestSocket* socket : sockets) {
+            while (socket->read(), !socket->isClosed() && std::chrono::steady_clock::now() < giveUp)
+                std::this_thread::sleep_for(timeout / 10);
+            EXPECT_TRUE(socket->isClosed());
+        }
+    }
+
+    StandIn standIn{quickOptions()};
+};
+
+TEST_F(Ports, SilentStrangersAndHalfSentRequestsTimeOutWhileAQuietPlayerStays) {
+    const std::string heartbeat = encodeMessage(HeartbeatRequest{}).value();
+    TestSocket stranger(standIn, standIn.gamePort());
+    TestSocket unsigned_(standIn, standIn.gamePort());
+    unsigned_.write(heartbeat);
+    const auto halfway = signIn(standIn);
+    halfway->socket.write(heartbeat.substr(0, heartbeat.size() - 1));
+    const auto reader = signIn(standIn);
+    TestSocket accountSilent(standIn, standIn.accountPort());
+    TestSocket accountHalfway(standIn, standIn.accountPort());
+    accountHalfway.write("GET /getserverstatus?sname=s1 HTTP/1.1\r\n");
+
+    expectClosedSoon({&stranger, &unsigned_, &halfway->socket, &accountSilent, &accountHalfway});
+    std::this_thread::sleep_for(3 * timeout);
+    EXPECT_EQ(reader->ask(HeartbeatRequest{}).get<HeartbeatReply>().systemtime, standIn.now());
+    EXPECT_FALSE(reader->socket.isClosed());
+}
+
+// They stay for longer than the test takes: making room is all that lets a player in.
+TEST(CrowdedPorts, HundredsOfIdleConnectionsLockNoPlayerOut) {
+    StandIn standIn(testOptions());
+    const auto early = signIn(standIn);
+    std::deque<TestSocket> idle;
+    for (int opened = 0; opened < 300; ++opened)
+        idle.emplace_back(standIn, standIn.gamePort());
+    early->receive();
+    EXPECT_TRUE(idle.front().read().empty());
+    EXPECT_TRUE(idle.front().isClosed()) << "the stranger that waited longest makes room";
+    EXPECT_EQ(early->ask(HeartbeatRequest{}).get<HeartbeatReply>().systemtime, standIn.now());
+    const auto late = signIn(standIn);
+    EXPECT_EQ(late->ask(HeartbeatRequest{}).get<HeartbeatReply>().systemtime, standIn.now());
+}
+
+TEST_F(Ports, AFloodOnTheAccountPortEvictsTheIdleNotTheOldest) {
+    TestSocket oldest(standIn, standIn.accountPort());
+    oldest.write("GET /getserverstatus?sname=s1 HT");
+    oldest.read();
+    std::deque<TestSocket> flood;
+    const auto open = [&](int count, std::string_view bytes) {
+        for (int opened = 0; opened < count; ++opened) {
+            flood.emplace_back(standIn, standIn.accountPort()).write(bytes);
+            oldest.read();
+        }
+    };
+    // Those that sent a little go by how long they have been quiet, and silent ones before all.
+    open(63, "G");
+    oldest.write("TP/1.1\r\n");
+    oldest.read();
+    open(60, "G");
+    open(100, "");
+    EXPECT_FALSE(oldest.isClosed());
+    EXPECT_TRUE(flood.front().read().empty());
+    EXPECT_TRUE(flood.front().isClosed());
+    oldest.write("\r\n");
+    EXPECT_TRUE(oldest.read().ends_with("status=1"));
 }
 
 TEST(SavesDeathTest, SigkillLosesNothingThatWasConfirmed) {
