@@ -4,20 +4,29 @@
 #include <csignal>
 #include <deque>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include <fmt/core.h>
 
 #include "base/log.h"
 #include "data/tables/item.h"
+#include "data/tables/recharge.h"
 #include "protocol/messages/cards.h"
 #include "protocol/messages/character.h"
 #include "protocol/messages/equipment.h"
 #include "protocol/codec.h"
+#include "protocol/messages/guild.h"
 #include "protocol/messages/heartbeat.h"
+#include "protocol/messages/secret_area.h"
+#include "protocol/messages/shop.h"
 #include "server/frame/crypto.h"
+#include "server/dungeon/area_save.h"
 #include "server/frame/rules.h"
+#include "server/guild/guild_world.h"
 #include "server/model/economy.h"
+#include "server/shop/recharge.h"
 #include "server/test_client.h"
 #include "spoiler/spoiler.h"
 
@@ -230,35 +239,110 @@ TEST_F(Ports, AFloodOnTheAccountPortEvictsTheIdleNotTheOldest) {
     EXPECT_TRUE(oldest.read().ends_with("status=1"));
 }
 
-TEST(SavesDeathTest, SigkillLosesNothingThatWasConfirmed) {
-    StandInOptions options = testOptions();
-    options.dataFolder = testing::TempDir() + "five-banners-" + randomHex(8);
-    LoginData login;
-    int cardId = 0;
-    int silverBefore = 0;
-    {
-        StandIn first(options);
-        login = first.createPlayer(StartingSave::Rookie);
-        first.editPlayer(login.charId, [&](Context& context) {
-            cardId = context.player.addCard(role_card_min_id).id;
-            silverBefore = context.player.amount(rewardsType::money);
-        });
-    }
+/// One change that the server confirms, and the sections that hold it.
+struct ConfirmedChange {
+    const char* name;
+    std::function<void(Context&)> prepare;
+    /// Whether the server said yes.
+    std::function<bool(StandIn&, TestClient&, const LoginData&)> make;
+    /// What it changed, as it is saved.
+    std::function<void(SaveWriter&, const Player&)> evidence;
+};
 
-    const auto sellAndDie = [&] {
-        StandIn doomed(options);
-        TestClient client(doomed);
-        client.logIn(login);
-        if (client.ask(SellCardsRequest{.roleCardStr = std::to_string(cardId)}).get<SellCardsReply>().result == 0)
-            std::raise(SIGKILL);
-    };
-    EXPECT_EXIT(sellAndDie(), testing::KilledBySignal(SIGKILL), "");
-
-    StandIn(options).editPlayer(login.charId, [&](Context& context) {
-        EXPECT_FALSE(context.player.findCard(cardId));
-        EXPECT_GT(context.player.amount(rewardsType::money), silverBefore);
+std::string evidenceOf(StandIn& standIn, int charId, const ConfirmedChange& change) {
+    SaveWriter out;
+    standIn.editPlayer(charId, [&](Context& context) {
+        const Player& player = context.player;
+        writeSave(out, player.profile());
+        writeSave(out, player.read<Belongings>());
+        change.evidence(out, player);
     });
-    std::filesystem::remove_all(options.dataFolder);
+    return out.take();
+}
+
+std::vector<ConfirmedChange> confirmedChanges() {
+    const auto nothingMore = [](SaveWriter&, const Player&) {};
+    const auto cardId = std::make_shared<int>();
+    return {
+        {"a card sale", [cardId](Context& context) { *cardId = context.player.addCard(role_card_min_id).id; },
+         [cardId](StandIn&, TestClient& client, const LoginData&) {
+             const auto sale = SellCardsRequest{.roleCardStr = std::to_string(*cardId)};
+             return client.ask(sale).get<SellCardsReply>().result == 0;
+         },
+         nothingMore},
+        {"a purchase of goods", [](Context&) {},
+         [](StandIn&, TestClient& client, const LoginData&) {
+             constexpr int resourcePack = 6;
+             return client.ask(BuyPackRequest{.giftId = resourcePack, .buyCount = 1}).get<BuyPackReply>().buyCount == 1;
+         },
+         nothingMore},
+        {"a recharge", [](Context&) {},
+         [](StandIn& standIn, TestClient&, const LoginData& login) {
+             const int product = meskar_recharge.recharge.begin()->id;
+             constexpr int channel = 100;
+             const std::string sign =
+                 signatureOf(standIn.signatureKey(), fmt::format("{}{}{}", login.charId, product, channel));
+             TestSocket store(standIn, standIn.accountPort());
+             store.write(fmt::format("GET /pay?charid={}&servername=s1&productid={}&cid={}&sign={} HTTP/1.1\r\n\r\n",
+                                     login.charId, product, channel, sign));
+             return store.read().find("result=0;") != std::string::npos;
+         },
+         [](SaveWriter& out, const Player& player) { writeSave(out, player.read<RechargeSave>()); }},
+        {"a guild donation",
+         [](Context& context) {
+             constexpr int levelOneGuild = 3;
+             context.player.profile().guildId = levelOneGuild;
+             setOwnPost(context, postMember);
+         },
+         [](StandIn&, TestClient& client, const LoginData&) {
+             return client.ask(GuildDonateRequest{.donateDiamond = 100}).ids().back() == GuildDonateReply::protId;
+         },
+         [](SaveWriter& out, const Player& player) { writeSave(out, player.read<GuildSave>()); }},
+        {"a move in the secret area", [](Context&) {},
+         [](StandIn&, TestClient& client, const LoginData&) {
+             constexpr int deepArea = 2;
+             constexpr int besideTheStart = 12;
+             const auto move = AreaExploreRequest{.secretAreaType = deepArea, .index = besideTheStart};
+             return client.ask(move).get<AreaExploreReply>().result == 0;
+         },
+         [](SaveWriter& out, const Player& player) { writeSave(out, player.read<AreaSave>()); }},
+    };
+}
+
+TEST(SavesDeathTest, SigkillLosesNothingThatWasConfirmed) {
+    for (const ConfirmedChange& change : confirmedChanges()) {
+        SCOPED_TRACE(change.name);
+        StandInOptions options = testOptions();
+        options.dataFolder = testing::TempDir() + "five-banners-" + randomHex(8);
+        const std::string confirmedFile = options.dataFolder + "/confirmed";
+        LoginData login;
+        std::string before;
+        {
+            StandIn first(options);
+            login = first.createPlayer(StartingSave::Veteran);
+            first.editPlayer(login.charId, change.prepare);
+            before = evidenceOf(first, login.charId, change);
+        }
+
+        // What the server holds once it has said yes is written aside, and then the process dies.
+        const auto changeAndDie = [&] {
+            StandIn doomed(options);
+            TestClient client(doomed);
+            client.logIn(login);
+            if (!change.make(doomed, client, login))
+                return;
+            std::ofstream(confirmedFile) << evidenceOf(doomed, login.charId, change);
+            std::raise(SIGKILL);
+        };
+        EXPECT_EXIT(changeAndDie(), testing::KilledBySignal(SIGKILL), "");
+
+        std::stringstream confirmed;
+        confirmed << std::ifstream(confirmedFile).rdbuf();
+        EXPECT_NE(confirmed.str(), before);
+        StandIn restarted(options);
+        EXPECT_EQ(evidenceOf(restarted, login.charId, change), confirmed.str());
+        std::filesystem::remove_all(options.dataFolder);
+    }
 }
 
 } // namespace
