@@ -97,9 +97,9 @@ TEST(Secrets, NoneIsLoggedAtDebugLevel) {
     for (const char* logged : {"BindAccountRequest", "RechargeCreditedPush", "the microblog knows the game"})
         ASSERT_NE(log.find(logged), log.npos) << logged;
     const host::Settings& settings = host::platform::settings();
-    std::vector<std::string> secrets = {CQZgetDeviceIdentification(), game.server().signatureKey(),
-                                        settings.microblogSecret, settings.socialNetworkSecret,
-                                        game.player().password, game.player().passwordDigest};
+    std::vector<std::string> secrets = {CQZgetDeviceIdentification(), game.server().signatureKey()};
+    secrets.insert(secrets.end(), {settings.microblogSecret, settings.socialNetworkSecret});
+    secrets.insert(secrets.end(), {game.player().password, game.player().passwordDigest});
     for (const char* password : {"longdan7", "hanshi88", "taoyuan3"})
         secrets.insert(secrets.end(), {password, server::md5Hex(password)});
     for (const std::string& secret : secrets) {

@@ -13,16 +13,16 @@
 #include "base/log.h"
 #include "data/tables/item.h"
 #include "data/tables/recharge.h"
+#include "protocol/codec.h"
 #include "protocol/messages/cards.h"
 #include "protocol/messages/character.h"
 #include "protocol/messages/equipment.h"
-#include "protocol/codec.h"
 #include "protocol/messages/guild.h"
 #include "protocol/messages/heartbeat.h"
 #include "protocol/messages/secret_area.h"
 #include "protocol/messages/shop.h"
-#include "server/frame/crypto.h"
 #include "server/dungeon/area_save.h"
+#include "server/frame/crypto.h"
 #include "server/frame/rules.h"
 #include "server/guild/guild_world.h"
 #include "server/model/economy.h"
@@ -185,19 +185,24 @@ protected:
 TEST_F(Ports, SilentStrangersAndHalfSentRequestsTimeOutWhileAQuietPlayerStays) {
     const std::string heartbeat = encodeMessage(HeartbeatRequest{}).value();
     TestSocket stranger(standIn, standIn.gamePort());
-    TestSocket unsigned_(standIn, standIn.gamePort());
-    unsigned_.write(heartbeat);
+    TestSocket spokeOnce(standIn, standIn.gamePort());
+    spokeOnce.write(heartbeat);
     const auto halfway = signIn(standIn);
     halfway->socket.write(heartbeat.substr(0, heartbeat.size() - 1));
     const auto reader = signIn(standIn);
+    // As while the player chooses a name for a new character.
+    TestClient naming(standIn);
+    naming.greet(standIn.createPlayer(StartingSave::Rookie).accountId);
     TestSocket accountSilent(standIn, standIn.accountPort());
     TestSocket accountHalfway(standIn, standIn.accountPort());
     accountHalfway.write("GET /getserverstatus?sname=s1 HTTP/1.1\r\n");
 
-    expectClosedSoon({&stranger, &unsigned_, &halfway->socket, &accountSilent, &accountHalfway});
+    expectClosedSoon({&stranger, &spokeOnce, &halfway->socket, &accountSilent, &accountHalfway});
     std::this_thread::sleep_for(3 * timeout);
-    EXPECT_EQ(reader->ask(HeartbeatRequest{}).get<HeartbeatReply>().systemtime, standIn.now());
-    EXPECT_FALSE(reader->socket.isClosed());
+    for (TestClient* quiet : {reader.get(), &naming}) {
+        EXPECT_EQ(quiet->ask(HeartbeatRequest{}).get<HeartbeatReply>().systemtime, standIn.now());
+        EXPECT_FALSE(quiet->socket.isClosed());
+    }
 }
 
 // They stay for longer than the test takes: making room is all that lets a player in.

@@ -84,7 +84,8 @@ void GameGateway::closeQuiet() {
         const bool halfSent = !connection.unread.empty() && now - connection.partSince > idleTimeout_;
         const bool silentStranger = !connection.isTrusted() && now - connection.heardAt > idleTimeout_;
         if (connection.link->isOpen() && (halfSent || silentStranger)) {
-            logDebug("stand-in: closing a game connection that {}", halfSent ? "left a request half-sent" : "stays silent");
+            logDebug("stand-in: closing a game connection that {}",
+                     halfSent ? "left a request half-sent" : "stays silent");
             connection.link->close();
         }
     }

@@ -57,7 +57,7 @@ private:
     };
 
     void accept(std::shared_ptr<Link> link);
-    /// Makes room for a newcomer at the expense of the stranger that has been silent longest; false when all are trusted.
+    /// Closes the stranger that has been silent longest, to make room; false when every connection is trusted.
     bool makeRoom();
     void closeQuiet();
     void receive(Connection& connection, std::string_view bytes);
