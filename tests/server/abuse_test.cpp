@@ -153,8 +153,9 @@ TEST_F(Abuse, GarbageOnTheAccountPortClosesThatConnectionOnly) {
 
 /// A player on a connection of its own.
 std::unique_ptr<TestClient> signIn(StandIn& standIn) {
+    const LoginData login = standIn.createPlayer(StartingSave::Rookie);
     auto client = std::make_unique<TestClient>(standIn);
-    EXPECT_EQ(client->logIn(standIn.createPlayer(StartingSave::Rookie)).get<CharSelectMessage>().result, 0);
+    EXPECT_EQ(client->logIn(login).get<CharSelectMessage>().result, 0);
     return client;
 }
 
@@ -205,7 +206,7 @@ TEST_F(Ports, SilentStrangersAndHalfSentRequestsTimeOutWhileAQuietPlayerStays) {
     }
 }
 
-// They stay for longer than the test takes: making room is all that lets a player in.
+// Here connections stay for longer than the test takes: making room is all that lets a player in.
 TEST(CrowdedPorts, HundredsOfIdleConnectionsLockNoPlayerOut) {
     StandIn standIn(testOptions());
     const auto early = signIn(standIn);
@@ -220,7 +221,8 @@ TEST(CrowdedPorts, HundredsOfIdleConnectionsLockNoPlayerOut) {
     EXPECT_EQ(late->ask(HeartbeatRequest{}).get<HeartbeatReply>().systemtime, standIn.now());
 }
 
-TEST_F(Ports, AFloodOnTheAccountPortEvictsTheIdleNotTheOldest) {
+TEST(CrowdedPorts, AFloodOnTheAccountPortEvictsTheIdleNotTheOldest) {
+    StandIn standIn(testOptions());
     TestSocket oldest(standIn, standIn.accountPort());
     oldest.write("GET /getserverstatus?sname=s1 HT");
     oldest.read();
