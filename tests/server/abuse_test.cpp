@@ -4,8 +4,6 @@
 #include <csignal>
 #include <deque>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include <fmt/core.h>
@@ -267,6 +265,14 @@ std::string evidenceOf(StandIn& standIn, int charId, const ConfirmedChange& chan
     return out.take();
 }
 
+/// Where two saves part, with a little of each; a whole save is too long to read.
+std::string whereTheyDiffer(std::string_view a, std::string_view b) {
+    constexpr size_t context = 120;
+    const size_t at = static_cast<size_t>(std::ranges::mismatch(a, b).in1 - a.begin());
+    const size_t from = at - std::min(at, context);
+    return fmt::format("...{}\nagainst ...{}", a.substr(from, 2 * context), b.substr(from, 2 * context));
+}
+
 std::vector<ConfirmedChange> confirmedChanges() {
     const auto nothingMore = [](SaveWriter&, const Player&) {};
     const auto cardId = std::make_shared<int>();
@@ -316,12 +322,15 @@ std::vector<ConfirmedChange> confirmedChanges() {
     };
 }
 
+// The twin makes the same change on a copy of the saves and lives on. Its rolls and clock are the same, so its save
+// is what the killed one must come back with, and nothing runs in the killed one after the server has said yes.
 TEST(SavesDeathTest, SigkillLosesNothingThatWasConfirmed) {
     for (const ConfirmedChange& change : confirmedChanges()) {
         SCOPED_TRACE(change.name);
         StandInOptions options = testOptions();
         options.dataFolder = testing::TempDir() + "five-banners-" + randomHex(8);
-        const std::string confirmedFile = options.dataFolder + "/confirmed";
+        StandInOptions twinOptions = options;
+        twinOptions.dataFolder += "-twin";
         LoginData login;
         std::string before;
         {
@@ -330,25 +339,29 @@ TEST(SavesDeathTest, SigkillLosesNothingThatWasConfirmed) {
             first.editPlayer(login.charId, change.prepare);
             before = evidenceOf(first, login.charId, change);
         }
+        std::filesystem::copy(options.dataFolder, twinOptions.dataFolder, std::filesystem::copy_options::recursive);
+        const auto makeChange = [&](StandIn& standIn) {
+            TestClient client(standIn);
+            client.logIn(login);
+            return change.make(standIn, client, login);
+        };
 
-        // What the server holds once it has said yes is written aside, and then the process dies.
         const auto changeAndDie = [&] {
             StandIn doomed(options);
-            TestClient client(doomed);
-            client.logIn(login);
-            if (!change.make(doomed, client, login))
-                return;
-            std::ofstream(confirmedFile) << evidenceOf(doomed, login.charId, change);
-            std::raise(SIGKILL);
+            if (makeChange(doomed))
+                std::raise(SIGKILL);
         };
         EXPECT_EXIT(changeAndDie(), testing::KilledBySignal(SIGKILL), "");
 
-        std::stringstream confirmed;
-        confirmed << std::ifstream(confirmedFile).rdbuf();
-        EXPECT_NE(confirmed.str(), before);
+        StandIn twin(twinOptions);
+        ASSERT_TRUE(makeChange(twin));
+        const std::string confirmed = evidenceOf(twin, login.charId, change);
+        EXPECT_NE(confirmed, before);
         StandIn restarted(options);
-        EXPECT_EQ(evidenceOf(restarted, login.charId, change), confirmed.str());
-        std::filesystem::remove_all(options.dataFolder);
+        const std::string kept = evidenceOf(restarted, login.charId, change);
+        EXPECT_TRUE(kept == confirmed) << whereTheyDiffer(kept, confirmed);
+        for (const std::string& folder : {options.dataFolder, twinOptions.dataFolder})
+            std::filesystem::remove_all(folder);
     }
 }
 
