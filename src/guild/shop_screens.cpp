@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "core/localisation.h"
-#include "core/not_built_yet.h"
 #include "core/player.h"
 #include "core/scenes.h"
 #include "data/conf_getters.h"
