@@ -2,7 +2,6 @@
 #include <utility>
 
 #include "core/localisation.h"
-#include "core/not_built_yet.h"
 #include "core/player.h"
 #include "core/scenes.h"
 #include "data/conf_getters.h"
