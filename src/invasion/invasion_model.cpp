@@ -108,14 +108,13 @@ void receiveGetBossList(const BossListReply& reply) {
             current = *same;
     }
     const std::optional<int> mode = std::exchange(pending->listMode, std::nullopt);
-    if (mode == reopenReady) {
+    if (mode == reopenReady && boss_ready_logic->boss) {
         meskar_boss_logic_func::bossListNotice(list, true);
-        // A reconnect may have taken the boss away: then there is nothing to reopen.
-        if (boss_ready_logic->boss)
-            boss_ready_func::enter();
+        boss_ready_func::enter();
     } else if (mode == badgeOnly) {
         meskar_boss_logic_func::bossListNotice(list, false);
     } else {
+        // Also when a reconnect in mid-battle has taken the fought boss away: there is no ready screen to go back to.
         boss_list_func::enter();
     }
 }
