@@ -19,7 +19,6 @@
 namespace {
 
 constexpr Point origin{320, 240};
-constexpr int chipCap = 9;
 constexpr int tableCap = 10;
 constexpr double frameStep = 0.083;
 constexpr double tableOffset = -3 * frameStep;
