@@ -82,7 +82,7 @@ void emptySockets() {
     std::error_code absent;
     for (const auto& entry : fs::directory_iterator("/proc/self/fd", absent)) {
         const int descriptor = std::atoi(entry.path().filename().c_str());
-        struct stat about{};
+        struct stat about {};
         if (fstat(descriptor, &about) != 0 || !S_ISSOCK(about.st_mode))
             continue;
         int listening = 0;

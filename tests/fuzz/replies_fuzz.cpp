@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include <unistd.h>
@@ -92,29 +92,24 @@ public:
             playTurn(turns[index]);
     }
 
-    /// Opens every door in turn and keeps the latest honest message of each id, as encoded bytes.
+    /// Opens every door in turn, and gives the latest honest message of each id that has a handler, encoded.
     std::vector<std::string> learn() {
-        std::map<int, std::string> latest;
+        std::set<int> ids;
         const auto keep = [&] {
-            for (const MessageType& type : messageCatalogue()) {
-                if (QZProtGetHandler(type.protId))
-                    latest.try_emplace(type.protId, "");
-            }
+            const std::vector<int> handled = handledIds();
+            ids.insert(handled.begin(), handled.end());
         };
         keep();
         for (size_t index = 0; index < doors_.size(); ++index) {
             playTurn({.kind = TurnKind::open, .number = static_cast<int32_t>(index)});
             game_.step(learningPauseMs);
             keep();
-            for (const server::ReceivedMessage& request : game_.server().received())
-                latest.try_emplace(request.id + 1, "");
         }
         std::vector<std::string> learned;
-        for (const auto& [id, bytes] : latest) {
-            if (AnyMessage* shared = QZProtGet(id)) {
-                if (const auto encoded = encodeMessage(*shared))
-                    learned.push_back(*encoded);
-            }
+        for (const int id : ids) {
+            const AnyMessage* shared = QZProtGet(id);
+            if (const auto encoded = shared ? encodeMessage(*shared) : std::nullopt)
+                learned.push_back(*encoded);
         }
         return learned;
     }
@@ -126,18 +121,26 @@ private:
     void playTurn(const Turn& turn) {
         Dice dice{static_cast<uint32_t>(turn.number)};
         switch (turn.kind) {
-        case TurnKind::deliver: return deliver(turn.number, turn.body);
-        case TurnKind::open: return open(static_cast<uint32_t>(turn.number));
-        case TurnKind::tap: return poke(dice);
-        case TurnKind::wait: return game_.step(static_cast<uint32_t>(turn.number) % longestWaitMs);
+        case TurnKind::deliver:
+            return deliver(turn.number, turn.body);
+        case TurnKind::open:
+            return open(static_cast<uint32_t>(turn.number));
+        case TurnKind::tap:
+            return poke(dice);
+        case TurnKind::wait:
+            return game_.step(static_cast<uint32_t>(turn.number) % longestWaitMs);
         case TurnKind::back:
             if (!host::scene::backPressed())
                 host::platform::pressBackKey();
             return game_.step(pauseMs);
-        case TurnKind::draw: return game_.screen().drawScene();
-        case TurnKind::clock: return game_.skip(static_cast<uint32_t>(turn.number) % longestJumpSeconds * 1000);
-        case TurnKind::cheat: return forgeRequest(dice);
-        case TurnKind::count: return;
+        case TurnKind::draw:
+            return game_.screen().drawScene();
+        case TurnKind::clock:
+            return game_.skip(static_cast<uint32_t>(turn.number) % longestJumpSeconds * 1000);
+        case TurnKind::cheat:
+            return forgeRequest(dice);
+        case TurnKind::count:
+            return;
         }
     }
 

@@ -17,15 +17,16 @@ constexpr size_t mostChanges = 4;
 constexpr size_t mostSwellRarity = 6;
 constexpr size_t headerSize = 12;
 constexpr size_t seedCount = 1'000'000;
-constexpr std::array<int32_t, 6> waits = {100, 300, 1000, 3000, 6000, 16000};
-constexpr std::array<int32_t, 4> jumps = {60, 3600, 86'400, 86'400 + 3600};
+constexpr std::array<int32_t, 4> waits = {100, 300, 1000, 3000};
+constexpr std::array<int32_t, 5> jumps = {16, 60, 3600, 86'400, 86'400 + 3600};
 
 Turn hostileMessage(Dice& dice) {
     const RepliesKnowledge& knowledge = repliesKnowledge();
     const int id = dice.pick(knowledge.handled);
     const MessageType* type = findMessageType(id);
     const AnyMessage forged = knowledge.spoiler.forge(*type, dice);
-    const AnyMessage message = dice.oneIn(3) ? Spoiler::exaggerate(forged, 1 + dice.below(mostSwellRarity), dice) : forged;
+    const AnyMessage message =
+        dice.oneIn(3) ? Spoiler::exaggerate(forged, 1 + dice.below(mostSwellRarity), dice) : forged;
     const auto bytes = encodeMessage(message);
     return {.kind = TurnKind::deliver, .number = id, .body = bytes ? bytes->substr(headerSize) : ""};
 }
@@ -34,7 +35,8 @@ Turn otherTurn(Dice& dice) {
     const auto kind = static_cast<TurnKind>(1 + dice.below(static_cast<size_t>(TurnKind::count) - 1));
     Turn turn{.kind = kind, .number = static_cast<int32_t>(dice.below(seedCount))};
     if (kind == TurnKind::open)
-        turn.number = static_cast<int32_t>(dice.below(repliesKnowledge().doors) | (dice.oneIn(2) ? 0 : dice.below(8) << 16));
+        turn.number =
+            static_cast<int32_t>(dice.below(repliesKnowledge().doors) | (dice.oneIn(2) ? 0 : dice.below(8) << 16));
     else if (kind == TurnKind::wait)
         turn.number = dice.pick(waits);
     else if (kind == TurnKind::clock)
@@ -71,11 +73,16 @@ void change(Turns& turns, Dice& dice) {
             turns.insert(place(), copy);
         }
         return;
-    case 2: return mutateBody(turns, dice);
+    case 2:
+        return mutateBody(turns, dice);
     case 3:
     case 4:
-    case 5: turns.insert(place(), otherTurn(dice)); return;
-    default: turns.insert(place(), hostileMessage(dice)); return;
+    case 5:
+        turns.insert(place(), otherTurn(dice));
+        return;
+    default:
+        turns.insert(place(), hostileMessage(dice));
+        return;
     }
 }
 
