@@ -49,7 +49,6 @@ constexpr Point rangeAt{235, 250};
 constexpr Point confirmAt{60, 30};
 constexpr Point cancelAt{410, 30};
 constexpr int rangeStyle = 3;
-constexpr int boxZ = 500;
 
 struct AuctionState {
     std::vector<ProtAuctionItem> organAuctiomList;

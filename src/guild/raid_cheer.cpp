@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int guildTab = 1;
-constexpr int personalTab = 2;
 constexpr int recordTab = 3;
 constexpr Point headerIconAt{243, 70};
 constexpr Point headerValueAt{378, 70};

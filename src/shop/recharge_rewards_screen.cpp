@@ -13,11 +13,9 @@ namespace {
 constexpr double middleX = public_size::box.width / 2;
 constexpr Point topBoxAt{middleX, 572};
 constexpr Point titleAt{middleX, 596};
-constexpr Point countdownCaptionAt{middleX - 10, 550};
 constexpr Point countdownAt{middleX - 10, 550};
 constexpr Point bandAt{middleX, 488};
 constexpr Size bandSize{610, 60};
-constexpr int bandOpacity = 178;
 constexpr double listTop = 190;
 constexpr double rowPitch = 187;
 constexpr Point rowTitleAt{285, 152};

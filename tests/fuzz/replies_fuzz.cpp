@@ -119,6 +119,7 @@ public:
 
 private:
     void playTurn(const Turn& turn) {
+        logDebug("> turn {} {}", static_cast<int>(turn.kind), turn.number);
         Dice dice{static_cast<uint32_t>(turn.number)};
         switch (turn.kind) {
         case TurnKind::deliver:
