@@ -25,6 +25,8 @@
 // The edge counters of the coverage instrumentation, when the build has it.
 extern "C" uint8_t __start___sancov_cntrs[] __attribute__((weak));
 extern "C" uint8_t __stop___sancov_cntrs[] __attribute__((weak));
+// Empties the sanitizer's quarantine of freed memory, which a fork would otherwise copy the page tables of.
+extern "C" void __sanitizer_purge_allocator() __attribute__((weak));
 
 namespace {
 
@@ -99,6 +101,36 @@ void emptySockets() {
     }
 }
 
+/// Fork copies the page tables, a line for every 4 KB: memory that is mostly in use goes into pages of 2 MB, each of
+/// which takes a single line, so that a fork costs a fraction of what it would.
+void packPageTables() {
+    constexpr int collapse = 25; // MADV_COLLAPSE, which older headers lack
+    constexpr size_t hugePage = 2 << 20;
+    std::ifstream maps("/proc/self/smaps");
+    uintptr_t start = 0;
+    size_t size = 0;
+    bool anonymous = false;
+    for (std::string line; std::getline(maps, line);) {
+        unsigned long from = 0, to = 0, offset = 0, inode = 0;
+        unsigned major = 0, minor = 0;
+        char rights[5] = {};
+        int nameAt = 0;
+        if (std::sscanf(line.c_str(), "%lx-%lx %4s %lx %x:%x %lu %n", &from, &to, rights, &offset, &major, &minor, &inode,
+                        &nameAt) == 7) {
+            start = from;
+            size = to - from;
+            anonymous = inode == 0 && rights[1] == 'w' && rights[3] == 'p' && line.find('/', nameAt) == std::string::npos;
+            continue;
+        }
+        unsigned long residentKb = 0;
+        if (anonymous && std::sscanf(line.c_str(), "Rss: %lu kB", &residentKb) == 1 && size >= hugePage &&
+            residentKb * 1024 * 2 >= size) {
+            madvise(reinterpret_cast<void*>(start), size, MADV_HUGEPAGE);
+            madvise(reinterpret_cast<void*>(start), size, collapse);
+        }
+    }
+}
+
 void runChild(const std::function<void()>& work) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     work();
@@ -108,17 +140,20 @@ void runChild(const std::function<void()>& work) {
     _exit(0);
 }
 
+/// The child began with this process's counts, so that its own are the whole.
 void takeCounters() {
-    const uint8_t* shared = sharedCounters();
-    for (size_t at = 0; shared && at < counterCount(); ++at)
-        __start___sancov_cntrs[at] = std::max(__start___sancov_cntrs[at], shared[at]);
+    if (const uint8_t* shared = sharedCounters())
+        std::memcpy(__start___sancov_cntrs, shared, counterCount());
 }
 
 } // namespace
 
 void runForked(const std::function<void()>& work, const std::string& folder) {
     static const Files files = filesOf(folder);
+    [[maybe_unused]] static const bool packed = (packPageTables(), true);
     std::fflush(nullptr);
+    if (__sanitizer_purge_allocator)
+        __sanitizer_purge_allocator();
     const pid_t child = fork();
     require(child >= 0, "a child can be started");
     if (child == 0)

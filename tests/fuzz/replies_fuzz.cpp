@@ -81,15 +81,17 @@ void watchLog() {
 /// The game at the hub of a veteran, as it is before every input.
 class Stage {
 public:
-    Stage() : game_({.stepMs = stepMs}), doors_(allDoors()) {
+    Stage() : game_({.stepMs = stepMs}) {
         watchLog();
         game_.logIn(server::StartingSave::Veteran);
         game_.step(pauseMs);
+        doors_ = allDoors();
     }
 
     void play(const Turns& turns) {
         for (size_t index = 0; index < std::min(turns.size(), mostTurns); ++index)
             playTurn(turns[index]);
+        game_.settle();
     }
 
     /// Opens every door in turn, and gives the latest honest message of each id that has a handler, encoded.
@@ -145,7 +147,7 @@ private:
         }
     }
 
-    /// Straight to the handler, as the connection would hand it over.
+    /// Straight to the handler, as the connection would hand it over. The frames run on the turns that let time pass.
     void deliver(int protId, const std::string& body) {
         const size_t size = headerSize + body.size();
         if (size > maxMessageSize)
@@ -156,7 +158,6 @@ private:
                 frame += static_cast<char>(word >> shift & 0xFF);
         }
         MsgNetOnRecv(frame + body);
-        game_.settle();
     }
 
     void open(uint32_t number) {

@@ -17,6 +17,8 @@ constexpr size_t mostChanges = 4;
 constexpr size_t mostSwellRarity = 6;
 constexpr size_t headerSize = 12;
 constexpr size_t seedCount = 1'000'000;
+constexpr std::array otherKinds = {TurnKind::open, TurnKind::open, TurnKind::tap,   TurnKind::tap,
+                                   TurnKind::wait, TurnKind::back, TurnKind::clock, TurnKind::cheat};
 constexpr std::array<int32_t, 4> waits = {100, 300, 1000, 3000};
 constexpr std::array<int32_t, 5> jumps = {16, 60, 3600, 86'400, 86'400 + 3600};
 
@@ -32,7 +34,8 @@ Turn hostileMessage(Dice& dice) {
 }
 
 Turn otherTurn(Dice& dice) {
-    const auto kind = static_cast<TurnKind>(1 + dice.below(static_cast<size_t>(TurnKind::count) - 1));
+    // Drawing is left to replays: a child decodes its pictures anew each time, and handlers draw nothing themselves.
+    const TurnKind kind = dice.pick(otherKinds);
     Turn turn{.kind = kind, .number = static_cast<int32_t>(dice.below(seedCount))};
     if (kind == TurnKind::open)
         turn.number =
