@@ -101,36 +101,6 @@ void emptySockets() {
     }
 }
 
-/// Fork copies the page tables, a line for every 4 KB: memory that is mostly in use goes into pages of 2 MB, each of
-/// which takes a single line, so that a fork costs a fraction of what it would.
-void packPageTables() {
-    constexpr int collapse = 25; // MADV_COLLAPSE, which older headers lack
-    constexpr size_t hugePage = 2 << 20;
-    std::ifstream maps("/proc/self/smaps");
-    uintptr_t start = 0;
-    size_t size = 0;
-    bool anonymous = false;
-    for (std::string line; std::getline(maps, line);) {
-        unsigned long from = 0, to = 0, offset = 0, inode = 0;
-        unsigned major = 0, minor = 0;
-        char rights[5] = {};
-        int nameAt = 0;
-        if (std::sscanf(line.c_str(), "%lx-%lx %4s %lx %x:%x %lu %n", &from, &to, rights, &offset, &major, &minor, &inode,
-                        &nameAt) == 7) {
-            start = from;
-            size = to - from;
-            anonymous = inode == 0 && rights[1] == 'w' && rights[3] == 'p' && line.find('/', nameAt) == std::string::npos;
-            continue;
-        }
-        unsigned long residentKb = 0;
-        if (anonymous && std::sscanf(line.c_str(), "Rss: %lu kB", &residentKb) == 1 && size >= hugePage &&
-            residentKb * 1024 * 2 >= size) {
-            madvise(reinterpret_cast<void*>(start), size, MADV_HUGEPAGE);
-            madvise(reinterpret_cast<void*>(start), size, collapse);
-        }
-    }
-}
-
 void runChild(const std::function<void()>& work) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     work();
@@ -150,7 +120,6 @@ void takeCounters() {
 
 void runForked(const std::function<void()>& work, const std::string& folder) {
     static const Files files = filesOf(folder);
-    [[maybe_unused]] static const bool packed = (packPageTables(), true);
     std::fflush(nullptr);
     if (__sanitizer_purge_allocator)
         __sanitizer_purge_allocator();

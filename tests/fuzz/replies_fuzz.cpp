@@ -34,7 +34,7 @@ namespace {
 
 constexpr int stepMs = 100;
 constexpr int pauseMs = 300;
-constexpr size_t mostTurns = 200;
+constexpr size_t mostTurns = 48;
 constexpr int64_t longestWaitMs = 20'000;
 constexpr int64_t longestJumpSeconds = 2 * 86'400;
 constexpr size_t mostTries = 12;

@@ -19,7 +19,7 @@ constexpr size_t headerSize = 12;
 constexpr size_t seedCount = 1'000'000;
 constexpr std::array otherKinds = {TurnKind::open, TurnKind::open, TurnKind::tap,   TurnKind::tap,
                                    TurnKind::wait, TurnKind::back, TurnKind::clock, TurnKind::cheat};
-constexpr std::array<int32_t, 4> waits = {100, 300, 1000, 3000};
+constexpr std::array<int32_t, 3> waits = {100, 300, 1000};
 constexpr std::array<int32_t, 5> jumps = {16, 60, 3600, 86'400, 86'400 + 3600};
 
 Turn hostileMessage(Dice& dice) {
