@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "arena/arena.h"
+#include "base/numbers.h"
 #include "battle/battle.h"
 #include "core/features.h"
 #include "core/login_state.h"
@@ -243,7 +244,7 @@ void receiveBattleResult(const BossResultReply& push) {
     BossLogic& logic = *boss_logic;
     logic.myRank = push.rank_zhanji;
     logic.battleScore = push.zhanji;
-    logic.score += push.zhanji;
+    logic.score = clampToInt(int64_t{logic.score} + push.zhanji);
     logic.battleHurt = push.hurt;
     // A push without rows keeps the boss that was fought, so the result still has something to show.
     if (!push.rand_boss_list.empty())

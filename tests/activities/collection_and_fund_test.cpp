@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "activities/chip_collection.h"
 #include "activities/liveness.h"
@@ -38,6 +39,17 @@ TEST(ChipCollection, ANewKindIsCreditedOnceAndAFullSetMayBeClaimed) {
     markCollectionClaimed(1);
     EXPECT_EQ(data.gCollectionStatus[1].isCheckAble, false);
     EXPECT_EQ(data.gCollectionStatus[1].newChipCount, 0);
+}
+
+TEST(ChipCollection, ACountStaysBetweenNoughtAndTheLargestNumber) {
+    TestGame game(StartingSave::Rookie);
+    CollectionData& data = *collection_data;
+    addCollectionChips("2607_2147483647|2607_2147483647");
+    EXPECT_EQ(data.collectionItemData[2607], INT_MAX);
+    removeCollectionChips("2607_-2147483648");
+    EXPECT_EQ(data.collectionItemData[2607], INT_MAX);
+    removeCollectionChips("2607_2147483647|2607_2147483647");
+    EXPECT_EQ(data.collectionItemData[2607], 0);
 }
 
 TEST(ChipCollection, WhileTheCollectionIsNotRunningEveryStatusIsNought) {

@@ -81,6 +81,14 @@ TEST_F(InvasionGame, AnOutcomeWithoutRowsKeepsTheBossThatWasFought) {
     EXPECT_EQ(boss_logic->battleScore, 12);
 }
 
+TEST_F(InvasionGame, TheMeritOfFightsAddsUpToTheLargestNumberAndNoFurther) {
+    boss_logic->score = 100;
+    game.push(BossResultReply{.zhanji = 2'147'483'600, .result = 0});
+    EXPECT_EQ(boss_logic->score, 2'147'483'647);
+    game.push(BossResultReply{.zhanji = -2'147'483'647, .result = 0});
+    EXPECT_EQ(boss_logic->score, 0);
+}
+
 TEST_F(InvasionGame, AnAttackNeedsABossAndAReopenWithoutOneShowsTheList) {
     boss_ready_logic->boss.reset();
     boss_message_func::sendATK(1);
