@@ -151,6 +151,8 @@ bool TestGame::exchangeOnce() {
         serve();
     const bool arriving = host::platform::isHttpInFlight() || host::platform::waitForSockets(0);
     game_->frame();
+    if (afterFrame)
+        afterFrame();
     return arriving;
 }
 
