@@ -33,8 +33,8 @@ constexpr Point goOnAt{270, -30};
 constexpr double hintSeconds = 3.5;
 constexpr double tipGap = 26;
 constexpr double tipEdgeGap = 10;
-/// The centres of the tip's bands: just under the player's bar, and just over the menu bar.
-constexpr double tipHighBand = 780;
+/// The centres of the tip's bands: just under the tabs of a framed screen, and just over the menu bar.
+constexpr double tipHighBand = 700;
 constexpr double tipLowBand = 196;
 constexpr double tipFontSize = 26;
 constexpr Rgb tipColour = 0x5A3214;
