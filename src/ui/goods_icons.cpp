@@ -43,13 +43,16 @@ NodeId addCentred(NodeId icon, std::string_view picture, int z) {
     return _uiCreatePicture(icon, picture, {.at = centreOf(icon), .z = z});
 }
 
+/// The strip lies under the border; its text, above the twinkle stars, which would hide it.
 void addStrip(NodeId icon, std::string_view text) {
     const double width = CQZSpriteWidth(icon);
-    const NodeId strip = _uiCreateScale9SpriteP(icon, "newRes/np/trans_black5.png", {width, stripHeight},
-                                                {.anchor = Anchor::bottomLeft, .z = stripZ});
-    _uiCreateQZLabelTTF(
-        strip, text, stripTextStyle,
-        {.at = {width - stripTextInset, stripTextY}, .anchor = Anchor::right, .maxWidth = width - 2 * stripTextInset});
+    _uiCreateScale9SpriteP(icon, "newRes/np/trans_black5.png", {width, stripHeight},
+                           {.anchor = Anchor::bottomLeft, .z = stripZ});
+    _uiCreateQZLabelTTF(icon, text, stripTextStyle,
+                        {.at = {width - stripTextInset, stripTextY},
+                         .anchor = Anchor::right,
+                         .z = badgeZ,
+                         .maxWidth = width - 2 * stripTextInset});
 }
 
 /// At the border's bottom-right corner, but above the twinkle stars, which would hide its digits.

@@ -134,7 +134,8 @@ void GuidePointer::moveTo(Rect target) {
         return;
     if (!hand_) {
         placeShade({});
-        CQZSetSpritePosition(tip_, screenCentre);
+        // A remark speaks of the screen as a whole; up high it leaves the figures of the middle readable.
+        CQZSetSpritePosition(tip_, {screenCentre.x, tipHighBand});
         return;
     }
     placeShade(grown(target, openingMargin));
