@@ -58,8 +58,8 @@ void addStrip(NodeId icon, std::string_view text) {
 /// At the border's bottom-right corner, but above the twinkle stars, which would hide its digits.
 void addBadge(NodeId icon, NodeId border, int id, std::string_view text) {
     const Point corner = centreOf(icon) + Point{CQZSpriteWidth(border) / 2, -CQZSpriteHeight(border) / 2};
-    const NodeId badge = _uiCreatePicture(icon, QZGetHeadLevelImage(id),
-                                          {.at = corner, .anchor = Anchor::bottomRight, .z = badgeZ});
+    const NodeId badge =
+        _uiCreatePicture(icon, QZGetHeadLevelImage(id), {.at = corner, .anchor = Anchor::bottomRight, .z = badgeZ});
     _uiCreateCentredLabel(badge, text, levelStyle);
 }
 
