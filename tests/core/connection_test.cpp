@@ -315,7 +315,7 @@ TEST_F(GameConnection, WhatTheSocketDoesNotTakeFollowsInOrder) {
 TEST_F(GameConnection, TheGamesOwnReconnectBoxLogsInAgain) {
     enterGame();
     QZReconnectShowbox();
-    playJourney(game, "shot own-box\ntap res/button/btn_OK_0001.png", "reconnect");
+    playJourney(game, "wait 600\nshot own-box\ntap res/button/btn_OK_0001.png", "reconnect");
     expectLogin();
 }
 
