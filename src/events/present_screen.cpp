@@ -63,6 +63,8 @@ constexpr Point allButtonAt{500, 48};
 constexpr Point listAt{14, 12};
 constexpr Size listSize{596, 519};
 constexpr double rowPitch = 150;
+/// Rows stand in the middle of the box, clear of the scroll bar.
+constexpr double rowLeft = 8;
 constexpr int pageRows = 20;
 constexpr Point iconAt{70, 57};
 constexpr Point plateAt{135, 88};
@@ -197,7 +199,7 @@ void drawList(size_t rows, RowBuilder build, int pageSize = pageRows) {
     ui().sliderId = _uiCreatePagedList(ui().box, rows, std::move(build),
                                        {.at = listAt,
                                         .size = listSize,
-                                        .rows = {.left = 25, .topGap = 4, .pitch = rowPitch},
+                                        .rows = {.left = rowLeft, .topGap = 4, .pitch = rowPitch},
                                         .pageSize = std::max(pageSize, 1)});
 }
 

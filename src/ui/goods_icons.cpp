@@ -31,6 +31,8 @@ constexpr int levelStyle = 1;
 constexpr int nameStyle = 1;
 constexpr double nameGap = 2;
 constexpr double nameOverhang = 10;
+/// Above the twinkles of a rare card's head, which would otherwise cross its digits.
+constexpr int badgeZ = 12;
 
 const char* qualityWord(int id) {
     const int quality = QZGetCardDataQuality(id);
@@ -50,9 +52,11 @@ void addStrip(NodeId icon, std::string_view text) {
         {.at = {width - stripTextInset, stripTextY}, .anchor = Anchor::right, .maxWidth = width - 2 * stripTextInset});
 }
 
-void addBadge(NodeId border, int id, std::string_view text) {
-    const NodeId badge = _uiCreatePicture(border, QZGetHeadLevelImage(id),
-                                          {.at = pointOf(border, Anchor::bottomRight), .anchor = Anchor::bottomRight});
+/// The badge sits in the border's lower right corner, on the icon itself so that it can stand above the twinkles.
+void addBadge(NodeId icon, NodeId border, int id, std::string_view text) {
+    const Point corner = centreOf(icon) + Point{CQZSpriteWidth(border) / 2, -CQZSpriteHeight(border) / 2};
+    const NodeId badge =
+        _uiCreatePicture(icon, QZGetHeadLevelImage(id), {.at = corner, .anchor = Anchor::bottomRight, .z = badgeZ});
     _uiCreateCentredLabel(badge, text, levelStyle);
 }
 
@@ -90,9 +94,9 @@ NodeId QZCreateCardHead(NodeId parent, std::optional<int> id, const HeadOptions&
     if (!options.text.empty() && options.showType == HeadText::Strip)
         addStrip(icon, options.text);
     else if (!options.text.empty())
-        addBadge(border, id.value_or(0), options.text);
+        addBadge(icon, border, id.value_or(0), options.text);
     else if (options.level)
-        addBadge(border, id.value_or(0), std::to_string(*options.level));
+        addBadge(icon, border, id.value_or(0), std::to_string(*options.level));
 
     if (id && QZGetCardDataQuality(*id) >= Quality::yellow) {
         _uiPlayMovie(icon, _headBlinkElecId, {.at = centreOf(icon), .z = -1});
