@@ -204,8 +204,9 @@ NodeId drawRecipe(const MooncakeRow& cake) {
         y -= 22;
     }
     _uiCreateQZLabelTTF(card, "奖励:", rowStyle, {.at = {rewardLeft, rewardY}, .anchor = Anchor::left});
-    _uiCreateQZLabelTTF(card, cake.des, LabelStyle(1).inColour(QZGetQualityColor(cake.woldQuality)),
-                        {.at = {rewardTextLeft, rewardY}, .anchor = Anchor::left, .maxWidth = rewardWidth, .outlined = true});
+    _uiCreateQZLabelTTF(
+        card, cake.des, LabelStyle(1).inColour(QZGetQualityColor(cake.woldQuality)),
+        {.at = {rewardTextLeft, rewardY}, .anchor = Anchor::left, .maxWidth = rewardWidth, .outlined = true});
     return card;
 }
 
