@@ -23,7 +23,8 @@ namespace {
 constexpr int belowReserve = 1;
 constexpr int mayBid = 2;
 constexpr int hasBid = 3;
-constexpr int ruleStyle = 37;
+/// A light text: a dark one does not read on the lacquer top bar.
+constexpr int ruleStyle = 12;
 constexpr int balanceStyle = 13;
 constexpr Point listAt{17, 8};
 constexpr Size listSize{596, 516};

@@ -24,7 +24,8 @@ constexpr Point rowTitleAt{285, 152};
 constexpr Point goodsAt{35, 72};
 constexpr Point stampAt{490, 80};
 constexpr int totalStyle = 12;
-constexpr int countdownStyle = 37;
+/// The light green of the same size: the dark one does not read on the lacquer top box.
+constexpr int countdownStyle = 12;
 constexpr int rowTitleStyle = 38;
 
 struct KindLook {

@@ -10,6 +10,8 @@
 #include "model/menu/red_dots.h"
 #include "server/starting_save.h"
 #include "shop/activity_hub.h"
+#include "support/journey.h"
+#include "support/screen.h"
 #include "support/test_game.h"
 
 namespace {
@@ -116,6 +118,14 @@ TEST(Liveness, TheRedDotGoesWithTheLastClaimableBox) {
     activityRewardLogicFunc::resetState(1);
     EXPECT_EQ(activityRewardLogicNo->rewardList[0].state, LiveBoxState::claimed);
     EXPECT_EQ(QZGetNoticeFlag(QZgameFunctionType::openActivityReward), RedDot::none);
+}
+
+TEST(PointsShop, AnExchangeThatThePointsCannotPayLooksGreyAndStillAsks) {
+    TestGame game(StartingSave::Veteran);
+    playJourney(game, "tap \"活动\"\nscreen 701\ntap \"积分商城\"\nsee \"当前积分：1000\"");
+    EXPECT_FALSE(isGreyOnScreen({.name = "兑换", .near = "麒麟宝甲碎片*2"})) << "960 of 1000 points";
+    EXPECT_TRUE(isGreyOnScreen({.name = "兑换", .near = "麒麟冠*1"})) << "9600 of 1000 points";
+    playJourney(game, "server forget\ntap \"兑换\" near \"麒麟冠*1\"\nsent 1047");
 }
 
 } // namespace
