@@ -33,8 +33,6 @@ constexpr int levelStyle = 1;
 constexpr int nameStyle = 1;
 constexpr double nameGap = 2;
 constexpr double nameOverhang = 10;
-/// Above the twinkles of a rare card's head, which would otherwise cross its digits.
-constexpr int badgeZ = 12;
 
 const char* qualityWord(int id) {
     const int quality = QZGetCardDataQuality(id);
