@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "account/stored_accounts.h"
 #include "app/game.h"
 #include "base/game_state.h"
 #include "base/log.h"
@@ -128,8 +127,6 @@ void TestGame::beginLogInAgain() {
     CQZReConnectHandle();
     host::platform::takeRestartRequest();
     game_ = std::make_unique<Game>(screen_.media());
-    // As after a sign-in on the login screen, the device remembers the account for the next start.
-    QZRecordAP({.account = player_.accountName, .psw = player_.passwordDigest});
 }
 
 void TestGame::logIn(server::StartingSave save) {
