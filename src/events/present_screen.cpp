@@ -68,6 +68,8 @@ constexpr double rowLeft = 8;
 constexpr int pageRows = 20;
 constexpr Point iconAt{70, 57};
 constexpr Point plateAt{135, 88};
+/// Room for the plaque's ends on either side of the title that it carries.
+constexpr double platePadding = 140;
 constexpr Point lineAt{140, 45};
 constexpr Point secondLineAt{140, 18};
 constexpr Point stampAt{455, 57};
@@ -173,7 +175,8 @@ void QZPresentCreateBetweenMsgBox(const std::vector<NodeId>& items, bool withPla
         const double lift = index == 0 ? 10 : 0;
         _uiPlace(box, item, {.at = {boxWidth / 2, y + lift}, .anchor = Anchor::bottom, .z = 1});
         if (index == 0 && withPlate)
-            _uiCreateScale9SpriteP(box, present_pic::plate, {CQZSpriteWidth(item) + 80, CQZSpriteHeight(item) + 16},
+            _uiCreateScale9SpriteP(box, present_pic::plate,
+                                   {CQZSpriteWidth(item) + platePadding, CQZSpriteHeight(item) + 16},
                                    {.at = {boxWidth / 2, y + lift + CQZSpriteHeight(item) / 2}});
         y += CQZSpriteHeight(item) + boxGap;
     }
