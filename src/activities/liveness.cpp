@@ -1,6 +1,7 @@
 #include "activities/liveness.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/text.h"
 #include "core/features.h"

@@ -31,6 +31,8 @@ int play(host::Settings settings) {
     std::optional<Game> game;
     const auto start = [&](host::Media& media) {
         tables.get();
+        // The parse of the tables leaves much freed memory in the loaders' heaps.
+        host::platform::releaseFreedMemory();
         if (standIn)
             standIn->start();
         game.emplace(media);

@@ -4,9 +4,14 @@
 #include "data/loader/define.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <numeric>
+#include <span>
+#include <thread>
 
 #define TABLE(name) extern const TableEntry name##_entry;
 #include "data/loader/table_list.h"
@@ -42,17 +47,57 @@ std::map<std::string, std::vector<TableFile>, std::less<>> readTableFiles(const 
     return files;
 }
 
+size_t textSize(const std::vector<TableFile>& files) {
+    size_t size = 0;
+    for (const TableFile& file : files)
+        size += file.text.size();
+    return size;
+}
+
+/// Loads the tables on a few threads, the largest first; each table fills only its own sheets. The error that
+/// stops it is that of the first table in the list that has one, as when they load one by one.
+void loadInParallel(std::span<const std::pair<const TableEntry*, const std::vector<TableFile>*>> work) {
+    constexpr unsigned mostLoaders = 4;
+    std::vector<size_t> order(work.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::ranges::stable_sort(order, std::greater(), [&](size_t index) { return textSize(*work[index].second); });
+    std::vector<std::exception_ptr> errors(work.size());
+    std::atomic<size_t> next = 0;
+    const auto load = [&] {
+        for (size_t taken = next++; taken < order.size(); taken = next++) {
+            const auto& [table, files] = work[order[taken]];
+            try {
+                table->load(table->name, *files);
+            } catch (...) {
+                errors[order[taken]] = std::current_exception();
+            }
+        }
+    };
+    std::vector<std::thread> loaders;
+    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1U, mostLoaders);
+    for (unsigned loader = 1; loader < count; ++loader)
+        loaders.emplace_back(load);
+    load();
+    for (std::thread& loader : loaders)
+        loader.join();
+    for (const std::exception_ptr& error : errors)
+        if (error)
+            std::rethrow_exception(error);
+}
+
 void loadAndCheck() {
     auto files = readTableFiles(assetsFolder() + "/tables");
+    std::vector<std::pair<const TableEntry*, const std::vector<TableFile>*>> work;
     for (const TableEntry* table : allTables) {
         const auto found = files.find(table->name);
         if (found == files.end())
             throw TableError(std::string(table->name) + ".json is missing");
-        table->load(table->name, found->second);
-        files.erase(found);
+        work.emplace_back(table, &found->second);
     }
-    if (!files.empty())
-        throw TableError(files.begin()->second.front().name + ": belongs to no table");
+    loadInParallel(work);
+    for (const auto& [name, named] : files)
+        if (std::ranges::find(allTables, name, &TableEntry::name) == std::end(allTables))
+            throw TableError(named.front().name + ": belongs to no table");
     for (const TableEntry* table : allTables)
         table->check();
 }

@@ -16,7 +16,6 @@ namespace {
 enum Boost { silver = 1, gold = 2 };
 
 constexpr Point bonusAt{312, 634};
-constexpr Size bonusSize{596, 256};
 constexpr Point bonusTitleAt{150, 226};
 constexpr Point bonusNoteAt{150, 190};
 constexpr int noteStyle = 1;

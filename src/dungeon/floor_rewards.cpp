@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "base/numbers.h"
 #include "base/text.h"
@@ -105,7 +106,8 @@ NodeId drawChoiceFace(NodeId button, const Choice& choice) {
     if (!choice.isBuff)
         return _uiCreateGoodsIcon(button, choice.goods, {.at = middle, .showName = true, .showDetail = false});
     const std::string value =
-        "+" + formatText("%d", static_cast<int>(QZGetBeastRewardFixedBuffValue(choice.buffId) * 100 + 0.5)) + "%";
+        "+" + formatText("%d", static_cast<int>(std::lround(QZGetBeastRewardFixedBuffValue(choice.buffId) * 100))) +
+        "%";
     const NodeId icon = QZCreateDropTypeIcon(
         button, 0, {.at = middle, .text = value, .picture = "newRes/ui/beast/b_hp.png", .plain = true});
     // Under the choice's frame, as a goods name stands: the buff's picture is smaller than its border.

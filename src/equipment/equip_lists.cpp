@@ -96,7 +96,7 @@ void QZEquipCharSelectUICreate() {
     const Frame frame = QZEquipPuiblicUICreate(QZSceneType::cardEquipCharSelect,
                                                "newRes/nb/label/equip_choose_hero.png", QZEquipMainUICreate);
     rows->cards = QZGetRoleCardDataTaTble();
-    std::ranges::sort(rows->cards, QZEquipCacheCharSort);
+    QZEquipCacheSortChars(rows->cards);
     _uiCreatePicker(frame.box,
                     {.rowCount = rows->cards.size(), .drawRow = drawHeroRow, .onTap = LQZEquipCharBarOnClick});
 }

@@ -67,13 +67,8 @@ constexpr double rowPitch = 150;
 constexpr double rowLeft = 8;
 constexpr int pageRows = 20;
 constexpr Point iconAt{70, 57};
-constexpr Point plateAt{135, 88};
 /// Room for the plaque's ends on either side of the title that it carries.
 constexpr double platePadding = 140;
-constexpr Point lineAt{140, 45};
-constexpr Point secondLineAt{140, 18};
-constexpr Point stampAt{455, 57};
-constexpr Point giveAt{455, 57};
 constexpr double boxWidth = 470;
 constexpr double boxGap = 25;
 constexpr double boxBottom = 33;

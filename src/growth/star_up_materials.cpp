@@ -102,11 +102,19 @@ bool starUpExceedsLeadership(const RoleCard& card) {
 }
 
 std::vector<StarUpCandidate> starUpCandidates() {
-    std::vector<StarUpCandidate> rows;
+    // Each key is looked up once, and not at every comparison.
+    using Keyed = std::pair<decltype(sortKey(std::declval<StarUpCandidate>())), StarUpCandidate>;
+    std::vector<Keyed> keyed;
     for (CardEntry& entry : QZInitCardData()) {
-        if (const std::optional<StarUpState> state = stateOf(entry))
-            rows.push_back({std::move(entry), *state});
+        if (const std::optional<StarUpState> state = stateOf(entry)) {
+            StarUpCandidate row{std::move(entry), *state};
+            keyed.emplace_back(sortKey(row), std::move(row));
+        }
     }
-    std::ranges::stable_sort(rows, {}, sortKey);
+    std::ranges::stable_sort(keyed, {}, &Keyed::first);
+    std::vector<StarUpCandidate> rows;
+    rows.reserve(keyed.size());
+    for (Keyed& each : keyed)
+        rows.push_back(std::move(each.second));
     return rows;
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "arena/arena.h"
 #include "core/features.h"

@@ -322,8 +322,7 @@ void QZClickCloseEmail() {
 }
 
 NodeId badgeOn(NodeId tab) {
-    return QZCreateCountImage(tab, 0,
-                              {.at = {CQZSpriteWidth(tab) - 2, CQZSpriteHeight(tab) - 9}, .anchor = Anchor::topRight});
+    return QZCreateCountImage(tab, 0, countBadgeCorner(tab));
 }
 
 void listenToModel(NodeId root) {

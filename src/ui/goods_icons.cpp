@@ -26,13 +26,13 @@ constexpr double stripHeight = 30;
 constexpr double stripTextInset = 8;
 constexpr double stripTextY = 18;
 constexpr int stripZ = 3;
+/// Above the twinkle stars (order 11).
+constexpr int badgeZ = 12;
 constexpr int stripTextStyle = 11;
 constexpr int levelStyle = 1;
 constexpr int nameStyle = 1;
 constexpr double nameGap = 2;
 constexpr double nameOverhang = 10;
-/// Above the twinkles of a rare card's head, which would otherwise cross its digits.
-constexpr int badgeZ = 12;
 
 const char* qualityWord(int id) {
     const int quality = QZGetCardDataQuality(id);
@@ -43,16 +43,19 @@ NodeId addCentred(NodeId icon, std::string_view picture, int z) {
     return _uiCreatePicture(icon, picture, {.at = centreOf(icon), .z = z});
 }
 
+/// The strip lies under the border; its text, above the twinkle stars, which would hide it.
 void addStrip(NodeId icon, std::string_view text) {
     const double width = CQZSpriteWidth(icon);
-    const NodeId strip = _uiCreateScale9SpriteP(icon, "newRes/np/trans_black5.png", {width, stripHeight},
-                                                {.anchor = Anchor::bottomLeft, .z = stripZ});
-    _uiCreateQZLabelTTF(
-        strip, text, stripTextStyle,
-        {.at = {width - stripTextInset, stripTextY}, .anchor = Anchor::right, .maxWidth = width - 2 * stripTextInset});
+    _uiCreateScale9SpriteP(icon, "newRes/np/trans_black5.png", {width, stripHeight},
+                           {.anchor = Anchor::bottomLeft, .z = stripZ});
+    _uiCreateQZLabelTTF(icon, text, stripTextStyle,
+                        {.at = {width - stripTextInset, stripTextY},
+                         .anchor = Anchor::right,
+                         .z = badgeZ,
+                         .maxWidth = width - 2 * stripTextInset});
 }
 
-/// The badge sits in the border's lower right corner, on the icon itself so that it can stand above the twinkles.
+/// At the border's bottom-right corner, but above the twinkle stars, which would hide its digits.
 void addBadge(NodeId icon, NodeId border, int id, std::string_view text) {
     const Point corner = centreOf(icon) + Point{CQZSpriteWidth(border) / 2, -CQZSpriteHeight(border) / 2};
     const NodeId badge =

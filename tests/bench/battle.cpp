@@ -28,14 +28,23 @@ constexpr const char* toBattle = R"(
     screen 1001
 )";
 
+constexpr double busiestStepMs = 0.35;
+constexpr double longestFrameMs = 16;
+
 struct FrameTimes {
     double step;
     /// With whatever pictures and glyphs the frame is the first to need.
     double firstDraw;
     double draw;
+    /// The step and the first drawing: what the window spends on the frame.
+    double whole;
 };
 
-using Run = std::vector<FrameTimes>;
+struct Run {
+    /// The drawing of the battle as it opens.
+    double opening = 0;
+    std::vector<FrameTimes> frames;
+};
 
 double timeDrawing(TestGame& game) {
     const Stopwatch stopwatch(game);
@@ -43,11 +52,17 @@ double timeDrawing(TestGame& game) {
     return stopwatch.client();
 }
 
+/// The window shows the last frame again while the pictures of this one are decoded on other threads.
+double timeFirstDrawing(TestGame& game) {
+    untilDecoded(game);
+    return timeDrawing(game);
+}
+
 Run watchBattle() {
     TestGame game;
     playJourney(game, toBattle);
-    timeDrawing(game);
-    Run frames;
+    Run run{.opening = timeFirstDrawing(game)};
+    std::vector<FrameTimes>& frames = run.frames;
     do {
         if (frames.size() == mostFrames)
             throw std::runtime_error("the battle was not won");
@@ -56,19 +71,21 @@ Run watchBattle() {
             tapAt(game, designSize.centre());
         const Stopwatch stopwatch(game);
         game.step();
-        frames.push_back({stopwatch.client(), timeDrawing(game), timeDrawing(game)});
+        const double step = stopwatch.client();
+        const double firstDraw = timeFirstDrawing(game);
+        frames.push_back({step, firstDraw, timeDrawing(game), step + firstDraw});
     } while (!isOnScreen(resultButton));
     frames.pop_back(); // That one built the result screen.
-    return frames;
+    return run;
 }
 
 /// Each frame's time, from the quickest frame to the slowest. Every run shows the same frames.
 std::vector<double> sortedTimes(const std::vector<Run>& allRuns, double FrameTimes::*part) {
     std::vector<double> times;
-    for (size_t frame = 0; frame < allRuns.front().size(); ++frame) {
+    for (size_t frame = 0; frame < allRuns.front().frames.size(); ++frame) {
         std::vector<double> samples;
         for (const Run& run : allRuns)
-            samples.push_back(run.at(frame).*part);
+            samples.push_back(run.frames.at(frame).*part);
         times.push_back(median(samples));
     }
     std::ranges::sort(times);
@@ -82,9 +99,13 @@ Figures measureBattle() {
     std::ranges::generate(allRuns, watchBattle);
     const std::vector<double> steps = sortedTimes(allRuns, &FrameTimes::step);
     const std::vector<double> draws = sortedTimes(allRuns, &FrameTimes::draw);
-    return {{"busiest frame, before drawing", steps.back(), "ms", 0.5},
+    std::vector<double> openings;
+    for (const Run& run : allRuns)
+        openings.push_back(run.opening);
+    return {{"busiest frame, before drawing", steps.back(), "ms", busiestStepMs},
             {"busiest frame, all 640 x 960 drawn in software", steps.back() + draws.back(), "ms", 8},
             {"median frame, drawn likewise", median(steps) + median(draws), "ms"},
-            {"slowest drawing that first had to load its pictures", sortedTimes(allRuns, &FrameTimes::firstDraw).back(),
-             "ms"}};
+            {"slowest frame, drawn, with the pictures that it is the first to need",
+             sortedTimes(allRuns, &FrameTimes::whole).back(), "ms", longestFrameMs},
+            {"the battle's first drawing", median(openings), "ms", longestFrameMs}};
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <thread>
 
+#include "host/scene/driver.h"
 #include "support/screen.h"
 #include "support/test_game.h"
 
@@ -25,6 +27,29 @@ double Stopwatch::withServer() const {
 
 double Stopwatch::client() const {
     return withServer() - Milliseconds(game_.serverTime() - serverStart_).count();
+}
+
+void drawLikeTheWindow(TestGame& game) {
+    if (host::scene::needsDraw() && !game.screen().isDecoding())
+        game.screen().drawScene();
+}
+
+void waitForPictures(TestGame& game) {
+    using namespace std::chrono_literals;
+    constexpr auto patience = 5s;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (game.screen().isDecoding()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("the pictures were never decoded");
+        std::this_thread::sleep_for(1ms);
+        game.step();
+    }
+    drawLikeTheWindow(game);
+}
+
+void untilDecoded(TestGame& game) {
+    while (game.screen().isDecoding())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 Stopwatch timedTap(TestGame& game, const std::string& name) {

@@ -17,7 +17,7 @@ struct Figure {
 
 using Figures = std::vector<Figure>;
 
-/// The real executable: launch, idling and resident memory.
+/// The real executable beside a bare window of our host: launch, idling and resident memory.
 Figures measureWindow();
 /// From the tap on Start to the built hub.
 Figures measureStart();
@@ -43,6 +43,14 @@ private:
     std::chrono::nanoseconds start_;
     std::chrono::nanoseconds serverStart_;
 };
+
+/// Draws the scene if it changed, unless pictures are still being decoded for it: then the window shows the last frame
+/// again, and so does this.
+void drawLikeTheWindow(TestGame& game);
+/// Runs frames until the pictures are decoded, and draws the scene.
+void waitForPictures(TestGame& game);
+/// Waits, running no frame, until the pictures are decoded.
+void untilDecoded(TestGame& game);
 
 /// Taps what has that name and settles, giving the stopwatch that was started as the finger came down.
 Stopwatch timedTap(TestGame& game, const std::string& name);

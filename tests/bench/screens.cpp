@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <malloc.h>
+#include <stdexcept>
 
 #include <fmt/core.h>
 
@@ -14,28 +15,22 @@ namespace {
 
 constexpr int runs = 9;
 constexpr size_t manyCards = 3000;
-constexpr int spareSlots = 20;
 constexpr size_t screenChanges = 1000;
+constexpr double slowestScreenMs = 4;
+constexpr double mostTimesSlowerWithManyCards = 4;
 
-const ScreenRoute cardBag{"card bag", {"点将台"}};
 const ScreenRoute hub{"hub", {"点将台", "主城"}};
+
+/// The screens whose lists show every card.
+constexpr std::string_view cardLists[] = {"card bag",          "card sale",          "team members",
+                                          "level-up: cards",   "star-up: cards",     "furnace: cards",
+                                          "equipment: heroes", "level-up: materials"};
 
 double buildingTime(TestGame& game, const ScreenRoute& route) {
     follow(game, route);
     std::vector<double> times(runs);
     std::ranges::generate(times, [&] { return follow(game, route); });
     return median(times);
-}
-
-/// Full bags would bar the way to battles and to the equipment.
-void makeRoomInBags(TestGame& game) {
-    game.server().editPlayer(game.player().charId, [](server::Context& context) {
-        server::Player& player = context.player;
-        player.profile().boughtBagSlots += spareSlots;
-        while (player.isEquipBagFull())
-            player.removeEquip(player.equips().begin()->first);
-    });
-    game.step();
 }
 
 void copyCardsUpTo(TestGame& game, size_t count) {
@@ -67,21 +62,34 @@ size_t playRound(TestGame& game) {
     return moves;
 }
 
+const ScreenRoute& routeNamed(std::string_view name) {
+    const auto routes = screenRoutes();
+    const auto found = std::ranges::find(routes, name, &ScreenRoute::name);
+    if (found == routes.end())
+        throw std::logic_error(fmt::format("no route leads to the {}", name));
+    return *found;
+}
+
 } // namespace
 
 Figures measureScreens() {
     TestGame game(server::StartingSave::Hoarder);
-    makeRoomInBags(game);
+    prepareForRoutes(game);
     Figures figures;
     for (const ScreenRoute& route : screenRoutes())
-        figures.push_back({route.name, buildingTime(game, route), "ms", 8});
+        figures.push_back({route.name, buildingTime(game, route), "ms", slowestScreenMs});
     std::ranges::sort(figures, std::greater(), &Figure::value);
 
-    const double usualBag = buildingTime(game, cardBag);
+    std::vector<double> usual;
+    for (const std::string_view list : cardLists)
+        usual.push_back(buildingTime(game, routeNamed(list)));
     copyCardsUpTo(game, manyCards);
-    const double hugeBag = buildingTime(game, cardBag);
-    figures.push_back({fmt::format("card bag, 3,000 cards against 300 ({:.2f} and {:.2f} ms)", hugeBag, usualBag),
-                       hugeBag / usualBag, "times", 12});
+    for (size_t index = 0; index < std::size(cardLists); ++index) {
+        const double huge = buildingTime(game, routeNamed(cardLists[index]));
+        figures.push_back(
+            {fmt::format("{}, 3,000 cards against 300 ({:.2f} and {:.2f} ms)", cardLists[index], huge, usual[index]),
+             huge / usual[index], "times", mostTimesSlowerWithManyCards});
+    }
     return figures;
 }
 
@@ -89,7 +97,7 @@ Figures measureGrowth() {
     // The caches of pictures and text fill up to a budget, and what they hold at a given moment varies a little.
     constexpr double heapSlackKibibytes = 256;
     TestGame game(server::StartingSave::Hoarder);
-    makeRoomInBags(game);
+    prepareForRoutes(game);
     playRound(game);
     const auto nodes = static_cast<double>(host::scene::nodeCount());
     const double heap = heapKibibytes();

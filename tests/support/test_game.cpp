@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "account/stored_accounts.h"
 #include "app/game.h"
 #include "base/game_state.h"
 #include "base/log.h"
@@ -70,6 +71,8 @@ void TestGame::openPlatform() {
             .channelId = options_.channelId,
             .dataFolder = dataFolder_,
             .signatureKey = server_->signatureKey(),
+            .microblogSecret = "the microblog's secret",
+            .socialNetworkSecret = "the social network's secret",
         },
         {
             .tick = [this] { return firstTick + elapsed_; },
@@ -125,6 +128,8 @@ void TestGame::beginLogInAgain() {
     CQZReConnectHandle();
     host::platform::takeRestartRequest();
     game_ = std::make_unique<Game>(screen_.media());
+    // As after a sign-in on the login screen, the device remembers the account for the next start.
+    QZRecordAP({.account = player_.accountName, .psw = player_.passwordDigest});
 }
 
 void TestGame::logIn(server::StartingSave save) {
@@ -146,6 +151,8 @@ bool TestGame::exchangeOnce() {
         serve();
     const bool arriving = host::platform::isHttpInFlight() || host::platform::waitForSockets(0);
     game_->frame();
+    if (afterFrame)
+        afterFrame();
     return arriving;
 }
 

@@ -97,6 +97,9 @@ public:
     /// The pictures and fonts that the scene uses; it also draws and saves the scene.
     host::Offscreen& screen() { return screen_; }
 
+    /// Runs after every frame of the game, where a window would draw it.
+    std::function<void()> afterFrame;
+
 private:
     void quit();
     void openPlatform();

@@ -69,6 +69,7 @@ class GameWindow:
         self.environment = {"DISPLAY": display, "PATH": os.environ["PATH"], "LC_ALL": "C.UTF-8",
                             "XDG_CONFIG_HOME": data_folder}
         self.command = [executable, "--data-folder", data_folder, "--renderer", renderer, "--log-level", "debug"]
+        self.window_class = os.path.basename(executable)
         self.log = []
         self._log_grew = threading.Condition()
         self._log_ended = False
@@ -82,7 +83,7 @@ class GameWindow:
         try:
             self.wait_for("the first frame is drawn")
             self.launch_seconds = time.monotonic() - launched
-            self.window = self._xdotool("search", "--sync", "--onlyvisible", "--class", "five-banners").split()[0]
+            self.window = self._xdotool("search", "--sync", "--onlyvisible", "--class", self.window_class).split()[0]
             self._xdotool("windowfocus", "--sync", self.window)
         except BaseException:
             self.__exit__()

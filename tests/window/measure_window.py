@@ -1,4 +1,5 @@
-"""The benchmark's figures of the real executable, a line each. Arguments: executable, data folder, account, password."""
+"""The benchmark's figures of the real executable, a line each, beside those of a bare window of our host that runs no
+game. Arguments: executable, bare window, data folder, account, password."""
 
 import pathlib
 import re
@@ -7,17 +8,23 @@ import sys
 import tempfile
 import time
 
-from game_window import (ACCOUNT_FIELD, HUB, LOG_IN, NOTICE_OPENS, PASSWORD_FIELD, Failure, GameWindow,
+from game_window import (ACCOUNT_FIELD, HUB, LOG_IN, NOTICE_OPENS, PASSWORD_FIELD, QUICK_LOGIN, Failure, GameWindow,
                          virtual_display)
 
 LAUNCHES = 7
 SETTLING_SECONDS = 3
 IDLE_SECONDS = 5
 CARD_BAG_BUILDING = (180, 339)
+NAME_FIELD, START = (240, 160), (320, 76)
+
+LAUNCH_TIMES_BARE = 1.2
+MEMORY_TIMES_BARE = 1.6
+STILL_SHARE = 1
+HUB_UNDER_THE_HAND_SHARE = 1.5
 
 
 def report(name, value, unit, *limit):
-    print(name, value, unit, *limit, sep="\t")
+    print(name, value, unit, *limit, sep="\t", flush=True)
 
 
 def processor_seconds(game):
@@ -30,30 +37,45 @@ def resident_mebibytes(game):
     return int(re.search(r"VmRSS:\s*(\d+)", status).group(1)) / 1024
 
 
-def measure_launches(launch):
-    first, later = [], []
+def measure_launches(launch, launch_bare):
+    """The bare window and the game take turns, so that both see the machine as busy as it is."""
+    bare, first, later = [], [], []
     for _ in range(LAUNCHES):
         with tempfile.TemporaryDirectory(prefix="five-banners-") as folder:
+            with launch_bare(folder) as window:
+                bare.append(window.launch_seconds * 1000)
             for times in (first, later):
                 with launch(folder) as game:
                     times.append(game.launch_seconds * 1000)
-    report("launch to the first login frame (Xvfb, software), empty data folder", statistics.median(first), "ms", 250)
-    report("... later launches", statistics.median(later), "ms", 250)
+    floor = statistics.median(bare)
+    report("bare window: launch to its first frame", floor, "ms")
+    report("launch to the first login frame, empty data folder, against the bare window",
+           statistics.median(first) / floor, "times", LAUNCH_TIMES_BARE)
+    report(f"... in ms", statistics.median(first), "ms")
+    report("later launches, against the bare window", statistics.median(later) / floor, "times", LAUNCH_TIMES_BARE)
+    report(f"... in ms", statistics.median(later), "ms")
 
 
-def measure_idling(game, name, still=False):
-    """Only a still screen has limits; one that is always animated is reported for information."""
+def measure_idling(game, name, *share_limit, still=False):
+    """A still screen draws no frame; one that is always animated has a share of a core at most, or is only reported."""
     time.sleep(SETTLING_SECONDS)
     since, used, start = len(game.log), processor_seconds(game), time.monotonic()
     time.sleep(IDLE_SECONDS)
     seconds = time.monotonic() - start
     frames = sum(map(int, re.findall(r"frames drawn: (\d+)", "\n".join(game.log[since:]))))
     report(f"{name}: frames drawn", frames / seconds, "a sec", *([0] if still else []))
-    report(f"{name}: share of a core", (processor_seconds(game) - used) / seconds * 100, "%", *([1] if still else []))
+    report(f"{name}: share of a core", (processor_seconds(game) - used) / seconds * 100, "%", *share_limit)
 
 
-def measure_play(game, account, password):
-    measure_idling(game, "still login screen", still=True)
+def measure_bare_memory(bare_window):
+    time.sleep(SETTLING_SECONDS)
+    floor = resident_mebibytes(bare_window)
+    report("bare window: resident memory", floor, "MiB")
+    return floor
+
+
+def measure_play(game, account, password, floor):
+    measure_idling(game, "still login screen", STILL_SHARE, still=True)
     game.fill_in(ACCOUNT_FIELD, account)
     game.fill_in(PASSWORD_FIELD, password)
     game.tap_until(LOG_IN, NOTICE_OPENS)
@@ -61,17 +83,38 @@ def measure_play(game, account, password):
     game.start_game()
     game.wait_for(HUB)
     measure_idling(game, "idle hub, with drifting clouds and glows")
-    report("resident memory at the hub, 300 cards", resident_mebibytes(game), "MiB", 100)
+    memory = resident_mebibytes(game)
+    report("resident memory at the hub, 300 cards, all tables loaded, against the bare window", memory / floor, "times",
+           MEMORY_TIMES_BARE)
+    report("... in MiB", memory, "MiB")
     game.tap_until(CARD_BAG_BUILDING, "screen 2001")
     measure_idling(game, "idle card bag, with glowing frames and badges")
 
 
-def main(executable, folder, account, password):
+def measure_tutorial(game):
+    """A new character, through the opening story, to the hub where the tutorial's hand points at the first button."""
+    game.tap_until(QUICK_LOGIN, NOTICE_OPENS)
+    game.close_notice()
+    game.start_game()
+    game.wait_for("RandNameReply")
+    game.tap_until(START, "CharCreateMessage")
+    game.wait_for(HUB)
+    measure_idling(game, "hub under the tutorial's pointing hand", HUB_UNDER_THE_HAND_SHARE)
+
+
+def main(executable, bare_executable, folder, account, password):
     # On a screen of this height the window has the canvas's own size.
     with virtual_display(1920, 1080) as display:
-        measure_launches(lambda data: GameWindow(executable, display, data))
+        measure_launches(lambda data: GameWindow(executable, display, data),
+                         lambda data: GameWindow(bare_executable, display, data))
+        with tempfile.TemporaryDirectory(prefix="five-banners-") as bare_folder:
+            with GameWindow(bare_executable, display, bare_folder) as bare_window:
+                floor = measure_bare_memory(bare_window)
         with GameWindow(executable, display, folder) as game:
-            measure_play(game, account, password)
+            measure_play(game, account, password, floor)
+        with tempfile.TemporaryDirectory(prefix="five-banners-") as new_folder:
+            with GameWindow(executable, display, new_folder) as game:
+                measure_tutorial(game)
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@
 #include "host/platform/context.h"
 #include "host/platform/http_request.h"
 
+#include <malloc.h>
 #include <memory>
 #include <utility>
 
@@ -70,6 +71,10 @@ bool isHttpInFlight() {
 
 bool waitForHttp(int timeoutMs) {
     return HttpRequest::waitForAll(timeoutMs);
+}
+
+void releaseFreedMemory() {
+    malloc_trim(0);
 }
 
 bool exitRequested() {

@@ -53,6 +53,9 @@ bool waitForSockets(int timeoutMs);
 /// Hands the back key to the game.
 void pressBackKey();
 
+/// Hands the memory that the heap holds free back to the system.
+void releaseFreedMemory();
+
 /// Whether the game has asked to end.
 bool exitRequested();
 /// True once after the game has asked to be started afresh. The app then closes the scene, calls resetGameState()

@@ -3,6 +3,7 @@
 #include "host/scene/stage.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -101,8 +102,22 @@ void ActionList::run(Action& action, Node& node, double now) {
 }
 
 bool ActionList::advance(Node& node, int64_t now) {
-    // A step's callback may add or stop steps, so walk a copy.
-    for (const auto& action : std::vector(actions_)) {
+    // A step's callback may add or stop steps, so walk a copy: on the stack for the few steps that most nodes have.
+    constexpr size_t fewSteps = 4;
+    if (actions_.size() <= fewSteps) {
+        std::array<std::shared_ptr<Action>, fewSteps> copy;
+        std::ranges::copy(actions_, copy.begin());
+        walk(std::span(copy.data(), actions_.size()), node, now);
+    } else {
+        const std::vector copy(actions_);
+        walk(copy, node, now);
+    }
+    std::erase_if(actions_, [](const auto& action) { return action->over; });
+    return !actions_.empty();
+}
+
+void ActionList::walk(std::span<const std::shared_ptr<Action>> actions, Node& node, int64_t now) {
+    for (const auto& action : actions) {
         if (!node.alive || action->begin > static_cast<double>(now))
             break;
         if (action->over)
@@ -118,8 +133,6 @@ bool ActionList::advance(Node& node, int64_t now) {
         else
             stage().redraw(node);
     }
-    std::erase_if(actions_, [](const auto& action) { return action->over; });
-    return !actions_.empty();
 }
 
 bool ActionList::isBusy(int64_t now) const {

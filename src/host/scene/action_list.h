@@ -3,6 +3,7 @@
 #include "host/bridge/actions.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace host {
@@ -32,6 +33,7 @@ private:
 
     double startOf(int64_t now, const ActionStep& step);
     static void run(Action& action, Node& node, double now);
+    static void walk(std::span<const std::shared_ptr<Action>> actions, Node& node, int64_t now);
 
     std::vector<std::shared_ptr<Action>> actions_;
     /// The numbers of the latest sequence's steps, with the times at which they end.

@@ -74,6 +74,8 @@ public:
     virtual std::optional<Size> pictureSize(const std::string& path) = 0;
     /// Decodes a picture now, so that its first drawing need not.
     virtual void preloadPicture(const std::string& /*path*/) {}
+    /// Starts decoding a picture that is soon to be drawn, elsewhere than on this thread where it can.
+    virtual void preparePicture(const std::string& /*path*/) {}
     /// How far a character moves the pen. A line's width is the sum of its characters' advances.
     virtual double advance(char32_t character, double fontSize) = 0;
     /// Opens an http(s) address or a path in the pages folder.

@@ -53,6 +53,9 @@ void Picture::load(std::string path, std::optional<Rect> part) {
 void Picture::loadFrames(std::vector<std::string> frames) {
     load(frames.empty() ? std::string() : frames.front());
     frames_ = std::move(frames);
+    // So that every frame is decoded before it is due.
+    for (const std::string& frame : frames_)
+        stage().preparePicture(frame);
 }
 
 void Picture::pauseAt(size_t frame) {

@@ -137,7 +137,6 @@ void Stage::destroy(Node& node) {
     }
     while (!node.children.empty())
         destroy(*node.children.back());
-    awake_.erase(node.id);
     destroyed_.push_back(std::move(nodes_.extract(node.id.number()).mapped()));
 }
 
@@ -160,7 +159,12 @@ void Stage::advanceTo(int64_t tick) {
     collectOrphans();
     std::exchange(destroyed_, {}).clear();
     touch.advance();
-    for (const NodeId id : std::exchange(awake_, {})) {
+    // Each node once, in the order of their ids; what they wake meanwhile waits for the next frame.
+    std::swap(advancing_, awake_);
+    awake_.clear();
+    std::ranges::sort(advancing_);
+    advancing_.erase(std::ranges::unique(advancing_).begin(), advancing_.end());
+    for (const NodeId id : advancing_) {
         Node* node = find(id);
         if (!node)
             continue;
@@ -169,6 +173,7 @@ void Stage::advanceTo(int64_t tick) {
         if (node->alive && (goesOn || !node->actions.empty()))
             wake(*node);
     }
+    advancing_.clear();
 }
 
 bool Stage::isAnimating() const {
@@ -198,6 +203,11 @@ Size Stage::pictureSize(const std::string& path) const {
 void Stage::preloadPicture(const std::string& path) const {
     if (media_)
         media_->preloadPicture(path);
+}
+
+void Stage::preparePicture(const std::string& path) const {
+    if (media_)
+        media_->preparePicture(path);
 }
 
 double Stage::advanceOf(char32_t character, double fontSize) const {

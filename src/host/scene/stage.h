@@ -47,7 +47,7 @@ public:
 
     int64_t now() const { return now_; }
     /// Has the node's actions and advance() run on the coming frames.
-    void wake(const Node& node) { awake_.insert(node.id); }
+    void wake(const Node& node) { awake_.push_back(node.id); }
     void advanceTo(int64_t tick);
     bool isAnimating() const;
 
@@ -63,6 +63,8 @@ public:
     /// The size of a picture, or that of the marked box which stands for a missing one.
     Size pictureSize(const std::string& path) const;
     void preloadPicture(const std::string& path) const;
+    /// Has a picture decoded before it is drawn, off this thread where the media can.
+    void preparePicture(const std::string& path) const;
     double advanceOf(char32_t character, double fontSize) const;
     std::unique_ptr<Page> openPage(const std::string& address, double width) const;
 
@@ -81,7 +83,10 @@ private:
     std::unordered_map<uint64_t, std::unique_ptr<Node>> nodes_;
     std::vector<std::unique_ptr<Node>> destroyed_;
     std::vector<NodeId> newborn_;
-    std::set<NodeId> awake_;
+    /// The nodes woken for the coming frame, in any order and maybe twice; dead ones are passed over.
+    std::vector<NodeId> awake_;
+    /// Those of the frame in progress, kept to spare an allocation a frame.
+    std::vector<NodeId> advancing_;
     Node* root_ = nullptr;
     std::array<Node*, static_cast<size_t>(Layer::Bar) + 1> layers_{};
     int64_t now_ = 0;

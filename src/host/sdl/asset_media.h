@@ -11,13 +11,15 @@ class AssetMedia : public Media {
 public:
     std::optional<Size> pictureSize(const std::string& path) override { return pictures.size(path); }
     void preloadPicture(const std::string& path) override { pictures.image(path); }
+    void preparePicture(const std::string& path) override { pictures.prepare(path); }
     double advance(char32_t character, double fontSize) override { return typeface.advance(character) * fontSize; }
     std::unique_ptr<Page> openPage(const std::string& address, double width) override {
-        return std::make_unique<HtmlPage>(*this, address, width);
+        return std::make_unique<HtmlPage>(*this, address, width, &pageLayouts);
     }
 
     Pictures pictures;
     Typeface typeface;
+    PageLayouts pageLayouts;
 };
 
 } // namespace host

@@ -29,6 +29,8 @@ public:
         return found->second->value;
     }
 
+    bool contains(const Key& key) const { return index_.contains(key); }
+
     void startFrame() {
         while (bytes_ > budget_ && entries_.back().frame != frame_) {
             bytes_ -= entries_.back().value.byteSize();

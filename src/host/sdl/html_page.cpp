@@ -27,12 +27,30 @@ std::string resolveLink(const std::string& base, const std::string& link) {
 
 } // namespace
 
-HtmlPage::HtmlPage(Media& media, const std::string& address, double width)
+std::shared_ptr<HtmlLayout> PageLayouts::find(const std::string& address, int width) const {
+    const auto found = layouts_.find({address, width});
+    return found == layouts_.end() ? nullptr : found->second;
+}
+
+void PageLayouts::keep(const std::string& address, int width, std::shared_ptr<HtmlLayout> layout) {
+    if (layouts_.size() >= mostKept)
+        layouts_.clear();
+    layouts_[{address, width}] = std::move(layout);
+}
+
+HtmlPage::HtmlPage(Media& media, const std::string& address, double width, PageLayouts* layouts)
     : media_(media), address_(address), width_(floorToInt(width)) {
-    if (isWebAddress(address))
+    if (isWebAddress(address)) {
         request_ = std::make_unique<HttpRequest>(address);
-    else
-        show(readFile(assetFile("pages", address).value_or("")));
+        return;
+    }
+    if (layouts)
+        layout_ = layouts->find(address, width_);
+    if (layout_)
+        return;
+    show(readFile(assetFile("pages", address).value_or("")));
+    if (layouts)
+        layouts->keep(address, width_, layout_);
 }
 
 HtmlPage::~HtmlPage() = default;

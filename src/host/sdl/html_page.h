@@ -2,16 +2,33 @@
 
 #include "host/scene/canvas.h"
 
+#include <map>
+#include <memory>
+#include <utility>
+
 namespace host {
 
 class HtmlLayout;
 class HttpRequest;
 
+/// The layouts of local pages by address and width, laid out once: the pages folder does not change while the game
+/// runs, and laying out a page costs more than a whole screen.
+class PageLayouts {
+public:
+    std::shared_ptr<HtmlLayout> find(const std::string& address, int width) const;
+    void keep(const std::string& address, int width, std::shared_ptr<HtmlLayout> layout);
+
+private:
+    static constexpr size_t mostKept = 16;
+    std::map<std::pair<std::string, int>, std::shared_ptr<HtmlLayout>> layouts_;
+};
+
 /// A page from the web or from the pages folder. It runs no script and fetches nothing but its own address; a local
 /// page may also use style sheets of the pages folder and pictures of the art folder.
 class HtmlPage : public Page {
 public:
-    HtmlPage(Media& media, const std::string& address, double width);
+    /// Takes a local page's layout from `layouts` when it has one, and leaves it there.
+    HtmlPage(Media& media, const std::string& address, double width, PageLayouts* layouts = nullptr);
     ~HtmlPage() override;
 
     double height() const override;
@@ -29,7 +46,7 @@ private:
     std::string address_;
     int width_;
     std::unique_ptr<HttpRequest> request_;
-    std::unique_ptr<HtmlLayout> layout_;
+    std::shared_ptr<HtmlLayout> layout_;
 };
 
 } // namespace host

@@ -75,4 +75,8 @@ std::vector<std::string> Offscreen::missingPictures() const {
     return {missing.begin(), missing.end()};
 }
 
+bool Offscreen::isDecoding() const {
+    return parts_->media.pictures.isDecoding();
+}
+
 } // namespace host

@@ -34,6 +34,8 @@ public:
 
     /// The pictures that were measured or drawn but are missing or corrupt, in order of their paths.
     std::vector<std::string> missingPictures() const;
+    /// Whether pictures that the scene names are still being decoded, so that drawing now would wait for them.
+    bool isDecoding() const;
 
 private:
     struct Parts;

@@ -5,14 +5,20 @@
 #include "host/sdl/pixels.h"
 
 #include <SDL_image.h>
+#include <algorithm>
 #include <array>
+#include <condition_variable>
+#include <deque>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
 namespace host {
 
 namespace {
 
 constexpr size_t cacheBudget = 28 << 20;
+constexpr unsigned mostDecoders = 3;
 constexpr double longestSide = 8192;
 
 using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -61,7 +67,7 @@ std::optional<Size> readSize(const std::string& path) {
     return fits(size.width) && fits(size.height) ? std::optional(size) : std::nullopt;
 }
 
-Image decode(const std::string& path) {
+Image decodeFile(const std::string& path) {
     const SdlSurface loaded(IMG_Load(assetFile("art", path).value_or("").c_str()), SDL_FreeSurface);
     if (!loaded)
         return {};
@@ -84,16 +90,83 @@ Image makeWhitePixel() {
     return image;
 }
 
+bool isReady(const std::future<Image>& image) {
+    return image.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 } // namespace
 
+/// Threads that decode pictures in the order they were asked for. They start with the first picture.
+class Pictures::Decoder {
+public:
+    Decoder() {
+        // The decoders' libraries are loaded here, where nothing else loads them at the same moment.
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, mostDecoders);
+        for (unsigned thread = 0; thread < count; ++thread)
+            threads_.emplace_back([this] { work(); });
+    }
+
+    ~Decoder() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        woken_.notify_all();
+        for (std::thread& thread : threads_)
+            thread.join();
+    }
+
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+
+    std::future<Image> decode(const std::string& path) {
+        std::packaged_task<Image()> task([path] { return readSize(path) ? decodeFile(path) : Image(); });
+        std::future<Image> image = task.get_future();
+        {
+            const std::lock_guard lock(mutex_);
+            queue_.push_back(std::move(task));
+        }
+        woken_.notify_one();
+        return image;
+    }
+
+private:
+    void work() {
+        while (true) {
+            std::packaged_task<Image()> task;
+            {
+                std::unique_lock lock(mutex_);
+                woken_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+                if (stopping_)
+                    return;
+                task = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            task();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable woken_;
+    std::deque<std::packaged_task<Image()>> queue_;
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
+};
+
 Pictures::Pictures() : images_(cacheBudget), whitePixel_(makeWhitePixel()) {}
+
+Pictures::~Pictures() {
+    // The threads go first, while what they fill still lives.
+    decoder_.reset();
+}
 
 void Pictures::dropImages() {
     images_.clear();
     whitePixel_ = makeWhitePixel();
 }
 
-std::optional<Size> Pictures::size(const std::string& path) {
+std::optional<Size> Pictures::headerSize(const std::string& path) {
     const auto [entry, isNew] = sizes_.try_emplace(path);
     if (isNew) {
         entry->second = readSize(path);
@@ -103,13 +176,62 @@ std::optional<Size> Pictures::size(const std::string& path) {
     return entry->second;
 }
 
+std::optional<Size> Pictures::size(const std::string& path) {
+    const std::optional<Size> found = headerSize(path);
+    if (found)
+        prepare(path);
+    return found;
+}
+
+void Pictures::prepare(const std::string& path) {
+    if (images_.contains(path) || decoding_.contains(path) || missing_.contains(path))
+        return;
+    if (!decoder_)
+        decoder_ = std::make_unique<Decoder>();
+    decoding_.emplace(path, decoder_->decode(path));
+}
+
 Image& Pictures::image(const std::string& path) {
     return images_.get(path, [&] {
-        Image image = size(path) ? decode(path) : Image();
+        Image image = decoded(path);
         if (image.empty())
             reportMissing(path);
         return image;
     });
+}
+
+Image Pictures::decoded(const std::string& path) {
+    const auto found = decoding_.find(path);
+    if (found == decoding_.end())
+        return headerSize(path) ? decodeFile(path) : Image();
+    Image image = found->second.get();
+    decoding_.erase(found);
+    return image;
+}
+
+bool Pictures::isDecoding() const {
+    return std::ranges::any_of(decoding_, [](const auto& entry) { return !isReady(entry.second); });
+}
+
+void Pictures::startFrame() {
+    images_.startFrame();
+    // What was decoded and not yet drawn joins the cache, so that its budget counts it.
+    for (auto entry = decoding_.begin(); entry != decoding_.end();) {
+        if (isReady(entry->second)) {
+            const std::string path = entry->first;
+            Image image = entry->second.get();
+            entry = decoding_.erase(entry);
+            if (image.empty()) {
+                reportMissing(path);
+            } else {
+                // A picture that was only prepared has its size from its pixels, and needs no header read here.
+                sizes_.try_emplace(path, Size{static_cast<double>(image.width()), static_cast<double>(image.height())});
+                images_.get(path, [&] { return std::move(image); });
+            }
+        } else {
+            ++entry;
+        }
+    }
 }
 
 void Pictures::reportMissing(const std::string& path) {

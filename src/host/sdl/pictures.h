@@ -4,33 +4,49 @@
 #include "host/sdl/frame_cache.h"
 #include "host/sdl/image.h"
 
+#include <future>
+#include <memory>
 #include <optional>
 #include <set>
 
 namespace host {
 
-/// The picture files of the art folder.
+/// The picture files of the art folder. A picture starts being decoded on other threads as soon as a node names it, so
+/// that the frame that first draws it seldom has to.
 class Pictures {
 public:
     Pictures();
+    ~Pictures();
 
-    /// From the file's header alone; nothing when the picture is missing or corrupt.
+    /// From the file's header alone; nothing when the picture is missing or corrupt. Also starts decoding the picture
+    /// unless it is held.
     std::optional<Size> size(const std::string& path);
-    /// Empty when the picture is missing or corrupt. The reference lasts for the frame.
+    /// Starts decoding the picture unless it is held, without reading its header here.
+    void prepare(const std::string& path);
+    /// Empty when the picture is missing or corrupt. Waits for its decoding when that is under way. The reference
+    /// lasts for the frame.
     Image& image(const std::string& path);
     /// What plain boxes are drawn from.
     Image& whitePixel() { return whitePixel_; }
+    /// Whether a picture that was named is still being decoded: a frame drawn now would wait for it.
+    bool isDecoding() const;
 
-    void startFrame() { images_.startFrame(); }
+    void startFrame();
     /// Drops every image, and so every texture.
     void dropImages();
     const std::set<std::string>& missing() const { return missing_; }
 
 private:
+    class Decoder;
+
+    std::optional<Size> headerSize(const std::string& path);
     void reportMissing(const std::string& path);
+    Image decoded(const std::string& path);
 
     std::unordered_map<std::string, std::optional<Size>> sizes_;
     FrameCache<std::string, Image> images_;
+    std::unique_ptr<Decoder> decoder_;
+    std::unordered_map<std::string, std::future<Image>> decoding_;
     Image whitePixel_;
     std::set<std::string> missing_;
 };

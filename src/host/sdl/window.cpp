@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 namespace host {
@@ -24,6 +25,8 @@ constexpr auto stillFrameTime = 100ms;
 constexpr auto livelyAfterInput = 1s;
 constexpr auto livelyAfterChange = 300ms;
 constexpr auto tallyTime = 1s;
+/// How long the window keeps showing the last frame while the pictures of the next are decoded.
+constexpr auto longestWaitForPictures = 100ms;
 
 constexpr int titleBarRoom = 64;
 constexpr int leastHeight = 360;
@@ -139,7 +142,7 @@ private:
 
     void drawIfNeeded() {
         const bool changed = windowStale_ || scene::needsDraw();
-        if (isHidden() || !(changed || scene::hasDrifted()))
+        if (isHidden() || !(changed || scene::hasDrifted()) || waitsForPictures())
             return;
         const PixelBox bounds = display_.bounds();
         DrawList frame;
@@ -156,6 +159,17 @@ private:
         tally_.count();
         if (changed)
             stayLively(livelyAfterChange);
+    }
+
+    /// A frame drawn now would wait for pictures that other threads are decoding.
+    bool waitsForPictures() {
+        if (!media_.pictures.isDecoding()) {
+            decodingSince_.reset();
+            return false;
+        }
+        if (!decodingSince_)
+            decodingSince_ = Clock::now();
+        return Clock::now() - *decodingSince_ < longestWaitForPictures;
     }
 
     void stayLively(Clock::duration time) { livelyUntil_ = std::max(livelyUntil_, Clock::now() + time); }
@@ -175,7 +189,8 @@ private:
     }
 
     bool isLively() const {
-        return !isHidden() && (Clock::now() < livelyUntil_ || scene::isAnimating() || platform::isHttpInFlight());
+        return !isHidden() && (Clock::now() < livelyUntil_ || scene::isAnimating() || platform::isHttpInFlight() ||
+                               media_.pictures.isDecoding());
     }
 
     void handle(const SDL_Event& event) {
@@ -201,6 +216,7 @@ private:
     bool windowStale_ = true;
     Clock::time_point livelyUntil_;
     Clock::time_point nextFrame_;
+    std::optional<Clock::time_point> decodingSince_;
 };
 
 } // namespace

@@ -158,6 +158,15 @@ bool QZEquipRiseSort(const ProtEquip& a, const ProtEquip& b) {
     return riseKey(a) < riseKey(b);
 }
 
-bool QZEquipCacheCharSort(const RoleCard& a, const RoleCard& b) {
-    return heroKey(a) < heroKey(b);
+void QZEquipCacheSortChars(std::vector<RoleCard>& cards) {
+    std::vector<std::pair<SortKey, size_t>> keys;
+    keys.reserve(cards.size());
+    for (size_t index = 0; index < cards.size(); ++index)
+        keys.emplace_back(heroKey(cards[index]), index);
+    std::ranges::sort(keys);
+    std::vector<RoleCard> sorted;
+    sorted.reserve(cards.size());
+    for (const auto& [key, index] : keys)
+        sorted.push_back(std::move(cards[index]));
+    cards = std::move(sorted);
 }

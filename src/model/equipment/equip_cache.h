@@ -62,5 +62,5 @@ bool QZEquipCacheSelectEquipSort(const ProtEquip& a, const ProtEquip& b);
 /// What to strengthen or rank up: worn first, then by quality, potential, level and part.
 bool QZEquipRiseSort(const ProtEquip& a, const ProtEquip& b);
 
-/// Whom to equip: team members first, then by star, star limit and level.
-bool QZEquipCacheCharSort(const RoleCard& a, const RoleCard& b);
+/// Whom to equip: team members first, then by star, star limit and level. Each card's key is looked up once.
+void QZEquipCacheSortChars(std::vector<RoleCard>& cards);
