@@ -67,6 +67,8 @@ constexpr double rowPitch = 150;
 constexpr double rowLeft = 8;
 constexpr int pageRows = 20;
 constexpr Point iconAt{70, 57};
+/// Room for the plaque's ends on either side of the title that it carries.
+constexpr double platePadding = 140;
 constexpr double boxWidth = 470;
 constexpr double boxGap = 25;
 constexpr double boxBottom = 33;
@@ -168,7 +170,8 @@ void QZPresentCreateBetweenMsgBox(const std::vector<NodeId>& items, bool withPla
         const double lift = index == 0 ? 10 : 0;
         _uiPlace(box, item, {.at = {boxWidth / 2, y + lift}, .anchor = Anchor::bottom, .z = 1});
         if (index == 0 && withPlate)
-            _uiCreateScale9SpriteP(box, present_pic::plate, {CQZSpriteWidth(item) + 80, CQZSpriteHeight(item) + 16},
+            _uiCreateScale9SpriteP(box, present_pic::plate,
+                                   {CQZSpriteWidth(item) + platePadding, CQZSpriteHeight(item) + 16},
                                    {.at = {boxWidth / 2, y + lift + CQZSpriteHeight(item) / 2}});
         y += CQZSpriteHeight(item) + boxGap;
     }
