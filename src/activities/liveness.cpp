@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/numbers.h"
 #include "base/text.h"
 #include "core/features.h"
 #include "core/localisation.h"
@@ -116,7 +117,7 @@ int pointsToNextBox() {
     const LivenessModel& model = *activityRewardLogicNo;
     for (const LiveBox& box : model.rewardList) {
         if (box.live > model.nowSchedule)
-            return box.live - model.nowSchedule;
+            return clampToInt(int64_t{box.live} - model.nowSchedule);
     }
     return 0;
 }

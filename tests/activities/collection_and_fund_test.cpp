@@ -109,6 +109,8 @@ TEST(Liveness, BoxesAndTasksFollowTheReply) {
     EXPECT_EQ(task->nowCount, 5) << "held to the count";
     EXPECT_TRUE(task->done);
     EXPECT_FALSE(model.activityList.front().done) << "rows still to do come first";
+    activityRewardLogicFunc::eInit(INT_MIN, "", "");
+    EXPECT_EQ(activityRewardLogicFunc::pointsToNextBox(), INT_MAX) << "however far behind the points are";
 }
 
 TEST(Liveness, TheRedDotGoesWithTheLastClaimableBox) {

@@ -252,14 +252,13 @@ const RepliesKnowledge& repliesKnowledge() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     if (isJourney(input)) {
-        // A fresh game of its own: the stage, if there is one, is let go in the child alone.
-        const std::string folder = stage() ? stage()->folder() : "";
+        // A fresh game of its own: the stage is let go in the child alone.
         runForked(
             [&] {
                 stage().reset();
                 playHostileJourney(input);
             },
-            folder);
+            stage()->folder());
         return 0;
     }
     const Turns turns = readTurns(input);
