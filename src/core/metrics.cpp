@@ -1,5 +1,6 @@
 #include "core/metrics.h"
 
+#include "host/bridge/layers.h"
 #include "host/bridge/nodes.h"
 
 namespace {
@@ -19,6 +20,9 @@ void QZSpriteAlignmentTop(NodeId uiId) {
 }
 
 void QZAddBorder() {
+    // Screens that come back add them again; one pair is enough, and more would pile up unseen.
+    if (CQZGetBarLayerChildCount() > 0)
+        return;
     const NodeId borders = CQZSpriteNew();
     CQZAddSpriteToBarLayer(borders);
     QZSpriteAlignmentBottom(borders);

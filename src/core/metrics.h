@@ -43,7 +43,7 @@ constexpr double QZGetOriginLayerPointY() {
 void QZSpriteAlignmentBottom(NodeId uiId);
 void QZSpriteAlignmentTop(NodeId uiId);
 
-/// Draws the two decorative columns just outside the canvas's sides, on the bar layer.
+/// Draws the two decorative columns just outside the canvas's sides, on the bar layer, unless they stand there.
 void QZAddBorder();
 
 /// Stacks border pictures from `at` upwards until they reach `height`.

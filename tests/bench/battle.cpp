@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int runs = 3;
+constexpr int runs = 5;
 constexpr size_t framesBetweenTaps = 25;
 constexpr size_t mostFrames = 20'000;
 

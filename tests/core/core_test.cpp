@@ -15,6 +15,7 @@
 #include "core/util.h"
 #include "data/tables/playerlv.h"
 #include "host/bridge/boxes.h"
+#include "host/bridge/layers.h"
 #include "host/bridge/nodes.h"
 #include "host/bridge/system.h"
 #include "host/scene/driver.h"
@@ -58,6 +59,7 @@ using Dispatch = CoreAlone;
 using UnlockGate = CoreAlone;
 using Player = CoreAlone;
 using Utilities = CoreAlone;
+using Borders = CoreAlone;
 
 TEST_F(Scheduler, RunsAfterTheDelayAndThenByTheGapWithoutCatchingUp) {
     const int64_t start = CQZUtilGetSysTick();
@@ -262,6 +264,15 @@ TEST_F(Player, AVipCardCountsHoursOnItsLastDay) {
     leave(22 * 3600 + 1800);
     EXPECT_EQ(QZGetWeekVipEndTime(), (VipTimeLeft{23, true}));
     EXPECT_EQ(QZGetWeekVipEndTime(VipTimeUnit::days), (VipTimeLeft{1, false}));
+}
+
+TEST_F(Borders, AScreenThatAddsThemAgainLeavesOnePairAndNothingBehind) {
+    QZAddBorder();
+    const size_t nodes = host::scene::nodeCount();
+    QZAddBorder();
+    QZAddBorder();
+    EXPECT_EQ(CQZGetBarLayerChildCount(), 1);
+    EXPECT_EQ(host::scene::nodeCount(), nodes);
 }
 
 TEST_F(Utilities, TheSplittersDifferInAnEmptyLastPiece) {

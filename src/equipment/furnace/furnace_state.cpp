@@ -1,6 +1,7 @@
 #include "equipment/furnace/furnace_state.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "base/text.h"
 #include "core/feature_ids.h"
@@ -25,19 +26,39 @@ std::optional<int> tutorialCard() {
     return goods ? goods->id : std::nullopt;
 }
 
+/// What a card's template gives the furnace, the same for every copy.
+struct TemplateYield {
+    bool refinable = false;
+    int quality = 0;
+    int star = 0;
+    int dropCount = 0;
+};
+
 std::vector<FurnaceRow> cardCandidates() {
     std::vector<FurnaceRow> rows;
+    // Many cards share a template, and its lookups are made once.
+    std::unordered_map<int, TemplateYield> templates;
+    const auto yieldOf = [&](int TMId) -> const TemplateYield& {
+        const auto [found, isNew] = templates.try_emplace(TMId);
+        if (isNew && isRefinableTemplate(TMId)) {
+            const int star = QZGetCardDataStar(TMId);
+            found->second = {true, QZGetCardDataQuality(TMId), star, QZPublicGetFurnaceCardDrop(star)};
+        }
+        return found->second;
+    };
     for (const auto& [dynamicId, card] : *data_role_card) {
-        if (card.isLock || card.isTeam || !card.equips.empty() || !isRefinableTemplate(card.id))
+        if (card.isLock || card.isTeam || !card.equips.empty())
             continue;
-        const int star = QZGetCardDataStar(card.id);
+        const TemplateYield& yield = yieldOf(card.id);
+        if (!yield.refinable)
+            continue;
         rows.push_back({.dynamicId = dynamicId,
                         .TMId = card.id,
                         .level = card.level,
-                        .qua = QZGetCardDataQuality(card.id),
-                        .star = star,
-                        .dropCount = QZPublicGetFurnaceCardDrop(star),
-                        .backGold = QZGetDataFurnaceRebirthBackGold(dynamicId)});
+                        .qua = yield.quality,
+                        .star = yield.star,
+                        .dropCount = yield.dropCount,
+                        .backGold = levellingSilver(card.id, card.level, card.exp)});
     }
     const std::optional<int> first = tutorialCard();
     std::ranges::stable_sort(rows, {}, [&](const FurnaceRow& row) { return std::pair{row.TMId != first, row.star}; });
