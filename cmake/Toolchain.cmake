@@ -23,7 +23,9 @@ endif()
 if(FIVE_BANNERS_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
-    add_link_options(${sanitizers})
+    # Every test program links the whole game, instrumented: without position independence it needs no table of
+    # relocations, which makes each a third smaller.
+    add_link_options(${sanitizers} -no-pie)
 endif()
 
 if(FIVE_BANNERS_FUZZ)

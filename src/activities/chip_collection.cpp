@@ -1,7 +1,9 @@
 #include "activities/chip_collection.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "base/numbers.h"
 #include "base/text.h"
 #include "core/localisation.h"
 #include "core/network.h"
@@ -203,7 +205,7 @@ void QZCollectionInitCheckStatus() {
 void addCollectionChips(std::string_view records) {
     for (const std::vector<int>& record : splitIntRecords(records, 2)) {
         noteNewChip(record[0]);
-        collection_data->collectionItemData[record[0]] = heldCount(record[0]) + record[1];
+        collection_data->collectionItemData[record[0]] = clampToInt(int64_t{heldCount(record[0])} + record[1]);
         QZCollectionPushCreate(record[0], record[1]);
     }
     QZCollectionInitCheckStatus();
@@ -211,7 +213,8 @@ void addCollectionChips(std::string_view records) {
 
 void removeCollectionChips(std::string_view records) {
     for (const std::vector<int>& record : splitIntRecords(records, 2))
-        collection_data->collectionItemData[record[0]] = std::max(heldCount(record[0]) - record[1], 0);
+        collection_data->collectionItemData[record[0]] =
+            std::max(clampToInt(int64_t{heldCount(record[0])} - record[1]), 0);
 }
 
 void markCollectionClaimed(int actId) {

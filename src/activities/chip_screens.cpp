@@ -142,7 +142,9 @@ NodeId drawChipRow(int chipId) {
                         {.at = chipNameAt, .style = LabelStyle(plain.size, 0xFFFFFF)});
     const int held =
         collection_data->collectionItemData.contains(chipId) ? collection_data->collectionItemData[chipId] : 0;
-    _uiCreateQZLabelTTF(row, collectionText(14) + std::to_string(held), 3, {.at = chipCountAt, .anchor = Anchor::left});
+    // A rim keeps the light count readable on the greyed paper row.
+    _uiCreateQZLabelTTF(row, collectionText(14) + std::to_string(held), 3,
+                        {.at = chipCountAt, .anchor = Anchor::left, .outlined = true});
     _uiCreatePicture(row, held > 0 ? "res/nui/collection/flagCollected.png" : "res/nui/collection/flagNotCollected.png",
                      {.at = pointOf(row, Anchor::right) - Point{chipFlagFromRight.x, 0}});
     return row;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "activities/timing_screen.h"
 #include "base/numbers.h"
@@ -12,6 +13,7 @@
 #include "data/goods.h"
 #include "host/bridge/clock.h"
 #include "ui/buttons.h"
+#include "ui/hooks.h"
 #include "ui/requests.h"
 #include "ui/reward_boxes.h"
 
@@ -34,6 +36,7 @@ void enter_activity_sc() {
 
 void get_reward_sc(const ActivityStageResultReply& reply) {
     DungeonData& data = *activity_dungeons;
+    data.awaitsResult = false;
     data.new_info = snapshotPlayer();
     instance_func::init_reward_data({.friend_id = reply.friendid,
                                      .friend_name = reply.friendname,
@@ -51,6 +54,14 @@ void get_reward_sc(const ActivityStageResultReply& reply) {
                                      .star = -1,
                                      .is_fast = 0});
     queueResultScreen();
+}
+
+/// Without a result the battle has nothing more to show: the stage is left for its list, as after a defeat.
+void leaveRefusedResult() {
+    if (!std::exchange(activity_dungeons->awaitsResult, false))
+        return;
+    activity_pro::quit_activity_cs();
+    QZEnterSubTimingActivity();
 }
 
 void auto_activity_sc(const ActivitySweepReply& reply) {
@@ -95,6 +106,7 @@ void initDungeons() {
     onReply<ActivityStageQuitReply>([] {});
     onReply(get_reward_sc);
     onReply(auto_activity_sc);
+    toolkitHooks->refusalListeners.push_back(leaveRefusedResult);
 }
 
 namespace activity_pro {
@@ -109,7 +121,7 @@ void enter_activity_cs(int stage, int friendId) {
 }
 
 void get_reward_cs() {
-    request(ActivityStageResultRequest{});
+    activity_dungeons->awaitsResult = request(ActivityStageResultRequest{});
 }
 
 void quit_activity_cs() {

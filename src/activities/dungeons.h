@@ -45,6 +45,8 @@ struct DungeonData {
     PlayerSnapshot new_info;
     /// What the next 701 goes on to do: the last 700 wins.
     std::function<void()> query_activity_info_callback;
+    /// A result has been asked for; its refusal comes as the general error.
+    bool awaitsResult = false;
 };
 
 extern GameState<DungeonData> activity_dungeons;

@@ -1,7 +1,9 @@
 #include "activities/liveness.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "base/numbers.h"
 #include "base/text.h"
 #include "core/features.h"
 #include "core/localisation.h"
@@ -115,7 +117,7 @@ int pointsToNextBox() {
     const LivenessModel& model = *activityRewardLogicNo;
     for (const LiveBox& box : model.rewardList) {
         if (box.live > model.nowSchedule)
-            return box.live - model.nowSchedule;
+            return clampToInt(int64_t{box.live} - model.nowSchedule);
     }
     return 0;
 }

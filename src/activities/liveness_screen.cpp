@@ -33,6 +33,8 @@ constexpr Point progressAt{124, 86};
 constexpr Point descAt{124, 56};
 constexpr Point targetAt{124, 26};
 constexpr Point rightEndAt{452, 57};
+/// The light green of the size the list uses: a dark text does not read on the lacquer top bar.
+constexpr int needTextStyle = 13;
 
 struct LivenessScreen {
     NodeId frame;
@@ -92,8 +94,8 @@ void drawBoxes(NodeId bar) {
 void drawTopBar(NodeId box) {
     const LivenessModel& model = *activityRewardLogicNo;
     const NodeId bar = QZDrawScorllTopBar(box, 2);
-    _uiCreateQZLabelTTFWithRect(bar, formatText(actityRewardString(1), activityRewardLogicFunc::pointsToNextBox()), 38,
-                                needTextBox, {.at = needTextAt, .anchor = Anchor::left});
+    _uiCreateQZLabelTTFWithRect(bar, formatText(actityRewardString(1), activityRewardLogicFunc::pointsToNextBox()),
+                                needTextStyle, needTextBox, {.at = needTextAt, .anchor = Anchor::left});
     drawBoxes(bar);
     _uiCreatePicture(bar, "newRes/uiWord/jinrihuoyuedu.png", {.at = wordAt, .anchor = Anchor::left});
     const double share =

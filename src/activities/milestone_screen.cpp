@@ -23,9 +23,11 @@ constexpr Point thirdAt{124, 26};
 constexpr Point stampAt{452, 57};
 constexpr double textWidth = 300;
 constexpr Point topTextAt{20, 56};
-constexpr Point countPlateAt{488, 56};
-constexpr Size countPlateSize{220, 50};
+constexpr Point countPlateAt{481, 56}; // inside the bar's right edge
+constexpr Size countPlateSize{210, 50};
 constexpr double countInset = 10;
+/// The light green of the size the list uses: a dark text does not read on the lacquer top bar.
+constexpr int topBarTextStyle = 13;
 
 struct Look {
     std::string_view tab;
@@ -120,12 +122,12 @@ void drawTopBar(Milestones kind) {
     const NodeId bar = QZDrawScorllTopBar(screen->box, 1);
     screen->header = c_ScorllTopH_1;
     if (kind == Milestones::welfare) {
-        _uiCreateQZLabelTTF(bar, "活动期间，周卡/月卡用户每天可领取回馈礼包", 38,
+        _uiCreateQZLabelTTF(bar, "活动期间，周卡/月卡用户每天可领取回馈礼包", topBarTextStyle,
                             {.at = topTextAt, .anchor = Anchor::left});
         return;
     }
-    _uiCreateQZLabelTTFWithRect(bar, "本服充值用户达到特定数量后\n周卡和月卡玩家可以领取专属奖励", 38, {350, 80},
-                                {.at = topTextAt, .anchor = Anchor::left});
+    _uiCreateQZLabelTTFWithRect(bar, "本服充值用户达到特定数量后\n周卡和月卡玩家可以领取专属奖励", topBarTextStyle,
+                                {350, 80}, {.at = topTextAt, .anchor = Anchor::left});
     const NodeId plate = _uiCreateScale9SpriteP(bar, "newRes/np/trans_1.png", countPlateSize, {.at = countPlateAt});
     const NodeId word = _uiCreatePicture(plate, "newRes/ui/activity/dangqianchongzhi.png",
                                          {.at = {countInset, countPlateSize.height / 2}, .anchor = Anchor::left});

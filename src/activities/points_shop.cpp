@@ -28,7 +28,7 @@ constexpr Point pictureFromTop{0, -76};
 constexpr Point pointsFromTop{0, -172};
 constexpr Point headAt{62, 57};
 constexpr Point nameAt{124, 80};
-constexpr Point priceAt{210, 34};
+constexpr Point priceAt{248, 34}; // between the head and the button
 constexpr Point buyAt{452, 57};
 constexpr Point refreshCostAt{20, 48};
 constexpr Point countdownAt{380, 48};
@@ -97,9 +97,12 @@ NodeId drawCell(size_t position) {
     QZDrawScollCellName(cell, name + "*" + std::to_string(first.count), {.at = nameAt, .style = 3});
     const NodeId price = _uiCreatePicture(cell, "newRes/np/black_bg.png", {.at = priceAt});
     QZDrawLabelColors(price, {{actityRewardString(5), 13}, {std::to_string(row.price), 13}}, {.at = centreOf(price)});
-    _creatUi_Button(cell, "newRes/nb/button_pblue_0.png", "newRes/nb/word/duihuan.png",
-                    [position] { tapCellBuy(position); },
-                    {.at = buyAt, .tag = static_cast<int>(position), .enabled = row.times <= 0});
+    const NodeId buy = _creatUi_Button(cell, "newRes/nb/button_pblue_0.png", "newRes/nb/word/duihuan.png",
+                                       [position] { tapCellBuy(position); },
+                                       {.at = buyAt, .tag = static_cast<int>(position), .enabled = row.times <= 0});
+    // Too few points: the button looks grey, and a tap still hears the server's refusal.
+    if (row.times <= 0 && IntegraShopNO->intrgra < row.price)
+        CQZSetSpriteGray(buy, true);
     return cell;
 }
 

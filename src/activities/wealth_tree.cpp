@@ -1,6 +1,7 @@
 #include "activities/wealth_tree.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/text.h"
 #include "core/localisation.h"

@@ -6,7 +6,6 @@
 #include "core/handshake.h"
 #include "core/login_state.h"
 #include "core/net_client.h"
-#include "core/not_built_yet.h"
 #include "core/player.h"
 #include "core/unlock_gate.h"
 #include "host/bridge/clock.h"
@@ -92,7 +91,6 @@ void Game::start() {
     host::scene::open(media_);
     host::scene::advanceTo(CQZUtilGetSysTick());
     showStartScreen();
-    const UnpromptedWork unprompted;
     loadCore();
     loadFeatures();
     checkAnimationCallbacks();

@@ -19,7 +19,7 @@ struct ArenaSlots {
     /// The ladder's query has brought the vigor that the two share.
     Slot<void(int vigor)> vigorChanged{"invasion", "vigorChanged"};
     /// The invasion's box that buys vigor.
-    Slot<void()> buyVigor{"invasion", "buyVigor", Announce::toPlayer};
+    Slot<void()> buyVigor{"invasion", "buyVigor"};
 };
 
 extern GameState<ArenaSlots> arenaSlots;

@@ -84,6 +84,8 @@ NodeId createRow(const DuelShopRow& row, size_t index) {
     if (row.timesLimit != -1 && row.times >= row.timesLimit) {
         CQZButtonEnable(button, true);
         CQZSetSpriteGray(button, true);
+    } else if (DuelPublicNO->jadeCount < row.price) {
+        CQZSetSpriteGray(button, true); // still tappable: the refusal names what is short
     }
     if (index == 0)
         QZGuideRegTargetWithObjId(button, GuideTargetId::firstMagatamaExchange);

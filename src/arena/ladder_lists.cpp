@@ -27,7 +27,6 @@ constexpr double salaryBoxBottom = 166;
 constexpr double noteHeight = 50;
 constexpr Point noteAt{313, 104};
 constexpr double salaryGoodsX = 290;
-constexpr double titlePitch = 130;
 constexpr double titlePlateNarrower = 80;
 constexpr double titlePlateHeight = 120;
 

@@ -160,7 +160,7 @@ int get_honour_by_rank(int rank) {
         bands, [rank](const RankRewardRow& row) { return row.minrank <= rank && rank <= row.maxrank; });
     if (band != bands.end())
         return band->honourReward;
-    return bands.size() == 0 ? 0 : (bands.end() - 1)->honourReward;
+    return bands.empty() ? 0 : (bands.end() - 1)->honourReward;
 }
 
 int get_magatama_by_index(int index) {

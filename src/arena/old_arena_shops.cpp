@@ -72,7 +72,15 @@ NodeId drawExchange(NodeId cell, const OldArenaShopRow& row, NodeHandler onExcha
     return button;
 }
 
-NodeId drawRow(const OldArenaShopRow& row, double priceY, NodeHandler onExchange, NodeId* button) {
+/// Whether the title and the currency held allow the row's exchange; the limit of times greys a button by itself.
+bool affordable(const OldArenaShopRow& row, bool honour) {
+    if (honour && arena_func::get_current_title() < row.title)
+        return false;
+    const OldArenaInfo& info = *arena_data->info;
+    return (honour ? info.honour : info.magatama) >= row.pay_value;
+}
+
+NodeId drawRow(const OldArenaShopRow& row, double priceY, bool honour, NodeHandler onExchange, NodeId* button) {
     const NodeId cell = _uiCreateRow();
     drawGoods(cell, row);
     _uiCreateQZLabelTTF(cell, std::to_string(row.pay_value) + formatText(text("%s可兑换"), row.pay_name), priceStyle,
@@ -80,6 +88,11 @@ NodeId drawRow(const OldArenaShopRow& row, double priceY, NodeHandler onExchange
     if (row.buyTime > 0)
         _uiCreatePicture(cell, "newRes/tips/xiangouyici.png", {.at = tagAt, .z = 1, .scale = tagScale});
     *button = drawExchange(cell, row, std::move(onExchange));
+    // Grey but tappable, so that a tap still tells what is missing rather than the prompt of a row used up.
+    if (*button && !affordable(row, honour) && QZGetGoodExchangeLimit(row.id)) {
+        CQZButtonSetBYGPrompt(*button, "");
+        CQZSetSpriteGray(*button, true);
+    }
     return cell;
 }
 
@@ -113,7 +126,7 @@ NodeId draw_arena_magatama_cell(size_t index) {
     const OldArenaShopRow row = arena_data->magatama_items[index];
     NodeId button;
     const NodeId cell = drawRow(
-        row, nameAt.y - lineDrop, [row](NodeId tapped) { exchange(row, tapped, false); }, &button);
+        row, nameAt.y - lineDrop, false, [row](NodeId tapped) { exchange(row, tapped, false); }, &button);
     if (index == 0 && button)
         QZGuideRegTargetWithObjId(button, GuideTargetId::firstMagatamaExchange);
     return cell;
@@ -123,7 +136,7 @@ NodeId draw_arena_honour_cell(size_t index) {
     const OldArenaShopRow row = arena_data->honour_items[index];
     NodeId button;
     const NodeId cell = drawRow(
-        row, nameAt.y - 2 * lineDrop, [row](NodeId tapped) { exchange(row, tapped, true); }, &button);
+        row, nameAt.y - 2 * lineDrop, true, [row](NodeId tapped) { exchange(row, tapped, true); }, &button);
     if (row.title > 0) {
         const bool held = arena_func::get_current_title() >= row.title;
         QZDrawLabelColors(
@@ -170,7 +183,7 @@ void create_honour_headbar() {
                                  {.onTime = left > 0 ? NodeHandler(arena_func::reload_honour_ui) : NodeHandler{}}));
     place(_uiCreateQZLabelTTF(line, formatText(text("后可获得%d荣誉】"), arena_func::get_honour_by_rank(info.rank)),
                               honourStyle));
-    place(_uiCreatePicture(line, "newRes/uiWord/zhanli1.png"));
+    place(_uiCreatePicture(line, "newRes/uiWord/rongyu.png")); // the count that follows is honour, not power
     const NodeId box = QZCreateNumBox(line, honourBox);
     place(box);
     arena_id->honour_num = _uiCreateQZLabelTTF(box, "", countStyle, {.at = centreOf(box)});

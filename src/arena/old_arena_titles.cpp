@@ -120,11 +120,15 @@ void create_title_box(NodeId parent, Point at, double height, int title) {
     const int honour = arena_data->info->honour;
     if (current) {
         const Point honourPlace = Point{boxWidth, height} + honourAt;
-        _uiCreatePicture(box, "newRes/uiWord/zhanli1.png", {.at = honourPlace, .anchor = Anchor::right});
+        // The honour's own word: the power word of the list header would name the wrong figure.
+        _uiCreatePicture(box, "newRes/uiWord/rongyu.png", {.at = honourPlace, .anchor = Anchor::right});
         _uiCreateQZLabelTTF(box, std::to_string(honour), figureStyle,
                             {.at = honourPlace + Point{8, 0}, .anchor = Anchor::left});
-        _creatUi_Button(box, button_pic::bg, button_pic::title_lvup, click_upgrade_title,
-                        {.at = {boxWidth / 2, upgradeY}});
+        const NodeId upgrade = _creatUi_Button(box, button_pic::bg, button_pic::title_lvup, click_upgrade_title,
+                                               {.at = {boxWidth / 2, upgradeY}});
+        // Grey at the highest title, where a tap only says so.
+        if (title >= arena_func::get_max_title())
+            CQZSetSpriteGray(upgrade, true);
         return;
     }
     const int needed = arena_func::get_title_honour(title - 1).value_or(0);

@@ -1,6 +1,7 @@
 #include "battle/modes.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "base/game_state.h"
@@ -9,58 +10,16 @@
 #include "battle/battle_state.h"
 #include "core/feature_ids.h"
 #include "core/features.h"
-#include "core/not_built_yet.h"
 
 namespace {
 
 GameState<std::vector<BattleMode>> modes;
 
-/// The feature that fights each module, for a mode that is not there.
-std::string_view featureOf(BattleModule module) {
-    using enum BattleModule;
-    switch (module) {
-    case campaign:
-    case towerFloor:
-    case towerOccupation:
-        return "campaign";
-    case pet:
-        return "equipment";
-    case arena:
-    case heroLadder:
-        return "arena";
-    case invasion:
-        return "invasion";
-    case activity:
-        return "activities";
-    case guildRaid:
-        return "guild";
-    case secretArea:
-        return "dungeon";
-    case festivalBoss:
-        return "events";
-    }
-    return "battle";
-}
-
-/// What the formation kinds stand for, for a kind whose mode is not there.
-std::string_view featureOfFormation(int formationKind) {
-    switch (formationKind) {
-    case FormationKind::invasion:
-        return "invasion";
-    case FormationKind::activity:
-        return "activities";
-    case FormationKind::arena:
-    case FormationKind::heroLadder:
-        return "arena";
-    default:
-        return "campaign";
-    }
-}
-
-/// The battle screen has no way out of its own, so a mode without a result screen returns to the city.
-void leaveToCity(std::string_view feature) {
+/// The battle screen has no way out of its own, so a battle that no mode takes back returns to the city. Every
+/// module and formation kind that the game opens has its mode, so this is a fault of the game's own.
+void leaveToCity(std::string_view what, int number) {
+    logError("No battle mode takes back {} {}", what, number);
     QZgameOpenOneFunction(QZgameFunctionType::openMenu);
-    notBuiltYet(feature);
 }
 
 const BattleMode* currentMode() {
@@ -88,14 +47,14 @@ void startModeBattle(int formationKind, bool skip) {
     if (const BattleMode* mode = battleModeOfFormation(formationKind); mode && mode->start)
         mode->start(skip);
     else
-        notBuiltYet(featureOfFormation(formationKind));
+        logError("No battle mode starts formation kind {}", formationKind);
 }
 
 void returnToMode(int formationKind, bool hasHelper) {
     if (const BattleMode* mode = battleModeOfFormation(formationKind); mode && mode->back)
         mode->back(hasHelper);
     else
-        leaveToCity(featureOfFormation(formationKind));
+        leaveToCity("formation kind", formationKind);
 }
 
 void QZDrawBattleResultUI(bool won, BattleModule module) {
@@ -103,7 +62,7 @@ void QZDrawBattleResultUI(bool won, BattleModule module) {
     if (const BattleMode* mode = battleModeOf(module); mode && mode->result)
         mode->result(won);
     else
-        leaveToCity(featureOf(module));
+        leaveToCity("module", static_cast<int>(module));
 }
 
 int QZBatGetEnterData() {

@@ -23,7 +23,7 @@ bool is_out_of_refresh_time() {
 }
 
 /// Fetches the list, and then goes on with `then`; at once when nobody may assist.
-void get_helpers_cs(Callback then) {
+void get_helpers_cs(const Callback& then) {
     if (!QZGetFunctionOpenState(QZgameFunctionType::openFriendHelper)) {
         if (then)
             then();

@@ -3,7 +3,6 @@
 #include "campaign/campaign_entries.h"
 #include "campaign/campaign_texts.h"
 #include "cards/cards.h"
-#include "core/not_built_yet.h"
 #include "core/scenes.h"
 #include "model/activities/activity_slots.h"
 #include "model/tutorial/guide_targets.h"

@@ -12,7 +12,7 @@
 /// What the campaign asks of later features.
 struct CampaignSlots {
     /// Back from the assist friends to the invasion's ready screen.
-    Slot<void()> openInvasionReady{"invasion", "openInvasionReady", Announce::toPlayer};
+    Slot<void()> openInvasionReady{"invasion", "openInvasionReady"};
 };
 
 extern GameState<CampaignSlots> campaignSlots;

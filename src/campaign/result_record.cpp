@@ -12,7 +12,6 @@
 #include "campaign/result_screen.h"
 #include "campaign/tower/tower_battles.h"
 #include "core/features.h"
-#include "core/not_built_yet.h"
 #include "core/player.h"
 #include "core/scenes.h"
 #include "data/row_search.h"

@@ -14,13 +14,13 @@
 /// What the cards ask of later features.
 struct CardSlots {
     /// Opens the equipment screen on a card.
-    Slot<void(int cardDynamicId)> openEquipmentOfCard{"equipment", "openEquipmentOfCard", Announce::toPlayer};
+    Slot<void(int cardDynamicId)> openEquipmentOfCard{"equipment", "openEquipmentOfCard"};
     /// The details of an owned piece of equipment, and of a bare template at a level.
     Slot<void(int dynamicId)> showEquipment{"equipment", "showEquipment"};
     Slot<void(int templateId, int level, const std::vector<int>& mask)> previewEquipment{"equipment",
                                                                                          "previewEquipment"};
     /// Opens the campaign's honour screen from the formation.
-    Slot<void()> openHonour{"campaign", "openHonour", Announce::toPlayer};
+    Slot<void()> openHonour{"campaign", "openHonour"};
 };
 
 extern GameState<CardSlots> cardSlots;

@@ -84,7 +84,7 @@ void card_team_dataFunc::sendSetTeam(std::vector<ProtTeamMember> info, int leade
                           });
 }
 
-void card_team_dataFunc::setFormation(std::vector<ProtTeam> teamList) {
+void card_team_dataFunc::setFormation(const std::vector<ProtTeam>& teamList) {
     request<SetFormationReply>(SetFormationRequest{.teamList = teamList}, [teamList](const SetFormationReply&) {
         replaceTeams(teamList);
         meskar_formation_logicFunc::receiveFormation();

@@ -30,7 +30,7 @@ void sendSetMember(const std::vector<int>& ids, int order);
 void sendSetTeam(std::vector<ProtTeamMember> info, int leader, int order);
 
 /// Replaces all teams; success starts the battle that the formation screen was opened for.
-void setFormation(std::vector<ProtTeam> teamList);
+void setFormation(const std::vector<ProtTeam>& teamList);
 
 /// Exchanges a reinforcement group with the first team.
 void sendSetTeamOrder(int order);

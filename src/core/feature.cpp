@@ -126,7 +126,6 @@ constexpr FrameStep coreFrameSteps[] = {
 template <class Moment, class Row, size_t Count>
 void runInOrder(std::span<const Row> (*rowsOf)(const Feature&), std::span<const Row> coreRows, Step Row::*step,
                 Moment Row::*moment, const Owner<Moment> (&owners)[Count], std::string_view kind) {
-    const UnpromptedWork unprompted;
     for (size_t index = 0; index < Count; ++index) {
         const Moment at{static_cast<int>(index)};
         bool done = false;
@@ -142,7 +141,7 @@ void runInOrder(std::span<const Row> (*rowsOf)(const Feature&), std::span<const 
         for (const Feature* feature : features)
             runMatching(rowsOf(*feature));
         if (!done)
-            reportEmptySlot(owners[index].feature, fmt::format("{} {}", kind, index), Announce::never);
+            reportEmptySlot(owners[index].feature, fmt::format("{} {}", kind, index));
     }
 }
 
@@ -156,19 +155,11 @@ std::span<const Feature* const> gameFeatures() {
     return features;
 }
 
-bool isFeatureBuilt(std::string_view name) {
-    return name == "core" || std::ranges::any_of(features, [name](const Feature* f) { return f->name == name; });
-}
-
-void reportEmptySlot(std::string_view feature, std::string_view name, Announce announce) {
-    if (isFeatureBuilt(feature))
-        logError("The {} feature fills nothing into {}", feature, name);
-    else
-        notBuiltYet(feature, announce);
+void reportEmptySlot(std::string_view feature, std::string_view name) {
+    logError("The {} feature fills nothing into {}", feature, name);
 }
 
 void loadFeatures() {
-    const UnpromptedWork unprompted;
     for (const Feature* feature : features) {
         if (feature->wire)
             feature->wire();
@@ -192,7 +183,6 @@ void clearFeatureCaches() {
 }
 
 void runFrameSteps(int64_t sysTick) {
-    const UnpromptedWork unprompted;
     for (const FrameStep step : coreFrameSteps)
         step(sysTick);
     for (const Feature* feature : features) {

@@ -133,10 +133,7 @@ void setGameFeatures(std::span<const Feature* const> features);
 /// The features in start-up order.
 std::span<const Feature* const> gameFeatures();
 
-/// Whether the game has the feature of that name.
-bool isFeatureBuilt(std::string_view name);
-
-/// Wires every feature's slots and runs every load step, as work that the player has not asked for.
+/// Wires every feature's slots and runs every load step.
 void loadFeatures();
 
 /// Sends the first queries of the game start in their order.

@@ -51,7 +51,7 @@ struct CoreHooks {
     /// has heard of it.
     Slot<int()> msgOnRechargeIsFist{"shop", "msgOnRechargeIsFist"};
     /// Opens the tab of the recharge frame that the shop draws: 1 the store, 2 the first-recharge showcase.
-    Slot<void(int tab)> openRechargeTab{"shop", "openRechargeTab", Announce::toPlayer};
+    Slot<void(int tab)> openRechargeTab{"shop", "openRechargeTab"};
     /// Asks the store for its products, then draws the VIP card screen.
     Slot<void()> openVipCardsWithProducts{"shop", "openVipCardsWithProducts"};
     Slot<bool()> QZBattleIsMeetBoss{"invasion", "QZBattleIsMeetBoss"};

@@ -16,7 +16,6 @@ namespace {
 enum Boost { silver = 1, gold = 2 };
 
 constexpr Point bonusAt{312, 634};
-constexpr Size bonusSize{596, 256};
 constexpr Point bonusTitleAt{150, 226};
 constexpr Point bonusNoteAt{150, 190};
 constexpr int noteStyle = 1;
@@ -58,6 +57,10 @@ constexpr Point shopTitleAt{260, 362};
 constexpr double offerX[] = {135, 385};
 constexpr double offerY = 200;
 constexpr Size offerSize{220, 250};
+// The name above the picture and the rate below it, each clear of the other.
+constexpr double offerNameY = 228;
+constexpr double offerPictureY = 175;
+constexpr double offerPictureScale = 0.8;
 constexpr Point shopCloseAt{260, 40};
 constexpr int offerStyle = 2;
 constexpr int priceStyle = 7;
@@ -207,9 +210,9 @@ void QZCreateFeedInfo(NodeId popup, int boost, double x) {
     const NodeId box = _uiCreateScale9SpriteP(popup, "newRes/ui/beast/inset.png", offerSize, {.at = {x, offerY}});
     const double middle = offerSize.width / 2;
     _uiCreatePicture(box, boost == silver ? "newRes/ui/beast/name_silver.png" : "newRes/ui/beast/name_gold.png",
-                     {.at = {middle, 226}});
+                     {.at = {middle, offerNameY}});
     _uiCreatePicture(box, boost == silver ? "newRes/ui/beast/kela_silver.png" : "newRes/ui/beast/kela_gold.png",
-                     {.at = {middle, 176}});
+                     {.at = {middle, offerPictureY}, .scale = offerPictureScale});
     _uiCreateQZLabelTTF(box, NSLocalizedString("升级速率", "圣兽") + percentText(QZGetKelaAddPercent(boost)),
                         offerStyle, {.at = {middle, 128}});
     _uiCreateQZLabelTTF(box, formatText(NSLocalizedString("持续%d天", "圣兽"), QZGetKelaKeepTimes(boost) / 24),

@@ -13,9 +13,10 @@ constexpr Size panelSize{380, 500};
 constexpr double firstRowY = 370;
 constexpr double rowPitch = 50;
 constexpr double nameRightX = 150;
-constexpr double oldValueX = 200;
+// The figures stand off the arrow on either side, however many digits they have.
+constexpr double oldValueRightX = 224;
 constexpr double arrowX = 252;
-constexpr double newValueX = 300;
+constexpr double newValueLeftX = 280;
 constexpr int nameStyle = 3;
 constexpr int valueStyle = 3;
 constexpr int greenStyle = 11;
@@ -40,7 +41,8 @@ void drawRow(NodeId panel, int row, const BeastAttribute& before, const BeastAtt
     const Sequence left = shifted("instance_rewards_lvup_left", row, {0});
     const NodeId name =
         _uiCreateQZLabelTTF(panel, before.name, nameStyle, {.at = {nameRightX, y}, .anchor = Anchor::right});
-    const NodeId old = _uiCreateQZLabelTTF(panel, std::to_string(before.value), valueStyle, {.at = {oldValueX, y}});
+    const NodeId old = _uiCreateQZLabelTTF(panel, std::to_string(before.value), valueStyle,
+                                           {.at = {oldValueRightX, y}, .anchor = Anchor::right});
     for (const NodeId node : {name, old}) {
         CQZSetSpriteOpacity(node, 0);
         QZSpriteAnimation(node, left);
@@ -48,8 +50,8 @@ void drawRow(NodeId panel, int row, const BeastAttribute& before, const BeastAtt
     const NodeId arrow = _uiCreatePicture(panel, "newRes/np/jiantou1.png", {.at = {arrowX, y}});
     CQZSpriteSetScale(arrow, 0, 1);
     QZSpriteAnimation(arrow, shifted("instance_rewards_lvup_jiantou", row, {1, 2}));
-    const NodeId fresh =
-        _uiCreateQZLabelTTF(panel, std::to_string(after.value), newValueStyle(), {.at = {newValueX, y}});
+    const NodeId fresh = _uiCreateQZLabelTTF(panel, std::to_string(after.value), newValueStyle(),
+                                             {.at = {newValueLeftX, y}, .anchor = Anchor::left});
     CQZSpriteSetScale(fresh, 0);
     QZSpriteAnimation(fresh, shifted("pet_lvup_right", row, {1.5, 3}));
 }

@@ -50,6 +50,12 @@ void onEnter(const AreaEnterReply& reply) {
     BeastAreaFunc::initData(reply, *pendingEnter);
 }
 
+/// The run may have ended unseen, as when a reconnect comes between a lost fight and its result: the entry screen
+/// shows where the dungeon stands, in place of a floor that is no more.
+void onEnterRefused(const AreaEnterReply&) {
+    QZBeastNetFunc::sEntryData();
+}
+
 void onEnemy(int monsterGroupId) {
     BeastAreaNO->monsterGroupId = monsterGroupId;
     BeastAreaFunc::enterFormation();
@@ -331,7 +337,7 @@ void loadDungeonMessages() {
     onReply(onOverview, {.oneIsSuccess = true});
     onReply(BeastEntryFunc::resetData);
     onReply<AreaChooseTeamReply>(onTeamChosen);
-    onReply(onEnter, {.oneIsSuccess = true});
+    onReply(onEnter, {.oneIsSuccess = true, .onRefused = onEnterRefused});
     onQuietReply<AreaExploreReply>(BeastAreaFunc::drawExploreEffect);
     onQuietReply<AreaMonsterReply>([](const AreaMonsterReply& reply) { onEnemy(reply.monsterGroupId); });
     onQuietReply<AreaBossReply>([](const AreaBossReply& reply) { onEnemy(reply.monsterGroupId); });

@@ -47,7 +47,7 @@ AreaRecord fromOverview(int state, int floor, int count, int buyCount, int maxFl
         .state = state, .floor = floor, .count = count, .buyCount = buyCount, .maxFloor = maxFloor, .result = result};
 }
 
-void valueLine(NodeId parent, std::string_view picture, std::string text, double y) {
+void valueLine(NodeId parent, std::string_view picture, const std::string& text, double y) {
     const NodeId caption = _uiCreatePicture(parent, picture, {.at = {countX, y}, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(
         parent, text, valueStyle,

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "base/numbers.h"
 #include "base/text.h"
@@ -26,6 +27,8 @@ constexpr Point confirmAt{270, 52};
 constexpr Point tickAt{96, 96};
 constexpr int textStyle = 2;
 constexpr int hintStyle = 12;
+constexpr double buffNameGap = 2;
+constexpr int buffNameZ = 6;
 
 struct Choice {
     bool isBuff = false;
@@ -103,11 +106,17 @@ NodeId drawChoiceFace(NodeId button, const Choice& choice) {
     if (!choice.isBuff)
         return _uiCreateGoodsIcon(button, choice.goods, {.at = middle, .showName = true, .showDetail = false});
     const std::string value =
-        "+" + formatText("%d", static_cast<int>(QZGetBeastRewardFixedBuffValue(choice.buffId) * 100 + 0.5)) + "%";
+        "+" + formatText("%d", static_cast<int>(std::lround(QZGetBeastRewardFixedBuffValue(choice.buffId) * 100))) +
+        "%";
     const NodeId icon = QZCreateDropTypeIcon(
         button, 0, {.at = middle, .text = value, .picture = "newRes/ui/beast/b_hp.png", .plain = true});
-    _uiCreateQZLabelTTF(icon, QZGetBeastBuffName(choice.buffId), textStyle,
-                        {.at = {CQZSpriteWidth(icon) / 2, -24}, .maxWidth = rowPitch - 10});
+    // Under the choice's frame, as a goods name stands: the buff's picture is smaller than its border.
+    _uiCreateQZLabelTTF(button, QZGetBeastBuffName(choice.buffId), textStyle,
+                        {.at = {CQZSpriteWidth(button) / 2, -buffNameGap},
+                         .anchor = Anchor::top,
+                         .z = buffNameZ,
+                         .maxWidth = rowPitch - 10,
+                         .outlined = true});
     return icon;
 }
 

@@ -16,7 +16,6 @@ GameState<BeastAreaNodes> BeastAreaOBJ;
 
 namespace {
 
-constexpr Size mapSize{640, 810};
 constexpr Point mapAt{0, 105};
 constexpr Point titleAt{320, 935};
 constexpr Point backAt{600, 782};

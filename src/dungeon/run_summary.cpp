@@ -21,8 +21,10 @@ constexpr Point listAt{30, 140};
 constexpr double rowPitch = 130;
 constexpr Size rowSize{470, 125};
 constexpr Point confirmAt{270, 72};
-constexpr Point kindIconAt{70, 62};
-constexpr Point kindNameAt{70, 10};
+// The icon stands small enough for its name to sit under it, inside the row.
+constexpr Point kindIconAt{70, 72};
+constexpr double kindIconScale = 0.78;
+constexpr Point kindNameAt{70, 6};
 constexpr double linesX = 150;
 constexpr double firstLineY = 98;
 constexpr double linePitch = 36;
@@ -56,10 +58,10 @@ std::vector<int> idsOf(std::string_view text) {
 
 NodeId drawGainRow(int goodsType, int byFloor, int byEvents) {
     const NodeId row = _uiCreatePicture({}, "newRes/ui/beast/over_row.png");
-    QZCreateDropTypeIcon(row, goodsType, {.at = kindIconAt});
+    CQZSpriteSetScale(QZCreateDropTypeIcon(row, goodsType, {.at = kindIconAt}), kindIconScale);
     _uiCreateQZLabelTTF(row, QZGetDropGoodsName(goodsType),
                         LabelStyle(lineStyle).inColour(QZGetDropTypeColor(goodsType)),
-                        {.at = kindNameAt, .anchor = Anchor::bottom});
+                        {.at = kindNameAt, .anchor = Anchor::bottom, .outlined = true});
     const int values[] = {byFloor, byEvents, byFloor + byEvents};
     for (int line = 0; line < 3; ++line)
         QZDrawLabelColors(row, {{QZBeastString(16 + line), lineStyle}, {std::to_string(values[line]), valueStyle}},
@@ -69,10 +71,10 @@ NodeId drawGainRow(int goodsType, int byFloor, int byEvents) {
 
 NodeId drawBeastRow(int beastId, const std::optional<NextBeast>& next) {
     const NodeId row = _uiCreatePicture({}, "newRes/ui/beast/over_row.png");
-    QZCreateCardHead(row, beastId, {.at = kindIconAt});
+    CQZSpriteSetScale(QZCreateCardHead(row, beastId, {.at = kindIconAt}), kindIconScale);
     _uiCreateQZLabelTTF(row, QZGetResConfArticleName(beastId),
                         LabelStyle(lineStyle).inColour(QZGetNameColorOnQuality(beastId)),
-                        {.at = kindNameAt, .anchor = Anchor::bottom});
+                        {.at = kindNameAt, .anchor = Anchor::bottom, .outlined = true});
     const bool isNext = next && next->beastId == beastId;
     _uiCreateQZLabelTTF(row, isNext ? QZBeastText(20, next->floorsToGo) : QZBeastString(19), valueStyle,
                         {.at = beastNoteAt, .anchor = Anchor::left});

@@ -69,7 +69,7 @@ void NSMsgCardEquipDelete(const EquipRemovedPush& push) {
     }
 }
 
-void NSMsgCardEquipWear(std::vector<ProtWearChange> list) {
+void NSMsgCardEquipWear(const std::vector<ProtWearChange>& list) {
     request<EquipWearReply>(EquipWearRequest{.equipWearList = list}, [list](const EquipWearReply&) {
         for (const ProtWearChange& change : list)
             putEquipOn(change);
@@ -166,7 +166,7 @@ void QZEquipCacheAutoWear(int cardDynamicId) {
             list.push_back({best->dynamicId, cardDynamicId, part});
     }
     if (!list.empty())
-        NSMsgCardEquipWear(std::move(list));
+        NSMsgCardEquipWear(list);
 }
 
 void QZEquipCacheRemoveWear(const ProtEquip& record) {

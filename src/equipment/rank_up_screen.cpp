@@ -217,6 +217,9 @@ void QZEquipShengjieUICreate(std::optional<int> equipDynamicId) {
     else
         drawEmpty(frame);
     _uiCreatePicture(frame, equip_pic::arrow, {.at = arrowAt});
-    _creatUi_Button(frame, equip_pic::wideButton, "newRes/nb/word/equip_rank_up.png", QZClickEquipShengjie,
-                    {.at = buttonAt, .enabled = record != nullptr});
+    const NodeId button = _creatUi_Button(frame, equip_pic::wideButton, "newRes/nb/word/equip_rank_up.png",
+                                          QZClickEquipShengjie, {.at = buttonAt, .enabled = record != nullptr});
+    // At the top rank the button only greys: a press still says why nothing happens.
+    if (record && !QZGetEquipNextTMId(record->TMId))
+        CQZSetSpriteGray(button, true, true);
 }

@@ -63,7 +63,7 @@ std::vector<MaterialCount> QZMDayDataCut(std::string_view text) {
         if (!id || !count)
             continue;
         if (const auto same = std::ranges::find(list, *id, &MaterialCount::id); same != list.end())
-            same->count += *count;
+            same->count = clampToInt(int64_t{same->count} + *count);
         else
             list.push_back({.id = *id, .count = *count});
     }

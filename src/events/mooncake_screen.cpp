@@ -43,6 +43,11 @@ constexpr Size cardSize{255, 150};
 constexpr double cardColumnX[] = {middleX - 140, middleX + 140};
 constexpr double cardsTop = 378;
 constexpr double cardPitch = 153;
+// The reward line stands inside the card's frame.
+constexpr double rewardLeft = 22;
+constexpr double rewardTextLeft = 82;
+constexpr double rewardY = 28;
+constexpr double rewardWidth = 152;
 constexpr Size rankSize{580, 680};
 constexpr int rankRows = 10;
 constexpr double rankRowPitch = 45;
@@ -190,16 +195,18 @@ NodeId drawRecipe(const MooncakeRow& cake) {
                                         {.at = {cardColumnX[column], cardsTop - cardPitch * row}});
     _uiCreatePicture(card, formatText(mooncake_pic::badge, std::clamp(cake.quality, 1, 6)),
                      {.at = {0, cardSize.height}, .anchor = Anchor::topLeft});
+    // The quality colours are light: a rim keeps them readable on the paper card.
     _uiCreateQZLabelTTF(card, cake.name, LabelStyle(13).inColour(QZGetQualityColor(cake.quality)),
-                        {.at = {cardSize.width / 2, 125}});
+                        {.at = {cardSize.width / 2, 125}, .outlined = true});
     double y = 95;
     for (const MaterialNeed& need : cake.material) {
         _uiCreateQZLabelTTF(card, needText(need), needStyle(need), {.at = {cardSize.width / 2, y}});
         y -= 22;
     }
-    _uiCreateQZLabelTTF(card, "奖励:", rowStyle, {.at = {20, 18}, .anchor = Anchor::left});
-    _uiCreateQZLabelTTF(card, cake.des, LabelStyle(1).inColour(QZGetQualityColor(cake.woldQuality)),
-                        {.at = {80, 18}, .anchor = Anchor::left, .maxWidth = 165});
+    _uiCreateQZLabelTTF(card, "奖励:", rowStyle, {.at = {rewardLeft, rewardY}, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(
+        card, cake.des, LabelStyle(1).inColour(QZGetQualityColor(cake.woldQuality)),
+        {.at = {rewardTextLeft, rewardY}, .anchor = Anchor::left, .maxWidth = rewardWidth, .outlined = true});
     return card;
 }
 

@@ -63,13 +63,12 @@ constexpr Point allButtonAt{500, 48};
 constexpr Point listAt{14, 12};
 constexpr Size listSize{596, 519};
 constexpr double rowPitch = 150;
+/// Rows stand in the middle of the box, clear of the scroll bar.
+constexpr double rowLeft = 8;
 constexpr int pageRows = 20;
 constexpr Point iconAt{70, 57};
-constexpr Point plateAt{135, 88};
-constexpr Point lineAt{140, 45};
-constexpr Point secondLineAt{140, 18};
-constexpr Point stampAt{455, 57};
-constexpr Point giveAt{455, 57};
+/// Room for the plaque's ends on either side of the title that it carries.
+constexpr double platePadding = 140;
 constexpr double boxWidth = 470;
 constexpr double boxGap = 25;
 constexpr double boxBottom = 33;
@@ -171,7 +170,8 @@ void QZPresentCreateBetweenMsgBox(const std::vector<NodeId>& items, bool withPla
         const double lift = index == 0 ? 10 : 0;
         _uiPlace(box, item, {.at = {boxWidth / 2, y + lift}, .anchor = Anchor::bottom, .z = 1});
         if (index == 0 && withPlate)
-            _uiCreateScale9SpriteP(box, present_pic::plate, {CQZSpriteWidth(item) + 80, CQZSpriteHeight(item) + 16},
+            _uiCreateScale9SpriteP(box, present_pic::plate,
+                                   {CQZSpriteWidth(item) + platePadding, CQZSpriteHeight(item) + 16},
                                    {.at = {boxWidth / 2, y + lift + CQZSpriteHeight(item) / 2}});
         y += CQZSpriteHeight(item) + boxGap;
     }
@@ -197,7 +197,7 @@ void drawList(size_t rows, RowBuilder build, int pageSize = pageRows) {
     ui().sliderId = _uiCreatePagedList(ui().box, rows, std::move(build),
                                        {.at = listAt,
                                         .size = listSize,
-                                        .rows = {.left = 25, .topGap = 4, .pitch = rowPitch},
+                                        .rows = {.left = rowLeft, .topGap = 4, .pitch = rowPitch},
                                         .pageSize = std::max(pageSize, 1)});
 }
 
@@ -268,6 +268,8 @@ void QZPresentCreateGiftList() {
     if (!CQZSpriteExists(ui().Btn_onekey))
         ui().Btn_onekey = _creatUi_Button(ui().tipsBoxId, present_pic::buttonBg, present_pic::allWord,
                                           [] { QZPresentReceiveFriendAllC2S(); }, {.at = allButtonAt});
+    // With no box it stays and still asks, but grey, since there is nothing to claim.
+    CQZSetSpriteGray(ui().Btn_onekey, count == 0);
     if (count == 0)
         return;
     drawList(present->receiving_gifts.size(),

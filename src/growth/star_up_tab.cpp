@@ -1,6 +1,8 @@
 #include "growth/star_up_tab.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include <fmt/core.h>
 
@@ -67,22 +69,28 @@ void refuse(std::string_view text) {
     QZMsgBoxCreateWithString(NSLocalizedString(text, context));
 }
 
+/// The first of the checks that come before a request that the chosen card fails; nothing when it passes them all.
+std::optional<std::string> starUpRefusal() {
+    const auto isHeld = [](const StarUpMaterial& material) { return material.enought != MaterialSupply::found; };
+    if (const std::string missing = missingMaterialNames(tab->materialInfo); !missing.empty())
+        return NSLocalizedString("升星材料不足，还缺少：\n", context) + missing;
+    if (std::ranges::any_of(tab->materialInfo, isHeld))
+        return NSLocalizedString("正在出战或保护的卡牌不能作为材料卡", context);
+    if (isCardForm() && !isAtLevelCap(*tab->subject))
+        return NSLocalizedString("等级不够", context);
+    if (QZGetGlobalCharMoney() < starUpCost(tab->subject->id))
+        return NSLocalizedString("银两不够", context);
+    return {};
+}
+
 /// The checks that come before a request. Shows the first that fails.
 bool passesChecks() {
     if (!isShownWithSubject())
         return false;
-    const auto isHeld = [](const StarUpMaterial& material) { return material.enought != MaterialSupply::found; };
-    if (const std::string missing = missingMaterialNames(tab->materialInfo); !missing.empty())
-        QZMsgBoxCreateWithString(NSLocalizedString("升星材料不足，还缺少：\n", context) + missing);
-    else if (std::ranges::any_of(tab->materialInfo, isHeld))
-        refuse("正在出战或保护的卡牌不能作为材料卡");
-    else if (isCardForm() && !isAtLevelCap(*tab->subject))
-        refuse("等级不够");
-    else if (QZGetGlobalCharMoney() < starUpCost(tab->subject->id))
-        refuse("银两不够");
-    else
-        return true;
-    return false;
+    const std::optional<std::string> refusal = starUpRefusal();
+    if (refusal)
+        QZMsgBoxCreateWithString(*refusal);
+    return !refusal;
 }
 
 void QZStarUpRen() {
@@ -188,6 +196,9 @@ void drawCostAndConfirm(NodeId panel) {
         _creatUi_Button(panel, "newRes/nb/button_pyellow_0.png", "newRes/nb/word/shengxing.png",
                         isCardForm() ? QZUpgradeRenConfirm : QZStarUpItem, {.at = confirmAt, .enabled = enabled});
     QZGuideRegTargetWithObjId(confirm, GuideTargetId::starUpButton);
+    // Grey where a press could only say why not: the top star, or materials or silver short. It still says so.
+    if (enabled && (!QZGetCardNextTMId(tab->subject->id) || starUpRefusal()))
+        CQZSetSpriteGray(confirm, true, true);
 }
 
 /// `cardUpgradeRenAfterId` is what the last star-up made, shown while nothing is chosen.

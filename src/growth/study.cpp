@@ -61,16 +61,21 @@ void QZClearStudiesLoad() {
     *studyData = {.rijia_study_activateNPC = firstTutor};
 }
 
+std::optional<std::string_view> studyRefusal() {
+    if (studyData->rijia_study_rewards.size() >= studyShelfSize)
+        return "进修兵书空间已满";
+    const TutorRow* tutor = meskar_studies.studies.find(studyData->rijia_study_activateNPC);
+    if (QZGetGlobalCharMoney() < (tutor ? *tutor : meskar_studies.studies.at(firstTutor)).cost)
+        return "进修银两不足";
+    return {};
+}
+
 void QZClickStudy() {
-    if (studyData->rijia_study_rewards.size() >= studyShelfSize) {
-        QZMsgBoxCreateWithString("进修兵书空间已满");
-        return;
-    }
     int& tutor = studyData->rijia_study_activateNPC;
-    if (!meskar_studies.studies.find(tutor))
+    if (studyData->rijia_study_rewards.size() < studyShelfSize && !meskar_studies.studies.find(tutor))
         tutor = firstTutor;
-    if (QZGetGlobalCharMoney() < meskar_studies.studies.at(tutor).cost)
-        QZMsgBoxCreateWithString("进修银两不足");
+    if (const std::optional<std::string_view> refusal = studyRefusal())
+        QZMsgBoxCreateWithString(*refusal);
     else
         QZNetSendProt(StudyRequest{});
 }

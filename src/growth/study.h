@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "base/game_state.h"
@@ -39,6 +41,8 @@ void QZRequestStudiesLoad();
 void QZClearStudiesLoad();
 
 /// The buttons of the study screen. None locks touch.
+/// Why a press of Study would send nothing: a full shelf, or too little silver for the current tutor.
+std::optional<std::string_view> studyRefusal();
 void QZClickStudy();
 void QZClickOnceStudy();
 void QZClickGetRoll();

@@ -51,6 +51,7 @@ struct StudyScreen {
     /// The icons of the books drawn so far.
     std::vector<NodeId> rijia_study_rewards_object;
     std::vector<TutorNodes> tutors;
+    NodeId study;
 };
 
 GameState<StudyScreen> screen;
@@ -99,8 +100,8 @@ TutorNodes drawTutor(NodeId box, const TutorRow& tutor) {
 }
 
 void drawButtons(NodeId box) {
-    QZGuideRegTargetWithObjId(_creatUi_Button(box, "newRes/ui/study/study.png", QZClickStudy, {.at = studyAt}),
-                              GuideTargetId::studyButton);
+    screen->study = _creatUi_Button(box, "newRes/ui/study/study.png", QZClickStudy, {.at = studyAt});
+    QZGuideRegTargetWithObjId(screen->study, GuideTargetId::studyButton);
     _creatUi_Button(box, "newRes/ui/study/one_key_study.png", QZClickOnceStudy, {.at = oneKeyStudyAt});
     QZGuideRegTargetWithObjId(_creatUi_Button(box, "newRes/ui/study/collect.png", QZClickGetRoll, {.at = collectAt}),
                               GuideTargetId::sortBooksButton);
@@ -127,10 +128,16 @@ void drawNewBooks(const std::vector<int>& books) {
     }
 }
 
+/// Grey while a press would only say why it cannot study; it still says so.
+void shadeStudyButton() {
+    CQZSetSpriteGray(screen->study, studyRefusal().has_value(), true);
+}
+
 /// Lights the current tutor and adds the books that are not drawn yet.
 void QZInitRijiaUI() {
     lightTutor(studyData->rijia_study_activateNPC);
     drawNewBooks(studyData->rijia_study_rewards);
+    shadeStudyButton();
 }
 
 /// Takes the books' icons off the shelf.
@@ -138,6 +145,7 @@ void QZClearStudyRewards() {
     for (const NodeId icon : screen->rijia_study_rewards_object)
         QZRenderDeleteSpriteOnId(icon);
     screen->rijia_study_rewards_object.clear();
+    shadeStudyButton();
 }
 
 } // namespace

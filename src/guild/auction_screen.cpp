@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "base/format.h"
 #include "base/numbers.h"
@@ -22,7 +23,8 @@ namespace {
 constexpr int belowReserve = 1;
 constexpr int mayBid = 2;
 constexpr int hasBid = 3;
-constexpr int ruleStyle = 37;
+/// A light text: a dark one does not read on the lacquer top bar.
+constexpr int ruleStyle = 12;
 constexpr int balanceStyle = 13;
 constexpr Point listAt{17, 8};
 constexpr Size listSize{596, 516};
@@ -49,7 +51,6 @@ constexpr Point rangeAt{235, 250};
 constexpr Point confirmAt{60, 30};
 constexpr Point cancelAt{410, 30};
 constexpr int rangeStyle = 3;
-constexpr int boxZ = 500;
 
 struct AuctionState {
     std::vector<ProtAuctionItem> organAuctiomList;

@@ -191,7 +191,8 @@ void sGetMemShowList(int guildId) {
 } // namespace QZGuildNetFunc
 
 std::vector<ProtGuildMember> sortedMembers(std::vector<ProtGuildMember> members, int ownCharId) {
-    std::ranges::stable_partition(members, [ownCharId](const ProtGuildMember& m) { return m.charId == ownCharId; });
+    std::stable_partition(members.begin(), members.end(),
+                          [ownCharId](const ProtGuildMember& m) { return m.charId == ownCharId; });
     return members;
 }
 

@@ -3,6 +3,7 @@
 #include "base/game_state.h"
 #include "core/feature_ids.h"
 #include "core/network.h"
+#include "guild/guild_rules.h"
 #include "guild/guild_screens.h"
 #include "guild/raid.h"
 #include "host/bridge/nodes.h"
@@ -18,7 +19,7 @@ using namespace QZgameFunctionType;
 
 constexpr Point cornerInset{5, 10};
 
-/// The hall's buttons that the badges mark.
+/// The hall's buttons that the badges mark, numbered as the rules that gate them.
 enum HallButton { worshipButton = 2, shopButton = 3, raidButton = 4 };
 
 struct BadgeState {
@@ -29,7 +30,10 @@ struct BadgeState {
 
 GameState<BadgeState> badgeState;
 
+/// A locked button keeps no badge: its tap only says at which level it opens.
 void markHallButton(int index) {
+    if (!QZGuildDataFunctionOpen(index).first)
+        return;
     if (const NodeId button = GuildMainSceneFunc::button(index))
         QZCountWithoutNumber(button);
 }

@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int guildTab = 1;
-constexpr int personalTab = 2;
 constexpr int recordTab = 3;
 constexpr Point headerIconAt{243, 70};
 constexpr Point headerValueAt{378, 70};
@@ -42,7 +41,8 @@ constexpr Point recordLineLeft{55, 0};
 constexpr Size recordLine{495, 120};
 constexpr Point noRecordAt{295, 310};
 constexpr int valueStyle = 13;
-constexpr int headerTextStyle = 38;
+/// A light text: a dark one does not read on the lacquer top bar.
+constexpr int headerTextStyle = 13;
 constexpr int descStyle = 3;
 constexpr int priceStyle = 13;
 constexpr int recordStyle = 8;
@@ -106,6 +106,15 @@ void drawHeader(NodeId box) {
         headerTextStyle, {.at = headerTextAt});
 }
 
+/// The wealth or the diamonds of the open tab short of the price: the button looks grey, and a tap still hears the
+/// server's refusal.
+void greyWhenShort(NodeId button, const CheerBuff& buff) {
+    const bool guild = cheer_id->tab == guildTab;
+    if (guild ? cheerState->treasure >= 0 && cheerState->treasure < buff.needWealth
+              : globalCharData->diamond < buff.needIngot)
+        CQZSetSpriteGray(button, true);
+}
+
 NodeId drawBuff(NodeId view, const CheerBuff& buff, size_t place) {
     const NodeId cell = _uiCreatePicture(
         {}, "newRes/np/cell_0.png",
@@ -122,12 +131,13 @@ NodeId drawBuff(NodeId view, const CheerBuff& buff, size_t place) {
     if (buff.status == 1)
         _uiCreatePicture(cell, "newRes/tips/yijihuo.png", {.at = buyAt});
     else
-        _creatUi_Button(cell, "newRes/nb/button_pblue_0.png", "newRes/nb/word/exchange.png",
-                        [k = buff.k] {
-                            if (const CheerBuff* chosen = buffOfRow(k))
-                                buy(*chosen);
-                        },
-                        {.at = buyAt, .z = buff.k});
+        greyWhenShort(_creatUi_Button(cell, "newRes/nb/button_pblue_0.png", "newRes/nb/word/exchange.png",
+                                      [k = buff.k] {
+                                          if (const CheerBuff* chosen = buffOfRow(k))
+                                              buy(*chosen);
+                                      },
+                                      {.at = buyAt, .z = buff.k}),
+                      buff);
     return cell;
 }
 

@@ -29,7 +29,8 @@ constexpr Point clearedMarkAt{40, 105};
 constexpr Point closedTextAt{262, 45};
 constexpr Point fightingBadgeAt{514, 130};
 constexpr int restingStyle = 8;
-constexpr int topTextStyle = 38;
+/// A light text: a dark one does not read on the lacquer top bar.
+constexpr int topTextStyle = 13;
 constexpr int progressStyle = 12;
 constexpr int closedTextStyle = 65;
 

@@ -82,7 +82,6 @@ constexpr MapButton buttons[] = {
     {"newRes/nb/back_button.png", "", {580, 780}, 303, clickBack, true},
 };
 constexpr size_t trophyButton = 1;
-constexpr size_t chatButton = 3;
 
 struct MapNodes {
     NodeId bg;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "battle/battle.h"
 #include "core/network.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
+#include <utility>
 
 #include "core/localisation.h"
-#include "core/not_built_yet.h"
 #include "core/player.h"
 #include "core/scenes.h"
 #include "data/conf_getters.h"
@@ -87,7 +87,7 @@ void QZOrganDrawDropIdInfo(const OrganShopRow& row, NodeId cell, NodeHandler onH
     if (const std::optional<Goods> goods = QZGetDropItemInfo(row.row->dropId)) {
         std::string name;
         if (goods->id) {
-            QZCreateCardHead(cell, goods->id, {.at = headAt, .anchor = Anchor::left, .onTap = onHead});
+            QZCreateCardHead(cell, goods->id, {.at = headAt, .anchor = Anchor::left, .onTap = std::move(onHead)});
             name = QZGetResConfArticleName(*goods->id);
         } else {
             QZCreateDropTypeIcon(cell, goods->type, {.at = headAt, .anchor = Anchor::left});
@@ -126,6 +126,12 @@ void QZClickOrganExchangeBut(int shopId) {
     QZNetSendProt(GuildExchangeRequest{.shopId = shopId});
 }
 
+/// Too little contribution: the button looks grey, and a tap still says so.
+void greyWhenShort(NodeId button, int shopId) {
+    if (QZGetOrganConribute() < QZGetShopCost(shopId))
+        CQZSetSpriteGray(button, true);
+}
+
 NodeId drawShopRow(size_t index) {
     const OrganShopRow& row = organState->organShopList[index];
     const NodeId cell = _uiCreateRow();
@@ -139,9 +145,10 @@ NodeId drawShopRow(size_t index) {
                                                     {.at = lockPlateAt, .anchor = Anchor::topLeft});
         _uiCreatePicture(plate, "newRes/np/lockIcon.png", {.at = centreOf(plate)});
     } else {
-        _creatUi_Button(cell, button_pic::bg, "newRes/nb/word/duihuan.png",
-                        [shopId = row.shopId] { QZClickOrganShopBut(shopId); },
-                        {.at = {buyAt.x, middle}, .anchor = Anchor::left});
+        greyWhenShort(_creatUi_Button(cell, button_pic::bg, "newRes/nb/word/duihuan.png",
+                                      [shopId = row.shopId] { QZClickOrganShopBut(shopId); },
+                                      {.at = {buyAt.x, middle}, .anchor = Anchor::left}),
+                      row.shopId);
     }
     QZOrganDrawDropIdInfo(row, cell, QZClickOrganShopHead(row.row->dropId));
     return cell;
@@ -179,9 +186,10 @@ NodeId drawExchangeRow(size_t index) {
             _uiCreatePicture(cell, "res/public/sureBox.png", {.at = surePlateAt, .anchor = Anchor::topLeft});
         _uiCreatePicture(plate, "res/public/lockIcon.png", {.at = centreOf(plate) + lockIconShift});
     } else {
-        _creatUi_Button(cell, button_pic::bg, "res/button/btnlabel_exchange.png",
-                        [shopId = row.shopId] { QZClickOrganExchangeBut(shopId); },
-                        {.at = {buyAt.x, middle}, .anchor = Anchor::left});
+        greyWhenShort(_creatUi_Button(cell, button_pic::bg, "res/button/btnlabel_exchange.png",
+                                      [shopId = row.shopId] { QZClickOrganExchangeBut(shopId); },
+                                      {.at = {buyAt.x, middle}, .anchor = Anchor::left}),
+                      row.shopId);
     }
     QZOrganDrawDropIdInfo(row, cell, QZClickOrganShopHead(row.row->dropId));
     return cell;

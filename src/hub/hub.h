@@ -6,8 +6,6 @@
 
 // What the other features may use of the hub: the daily list, the help pages and the resource panel among them.
 
-#include "hub/help_screen.h" // the help pages, which a feature opens with tabs of its own
-
 /// The diamonds that the player has recharged in all, as the recharge rewards last said; 0 until they have.
 int QZGetRechargeCount();
 

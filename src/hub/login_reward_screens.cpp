@@ -58,6 +58,7 @@ struct Views {
     NodeId popup;
     NodeId screenBox;
     NodeId screenDays;
+    NodeId screenClaim;
 };
 
 GameState<Views> views;
@@ -108,8 +109,9 @@ void drawDayBoxes(NodeId parent, DayGrid grid) {
     }
 }
 
-void addClaimButton(NodeId parent, Point at) {
-    _creatUi_Button(parent, button_pic::red_bg, "newRes/nb/word/lingqujiangli.png", claimLoginReward, {.at = at});
+NodeId addClaimButton(NodeId parent, Point at) {
+    return _creatUi_Button(parent, button_pic::red_bg, "newRes/nb/word/lingqujiangli.png", claimLoginReward,
+                           {.at = at});
 }
 
 void addPreview(NodeId box, int day, double top) {
@@ -126,6 +128,8 @@ void redrawLoginRewardScreen() {
     views->screenDays = _uiCreateNode(views->screenBox);
     _uiCreatePicture(views->screenDays, ofCycle("newRes/ui/activity/login_2_w%d.png"), {.at = screenTitleAt});
     drawDayBoxes(views->screenDays, screenGrid);
+    // Grey once every day so far is claimed; a press still asks, and the server says so.
+    CQZSetSpriteGray(views->screenClaim, loginRewardLogic->getDays >= loginRewardLogic->loginDays, true);
 }
 
 } // namespace
@@ -158,7 +162,7 @@ void openLoginRewardScreen() {
     views->screenBox =
         QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/lianxuqiandao.png"}, .onBack = backToList}).box;
     _uiCreatePicture(views->screenBox, "newRes/ui/activity/login_2.png", {.at = screenBannerAt});
-    addClaimButton(views->screenBox, screenClaimAt);
+    views->screenClaim = addClaimButton(views->screenBox, screenClaimAt);
     redrawLoginRewardScreen();
     loginRewardClaimed->subscribe(root, redrawLoginRewardScreen);
 }

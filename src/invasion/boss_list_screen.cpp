@@ -205,7 +205,7 @@ void rewardBox(int finderDrop, int killDrop, int merit) {
     CQZAddSpriteToSprite(box.container, catcher, -1);
     logic.killReward = merit;
     double y = height - 50;
-    const auto addLine = [&](std::string text) {
+    const auto addLine = [&](const std::string& text) {
         _uiCreateQZLabelTTF(box.frame, text, 3, {.at = {50, y}, .anchor = Anchor::left});
         y -= rewardLine;
     };

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "arena/arena.h"
 #include "core/features.h"
@@ -23,6 +24,8 @@ namespace {
 constexpr int meritRowsPerPage = 20;
 constexpr int meritPages = 2;
 constexpr Size listSize{595, 516};
+/// Rows of the wide cell, clear of the frame and of the scroll bar.
+constexpr RowLayout rowLayout{.left = 8};
 constexpr std::string_view rowPicture = "newRes/np/cell_3.png";
 constexpr Point goodsAt{70, 61};
 constexpr Point goodsNameAt{140, 92};
@@ -120,7 +123,8 @@ void createMeritList() {
         return;
     QZRenderDeleteSpriteOnId(screen.scoll);
     const size_t rows = std::min(boss_data_func::resultRewadList().size(), size_t{meritRowsPerPage * meritPages});
-    screen.scoll = _uiCreatePagedList(screen.box, rows, drawMeritRow, {.size = listSize, .pageSize = meritRowsPerPage});
+    screen.scoll = _uiCreatePagedList(screen.box, rows, drawMeritRow,
+                                      {.size = listSize, .rows = rowLayout, .pageSize = meritRowsPerPage});
 }
 
 void meskar_main_touch_scene_soul_exchange_btv(size_t index) {
@@ -150,6 +154,11 @@ NodeId drawSoulRow(size_t index) {
     const NodeId button = QZCreateTinyButton(
         row, button_pic::exchange, [index] { meskar_main_touch_scene_soul_exchange_btv(index); }, {.at = soulButtonAt});
     QZSetExchangeButtonState(button, entry.index);
+    // Grey but tappable, so that a tap says that souls are short rather than the prompt of a row used up.
+    if (boss_logic->soul < entry.price && QZGetGoodExchangeLimit(entry.index)) {
+        CQZButtonSetBYGPrompt(button, "");
+        CQZSetSpriteGray(button, true);
+    }
     return row;
 }
 
@@ -274,7 +283,7 @@ void createScoll() {
         return;
     QZRenderDeleteSpriteOnId(screen.scoll);
     screen.scoll = _uiCreatePagedList(screen.box, exchanges->soulList.size(), drawSoulRow,
-                                      {.size = listSize, .pageSize = meritRowsPerPage});
+                                      {.size = listSize, .rows = rowLayout, .pageSize = meritRowsPerPage});
 }
 
 } // namespace boss_soul_func

@@ -1,8 +1,10 @@
 #include "invasion/invasion_model.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "arena/arena.h"
+#include "base/numbers.h"
 #include "battle/battle.h"
 #include "core/features.h"
 #include "core/login_state.h"
@@ -107,14 +109,13 @@ void receiveGetBossList(const BossListReply& reply) {
             current = *same;
     }
     const std::optional<int> mode = std::exchange(pending->listMode, std::nullopt);
-    if (mode == reopenReady) {
+    if (mode == reopenReady && boss_ready_logic->boss) {
         meskar_boss_logic_func::bossListNotice(list, true);
-        // A reconnect may have taken the boss away: then there is nothing to reopen.
-        if (boss_ready_logic->boss)
-            boss_ready_func::enter();
+        boss_ready_func::enter();
     } else if (mode == badgeOnly) {
         meskar_boss_logic_func::bossListNotice(list, false);
     } else {
+        // Also when a reconnect in mid-battle has taken the fought boss away: there is no ready screen to go back to.
         boss_list_func::enter();
     }
 }
@@ -243,7 +244,7 @@ void receiveBattleResult(const BossResultReply& push) {
     BossLogic& logic = *boss_logic;
     logic.myRank = push.rank_zhanji;
     logic.battleScore = push.zhanji;
-    logic.score += push.zhanji;
+    logic.score = clampToInt(int64_t{logic.score} + push.zhanji);
     logic.battleHurt = push.hurt;
     // A push without rows keeps the boss that was fought, so the result still has something to show.
     if (!push.rand_boss_list.empty())

@@ -283,8 +283,8 @@ void create(PopupKey key) {
     const double pitch = (loginTop - loginBottom) / loginRows;
     double y = loginTop - pitch / 2;
     if (const auto& list = boss_rank_logic->topResultRankList)
-        for (const ProtInvasionRank& info : *list | std::views::take(loginRows)) {
-            drawLoginRow(popup, info, y);
+        for (size_t row = 0; row < std::min(list->size(), static_cast<size_t>(loginRows)); ++row) {
+            drawLoginRow(popup, (*list)[row], y);
             y -= pitch;
         }
     QZSpriteAnimation(popup, "bossPushShowMove");

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "base/numbers.h"
 #include "battle/battle.h"

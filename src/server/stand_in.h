@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -29,6 +30,10 @@ struct StandInOptions {
     std::optional<int> utcOffset;
     /// Keeps every request for received() and accountRequests().
     bool recordRequests = false;
+    /// How long a connection may hold a request half-sent, an account connection may take to send its request, and
+    /// a game connection may stay silent before its account has signed in. A signed-in game connection may stay
+    /// silent for good: the game sends nothing while the player only reads.
+    std::chrono::milliseconds idleTimeout{60000};
 };
 
 /// All that a client needs to enter the game as a character made by StandIn::createPlayer.

@@ -1,6 +1,8 @@
 #include "shop/activity_hub.h"
 
 #include <algorithm>
+#include <fmt/core.h>
+#include <utility>
 
 #include "base/format.h"
 #include "core/features.h"

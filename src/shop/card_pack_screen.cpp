@@ -66,7 +66,7 @@ struct Screen {
 
 GameState<Screen> screen;
 
-NodeId centredLine(NodeId parent, std::vector<TextPiece> pieces, Point at, Point anchor = Anchor::centre) {
+NodeId centredLine(NodeId parent, const std::vector<TextPiece>& pieces, Point at, Point anchor = Anchor::centre) {
     return QZDrawLabelColors(parent, pieces, {.at = at, .anchor = anchor});
 }
 

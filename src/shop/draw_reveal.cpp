@@ -1,6 +1,7 @@
 #include "shop/draw_reveal.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/format.h"
 #include "cards/cards.h"

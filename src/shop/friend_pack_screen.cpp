@@ -71,7 +71,7 @@ int packPrice() {
                : shopDrawPrice(selectedGoodsId());
 }
 
-NodeId line(std::vector<TextPiece> pieces, double y) {
+NodeId line(const std::vector<TextPiece>& pieces, double y) {
     return QZDrawLabelColors(screen->panel, pieces, {.at = {CQZSpriteWidth(screen->panel) / 2, y}});
 }
 

@@ -1,5 +1,7 @@
 #include "shop/prize_wheel_screen.h"
 
+#include <utility>
+
 #include "base/format.h"
 #include "core/localisation.h"
 #include "core/tap_catcher.h"

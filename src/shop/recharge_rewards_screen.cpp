@@ -1,5 +1,7 @@
 #include "shop/recharge_rewards_screen.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "base/game_state.h"
 #include "core/scenes.h"
@@ -13,18 +15,17 @@ namespace {
 constexpr double middleX = public_size::box.width / 2;
 constexpr Point topBoxAt{middleX, 572};
 constexpr Point titleAt{middleX, 596};
-constexpr Point countdownCaptionAt{middleX - 10, 550};
 constexpr Point countdownAt{middleX - 10, 550};
 constexpr Point bandAt{middleX, 488};
 constexpr Size bandSize{610, 60};
-constexpr int bandOpacity = 178;
 constexpr double listTop = 190;
 constexpr double rowPitch = 187;
 constexpr Point rowTitleAt{285, 152};
 constexpr Point goodsAt{35, 72};
 constexpr Point stampAt{490, 80};
 constexpr int totalStyle = 12;
-constexpr int countdownStyle = 37;
+/// The light green of the same size: the dark one does not read on the lacquer top box.
+constexpr int countdownStyle = 12;
 constexpr int rowTitleStyle = 38;
 
 struct KindLook {

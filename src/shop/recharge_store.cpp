@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <ranges>
+#include <utility>
 
 #include "base/format.h"
 #include "base/numbers.h"
@@ -43,7 +44,7 @@ void takeRecord(std::string_view record) {
     if (!id)
         return;
     std::array<std::string, storeFields> texts;
-    std::ranges::copy(fields | std::views::take(storeFields), texts.begin());
+    std::copy_n(fields.begin(), storeFields, texts.begin());
     CQZAddRechargeData({texts[0], texts[1], texts[2], texts[3], texts[4], texts[5], texts[6]});
     rechargeStore->rechargeListState[*id] = parseInt(fields[recordFields - 1]).value_or(plainState);
 }

@@ -1,5 +1,6 @@
 #include "shop/sharing.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "base/format.h"

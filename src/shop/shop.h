@@ -31,11 +31,11 @@ NodeId QZDrawCardBigImage(int cardId, NodeId parent, const BigImageOptions& opti
 /// What the activity hub opens of later features.
 struct ActivityHubSlots {
     /// Activity 42: the treasure box.
-    Slot<void()> QZTreasureCreateUI{"events", "QZTreasureCreateUI", Announce::toPlayer};
+    Slot<void()> QZTreasureCreateUI{"events", "QZTreasureCreateUI"};
     /// Activity 50: the mid-autumn boss.
-    Slot<void()> QZMDayMainUICreate{"events", "QZMDayMainUICreate", Announce::toPlayer};
+    Slot<void()> QZMDayMainUICreate{"events", "QZMDayMainUICreate"};
     /// Activity 44: the football quiz's match list.
-    Slot<void()> enterWorldCup{"events", "CupNetFunc::enterScene", Announce::toPlayer};
+    Slot<void()> enterWorldCup{"events", "CupNetFunc::enterScene"};
 };
 
 extern GameState<ActivityHubSlots> activityHubSlots;

@@ -73,8 +73,10 @@ constexpr ForgetRow cacheClearing[] = {
     {Forget::shopScreens, forgetShopScreens},
 };
 
+/// The recharge ranking stands deep in the activity hub's list.
 constexpr SideDoor sideDoors[] = {
     {"shop_rechargeGiftFunc::enter", [](int) { shop_rechargeGiftFunc::enter(); }},
+    {"QZRequestRechargeRankInfo", [](int) { QZRequestRechargeRankInfo(); }},
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "shop/shop_messages.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "core/feature_ids.h"
 #include "core/features.h"

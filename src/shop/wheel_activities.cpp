@@ -109,7 +109,7 @@ void tapGift(size_t index) {
         QZLotteryNetFunc::sOnlineReward(gift.time);
 }
 
-NodeId giftIcon(NodeId row, const MinuteGift& gift, Point at, NodeHandler onTap) {
+NodeId giftIcon(NodeId row, const MinuteGift& gift, Point at, const NodeHandler& onTap) {
     if (gift.type != OnlineRewardKind::Plain)
         return QZCreateDropTypeIcon(
             row, static_cast<int>(gift.type),

@@ -137,7 +137,7 @@ void LQZChatPublicReturnBtnOnClick() {
 
 /// The frame of the chat: one tab, the guild channel's.
 Frame QZCharPublicUICreate(NodeId root) {
-    const Frame frame = QZGuildPublicFunc::drawBox(
+    Frame frame = QZGuildPublicFunc::drawBox(
         root, {.tabs = {"newRes/nb/label/guild_chat.png"}, .onBack = LQZChatPublicReturnBtnOnClick});
     QZSetActiveTab(frame.tabs, 1);
     return frame;

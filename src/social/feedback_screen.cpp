@@ -25,6 +25,7 @@ constexpr Point sendAt{312, 90};
 // The list.
 constexpr Point listAt{17, 8};
 constexpr Size listSize{595, 628};
+constexpr int emptyNoteStyle = 3;
 constexpr RowLayout rowLayout{.left = 12, .topGap = 20, .gap = 10};
 constexpr Point rowTextAt{30, 84};
 constexpr Point rowDaysAt{30, 38};
@@ -192,6 +193,9 @@ void QZCreateFeedbackReply() {
     for (const FeedbackQuestion& question : feedbackData->feedbackQuestion)
         rows.push_back(drawRow(question));
     _uiStackRows(view, rows, rowLayout);
+    if (rows.empty()) // an empty list says so, rather than look broken
+        _uiSlideAddChild_p(view, _uiCreateQZLabelTTF({}, "暂无问题", emptyNoteStyle,
+                                                     {.at = {listSize.width / 2, listSize.height / 2}}));
 }
 
 /// A text in a panel that scrolls when it is taller than its area.

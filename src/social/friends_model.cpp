@@ -249,7 +249,8 @@ void onInviteTaskDone(const InviteTaskDonePush& push) {
 }
 
 void onCodeUsed(const InviteCodeUsedPush&) {
-    ++friends_data->invite_times;
+    int& times = friends_data->invite_times;
+    times = clampToInt(int64_t{times} + 1);
     friendSignals->inviteChanged.emit();
 }
 

@@ -79,8 +79,7 @@ void create_send_stamina_tips() {
     if (CQZSpriteExists(s.send_stamina_tips) || waiting <= 0 || friends_data->left_get_times <= 0 || s.tabs.size() < 3)
         return;
     const NodeId tab = s.tabs[receiveTab - 1];
-    s.send_stamina_tips = QZCreateCountImage(
-        tab, waiting, {.at = {CQZSpriteWidth(tab) - 2, CQZSpriteHeight(tab) - 9}, .anchor = Anchor::topRight});
+    s.send_stamina_tips = QZCreateCountImage(tab, waiting, countBadgeCorner(tab));
 }
 
 void click_friend_head(const FriendRecord& record) {
@@ -152,8 +151,7 @@ void create_list_headbar() {
     const NodeId add = _creatUi_Button(header, button_pic::bg, button_pic::add, friends_func::create_friends_receive_ui,
                                        {.at = addAt});
     if (const int asked = static_cast<int>(friends_data->receive_list.size()); asked > 0)
-        QZCreateCountImage(add, asked,
-                           {.at = {CQZSpriteWidth(add) - 2, CQZSpriteHeight(add) - 9}, .anchor = Anchor::topRight});
+        QZCreateCountImage(add, asked, countBadgeCorner(add));
 }
 
 void create_search_headbar() {

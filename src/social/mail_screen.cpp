@@ -19,6 +19,7 @@ namespace {
 // The lists.
 constexpr Point listAt{17, 78};
 constexpr Size listSize{595, 535};
+constexpr int emptyNoteStyle = 3;
 constexpr RowLayout rowLayout{.left = 36, .topGap = 20, .gap = 10};
 constexpr Point envelopeAt{62, 60};
 constexpr Point newMarkAt{82, 88};
@@ -244,6 +245,9 @@ void drawList(int kind) {
             rows.push_back(drawRow(mail));
     }
     _uiStackRows(s.list, rows, rowLayout);
+    if (rows.empty()) // an empty box says so, rather than look broken
+        _uiSlideAddChild_p(s.list, _uiCreateQZLabelTTF({}, kind == 0 ? "暂无系统邮件" : "暂无玩家信件", emptyNoteStyle,
+                                                       {.at = {listSize.width / 2, listSize.height / 2}}));
     s.bottomBar = _uiCreateScale9SpriteP(s.box, "newRes/np/trans_1.png", bottomBarSize, {.at = bottomBarAt});
     _creatUi_Button(s.bottomBar, button_pic::red_bg, "newRes/nb/word/yijiangshanchu.png", QZClickDeleteAllEmail,
                     {.at = centreOf(s.bottomBar)});
@@ -322,8 +326,7 @@ void QZClickCloseEmail() {
 }
 
 NodeId badgeOn(NodeId tab) {
-    return QZCreateCountImage(tab, 0,
-                              {.at = {CQZSpriteWidth(tab) - 2, CQZSpriteHeight(tab) - 9}, .anchor = Anchor::topRight});
+    return QZCreateCountImage(tab, 0, countBadgeCorner(tab));
 }
 
 void listenToModel(NodeId root) {

@@ -64,7 +64,7 @@ struct SocialSlots {
     /// Marks the guild chat unread on the guild's chat buttons, or clears the mark.
     Slot<void(bool unread)> QZChatMessageNoti{"guild", "QZChatMessageNoti"};
     /// Opens the picker of a guild mate to write to.
-    Slot<void()> openGuildMatePicker{"guild", "GuildEmailFunc::enter", Announce::toPlayer};
+    Slot<void()> openGuildMatePicker{"guild", "GuildEmailFunc::enter"};
 };
 
 extern GameState<SocialSlots> socialSlots;

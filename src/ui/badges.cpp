@@ -13,6 +13,8 @@ namespace {
 constexpr int sparkleMovie = 20061;
 /// The disc lies in the upper part of its picture.
 constexpr Point countLift{0, 5};
+/// The badge's middle from a button's top-right corner: its disc rises above the caption.
+constexpr Point cornerOffset{-4, -1};
 
 } // namespace
 
@@ -28,6 +30,10 @@ NodeId QZAddCountImage(NodeId node, int count) {
                         {.at = centreOf(picture) + countLift, .maxWidth = CQZSpriteWidth(picture)});
     CQZSpriteSetContentSize(node, CQZGetSpriteConSize(picture));
     return picture;
+}
+
+Placement countBadgeCorner(NodeId button) {
+    return {.at = Point{CQZSpriteWidth(button), CQZSpriteHeight(button)} + cornerOffset, .z = 1};
 }
 
 void QZSetCountImage(NodeId badge, int count) {

@@ -11,6 +11,9 @@ NodeId QZAddCountImage(NodeId node, int count);
 /// Gives a badge a new count.
 void QZSetCountImage(NodeId badge, int count);
 
+/// Where a count badge sits on a tab or button: on its top-right corner, above the caption.
+Placement countBadgeCorner(NodeId button);
+
 /// A plate with a card's star count and a star.
 NodeId QZCreateStarNumber(NodeId parent, int stars, const Placement& placement = {});
 

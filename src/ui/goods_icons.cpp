@@ -26,6 +26,8 @@ constexpr double stripHeight = 30;
 constexpr double stripTextInset = 8;
 constexpr double stripTextY = 18;
 constexpr int stripZ = 3;
+/// Above the twinkle stars (order 11).
+constexpr int badgeZ = 12;
 constexpr int stripTextStyle = 11;
 constexpr int levelStyle = 1;
 constexpr int nameStyle = 1;
@@ -41,18 +43,23 @@ NodeId addCentred(NodeId icon, std::string_view picture, int z) {
     return _uiCreatePicture(icon, picture, {.at = centreOf(icon), .z = z});
 }
 
+/// The strip lies under the border; its text, above the twinkle stars, which would hide it.
 void addStrip(NodeId icon, std::string_view text) {
     const double width = CQZSpriteWidth(icon);
-    const NodeId strip = _uiCreateScale9SpriteP(icon, "newRes/np/trans_black5.png", {width, stripHeight},
-                                                {.anchor = Anchor::bottomLeft, .z = stripZ});
-    _uiCreateQZLabelTTF(
-        strip, text, stripTextStyle,
-        {.at = {width - stripTextInset, stripTextY}, .anchor = Anchor::right, .maxWidth = width - 2 * stripTextInset});
+    _uiCreateScale9SpriteP(icon, "newRes/np/trans_black5.png", {width, stripHeight},
+                           {.anchor = Anchor::bottomLeft, .z = stripZ});
+    _uiCreateQZLabelTTF(icon, text, stripTextStyle,
+                        {.at = {width - stripTextInset, stripTextY},
+                         .anchor = Anchor::right,
+                         .z = badgeZ,
+                         .maxWidth = width - 2 * stripTextInset});
 }
 
-void addBadge(NodeId border, int id, std::string_view text) {
-    const NodeId badge = _uiCreatePicture(border, QZGetHeadLevelImage(id),
-                                          {.at = pointOf(border, Anchor::bottomRight), .anchor = Anchor::bottomRight});
+/// At the border's bottom-right corner, but above the twinkle stars, which would hide its digits.
+void addBadge(NodeId icon, NodeId border, int id, std::string_view text) {
+    const Point corner = centreOf(icon) + Point{CQZSpriteWidth(border) / 2, -CQZSpriteHeight(border) / 2};
+    const NodeId badge =
+        _uiCreatePicture(icon, QZGetHeadLevelImage(id), {.at = corner, .anchor = Anchor::bottomRight, .z = badgeZ});
     _uiCreateCentredLabel(badge, text, levelStyle);
 }
 
@@ -90,9 +97,9 @@ NodeId QZCreateCardHead(NodeId parent, std::optional<int> id, const HeadOptions&
     if (!options.text.empty() && options.showType == HeadText::Strip)
         addStrip(icon, options.text);
     else if (!options.text.empty())
-        addBadge(border, id.value_or(0), options.text);
+        addBadge(icon, border, id.value_or(0), options.text);
     else if (options.level)
-        addBadge(border, id.value_or(0), std::to_string(*options.level));
+        addBadge(icon, border, id.value_or(0), std::to_string(*options.level));
 
     if (id && QZGetCardDataQuality(*id) >= Quality::yellow) {
         _uiPlayMovie(icon, _headBlinkElecId, {.at = centreOf(icon), .z = -1});

@@ -20,7 +20,7 @@ struct ToolkitHooks {
     Slot<void(int templateId, int dynamicId)> showGoodsDetail{"cards", "showGoodsDetail"};
     Slot<int()> QZGetCardBagCardsCount{"cards", "QZGetCardBagCardsCount"};
     /// Opens the card bag on its sale tab.
-    Slot<void()> openCardSale{"cards", "openCardSale", Announce::toPlayer};
+    Slot<void()> openCardSale{"cards", "openCardSale"};
 
     // Account and campaign
     Slot<void()> CQZGuideOnSpritePause{"account", "CQZGuideOnSpritePause"};
@@ -29,27 +29,27 @@ struct ToolkitHooks {
 
     // Shop
     /// Offers more places in the card bag.
-    Slot<void()> buyBagPlaces{"shop", "buyBagPlaces", Announce::toPlayer};
-    Slot<void()> QZShopSendBuyVP{"shop", "QZShopSendBuyVP", Announce::toPlayer};
+    Slot<void()> buyBagPlaces{"shop", "buyBagPlaces"};
+    Slot<void()> QZShopSendBuyVP{"shop", "QZShopSendBuyVP"};
     /// Marks goods that the server announces as new.
     Slot<void(int goodsId)> QZShopNoticeNewFlag{"shop", "QZShopNoticeNewFlag"};
 
     // Friends, hero ladder and guild
     /// Sends a gift code, and calls back when the server accepts it.
-    Slot<void(const std::string& code, const Callback& onAccepted)> check_serial_number_cs{
-        "social", "check_serial_number_cs", Announce::toPlayer};
+    Slot<void(const std::string& code, const Callback& onAccepted)> check_serial_number_cs{"social",
+                                                                                           "check_serial_number_cs"};
     /// The friend cap of the player's level.
     Slot<int()> QZGetFriendsMaxNumber{"social", "QZGetFriendsMaxNumber"};
     Slot<bool(int charId)> QZIsMyFriend{"social", "QZIsMyFriend"};
     Slot<bool()> QZIsFriendsFull{"social", "QZIsFriendsFull"};
     /// Asks a player to become a friend; `afterBox` runs once the box that answers it closes.
-    Slot<void(int charId, const Callback& afterBox)> add_friend_cs{"social", "add_friend_cs", Announce::toPlayer};
+    Slot<void(int charId, const Callback& afterBox)> add_friend_cs{"social", "add_friend_cs"};
     /// Opens the questions to customer service.
-    Slot<void()> QZCreateFeedbackUI{"social", "QZCreateFeedbackUI", Announce::toPlayer};
+    Slot<void()> QZCreateFeedbackUI{"social", "QZCreateFeedbackUI"};
     /// Asks for the ladder's list again and redraws it.
-    Slot<void()> refreshHeroLadder{"arena", "refreshHeroLadder", Announce::toPlayer};
-    Slot<void()> sGetGuildList{"guild", "sGetGuildList", Announce::toPlayer};
-    Slot<void(bool withMove)> sGetGuildData{"guild", "sGetGuildData", Announce::toPlayer};
+    Slot<void()> refreshHeroLadder{"arena", "refreshHeroLadder"};
+    Slot<void()> sGetGuildList{"guild", "sGetGuildList"};
+    Slot<void(bool withMove)> sGetGuildData{"guild", "sGetGuildData"};
     /// Takes the pushed count of applications to the player's guild.
     Slot<void(int count)> guildApplications{"guild", "guildApplications"};
 

@@ -4,6 +4,7 @@
 #include "core/popup_queue.h"
 #include "host/bridge/layers.h"
 #include "host/bridge/system.h"
+#include "host/platform/platform.h"
 #include "protocol/messages/account_bind.h"
 #include "server/frame/crypto.h"
 #include "support/journey.h"
@@ -11,7 +12,8 @@
 
 namespace {
 
-/// Client and stand-in write to one log here, so this reads both.
+/// Client and stand-in write to one log here, so this reads both. The debug level is what tracing turns on, and holds
+/// every line of the levels above it.
 TEST(Secrets, NoneIsLoggedAtDebugLevel) {
     TestGame game;
     static std::string log;
@@ -74,11 +76,30 @@ TEST(Secrets, NoneIsLoggedAtDebugLevel) {
         type "taoyuan3"
         tap "注册"
         see "游戏公告"
+
+        player veteran
+        tap "充值"
+        tap "首充·一囊元宝"
+        tap "确定"
+        see "恭喜您成功获得120元宝"
+        tap "确定"
+
+        tap "商城"
+        tap "魏国卡包"
+        tap newRes/nb/word/shilianchou.png
+        see "点击屏幕继续"
+        tap "分享"
+        tap "确定"
+        see "分享成功！"
     )");
     setLogSink({});
 
-    ASSERT_NE(log.find("BindAccountRequest"), log.npos);
+    for (const char* logged : {"BindAccountRequest", "RechargeCreditedPush", "the microblog knows the game"})
+        ASSERT_NE(log.find(logged), log.npos) << logged;
+    const host::Settings& settings = host::platform::settings();
     std::vector<std::string> secrets = {CQZgetDeviceIdentification(), game.server().signatureKey()};
+    secrets.insert(secrets.end(), {settings.microblogSecret, settings.socialNetworkSecret});
+    secrets.insert(secrets.end(), {game.player().password, game.player().passwordDigest});
     for (const char* password : {"longdan7", "hanshi88", "taoyuan3"})
         secrets.insert(secrets.end(), {password, server::md5Hex(password)});
     for (const std::string& secret : secrets) {

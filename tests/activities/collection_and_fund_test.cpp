@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "activities/chip_collection.h"
 #include "activities/liveness.h"
@@ -9,6 +10,8 @@
 #include "model/menu/red_dots.h"
 #include "server/starting_save.h"
 #include "shop/activity_hub.h"
+#include "support/journey.h"
+#include "support/screen.h"
 #include "support/test_game.h"
 
 namespace {
@@ -38,6 +41,17 @@ TEST(ChipCollection, ANewKindIsCreditedOnceAndAFullSetMayBeClaimed) {
     markCollectionClaimed(1);
     EXPECT_EQ(data.gCollectionStatus[1].isCheckAble, false);
     EXPECT_EQ(data.gCollectionStatus[1].newChipCount, 0);
+}
+
+TEST(ChipCollection, ACountStaysBetweenNoughtAndTheLargestNumber) {
+    TestGame game(StartingSave::Rookie);
+    CollectionData& data = *collection_data;
+    addCollectionChips("2607_2147483647|2607_2147483647");
+    EXPECT_EQ(data.collectionItemData[2607], INT_MAX);
+    removeCollectionChips("2607_-2147483648");
+    EXPECT_EQ(data.collectionItemData[2607], INT_MAX);
+    removeCollectionChips("2607_2147483647|2607_2147483647");
+    EXPECT_EQ(data.collectionItemData[2607], 0);
 }
 
 TEST(ChipCollection, WhileTheCollectionIsNotRunningEveryStatusIsNought) {
@@ -95,6 +109,8 @@ TEST(Liveness, BoxesAndTasksFollowTheReply) {
     EXPECT_EQ(task->nowCount, 5) << "held to the count";
     EXPECT_TRUE(task->done);
     EXPECT_FALSE(model.activityList.front().done) << "rows still to do come first";
+    activityRewardLogicFunc::eInit(INT_MIN, "", "");
+    EXPECT_EQ(activityRewardLogicFunc::pointsToNextBox(), INT_MAX) << "however far behind the points are";
 }
 
 TEST(Liveness, TheRedDotGoesWithTheLastClaimableBox) {
@@ -104,6 +120,14 @@ TEST(Liveness, TheRedDotGoesWithTheLastClaimableBox) {
     activityRewardLogicFunc::resetState(1);
     EXPECT_EQ(activityRewardLogicNo->rewardList[0].state, LiveBoxState::claimed);
     EXPECT_EQ(QZGetNoticeFlag(QZgameFunctionType::openActivityReward), RedDot::none);
+}
+
+TEST(PointsShop, AnExchangeThatThePointsCannotPayLooksGreyAndStillAsks) {
+    TestGame game(StartingSave::Veteran);
+    playJourney(game, "tap \"活动\"\nscreen 701\ntap \"积分商城\"\nsee \"当前积分：1000\"");
+    EXPECT_FALSE(isGreyOnScreen({.name = "兑换", .near = "麒麟宝甲碎片*2"})) << "960 of 1000 points";
+    EXPECT_TRUE(isGreyOnScreen({.name = "兑换", .near = "麒麟冠*1"})) << "9600 of 1000 points";
+    playJourney(game, "server forget\ntap \"兑换\" near \"麒麟冠*1\"\nsent 1047");
 }
 
 } // namespace

@@ -313,7 +313,6 @@ TEST_F(ReplayTest, TheResultFramesSlideToTheCentre) {
         EXPECT_EQ(CQZGetSpritePosition(frame.panel), designSize.centre());
         EXPECT_EQ(CQZGetSpriteConSize(frame.panel), resultPanelSize);
         EXPECT_EQ(isOnScreen("战斗失败"), !won);
-        saveShot(game, won ? "battle-win-frame" : "battle-lose-frame");
         CQZSpriteDelete(frame.box);
     }
     requireAllMedia(game);

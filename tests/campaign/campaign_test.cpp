@@ -78,7 +78,8 @@ TEST(CampaignScreen, AChapterAboveThePlayersLevelOffersTheOneBefore) {
         tap "第三章"
         see "您需要达到10级"
         tap "确认"
-        see "黄天末路")");
+        see "黄天末路")",
+                "campaign_chapters");
 }
 
 TEST(AssistFriends, AreFetchedOnlyWhenFewOrStale) {
@@ -135,7 +136,8 @@ TEST(Result, ALossIsFoughtAgainAndWonAcrossADroppedLink) {
         tap "开始战斗"
         tap 320 560 until "你不小心失败了"
         wait 500
-        shot defeat)");
+        shot defeat)",
+                "campaign_result");
     EXPECT_FALSE(stage_is_pass(40010));
 
     edit([](server::Context& context) {
@@ -168,7 +170,7 @@ TEST(Result, AFailedQueryLeadsBackToTheStages) {
 TEST(Result, ItsExitDoesNothingOnceTheScreenHasGone) {
     TestGame game(StartingSave::Veteran);
     QZCreateInstanceRewardsPublic(snapshotPlayer(), 0, 0, {}, PveResult::lost, ResultScene::instance);
-    playJourney(game, "wait 600\nshot lost\ntap \"主城\"");
+    playJourney(game, "wait 600\nshot lost\ntap \"主城\"", "campaign_result");
     exit_the_reward_ui();
     game.step();
     EXPECT_EQ(QZGameGetNowSceneType(), QZSceneType::menuScene);
@@ -186,7 +188,8 @@ TEST(Result, OtherModesShowCountsAndTheSoulBonus) {
         see "x3"
         see "魂魄x120%)"
         not see "获得经验"
-        shot souls)journey");
+        shot souls)journey",
+                "campaign_result");
 }
 
 TEST(Result, TheHookFollowsTheLevelUpPopUp) {

@@ -57,7 +57,7 @@ TEST(Tower, ShowsThePiecesThatNoButtonOpens) {
     towerData->pveCurrentFloor = 14;
     QZCreatePveHead(QZCreateInstanceBg(QZCreateSceneNodeWithType(QZSceneType::pvePass)), 15);
     QZClickPveBox();
-    playJourney(game, "see \"元宝\"\nshot first-clear-box\ntap \"确认\"\nsee \"通过条件:战斗回合小于10\"");
+    playJourney(game, "see \"元宝\"\nshot first-clear-box\ntap \"确认\"\nsee \"通过条件:战斗回合小于10\"", "tower");
     EXPECT_EQ(QZGetPveStageBoxPath(15), "res/icon/chest/gold.png");
     QZStartChallengeTower();
     playJourney(game, "sent 35107 {\"floorId\": 15}\nsee \"挑战关卡出错\"");

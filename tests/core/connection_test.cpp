@@ -1,17 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <sys/resource.h>
 
 #include "core/connection.h"
+#include "core/feature.h"
 #include "core/hooks.h"
 #include "core/login_state.h"
 #include "core/net_client.h"
 #include "core/network.h"
-#include "core/not_built_yet.h"
 #include "core/player.h"
 #include "core/reconnect.h"
 #include "core/resource_loader.h"
+#include "core/unlock_gate.h"
 #include "core/util.h"
 #include "data/errcode.h"
 #include "data/tables/help_text.h"
@@ -20,6 +22,7 @@
 #include "host/bridge/storage.h"
 #include "protocol/messages/activity_instance.h"
 #include "protocol/messages/battle.h"
+#include "protocol/messages/battle_helper.h"
 #include "protocol/messages/character.h"
 #include "protocol/messages/heartbeat.h"
 #include "protocol/messages/instance.h"
@@ -38,15 +41,16 @@ constexpr const char* noticeText = "网络不给力，请尝试重连";
 
 const Ids handshake{100, 5, 7, 90, 2, 3400, 4};
 
-/// Every first query of the game start, in its order. The resends (101, 709, 30007) go out only when saved.
-const Ids firstQueries{21700, 31001, 9101,  9106,  20200, 20502, 20219, 20212, 5703,  6000,  915, 905,   901,
-                       23001, 707,   2500,  724,   9002,  23501, 23211, 1827,  21001, 22001, 700, 30001, 20834,
-                       10035, 20004, 20000, 32001, 33001, 3500,  20516, 2800,  20880, 20888, 1274};
+/// Every first query of the game start, in its order, with the saved requests that go out again at their place.
+const Ids firstQueries{21700, 31001, 9101,  9106, 20200, 20502, 20219, 20212, 5703,  6000,  915,   905,   901,   23001,
+                       707,   2500,  724,   9002, 23501, 23211, 1827,  21001, 22001, 700,   30001, 20834, 10035, 20004,
+                       20000, 32001, 33001, 3500, 20516, 101,   709,   30007, 2800,  20880, 20888, 1274};
 
-/// The first queries of features that are not built yet. A feature that comes takes its own off this list.
-const Ids yetToCome{};
+/// The saved requests: each goes out only when it was kept.
+const Ids resends{101, 709, 30007};
 
-/// Assist friends are asked for only while their feature is open, and the unlock gate hears of that after the start.
+/// Assist friends are asked for only while their feature is open. The start's own query of the open features has
+/// the gate forget them until its reply, so at the start they never are.
 const Ids gated{21001};
 
 Ids onlyThose(Ids ids, const Ids& wanted) {
@@ -72,12 +76,12 @@ protected:
         game.server().clearReceived();
     }
 
-    /// The handshake went out whole, and then every first query of the features that there are, each in its place.
-    void expectLogin() {
+    /// The handshake went out whole, and then every first query, each in its place, with the resends of `saved`.
+    void expectLogin(const Ids& saved = {}) {
         const Ids sent = game.sentIds();
         ASSERT_GT(sent.size(), handshake.size());
         EXPECT_EQ(Ids(sent.begin(), sent.begin() + std::ssize(handshake)), handshake);
-        EXPECT_EQ(onlyThose(sent, firstQueries), without(without(firstQueries, yetToCome), gated));
+        EXPECT_EQ(onlyThose(sent, firstQueries), without(without(firstQueries, gated), without(resends, saved)));
         EXPECT_EQ(QZGetCharName(), game.player().charName);
         EXPECT_FALSE(loginGlobals->IfReconnectioning);
         expectInputFree();
@@ -311,7 +315,7 @@ TEST_F(GameConnection, WhatTheSocketDoesNotTakeFollowsInOrder) {
 TEST_F(GameConnection, TheGamesOwnReconnectBoxLogsInAgain) {
     enterGame();
     QZReconnectShowbox();
-    playJourney(game, "shot own-box\ntap res/button/btn_OK_0001.png", "reconnect");
+    playJourney(game, "wait 600\nshot own-box\ntap res/button/btn_OK_0001.png", "reconnect");
     expectLogin();
 }
 
@@ -377,17 +381,42 @@ TEST_F(GameConnection, AnOversizedMessageIsRefusedAloudAndABurstArrivesWhole) {
     EXPECT_EQ(game.sent<HeartbeatRequest>().size(), burst);
 }
 
-TEST_F(GameConnection, AMissingFeatureSpeaksOnlyWhenThePlayerAskedForIt) {
+TEST_F(GameConnection, AReconnectInTheGameRunsTheWholeLoginAgainWithTheSavedRequestsInTheirPlace) {
     enterGame();
-    {
-        const UnpromptedWork unprompted;
-        notBuiltYet("shop");
+    ASSERT_TRUE(QZGetFunctionOpenState(QZgameFunctionType::openFriendHelper));
+    game.server().stall();
+    QZNetSendProt(StageResultRequest{});
+    QZNetSendProt(ActivityStageResultRequest{});
+    lockTouchAndSend(BattleStartRequest{.targetId = 77, .moduleId = 1});
+    game.step();
+    game.server().clearReceived();
+    game.server().drop();
+    game.server().resume();
+    game.step();
+    expectLogin(resends);
+    EXPECT_TRUE(QZGetFunctionOpenState(QZgameFunctionType::openFriendHelper));
+    EXPECT_TRUE(game.sent<AssistFriendsRequest>().empty());
+}
+
+TEST_F(GameConnection, TheQueriesThatWaitForTheirRepliesLockTouchAndTheRestDoNot) {
+    enterGame();
+    using enum FirstQuery;
+    const std::set<FirstQuery> locking{
+        invasionRankLeaders, invasionBosses, activityPoints,   openActivities, pets,          furnaceShop, friends,
+        assistFriends,       stories,        activityDungeons, campaign,       vipWelfareTime};
+    std::set<FirstQuery> locked;
+    for (const Feature* feature : gameFeatures()) {
+        for (const FirstQueryRow& row : feature->firstQueries) {
+            CQZSetLayerTouchEnabled(true);
+            row.send();
+            if (!CQZGetLayerTouchEnabled())
+                locked.insert(row.query);
+            game.step();
+            EXPECT_TRUE(CQZGetLayerTouchEnabled()) << "query " << static_cast<int>(row.query) << " stays locked";
+        }
     }
-    EXPECT_FALSE(isOnScreen("暂未开放"));
-    CQZSetLayerTouchEnabled(false);
-    notBuiltYet("shop");
-    EXPECT_TRUE(isOnScreen("暂未开放"));
-    expectInputFree();
+    EXPECT_EQ(locked, locking);
+    EXPECT_EQ(game.sent<AssistFriendsRequest>().size(), 1u);
 }
 
 } // namespace

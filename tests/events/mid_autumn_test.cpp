@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "events/mid_autumn.h"
 #include "events/mid_autumn_screen.h"
 #include "events/mooncake_screen.h"
@@ -20,6 +22,8 @@ TEST(MidAutumn, MaterialListsMergeByIdAndPassOverBrokenPieces) {
     EXPECT_EQ(list[1].id, 53);
     EXPECT_EQ(list[1].count, 1);
     EXPECT_TRUE(QZMDayDataCut("").empty());
+    EXPECT_EQ(QZMDayDataCut("51_-2147483648|51_-1")[0].count, INT_MIN) << "a sum stops at the smallest number";
+    EXPECT_EQ(QZMDayDataCut("51_2147483647|51_1")[0].count, INT_MAX);
 }
 
 TEST(MidAutumn, LifeAndSharesReadAsTheScreensShowThem) {

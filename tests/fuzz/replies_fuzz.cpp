@@ -1,197 +1,174 @@
-// Plays a journey against a server that lies. An input is a journey with a few more verbs (docs/testing.md), in which
-// a line that cannot be played is passed over. The journeys themselves are the seeds.
+// Feeds hostile messages to the handlers of a game that has logged in, between taps, screens that open and time that
+// passes (replies_turns.h). The game logs in once; each input then plays in a child process that starts from that
+// state, so that no input sees what another did and a found one plays again alone. An input that is a journey plays
+// from the start of a fresh game instead (hostile_journey.h): that is the form in which found inputs are kept.
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+
+#include <unistd.h>
 
 #include "base/log.h"
-#include "base/numbers.h"
-#include "base/text.h"
+#include "core/dispatch.h"
+#include "core/feature.h"
+#include "core/features.h"
 #include "core/network.h"
-#include "core/player.h"
+#include "forked.h"
 #include "fuzz_target.h"
 #include "host/bridge/layers.h"
-#include "protocol/messages/account_bind.h"
-#include "protocol/messages/character.h"
-#include "protocol/messages/function_open.h"
-#include "protocol/messages/gateway.h"
-#include "protocol/messages/guide.h"
-#include "protocol/messages/heartbeat.h"
-#include "protocol/messages/instance.h"
-#include "protocol/messages/login_reward.h"
-#include "protocol/messages/version.h"
+#include "host/platform/platform.h"
+#include "host/scene/driver.h"
+#include "hostile_journey.h"
+#include "protocol/catalogue.h"
+#include "protocol/codec.h"
 #include "protocol/registry.h"
-#include "spoiler/spoiler.h"
-#include "support/journey.h"
+#include "replies_turns.h"
 #include "support/screen.h"
 #include "support/test_game.h"
 
 namespace {
 
-/// Coarse frames make a battle cheap.
 constexpr int stepMs = 100;
 constexpr int pauseMs = 300;
-constexpr int64_t longestPlayMs = 400'000;
+constexpr size_t mostTurns = 48;
+constexpr int64_t longestWaitMs = 20'000;
+constexpr int64_t longestJumpSeconds = 2 * 86'400;
 constexpr size_t mostTries = 12;
-constexpr int mostMissedTaps = 2;
+constexpr size_t headerSize = 12;
+/// What an honest screen needs to show itself, before the next door opens.
+constexpr int learningPauseMs = 1500;
 
-/// A lie in one of these keeps a journey from its first screen, so they are mostly left true.
-constexpr std::array gates = {ServerListReply::protId,    VersionReply::protId,          CharListMessage::protId,
-                              CharSelectMessage::protId,  OpenFeaturesReply::protId,     MenuSwitchesReply::protId,
-                              GuideProgressReply::protId, CampaignProgressReply::protId, LoginRewardStateReply::protId,
-                              BindStateReply::protId,     HeartbeatReply::protId};
-constexpr size_t gateRarity = 16;
-
-/// What happens to the server's messages on their way. A rarity of 0 leaves them honest.
-struct Lying {
-    bool swells = false;
-    uint32_t seed = 0;
-    uint32_t rarity = 0;
-
-    bool touches(int protId, Dice& dice) const {
-        Dice perId{seed, static_cast<uint32_t>(protId)};
-        if (rarity == 0 || (std::ranges::count(gates, protId) > 0 && !perId.oneIn(gateRarity)))
-            return false;
-        return swells ? perId.oneIn(2) : dice.oneIn(rarity);
-    }
+/// A door that a player opens: a feature id, or a side door by its name.
+struct Door {
+    int featureId = 0;
+    const SideDoor* side = nullptr;
 };
 
-class HostilePlay {
+std::vector<Door> allDoors() {
+    std::vector<Door> doors;
+    for (const Feature* feature : gameFeatures()) {
+        for (const FeatureEntry& entry : feature->entries)
+            doors.push_back({.featureId = entry.id});
+        for (const SideDoor& side : feature->sideDoors)
+            doors.push_back({.side = &side});
+    }
+    return doors;
+}
+
+std::vector<int> handledIds() {
+    std::vector<int> ids;
+    for (const MessageType& type : messageCatalogue()) {
+        if (QZProtGetHandler(type.protId))
+            ids.push_back(type.protId);
+    }
+    return ids;
+}
+
+/// A rule of the stand-in that throws is a fault; with tracing on, every line shows.
+void watchLog() {
+    setLogSink([](LogLevel level, std::string_view line) {
+        const bool ruleThrew = level == LogLevel::Error && line.starts_with("stand-in:");
+        if (ruleThrew || isLogged(LogLevel::Debug))
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+        require(!ruleThrew, "the stand-in refuses what it cannot do");
+    });
+}
+
+/// The game at the hub of a veteran, as it is before every input.
+class Stage {
 public:
-    HostilePlay() : game_({.stepMs = stepMs}) {
-        setLogSink([](LogLevel level, std::string_view line) {
-            const bool ruleThrew = level == LogLevel::Error && line.starts_with("stand-in:");
-            if (ruleThrew || isLogged(LogLevel::Debug))
-                fmt::print(stderr, "{}\n", line);
-            require(!ruleThrew, "the stand-in refuses what it cannot do");
-        });
+    Stage() : game_({.stepMs = stepMs}) {
+        watchLog();
+        game_.logIn(server::StartingSave::Veteran);
+        game_.step(pauseMs);
+        doors_ = allDoors();
     }
 
-    void play(std::string_view script) {
-        for (const std::string_view line : splitText(script, '\n')) {
-            if (game_.elapsed() > longestPlayMs)
-                break;
-            logDebug("> {}", line);
-            playLine(splitText(trimmed(line), ' '), line);
-        }
+    void play(const Turns& turns) {
+        for (size_t index = 0; index < std::min(turns.size(), mostTurns); ++index)
+            playTurn(turns[index]);
+        game_.settle();
     }
+
+    /// Opens every door in turn, and gives the latest honest message of each id that has a handler, encoded.
+    std::vector<std::string> learn() {
+        std::set<int> ids;
+        const auto keep = [&] {
+            const std::vector<int> handled = handledIds();
+            ids.insert(handled.begin(), handled.end());
+        };
+        keep();
+        for (size_t index = 0; index < doors_.size(); ++index) {
+            playTurn({.kind = TurnKind::open, .number = static_cast<int32_t>(index)});
+            game_.step(learningPauseMs);
+            keep();
+        }
+        std::vector<std::string> learned;
+        for (const int id : ids) {
+            const AnyMessage* shared = QZProtGet(id);
+            if (const auto encoded = shared ? encodeMessage(*shared) : std::nullopt)
+                learned.push_back(*encoded);
+        }
+        return learned;
+    }
+
+    size_t doorCount() const { return doors_.size(); }
+    std::string folder() const { return host::platform::settings().dataFolder; }
 
 private:
-    /// Stands in the place of a message's handler, and passes the message on to it.
-    struct Interceptor {
-        HostilePlay* play;
-        ProtHandler handler;
-
-        void operator()(MessageView message) const { handler(play->intercept(message)); }
-    };
-
-    void playLine(const std::vector<std::string_view>& words, std::string_view line) {
-        const auto word = [&](size_t index) { return index < words.size() ? words[index] : ""; };
-        const auto number = [&](size_t index) { return static_cast<uint32_t>(parseInt(word(index)).value_or(0)); };
-        const std::string_view verb = word(0);
-        if (verb.empty() || verb.starts_with('#') || verb == "shot" || verb == "look" || verb == "not")
-            return;
-        if (verb == "spoil" || verb == "swell") {
-            lying_ = {.swells = verb == "swell", .seed = number(1), .rarity = number(2)};
+    void playTurn(const Turn& turn) {
+        logDebug("> turn {} {}", static_cast<int>(turn.kind), turn.number);
+        Dice dice{static_cast<uint32_t>(turn.number)};
+        switch (turn.kind) {
+        case TurnKind::deliver:
+            return deliver(turn.number, turn.body);
+        case TurnKind::open:
+            return open(static_cast<uint32_t>(turn.number));
+        case TurnKind::tap:
+            return poke(dice);
+        case TurnKind::wait:
+            return game_.step(static_cast<uint32_t>(turn.number) % longestWaitMs);
+        case TurnKind::back:
+            if (!host::scene::backPressed())
+                host::platform::pressBackKey();
+            return game_.step(pauseMs);
+        case TurnKind::draw:
+            return game_.screen().drawScene();
+        case TurnKind::clock:
+            return game_.skip(static_cast<uint32_t>(turn.number) % longestJumpSeconds * 1000);
+        case TurnKind::cheat:
+            return forgeRequest(dice);
+        case TurnKind::count:
             return;
         }
-        if (verb == "player")
-            return enter(server::startingSaveNamed(word(1)).value_or(server::StartingSave::Veteran));
-        if (!entered_)
-            enter(server::StartingSave::Veteran);
-
-        interceptHandlers();
-        Dice dice{number(1)};
-        if (verb == "forge")
-            forgeReply(dice);
-        else if (verb == "cheat")
-            forgeRequest(dice);
-        else if (verb == "poke")
-            poke(dice);
-        else if (verb == "draw")
-            game_.screen().drawScene();
-        else if (verb == "tap")
-            tap(line);
-        else if (verb != "open" || canAct())
-            tryJourneyLine(game_, line);
     }
 
-    /// A box that the journey does not expect is confirmed away. A journey that has lost its road goes on at random.
-    void tap(std::string_view line) {
-        if (tryJourneyLine(game_, line) || (confirmBox() && tryJourneyLine(game_, line)))
-            missedTaps_ = 0;
-        else if (++missedTaps_ > mostMissedTaps)
-            poke(strayTaps_);
+    /// Straight to the handler, as the connection would hand it over. The frames run on the turns that let time pass.
+    void deliver(int protId, const std::string& body) {
+        const size_t size = headerSize + body.size();
+        if (size > maxMessageSize)
+            return;
+        std::string frame;
+        for (const uint32_t word : {static_cast<uint32_t>(size), 0u, static_cast<uint32_t>(protId)}) {
+            for (int shift = 0; shift < 32; shift += 8)
+                frame += static_cast<char>(word >> shift & 0xFF);
+        }
+        MsgNetOnRecv(frame + body);
     }
 
-    bool confirmBox() {
-        return tryJourneyLine(game_, "tap 确定 within 0") || tryJourneyLine(game_, "tap 确认 within 0");
-    }
-
-    static bool canAct() { return QZGetGlobalCharLv() > 0 && CQZGetLayerTouchEnabled(); }
-
-    void enter(server::StartingSave save) {
-        entered_ = true;
-        if (save == server::StartingSave::New)
-            game_.launch();
+    void open(uint32_t number) {
+        if (doors_.empty())
+            return;
+        const Door& door = doors_[(number & 0xFFFF) % doors_.size()];
+        if (door.side)
+            door.side->open(static_cast<int>(number >> 16));
         else
-            game_.beginLogIn(save);
-        interceptHandlers();
+            QZgameOpenOneFunction(door.featureId);
         game_.step(pauseMs);
-    }
-
-    /// Screens register handlers as they open, and a restart registers them all anew.
-    void interceptHandlers() {
-        handled_.clear();
-        for (const MessageType& type : messageCatalogue()) {
-            const ProtHandler handler = QZProtGetHandler(type.protId);
-            if (handler)
-                handled_.push_back(type.protId);
-            if (handler && !handler.target<Interceptor>())
-                QZProtRegHandler(type.protId, Interceptor{this, handler});
-        }
-    }
-
-    MessageView intercept(MessageView message) {
-        if (forging_)
-            return message;
-        spoiler_.learn(message);
-        latestReplies_.push_back(message.protId());
-        Dice dice{lying_.seed, static_cast<uint32_t>(message.protId()), arrivals_[message.protId()]++};
-        if (!lying_.touches(message.protId(), dice))
-            return message;
-        const AnyMessage spoiled =
-            lying_.swells ? Spoiler::exaggerate(message, lying_.rarity, dice) : spoiler_.spoil(message, dice);
-        logDebug("spoiled: {}", describeMessage(spoiled));
-        AnyMessage& shared = QZProtGet(message.type());
-        message.type().assign(shared.record(), spoiled.record());
-        return shared;
-    }
-
-    /// The reply that the client waits for, one that it has just had, or any that it can handle.
-    int chooseReply(Dice& dice) {
-        const std::vector<int> sent = game_.sentIds();
-        if (dice.oneIn(3) && !sent.empty() && QZProtGetHandler(sent.back() + 1))
-            return sent.back() + 1;
-        if (dice.oneIn(3) && !latestReplies_.empty())
-            return latestReplies_.rbegin()[dice.below(std::min(latestReplies_.size(), mostTries))];
-        return dice.pick(handled_);
-    }
-
-    void forgeReply(Dice& dice) {
-        const AnyMessage reply = spoiler_.forge(*findMessageType(chooseReply(dice)), dice);
-        forging_ = true;
-        game_.push(reply);
-        forging_ = false;
-    }
-
-    /// Sends the server a spoiled copy of one of the latest requests.
-    void forgeRequest(Dice& dice) {
-        const std::vector<server::ReceivedMessage> sent = game_.server().received();
-        if (sent.empty())
-            return;
-        const server::ReceivedMessage& honest = sent.rbegin()[dice.below(std::min<size_t>(sent.size(), 3))];
-        QZNetSendProt(spoiler_.spoil(decodeMessage(honest.bytes).value(), dice));
-        game_.settle();
     }
 
     void poke(Dice& dice) {
@@ -209,21 +186,82 @@ private:
         game_.step(pauseMs);
     }
 
-    Spoiler spoiler_;
-    Dice strayTaps_{0};
-    int missedTaps_ = 0;
-    Lying lying_;
-    std::map<int, uint32_t> arrivals_;
-    std::vector<int> handled_;
-    std::vector<int> latestReplies_;
-    bool entered_ = false;
-    bool forging_ = false;
+    /// Sends the server a spoiled copy of one of the latest requests.
+    void forgeRequest(Dice& dice) {
+        const std::vector<server::ReceivedMessage> sent = game_.server().received();
+        if (sent.empty())
+            return;
+        const server::ReceivedMessage& honest = sent.rbegin()[dice.below(std::min<size_t>(sent.size(), 3))];
+        QZNetSendProt(Spoiler{}.spoil(decodeMessage(honest.bytes).value(), dice));
+        game_.settle();
+    }
+
     TestGame game_;
+    std::vector<Door> doors_;
 };
+
+std::unique_ptr<Stage>& stage() {
+    static std::unique_ptr<Stage> made;
+    if (!made)
+        made = std::make_unique<Stage>();
+    return made;
+}
+
+/// Learns in a child, which leaves what it learned in a file, so that the stage stays as it was.
+RepliesKnowledge learnOnce() {
+    RepliesKnowledge knowledge{.handled = handledIds(), .doors = stage()->doorCount()};
+    char path[] = "/tmp/five-banners-learned-XXXXXX";
+    const int file = mkstemp(path);
+    require(file >= 0, "a file for what was learned");
+    close(file);
+    runForked(
+        [&] {
+            std::ofstream out(path, std::ios::binary);
+            for (const std::string& bytes : stage()->learn())
+                out << bytes;
+        },
+        stage()->folder());
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    std::remove(path);
+    for (std::string_view left = bytes.view(); !left.empty();) {
+        const MessageFrame frame = QZProtPick(left);
+        if (frame.status != FrameStatus::Whole)
+            break;
+        if (const auto message = decodeMessage(left)) {
+            knowledge.spoiler.learn(*message);
+            knowledge.handled.push_back(message->protId());
+        }
+        left.remove_prefix(frame.length);
+    }
+    std::ranges::sort(knowledge.handled);
+    knowledge.handled.erase(std::unique(knowledge.handled.begin(), knowledge.handled.end()), knowledge.handled.end());
+    std::fprintf(stderr, "replies: %zu ids have a handler, %zu doors open screens\n", knowledge.handled.size(),
+                 knowledge.doors);
+    return knowledge;
+}
 
 } // namespace
 
+const RepliesKnowledge& repliesKnowledge() {
+    static const RepliesKnowledge knowledge = learnOnce();
+    return knowledge;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    HostilePlay().play({reinterpret_cast<const char*>(data), size});
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    if (isJourney(input)) {
+        // A fresh game of its own: the stage is let go in the child alone.
+        runForked(
+            [&] {
+                stage().reset();
+                playHostileJourney(input);
+            },
+            stage()->folder());
+        return 0;
+    }
+    const Turns turns = readTurns(input);
+    runForked([&] { stage()->play(turns); }, stage()->folder());
     return 0;
 }

@@ -1,70 +1,91 @@
-// Changes the inputs of the replies target line by line: changed bytes would only make lines that are passed over.
+// Changes the inputs of the replies target turn by turn (replies_turns.h): changed bytes alone would mostly make
+// messages that the codec skips. Most changes add a message that lies, made from an honest one of its id.
 
 #include <algorithm>
 #include <array>
 #include <string>
 
-#include <fmt/format.h>
+#include "protocol/catalogue.h"
+#include "protocol/codec.h"
+#include "replies_turns.h"
 
-#include "base/text.h"
-#include "spoiler/spoiler.h"
+extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize) __attribute__((weak));
 
 namespace {
 
-constexpr size_t seedCount = 1'000'000;
-constexpr size_t mostChanges = 5;
-constexpr size_t longestBurst = 20;
+constexpr size_t mostChanges = 4;
 constexpr size_t mostSwellRarity = 6;
-constexpr std::array seededVerbs = {"spoil", "swell", "forge", "cheat", "poke"};
-constexpr std::array spoilRarities = {1, 2, 3, 6, 12, 30};
+constexpr size_t headerSize = 12;
+constexpr size_t seedCount = 1'000'000;
+constexpr std::array otherKinds = {TurnKind::open, TurnKind::open, TurnKind::tap,   TurnKind::tap,
+                                   TurnKind::wait, TurnKind::back, TurnKind::clock, TurnKind::cheat};
+constexpr std::array<int32_t, 3> waits = {100, 300, 1000};
+constexpr std::array<int32_t, 5> jumps = {16, 60, 3600, 86'400, 86'400 + 3600};
 
-using Lines = std::vector<std::string>;
-
-std::string seeded(std::string_view verb, Dice& dice) {
-    return fmt::format("{} {}", verb, dice.below(seedCount));
+Turn hostileMessage(Dice& dice) {
+    const RepliesKnowledge& knowledge = repliesKnowledge();
+    const int id = dice.pick(knowledge.handled);
+    const MessageType* type = findMessageType(id);
+    const AnyMessage forged = knowledge.spoiler.forge(*type, dice);
+    const AnyMessage message =
+        dice.oneIn(3) ? Spoiler::exaggerate(forged, 1 + dice.below(mostSwellRarity), dice) : forged;
+    const auto bytes = encodeMessage(message);
+    return {.kind = TurnKind::deliver, .number = id, .body = bytes ? bytes->substr(headerSize) : ""};
 }
 
-Lines burstOf(std::initializer_list<std::string_view> verbs, Dice& dice) {
-    Lines lines(1 + dice.below(longestBurst));
-    std::ranges::generate(lines, [&] { return seeded(dice.pick(verbs), dice); });
-    return lines;
+Turn otherTurn(Dice& dice) {
+    // Drawing is left to replays: a child decodes its pictures anew each time, and handlers draw nothing themselves.
+    const TurnKind kind = dice.pick(otherKinds);
+    Turn turn{.kind = kind, .number = static_cast<int32_t>(dice.below(seedCount))};
+    if (kind == TurnKind::open)
+        turn.number =
+            static_cast<int32_t>(dice.below(repliesKnowledge().doors) | (dice.oneIn(2) ? 0 : dice.below(8) << 16));
+    else if (kind == TurnKind::wait)
+        turn.number = dice.pick(waits);
+    else if (kind == TurnKind::clock)
+        turn.number = dice.pick(jumps);
+    return turn;
 }
 
-std::string lyingLine(Dice& dice) {
-    if (dice.oneIn(2))
-        return fmt::format("{} {}", seeded("swell", dice), 1 + dice.below(mostSwellRarity));
-    return fmt::format("{} {}", seeded("spoil", dice), dice.pick(spoilRarities));
+/// Changes the fields of one message byte by byte, for what the spoiler does not think of.
+void mutateBody(Turns& turns, Dice& dice) {
+    std::vector<Turn*> messages;
+    for (Turn& turn : turns) {
+        if (turn.kind == TurnKind::deliver)
+            messages.push_back(&turn);
+    }
+    if (messages.empty() || !LLVMFuzzerMutate)
+        return;
+    std::string& body = dice.pick(messages)->body;
+    const size_t room = maxMessageSize - headerSize;
+    const size_t used = std::min(body.size(), room);
+    body.resize(room);
+    body.resize(LLVMFuzzerMutate(reinterpret_cast<uint8_t*>(body.data()), used, room));
 }
 
-Lines hostileLines(Dice& dice) {
-    return dice.pick(std::array<Lines, 9>{{
-        {lyingLine(dice)},
-        {lyingLine(dice)},
-        burstOf({"forge"}, dice),
-        burstOf({"forge"}, dice),
-        burstOf({"forge", "poke"}, dice),
-        burstOf({"poke"}, dice),
-        burstOf({"cheat"}, dice),
-        {"server stall", seeded("poke", dice), seeded("forge", dice), seeded("poke", dice), "server resume"},
-        {dice.pick(std::array{"draw", "draw", "back", "wait 5000", "server drop", "server clock +86400"})},
-    }});
-}
-
-/// Changes pile up until a journey strays at its first tap. This leads back to its road.
-void makeHonest(Lines& lines) {
-    std::erase_if(lines, [](const std::string& line) {
-        return std::ranges::any_of(seededVerbs, [&](const char* verb) { return line.starts_with(verb); });
-    });
-}
-
-void change(Lines& lines, Dice& dice) {
-    if (dice.oneIn(4)) {
-        // Ahead of the login, so that the first queries are answered falsely too.
-        lines.insert(lines.begin(), lyingLine(dice));
-    } else {
-        const Lines added = hostileLines(dice);
-        const size_t at = std::min(dice.below(lines.size() + lines.size() / 4 + 1), lines.size());
-        lines.insert(lines.begin() + static_cast<ptrdiff_t>(at), added.begin(), added.end());
+void change(Turns& turns, Dice& dice) {
+    const auto place = [&] { return turns.begin() + static_cast<ptrdiff_t>(dice.below(turns.size() + 1)); };
+    switch (dice.below(10)) {
+    case 0:
+        if (!turns.empty())
+            turns.erase(turns.begin() + static_cast<ptrdiff_t>(dice.below(turns.size())));
+        return;
+    case 1:
+        if (!turns.empty()) {
+            const Turn copy = turns[dice.below(turns.size())];
+            turns.insert(place(), copy);
+        }
+        return;
+    case 2:
+        return mutateBody(turns, dice);
+    case 3:
+    case 4:
+    case 5:
+        turns.insert(place(), otherTurn(dice));
+        return;
+    default:
+        turns.insert(place(), hostileMessage(dice));
+        return;
     }
 }
 
@@ -72,17 +93,14 @@ void change(Lines& lines, Dice& dice) {
 
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned seed) {
     Dice dice{seed};
-    const auto pieces = splitText({reinterpret_cast<const char*>(data), size}, '\n');
-    Lines lines(pieces.begin(), pieces.end());
-    if (dice.oneIn(2))
-        makeHonest(lines);
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    Turns turns = isJourney(input) ? Turns{} : readTurns(input);
     for (size_t left = 1 + dice.below(mostChanges); left > 0; --left)
-        change(lines, dice);
-
-    std::string script;
-    for (const std::string& line : lines) {
-        if (script.size() + line.size() < maxSize)
-            script += line + '\n';
+        change(turns, dice);
+    std::string bytes = writeTurns(turns);
+    while (bytes.size() > maxSize && !turns.empty()) {
+        turns.pop_back();
+        bytes = writeTurns(turns);
     }
-    return script.copy(reinterpret_cast<char*>(data), maxSize);
+    return bytes.copy(reinterpret_cast<char*>(data), maxSize);
 }

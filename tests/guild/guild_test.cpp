@@ -13,6 +13,8 @@
 #include "guild/raid.h"
 #include "guild/raid_badge.h"
 #include "host/bridge/clock.h"
+#include "host/bridge/nodes.h"
+#include "host/scene/inspect.h"
 #include "model/menu/red_dots.h"
 #include "protocol/messages/guild_raid.h"
 #include "protocol/messages/icon_push.h"
@@ -190,6 +192,29 @@ TEST_F(GuildScreens, TheApplicationCountBadgesTheMembersButtonAndTheHub) {
     EXPECT_EQ(QZGetNoticeFlag(QZgameFunctionType::openGuild), RedDot::none);
 }
 
+TEST_F(GuildScreens, AShopRowThatTheContributionCannotPayLooksGreyAndStillSaysSo) {
+    playJourney(game, "tap \"捐献\"\ntap \"请输入捐献数额\"\ntype \"10\"\ntap newRes/ui/guild/btn_donation.png\n"
+                      "see \"30点个人军功\"\ntap \"返回\"\ntap \"商会\"\nscreen 7106\nsee \"30\"");
+    EXPECT_FALSE(isGreyOnScreen({.name = "兑换", .near = "银两*10000"})) << "20 of 30";
+    EXPECT_TRUE(isGreyOnScreen({.name = "兑换", .near = "升星石*1"})) << "60 of 30";
+    playJourney(game, "tap \"兑换\" near \"升星石*1\"\nsee \"您的军功不足\"");
+}
+
+TEST(GuildHall, ABadgeLightsOnlyAButtonThatTheGuildsLevelOpens) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, "server guild 3\nopen 29\nscreen 7102"); // a guild of level 1
+    game.push(GuildBadgesReply{.auctionStatus = 1, .rewardStatus = 0, .instanceStatus = 1, .prayStatus = 1});
+    const auto badged = [](int button) {
+        return std::ranges::any_of(host::scene::sightings(), [&](const host::scene::Sighting& seen) {
+            return seen.picture == "newRes/np/superscript.png" &&
+                   CQZSpriteGetParent(seen.node) == GuildMainSceneFunc::button(button);
+        });
+    };
+    EXPECT_TRUE(badged(2)) << "worship";
+    EXPECT_FALSE(badged(3)) << "the shop, from level 2";
+    EXPECT_FALSE(badged(4)) << "the raid, from level 4";
+}
+
 TEST_F(GuildScreens, OnlyTheLoginBadgeQueryLightsTheGuildForTheDaysWorship) {
     const auto flagAfter = [&](int flag, bool fromLogin) {
         QZResetNoticeState(QZgameFunctionType::openGuild, flag, 0);
@@ -205,6 +230,20 @@ TEST_F(GuildScreens, OnlyTheLoginBadgeQueryLightsTheGuildForTheDaysWorship) {
 } // namespace
 
 namespace {
+
+TEST(GuildRaid, TheBattleOverlayNamesAWinAndALoss) {
+    for (const bool won : {true, false}) {
+        TestGame game(server::StartingSave::Veteran);
+        // Over the map, as after a fight: the hub stands above the layer of the overlay.
+        playJourney(game, "server guild 2\nopen 600\nscreen 5500\ntap \"黄巾之乱\"\nscreen 5501");
+        ywResult_func::create(won);
+        game.step(1000);
+        EXPECT_EQ(isOnScreen("战斗胜利"), won);
+        EXPECT_EQ(isOnScreen("战斗失败"), !won);
+        EXPECT_TRUE(isOnScreen("点击屏幕继续"));
+        saveShot(game, won ? "guild-raid-won" : "guild-raid-lost");
+    }
+}
 
 TEST(GuildRaid, ReportLinesNameThePostOnlyWhenItHasARow) {
     TestGame game;

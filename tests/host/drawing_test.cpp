@@ -7,6 +7,8 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <random>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -178,6 +180,25 @@ TEST_F(Drawing, BadPicturesAreMarkedAndLoggedOnce) {
         EXPECT_EQ(log.find(path), log.rfind(path));
     }
     EXPECT_EQ(screen.missingPictures(), bad);
+}
+
+TEST_F(Drawing, PicturesAreDecodedInBothProcessesOfAFork) {
+    // Naming a picture starts its decoding on other threads, which a forked child does not have.
+    EXPECT_EQ(screen.media().pictureSize("flag.png"), (Size{10, 10}));
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        alarm(10); // a child that waits for a thread it does not have is stopped
+        screen.media().pictureSize("flag.jpg");
+        freshCanvas().drawPicture("flag.jpg", flag, {0, 0, 50, 50}, {}, {});
+        _exit(isInked({0, 0, 50, 50}) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child drew no picture, or died";
+    freshCanvas().drawPicture("flag.jpg", flag, {0, 0, 50, 50}, {}, {});
+    EXPECT_TRUE(isInked({0, 0, 50, 50}));
 }
 
 TEST_F(Drawing, TextFillsTheRoomThatWasMeasured) {

@@ -8,6 +8,7 @@
 #include "invasion/invasion_model.h"
 #include "invasion/invasion_screens.h"
 #include "model/menu/red_dots.h"
+#include "protocol/messages/battle.h"
 #include "support/journey.h"
 #include "support/screen.h"
 #include "support/test_game.h"
@@ -80,16 +81,48 @@ TEST_F(InvasionGame, AnOutcomeWithoutRowsKeepsTheBossThatWasFought) {
     EXPECT_EQ(boss_logic->battleScore, 12);
 }
 
-TEST_F(InvasionGame, AnAttackNeedsABossAndAReopenNeedsOne) {
+TEST_F(InvasionGame, TheMeritOfFightsAddsUpToTheLargestNumberAndNoFurther) {
+    boss_logic->score = 100;
+    game.push(BossResultReply{.zhanji = 2'147'483'600, .result = 0});
+    EXPECT_EQ(boss_logic->score, 2'147'483'647);
+    game.push(BossResultReply{.zhanji = -2'147'483'647, .result = 0});
+    EXPECT_EQ(boss_logic->score, 0);
+}
+
+TEST_F(InvasionGame, AnAttackNeedsABossAndAReopenWithoutOneShowsTheList) {
     boss_ready_logic->boss.reset();
     boss_message_func::sendATK(1);
     game.settle();
     EXPECT_TRUE(game.sent<BossAttackRequest>().empty());
-    // A list reply in reopen mode with no boss (after a reconnect) opens nothing.
-    const QZSceneType before = QZGameGetNowSceneType();
+    // A list reply in reopen mode with no boss (after a reconnect) opens the list in place of the ready screen.
     boss_message_func::sendGetBossList(1);
     game.settle();
-    EXPECT_EQ(QZGameGetNowSceneType(), before);
+    EXPECT_EQ(QZGameGetNowSceneType(), QZSceneType::bossList);
+}
+
+TEST_F(InvasionGame, ALostFightThroughAReconnectLeadsBackToTheList) {
+    // The day's first campaign win finds a boss that a strong attack leaves standing.
+    playJourney(game, R"(server clock +86400
+                         server drop
+                         tap "领取奖励"
+                         tap "确认"
+                         tap "确认"
+                         tap "征战"
+                         tap "第九章 赤壁鏖兵"
+                         tap "华容道"
+                         tap "简单"
+                         tap "可获得 10 友情点"
+                         tap "跳过"
+                         tap "确认"
+                         see "获得友情点"
+                         tap "确认"
+                         tap "强力攻击")");
+    // The reconnect forgets the boss; the fight, sent again, goes on without it.
+    game.server().dropAfter(BattleFighterReply::protId);
+    playJourney(game, R"(tap "开始战斗"
+                         see "再战" within 240000
+                         tap "关闭"
+                         screen 209)");
 }
 
 TEST_F(InvasionGame, AFoundBossWhileTheReadyScreenShowsRedrawsItForTheNewBoss) {

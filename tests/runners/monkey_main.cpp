@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "The same seed plays the same game");
     app.add_option("--taps", options.taps, "How many actions to make");
     app.add_flag("--faults", options.faults, "The server also refuses, stalls and drops");
+    app.add_flag("--no-restart", options.noRestart, "Never leave the game, so that one game runs throughout");
     app.add_flag("--trace", options.trace, "Print each action");
     CLI11_PARSE(app, argc, argv);
     options.save = server::startingSaveNamed(player).value_or(options.save);

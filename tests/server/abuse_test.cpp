@@ -2,19 +2,29 @@
 
 #include <climits>
 #include <csignal>
+#include <deque>
 #include <filesystem>
+#include <thread>
 
 #include <fmt/core.h>
 
 #include "base/log.h"
 #include "data/tables/item.h"
+#include "data/tables/recharge.h"
+#include "protocol/codec.h"
 #include "protocol/messages/cards.h"
 #include "protocol/messages/character.h"
 #include "protocol/messages/equipment.h"
+#include "protocol/messages/guild.h"
 #include "protocol/messages/heartbeat.h"
+#include "protocol/messages/secret_area.h"
+#include "protocol/messages/shop.h"
+#include "server/dungeon/area_save.h"
 #include "server/frame/crypto.h"
 #include "server/frame/rules.h"
+#include "server/guild/guild_world.h"
 #include "server/model/economy.h"
+#include "server/shop/recharge.h"
 #include "server/test_client.h"
 #include "spoiler/spoiler.h"
 
@@ -139,35 +149,220 @@ TEST_F(Abuse, GarbageOnTheAccountPortClosesThatConnectionOnly) {
     EXPECT_EQ(ask(HeartbeatRequest{}).get<HeartbeatReply>().systemtime, standIn.now());
 }
 
-TEST(SavesDeathTest, SigkillLosesNothingThatWasConfirmed) {
-    StandInOptions options = testOptions();
-    options.dataFolder = testing::TempDir() + "five-banners-" + randomHex(8);
-    LoginData login;
-    int cardId = 0;
-    int silverBefore = 0;
-    {
-        StandIn first(options);
-        login = first.createPlayer(StartingSave::Rookie);
-        first.editPlayer(login.charId, [&](Context& context) {
-            cardId = context.player.addCard(role_card_min_id).id;
-            silverBefore = context.player.amount(rewardsType::money);
-        });
+/// A player on a connection of its own.
+std::unique_ptr<TestClient> signIn(StandIn& standIn) {
+    const LoginData login = standIn.createPlayer(StartingSave::Rookie);
+    auto client = std::make_unique<TestClient>(standIn);
+    EXPECT_EQ(client->logIn(login).get<CharSelectMessage>().result, 0);
+    return client;
+}
+
+/// A stand-in whose connections time out quickly.
+class Ports : public testing::Test {
+protected:
+    static constexpr std::chrono::milliseconds timeout{100};
+
+    static StandInOptions quickOptions() {
+        StandInOptions options = testOptions();
+        options.idleTimeout = timeout;
+        return options;
     }
 
-    const auto sellAndDie = [&] {
-        StandIn doomed(options);
-        TestClient client(doomed);
-        client.logIn(login);
-        if (client.ask(SellCardsRequest{.roleCardStr = std::to_string(cardId)}).get<SellCardsReply>().result == 0)
-            std::raise(SIGKILL);
-    };
-    EXPECT_EXIT(sellAndDie(), testing::KilledBySignal(SIGKILL), "");
+    /// Polls until each socket is closed, and fails after a while.
+    void expectClosedSoon(const std::vector<TestSocket*>& sockets) {
+        const auto giveUp = std::chrono::steady_clock::now() + 50 * timeout;
+        for (TestSocket* socket : sockets) {
+            while (socket->read(), !socket->isClosed() && std::chrono::steady_clock::now() < giveUp)
+                std::this_thread::sleep_for(timeout / 10);
+            EXPECT_TRUE(socket->isClosed());
+        }
+    }
 
-    StandIn(options).editPlayer(login.charId, [&](Context& context) {
-        EXPECT_FALSE(context.player.findCard(cardId));
-        EXPECT_GT(context.player.amount(rewardsType::money), silverBefore);
+    StandIn standIn{quickOptions()};
+};
+
+TEST_F(Ports, SilentStrangersAndHalfSentRequestsTimeOutWhileAQuietPlayerStays) {
+    const std::string heartbeat = encodeMessage(HeartbeatRequest{}).value();
+    TestSocket stranger(standIn, standIn.gamePort());
+    TestSocket spokeOnce(standIn, standIn.gamePort());
+    spokeOnce.write(heartbeat);
+    const auto halfway = signIn(standIn);
+    halfway->socket.write(heartbeat.substr(0, heartbeat.size() - 1));
+    const auto reader = signIn(standIn);
+    // As while the player chooses a name for a new character.
+    TestClient naming(standIn);
+    naming.greet(standIn.createPlayer(StartingSave::Rookie).accountId);
+    TestSocket accountSilent(standIn, standIn.accountPort());
+    TestSocket accountHalfway(standIn, standIn.accountPort());
+    accountHalfway.write("GET /getserverstatus?sname=s1 HTTP/1.1\r\n");
+
+    expectClosedSoon({&stranger, &spokeOnce, &halfway->socket, &accountSilent, &accountHalfway});
+    std::this_thread::sleep_for(3 * timeout);
+    for (TestClient* quiet : {reader.get(), &naming}) {
+        EXPECT_EQ(quiet->ask(HeartbeatRequest{}).get<HeartbeatReply>().systemtime, standIn.now());
+        EXPECT_FALSE(quiet->socket.isClosed());
+    }
+}
+
+// Here connections stay for longer than the test takes: making room is all that lets a player in.
+TEST(CrowdedPorts, HundredsOfIdleConnectionsLockNoPlayerOut) {
+    StandIn standIn(testOptions());
+    const auto early = signIn(standIn);
+    std::deque<TestSocket> idle;
+    for (int opened = 0; opened < 300; ++opened)
+        idle.emplace_back(standIn, standIn.gamePort());
+    early->receive();
+    EXPECT_TRUE(idle.front().read().empty());
+    EXPECT_TRUE(idle.front().isClosed()) << "the stranger that waited longest makes room";
+    EXPECT_EQ(early->ask(HeartbeatRequest{}).get<HeartbeatReply>().systemtime, standIn.now());
+    const auto late = signIn(standIn);
+    EXPECT_EQ(late->ask(HeartbeatRequest{}).get<HeartbeatReply>().systemtime, standIn.now());
+}
+
+TEST(CrowdedPorts, AFloodOnTheAccountPortEvictsTheIdleNotTheOldest) {
+    StandIn standIn(testOptions());
+    TestSocket oldest(standIn, standIn.accountPort());
+    oldest.write("GET /getserverstatus?sname=s1 HT");
+    oldest.read();
+    std::deque<TestSocket> flood;
+    const auto open = [&](int count, std::string_view bytes) {
+        for (int opened = 0; opened < count; ++opened) {
+            flood.emplace_back(standIn, standIn.accountPort()).write(bytes);
+            oldest.read();
+        }
+    };
+    // Those that sent a little go by how long they have been quiet, and silent ones before all.
+    open(63, "G");
+    oldest.write("TP/1.1\r\n");
+    oldest.read();
+    open(60, "G");
+    open(100, "");
+    EXPECT_FALSE(oldest.isClosed());
+    EXPECT_TRUE(flood.front().read().empty());
+    EXPECT_TRUE(flood.front().isClosed());
+    oldest.write("\r\n");
+    EXPECT_TRUE(oldest.read().ends_with("status=1"));
+}
+
+/// One change that the server confirms, and the sections that hold it.
+struct ConfirmedChange {
+    const char* name;
+    std::function<void(Context&)> prepare;
+    /// Whether the server said yes.
+    std::function<bool(StandIn&, TestClient&, const LoginData&)> make;
+    /// What it changed, as it is saved.
+    std::function<void(SaveWriter&, const Player&)> evidence;
+};
+
+std::string evidenceOf(StandIn& standIn, int charId, const ConfirmedChange& change) {
+    SaveWriter out;
+    standIn.editPlayer(charId, [&](Context& context) {
+        const Player& player = context.player;
+        writeSave(out, player.profile());
+        writeSave(out, player.read<Belongings>());
+        change.evidence(out, player);
     });
-    std::filesystem::remove_all(options.dataFolder);
+    return out.take();
+}
+
+/// Where two saves part, with a little of each; a whole save is too long to read.
+std::string whereTheyDiffer(std::string_view a, std::string_view b) {
+    constexpr size_t context = 120;
+    const size_t at = static_cast<size_t>(std::ranges::mismatch(a, b).in1 - a.begin());
+    const size_t from = at - std::min(at, context);
+    return fmt::format("...{}\nagainst ...{}", a.substr(from, 2 * context), b.substr(from, 2 * context));
+}
+
+std::vector<ConfirmedChange> confirmedChanges() {
+    const auto nothingMore = [](SaveWriter&, const Player&) {};
+    const auto cardId = std::make_shared<int>();
+    return {
+        {"a card sale", [cardId](Context& context) { *cardId = context.player.addCard(role_card_min_id).id; },
+         [cardId](StandIn&, TestClient& client, const LoginData&) {
+             const auto sale = SellCardsRequest{.roleCardStr = std::to_string(*cardId)};
+             return client.ask(sale).get<SellCardsReply>().result == 0;
+         },
+         nothingMore},
+        {"a purchase of goods", [](Context&) {},
+         [](StandIn&, TestClient& client, const LoginData&) {
+             constexpr int resourcePack = 6;
+             return client.ask(BuyPackRequest{.giftId = resourcePack, .buyCount = 1}).get<BuyPackReply>().buyCount == 1;
+         },
+         nothingMore},
+        {"a recharge", [](Context&) {},
+         [](StandIn& standIn, TestClient&, const LoginData& login) {
+             const int product = meskar_recharge.recharge.begin()->id;
+             constexpr int channel = 100;
+             const std::string sign =
+                 signatureOf(standIn.signatureKey(), fmt::format("{}{}{}", login.charId, product, channel));
+             TestSocket store(standIn, standIn.accountPort());
+             store.write(fmt::format("GET /pay?charid={}&servername=s1&productid={}&cid={}&sign={} HTTP/1.1\r\n\r\n",
+                                     login.charId, product, channel, sign));
+             return store.read().find("result=0;") != std::string::npos;
+         },
+         [](SaveWriter& out, const Player& player) { writeSave(out, player.read<RechargeSave>()); }},
+        {"a guild donation",
+         [](Context& context) {
+             constexpr int levelOneGuild = 3;
+             context.player.profile().guildId = levelOneGuild;
+             setOwnPost(context, postMember);
+         },
+         [](StandIn&, TestClient& client, const LoginData&) {
+             return client.ask(GuildDonateRequest{.donateDiamond = 100}).ids().back() == GuildDonateReply::protId;
+         },
+         [](SaveWriter& out, const Player& player) { writeSave(out, player.read<GuildSave>()); }},
+        {"a move in the secret area", [](Context&) {},
+         [](StandIn&, TestClient& client, const LoginData&) {
+             constexpr int deepArea = 2;
+             constexpr int besideTheStart = 12;
+             const auto move = AreaExploreRequest{.secretAreaType = deepArea, .index = besideTheStart};
+             return client.ask(move).get<AreaExploreReply>().result == 0;
+         },
+         [](SaveWriter& out, const Player& player) { writeSave(out, player.read<AreaSave>()); }},
+    };
+}
+
+// The twin makes the same change on a copy of the saves and lives on. Its rolls and clock are the same, so its save
+// is what the killed one must come back with, and nothing runs in the killed one after the server has said yes.
+TEST(SavesDeathTest, SigkillLosesNothingThatWasConfirmed) {
+    for (const ConfirmedChange& change : confirmedChanges()) {
+        SCOPED_TRACE(change.name);
+        StandInOptions options = testOptions();
+        options.dataFolder = testing::TempDir() + "five-banners-" + randomHex(8);
+        StandInOptions twinOptions = options;
+        twinOptions.dataFolder += "-twin";
+        LoginData login;
+        std::string before;
+        {
+            StandIn first(options);
+            login = first.createPlayer(StartingSave::Veteran);
+            first.editPlayer(login.charId, change.prepare);
+            before = evidenceOf(first, login.charId, change);
+        }
+        std::filesystem::copy(options.dataFolder, twinOptions.dataFolder, std::filesystem::copy_options::recursive);
+        const auto makeChange = [&](StandIn& standIn) {
+            TestClient client(standIn);
+            client.logIn(login);
+            return change.make(standIn, client, login);
+        };
+
+        const auto changeAndDie = [&] {
+            StandIn doomed(options);
+            if (makeChange(doomed))
+                std::raise(SIGKILL);
+        };
+        EXPECT_EXIT(changeAndDie(), testing::KilledBySignal(SIGKILL), "");
+
+        StandIn twin(twinOptions);
+        ASSERT_TRUE(makeChange(twin));
+        const std::string confirmed = evidenceOf(twin, login.charId, change);
+        EXPECT_NE(confirmed, before);
+        StandIn restarted(options);
+        const std::string kept = evidenceOf(restarted, login.charId, change);
+        EXPECT_TRUE(kept == confirmed) << whereTheyDiffer(kept, confirmed);
+        for (const std::string& folder : {options.dataFolder, twinOptions.dataFolder})
+            std::filesystem::remove_all(folder);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "protocol/messages/error.h"
 #include "protocol/messages/hero_ladder.h"
 #include "server/model/economy.h"
+#include "server/model/mailbox.h"
 #include "server/test_client.h"
 
 using namespace server;
@@ -99,25 +100,24 @@ TEST_F(LadderRules, ListsTheTopInRankOrderWithinOneMessage) {
     EXPECT_EQ(replies[0].rankList[0].title, 1);
 }
 
-TEST_F(LadderRules, PaysTheSalaryOfTheRankHeldWhenADayBegins) {
+TEST_F(LadderRules, MailsTheSalaryOfTheRankHeldWhenADayBegins) {
     play(StartingSave::Veteran);
-    const auto diamondsOverADay = [&] {
-        int before = 0;
-        edit([&](Context& context) { before = context.player.amount(rewardsType::diamond); });
+    const auto mailsOverADay = [&] {
         standIn.advanceClock(86'400);
-        int after = 0;
-        edit([&](Context& context) { after = context.player.amount(rewardsType::diamond); });
-        return after - before;
+        std::vector<server::StoredMail> mails;
+        edit([&](Context& context) { mails = context.player.read<server::MailboxSave>().mails; });
+        return mails;
     };
-    const int withoutLadder = diamondsOverADay();
+    const size_t withoutLadder = mailsOverADay().size();
     query();
-    const int onTheLadder = diamondsOverADay();
-    int salary = 0;
-    edit([&](Context& context) {
-        salary = static_cast<int>(rollDrop(context.random, meskar_heroRank.rewardOf(321).goldReward).front().count);
-    });
-    EXPECT_GT(salary, 0);
-    EXPECT_EQ(onTheLadder - withoutLadder, salary);
+    const std::vector<server::StoredMail> mails = mailsOverADay();
+    ASSERT_EQ(mails.size(), withoutLadder + 1);
+    EXPECT_EQ(mails.back().title, "英雄榜俸禄");
+    std::vector<Goods> salary;
+    edit([&](Context& context) { salary = rollDrop(context.random, meskar_heroRank.rewardOf(321).goldReward); });
+    ASSERT_FALSE(salary.empty());
+    ASSERT_FALSE(mails.back().attachments.empty());
+    EXPECT_EQ(mails.back().attachments.front().count, salary.front().count);
 }
 
 TEST_F(LadderRules, TheOlderArenaSellsChallengesAtTheDaysPricesAndShowsAnOpponentsTeams) {

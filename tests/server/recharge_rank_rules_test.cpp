@@ -2,6 +2,7 @@
 
 #include "protocol/messages/recharge_rewards.h"
 #include "server/frame/clock.h"
+#include "server/model/mailbox.h"
 #include "server/test_client.h"
 
 namespace {
@@ -58,6 +59,35 @@ TEST_F(RechargeRankRules, TheRankingSettlesAtTheComingWeeksEndAndRefusesAnUnknow
     EXPECT_GT(end, now);
     EXPECT_LE(end, now + 7 * server::secondsPerDay);
     EXPECT_TRUE(ask(RechargeRankingRequest{.rankType = 3}).all<RechargeRankingReply>().empty());
+}
+
+TEST_F(RechargeRankRules, TheEndOfARoundMailsABuyerTheRewardOfThePlaceHeldOnce) {
+    play(StartingSave::Veteran);
+    const auto rankingMails = [this] {
+        std::vector<std::string> titles;
+        edit([&](server::Context& context) {
+            for (const server::StoredMail& mail : context.player.read<server::MailboxSave>().mails)
+                if (mail.title == "充值排行奖励")
+                    titles.push_back(mail.content);
+        });
+        return titles;
+    };
+    const auto toNextRound = [this] {
+        int now = 0;
+        edit([&](server::Context& context) { now = context.now; });
+        standIn.advanceClock(ask(RechargeRankInfoRequest{}).get<RechargeRankInfoReply>().updateTime - now + 60);
+        ask(RechargeRankInfoRequest{});
+    };
+    toNextRound();
+    EXPECT_TRUE(rankingMails().empty()) << "a player who bought nothing is not ranked";
+
+    edit([](server::Context& context) { context.player.profile().rechargedDiamonds = 100'000; });
+    toNextRound();
+    ASSERT_EQ(rankingMails().size(), 1u);
+    EXPECT_NE(rankingMails().front().find("第1名"), std::string::npos);
+    standIn.advanceClock(server::secondsPerDay);
+    ask(RechargeRankInfoRequest{});
+    EXPECT_EQ(rankingMails().size(), 1u) << "a round pays once";
 }
 
 } // namespace

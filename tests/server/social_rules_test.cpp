@@ -11,7 +11,7 @@
 #include "protocol/messages/mail.h"
 #include "server/model/economy.h"
 #include "server/model/figures.h"
-#include "server/social/mailbox.h"
+#include "server/model/mailbox.h"
 #include "server/test_client.h"
 
 namespace {

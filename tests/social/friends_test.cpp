@@ -92,6 +92,14 @@ TEST_F(Friends, RepliesForPlayersWhoAreGoneChangeNothing) {
     EXPECT_EQ(friendOf(12), nullptr);
 }
 
+TEST_F(Friends, EachUseOfTheCodeCountsUpToTheLargestNumber) {
+    game.push(InviteInfoReply{.friendCodeCount = 2'147'483'646});
+    game.push(InviteCodeUsedPush{});
+    EXPECT_EQ(friends_data->invite_times, 2'147'483'647);
+    game.push(InviteCodeUsedPush{});
+    EXPECT_EQ(friends_data->invite_times, 2'147'483'647);
+}
+
 TEST_F(Friends, AgeTextsFollowTheThresholds) {
     const int64_t now = CQZUtilGetServerTime();
     struct Case {

@@ -1,5 +1,6 @@
 #include "support/journey.h"
 
+#include "account/stored_accounts.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "core/feature.h"
@@ -132,10 +133,13 @@ private:
         const auto save = server::startingSaveNamed(words.take());
         if (!save)
             fail("there is no such starting save");
-        if (*save == server::StartingSave::New)
+        if (*save == server::StartingSave::New) {
             game_.launch();
-        else
+        } else {
             game_.logIn(*save);
+            // As after a sign-in on the login screen, the device remembers the account for a restart.
+            QZRecordAP({.account = game_.player().accountName, .psw = game_.player().passwordDigest});
+        }
         game_.step(pauseMs);
     }
 

@@ -48,6 +48,10 @@ constexpr int bindingAccountY = 538;
 constexpr int bindingPasswordY = 462;
 constexpr int bindingRepeatY = 386;
 
+/// The exit dialog and its cancel button.
+constexpr std::string_view exitQuestion = "亲爱的主公，你要离开了吗？";
+constexpr std::string_view exitCancel = "newRes/nb/word/quxiao.png";
+
 constexpr std::array typedTexts = {"张三",   "player01", "secret99",
                                    "%s%n%d", "a&b=c d",  "|_,;",
                                    "𠀀😀",    "\xFF\xC3", "一二三四五六七八九十一二三四五六七八九十"};
@@ -220,6 +224,10 @@ private:
     }
 
     std::optional<Move> chooseMove() {
+        if (options_.noRestart && isOnScreen(exitQuestion)) {
+            if (const std::optional<Point> at = tapPointOf(Target{.name = std::string(exitCancel)}))
+                return Move{.kind = "stay", .at = *at};
+        }
         if (watch_.wantsHome() && isOnScreen(bindingPrompt) && tapPointOf(Target{.name = "绑定"})) {
             bindAccount();
             return std::nullopt;
@@ -232,7 +240,9 @@ private:
     }
 
     void act(const Move& move) {
-        if (host::scene::editingArea() && !oneIn(3)) {
+        if (move.kind == "stay") {
+            tap(move.at, move.kind);
+        } else if (host::scene::editingArea() && !oneIn(3)) {
             note("type");
             host::scene::textEntered(anyOf(typedTexts));
         } else if (oneIn(12)) {

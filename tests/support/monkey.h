@@ -11,6 +11,8 @@ struct MonkeyOptions {
     int taps = 1000;
     /// The server also refuses, stalls and drops.
     bool faults = false;
+    /// The player never leaves: the exit dialog is answered with its cancel button, so that one game runs throughout.
+    bool noRestart = false;
     /// Prints each action.
     bool trace = false;
 };

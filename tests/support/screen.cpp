@@ -89,9 +89,10 @@ bool isGreyOnScreen(std::string_view name) {
     });
 }
 
-std::optional<Point> tapPointOf(const Target& target) {
-    if (!CQZGetLayerTouchEnabled())
-        return std::nullopt;
+namespace {
+
+/// The tappable match that a target names.
+std::optional<Sighting> findTarget(const Target& target) {
     const std::vector<Sighting> seen = host::scene::sightings();
     std::vector<Sighting> matches = tappableMatches(seen, target.name);
     if (!target.near.empty()) {
@@ -102,7 +103,21 @@ std::optional<Point> tapPointOf(const Target& target) {
         std::ranges::stable_sort(matches, {}, [&](const Sighting& match) { return rowDistance(match, *mark); });
     }
     const auto index = static_cast<size_t>(std::max(target.number, 1) - 1);
-    return index < matches.size() ? host::scene::tapPointOf(matches[index]) : std::nullopt;
+    return index < matches.size() ? std::optional(matches[index]) : std::nullopt;
+}
+
+} // namespace
+
+bool isGreyOnScreen(const Target& target) {
+    const std::optional<Sighting> match = findTarget(target);
+    return match && CQZSpriteIsGray(match->node);
+}
+
+std::optional<Point> tapPointOf(const Target& target) {
+    if (!CQZGetLayerTouchEnabled())
+        return std::nullopt;
+    const std::optional<Sighting> match = findTarget(target);
+    return match ? host::scene::tapPointOf(*match) : std::nullopt;
 }
 
 std::string describeScreen() {

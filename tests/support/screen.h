@@ -25,6 +25,9 @@ bool isOnScreen(std::string_view name);
 /// Whether something in sight that has the name is greyed out.
 bool isGreyOnScreen(std::string_view name);
 
+/// Whether the tappable thing that a target names, such as the button in one row, is greyed out.
+bool isGreyOnScreen(const Target& target);
+
 /// Where a tap would reach the target; nothing when it is absent, covered or switched off, or touch is locked.
 std::optional<Point> tapPointOf(const Target& target);
 

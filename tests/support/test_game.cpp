@@ -70,6 +70,8 @@ void TestGame::openPlatform() {
             .channelId = options_.channelId,
             .dataFolder = dataFolder_,
             .signatureKey = server_->signatureKey(),
+            .microblogSecret = "the microblog's secret",
+            .socialNetworkSecret = "the social network's secret",
         },
         {
             .tick = [this] { return firstTick + elapsed_; },

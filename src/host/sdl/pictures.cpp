@@ -11,7 +11,9 @@
 #include <deque>
 #include <fstream>
 #include <mutex>
+#include <pthread.h>
 #include <thread>
+#include <vector>
 
 namespace host {
 
@@ -138,7 +140,8 @@ private:
             {
                 std::unique_lock lock(mutex_);
                 woken_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-                if (stopping_)
+                // What was asked for is decoded before the threads stop, so that no one waits for it in vain.
+                if (queue_.empty())
                     return;
                 task = std::move(queue_.front());
                 queue_.pop_front();
@@ -154,9 +157,31 @@ private:
     std::vector<std::thread> threads_;
 };
 
-Pictures::Pictures() : images_(cacheBudget), whitePixel_(makeWhitePixel()) {}
+namespace {
+
+/// Every picture store, each used by the main thread alone. Never destroyed, since a store may outlive the statics.
+std::vector<Pictures*>& liveStores() {
+    static auto* const stores = new std::vector<Pictures*>;
+    return *stores;
+}
+
+} // namespace
+
+Pictures::Pictures() : images_(cacheBudget), whitePixel_(makeWhitePixel()) {
+    // A child of a fork has none of the decoding threads, and so the threads stop before a fork; the next picture
+    // asked for starts them again, in either process.
+    static const int registered = pthread_atfork(
+        [] {
+            for (Pictures* store : liveStores())
+                store->decoder_.reset();
+        },
+        nullptr, nullptr);
+    (void)registered;
+    liveStores().push_back(this);
+}
 
 Pictures::~Pictures() {
+    std::erase(liveStores(), this);
     // The threads go first, while what they fill still lives.
     decoder_.reset();
 }

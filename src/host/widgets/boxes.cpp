@@ -2,6 +2,7 @@
 #include "host/bridge/scene.h"
 #include "host/bridge/system.h"
 #include "host/scene/geometry.h"
+#include "host/scene/inspect.h"
 #include "host/scene/stage.h"
 
 #include <algorithm>
@@ -28,7 +29,13 @@ GameState<std::map<std::string, NodeId, std::less<>>> openPopBoxes;
 
 constexpr double noticeWidth = 540;
 constexpr double noticeFontSize = 26;
-constexpr Point noticeAt{320, 560};
+constexpr double noticeX = 320;
+/// The heights at which a notice may start, in order of preference, and how far it then rises.
+constexpr double noticeHeights[] = {560, 620, 500, 680, 440, 740, 380, 800, 320, 260, 200};
+/// A picture up to this size is a figure of its own, such as a head, an icon or a caption, which a notice should not
+/// hide; a larger one is a panel or a background.
+constexpr double figureSide = 200;
+constexpr double noticeRise = 30;
 constexpr double noticeSeconds = 1.6;
 constexpr double noticeFadeSeconds = 0.4;
 
@@ -196,19 +203,54 @@ NodeId CQZDelayLoad(const std::string& path) {
     return picture;
 }
 
+namespace {
+
+bool overlaps(Rect a, Rect b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool isFigure(const scene::Sighting& sight) {
+    return !sight.text.empty() || (sight.box.width <= figureSide && sight.box.height <= figureSide);
+}
+
+/// Where a notice of that size starts: the first of its heights at which its way covers the fewest texts and figures.
+Point noticePlace(Size size) {
+    const std::vector<scene::Sighting> seen = scene::sightings();
+    const auto textsUnder = [&](double y) {
+        const Rect way{noticeX - size.width / 2, y - size.height / 2, size.width, size.height + noticeRise};
+        return std::ranges::count_if(
+            seen, [&](const scene::Sighting& sight) { return isFigure(sight) && overlaps(sight.box, way); });
+    };
+    double best = noticeHeights[0];
+    auto fewest = textsUnder(best);
+    for (const double y : noticeHeights) {
+        if (fewest == 0)
+            break;
+        if (const auto covered = textsUnder(y); covered < fewest) {
+            best = y;
+            fewest = covered;
+        }
+    }
+    return {noticeX, best};
+}
+
+} // namespace
+
 void CQZMsgTextCreateWithString(std::string_view text, NoticeKind kind) {
     if (text.empty())
         return;
+    CQZSpriteDelete(std::exchange(stage().floatingText, NodeId{}));
     const Rgb colour = kind == NoticeKind::Error ? 0xFF9A86 : 0xFFF0C0;
     const NodeId label = fittingLabel(text, noticeFontSize, colour, {noticeWidth, mostTextHeight});
     const Size size{CQZSpriteWidth(label) + 64, CQZSpriteHeight(label) + 28};
-    const NodeId strip = CQZCreateNineSlice(noticeAt, Anchor::centre, size, "host/toast.png");
+    // Clear of what is on screen where it can be, so that it hides none of it.
+    const NodeId strip = CQZCreateNineSlice(noticePlace(size), Anchor::centre, size, "host/toast.png");
     CQZSetSpritePosition(label, size.centre());
     CQZAddSpriteToSprite(strip, label);
     CQZAddSpriteToMsgTextLayer(strip, 1);
-    CQZSpriteDelete(std::exchange(stage().floatingText, strip));
+    stage().floatingText = strip;
 
-    CQZAnimSpriteMoveBy(strip, {.action_type = 1, .duration = 0.25, .offset = 30, .ease = Ease::Out});
+    CQZAnimSpriteMoveBy(strip, {.action_type = 1, .duration = 0.25, .offset = noticeRise, .ease = Ease::Out});
     CQZSpriteFade(strip, {.start_time = noticeSeconds, .duration = noticeFadeSeconds});
     CQZSpriteCallAfter(strip, noticeSeconds + noticeFadeSeconds, CQZSpriteDelete);
 }

@@ -13,9 +13,9 @@
 
 struct ActivitySlots {
     /// The campaign's activity tab: opens the list of activity groups and asks for them.
-    Slot<void()> QZEnterTimingActivity{"activities", "QZEnterTimingActivity", Announce::toPlayer};
+    Slot<void()> QZEnterTimingActivity{"activities", "QZEnterTimingActivity"};
     /// Back to the stage list of the chosen group, without a request.
-    Slot<void()> QZEnterSubTimingActivity{"activities", "QZEnterSubTimingActivity", Announce::toPlayer};
+    Slot<void()> QZEnterSubTimingActivity{"activities", "QZEnterSubTimingActivity"};
     /// The name of the activity stage that was fought, for the result screen.
     Slot<std::string()> foughtStageName{"activities", "foughtStageName"};
     /// Tells the server that the player has left an activity stage's result.
@@ -25,11 +25,11 @@ struct ActivitySlots {
     /// Seconds until the next activity group opens, or -1.
     Slot<int64_t()> QZGetNextActivityStartTime{"activities", "QZGetNextActivityStartTime"};
     /// Opens an activity of the hub or of the daily list, with the row's reward flag.
-    Slot<void(int id, int rewardFlag)> openActivity{"activities", "openActivity", Announce::toPlayer};
+    Slot<void(int id, int rewardFlag)> openActivity{"activities", "openActivity"};
     /// The daily list's way into an activity, through the hub's dispatch.
-    Slot<void(int id, int rewardFlag)> openDailyActivity{"activities", "openDailyActivity", Announce::toPlayer};
+    Slot<void(int id, int rewardFlag)> openDailyActivity{"activities", "openDailyActivity"};
     /// The activity hub's second tab.
-    Slot<void()> openPointsShop{"activities", "openPointsShop", Announce::toPlayer};
+    Slot<void()> openPointsShop{"activities", "openPointsShop"};
     /// The chip collection's state: -1 a prize waits, above 0 new chips, else 0.
     Slot<int()> QZCollectionGetListStatus{"activities", "QZCollectionGetListStatus"};
     /// A share of the chip-collection claim has been posted.

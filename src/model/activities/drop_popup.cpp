@@ -1,5 +1,7 @@
 #include "model/activities/drop_popup.h"
 
+#include <utility>
+
 #include "base/game_state.h"
 #include "core/tap_catcher.h"
 #include "data/conf_getters.h"
@@ -19,7 +21,6 @@
 namespace {
 
 constexpr Point origin{320, 240};
-constexpr int chipCap = 9;
 constexpr int tableCap = 10;
 constexpr double frameStep = 0.083;
 constexpr double tableOffset = -3 * frameStep;
@@ -201,7 +202,7 @@ void QZCollectionPushCreateWithItemTable(const std::vector<DropPopupItem>& items
 
 std::vector<Point> dropPopupPlaces(size_t count) {
     const std::vector<double> three{180, 320, 460};
-    const auto rowsOfThree = [&](std::vector<double> heights) {
+    const auto rowsOfThree = [&](const std::vector<double>& heights) {
         std::vector<Point> places;
         for (const double y : heights) {
             for (const double x : three)

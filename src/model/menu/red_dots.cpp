@@ -6,7 +6,6 @@
 
 #include "base/game_state.h"
 #include "core/network.h"
-#include "core/not_built_yet.h"
 #include "core/scenes.h"
 #include "core/unlock_gate.h"
 #include "data/tables/functionopen.h"

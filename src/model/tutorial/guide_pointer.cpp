@@ -33,6 +33,9 @@ constexpr Point goOnAt{270, -30};
 constexpr double hintSeconds = 3.5;
 constexpr double tipGap = 26;
 constexpr double tipEdgeGap = 10;
+/// The centres of the tip's bands: just under the tabs of a framed screen, and just over the menu bar.
+constexpr double tipHighBand = 700;
+constexpr double tipLowBand = 196;
 constexpr double tipFontSize = 26;
 constexpr Rgb tipColour = 0x5A3214;
 
@@ -78,14 +81,25 @@ NodeId createTip(NodeId parent, std::string_view text, bool waitsForAnyTap) {
     return panel;
 }
 
-/// On the side of the target that has more room, clear of the hand.
-Point tipPlace(Rect target, Point finger, bool handFromAbove) {
-    const double halfWidth = tipSize.width / 2 + tipEdgeGap;
-    const double x = std::round(std::clamp(target.centre().x, halfWidth, designSize.width - halfWidth));
+/// Next to the target, on the side that has more room, clear of the hand.
+Point tipBeside(Rect target, Point finger, bool handFromAbove, double x) {
     const double offset = tipGap + tipSize.height / 2;
     if (target.centre().y > screenCentre.y)
         return {x, std::round(std::min(target.y, finger.y - handReach) - offset)};
     return {x, std::round(std::max(target.y + target.height, handFromAbove ? finger.y + handReach : 0) + offset)};
+}
+
+/// In the other half of the screen, against its bar, so that the tip leaves free the figures and buttons around the
+/// target that it explains; beside the target when that band would reach the target or the hand.
+Point tipPlace(Rect target, Point finger, bool handFromAbove) {
+    const double halfWidth = tipSize.width / 2 + tipEdgeGap;
+    const double x = std::round(std::clamp(target.centre().x, halfWidth, designSize.width - halfWidth));
+    const double y = target.centre().y > screenCentre.y ? tipLowBand : tipHighBand;
+    const double reachLow = std::min(target.y, finger.y - handReach) - tipGap;
+    const double reachHigh = std::max(target.y + target.height, finger.y + handReach) + tipGap;
+    if (y + tipSize.height / 2 > reachLow && y - tipSize.height / 2 < reachHigh)
+        return tipBeside(target, finger, handFromAbove, x);
+    return {x, y};
 }
 
 } // namespace
@@ -120,7 +134,8 @@ void GuidePointer::moveTo(Rect target) {
         return;
     if (!hand_) {
         placeShade({});
-        CQZSetSpritePosition(tip_, screenCentre);
+        // A remark speaks of the screen as a whole; up high it leaves the figures of the middle readable.
+        CQZSetSpritePosition(tip_, {screenCentre.x, tipHighBand});
         return;
     }
     placeShade(grown(target, openingMargin));

@@ -11,6 +11,7 @@
 #include "server/model/economy.h"
 #include "server/model/figures.h"
 #include "server/model/generated_players.h"
+#include "server/model/mailbox.h"
 
 // The hero ladder. The generated players hold the ranks from the strongest down, and a new player enters below them.
 // A win over a higher rank swaps the two; now and then the player below the player's rank tries the same. Vigor
@@ -261,11 +262,12 @@ LadderRankingReply tellRanks(Context& context, const LadderRankingRequest& reque
     return reply;
 }
 
-/// The salary of the rank held as the day begins. The mail that should carry it is not built, so it is paid at once.
+/// The salary of the rank held as the day begins, mailed.
 void paySalary(Context& context) {
     const LadderSave& ladder = context.player.read<LadderSave>();
     if (ladder.rank > 0)
-        grantDrop(context, meskar_heroRank.rewardOf(ladder.rank).goldReward);
+        deliverDropMail(context, meskar_heroRank.rewardOf(ladder.rank).goldReward, "英雄榜俸禄",
+                        "您在英雄榜排名第" + std::to_string(ladder.rank) + "名，这是今日的俸禄。");
 }
 
 } // namespace

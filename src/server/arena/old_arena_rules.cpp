@@ -89,7 +89,7 @@ LadderHonourReply fetchHonour(Context& context, const LadderHonourRequest&) {
     const int periods = (context.now - arena.honourFrom) / honourSeconds;
     if (periods > 0) {
         arena.honourFrom = context.now;
-        const int amount = meskar_duel.honour.size() == 0 ? 0 : (meskar_duel.honour.end() - 1)->honourReward;
+        const int amount = meskar_duel.honour.empty() ? 0 : (meskar_duel.honour.end() - 1)->honourReward;
         if (amount > 0)
             grant(context, currency(rewardsType::honour, amount * periods));
     }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "base/text.h"
 #include "data/tables/open_box.h"
@@ -94,7 +95,8 @@ void pushState(Context& context, const TreasureBoxSave& box) {
         .lastCharName = box.lastCharName,
         .lastMoney = box.lastMoney,
         .isUpperLimit = isAtCap(box) ? 1 : 0,
-        .probability = isAtCap(box) ? static_cast<int>(rules.winFullProbability / rules.winProbability + 0.5) : 1});
+        .probability =
+            isAtCap(box) ? static_cast<int>(std::lround(rules.winFullProbability / rules.winProbability)) : 1});
 }
 
 TreasureBoxReply tellBox(Context& context, const TreasureBoxRequest&) {

@@ -120,20 +120,44 @@ private:
 
 AccountGateway::AccountGateway(Network& network, World& world, GameGateway& game, const StandInOptions& options)
     : http_(std::make_unique<Http>(world, game, options.gamePort, options.recordRequests ? &received : nullptr)),
-      port_(network.listen(options.accountPort, [this](auto link) { accept(std::move(link)); })) {}
+      port_(network.listen(options.accountPort, [this](auto link) { accept(std::move(link)); })),
+      requestTimeout_(options.idleTimeout) {
+    network.every(sweepInterval(requestTimeout_), [this] { closeLate(); });
+}
 
 AccountGateway::~AccountGateway() = default;
 
 void AccountGateway::accept(std::shared_ptr<Link> link) {
     connections_.remove_if([](const Connection& connection) { return !connection.link->isOpen(); });
     if (connections_.size() >= mostConnections)
-        connections_.front().link->close();
+        evictIdlest();
     Connection& connection = connections_.emplace_back();
+    connection.acceptedAt = connection.heardAt = std::chrono::steady_clock::now();
     link->onBytes = [this, &connection](std::string_view bytes) { receive(connection, bytes); };
     connection.link = std::move(link);
 }
 
+void AccountGateway::evictIdlest() {
+    const auto idlest = std::ranges::min_element(connections_, [](const Connection& a, const Connection& b) {
+        return std::pair(!a.head.empty(), a.heardAt) < std::pair(!b.head.empty(), b.heardAt);
+    });
+    idlest->link->close();
+    connections_.erase(idlest);
+}
+
+// A request comes whole at once, so one that is still unfinished after the timeout never will be.
+void AccountGateway::closeLate() {
+    const auto now = std::chrono::steady_clock::now();
+    for (Connection& connection : connections_) {
+        if (connection.link->isOpen() && now - connection.acceptedAt > requestTimeout_) {
+            logDebug("stand-in: closing an account connection whose request did not come in time");
+            connection.link->close();
+        }
+    }
+}
+
 void AccountGateway::receive(Connection& connection, std::string_view bytes) {
+    connection.heardAt = std::chrono::steady_clock::now();
     connection.head += bytes;
     if (connection.head.size() > mostHeadBytes)
         return connection.link->close();

@@ -26,15 +26,22 @@ private:
 
     struct Connection {
         std::shared_ptr<Link> link;
+        std::chrono::steady_clock::time_point acceptedAt;
+        /// When bytes last arrived, or the connection did.
+        std::chrono::steady_clock::time_point heardAt;
         std::string head;
     };
 
     void accept(std::shared_ptr<Link> link);
+    /// Closes the connection that is idle: silent longest, or else the one whose bytes stopped coming longest ago.
+    void evictIdlest();
+    void closeLate();
     void receive(Connection& connection, std::string_view bytes);
 
     std::unique_ptr<Http> http_;
     int port_;
     std::list<Connection> connections_;
+    std::chrono::milliseconds requestTimeout_;
     int failuresPlanned_ = 0;
 };
 

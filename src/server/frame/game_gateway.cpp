@@ -16,8 +16,10 @@ constexpr std::chrono::milliseconds trickleInterval{1};
 } // namespace
 
 GameGateway::GameGateway(Network& network, World& world, const StandInOptions& options)
-    : network_(network), world_(world), recording_(options.recordRequests),
-      port_(network.listen(options.gamePort, [this](auto link) { accept(std::move(link)); })) {}
+    : network_(network), world_(world), recording_(options.recordRequests), idleTimeout_(options.idleTimeout),
+      port_(network.listen(options.gamePort, [this](auto link) { accept(std::move(link)); })) {
+    network.every(sweepInterval(idleTimeout_), [this] { closeQuiet(); });
+}
 
 void GameGateway::tell(const Player& player, int now, const Outbox& messages) {
     for (Connection& connection : connections_) {
@@ -57,14 +59,41 @@ void GameGateway::releaseBytes() {
 
 void GameGateway::accept(std::shared_ptr<Link> link) {
     connections_.remove_if([](const Connection& connection) { return !connection.link->isOpen(); });
-    if (connections_.size() >= mostConnections)
+    if (connections_.size() >= mostConnections && !makeRoom())
         return link->close();
     Connection& connection = connections_.emplace_back();
+    connection.heardAt = std::chrono::steady_clock::now();
     link->onBytes = [this, &connection](std::string_view bytes) { receive(connection, bytes); };
     connection.link = std::move(link);
 }
 
+bool GameGateway::makeRoom() {
+    const auto quietest = std::ranges::min_element(connections_, [](const Connection& a, const Connection& b) {
+        return std::pair(a.isTrusted(), a.heardAt) < std::pair(b.isTrusted(), b.heardAt);
+    });
+    if (quietest == connections_.end() || quietest->isTrusted())
+        return false;
+    quietest->link->close();
+    connections_.erase(quietest);
+    return true;
+}
+
+void GameGateway::closeQuiet() {
+    const auto now = std::chrono::steady_clock::now();
+    for (Connection& connection : connections_) {
+        const bool halfSent = !connection.unread.empty() && now - connection.partSince > idleTimeout_;
+        const bool silentStranger = !connection.isTrusted() && now - connection.heardAt > idleTimeout_;
+        if (connection.link->isOpen() && (halfSent || silentStranger)) {
+            logDebug("stand-in: closing a game connection that {}",
+                     halfSent ? "left a request half-sent" : "stays silent");
+            connection.link->close();
+        }
+    }
+}
+
 void GameGateway::receive(Connection& connection, std::string_view bytes) {
+    if (connection.unread.empty())
+        connection.partSince = std::chrono::steady_clock::now();
     connection.unread += bytes;
     while (connection.link->isOpen()) {
         const MessageFrame frame = pickFrame(connection.unread);
@@ -78,6 +107,8 @@ void GameGateway::receive(Connection& connection, std::string_view bytes) {
         if (recording_)
             received.push_back({frame.protId, connection.unread.substr(0, frame.length)});
         connection.unread.erase(0, frame.length);
+        connection.heardAt = std::chrono::steady_clock::now();
+        connection.partSince = connection.heardAt;
         connection.unanswered.push_back(std::move(*request));
         answer(connection);
     }

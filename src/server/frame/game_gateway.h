@@ -37,12 +37,18 @@ private:
     struct Connection {
         std::shared_ptr<Link> link;
         Session session;
+        /// When the last whole request arrived, or the connection did.
+        std::chrono::steady_clock::time_point heardAt;
+        /// When the first byte of the request that is still half-sent arrived.
+        std::chrono::steady_clock::time_point partSince;
         std::string unread;
         std::deque<AnyMessage> unanswered;
         std::string unsent;
         bool dropping = false;
 
         bool isLive() const { return link->isOpen() && !dropping; }
+        /// Whether an account has signed in on it, with the signature key: a player's connection, quiet or not.
+        bool isTrusted() const { return session.accountId != 0; }
     };
 
     struct PlannedRefusal {
@@ -51,6 +57,9 @@ private:
     };
 
     void accept(std::shared_ptr<Link> link);
+    /// Closes the stranger that has been silent longest, to make room; false when every connection is trusted.
+    bool makeRoom();
+    void closeQuiet();
     void receive(Connection& connection, std::string_view bytes);
     void answer(Connection& connection);
     void send(Connection& connection, const Outbox& messages);
@@ -61,6 +70,7 @@ private:
     Network& network_;
     World& world_;
     bool recording_;
+    std::chrono::milliseconds idleTimeout_;
     int port_;
     std::list<Connection> connections_;
     std::vector<PlannedRefusal> refusals_;

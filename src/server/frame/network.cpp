@@ -135,6 +135,13 @@ void Network::after(std::chrono::milliseconds delay, std::function<void()> work)
     });
 }
 
+void Network::every(std::chrono::milliseconds interval, std::function<void()> work) {
+    after(interval, [this, interval, work = std::move(work)] {
+        work();
+        every(interval, work);
+    });
+}
+
 void Network::poll() {
     while (loop_->io.poll() > 0) {
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -23,6 +24,11 @@ public:
     std::function<void(std::string_view)> onBytes;
 };
 
+/// How often to look for connections that have outstayed a timeout.
+constexpr std::chrono::milliseconds sweepInterval(std::chrono::milliseconds timeout) {
+    return std::max(timeout / 4, std::chrono::milliseconds{1});
+}
+
 /// The sockets and the one thread on which all of the server's work happens.
 class Network {
 public:
@@ -35,6 +41,8 @@ public:
     int listen(int port, AcceptHandler onAccept);
     /// Calls `work` later, on the serving thread.
     void after(std::chrono::milliseconds delay, std::function<void()> work);
+    /// Calls `work` after each interval, on the serving thread, for as long as the network lives.
+    void every(std::chrono::milliseconds interval, std::function<void()> work);
 
     /// Does the work that is ready, without waiting.
     void poll();

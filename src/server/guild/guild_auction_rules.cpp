@@ -6,7 +6,7 @@
 #include "server/guild/guild_raid.h"
 #include "server/guild/guild_world.h"
 #include "server/model/economy.h"
-#include "server/social/mailbox.h"
+#include "server/model/mailbox.h"
 
 // The guild's auction of raid loot: the cleared group's rewards wait there from the start, and every kill adds its
 // stage's. A member bids once on an offer, from its reserve up to the contribution held, which the bid sets aside;

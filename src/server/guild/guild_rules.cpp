@@ -107,7 +107,7 @@ GuildListReply listGuilds(Context& context, const GuildListRequest& request) {
     const int pages = std::max(1, static_cast<int>((save.guilds.size() + count - 1) / count));
     const int page = std::clamp(request.page, 1, pages);
     GuildListReply reply{.page = page, .totalPageCount = pages};
-    const size_t first = static_cast<size_t>((page - 1) * count);
+    const size_t first = static_cast<size_t>(page - 1) * count;
     for (size_t index = first; index < save.guilds.size() && index < first + count; ++index)
         reply.guildList.push_back(summaryOf(save, save.guilds[index]));
     return reply;

@@ -145,12 +145,7 @@ bool isClaimable(const Player& player, const VipTierRow& tier) {
 }
 
 RechargeTiersReply listRechargeTiers(Context& context, const RechargeTiersRequest&) {
-    RechargeTiersReply reply{.allRechargeDiamondCount = context.player.read<Profile>().rechargedDiamonds};
-    for (const VipTierRow& tier : meskar_vip.vip) {
-        if (isClaimable(context.player, tier))
-            reply.canGetAwardList.push_back({tier.id});
-    }
-    return reply;
+    return rechargeTiersOf(context.player);
 }
 
 RechargeTierClaimReply claimRechargeTier(Context& context, const RechargeTierClaimRequest& request) {
@@ -162,6 +157,15 @@ RechargeTierClaimReply claimRechargeTier(Context& context, const RechargeTierCla
 }
 
 } // namespace
+
+RechargeTiersReply rechargeTiersOf(const Player& player) {
+    RechargeTiersReply reply{.allRechargeDiamondCount = player.read<Profile>().rechargedDiamonds};
+    for (const VipTierRow& tier : meskar_vip.vip) {
+        if (isClaimable(player, tier))
+            reply.canGetAwardList.push_back({tier.id});
+    }
+    return reply;
+}
 
 std::vector<Goods> claimDrop(Context& context, int dropId) {
     std::vector<Goods> rolled = rollDrop(context.random, dropId);

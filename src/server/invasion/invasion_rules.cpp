@@ -267,15 +267,15 @@ InvasionStateReply tellState(Context& context, const InvasionStateRequest&) {
     updateWorld(context);
     const InvasionSave& save = invasionOf(context);
     const Vigor vigor = currentVigor(context);
-    const auto own = std::ranges::find_if(save.bosses | std::views::reverse,
-                                          [&](const SavedBoss& boss) { return boss.finderId == context.player.id(); });
+    const auto own = std::find_if(save.bosses.rbegin(), save.bosses.rend(),
+                                  [&](const SavedBoss& boss) { return boss.finderId == context.player.id(); });
     InvasionStateReply reply{.jingli = vigor.points,
                              .jingli_updatetime = vigor.since,
                              .zhanji = merit(context),
                              .renhun = context.player.amount(rewardsType::rijiaSoul),
                              .rank_zhanji = rankOf(standings(context, 1), context.player.id()),
                              .rank_hurt = rankOf(standings(context, 0), context.player.id()),
-                             .isinvited = own != (save.bosses | std::views::reverse).end() && own->invited ? 1 : 0};
+                             .isinvited = own != save.bosses.rend() && own->invited ? 1 : 0};
     for (const int row : save.claimedRows)
         reply.exzhanjilist.push_back({.id = row});
     return reply;
@@ -283,10 +283,10 @@ InvasionStateReply tellState(Context& context, const InvasionStateRequest&) {
 
 BossShareReply invite(Context& context, const BossShareRequest&) {
     InvasionSave& save = invasionOf(context);
-    const auto own = std::ranges::find_if(save.bosses | std::views::reverse, [&](const SavedBoss& boss) {
+    const auto own = std::find_if(save.bosses.rbegin(), save.bosses.rend(), [&](const SavedBoss& boss) {
         return boss.finderId == context.player.id() && boss.status == 0;
     });
-    require(own != (save.bosses | std::views::reverse).end(), errcode::randboss_no_dawninvade);
+    require(own != save.bosses.rend(), errcode::randboss_no_dawninvade);
     require(!own->invited, errcode::randboss_invited);
     own->invited = true;
     return {.result = 0};

@@ -1,9 +1,15 @@
 #include <algorithm>
 
+#include <string>
+
+#include "data/tables/activity.h"
 #include "protocol/messages/recharge_rewards.h"
 #include "server/features.h"
+#include "server/frame/save.h"
+#include "server/model/economy.h"
 #include "server/model/figures.h"
 #include "server/model/generated_players.h"
+#include "server/model/mailbox.h"
 
 namespace server {
 namespace {
@@ -60,9 +66,37 @@ RechargeRankingReply rankList(Context& context, const RechargeRankingRequest& re
     return {.rankType = request.rankType, .rankList = {first, last}};
 }
 
+/// The round of the ranking in which the player was last seen; -1 before the first.
+struct RechargeRankSave {
+    static constexpr std::string_view sectionName = "rechargeRank";
+    int round = -1;
+    FIELDS(round)
+};
+
+/// The first day that a player is seen after a round has ended settles it: a player who has bought diamonds is mailed
+/// the reward of the band of the place held, once.
+void settle(Context& context) {
+    const int round = context.today / daysPerRound;
+    RechargeRankSave& save = context.player.section<RechargeRankSave>();
+    const bool ended = save.round >= 0 && save.round < round;
+    save.round = round;
+    if (!ended || context.player.profile().rechargedDiamonds <= 0)
+        return;
+    const std::vector<ProtRechargeRank> ranks = ranking(context);
+    const int place = std::ranges::find(ranks, context.player.id(), &ProtRechargeRank::charId)->rank;
+    for (const RechargeRankRow& band : meskar_activity.rechargeRank) {
+        if (band.minRank <= place && place <= band.maxRank) {
+            deliverDropMail(context, band.reward, "充值排行奖励",
+                            "恭喜您在充值排行中位列第" + std::to_string(place) + "名，请收下奖励。");
+            return;
+        }
+    }
+}
+
 } // namespace
 
 void addRechargeRankRules(Rules& rules) {
+    rules.onNewDay(settle);
     rules.on(rankInfo, Refusals::AsErrorPush);
     rules.on(rankList, Refusals::AsErrorPush);
 }

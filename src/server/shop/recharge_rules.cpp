@@ -5,6 +5,7 @@
 #include "protocol/messages/recharge.h"
 #include "server/features.h"
 #include "server/frame/world.h"
+#include "server/hub/rewards.h"
 #include "server/model/economy.h"
 #include "server/shop/recharge.h"
 
@@ -66,6 +67,7 @@ std::string pay(Context& context, const std::map<std::string, std::string>& quer
     else if (product.special == RechargeCard::month)
         extendCard(profile.monthCard, context.now, monthCardSeconds);
     grant(context, diamonds(count));
+    context.push(rechargeTiersOf(context.player)); // the recharge tiers that the new total reaches
     const std::string orderNo = fmt::format("FB{}-{:06}", context.player.id(), save.orders);
     context.push(RechargeCreditedPush{.count = count, .orderNo = orderNo});
     return fmt::format("result=0;orderno={}", orderNo);

@@ -12,7 +12,7 @@
 #include "server/model/economy.h"
 #include "server/model/figures.h"
 #include "server/model/generated_players.h"
-#include "server/social/mailbox.h"
+#include "server/model/mailbox.h"
 #include "server/social/social.h"
 #include "server/social/social_saves.h"
 

@@ -5,7 +5,7 @@
 #include "data/errcode.h"
 #include "server/features.h"
 #include "server/model/generated_players.h"
-#include "server/social/mailbox.h"
+#include "server/model/mailbox.h"
 #include "server/social/social.h"
 #include "server/social/social_saves.h"
 

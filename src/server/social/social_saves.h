@@ -7,31 +7,11 @@
 #include "protocol/messages/mail.h"
 #include "server/frame/save.h"
 #include "server/model/economy.h"
+#include "server/model/mailbox.h"
 
 // What the social rules keep of a character.
 
 namespace server {
-
-struct StoredMail {
-    int mailId = 0;
-    bool isRead = false;
-    std::string title;
-    std::string content;
-    std::vector<Goods> attachments;
-    int sendDate = 0;
-    int fromId = 0;
-    std::string fromName;
-    FIELDS(mailId, isRead, title, content, attachments, sendDate, fromId, fromName)
-};
-
-struct MailboxSave {
-    static constexpr std::string_view sectionName = "mailbox";
-    std::vector<StoredMail> mails;
-    int lastMailId = 0;
-    FIELDS(mails, lastMailId)
-};
-
-MailListReply mailMessage(const StoredMail& mail);
 
 /// A friend, and the day of each of the day's stamina gifts between the two; -1 for none yet.
 struct FriendLink {

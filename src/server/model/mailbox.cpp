@@ -1,9 +1,8 @@
-#include "server/social/mailbox.h"
+#include "server/model/mailbox.h"
 
 #include <algorithm>
 
 #include "protocol/messages/mail.h"
-#include "server/social/social_saves.h"
 
 namespace server {
 namespace {
