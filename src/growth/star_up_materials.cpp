@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "core/localisation.h"
@@ -16,12 +17,33 @@
 
 namespace {
 
+/// The player's cards by template, in the order of their ids: built once for a whole list, which would otherwise look
+/// through every card for each card's materials.
+using CardsByTemplate = std::unordered_map<int, std::vector<const RoleCard*>>;
+
+CardsByTemplate cardsByTemplate() {
+    CardsByTemplate cards;
+    for (const auto& [dynamicId, card] : *data_role_card)
+        cards[card.id].push_back(&card);
+    return cards;
+}
+
 /// The cards that may serve as a material, in the order of their use: the free ones, then the others from the last.
-std::vector<MaterialSupply> cardSupply(int TMId, std::optional<int> raisedCard) {
+std::vector<MaterialSupply> cardSupply(int TMId, std::optional<int> raisedCard, const CardsByTemplate* index) {
+    std::vector<const RoleCard*> candidates;
+    if (index) {
+        if (const auto found = index->find(TMId); found != index->end())
+            candidates = found->second;
+    } else {
+        for (const auto& [dynamicId, card] : *data_role_card)
+            if (card.id == TMId)
+                candidates.push_back(&card);
+    }
     std::vector<MaterialSupply> supply;
     std::vector<MaterialSupply> held;
-    for (const auto& [dynamicId, card] : *data_role_card) {
-        if (card.id != TMId || dynamicId == raisedCard)
+    for (const RoleCard* each : candidates) {
+        const RoleCard& card = *each;
+        if (card.dynamicId == raisedCard)
             continue;
         if (card.isLock || card.isTeam)
             held.push_back(card.isLock ? MaterialSupply::locked : MaterialSupply::inTeam);
@@ -33,8 +55,9 @@ std::vector<MaterialSupply> cardSupply(int TMId, std::optional<int> raisedCard) 
 }
 
 /// What the player has for a material of which `used` units are spoken for.
-MaterialSupply QZJudgeLeftMeterial(int TMId, std::optional<int> raisedCard, size_t used) {
-    const std::vector<MaterialSupply> supply = cardSupply(TMId, raisedCard);
+MaterialSupply QZJudgeLeftMeterial(int TMId, std::optional<int> raisedCard, size_t used,
+                                   const CardsByTemplate* index = nullptr) {
+    const std::vector<MaterialSupply> supply = cardSupply(TMId, raisedCard, index);
     return used < supply.size() ? supply[used] : MaterialSupply::missing;
 }
 
@@ -42,19 +65,33 @@ MaterialSupply QZJudgeLeftItemMeterial(int TMId, size_t used) {
     return std::cmp_less(used, QZGetItemCardCount(TMId)) ? MaterialSupply::found : MaterialSupply::missing;
 }
 
-StarUpState getMaterialState(int TMId, std::optional<int> dynamicId) {
-    const std::vector<StarUpMaterial> materials = matchStarUpMaterials(TMId, dynamicId);
+std::vector<StarUpMaterial> matchMaterials(int TMId, std::optional<int> dynamicId, const CardsByTemplate* index) {
+    std::map<int, size_t> used;
+    if (!dynamicId)
+        used[TMId] = 1;
+    std::vector<StarUpMaterial> materials;
+    for (const auto [type, id] : starUpMaterials(TMId)) {
+        const size_t taken = used[id]++;
+        materials.push_back({id, type == rewardsType::card ? QZJudgeLeftMeterial(id, dynamicId, taken, index)
+                                                           : QZJudgeLeftItemMeterial(id, taken)});
+    }
+    return materials;
+}
+
+StarUpState getMaterialState(int TMId, std::optional<int> dynamicId, const CardsByTemplate& index) {
+    const std::vector<StarUpMaterial> materials = matchMaterials(TMId, dynamicId, &index);
     const auto isFound = [](const StarUpMaterial& material) { return material.enought == MaterialSupply::found; };
     return !materials.empty() && std::ranges::all_of(materials, isFound) ? StarUpState::ready
                                                                          : StarUpState::materialsShort;
 }
 
-std::optional<StarUpState> stateOf(const CardEntry& entry) {
+std::optional<StarUpState> stateOf(const CardEntry& entry, const CardsByTemplate& index) {
     if (!QZIsRoleCard(entry.id))
-        return QZGetItemCardDB(entry.id).order == 1 ? std::optional(getMaterialState(entry.id, {})) : std::nullopt;
+        return QZGetItemCardDB(entry.id).order == 1 ? std::optional(getMaterialState(entry.id, {}, index))
+                                                    : std::nullopt;
     if (QZGetCardDataStar(entry.id) >= QZGetCardDataStarLimit(entry.id))
         return std::nullopt;
-    return isAtLevelCap(entry) ? getMaterialState(entry.id, entry.dID) : StarUpState::levelShort;
+    return isAtLevelCap(entry) ? getMaterialState(entry.id, entry.dID, index) : StarUpState::levelShort;
 }
 
 auto sortKey(const StarUpCandidate& row) {
@@ -66,16 +103,7 @@ auto sortKey(const StarUpCandidate& row) {
 } // namespace
 
 std::vector<StarUpMaterial> matchStarUpMaterials(int TMId, std::optional<int> dynamicId) {
-    std::map<int, size_t> used;
-    if (!dynamicId)
-        used[TMId] = 1;
-    std::vector<StarUpMaterial> materials;
-    for (const auto [type, id] : starUpMaterials(TMId)) {
-        const size_t taken = used[id]++;
-        materials.push_back({id, type == rewardsType::card ? QZJudgeLeftMeterial(id, dynamicId, taken)
-                                                           : QZJudgeLeftItemMeterial(id, taken)});
-    }
-    return materials;
+    return matchMaterials(TMId, dynamicId, nullptr);
 }
 
 std::string missingMaterialNames(const std::vector<StarUpMaterial>& materials) {
@@ -105,8 +133,9 @@ std::vector<StarUpCandidate> starUpCandidates() {
     // Each key is looked up once, and not at every comparison.
     using Keyed = std::pair<decltype(sortKey(std::declval<StarUpCandidate>())), StarUpCandidate>;
     std::vector<Keyed> keyed;
+    const CardsByTemplate index = cardsByTemplate();
     for (CardEntry& entry : QZInitCardData()) {
-        if (const std::optional<StarUpState> state = stateOf(entry)) {
+        if (const std::optional<StarUpState> state = stateOf(entry, index)) {
             StarUpCandidate row{std::move(entry), *state};
             keyed.emplace_back(sortKey(row), std::move(row));
         }
