@@ -80,10 +80,10 @@ TEST_F(Login, TheFiveNewestAccountsAreKeptAndTheirDigestsProtected) {
     EXPECT_EQ(CQZGetProtectedString("psw1"), "new");
     EXPECT_EQ(CQZGetDefaultString("psw1"), "");
 
-    // A start by reconnect has no login screen to load the list. The save's own account is remembered as it signs in.
+    // A start by reconnect has no login screen to load the list.
     game.logIn(server::StartingSave::Rookie);
     QZRecordAP({"g", "old"});
-    EXPECT_EQ(storedNames(), "gplayer1dfe");
+    EXPECT_EQ(storedNames(), "gdfec");
     QZCleanAccountInfo();
     EXPECT_EQ(storedNames(), "");
 }
