@@ -94,7 +94,7 @@ void meskar_formation_logicFunc::sendSet(StartType startType) {
                             .otherMan = order == firstTeam ? helperStr() : "",
                             .order = order});
     }
-    card_team_dataFunc::setFormation(std::move(teamList));
+    card_team_dataFunc::setFormation(teamList);
 }
 
 void meskar_formation_logicFunc::receiveFormation() {
