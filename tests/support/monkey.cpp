@@ -48,6 +48,9 @@ constexpr int bindingAccountY = 538;
 constexpr int bindingPasswordY = 462;
 constexpr int bindingRepeatY = 386;
 
+/// The character creation's prompt.
+constexpr std::string_view creationPrompt = "选择你的首领";
+
 /// The exit dialog and its cancel button.
 constexpr std::string_view exitQuestion = "亲爱的主公，你要离开了吗？";
 constexpr std::string_view exitCancel = "newRes/nb/word/quxiao.png";
@@ -162,6 +165,8 @@ private:
 
     void turn() {
         tapsOutside_ = QZGetGlobalCharLv() > 0 ? 0 : tapsOutside_ + 1;
+        if (tapsOutside_ > mostTapsOutside && options_.noRestart && signIn())
+            tapsOutside_ = 0;
         if (host::platform::exitRequested() || tapsOutside_ > mostTapsOutside)
             enter();
         const Move move = waitForMove();
@@ -199,6 +204,34 @@ private:
                                           tap "绑定")",
                                 bindingFieldX, bindingAccountY, bindingPasswordY, bindingRepeatY, account),
                     "monkey");
+    }
+
+    /// Signs in as a player would, from the login screen or the character creation, when staying in one game is asked
+    /// for; false when that did not lead into the game.
+    bool signIn() {
+        static constexpr std::array firsts = {"金", "木", "水", "火", "土", "风", "雷", "山"};
+        static constexpr std::array seconds = {"鹤", "鹰", "虎", "豹", "龙", "凤", "狼", "熊"};
+        const int named = namesTried_++;
+        const std::string name =
+            fmt::format("{}{}{}", firsts[named % firsts.size()], seconds[named / firsts.size() % seconds.size()], "侯");
+        note(fmt::format("# sign in as {}", name));
+        if (host::scene::editingArea())
+            host::scene::backPressed();
+        try {
+            if (isOnScreen(creationPrompt))
+                playJourney(game_, fmt::format("tap 240 160\nerase\ntype \"{}\"\ntap \"开始游戏\"", name), "monkey");
+            else if (tapPointOf(Target{.name = "快速登录"}))
+                playJourney(game_, "tap \"快速登录\"\ntap \"确认\"", "monkey");
+            else if (tapPointOf(Target{.name = "开始游戏"}))
+                playJourney(game_, "tap \"开始游戏\"", "monkey");
+            else
+                return false;
+            for (int waited = 0; QZGetGlobalCharLv() == 0 && waited < longLookMs * 4; waited += waitingStepMs)
+                game_.stepCoarsely(waitingStepMs, longFrameMs);
+        } catch (const std::exception&) {
+            return false;
+        }
+        return QZGetGlobalCharLv() > 0;
     }
 
     void waitForQueuedPopup() {
@@ -426,6 +459,7 @@ private:
     std::deque<std::string> actions_;
     QZSceneType screenType_ = QZSceneType::none;
     int tapsOutside_ = 0;
+    int namesTried_ = 0;
     int accountsBound_ = 0;
 };
 
