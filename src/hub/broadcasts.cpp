@@ -31,8 +31,8 @@ constexpr double bigTextSpeed = 40;
 constexpr int smallFireworks = 20391;
 constexpr int largeFireworks = 20401;
 constexpr int glitter = 20411;
-/// Behind the tutorial's overlay.
-constexpr int bandZ = -2;
+/// With the top and bottom bars: over the screens, under the pop-ups and masks that cover them.
+constexpr Layer bandLayer = Layer::Menu;
 constexpr int effectsZ = 5;
 constexpr Point largeBurstAt{320, 840};
 constexpr Point firstBurstAt{520, 650};
@@ -162,7 +162,7 @@ void QZNoticeShowScene() {
         broadcasts->noticeTabMsgShow.empty())
         return;
     broadcasts->band =
-        QZRenderCreateAddPictureNew(Layer::MsgText, "newRes/ui/notice/band.png", {.at = bandAt, .z = bandZ});
+        QZRenderCreateAddPictureNew(bandLayer, "newRes/ui/notice/band.png", {.at = bandAt});
     QZSpriteAlignmentBottom(broadcasts->band);
     runMarquee();
 }
