@@ -31,8 +31,8 @@ constexpr double bigTextSpeed = 40;
 constexpr int smallFireworks = 20391;
 constexpr int largeFireworks = 20401;
 constexpr int glitter = 20411;
-/// With the top and bottom bars: over the screens, under the pop-ups and masks that cover them.
-constexpr Layer bandLayer = Layer::Menu;
+/// Over the screens and their bars, under the pop-ups and masks that cover them.
+constexpr Layer bandLayer = Layer::News;
 constexpr int effectsZ = 5;
 constexpr Point largeBurstAt{320, 840};
 constexpr Point firstBurstAt{520, 650};
