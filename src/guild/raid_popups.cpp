@@ -44,7 +44,8 @@ constexpr int dropNameStyle = 11;
 constexpr int maskOpacity = 180;
 
 // The battle's overlay.
-constexpr Point continueAt{320, 350};
+/// In the clear band between the title and the top of the own cards, whose names stand down from 375.
+constexpr Point continueAt{320, 430};
 constexpr int overlayMask = 178;
 constexpr int overlayZ = 10000;
 constexpr int haloMovie = 20361;

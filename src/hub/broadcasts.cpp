@@ -31,8 +31,8 @@ constexpr double bigTextSpeed = 40;
 constexpr int smallFireworks = 20391;
 constexpr int largeFireworks = 20401;
 constexpr int glitter = 20411;
-/// Behind the tutorial's overlay.
-constexpr int bandZ = -2;
+/// Over the screens and their bars, under the pop-ups and masks that cover them.
+constexpr Layer bandLayer = Layer::News;
 constexpr int effectsZ = 5;
 constexpr Point largeBurstAt{320, 840};
 constexpr Point firstBurstAt{520, 650};
@@ -161,8 +161,7 @@ void QZNoticeShowScene() {
     if (!hasScreen() || QZGameSceneIsBattle() || CQZSpriteExists(broadcasts->band) ||
         broadcasts->noticeTabMsgShow.empty())
         return;
-    broadcasts->band =
-        QZRenderCreateAddPictureNew(Layer::MsgText, "newRes/ui/notice/band.png", {.at = bandAt, .z = bandZ});
+    broadcasts->band = QZRenderCreateAddPictureNew(bandLayer, "newRes/ui/notice/band.png", {.at = bandAt});
     QZSpriteAlignmentBottom(broadcasts->band);
     runMarquee();
 }

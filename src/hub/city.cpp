@@ -63,6 +63,8 @@ struct City {
     NodeId house; ///< The near layer.
     std::vector<NodeId> clouds;
     std::map<int, House> houses;
+    /// False while the city is only the backdrop of another screen, whose edges would show pieces of its names.
+    bool inUse = false;
 };
 
 GameState<City> city;
@@ -102,6 +104,7 @@ void drawName(const BuildingRow& row, House& house) {
                                     [openId = row.type_id] { QZBGClickHanle(openId); }, {.at = at});
     CQZButtonSetBYGPrompt(house.nameBox, QZGetFunctionOpenTips(row.type_id));
     CQZButtonSetBTouchBeganPrompt(house.nameBox, !house.open);
+    CQZSpriteVisible(house.nameBox, city->inUse);
 }
 
 NodeId createLevelBoard(const BuildingRow& row) {
@@ -114,6 +117,7 @@ NodeId createLevelBoard(const BuildingRow& row) {
                         {.at = boardLevelAt, .maxWidth = boardTextWidth});
     _uiCreateQZLabelTTF(board, row.house, {boardNameSize, boardNameColour},
                         {.at = boardNameAt, .maxWidth = boardTextWidth});
+    CQZSpriteVisible(board, city->inUse);
     return board;
 }
 
@@ -210,6 +214,11 @@ void QZCreateCityBg() {
 }
 
 void setCityInUse(bool inUse) {
+    city->inUse = inUse;
+    for (const auto& [openId, house] : city->houses) {
+        CQZSpriteVisible(house.nameBox, inUse);
+        CQZSpriteVisible(house.noti, inUse);
+    }
     CQZSpriteTouchable(city->scene, inUse);
     CQZEnbaleTouchsChildren(city->scene, inUse);
     for (const NodeId cloud : city->clouds) {

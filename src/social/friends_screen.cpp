@@ -17,6 +17,7 @@
 namespace {
 
 constexpr double headerHeight = 113;
+constexpr int emptyNoteStyle = 3;
 
 // The header: the count of friends, the name box of the search.
 constexpr Point captionAt{40, 56};
@@ -307,8 +308,10 @@ void create_friends_list_ui() {
     create_list_headbar();
     sortFriendList(friends_data->friends_list);
     const auto& friends = friends_data->friends_list;
-    drawList(
+    const NodeId list = drawList(
         friends.size(), [](size_t index) { return drawFriendRow(friends_data->friends_list[index]); }, headerHeight);
+    if (friends.empty()) // an empty list says so, rather than look broken
+        _uiCreateQZLabelTTF(list, "暂无好友", emptyNoteStyle, {.at = centreOf(list)});
 }
 
 void reload_friends_list_ui() {

@@ -9,7 +9,7 @@ namespace QZGuildPublicFunc {
 
 void enterGuild(bool withMove) {
     if (QZGetGuildId() == -1)
-        toolkitHooks->sGetGuildList();
+        toolkitHooks->sGetGuildList(withMove);
     else
         toolkitHooks->sGetGuildData(withMove);
 }

@@ -48,7 +48,8 @@ struct ToolkitHooks {
     Slot<void()> QZCreateFeedbackUI{"social", "QZCreateFeedbackUI"};
     /// Asks for the ladder's list again and redraws it.
     Slot<void()> refreshHeroLadder{"arena", "refreshHeroLadder"};
-    Slot<void()> sGetGuildList{"guild", "sGetGuildList"};
+    /// Asks for the guild list, whose reply shows it; or shows the hall, when the player has become a member meanwhile.
+    Slot<void(bool withMove)> sGetGuildList{"guild", "sGetGuildList"};
     Slot<void(bool withMove)> sGetGuildData{"guild", "sGetGuildData"};
     /// Takes the pushed count of applications to the player's guild.
     Slot<void(int count)> guildApplications{"guild", "guildApplications"};

@@ -245,6 +245,36 @@ TEST(GuildRaid, TheBattleOverlayNamesAWinAndALoss) {
     }
 }
 
+TEST(GuildRaid, TheOverlayAfterAFightLeavesTheCardsNamesClear) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, R"(
+        server guild 2
+        server post 2
+        open 600
+        tap "黄巾之乱"
+        tap 230 260
+        tap "开战"
+        tap "确定"
+        tap "挑战"
+        tap 320 480 until "点击屏幕继续"
+        wait 800
+    )");
+    const auto sightings = host::scene::sightings();
+    const auto prompt = std::ranges::find(sightings, "newRes/uiWord/dianjijixu.png", &host::scene::Sighting::picture);
+    ASSERT_NE(prompt, sightings.end());
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    int names = 0;
+    for (const host::scene::Sighting& seen : sightings) {
+        if (seen.picture.empty() && !seen.text.empty() && seen.node != prompt->node) {
+            ++names;
+            EXPECT_FALSE(overlaps(seen.box, prompt->box)) << seen.text;
+        }
+    }
+    EXPECT_GT(names, 0);
+}
+
 TEST(GuildRaid, ReportLinesNameThePostOnlyWhenItHasARow) {
     TestGame game;
     EXPECT_EQ(bf_func::lineOf({.charName = "甲", .jobId = 2, .damage = 30}), "甲(盟主)参战,对关卡敌将造成30点伤害.");

@@ -207,6 +207,18 @@ TEST(TopBar, ShortensOnlyAmountsAboveTenThousand) {
     EXPECT_EQ(NumToString(129'999), "12万");
 }
 
+TEST(City, ShowsItsNamesOnlyWhileItIsTheHubNotTheBackdropOfAScreen) {
+    TestGame game(StartingSave::Veteran);
+    constexpr std::string_view name = "newRes/building/name_box.png";
+    ASSERT_TRUE(isOnScreen(name));
+    QZCreateSceneNodeWithType(QZSceneType::activity);
+    game.step(100);
+    EXPECT_FALSE(isOnScreen(name));
+    QZCreateMenuScene();
+    game.step(100);
+    EXPECT_TRUE(isOnScreen(name));
+}
+
 TEST(City, AnOpeningThatIsCutShortLetsTheNextOneRun) {
     TestGame game(StartingSave::Rookie);
     game.push(FeatureOpenedPush{.id = openBoss});

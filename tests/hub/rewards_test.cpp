@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "account/binding.h"
@@ -36,6 +38,7 @@
 #include "support/screen.h"
 #include "support/test_game.h"
 #include "ui/pictures.h"
+#include "ui/toolkit.h"
 
 namespace {
 
@@ -222,6 +225,25 @@ TEST(Broadcasts, ABattleHoldsBackTheMarqueeButNotABigNotice) {
     QZsetCreateMenuFlag(true);
     QZCreateMenuScene();
     playJourney(game, "see \"等候\" within 3000");
+}
+
+TEST(Broadcasts, TheMarqueeRunsOverAScreenButUnderWhatCoversIt) {
+    TestGame game(StartingSave::Veteran);
+    const NodeId screen = QZCreateSceneNodeWithType(QZSceneType::activity);
+    _uiCreateQZLabelTTF(screen, "底下的界面", 3, {.at = {320, 143}});
+    game.push(BroadcastNoticePush{.channel = 1, .msg = "走马灯"});
+    _uiCreateQZLabelTTF(_uiCreatePopup({popBoxWidth, 300}), "盖在上面", 3, {});
+    game.step(100);
+    const auto sightings = host::scene::sightings();
+    const auto drawnAt = [&](std::string_view name) { // back to front
+        const auto found = std::ranges::find_if(
+            sightings, [&](const auto& seen) { return seen.picture == name || wordsOf(seen) == name; });
+        EXPECT_NE(found, sightings.end()) << name;
+        return found - sightings.begin();
+    };
+    const auto band = drawnAt("newRes/ui/notice/band.png");
+    EXPECT_LT(drawnAt("底下的界面"), band);
+    EXPECT_LT(band, drawnAt("盖在上面"));
 }
 
 TEST(Settings, TheBindButtonFollowsTheLastSlotUsed) {
