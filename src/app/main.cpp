@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <future>
@@ -20,8 +21,12 @@ void embedStandIn(std::optional<server::StandIn>& standIn, host::Settings& setti
 }
 
 int play(host::Settings settings) {
-    // The tables load while the server and the window come up.
-    std::future<void> tables = std::async(std::launch::async, loadTables);
+    // The tables load while the server and the window come up and the login screen is drawn; a read of a sheet waits
+    // for them. The parse leaves much freed memory in the loaders' heaps.
+    std::future<void> tables = std::async(std::launch::async, [] {
+        loadTables();
+        host::platform::releaseFreedMemory();
+    });
 
     std::optional<server::StandIn> standIn;
     if (settings.accountServer.empty())
@@ -30,15 +35,17 @@ int play(host::Settings settings) {
 
     std::optional<Game> game;
     const auto start = [&](host::Media& media) {
-        tables.get();
-        // The parse of the tables leaves much freed memory in the loaders' heaps.
-        host::platform::releaseFreedMemory();
         if (standIn)
             standIn->start();
         game.emplace(media);
     };
     const auto stop = [&] { game.reset(); };
-    const auto frame = [&] { game->frame(); };
+    const auto frame = [&] {
+        // A table that is wrong stops the game as soon as its load ends.
+        if (tables.valid() && tables.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            tables.get();
+        game->frame();
+    };
     const int exitCode = host::runWindow("五旌", settings.renderer, {.start = start, .frame = frame, .stop = stop});
     host::platform::close();
     return exitCode;

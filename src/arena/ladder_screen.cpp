@@ -23,7 +23,10 @@ constexpr std::string_view ownCell = "newRes/np/cell_4.png";
 constexpr std::string_view otherCell = "newRes/np/cell_0.png";
 constexpr std::string_view blueButton = "newRes/nb/button_pblue_0.png";
 
-const NamePlateOptions namePlate{.at = {120, 80}, .width = 190, .style = 4};
+/// Made when drawn: its style is read from the tables, which load after the program starts.
+NamePlateOptions namePlate() {
+    return {.at = {120, 80}, .width = 190, .style = 4};
+}
 constexpr Point titleBandAt{120, 33};
 constexpr Point titleWordAt{310, 33};
 constexpr Point levelAt{315, 80};
@@ -109,7 +112,7 @@ NodeId drawCounterBox(double x, double height, std::string_view word) {
 } // namespace
 
 void drawLadderRowFigures(NodeId cell, const LadderRowFigures& figures) {
-    QZDrawScollCellName(cell, figures.name, namePlate);
+    QZDrawScollCellName(cell, figures.name, namePlate());
     _uiCreatePicture(cell, "newRes/np/black_bg.png", {.at = titleBandAt, .anchor = Anchor::left});
     if (const auto word = QZHeroDataGetTitleTextPath(figures.title))
         _uiCreatePicture(cell, *word, {.at = titleWordAt, .anchor = Anchor::left});

@@ -11,6 +11,7 @@ void SheetIndex::reject(int id, std::string_view column, std::string_view proble
 }
 
 std::optional<size_t> SheetIndex::position(int id) const {
+    awaitLoad();
     const auto found = std::lower_bound(keys_.begin(), keys_.end(), id);
     if (found == keys_.end() || *found != id)
         return std::nullopt;
@@ -20,7 +21,5 @@ std::optional<size_t> SheetIndex::position(int id) const {
 size_t SheetIndex::requiredPosition(int id) const {
     if (const auto found = position(id))
         return *found;
-    if (name_.empty())
-        throw TableError("a sheet was read before loadTables()");
     throw TableError(fmt::format("sheet {} has no row {}", name_, id));
 }

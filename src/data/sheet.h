@@ -2,6 +2,7 @@
 
 #include "base/fields.h"
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -14,6 +15,12 @@ struct TableError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+namespace table_gate {
+/// Blocks until the table whose flag this is has been filled, loading every table on this thread if no thread has
+/// begun to. Throws the TableError that stopped the load.
+void wait(const std::atomic<bool>& loaded);
+} // namespace table_gate
+
 /// The base of every row struct. `id` is the row's key and stays out of the row's FIELDS list.
 struct SheetRow {
     int id = 0;
@@ -23,22 +30,38 @@ struct SheetRow {
 class SheetIndex {
 public:
     bool contains(int id) const { return position(id).has_value(); }
-    size_t size() const { return keys_.size(); }
-    bool empty() const { return keys_.empty(); }
+    size_t size() const {
+        awaitLoad();
+        return keys_.size();
+    }
+    bool empty() const { return size() == 0; }
 
     /// "table.sheet", for messages.
-    const std::string& name() const { return name_; }
+    const std::string& name() const {
+        awaitLoad();
+        return name_;
+    }
 
     /// Throws the TableError for one cell of this sheet.
     [[noreturn]] void reject(int id, std::string_view column, std::string_view problem) const;
 
 protected:
+    /// Every read of a sheet of a table passes here, so that none can see a table that is still being filled on
+    /// another thread. A sheet of no table is the reader's own.
+    void awaitLoad() const {
+        if (tableLoaded_ && !tableLoaded_->load(std::memory_order_acquire))
+            table_gate::wait(*tableLoaded_);
+    }
+
     std::optional<size_t> position(int id) const;
     size_t requiredPosition(int id) const;
 
 private:
     friend class SheetSource;
+    friend struct SheetLoader;
 
+    /// Set before the program starts, for the sheets of the tables, and never changed.
+    const std::atomic<bool>* tableLoaded_ = nullptr;
     std::string name_;
     std::vector<int> keys_;
     std::vector<std::string> files_;
@@ -64,10 +87,16 @@ public:
         return row ? *row : at(fallbackId);
     }
 
-    const Row* begin() const { return rows_.data(); }
-    const Row* end() const { return rows_.data() + rows_.size(); }
-    const Row& front() const { return rows_.front(); }
-    const Row& back() const { return rows_.back(); }
+    const Row* begin() const {
+        awaitLoad();
+        return rows_.data();
+    }
+    const Row* end() const {
+        awaitLoad();
+        return rows_.data() + rows_.size();
+    }
+    const Row& front() const { return *begin(); }
+    const Row& back() const { return *(end() - 1); }
 
 private:
     friend struct SheetLoader;

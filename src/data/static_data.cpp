@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <numeric>
+#include <optional>
 #include <span>
 #include <thread>
 
@@ -18,6 +21,26 @@
 #undef TABLE
 
 namespace {
+
+/// Set on the threads that load the tables, which read the sheets that they fill.
+thread_local bool isLoadingTables = false;
+
+/// Whether a thread has begun to load the tables.
+std::atomic<bool> loadBegun = false;
+
+/// Woken as each table is filled, and when the load fails.
+std::mutex progressMutex;
+std::condition_variable progress;
+/// What stopped the load, given again to every later caller.
+std::exception_ptr failure;
+
+void announce(const std::function<void()>& change) {
+    {
+        const std::lock_guard lock(progressMutex);
+        change();
+    }
+    progress.notify_all();
+}
 
 const TableEntry* const allTables[] = {
 #define TABLE(name) &name##_entry,
@@ -54,30 +77,42 @@ size_t textSize(const std::vector<TableFile>& files) {
     return size;
 }
 
-/// Loads the tables on a few threads, the largest first; each table fills only its own sheets. The error that
-/// stops it is that of the first table in the list that has one, as when they load one by one.
+/// Loads the tables on a few threads; each table fills only its own sheets. One thread begins with the largest, and
+/// the others with the smallest, so that the small tables that the first screens read are ready early while the
+/// largest is still being read. The error that stops it is that of the first table in the list that has one, as when
+/// they load one by one.
 void loadInParallel(std::span<const std::pair<const TableEntry*, const std::vector<TableFile>*>> work) {
     constexpr unsigned mostLoaders = 4;
     std::vector<size_t> order(work.size());
     std::iota(order.begin(), order.end(), size_t{0});
-    std::ranges::stable_sort(order, std::greater(), [&](size_t index) { return textSize(*work[index].second); });
+    std::ranges::stable_sort(order, std::less(), [&](size_t index) { return textSize(*work[index].second); });
     std::vector<std::exception_ptr> errors(work.size());
-    std::atomic<size_t> next = 0;
-    const auto load = [&] {
-        for (size_t taken = next++; taken < order.size(); taken = next++) {
-            const auto& [table, files] = work[order[taken]];
+    std::mutex takingMutex;
+    size_t smallest = 0;
+    size_t afterLargest = order.size();
+    const auto take = [&](bool largest) -> std::optional<size_t> {
+        const std::lock_guard lock(takingMutex);
+        if (smallest == afterLargest)
+            return std::nullopt;
+        return order[largest ? --afterLargest : smallest++];
+    };
+    const auto load = [&](bool largest) {
+        isLoadingTables = true;
+        while (const std::optional<size_t> taken = take(largest)) {
+            const auto& [table, files] = work[*taken];
             try {
                 table->load(table->name, *files);
+                announce([&] { table->loaded->store(true, std::memory_order_release); });
             } catch (...) {
-                errors[order[taken]] = std::current_exception();
+                errors[*taken] = std::current_exception();
             }
         }
     };
     std::vector<std::thread> loaders;
     const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1U, mostLoaders);
     for (unsigned loader = 1; loader < count; ++loader)
-        loaders.emplace_back(load);
-    load();
+        loaders.emplace_back(load, false);
+    load(true);
     for (std::thread& loader : loaders)
         loader.join();
     for (const std::exception_ptr& error : errors)
@@ -86,6 +121,7 @@ void loadInParallel(std::span<const std::pair<const TableEntry*, const std::vect
 }
 
 void loadAndCheck() {
+    isLoadingTables = true;
     auto files = readTableFiles(assetsFolder() + "/tables");
     std::vector<std::pair<const TableEntry*, const std::vector<TableFile>*>> work;
     for (const TableEntry* table : allTables) {
@@ -108,7 +144,29 @@ void loadTables() {
     static std::mutex mutex;
     static bool isLoaded = false;
     const std::lock_guard lock(mutex);
-    if (!isLoaded)
-        loadAndCheck();
-    isLoaded = true;
+    loadBegun = true;
+    if (!isLoaded && !failure) {
+        try {
+            loadAndCheck();
+            isLoaded = true;
+        } catch (...) {
+            announce([] { failure = std::current_exception(); });
+        }
+        isLoadingTables = false;
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void table_gate::wait(const std::atomic<bool>& loaded) {
+    if (isLoadingTables)
+        return;
+    if (!loadBegun) {
+        loadTables();
+        return;
+    }
+    std::unique_lock lock(progressMutex);
+    progress.wait(lock, [&] { return loaded.load(std::memory_order_acquire) || failure; });
+    if (failure)
+        std::rethrow_exception(failure);
 }

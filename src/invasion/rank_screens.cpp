@@ -17,7 +17,10 @@ constexpr double barHeight = 96;
 constexpr Point kindButtonAt{170, 48};
 constexpr Point viewButtonAt{454, 48};
 constexpr Point headAt{62, 57};
-const NamePlateOptions namePlate{.at = {126, 82}, .width = 200, .style = 4};
+/// Made when drawn: its style is read from the tables, which load after the program starts.
+NamePlateOptions namePlate() {
+    return {.at = {126, 82}, .width = 200, .style = 4};
+}
 constexpr Point valueAt{126, 32};
 constexpr Point rankAt{340, 82};
 constexpr Point praisedAt{340, 32};
@@ -82,7 +85,7 @@ NodeId drawRankRow(const ProtInvasionRank& info) {
     QZCreateCardHead(row, info.chartemplateid, {.at = headAt, .level = info.maincardlevel, .onTap = [id = info.charid] {
                                                     meskar_main_touch_scene_cellHead(id);
                                                 }});
-    QZDrawScollCellName(row, info.charname, namePlate);
+    QZDrawScollCellName(row, info.charname, namePlate());
     _uiCreateQZLabelTTF(row, bossString(isMeritList() ? 22 : 30, info.value), 38,
                         {.at = valueAt, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(row, bossString(23, info.rank), 38, {.at = rankAt, .anchor = Anchor::left});

@@ -10,11 +10,19 @@ struct TableEntry {
     std::string_view name;
     void (*load)(std::string_view name, const std::vector<TableFile>& files);
     void (*check)();
+    /// Set, with release, once `load` has filled the table's sheets; every read of them waits for it.
+    std::atomic<bool>* loaded;
 };
 
-/// The entry that fills `table` and runs its check(), which a table without cross-references need not have.
+/// Set once the table has been filled.
 template <auto& table>
-constexpr TableEntry tableEntry(std::string_view name) {
+std::atomic<bool> tableLoaded = false;
+
+/// The entry that fills `table` and runs its check(), which a table without cross-references need not have. Runs as
+/// the program starts, after `table` has been made, and ties its sheets to its flag.
+template <auto& table>
+TableEntry tableEntry(std::string_view name) {
+    forEachField(table, [](std::string_view, SheetIndex& sheet) { SheetLoader::attach(sheet, tableLoaded<table>); });
     const auto load = [](std::string_view tableName, const std::vector<TableFile>& files) {
         readTable(tableName, files, table);
     };
@@ -22,7 +30,7 @@ constexpr TableEntry tableEntry(std::string_view name) {
         if constexpr (requires { table.check(); })
             table.check();
     };
-    return {name, load, check};
+    return {name, load, check, &tableLoaded<table>};
 }
 
 /// Defines the table that a header declares as `extern const Type& name;`. Also name it in table_list.h.

@@ -63,6 +63,9 @@ void readCell(const Cell& cell, std::pair<First, Second>& pair) {
 }
 
 struct SheetLoader {
+    /// Makes every read of the sheet wait for the flag.
+    static void attach(SheetIndex& sheet, const std::atomic<bool>& loaded) { sheet.tableLoaded_ = &loaded; }
+
     template <class Row>
     static void load(const TableSource& table, std::string_view name, Sheet<Row>& sheet) {
         const SheetSource source(table, name, sheet);

@@ -160,7 +160,9 @@ SheetSource::SheetSource(const TableSource& table, std::string_view sheet, Sheet
         size_t file;
         const Json* row;
     };
+    const std::atomic<bool>* const tableLoaded = index.tableLoaded_;
     index = {};
+    index.tableLoaded_ = tableLoaded;
     index.name_ = fmt::format("{}.{}", table.table_, sheet);
     index.files_ = table.documents_->names;
 
