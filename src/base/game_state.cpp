@@ -5,9 +5,10 @@
 
 namespace {
 
+/// Never destroyed: a game that a static holds is stopped after the other statics have gone.
 std::vector<std::pair<void*, void (*)(void*)>>& liveStates() {
-    static std::vector<std::pair<void*, void (*)(void*)>> states;
-    return states;
+    static auto* const states = new std::vector<std::pair<void*, void (*)(void*)>>;
+    return *states;
 }
 
 } // namespace
