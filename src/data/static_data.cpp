@@ -99,9 +99,11 @@ void loadInParallel(std::span<const std::pair<const TableEntry*, const std::vect
     const auto load = [&](bool largest) {
         isLoadingTables = true;
         while (const std::optional<size_t> taken = take(largest)) {
-            const auto& [table, files] = work[*taken];
+            // Named apart, since a lambda below takes the table.
+            const TableEntry* const table = work[*taken].first;
+            const std::vector<TableFile>& files = *work[*taken].second;
             try {
-                table->load(table->name, *files);
+                table->load(table->name, files);
                 announce([&] { table->loaded->store(true, std::memory_order_release); });
             } catch (...) {
                 errors[*taken] = std::current_exception();
