@@ -197,17 +197,7 @@ private:
     }
 
     void poke(Dice& dice) {
-        std::vector<host::scene::Sighting> buttons = host::scene::sightings();
-        std::erase_if(buttons, [](const auto& seen) { return !seen.takesTouches; });
-        for (size_t tries = 0; tries < mostTries && !buttons.empty() && CQZGetLayerTouchEnabled(); ++tries) {
-            // What lies in front is the likelier to be in reach.
-            const size_t depth = dice.below(std::max<size_t>(buttons.size() >> tries / 2, 1));
-            if (const auto at = host::scene::tapPointOf(buttons.rbegin()[depth])) {
-                logDebug("tap {:.0f} {:.0f}", at->x, at->y);
-                tapAt(game_, *at);
-                break;
-            }
-        }
+        pokeAButton(game_, dice);
         game_.step(pauseMs);
     }
 
@@ -227,4 +217,18 @@ private:
 
 void playHostileJourney(std::string_view script) {
     HostilePlay().play(script);
+}
+
+void pokeAButton(TestGame& game, Dice& dice) {
+    std::vector<host::scene::Sighting> buttons = host::scene::sightings();
+    std::erase_if(buttons, [](const auto& seen) { return !seen.takesTouches; });
+    for (size_t tries = 0; tries < mostTries && !buttons.empty() && CQZGetLayerTouchEnabled(); ++tries) {
+        // What lies in front is the likelier to be in reach.
+        const size_t depth = dice.below(std::max<size_t>(buttons.size() >> tries / 2, 1));
+        if (const auto at = host::scene::tapPointOf(buttons.rbegin()[depth])) {
+            logDebug("tap {:.0f} {:.0f}", at->x, at->y);
+            tapAt(game, *at);
+            return;
+        }
+    }
 }

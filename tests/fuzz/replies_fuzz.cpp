@@ -37,7 +37,6 @@ constexpr int pauseMs = 300;
 constexpr size_t mostTurns = 48;
 constexpr int64_t longestWaitMs = 20'000;
 constexpr int64_t longestJumpSeconds = 2 * 86'400;
-constexpr size_t mostTries = 12;
 constexpr size_t headerSize = 12;
 /// What an honest screen needs to show itself, before the next door opens.
 constexpr int learningPauseMs = 1500;
@@ -172,17 +171,7 @@ private:
     }
 
     void poke(Dice& dice) {
-        std::vector<host::scene::Sighting> buttons = host::scene::sightings();
-        std::erase_if(buttons, [](const auto& seen) { return !seen.takesTouches; });
-        for (size_t tries = 0; tries < mostTries && !buttons.empty() && CQZGetLayerTouchEnabled(); ++tries) {
-            // What lies in front is the likelier to be in reach.
-            const size_t depth = dice.below(std::max<size_t>(buttons.size() >> tries / 2, 1));
-            if (const auto at = host::scene::tapPointOf(buttons.rbegin()[depth])) {
-                logDebug("tap {:.0f} {:.0f}", at->x, at->y);
-                tapAt(game_, *at);
-                break;
-            }
-        }
+        pokeAButton(game_, dice);
         game_.step(pauseMs);
     }
 
