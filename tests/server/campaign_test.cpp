@@ -286,7 +286,11 @@ TEST_F(CampaignRules, AVeteranWinsToTheLastStage) {
     for (const StageRow& stage : meskar_instance.instance) {
         if (stage.levels.front() < nightBattle)
             continue;
-        edit([](Context& context) { context.player.profile().boughtBagSlots += 10; });
+        edit([](Context& context) {
+            context.player.profile().boughtBagSlots += 10;
+            while (context.player.isEquipBagFull())
+                context.player.removeEquip(context.player.equips().rbegin()->first);
+        });
         EXPECT_TRUE(attempt(stage.levels.front())) << stage.id;
     }
 }
