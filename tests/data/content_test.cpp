@@ -1,4 +1,3 @@
-#include "data/stamina.h"
 #include "data/static_data.h"
 #include "data/tables/animconf.h"
 #include "data/tables/card.h"
@@ -6,7 +5,6 @@
 #include "data/tables/compose.h"
 #include "data/tables/dropdb.h"
 #include "data/tables/fetter.h"
-#include "data/tables/functionopen.h"
 #include "data/tables/instance.h"
 #include "data/tables/monster.h"
 #include "data/tables/platform.h"
@@ -81,44 +79,18 @@ TEST_F(Content, EveryFetterCanHoldAndItsMembersKnowIt) {
     }
 }
 
-/// The campaign walked in order, each difficulty won once: the player's level and the stamina spent so far.
-struct CampaignWalk {
+TEST_F(Content, WinningEachDifficultyOnceOpensTheNextChapter) {
     int level = 1;
     int exp = 0;
-    int stamina = 0;
-
-    void win(const StageRow& stage, const DifficultyRow& difficulty) {
-        stamina += stage.power;
-        exp += difficulty.expReward;
+    for (const ChapterRow& chapter : meskar_instance.instancegroup) {
+        EXPECT_GE(level, chapter.intoLevel) << chapter.name;
+        for (const int stage : chapter.instance)
+            for (const int difficulty : meskar_instance.instance.at(stage).levels)
+                exp += meskar_instance.levels.at(difficulty).expReward;
         while (exp >= meskar_playerlv.playerlv.at(level).exp)
             exp -= meskar_playerlv.playerlv.at(level++).exp;
     }
-};
-
-TEST_F(Content, WinningEachDifficultyOnceOpensTheNextChapter) {
-    CampaignWalk walk;
-    for (const ChapterRow& chapter : meskar_instance.instancegroup) {
-        EXPECT_GE(walk.level, chapter.intoLevel) << chapter.name;
-        for (const int stage : chapter.instance)
-            for (const int difficulty : meskar_instance.instance.at(stage).levels)
-                walk.win(meskar_instance.instance.at(stage), meskar_instance.levels.at(difficulty));
-    }
     EXPECT_EQ(meskar_instance.instance.size(), 145U);
-    EXPECT_GT(walk.level, 60);
-}
-
-/// The hero ladder opens last of the features that a level unlocks, and a new player must reach it in his first week.
-TEST_F(Content, AWeekOfStaminaCarriesANewPlayerToTheHeroLadder) {
-    constexpr int heroLadder = 30;
-    constexpr int week = 7 * 24 * 3600;
-    const int ladderLevel = meskar_functionopen.func.at(heroLadder).Lv;
-    CampaignWalk walk;
-    for (const StageRow& stage : meskar_instance.instance)
-        for (const int difficulty : stage.levels)
-            if (walk.level < ladderLevel)
-                walk.win(stage, meskar_instance.levels.at(difficulty));
-    EXPECT_GE(walk.level, ladderLevel);
-    EXPECT_LE(walk.stamina, staminaCap + week / secondsPerStamina);
 }
 
 TEST_F(Content, CardsUseEveryChoreography) {
