@@ -255,8 +255,8 @@ TEST_F(CampaignRules, ANewPlayerClearsChapterOneUntrainedAndTheNextOnWhatDrops) 
         EXPECT_LE(battlesToClear(chapterId, 30), 12) << chapterId;
 }
 
-/// The ladder opens at the highest level that any feature asks for. A new player who grows his team on what drops wins
-/// each chapter's easiest stages, and its harder ones where his level falls short of the next chapter's.
+/// A new player who grows his team on what drops wins each chapter's easiest stages, and its harder ones where his
+/// level falls short of the next chapter's, until he can enter the hero ladder.
 TEST_F(CampaignRules, ANewPlayerTrainedOnWhatDropsReachesTheHeroLadderInAWeek) {
     constexpr int heroLadder = 30;
     const int ladderLevel = meskar_functionopen.func.at(heroLadder).Lv;
