@@ -82,6 +82,39 @@ TEST(CampaignScreen, AChapterAboveThePlayersLevelOffersTheOneBefore) {
                 "campaign_chapters");
 }
 
+TEST(CampaignScreen, TheLastChaptersOpenByLevelAfterTheFiveBannersStand) {
+    TestGame game(StartingSave::Rookie);
+    game.server().editPlayer(game.player().charId, [](server::Context& context) {
+        context.player.profile().level = 50;
+        for (const StageRow& stage : meskar_instance.instance)
+            if (stage.id <= 40140)
+                context.player.section<server::CampaignSave>().passed.insert(stage.levels.front());
+    });
+    game.step();
+    passUpTo(40140);
+    playJourney(game, R"(
+        tap "征战"
+        see "第十三章 九伐中原"
+        see "55级"
+        shot chapters
+        tap "第十六章 天下归一"
+        see "您需要达到55级"
+        tap "确认"
+        see "下邳月夜"
+        drag 320 200 320 580
+        drag 320 200 320 580
+        drag 320 200 320 580
+        drag 320 200 320 580
+        see "旧日枭雄的魂魄不散"
+        shot story
+        tap "返回"
+        tap "第十四章 江东烟雨"
+        tap "石头城"
+        see "普通"
+        shot difficulties)",
+                "campaign_late_chapters");
+}
+
 TEST(AssistFriends, AreFetchedOnlyWhenFewOrStale) {
     TestGame game(StartingSave::Veteran);
     EXPECT_TRUE(game.sent<AssistFriendsRequest>().empty());

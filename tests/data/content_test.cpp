@@ -90,7 +90,7 @@ TEST_F(Content, WinningEachDifficultyOnceOpensTheNextChapter) {
         while (exp >= meskar_playerlv.playerlv.at(level).exp)
             exp -= meskar_playerlv.playerlv.at(level++).exp;
     }
-    EXPECT_EQ(meskar_instance.instance.size(), 105U);
+    EXPECT_EQ(meskar_instance.instance.size(), 145U);
 }
 
 TEST_F(Content, CardsUseEveryChoreography) {

@@ -1,4 +1,6 @@
 #include "data/card_formulas.h"
+#include "data/stamina.h"
+#include "data/tables/functionopen.h"
 #include "data/tables/item.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/battle_helper.h"
@@ -104,14 +106,14 @@ protected:
         return ask(StageResultRequest{}).get<StageResultReply>().battleRes == 1;
     }
 
-    /// Plays a chapter's easiest difficulties, training after every battle and going back a stage after a loss.
-    /// Gives the number of battles that it took, giving up at `most`.
-    int battlesToClear(int chapterId, int most) {
+    /// Plays a difficulty of each of a chapter's stages, training after every battle and going back a stage to its
+    /// easiest after a loss. Gives the number of battles that it took, giving up at `most`.
+    int battlesToClear(int chapterId, int most, size_t difficulty = 0) {
         int battles = 0;
         for (const int stageId : meskar_instance.instancegroup.at(chapterId).instance) {
             const StageRow& stage = meskar_instance.instance.at(stageId);
             for (bool won = false; !won && battles < most; ++battles) {
-                won = attempt(stage.levels.front());
+                won = attempt(stage.levels.at(difficulty));
                 if (!won) {
                     attempt((&stage - 1)->levels.front());
                     ++battles;
@@ -120,6 +122,12 @@ protected:
             }
         }
         return battles;
+    }
+
+    int level() {
+        int reached = 0;
+        edit([&](Context& context) { reached = context.player.level(); });
+        return reached;
     }
 
     int amount(int type) {
@@ -247,6 +255,35 @@ TEST_F(CampaignRules, ANewPlayerClearsChapterOneUntrainedAndTheNextOnWhatDrops) 
         EXPECT_LE(battlesToClear(chapterId, 30), 12) << chapterId;
 }
 
+/// A new player who grows his team on what drops wins each chapter's easiest stages, and its harder ones where his
+/// level falls short of the next chapter's, until he can enter the hero ladder.
+TEST_F(CampaignRules, ANewPlayerTrainedOnWhatDropsReachesTheHeroLadderInAWeek) {
+    constexpr int heroLadder = 30;
+    const int ladderLevel = meskar_functionopen.func.at(heroLadder).Lv;
+    constexpr int weekStamina = staminaCap + 7 * 24 * 3600 / secondsPerStamina;
+    play(StartingSave::Rookie);
+    int stamina = 0;
+    const auto clear = [&](const ChapterRow& chapter, size_t difficulty) {
+        edit([](Context& context) { context.player.profile().boughtBagSlots += 20; });
+        const int battles = battlesToClear(chapter.id, 200, difficulty);
+        stamina += battles * meskar_instance.instance.at(chapter.instance.front()).power;
+        return battles;
+    };
+    const ChapterRow* previous = nullptr;
+    for (const ChapterRow& chapter : meskar_instance.instancegroup) {
+        const size_t harder = previous ? meskar_instance.instance.at(previous->instance.front()).levels.size() : 1;
+        for (size_t difficulty = 1; difficulty < harder && level() < chapter.intoLevel; ++difficulty)
+            EXPECT_LT(clear(*previous, difficulty), 200) << previous->name << " " << difficulty;
+        if (level() >= ladderLevel)
+            break;
+        ASSERT_GE(level(), chapter.intoLevel) << chapter.name;
+        EXPECT_LT(clear(chapter, 0), 200) << chapter.name;
+        previous = &chapter;
+    }
+    EXPECT_GE(level(), ladderLevel);
+    EXPECT_LE(stamina, weekStamina);
+}
+
 TEST_F(CampaignRules, TheSuggestedPowerIsFairOnEveryDifficulty) {
     play(StartingSave::Rookie);
     std::map<int, Wave> teamsByPower;
@@ -286,7 +323,11 @@ TEST_F(CampaignRules, AVeteranWinsToTheLastStage) {
     for (const StageRow& stage : meskar_instance.instance) {
         if (stage.levels.front() < nightBattle)
             continue;
-        edit([](Context& context) { context.player.profile().boughtBagSlots += 10; });
+        edit([](Context& context) {
+            context.player.profile().boughtBagSlots += 10;
+            while (context.player.isEquipBagFull())
+                context.player.removeEquip(context.player.equips().rbegin()->first);
+        });
         EXPECT_TRUE(attempt(stage.levels.front())) << stage.id;
     }
 }

@@ -25,7 +25,7 @@ TROOP_CARD_CHANCE = 10
 FIRST_EQUIPMENT_CHAPTER = 8
 # A stage suggests this share of the power of a full team at its enemies' level; a special one asks for more.
 SUGGESTED_POWER_SHARE, SPECIAL_POWER_SHARE = 0.85, 0.95
-ORDINALS = "一 二 三 四 五 六 七 八 九 十 十一 十二".split()
+ORDINALS = "一 二 三 四 五 六 七 八 九 十 十一 十二 十三 十四 十五 十六".split()
 
 # What drops, from each enemy level on.
 STAR_MATERIALS = {1: ids.STAR_STONE, 18: ids.STAR_CRYSTAL, 32: ids.STAR_JADE, 56: ids.STAR_SEAL}
