@@ -13,11 +13,11 @@
 
 namespace {
 
-/// Makes the stand-in listen, and points the settings at it.
-void embedStandIn(std::optional<server::StandIn>& standIn, host::Settings& settings) {
-    standIn.emplace(server::StandInOptions{.dataFolder = settings.dataFolder + "/server"});
-    settings.accountServer = standIn->accountAddress();
-    settings.signatureKey = standIn->signatureKey();
+/// The stand-in's options when the settings name no account server.
+std::optional<server::StandInOptions> standInOptions(const host::Settings& settings) {
+    if (!settings.accountServer.empty())
+        return std::nullopt;
+    return server::StandInOptions{.dataFolder = settings.dataFolder + "/server"};
 }
 
 int play(host::Settings settings) {
@@ -28,13 +28,20 @@ int play(host::Settings settings) {
         host::platform::releaseFreedMemory();
     });
 
+    // The stand-in opens its saves and starts listening while the window opens.
     std::optional<server::StandIn> standIn;
-    if (settings.accountServer.empty())
-        embedStandIn(standIn, settings);
-    host::platform::open(settings, host::platform::desktopEnvironment());
+    std::future<void> standInListens;
+    if (const auto options = standInOptions(settings))
+        standInListens = std::async(std::launch::async, [&standIn, options] { standIn.emplace(*options); });
 
     std::optional<Game> game;
     const auto start = [&](host::Media& media) {
+        if (standInListens.valid()) {
+            standInListens.get();
+            settings.accountServer = standIn->accountAddress();
+            settings.signatureKey = standIn->signatureKey();
+        }
+        host::platform::open(settings, host::platform::desktopEnvironment());
         if (standIn)
             standIn->start();
         game.emplace(media);

@@ -2,12 +2,16 @@
 #include "host/sdl/draw_list.h"
 #include "host/sdl/frame_cache.h"
 #include "host/sdl/offscreen.h"
+#include "host/sdl/pictures.h"
 #include "host/sdl/pixels.h"
 
 #include <SDL_image.h>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <random>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -190,15 +194,34 @@ TEST_F(Drawing, PicturesAreDecodedInBothProcessesOfAFork) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         alarm(10); // a child that waits for a thread it does not have is stopped
+        // One picture named before the fork, whose decoding the parent's threads may not have finished, and one after.
+        freshCanvas().drawPicture("flag.png", flag, {0, 0, 50, 50}, {}, {});
+        const bool before = isInked({0, 0, 50, 50});
         screen.media().pictureSize("flag.jpg");
         freshCanvas().drawPicture("flag.jpg", flag, {0, 0, 50, 50}, {}, {});
-        _exit(isInked({0, 0, 50, 50}) ? 0 : 1);
+        _exit(before && isInked({0, 0, 50, 50}) ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child drew no picture, or died";
     freshCanvas().drawPicture("flag.jpg", flag, {0, 0, 50, 50}, {}, {});
     EXPECT_TRUE(isInked({0, 0, 50, 50}));
+}
+
+TEST_F(Drawing, EachDecodedPictureIsToldOfFromItsThread) {
+    // The window draws a frame that waited for pictures as soon as this tells it that they are ready.
+    Pictures pictures;
+    std::atomic<int> told = 0;
+    pictures.onDecoded([&] { ++told; });
+    pictures.prepare("flag.png");
+    pictures.prepare("flag.jpg");
+    pictures.prepare("nowhere.png");
+    for (int waited = 0; waited < 10000 && told < 3; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(told, 3);
+    EXPECT_FALSE(pictures.isDecoding());
+    EXPECT_EQ(pictures.image("flag.png").width(), 10);
+    pictures.onDecoded({});
 }
 
 TEST_F(Drawing, TextFillsTheRoomThatWasMeasured) {

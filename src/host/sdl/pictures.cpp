@@ -10,9 +10,11 @@
 #include <condition_variable>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <pthread.h>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace host {
@@ -69,18 +71,38 @@ std::optional<Size> readSize(const std::string& path) {
     return fits(size.width) && fits(size.height) ? std::optional(size) : std::nullopt;
 }
 
+/// The pixels of the two formats that the decoders give for our art, JPEG's RGB and PNG's RGBA, moved over in one pass;
+/// false for any other, which SDL converts, slowly.
+bool copyCommonFormat(const SDL_Surface& loaded, Image& image) {
+    const Uint32 format = loaded.format->format;
+    if (SDL_MUSTLOCK(&loaded) || (format != SDL_PIXELFORMAT_RGB24 && format != SDL_PIXELFORMAT_RGBA32))
+        return false;
+    const int step = format == SDL_PIXELFORMAT_RGB24 ? 3 : 4;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* from = static_cast<const uint8_t*>(loaded.pixels) + static_cast<ptrdiff_t>(y) * loaded.pitch;
+        uint32_t* to = image.row(y);
+        for (int x = 0; x < image.width(); ++x, from += step) {
+            const uint32_t alpha = step == 4 ? from[3] : 0xFF;
+            to[x] = alpha << 24 | uint32_t{from[0]} << 16 | uint32_t{from[1]} << 8 | from[2];
+        }
+    }
+    return true;
+}
+
 Image decodeFile(const std::string& path) {
     const SdlSurface loaded(IMG_Load(assetFile("art", path).value_or("").c_str()), SDL_FreeSurface);
     if (!loaded)
         return {};
     Image image(loaded->w, loaded->h);
-    const SdlSurface target(SDL_CreateRGBSurfaceWithFormatFrom(image.row(0), image.width(), image.height(), 0,
-                                                               image.width() * static_cast<int>(sizeof(uint32_t)),
-                                                               SDL_PIXELFORMAT_ARGB8888),
-                            SDL_FreeSurface);
-    SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
-    if (SDL_BlitSurface(loaded.get(), nullptr, target.get(), nullptr) != 0)
-        return {};
+    if (!copyCommonFormat(*loaded, image)) {
+        const SdlSurface target(SDL_CreateRGBSurfaceWithFormatFrom(image.row(0), image.width(), image.height(), 0,
+                                                                   image.width() * static_cast<int>(sizeof(uint32_t)),
+                                                                   SDL_PIXELFORMAT_ARGB8888),
+                                SDL_FreeSurface);
+        SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
+        if (SDL_BlitSurface(loaded.get(), nullptr, target.get(), nullptr) != 0)
+            return {};
+    }
     premultiply(image);
     return image;
 }
@@ -101,7 +123,7 @@ bool isReady(const std::future<Image>& image) {
 /// Threads that decode pictures in the order they were asked for. They start with the first picture.
 class Pictures::Decoder {
 public:
-    Decoder() {
+    explicit Decoder(std::function<void()> decoded) : decoded_(std::move(decoded)) {
         // The decoders' libraries are loaded here, where nothing else loads them at the same moment.
         IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
         const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, mostDecoders);
@@ -121,6 +143,11 @@ public:
 
     Decoder(const Decoder&) = delete;
     Decoder& operator=(const Decoder&) = delete;
+
+    void onDecoded(std::function<void()> decoded) {
+        const std::lock_guard lock(mutex_);
+        decoded_ = std::move(decoded);
+    }
 
     std::future<Image> decode(const std::string& path) {
         std::packaged_task<Image()> task([path] { return readSize(path) ? decodeFile(path) : Image(); });
@@ -147,6 +174,9 @@ private:
                 queue_.pop_front();
             }
             task();
+            const std::lock_guard lock(mutex_);
+            if (decoded_)
+                decoded_();
         }
     }
 
@@ -154,6 +184,7 @@ private:
     std::condition_variable woken_;
     std::deque<std::packaged_task<Image()>> queue_;
     bool stopping_ = false;
+    std::function<void()> decoded_;
     std::vector<std::thread> threads_;
 };
 
@@ -212,7 +243,7 @@ void Pictures::prepare(const std::string& path) {
     if (images_.contains(path) || decoding_.contains(path) || missing_.contains(path))
         return;
     if (!decoder_)
-        decoder_ = std::make_unique<Decoder>();
+        decoder_ = std::make_unique<Decoder>(decoded_);
     decoding_.emplace(path, decoder_->decode(path));
 }
 
@@ -232,6 +263,12 @@ Image Pictures::decoded(const std::string& path) {
     Image image = found->second.get();
     decoding_.erase(found);
     return image;
+}
+
+void Pictures::onDecoded(std::function<void()> decoded) {
+    decoded_ = std::move(decoded);
+    if (decoder_)
+        decoder_->onDecoded(decoded_);
 }
 
 bool Pictures::isDecoding() const {

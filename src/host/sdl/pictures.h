@@ -4,6 +4,7 @@
 #include "host/sdl/frame_cache.h"
 #include "host/sdl/image.h"
 
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -31,6 +32,9 @@ public:
     /// Whether a picture that was named is still being decoded: a frame drawn now would wait for it.
     bool isDecoding() const;
 
+    /// Called on a decoding thread each time a picture is decoded; empty to stop.
+    void onDecoded(std::function<void()> decoded);
+
     void startFrame();
     /// Drops every image, and so every texture.
     void dropImages();
@@ -46,6 +50,7 @@ private:
     std::unordered_map<std::string, std::optional<Size>> sizes_;
     FrameCache<std::string, Image> images_;
     std::unique_ptr<Decoder> decoder_;
+    std::function<void()> decoded_;
     std::unordered_map<std::string, std::future<Image>> decoding_;
     Image whitePixel_;
     std::set<std::string> missing_;

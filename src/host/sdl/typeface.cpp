@@ -6,10 +6,13 @@
 #include "host/sdl/pixels.h"
 
 #include <cmath>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
 #include <freetype/ftoutln.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace host {
@@ -53,16 +56,46 @@ FontFile findFont() {
     return file;
 }
 
+unsigned long readStream(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+    if (count == 0)
+        return offset <= stream->size ? 0 : 1; // A seek: anything but 0 is an error.
+    const ssize_t read = ::pread(static_cast<int>(stream->descriptor.value), buffer, count, static_cast<off_t>(offset));
+    return read > 0 ? static_cast<unsigned long>(read) : 0;
+}
+
+/// The font file as FreeType reads it. Mapped, the 19 MB collection would keep in the process every page around each
+/// glyph that was ever drawn; read, it costs a system call for each glyph that is not yet cached.
+std::unique_ptr<FT_StreamRec> openStream(const std::string& path) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (descriptor < 0 || ::fstat(descriptor, &status) != 0) {
+        if (descriptor >= 0)
+            ::close(descriptor);
+        return nullptr;
+    }
+    auto stream = std::make_unique<FT_StreamRec>();
+    stream->size = static_cast<unsigned long>(status.st_size);
+    stream->descriptor.value = descriptor;
+    stream->read = readStream;
+    return stream;
+}
+
 } // namespace
 
 Typeface::Typeface() : glyphs_(glyphBudget), lines_(lineBudget) {
     static const FontFile file = findFont();
-    if (FT_Init_FreeType(&library_) != 0 || FT_New_Face(library_, file.name.c_str(), file.faceIndex, &face_) != 0)
+    file_ = openStream(file.name);
+    FT_Open_Args arguments{};
+    arguments.flags = FT_OPEN_STREAM;
+    arguments.stream = file_.get();
+    if (!file_ || FT_Init_FreeType(&library_) != 0 || FT_Open_Face(library_, &arguments, file.faceIndex, &face_) != 0)
         logError("no font found: install fonts-noto-cjk");
 }
 
 Typeface::~Typeface() {
     FT_Done_FreeType(library_);
+    if (file_)
+        ::close(static_cast<int>(file_->descriptor.value));
 }
 
 double Typeface::advance(char32_t character) {

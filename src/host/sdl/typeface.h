@@ -3,8 +3,11 @@
 #include "host/sdl/frame_cache.h"
 #include "host/sdl/image.h"
 
+#include <memory>
+
 struct FT_LibraryRec_;
 struct FT_FaceRec_;
+struct FT_StreamRec_;
 
 namespace host {
 
@@ -45,6 +48,8 @@ private:
     Glyph renderGlyph(char32_t character, int sizeUnits);
 
     FT_LibraryRec_* library_ = nullptr;
+    /// The font file, read where a glyph lies rather than mapped whole: the face outlives it.
+    std::unique_ptr<FT_StreamRec_> file_;
     FT_FaceRec_* face_ = nullptr;
     int faceSizeUnits_ = 0;
     std::unordered_map<char32_t, double> advances_;

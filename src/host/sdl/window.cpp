@@ -25,6 +25,8 @@ constexpr auto stillFrameTime = 100ms;
 constexpr auto livelyAfterInput = 1s;
 constexpr auto livelyAfterChange = 300ms;
 constexpr auto tallyTime = 1s;
+/// Memory that the game has freed goes back to the system once the player has left the game alone this long.
+constexpr auto releaseAfterQuiet = 2s;
 /// How long the window keeps showing the last frame while the pictures of the next are decoded.
 constexpr auto longestWaitForPictures = 100ms;
 
@@ -113,7 +115,21 @@ private:
 
 class WindowLoop {
 public:
-    explicit WindowLoop(Display& display) : display_(display), input_(display.window()) {}
+    explicit WindowLoop(Display& display)
+        : display_(display), input_(display.window()), decodedEvent_(SDL_RegisterEvents(1)) {
+        // A frame that waits for pictures is drawn as soon as they are decoded, and not on the next beat.
+        if (decodedEvent_ != static_cast<Uint32>(-1))
+            media_.pictures.onDecoded([type = decodedEvent_] {
+                SDL_Event event{};
+                event.type = type;
+                SDL_PushEvent(&event);
+            });
+    }
+
+    WindowLoop(const WindowLoop&) = delete;
+    WindowLoop& operator=(const WindowLoop&) = delete;
+
+    ~WindowLoop() { media_.pictures.onDecoded({}); }
 
     void run(const WindowClient& client) {
         client.start(media_);
@@ -134,6 +150,7 @@ private:
         client.frame();
         input_.followEditBox();
         drawIfNeeded();
+        releaseMemoryWhenQuiet();
         tally_.reportIfDue();
         waitForNextFrame(frameStart);
     }
@@ -161,6 +178,14 @@ private:
             stayLively(livelyAfterChange);
     }
 
+    /// Once after each spell of input: a screen that it opened has freed what the last one held.
+    void releaseMemoryWhenQuiet() {
+        if (released_ || Clock::now() - lastInput_ < releaseAfterQuiet || media_.pictures.isDecoding())
+            return;
+        released_ = true;
+        platform::releaseFreedMemory();
+    }
+
     /// A frame drawn now would wait for pictures that other threads are decoding.
     bool waitsForPictures() {
         if (!media_.pictures.isDecoding()) {
@@ -179,8 +204,12 @@ private:
         nextFrame_ = std::max(nextFrame_, frameStart - frameTime / 4) + frameTime;
         // Events are taken as they come, and not once a frame: a key means what the layout says at that moment.
         while (true) {
-            for (SDL_Event event; SDL_PollEvent(&event);)
-                handle(event);
+            for (SDL_Event event; SDL_PollEvent(&event);) {
+                if (event.type != decodedEvent_)
+                    handle(event);
+                else if (decodingSince_ && !media_.pictures.isDecoding())
+                    return;
+            }
             const auto due = isLively() ? nextFrame_ : frameStart + stillFrameTime;
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - Clock::now());
             if (left <= 0ms || !SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())))
@@ -203,6 +232,8 @@ private:
         if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_DEVICE_RESET)
             windowStale_ = true;
         stayLively(livelyAfterInput);
+        lastInput_ = Clock::now();
+        released_ = false;
         input_.handle(event);
     }
 
@@ -216,7 +247,10 @@ private:
     bool windowStale_ = true;
     Clock::time_point livelyUntil_;
     Clock::time_point nextFrame_;
+    Clock::time_point lastInput_ = Clock::now();
+    bool released_ = false;
     std::optional<Clock::time_point> decodingSince_;
+    Uint32 decodedEvent_;
 };
 
 } // namespace

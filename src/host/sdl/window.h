@@ -19,7 +19,8 @@ struct WindowClient {
 };
 
 /// Shows the scene in a window and feeds it input, until the window is closed or the game asks to end. The platform
-/// must be open. Gives the process's exit code; when no window can be opened it logs one line that says why.
+/// must be open once `start` returns. Gives the process's exit code; when no window can be opened it logs one line
+/// that says why.
 int runWindow(const std::string& title, Renderer renderer, const WindowClient& client);
 
 } // namespace host
