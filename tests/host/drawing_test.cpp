@@ -110,6 +110,7 @@ TEST(DrawList, PaintingOnlyTheChangesGivesTheWholeFrame) {
     MemorySurface patchedSurface(patched.data(), side, side, side);
     MemorySurface afreshSurface(afresh.data(), side, side, side);
     DrawList shown;
+    int covered = 0;
     for (int round = 0; round < 200; ++round) {
         std::swap(sprites[random() % sprites.size()], sprites[random() % sprites.size()]);
         sprites.erase(sprites.begin() + random() % sprites.size());
@@ -120,14 +121,19 @@ TEST(DrawList, PaintingOnlyTheChangesGivesTheWholeFrame) {
             for (Surface* surface : std::initializer_list<Surface*>{&frame, &afreshSurface})
                 surface->draw(*sprite.image, {0, 0, 1.0 * sprite.image->width(), 1.0 * sprite.image->height()},
                               sprite.place, sprite.paint, whole);
+        // A box that opaque sprites cover is painted over what it showed before, without a clear.
         for (const PixelBox box : frame.changesSince(shown)) {
-            patchedSurface.clear(box);
+            if (frame.covers(box))
+                ++covered;
+            else
+                patchedSurface.clear(box);
             frame.paint(patchedSurface, box);
         }
         ASSERT_EQ(patched, afresh) << "round " << round;
         shown = frame;
         ASSERT_TRUE(frame.changesSince(shown).empty());
     }
+    EXPECT_GT(covered, 0);
 }
 
 TEST_F(Drawing, PaintColoursAPicture) {
@@ -140,6 +146,31 @@ TEST_F(Drawing, PaintColoursAPicture) {
         freshCanvas().drawPicture("flag.png", flag, flag, {}, paint);
         EXPECT_TRUE(isNear(screen.colourAt({1, 8}), onRed));
         EXPECT_TRUE(isNear(screen.colourAt({9, 1}), onHalfClear));
+    }
+}
+
+TEST_F(Drawing, AFilledBoxIsPaintedAsAStretchedWhitePictureWouldBe) {
+    write("assets/art/white.png", "");
+    SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 0, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(white, nullptr, 0xFFFFFFFF);
+    IMG_SavePNG(white, (folder + "/assets/art/white.png").c_str());
+    SDL_FreeSurface(white);
+    const Paint paints[] = {{},
+                            {.tint = 0x80FF00, .opacity = 180},
+                            {.tint = 0x2040C0, .opacity = 90, .blend = Blend::Additive},
+                            {.tint = 0xC08040, .opacity = 200, .grey = true}};
+    for (const Paint& paint : paints) {
+        std::vector<std::vector<uint32_t>> drawn;
+        for (const bool filled : {true, false}) {
+            Canvas& canvas = freshCanvas();
+            canvas.drawPicture("flag.png", flag, {0, 0, 100, 100}, {}, {});
+            if (filled)
+                canvas.fill({10, 10, 83, 77}, {}, paint);
+            else
+                canvas.drawPicture("white.png", {0, 0, 4, 4}, {10, 10, 83, 77}, {}, paint);
+            drawn.emplace_back(screen.pixels().begin(), screen.pixels().end());
+        }
+        EXPECT_TRUE(drawn[0] == drawn[1]) << fmt::format("{:06X} at {}", paint.tint, paint.opacity);
     }
 }
 
