@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <random>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -230,6 +231,38 @@ TEST_F(Drawing, PicturesAreDecodedInBothProcessesOfAFork) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child drew no picture, or died";
     freshCanvas().drawPicture("flag.jpg", flag, {0, 0, 50, 50}, {}, {});
     EXPECT_TRUE(isInked({0, 0, 50, 50}));
+}
+
+TEST_F(Drawing, PicturesAskedForAheadAreReadOffTheFrameAndHoldNoFrameBack) {
+    using namespace std::chrono_literals;
+    SDL_Surface* large = SDL_CreateRGBSurfaceWithFormat(0, 2048, 2048, 0, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(large, nullptr, 0xFF000000 | green);
+    IMG_SavePNG(large, write("assets/art/large.png", "").c_str());
+    SDL_FreeSurface(large);
+
+    // A header read ahead is not read again when a node names the picture, as a file changed since then shows. One
+    // that is missing is only reported once it is named.
+    screen.media().preparePictureSizes({"flag.png", "absent.png"});
+    std::this_thread::sleep_for(100ms);
+    screen.beginFrame();
+    write("assets/art/flag.png", *readFile(folder + "/assets/art/large.png"));
+    EXPECT_EQ(screen.media().pictureSize("flag.png"), (Size{10, 10}));
+    EXPECT_TRUE(screen.missingPictures().empty());
+    screen.media().pictureSize("absent.png");
+    EXPECT_EQ(screen.missingPictures(), std::vector<std::string>{"absent.png"});
+
+    // Decoding ahead holds no frame back until a node names the picture.
+    const auto untilDecoded = [&] {
+        for (int waited = 0; screen.isDecoding() && waited < 5000; ++waited)
+            std::this_thread::sleep_for(1ms);
+    };
+    untilDecoded();
+    screen.media().preparePictureAhead("large.png");
+    EXPECT_FALSE(screen.isDecoding());
+    EXPECT_EQ(screen.media().pictureSize("large.png"), (Size{2048, 2048}));
+    untilDecoded();
+    freshCanvas().drawPicture("large.png", {0, 0, 2048, 2048}, {0, 0, 50, 50}, {}, {});
+    EXPECT_TRUE(isNear(screen.colourAt({25, 25}), green));
 }
 
 TEST_F(Drawing, TextFillsTheRoomThatWasMeasured) {
