@@ -163,11 +163,16 @@ private:
     };
 
     void queue(Job job, bool ahead) {
+        bool wasIdle = false;
         {
             const std::lock_guard lock(mutex_);
+            wasIdle = now_.empty() && ahead_.empty();
             (ahead ? ahead_ : now_).push_back(std::move(job));
         }
-        woken_.notify_one();
+        // A thread sleeps only while nothing is queued, so one call wakes them all for the frames of a movie, where a
+        // call for each would cost a system call each.
+        if (wasIdle)
+            woken_.notify_all();
     }
 
     void work() {
