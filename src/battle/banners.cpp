@@ -1,5 +1,8 @@
 #include "battle/banners.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "base/log.h"
 #include "battle/battle_flow.h"
 #include "battle/battle_movie.h"
@@ -21,6 +24,12 @@ constexpr int beastBand = 20568;
 constexpr int beastStreak = 20569;
 constexpr int skillNameFrames = 9;
 constexpr int behindPortrait = -2;
+constexpr const char* roadPrompt = "res/uiEffect/uiEffect_batRoad.png";
+constexpr const char* bossPrompt = "res/uiEffect/uiEffect_bossKill.png";
+constexpr const char* encounterPrompt = "res/uiEffect/uiEffect_encounter.png";
+constexpr const char* reinforcementsPrompt = "res/uiEffect/uiEffect_rfmFight.png";
+constexpr const char* skillNameGround = "res/pic/skill/skill_color.png";
+constexpr const char* skillGlow = "res/uiEffect/uiEffect_skillLight.png";
 
 constexpr double bannerY = 0.58 * (designSize.height + 2 * QZGetOriginLayerPointY()) - QZGetOriginLayerPointY();
 /// The streaks run along a banner's edges, where they leave its words readable.
@@ -71,18 +80,16 @@ void QZBatAnimRoadPromptCreate() {
     const Point at{promptAt.x, QZBatFormationGetPos({BattleCode::ownSide, 1}).y + roadPromptLift};
     Sequence sway = conf_animation("batRoadPrompt1");
     sway.steps.back().start_time = roadPromptSeconds * batVar_playSpeedMultiple();
-    QZSpriteAnimation(_uiCreatePicture(globalBat->effectLayer, "res/uiEffect/uiEffect_batRoad.png",
-                                       {.at = at, .z = batConst_centerPromptZOrder}),
-                      sway);
+    QZSpriteAnimation(
+        _uiCreatePicture(globalBat->effectLayer, roadPrompt, {.at = at, .z = batConst_centerPromptZOrder}), sway);
 }
 
 void QZBatAnimPreWarPromptCreate() {
-    showPrompt(globalBat->batVar_fightToBoss ? "res/uiEffect/uiEffect_bossKill.png"
-                                             : "res/uiEffect/uiEffect_encounter.png");
+    showPrompt(globalBat->batVar_fightToBoss ? bossPrompt : encounterPrompt);
 }
 
 void QZBatAnimReinforcementsCreate() {
-    showPrompt("res/uiEffect/uiEffect_rfmFight.png");
+    showPrompt(reinforcementsPrompt);
 }
 
 double QZBatAnimGetSkillNameDuration() {
@@ -95,7 +102,7 @@ void QZBatAnimSkillNameCreate(const std::string& src) {
             skillNameStreak,
             {.at = acrossBanner(0.52) + streakOffset * side, .z = batConst_skillNameAnimZOrder, .angle = 90 * side});
     const NodeId ground =
-        _uiCreatePicture(globalBat->effectLayer, "res/pic/skill/skill_color.png",
+        _uiCreatePicture(globalBat->effectLayer, skillNameGround,
                          {.at = acrossBanner(0.52), .z = batConst_skillNameZOrder, .scale = 3, .visible = false});
     _uiCreatePicture(ground, src, {.at = pointOf(ground, {0.46, 0.6}), .z = 1});
     playBattleMovie(skillNameSparks, {.at = centreOf(ground), .parent = ground});
@@ -106,6 +113,17 @@ void QZBatAnimSkillNameCreate(const std::string& src) {
 
 double QZBatAnimGetBeastSkillDuration() {
     return battleMovieTime(beastBand);
+}
+
+std::vector<std::string> QZBatBeastSkillPictures(int beastAnimId) {
+    std::vector<std::string> pictures;
+    for (const int movie : {beastStreak, beastBand})
+        std::ranges::copy(battleMoviePictures(movie), std::back_inserter(pictures));
+    if (const HolyAnimRow* row = meskar_animconf.holyAnim.find(beastAnimId)) {
+        const HolyBeastLook& look = meskar_resconf.holyBeast.findOr(row->beastId, HolyBeastLook::fallbackId);
+        pictures.insert(pictures.end(), {QZGetResConfPrePath() + look.bigIcon, QZGetResConfPrePath() + row->name});
+    }
+    return pictures;
 }
 
 void QZBatAnimBeastSkillCreate(int beastAnimId) {
@@ -122,9 +140,8 @@ void QZBatAnimBeastSkillCreate(int beastAnimId) {
 }
 
 NodeId QZBatAnimCharPreSkillCreate(NodeId cardNode) {
-    const NodeId glow =
-        _uiCreatePicture(cardNode, "res/uiEffect/uiEffect_skillLight.png",
-                         {.at = centreOf(cardNode), .z = behindPortrait, .scale = 1 / batConst_charCardScale});
+    const NodeId glow = _uiCreatePicture(
+        cardNode, skillGlow, {.at = centreOf(cardNode), .z = behindPortrait, .scale = 1 / batConst_charCardScale});
     QZSpriteAnimation(glow, "batCharSkillPrompt");
     return glow;
 }
@@ -144,4 +161,12 @@ void QZBatAnimResultCreate(bool victory) {
     QZSpriteAnimation(*batResultBgId, "batResult");
     CQZCreateSceneMask(word, -2, resultMaskOpacity);
     QZAudioSoundPlaying(victory ? SoundId::victory : SoundId::defeat);
+}
+
+std::vector<std::string> QZBatBannerPictures() {
+    std::vector<std::string> pictures{roadPrompt,           bossPrompt,      encounterPrompt,
+                                      reinforcementsPrompt, skillNameGround, skillGlow};
+    for (const int movie : {skillNameStreak, skillNameSparks})
+        std::ranges::copy(battleMoviePictures(movie), std::back_inserter(pictures));
+    return pictures;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "host/bridge/types.h"
 
@@ -31,3 +32,8 @@ NodeId QZBatAnimCharPreSkillCreate(NodeId cardNode);
 void QZBatAnimWinBlinkCreate(double startTime);
 /// The word of victory or defeat, whose end leaves the battle.
 void QZBatAnimResultCreate(bool victory);
+
+/// The pictures of the prompts and of the skills' banners, but for the skills' own names.
+std::vector<std::string> QZBatBannerPictures();
+/// The pictures of a beast skill's banner.
+std::vector<std::string> QZBatBeastSkillPictures(int beastAnimId);

@@ -11,6 +11,7 @@
 #include "battle/modes.h"
 #include "battle/numbers.h"
 #include "battle/opening_buffs.h"
+#include "battle/pictures_ahead.h"
 #include "battle/record.h"
 #include "battle/replay.h"
 #include "battle/stage.h"
@@ -170,6 +171,7 @@ void QZBatStartCreate() {
     QZBatDeleteSideChars(BattleCode::ownSide);
     QZBatDeleteSideChars(BattleCode::enemySide);
     QZBatCharClearAll();
+    QZBatPreparePictures();
     QZBatCreateCharCache();
     QZBatCreateSideChars(BattleCode::ownSide, false);
     QZBatStartRunCheckGuide(firstEnter);

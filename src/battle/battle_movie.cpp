@@ -19,6 +19,10 @@ NodeId playBattleMovie(int animId, const BattleMovie& options) {
     return movie;
 }
 
+std::vector<std::string> battleMoviePictures(int animId) {
+    return moviePictures(QZBatDataGetBaseAnim(animId).id);
+}
+
 double battleFrameTime(int animId) {
     return QZBatDataGetBaseAnim(animId).frameSeconds() * batVar_playSpeedMultiple();
 }

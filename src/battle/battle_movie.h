@@ -2,6 +2,9 @@
 
 #include "host/bridge/types.h"
 
+#include <string>
+#include <vector>
+
 struct BattleMovie {
     Point at;
     int z = 0;
@@ -15,6 +18,9 @@ struct BattleMovie {
 
 /// Plays a frame movie at its record's scale.
 NodeId playBattleMovie(int animId, const BattleMovie& options);
+
+/// The pictures of a movie's frames.
+std::vector<std::string> battleMoviePictures(int animId);
 
 /// The seconds that a frame of a movie, and all of them, last at the present speed.
 double battleFrameTime(int animId);

@@ -18,6 +18,9 @@ using namespace BattleCode;
 
 namespace {
 
+constexpr const char* lifeBar = "newRes/np/bat_bloodGreen.png";
+constexpr const char* lostLifeBar = "newRes/np/bat_bloodRed.png";
+
 constexpr int cardDepth = 1;
 constexpr BarWidths bloodWidths{100, 4, 3, 4};
 constexpr double bloodDrop = 5;
@@ -176,12 +179,11 @@ void QZBatCharCreateReinforcements() {
 void QZBatCreateCharBlood(BatChar& character) {
     const double share = ratio(character.hp, character.maxhp);
     if (!CQZSpriteExists(character.blood)) {
-        character.blood =
-            QZShowProgressBarWith3Part(character.objectId, "newRes/np/bat_bloodGreen.png", bloodWidths, share,
-                                       {.at = {CQZSpriteWidth(character.objectId) / 2, -bloodDrop},
-                                        .anchor = Anchor::top,
-                                        .z = batConst_charBloodZOrder});
-        QZShowProgressBarWith3Part(character.blood, "newRes/np/bat_bloodRed.png", bloodWidths, 1,
+        character.blood = QZShowProgressBarWith3Part(character.objectId, lifeBar, bloodWidths, share,
+                                                     {.at = {CQZSpriteWidth(character.objectId) / 2, -bloodDrop},
+                                                      .anchor = Anchor::top,
+                                                      .z = batConst_charBloodZOrder});
+        QZShowProgressBarWith3Part(character.blood, lostLifeBar, bloodWidths, 1,
                                    {.anchor = Anchor::bottomLeft, .z = -1});
         CQZSpriteSetScale(character.blood, 1 / character.scale);
     }
@@ -240,4 +242,10 @@ void QZBatCharAlterBuff(BatPlace place, int buffId, bool added) {
         return;
     const int64_t rounds = floorToInt(QZBatDataGetSkillEffectValue(buffId));
     character->skillCDRound = clampToInt(character->skillCDRound + (added ? -rounds : rounds));
+}
+
+std::vector<std::string> QZBatCharPictures(int cardId) {
+    std::vector<std::string> pictures = QZCharCardPictures(cardId);
+    pictures.insert(pictures.end(), {lifeBar, lostLifeBar});
+    return pictures;
 }

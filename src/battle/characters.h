@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "battle/formation.h"
@@ -77,3 +78,6 @@ enum class LifeChange { damage = 0, heal = 1 };
 void QZBatCharChangeHpBlood(BatChar& character, LifeChange ctype, int amount);
 /// Applies or takes back what a buff does to the rounds between casts.
 void QZBatCharAlterBuff(BatPlace place, int buffId, bool added);
+
+/// The pictures of a character's card and its life bar.
+std::vector<std::string> QZBatCharPictures(int cardId);

@@ -1,6 +1,8 @@
 #include "battle/entrances.h"
 
+#include <algorithm>
 #include <deque>
+#include <iterator>
 #include <set>
 #include <utility>
 
@@ -31,6 +33,10 @@ constexpr Point highFlameAt{108, 106};
 constexpr Point lowFlameAt{0, 28};
 constexpr Point dropAnchor{0.5, 0.4};
 constexpr double dropCountDelayMs = 600;
+/// Silver, a fragment, a card.
+constexpr const char* dropPictures[] = {"res/uiEffect/uiEffect_dropSilver.png",
+                                        "res/uiEffect/uiEffect_dropFragment.png", "res/uiEffect/uiEffect_dropCard.png"};
+constexpr const char* ghostPicture = "res/uiEffect/uiEffect_dead.png";
 
 struct Entrances {
     /// The cards that have yet to land.
@@ -129,7 +135,7 @@ void QZBatCharStoryCharEnter() {
 void QZBatAnimGhostCreate(BatChar& charData) {
     CQZSpriteDelete(charData.ghostId);
     charData.ghostId =
-        _uiCreatePicture(globalBat->sceneLayer, "res/uiEffect/uiEffect_dead.png",
+        _uiCreatePicture(globalBat->sceneLayer, ghostPicture,
                          {.at = QZBatFormationGetPos(charData.place) + ghostOffset, .anchor = Anchor::bottom});
     for (const auto& [flame, at] : {std::pair{highGhostFlame, highFlameAt}, {lowGhostFlame, lowFlameAt}})
         playBattleMovie(flame, {.at = at, .z = 1, .parent = charData.ghostId, .loops = true, .followsSpeed = false});
@@ -143,11 +149,19 @@ void QZBatCharTeamGhostDisappear(int side) {
 }
 
 void QZBatAnimDropCreate(Point at, int dtype, int count) {
-    const char* picture = dtype == rewardsType::money      ? "res/uiEffect/uiEffect_dropSilver.png"
-                          : dtype == rewardsType::fragment ? "res/uiEffect/uiEffect_dropFragment.png"
-                                                           : "res/uiEffect/uiEffect_dropCard.png";
+    const char* picture = dtype == rewardsType::money      ? dropPictures[0]
+                          : dtype == rewardsType::fragment ? dropPictures[1]
+                                                           : dropPictures[2];
     const NodeId drop =
         _uiCreatePicture(globalBat->effectLayer, picture, {.at = at, .anchor = dropAnchor, .z = batConst_dropZOrder});
     QZSpriteAnimation(drop, "batDrop");
     scheduleBattleStep(dropCountDelayMs, [dtype, count] { QZBatUIAddDropCount(dtype, count); });
+}
+
+std::vector<std::string> QZBatEntrancePictures() {
+    std::vector<std::string> pictures{std::begin(dropPictures), std::end(dropPictures)};
+    pictures.emplace_back(ghostPicture);
+    for (const int movie : {entranceSmoke, storySmoke, highGhostFlame, lowGhostFlame})
+        std::ranges::copy(battleMoviePictures(movie), std::back_inserter(pictures));
+    return pictures;
 }

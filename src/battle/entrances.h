@@ -26,3 +26,6 @@ void QZBatCharTeamGhostDisappear(int side);
 
 /// Shows dropped goods, and then counts them on the display.
 void QZBatAnimDropCreate(Point at, int dtype, int count);
+
+/// The pictures of the entrances, the fallen and the drops.
+std::vector<std::string> QZBatEntrancePictures();

@@ -25,6 +25,13 @@ constexpr FigurePictures damagePictures{"frames/batnum_subIcon1.png", "frames/ba
                                         "frames/batnum_subBg.png"};
 constexpr FigurePictures healPictures{"frames/batnum_addIcon1.png", "frames/batnum_add_%02d.png",
                                       "frames/batnum_addBg.png"};
+constexpr const char* valueDigits = "frames/buffnum_value_%02d.png";
+constexpr const char* valueSign = "frames/batnum_subIcon2.png";
+constexpr const char* multiplySign = "frames/buffnum_multiplyIcon.png";
+constexpr const char* decimalPoint = "frames/buffnum_pointIcon.png";
+constexpr const char* missWord = "frames/batnum_miss.png";
+constexpr const char* restrainWord = "frames/batnum_restrain.png";
+constexpr const char* seeThroughWord = "frames/buffnum_kanpo.png";
 
 /// The card of each number in sight.
 GameState<std::map<NodeId, NodeId>> batArray_bloodNums;
@@ -55,7 +62,7 @@ NodeId createBuffLine(const BuffLine& line) {
     for (const std::string& picture : line.buffNum)
         append(row, _uiCreatePicture({}, picture));
     if (line.value > 0) {
-        append(row, _uiCreatePicture({}, "frames/batnum_subIcon2.png"), buffValueScale);
+        append(row, _uiCreatePicture({}, valueSign), buffValueScale);
         append(row, _uiCreateSpriteNum({}, truncateToInt64(line.value), healPictures.digits), buffValueScale);
     }
     return row;
@@ -64,7 +71,7 @@ NodeId createBuffLine(const BuffLine& line) {
 /// Draws a number's lines upwards from the stack's origin, and gives their height.
 double fillStack(NodeId stack, const BattleNumber& number) {
     if (!number.hit)
-        return CQZSpriteHeight(_uiCreatePicture(stack, "frames/batnum_miss.png"));
+        return CQZSpriteHeight(_uiCreatePicture(stack, missWord));
     double height = 0;
     const auto pile = [&](NodeId line, double shareToLeft = 0.5) {
         height += CQZSpriteHeight(_uiPlace(stack, line, {.at = {0, height}, .anchor = {shareToLeft, 0}}));
@@ -75,9 +82,9 @@ double fillStack(NodeId stack, const BattleNumber& number) {
         pile(createBuffLine(*line));
     if (number.num >= 0 && number.ctype == LifeChange::damage) {
         if (number.restrain == Restraint::restrains)
-            pile(_uiCreatePicture({}, "frames/batnum_restrain.png"));
+            pile(_uiCreatePicture({}, restrainWord));
         else if (number.restrain == Restraint::seesThrough)
-            pile(_uiCreatePicture({}, "frames/buffnum_kanpo.png"));
+            pile(_uiCreatePicture({}, seeThroughWord));
     }
     return height;
 }
@@ -129,12 +136,26 @@ void QZBatNumberCreate(const BattleNumber& number, NodeId charId) {
 
 NodeId QZBatNumBuffValueCreate(double num, Point at) {
     const NodeId row = _uiCreateNode(globalBat->effectLayer, {.at = at, .z = batConst_batNumZOrder});
-    append(row, _uiCreatePicture({}, "frames/buffnum_multiplyIcon.png"));
+    append(row, _uiCreatePicture({}, multiplySign));
     for (const char character : realToText(num)) {
         if (character == '.')
-            append(row, _uiCreatePicture({}, "frames/buffnum_pointIcon.png"));
+            append(row, _uiCreatePicture({}, decimalPoint));
         else if (character >= '0' && character <= '9')
-            append(row, _uiCreatePicture({}, formatText("frames/buffnum_value_%02d.png", character - '0')));
+            append(row, _uiCreatePicture({}, formatText(valueDigits, character - '0')));
     }
     return row;
+}
+
+std::vector<std::string> QZBatNumPictures() {
+    std::vector<std::string> pictures{valueSign, multiplySign, decimalPoint, missWord, restrainWord, seeThroughWord};
+    for (const FigurePictures& figure : {damagePictures, healPictures}) {
+        pictures.emplace_back(figure.sign);
+        pictures.emplace_back(figure.critical);
+    }
+    for (int digit = 0; digit <= 9; ++digit) {
+        for (const std::string_view digits :
+             {damagePictures.digits, healPictures.digits, std::string_view(valueDigits)})
+            pictures.push_back(formatText(digits, digit));
+    }
+    return pictures;
 }

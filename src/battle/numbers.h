@@ -36,3 +36,6 @@ void QZBatNumberCreate(const BattleNumber& number, NodeId charId);
 
 /// A multiplier such as ×1.05, centred on a point.
 NodeId QZBatNumBuffValueCreate(double num, Point at);
+
+/// Every picture that a number may be made of.
+std::vector<std::string> QZBatNumPictures();

@@ -1,6 +1,7 @@
 #include "battle/opening_buffs.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "base/log.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr int buffBurst = 20071;
 constexpr int valueSparkle = 20072;
 constexpr int buffSound = 23;
+constexpr const char* arrowPicture = "res/uiEffect/uiEffect_arrowhead.png";
 
 constexpr Point bannerStart{-100, 480};
 constexpr Point bannerAt{320, 480};
@@ -79,8 +81,8 @@ void QZBatAnimCenterBuffTopEffectCreate(NodeId banner) {
 }
 
 void showArrow(NodeId, Pop& pop) {
-    const NodeId arrow = _uiCreatePicture(globalBat->effectLayer, "res/uiEffect/uiEffect_arrowhead.png",
-                                          {.at = pop.pos + arrowLift, .opacity = arrowOpacity});
+    const NodeId arrow =
+        _uiCreatePicture(globalBat->effectLayer, arrowPicture, {.at = pop.pos + arrowLift, .opacity = arrowOpacity});
     QZSpriteAnimation(arrow, inBurstFrames("batBuffArrowHead"));
 }
 
@@ -152,4 +154,11 @@ void QZBatAnimCharBuffEnd(NodeId card) {
         CQZSpriteDelete(pop.mapped().valueId);
         QZBatAnimCenterBuffRemoveIfIdle();
     }
+}
+
+std::vector<std::string> QZBatOpeningBuffPictures() {
+    std::vector<std::string> pictures{arrowPicture};
+    for (const int movie : {buffBurst, valueSparkle})
+        std::ranges::copy(battleMoviePictures(movie), std::back_inserter(pictures));
+    return pictures;
 }

@@ -24,3 +24,6 @@ void QZBatAnimCharBuffCreate(const BatChar& charData, double valueNum);
 
 /// Ends the pop of a card, if it has one.
 void QZBatAnimCharBuffEnd(NodeId card);
+
+/// The pictures of the pops, but for the buffs' own words.
+std::vector<std::string> QZBatOpeningBuffPictures();

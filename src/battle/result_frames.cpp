@@ -2,7 +2,11 @@
 
 #include "core/metrics.h"
 #include "core/sound_effects.h"
+#include "ui/movie.h"
 #include "ui/toolkit.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -13,12 +17,14 @@ constexpr double haloScale = 2.71;
 constexpr Point topEdge = designSize.centre() + Point{0, resultPanelSize.height / 2};
 constexpr Point haloAt = topEdge - Point{0, 50};
 constexpr Point aboveScreen{designSize.width / 2, designSize.height + resultPanelSize.height / 2};
+constexpr const char* panelPicture = "newRes/np/bg_3.png";
+constexpr const char* lossTitle = "newRes/ui/instance/instance_fail_title.png";
 
 ResultFrame slideFrameIn(int sound) {
     const NodeId box = CQZCreatePopBox();
     CQZAddSpriteToUILayer(box);
     CQZCreateSceneMask(box, -1, maskOpacity);
-    const NodeId panel = _uiCreatePicture(box, "newRes/np/bg_3.png", {.at = aboveScreen});
+    const NodeId panel = _uiCreatePicture(box, panelPicture, {.at = aboveScreen});
     QZSpriteAlignmentTop(panel);
     QZSpriteAnimation(panel, "result_ui_move");
     QZAudioSoundPlaying(sound);
@@ -27,10 +33,16 @@ ResultFrame slideFrameIn(int sound) {
 
 } // namespace
 
+std::vector<std::string> QZResultFramePictures() {
+    std::vector<std::string> pictures{panelPicture, lossTitle};
+    for (const int movie : {haloMovie, sparkleMovie})
+        std::ranges::move(moviePictures(movie), std::back_inserter(pictures));
+    return pictures;
+}
+
 ResultFrame QZCreateResultFailUI() {
     const ResultFrame frame = slideFrameIn(SoundId::defeat);
-    _uiCreatePicture(frame.panel, "newRes/ui/instance/instance_fail_title.png",
-                     {.at = pointOf(frame.panel, Anchor::top)});
+    _uiCreatePicture(frame.panel, lossTitle, {.at = pointOf(frame.panel, Anchor::top)});
     return frame;
 }
 

@@ -3,6 +3,9 @@
 #include "host/bridge/types.h"
 #include "protocol/messages/battle.h"
 
+#include <string>
+#include <vector>
+
 /// The size of a result frame's panel.
 inline constexpr Size resultPanelSize{560, 600};
 
@@ -17,6 +20,9 @@ ResultFrame QZCreateResultFailUI();
 
 /// The win frame, with a halo behind the panel's top edge. The caller draws the title.
 ResultFrame QZCreateResultSuccessUI();
+
+/// The pictures of both frames, but for what the callers draw in them.
+std::vector<std::string> QZResultFramePictures();
 
 /// Opens the result screen of a battle of that module, replayed or skipped, through its mode.
 void QZDrawBattleResultUI(bool won, BattleModule module);

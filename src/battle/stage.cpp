@@ -6,6 +6,7 @@
 #include "battle/lookups.h"
 #include "core/metrics.h"
 #include "host/bridge/clock.h"
+#include "host/bridge/loading.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -20,6 +21,8 @@ constexpr int activityScene = 3;
 
 struct Stage {
     NodeId batVar_sceneId;
+    /// The pictures of the strips, from the top.
+    std::vector<std::string> strips;
     NodeId mask;
     double maskEndTick = 0;
 };
@@ -59,14 +62,16 @@ void QZBatSceneInitCreate() {
     const SceneLook& look = QZBatDataGetSceneConf(sceneIdOfMode());
     const double length = designSize.height + 2 * QZGetOriginLayerPointY() +
                           globalBat->batVar_enemyRemainNum * batConst_leastSurplusLength;
+    stage->strips = {"res/scene/" + look.top};
     const NodeId top =
-        _uiCreatePicture(globalBat->sceneLayer, "res/scene/" + look.top,
+        _uiCreatePicture(globalBat->sceneLayer, stage->strips.front(),
                          {.at = {0, length - QZGetOriginLayerPointY()}, .anchor = Anchor::topLeft, .z = stripDepth});
     stage->batVar_sceneId = top;
     double below = 0;
     for (size_t taken = 0; !look.loop.empty() && CQZSpriteHeight(top) + below < length; ++taken) {
-        const NodeId piece = _uiCreatePicture(top, "res/scene/" + look.loop[taken % look.loop.size()],
-                                              {.at = {0, -below}, .anchor = Anchor::topLeft});
+        stage->strips.push_back("res/scene/" + look.loop[taken % look.loop.size()]);
+        const NodeId piece =
+            _uiCreatePicture(top, stage->strips.back(), {.at = {0, -below}, .anchor = Anchor::topLeft});
         if (CQZSpriteHeight(piece) <= 0)
             break;
         below += CQZSpriteHeight(piece);
@@ -74,6 +79,8 @@ void QZBatSceneInitCreate() {
 }
 
 void QZBatScenePlayMoveDown() {
+    // A strip that lay out of sight since the battle opened may have left the pictures' memory.
+    CQZPreparePicturesAhead(stage->strips);
     Sequence scroll = conf_animation("batSceneMoveDown");
     scroll.step(1).action.offset = -batConst_leastSurplusLength;
     scroll.step(1).action.duration = scrollSeconds * batVar_playSpeedMultiple();

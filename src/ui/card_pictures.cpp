@@ -1,5 +1,8 @@
 #include "ui/card_pictures.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "base/format.h"
 #include "data/conf_getters.h"
 #include "host/bridge/buttons.h"
@@ -19,14 +22,15 @@ constexpr Point classFlagAt{162, 16};
 constexpr Point itemStarAt{0, 8};
 constexpr Point itemPictureLift{0, 16};
 constexpr double bigEquipScale = 1.8;
+constexpr const char* starIcon = "newRes/np/startIcon.png";
 
 void addRibbon(NodeId card, std::string_view ribbon) {
     _uiCreatePicture(card, ribbon, {.at = pointOf(card, Anchor::bottom), .anchor = Anchor::bottom, .z = 2});
 }
 
 void addStarCount(NodeId card, int id, Point at, int z) {
-    const NodeId star = _uiCreatePicture(card, "newRes/np/startIcon.png",
-                                         {.at = at, .anchor = Anchor::bottomLeft, .z = z, .tag = cardStarIconTag});
+    const NodeId star =
+        _uiCreatePicture(card, starIcon, {.at = at, .anchor = Anchor::bottomLeft, .z = z, .tag = cardStarIconTag});
     const Point digitsAt{CQZSpriteWidth(star), at.y + 0.4 * CQZSpriteHeight(star)};
     _uiCreateSpriteNum(card, QZGetCardDataStar(id), public_pic::star_num,
                        {.at = digitsAt, .anchor = Anchor::left, .z = z, .tag = cardStarCountTag});
@@ -61,6 +65,19 @@ NodeId QZCharCardCreate(NodeId parent, int cardId, const CardOptions& options) {
     if (options.blink && QZCharCardGetBeBlink(cardId))
         addCardTwinkle(card);
     return _uiPlace(parent, card, placementOf(options));
+}
+
+std::vector<std::string> QZCharCardPictures(int cardId) {
+    CardFramePaths paths = QZCharCardGetFramePath(cardId);
+    std::vector<std::string> pictures{std::move(paths.frame), std::move(paths.ribbon),
+                                      "res" + QZGetResConfCharCard(cardId).char_, QZCharCardGetFlagPath(cardId),
+                                      starIcon};
+    const int stars = QZGetCardDataStar(cardId);
+    for (const char digit : stars < 0 ? std::string() : std::to_string(stars))
+        pictures.push_back(formatText(public_pic::star_num, digit - '0'));
+    if (QZCharCardGetBeBlink(cardId))
+        std::ranges::move(cardTwinklePictures(), std::back_inserter(pictures));
+    return pictures;
 }
 
 NodeId QZItemCardCreate(NodeId parent, int id, const ItemCardOptions& options) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ui/placement.h"
 
@@ -26,6 +27,8 @@ struct CardOptions {
 
 /// The full picture of a role card or a monster: frame, portrait, ribbon, stars and class flag.
 NodeId QZCharCardCreate(NodeId parent, int cardId, const CardOptions& options = {});
+/// The pictures that such a card is made of.
+std::vector<std::string> QZCharCardPictures(int cardId);
 
 struct ItemCardOptions {
     Point at;

@@ -26,6 +26,11 @@ NodeId _uiPlayMovie(NodeId parent, int movieId, const PlayOptions& options) {
     return movie;
 }
 
+std::vector<std::string> moviePictures(int movieId) {
+    const BaseAnimRow& record = QZGetBaseAnim(movieId);
+    return CQZMovieFramePaths({.path = record.path, .plist = record.plist, .frameCount = record.frameCount});
+}
+
 double movieFrameTime(int movieId) {
     const BaseAnimRow* record = QZGetAnimsConfBaseAnim(movieId);
     return record ? record->frameSeconds() : 0;

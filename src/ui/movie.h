@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "host/bridge/types.h"
 
@@ -24,6 +26,9 @@ struct PlayOptions {
 
 /// Plays a frame movie of the base animation sheet, anchored as its record says.
 NodeId _uiPlayMovie(NodeId parent, int movieId, const PlayOptions& options = {});
+
+/// The pictures of a movie's frames, as `_uiPlayMovie` shows them.
+std::vector<std::string> moviePictures(int movieId);
 
 /// The seconds that one frame of a movie lasts; 0 without a record.
 double movieFrameTime(int movieId);

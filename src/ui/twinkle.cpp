@@ -21,6 +21,7 @@ constexpr Star headStars[] = {{{8, 88}, 0.5, "headBlinkStar1", "LQZCardHeadBlink
                               {{83, 10}, 0.5, "headBlinkStar2", "LQZCardHeadBlinkAnim2GoOn"}};
 constexpr Star cardStars[] = {{{10, 216}, 0, "cardBlinkStar1", "LQZCharCardBlinkAnim1GoOn", 102},
                               {{170, 18}, 0, "cardBlinkStar2", "LQZCharCardBlinkAnim2GoOn", 103}};
+constexpr const char* starPicture = "res/uiEffect/uiEffect_blinkStar.png";
 constexpr double starAngle = 33;
 constexpr int starZ = 11;
 
@@ -37,7 +38,7 @@ void restart(NodeId node, const Star& star) {
 }
 
 void addStar(NodeId parent, const Star& star) {
-    const NodeId node = _uiCreatePicture(parent, "res/uiEffect/uiEffect_blinkStar.png", {.z = starZ, .tag = star.tag});
+    const NodeId node = _uiCreatePicture(parent, starPicture, {.z = starZ, .tag = star.tag});
     CQZSpriteMarkOrnament(node);
     restart(node, star);
 }
@@ -57,6 +58,12 @@ void addCardTwinkle(NodeId card) {
     _uiPlayMovie(card, _cardBlinkElecId, {.at = centreOf(card) + cardMovieShift, .scale = cardMovieScale});
     for (const Star& star : cardStars)
         addStar(card, star);
+}
+
+std::vector<std::string> cardTwinklePictures() {
+    std::vector<std::string> pictures = moviePictures(_cardBlinkElecId);
+    pictures.emplace_back(starPicture);
+    return pictures;
 }
 
 void bindTwinkleCallbacks() {

@@ -1,3 +1,5 @@
+#include <array>
+#include <fmt/format.h>
 #include <set>
 
 #include "base/format.h"
@@ -5,6 +7,7 @@
 #include "battle/characters.h"
 #include "battle/hud.h"
 #include "battle/numbers.h"
+#include "battle/pictures_ahead.h"
 #include "battle/replay.h"
 #include "battle/replay_fixture.h"
 #include "battle/result_frames.h"
@@ -152,6 +155,26 @@ TEST_F(ReplayTest, ARecordThatTakesEveryBranchLeavesTheFieldAsItSays) {
     }
     EXPECT_TRUE(untilExit());
     requireAllMedia(game);
+}
+
+TEST_F(ReplayTest, EveryPictureOfTheFieldAndItsEffectsIsListedAheadFromTheRecord) {
+    begin(everyBranch(true));
+    ASSERT_TRUE(untilPlaying());
+    const std::vector<std::string> listed = QZBatPicturesOfRecord();
+    std::set<std::string> unlisted;
+    ASSERT_TRUE(until(
+        [&] {
+            for (const auto& sighting : host::scene::sightings()) {
+                const bool ofTheFight = std::ranges::any_of(
+                    std::array{"res/animation/", "res/card/", "res/pic/skill/", "res/uiEffect/", "frames/"},
+                    [&](std::string_view folder) { return sighting.picture.starts_with(folder); });
+                if (ofTheFight && std::ranges::find(listed, sighting.picture) == listed.end())
+                    unlisted.insert(sighting.picture);
+            }
+            return !globalBat->underway;
+        },
+        240));
+    EXPECT_TRUE(unlisted.empty()) << fmt::format("{}", fmt::join(unlisted, ", "));
 }
 
 TEST_F(ReplayTest, AMalformedRecordEndsWithInputFree) {

@@ -114,6 +114,7 @@ TEST(DrawList, PaintingOnlyTheChangesGivesTheWholeFrame) {
     MemorySurface patchedSurface(patched.data(), side, side, side);
     MemorySurface afreshSurface(afresh.data(), side, side, side);
     DrawList shown;
+    int covered = 0;
     for (int round = 0; round < 200; ++round) {
         std::swap(sprites[random() % sprites.size()], sprites[random() % sprites.size()]);
         sprites.erase(sprites.begin() + random() % sprites.size());
@@ -124,14 +125,19 @@ TEST(DrawList, PaintingOnlyTheChangesGivesTheWholeFrame) {
             for (Surface* surface : std::initializer_list<Surface*>{&frame, &afreshSurface})
                 surface->draw(*sprite.image, {0, 0, 1.0 * sprite.image->width(), 1.0 * sprite.image->height()},
                               sprite.place, sprite.paint, whole);
+        // A box that opaque sprites cover is painted over what it showed before, without a clear.
         for (const PixelBox box : frame.changesSince(shown)) {
-            patchedSurface.clear(box);
+            if (frame.covers(box))
+                ++covered;
+            else
+                patchedSurface.clear(box);
             frame.paint(patchedSurface, box);
         }
         ASSERT_EQ(patched, afresh) << "round " << round;
         shown = frame;
         ASSERT_TRUE(frame.changesSince(shown).empty());
     }
+    EXPECT_GT(covered, 0);
 }
 
 TEST_F(Drawing, PaintColoursAPicture) {
@@ -144,6 +150,31 @@ TEST_F(Drawing, PaintColoursAPicture) {
         freshCanvas().drawPicture("flag.png", flag, flag, {}, paint);
         EXPECT_TRUE(isNear(screen.colourAt({1, 8}), onRed));
         EXPECT_TRUE(isNear(screen.colourAt({9, 1}), onHalfClear));
+    }
+}
+
+TEST_F(Drawing, AFilledBoxIsPaintedAsAStretchedWhitePictureWouldBe) {
+    write("assets/art/white.png", "");
+    SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 0, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(white, nullptr, 0xFFFFFFFF);
+    IMG_SavePNG(white, (folder + "/assets/art/white.png").c_str());
+    SDL_FreeSurface(white);
+    const Paint paints[] = {{},
+                            {.tint = 0x80FF00, .opacity = 180},
+                            {.tint = 0x2040C0, .opacity = 90, .blend = Blend::Additive},
+                            {.tint = 0xC08040, .opacity = 200, .grey = true}};
+    for (const Paint& paint : paints) {
+        std::vector<std::vector<uint32_t>> drawn;
+        for (const bool filled : {true, false}) {
+            Canvas& canvas = freshCanvas();
+            canvas.drawPicture("flag.png", flag, {0, 0, 100, 100}, {}, {});
+            if (filled)
+                canvas.fill({10, 10, 83, 77}, {}, paint);
+            else
+                canvas.drawPicture("white.png", {0, 0, 4, 4}, {10, 10, 83, 77}, {}, paint);
+            drawn.emplace_back(screen.pixels().begin(), screen.pixels().end());
+        }
+        EXPECT_TRUE(drawn[0] == drawn[1]) << fmt::format("{:06X} at {}", paint.tint, paint.opacity);
     }
 }
 
@@ -222,6 +253,38 @@ TEST_F(Drawing, EachDecodedPictureIsToldOfFromItsThread) {
     EXPECT_FALSE(pictures.isDecoding());
     EXPECT_EQ(pictures.image("flag.png").width(), 10);
     pictures.onDecoded({});
+}
+
+TEST_F(Drawing, PicturesAskedForAheadAreReadOffTheFrameAndHoldNoFrameBack) {
+    using namespace std::chrono_literals;
+    SDL_Surface* large = SDL_CreateRGBSurfaceWithFormat(0, 2048, 2048, 0, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(large, nullptr, 0xFF000000 | green);
+    IMG_SavePNG(large, write("assets/art/large.png", "").c_str());
+    SDL_FreeSurface(large);
+
+    // A header read ahead is not read again when a node names the picture, as a file changed since then shows. One
+    // that is missing is only reported once it is named.
+    screen.media().preparePictureSizes({"flag.png", "absent.png"});
+    std::this_thread::sleep_for(100ms);
+    screen.beginFrame();
+    write("assets/art/flag.png", *readFile(folder + "/assets/art/large.png"));
+    EXPECT_EQ(screen.media().pictureSize("flag.png"), (Size{10, 10}));
+    EXPECT_TRUE(screen.missingPictures().empty());
+    screen.media().pictureSize("absent.png");
+    EXPECT_EQ(screen.missingPictures(), std::vector<std::string>{"absent.png"});
+
+    // Decoding ahead holds no frame back until a node names the picture.
+    const auto untilDecoded = [&] {
+        for (int waited = 0; screen.isDecoding() && waited < 5000; ++waited)
+            std::this_thread::sleep_for(1ms);
+    };
+    untilDecoded();
+    screen.media().preparePictureAhead("large.png");
+    EXPECT_FALSE(screen.isDecoding());
+    EXPECT_EQ(screen.media().pictureSize("large.png"), (Size{2048, 2048}));
+    untilDecoded();
+    freshCanvas().drawPicture("large.png", {0, 0, 2048, 2048}, {0, 0, 50, 50}, {}, {});
+    EXPECT_TRUE(isNear(screen.colourAt({25, 25}), green));
 }
 
 TEST_F(Drawing, TextFillsTheRoomThatWasMeasured) {

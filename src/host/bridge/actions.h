@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 enum class Ease { Linear, In, Out, InOut, Overshoot };
 
@@ -69,3 +70,5 @@ struct MovieOptions {
 };
 
 NodeId CQZBattleSkillCreateAndLoadMoive(const MovieOptions& options);
+/// The pictures of a movie's frames, in their order.
+std::vector<std::string> CQZMovieFramePaths(const MovieOptions& options);

@@ -144,16 +144,19 @@ void CQZSpriteClearCallbacks(NodeId node) {
         found->actions.dropCalls();
 }
 
-NodeId CQZBattleSkillCreateAndLoadMoive(const MovieOptions& options) {
+std::vector<std::string> CQZMovieFramePaths(const MovieOptions& options) {
     std::string folder = options.plist.substr(0, options.plist.rfind('/') + 1);
     if (!folder.starts_with("res/"))
         folder.insert(0, folder.starts_with('/') ? "res" : "res/");
     std::vector<std::string> frames;
     for (int number = 1; number <= options.frameCount; ++number)
         frames.push_back(folder + formatText(options.path, number));
+    return frames;
+}
 
+NodeId CQZBattleSkillCreateAndLoadMoive(const MovieOptions& options) {
     auto& movie = stage().make<Picture>();
-    movie.loadFrames(std::move(frames));
+    movie.loadFrames(CQZMovieFramePaths(options));
     movie.anchor = {ratio(options.anchor.x, movie.size.width), ratio(options.anchor.y, movie.size.height)};
     movie.position = options.at;
     movie.paint.blend = options.blend == additiveBlend ? Blend::Additive : Blend::Normal;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace host {
 
@@ -76,6 +77,11 @@ public:
     virtual void preloadPicture(const std::string& /*path*/) {}
     /// Starts decoding a picture that is soon to be drawn, elsewhere than on this thread where it can.
     virtual void preparePicture(const std::string& /*path*/) {}
+    /// Decodes a picture that a later frame is to draw, behind those soon to be drawn, with no frame waiting for it.
+    virtual void preparePictureAhead(const std::string& /*path*/) {}
+    /// Reads the sizes of pictures that later frames are to show, elsewhere than on this thread where it can, so that
+    /// the frame that names one need not.
+    virtual void preparePictureSizes(const std::vector<std::string>& /*paths*/) {}
     /// How far a character moves the pen. A line's width is the sum of its characters' advances.
     virtual double advance(char32_t character, double fontSize) = 0;
     /// Opens an http(s) address or a path in the pages folder.

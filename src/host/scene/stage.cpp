@@ -210,6 +210,16 @@ void Stage::preparePicture(const std::string& path) const {
         media_->preparePicture(path);
 }
 
+void Stage::preparePictureAhead(const std::string& path) const {
+    if (media_)
+        media_->preparePictureAhead(path);
+}
+
+void Stage::preparePictureSizes(const std::vector<std::string>& paths) const {
+    if (media_)
+        media_->preparePictureSizes(paths);
+}
+
 double Stage::advanceOf(char32_t character, double fontSize) const {
     return media_ ? media_->advance(character, fontSize) : fontSize;
 }

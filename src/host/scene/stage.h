@@ -65,6 +65,9 @@ public:
     void preloadPicture(const std::string& path) const;
     /// Has a picture decoded before it is drawn, off this thread where the media can.
     void preparePicture(const std::string& path) const;
+    /// The same for a picture that only a later frame draws: no frame waits for it.
+    void preparePictureAhead(const std::string& path) const;
+    void preparePictureSizes(const std::vector<std::string>& paths) const;
     double advanceOf(char32_t character, double fontSize) const;
     std::unique_ptr<Page> openPage(const std::string& address, double width) const;
 

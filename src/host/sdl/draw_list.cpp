@@ -33,9 +33,10 @@ void DrawList::draw(Image& image, Rect source, const Affine& toSurface, Paint pa
     const PixelBox box = coveredPixels(source, toSurface).cutTo(clip);
     if (box.empty())
         return;
-    if (hidesWhatIsBehind(image, toSurface, paint))
+    const bool hides = hidesWhatIsBehind(image, toSurface, paint);
+    if (hides)
         std::erase_if(items_, [box](const Item& item) { return item.box.cutTo(box) == item.box; });
-    items_.push_back({&image, source, toSurface, paint, box});
+    items_.push_back({&image, source, toSurface, paint, box, hides});
 }
 
 std::vector<PixelBox> DrawList::changesSince(const DrawList& earlier) const {
@@ -58,6 +59,35 @@ std::vector<PixelBox> DrawList::changesSince(const DrawList& earlier) const {
         }
     }
     return changes;
+}
+
+bool DrawList::covers(PixelBox area) const {
+    std::vector<PixelBox> hiding;
+    for (const Item& item : items_)
+        if (const PixelBox part = item.box.cutTo(area); item.hides && !part.empty())
+            hiding.push_back(part);
+    // Band by band between the boxes' edges, the boxes that cross a band must leave no gap across it.
+    std::vector<int> edges{area.top, area.bottom};
+    for (const PixelBox& box : hiding)
+        edges.insert(edges.end(), {box.top, box.bottom});
+    std::ranges::sort(edges);
+    std::vector<std::pair<int, int>> spans;
+    for (size_t band = 0; band + 1 < edges.size() && !area.empty(); ++band) {
+        if (edges[band] == edges[band + 1])
+            continue;
+        spans.clear();
+        for (const PixelBox& box : hiding)
+            if (box.top <= edges[band] && box.bottom >= edges[band + 1])
+                spans.emplace_back(box.left, box.right);
+        std::ranges::sort(spans);
+        int reached = area.left;
+        for (const auto& [left, right] : spans)
+            if (left <= reached)
+                reached = std::max(reached, right);
+        if (reached < area.right)
+            return false;
+    }
+    return !area.empty();
 }
 
 void DrawList::paint(Surface& surface, PixelBox area) const {

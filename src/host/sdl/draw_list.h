@@ -14,6 +14,8 @@ public:
     std::vector<PixelBox> changesSince(const DrawList& earlier) const;
     /// Draws the frame's part inside `area`.
     void paint(Surface& surface, PixelBox area) const;
+    /// Whether opaque images hide every pixel of `area`, so that whatever lay there before never shows through.
+    bool covers(PixelBox area) const;
 
 private:
     struct Item {
@@ -23,6 +25,8 @@ private:
         Paint paint;
         /// The pixels that it may touch.
         PixelBox box;
+        /// Whether it paints each of them over with an opaque colour.
+        bool hides = false;
 
         bool operator==(const Item&) const = default;
     };

@@ -42,7 +42,8 @@ void Offscreen::drawScene() {
     DrawList frame;
     Painter painter(parts_->media, frame, parts_->size());
     scene::draw(painter);
-    parts_->surface.clear(parts_->bounds());
+    if (!frame.covers(parts_->bounds()))
+        parts_->surface.clear(parts_->bounds());
     frame.paint(parts_->surface, parts_->bounds());
 }
 

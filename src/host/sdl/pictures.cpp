@@ -114,13 +114,15 @@ Image makeWhitePixel() {
     return image;
 }
 
-bool isReady(const std::future<Image>& image) {
-    return image.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+template <class Result>
+bool isReady(const std::future<Result>& result) {
+    return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 } // namespace
 
-/// Threads that decode pictures in the order they were asked for. They start with the first picture.
+/// Threads that decode pictures and read headers in the order they were asked for, what is wanted now before what is
+/// asked for ahead. They start with the first picture.
 class Pictures::Decoder {
 public:
     explicit Decoder(std::function<void()> decoded) : decoded_(std::move(decoded)) {
@@ -149,40 +151,82 @@ public:
         decoded_ = std::move(decoded);
     }
 
-    std::future<Image> decode(const std::string& path) {
-        std::packaged_task<Image()> task([path] { return readSize(path) ? decodeFile(path) : Image(); });
-        std::future<Image> image = task.get_future();
-        {
-            const std::lock_guard lock(mutex_);
-            queue_.push_back(std::move(task));
-        }
-        woken_.notify_one();
+    std::future<Image> decode(const std::string& path, bool ahead) {
+        auto task = std::make_shared<std::packaged_task<Image()>>(
+            [path] { return readSize(path) ? decodeFile(path) : Image(); });
+        std::future<Image> image = task->get_future();
+        queue({path, [task] { (*task)(); }}, ahead);
         return image;
     }
 
+    /// Reads the headers after all else.
+    std::future<Sizes> readSizes(std::vector<std::string> paths) {
+        auto task = std::make_shared<std::packaged_task<Sizes()>>([paths = std::move(paths)] {
+            Sizes sizes;
+            for (const std::string& path : paths)
+                sizes.emplace_back(path, readSize(path));
+            return sizes;
+        });
+        std::future<Sizes> sizes = task->get_future();
+        queue({{}, [task] { (*task)(); }}, true);
+        return sizes;
+    }
+
+    /// Moves a picture asked for ahead behind those wanted now, unless a thread has taken it.
+    void hurry(const std::string& path) {
+        const std::lock_guard lock(mutex_);
+        const auto found = std::ranges::find(ahead_, path, &Job::path);
+        if (found == ahead_.end())
+            return;
+        now_.push_back(std::move(*found));
+        ahead_.erase(found);
+    }
+
 private:
+    struct Job {
+        std::string path; ///< "" for the headers of many
+        std::function<void()> run;
+    };
+
+    void queue(Job job, bool ahead) {
+        bool wasIdle = false;
+        {
+            const std::lock_guard lock(mutex_);
+            wasIdle = now_.empty() && ahead_.empty();
+            (ahead ? ahead_ : now_).push_back(std::move(job));
+        }
+        // A thread sleeps only while nothing is queued, so one call wakes them all for the frames of a movie, where a
+        // call for each would cost a system call each.
+        if (wasIdle)
+            woken_.notify_all();
+    }
+
     void work() {
         while (true) {
-            std::packaged_task<Image()> task;
+            Job job;
             {
                 std::unique_lock lock(mutex_);
-                woken_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-                // What was asked for is decoded before the threads stop, so that no one waits for it in vain.
-                if (queue_.empty())
+                woken_.wait(lock, [this] { return stopping_ || !now_.empty() || !ahead_.empty(); });
+                // What was asked for is done before the threads stop, so that no one waits for it in vain.
+                std::deque<Job>& queue = now_.empty() ? ahead_ : now_;
+                if (queue.empty())
                     return;
-                task = std::move(queue_.front());
-                queue_.pop_front();
+                job = std::move(queue.front());
+                queue.pop_front();
             }
-            task();
+            job.run();
+            // A held frame waits for decoded pictures alone, not for headers; one asked for ahead may have been wanted
+            // since.
             const std::lock_guard lock(mutex_);
-            if (decoded_)
+            if (!job.path.empty() && decoded_)
                 decoded_();
         }
     }
 
     std::mutex mutex_;
     std::condition_variable woken_;
-    std::deque<std::packaged_task<Image()>> queue_;
+    std::deque<Job> now_;
+    std::deque<Job> ahead_;
     bool stopping_ = false;
     std::function<void()> decoded_;
     std::vector<std::thread> threads_;
@@ -240,11 +284,37 @@ std::optional<Size> Pictures::size(const std::string& path) {
 }
 
 void Pictures::prepare(const std::string& path) {
-    if (images_.contains(path) || decoding_.contains(path) || missing_.contains(path))
+    if (ahead_.erase(path) > 0 && decoder_)
+        decoder_->hurry(path);
+    startDecoding(path, false);
+}
+
+void Pictures::prepareAhead(const std::string& path) {
+    if (startDecoding(path, true))
+        ahead_.insert(path);
+}
+
+void Pictures::readSizesAhead(const std::vector<std::string>& paths) {
+    std::vector<std::string> unknown;
+    for (const std::string& path : paths)
+        if (!sizes_.contains(path) && !decoding_.contains(path) && !missing_.contains(path))
+            unknown.push_back(path);
+    if (unknown.empty())
         return;
+    sizing_.push_back(decoder().readSizes(std::move(unknown)));
+}
+
+bool Pictures::startDecoding(const std::string& path, bool ahead) {
+    if (images_.contains(path) || decoding_.contains(path) || missing_.contains(path))
+        return false;
+    decoding_.emplace(path, decoder().decode(path, ahead));
+    return true;
+}
+
+Pictures::Decoder& Pictures::decoder() {
     if (!decoder_)
         decoder_ = std::make_unique<Decoder>(decoded_);
-    decoding_.emplace(path, decoder_->decode(path));
+    return *decoder_;
 }
 
 Image& Pictures::image(const std::string& path) {
@@ -262,6 +332,7 @@ Image Pictures::decoded(const std::string& path) {
         return headerSize(path) ? decodeFile(path) : Image();
     Image image = found->second.get();
     decoding_.erase(found);
+    ahead_.erase(path);
     return image;
 }
 
@@ -272,17 +343,30 @@ void Pictures::onDecoded(std::function<void()> decoded) {
 }
 
 bool Pictures::isDecoding() const {
-    return std::ranges::any_of(decoding_, [](const auto& entry) { return !isReady(entry.second); });
+    return std::ranges::any_of(
+        decoding_, [this](const auto& entry) { return !isReady(entry.second) && !ahead_.contains(entry.first); });
 }
 
 void Pictures::startFrame() {
     images_.startFrame();
+    for (auto batch = sizing_.begin(); batch != sizing_.end();) {
+        if (!isReady(*batch)) {
+            ++batch;
+            continue;
+        }
+        // A picture that is missing is left to be reported if a node names it.
+        for (auto& [path, size] : batch->get())
+            if (size)
+                sizes_.try_emplace(std::move(path), size);
+        batch = sizing_.erase(batch);
+    }
     // What was decoded and not yet drawn joins the cache, so that its budget counts it.
     for (auto entry = decoding_.begin(); entry != decoding_.end();) {
         if (isReady(entry->second)) {
             const std::string path = entry->first;
             Image image = entry->second.get();
             entry = decoding_.erase(entry);
+            ahead_.erase(path);
             if (image.empty()) {
                 reportMissing(path);
             } else {

@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <unordered_set>
+#include <vector>
 
 namespace host {
 
@@ -24,6 +26,11 @@ public:
     std::optional<Size> size(const std::string& path);
     /// Starts decoding the picture unless it is held, without reading its header here.
     void prepare(const std::string& path);
+    /// Decodes a picture that is to be drawn later, behind those that nodes have named, and without a frame waiting for
+    /// it; naming it makes it urgent. Its size then comes from its pixels, and no header is read here.
+    void prepareAhead(const std::string& path);
+    /// Reads on another thread the headers of pictures that later frames are to show, so that no frame reads them.
+    void readSizesAhead(const std::vector<std::string>& paths);
     /// Empty when the picture is missing or corrupt. Waits for its decoding when that is under way. The reference
     /// lasts for the frame.
     Image& image(const std::string& path);
@@ -42,8 +49,12 @@ public:
 
 private:
     class Decoder;
+    using Sizes = std::vector<std::pair<std::string, std::optional<Size>>>;
 
     std::optional<Size> headerSize(const std::string& path);
+    /// False when the picture is held, on its way or missing.
+    bool startDecoding(const std::string& path, bool ahead);
+    Decoder& decoder();
     void reportMissing(const std::string& path);
     Image decoded(const std::string& path);
 
@@ -52,6 +63,9 @@ private:
     std::unique_ptr<Decoder> decoder_;
     std::function<void()> decoded_;
     std::unordered_map<std::string, std::future<Image>> decoding_;
+    /// Those of `decoding_` that no node has named yet.
+    std::unordered_set<std::string> ahead_;
+    std::vector<std::future<Sizes>> sizing_;
     Image whitePixel_;
     std::set<std::string> missing_;
 };

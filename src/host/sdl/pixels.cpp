@@ -107,6 +107,9 @@ public:
         weights_ = {asWeight(colour.redBlue), asWeight(colour.alphaGreen)};
     }
 
+    /// Whether rows are only copied.
+    bool copies() const { return copies_; }
+
     /// Reads the source in whole quads, so up to three pixels beyond `count`.
     FOR_EACH_PROCESSOR void layRow(uint32_t* target, const uint32_t* source, int count) const {
         if (copies_) {
@@ -126,11 +129,29 @@ public:
             target[x] = local.lay(Quad{source[x]}, Quad{target[x]})[0];
     }
 
+    /// Lays one source pixel over a whole row, as a plain box does: its colour is worked out once.
+    FOR_EACH_PROCESSOR void fillRow(uint32_t* target, uint32_t source, int count) const {
+        const Channels top = coloured(Quad{} + source);
+        const Lanes through = 256 - asWeight(spread(Quad(top.alphaGreen) >> 16));
+        const bool additive = additive_;
+        const auto lay = [&](Quad below) {
+            return join(additive ? summed(top, split(below)) : summed(top, scaled(split(below), {through, through})));
+        };
+        int x = 0;
+        for (; x + quadSize <= count; x += quadSize)
+            storeQuad(target + x, lay(loadQuad(target + x)));
+        for (; x < count; ++x)
+            target[x] = lay(Quad{} + target[x])[0];
+    }
+
 private:
-    Quad lay(Quad above, Quad below) const {
+    Channels coloured(Quad above) const {
         Channels top = split(grey_ ? toGrey(above) : above);
-        if (tinted_)
-            top = scaled(top, weights_);
+        return tinted_ ? scaled(top, weights_) : top;
+    }
+
+    Quad lay(Quad above, Quad below) const {
+        const Channels top = coloured(above);
         if (additive_)
             return join(summed(top, split(below)));
         const Lanes through = 256 - asWeight(spread(Quad(top.alphaGreen) >> 16));
@@ -398,7 +419,14 @@ void MemorySurface::draw(Image& image, Rect source, const Affine& toSurface, Pai
 
     const Point step{toImage->a, toImage->b};
     const auto startOfRow = [&](int y) { return toImage->apply({area.left + 0.5, y + 0.5}); };
-    if (toSurface.b == 0 && toSurface.c == 0) {
+    const bool upright = toSurface.b == 0 && toSurface.c == 0;
+    // A single pixel stretched, which is how boxes are filled, samples to itself everywhere.
+    if (upright && image.width() == 1 && image.height() == 1 && !compositor.copies()) {
+        for (int y = area.top; y < area.bottom; ++y)
+            compositor.fillRow(row(y) + area.left, *image.row(0), width);
+        return;
+    }
+    if (upright) {
         UprightSampler sampler(image, readable, startOfRow(area.top).x, step.x, width);
         for (int y = area.top; y < area.bottom; ++y) {
             // Every row of a stretched single row, and so of a plain fill, is the same.

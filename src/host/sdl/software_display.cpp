@@ -37,7 +37,8 @@ public:
                               target->pitch / target->format->BytesPerPixel);
         std::vector<SDL_Rect> painted;
         for (const PixelBox box : changes) {
-            surface.clear(box);
+            if (!frame.covers(box))
+                surface.clear(box);
             frame.paint(surface, box);
             SDL_Rect rect{box.left, box.top, box.right - box.left, box.bottom - box.top};
             painted.push_back(rect);

@@ -79,6 +79,15 @@ void CQZNeedLoadingAddImage(const std::string& path) {
     loading->queued.push_back(path);
 }
 
+void CQZPreparePicturesAhead(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths)
+        stage().preparePictureAhead(path);
+}
+
+void CQZPreparePictureSizes(const std::vector<std::string>& paths) {
+    stage().preparePictureSizes(paths);
+}
+
 void CQZstartLoading(Callback onLoaded, LoadingKind kind, std::string_view tip) {
     CQZcloseLoadingView();
     auto& loader = stage().make<Loader>();
