@@ -462,22 +462,24 @@ private:
         }
     }
 
-    /// Plays the block N times, or, with `until`, until that is on screen before a round, in N rounds at most.
-    /// Goes on after the line that ends it.
+    /// Plays the block N times; with `until`, until that is in sight before a round, and with `while`, as long as it
+    /// is, in N rounds at most. Goes on after the line that ends it.
     void repeat(Words& words) {
         const size_t open = now_;
         const int most = words.takeNumber();
-        const std::optional<std::string> goal = words.takeIf("until") ? std::optional(words.take()) : std::nullopt;
+        const bool stopsOnSight = words.takeIf("until");
+        const std::optional<std::string> mark =
+            stopsOnSight || words.takeIf("while") ? std::optional(words.take()) : std::nullopt;
         if (!words.empty())
             fail("there are words left over");
         const size_t end = endOfBlock(open);
         for (int count = 1;; ++count) {
             game_.settle();
-            if (goal && isOnScreen(*goal))
+            if (mark && isOnScreen(*mark) == stopsOnSight)
                 break;
             if (count > most) {
-                if (goal)
-                    fail(fmt::format("that was not there after {} rounds", most));
+                if (mark)
+                    fail(fmt::format("that was {} there after {} rounds", stopsOnSight ? "not" : "still", most));
                 break;
             }
             rounds_.push_back({lines_[open].number, count});
