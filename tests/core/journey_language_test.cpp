@@ -30,17 +30,22 @@ TEST(JourneyLanguage, ARepeatPlaysItsBlockSoOftenAndBlocksNest) {
     EXPECT_EQ(game.elapsed() - before, 2 * (100 + 3 * 10) + 1000);
 }
 
-TEST(JourneyLanguage, ARepeatUntilStopsOnceThatIsInSightAndFailsWhenItNeverComes) {
+TEST(JourneyLanguage, ARepeatUntilOrWhileStopsOnWhatIsInSightAndFailsWhenItNeverStops) {
     TestGame game(server::StartingSave::Veteran);
     int64_t before = game.elapsed();
-    playJourney(game, "repeat 5 until \"商城\"\nwait 100\nend");
+    playJourney(game, "repeat 5 until \"商城\"\nwait 100\nend\nrepeat 5 while \"没有这种字\"\nwait 100\nend");
     EXPECT_EQ(game.elapsed(), before);
 
     before = game.elapsed();
-    const std::string failure = failureOf(game, "wait 1\nrepeat 3 until \"没有这种字\"\nwait 100\nend");
+    std::string failure = failureOf(game, "wait 1\nrepeat 3 until \"没有这种字\"\nwait 100\nend");
     EXPECT_EQ(game.elapsed() - before, 1 + 3 * 100);
     EXPECT_NE(failure.find("test:2: repeat 3 until"), std::string::npos) << failure;
     EXPECT_NE(failure.find("not there after 3 rounds"), std::string::npos) << failure;
+
+    before = game.elapsed();
+    failure = failureOf(game, "repeat 2 while \"商城\"\nwait 100\nend");
+    EXPECT_EQ(game.elapsed() - before, 2 * 100);
+    EXPECT_NE(failure.find("still there after 2 rounds"), std::string::npos) << failure;
 }
 
 TEST(JourneyLanguage, AFailureInABlockNamesItsLineAndEachRound) {
@@ -54,8 +59,7 @@ TEST(JourneyLanguage, AFailureInABlockNamesItsLineAndEachRound) {
                                                 "end\n"
                                                 "end");
     EXPECT_NE(failure.find("test:6: tap"), std::string::npos) << failure;
-    EXPECT_NE(failure.find("in round 1 of the repeat on line 5\nin round 1 of the repeat on line 1"),
-              std::string::npos)
+    EXPECT_NE(failure.find("in round 1 of the repeat on line 5\nin round 1 of the repeat on line 1"), std::string::npos)
         << failure;
     for (const char* unmatched : {"end", "repeat 2\nwait 10", "repeat 2 3\nend", "repeat\nend"})
         EXPECT_THROW(playJourney(game, unmatched), std::runtime_error) << unmatched;
