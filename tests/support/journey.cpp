@@ -18,6 +18,7 @@
 
 #include <limits>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -187,9 +188,12 @@ private:
             tapAt(game_, reach(place, takePatience(words)));
             return game_.step(pauseMs);
         }
+        // `until tap "TEXT"` waits for that to take a tap, not only to be in sight, as under a story it is not.
+        const bool tappable = words.takeIf("tap");
         const std::string goal = words.take();
+        const auto reached = [&] { return tappable ? tapPointOf({.name = goal}).has_value() : isOnScreen(goal); };
         const int64_t deadline = game_.elapsed() + takePatience(words, patience_.untilMs);
-        while (!isOnScreen(goal)) {
+        while (!reached()) {
             if (game_.elapsed() > deadline)
                 fail("that never came");
             if (const auto at = place())
@@ -409,18 +413,112 @@ bool tryJourneyLine(TestGame& game, std::string_view line) {
     }
 }
 
-void playJourney(TestGame& game, std::string_view script, std::string_view name) {
-    Player player(game, name);
-    int number = 0;
-    for (const std::string_view line : splitText(script, '\n')) {
-        ++number;
-        try {
-            if (Words words(line); !words.empty())
-                player.play(words);
-        } catch (const std::exception& error) {
-            fail(fmt::format("{}:{}: {}\n{}\nOn screen:\n{}Picture: {}", name, number, trimmed(line), error.what(),
-                             describeScreen(), saveShot(game, fmt::format("{}-failure", name))));
+namespace {
+
+/// The lines of a script with their numbers, and the blocks of `repeat N` ... `end` in them.
+class Script {
+public:
+    Script(TestGame& game, std::string_view script, std::string_view name) : game_(game), player_(game, name) {
+        int number = 0;
+        for (const std::string_view line : splitText(script, '\n'))
+            lines_.push_back({++number, line});
+    }
+
+    void play() { play(0, lines_.size()); }
+
+    int lineNumber() const { return lines_.at(now_).number; }
+    std::string_view line() const { return trimmed(lines_.at(now_).text); }
+
+    /// Where a failure came in the rounds of the blocks around it, innermost first.
+    std::string rounds() const {
+        std::string told;
+        for (auto round = rounds_.rbegin(); round != rounds_.rend(); ++round)
+            told += fmt::format("\nin round {} of the repeat on line {}", round->count, round->line);
+        return told;
+    }
+
+private:
+    struct Line {
+        int number;
+        std::string_view text;
+    };
+
+    struct Round {
+        int line;
+        int count;
+    };
+
+    void play(size_t from, size_t to) {
+        for (now_ = from; now_ < to; ++now_) {
+            Words words(lines_[now_].text);
+            if (words.empty())
+                continue;
+            if (words.takeIf("end"))
+                fail("no repeat is open");
+            if (words.takeIf("repeat"))
+                repeat(words);
+            else
+                player_.play(words);
         }
+    }
+
+    /// Plays the block N times; with `until`, until that is in sight before a round, and with `while`, as long as it
+    /// is, in N rounds at most. Goes on after the line that ends it.
+    void repeat(Words& words) {
+        const size_t open = now_;
+        const int most = words.takeNumber();
+        const bool stopsOnSight = words.takeIf("until");
+        const std::optional<std::string> mark =
+            stopsOnSight || words.takeIf("while") ? std::optional(words.take()) : std::nullopt;
+        if (!words.empty())
+            fail("there are words left over");
+        const size_t end = endOfBlock(open);
+        for (int count = 1;; ++count) {
+            game_.settle();
+            if (mark && isOnScreen(*mark) == stopsOnSight)
+                break;
+            if (count > most) {
+                if (mark)
+                    fail(fmt::format("that was {} there after {} rounds", stopsOnSight ? "not" : "still", most));
+                break;
+            }
+            rounds_.push_back({lines_[open].number, count});
+            play(open + 1, end);
+            rounds_.pop_back();
+            now_ = open;
+        }
+        now_ = end;
+    }
+
+    size_t endOfBlock(size_t open) const {
+        int depth = 0;
+        for (size_t at = open; at < lines_.size(); ++at) {
+            Words words(lines_[at].text);
+            if (words.takeIf("repeat"))
+                ++depth;
+            else if (words.takeIf("end") && --depth == 0)
+                return at;
+        }
+        fail("the repeat has no end");
+    }
+
+    TestGame& game_;
+    Player player_;
+    std::vector<Line> lines_;
+    std::vector<Round> rounds_;
+    size_t now_ = 0;
+};
+
+} // namespace
+
+void playJourney(TestGame& game, std::string_view script, std::string_view name) {
+    Script lines(game, script, name);
+    try {
+        lines.play();
+    } catch (const std::exception& error) {
+        fail(fmt::format("{}:{}: {}\n{}{}\nOn screen:\n{}Picture: {}", name, lines.lineNumber(), lines.line(),
+                         error.what(), lines.rounds(), describeScreen(),
+                         saveShot(game, fmt::format("{}-failure", name))));
     }
     // Last, so that one run lists all that is missing and still leaves every shot.
     requireAllMedia(game);
