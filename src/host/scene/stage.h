@@ -51,12 +51,20 @@ public:
     void advanceTo(int64_t tick);
     bool isAnimating() const;
 
-    void redraw() { stale_ = true; }
+    void redraw() {
+        stale_ = true;
+        ++revision_;
+    }
     /// For a change in the looks of that node.
     void redraw(const Node& node) { node.ornament ? drift() : redraw(); }
     bool needsDraw() const { return stale_; }
     /// As redraw, for a change that can do with few frames.
-    void drift() { drifted_ = true; }
+    void drift() {
+        drifted_ = true;
+        ++revision_;
+    }
+    /// Counts the changes that a frame would show, drawn or not.
+    uint64_t revision() const { return revision_; }
     bool hasDrifted() const { return drifted_; }
     void draw(Canvas& canvas);
 
@@ -92,6 +100,7 @@ private:
     int64_t now_ = 0;
     bool stale_ = true;
     bool drifted_ = false;
+    uint64_t revision_ = 0;
 };
 
 /// The one stage.

@@ -56,6 +56,52 @@ void World::transact(Context& context, const std::function<void(Context&)>& work
     }
 }
 
+/// What lives beside the saves.
+struct World::Kept {
+    Accounts::Memory accounts;
+    GameServers servers;
+    Clock clock;
+    Random random;
+    std::map<int, Player> generatedPlayers;
+    std::map<int, Player> characters;
+    int readVersion;
+};
+
+void World::keepState() {
+    if (kept_)
+        database.run("RELEASE kept");
+    database.run("SAVEPOINT kept");
+    kept_ = std::make_shared<const Kept>(Kept{
+        .accounts = accounts.memory(),
+        .servers = servers,
+        .clock = clock,
+        .random = random,
+        .generatedPlayers = generatedPlayers,
+        .characters = characters_,
+        .readVersion = readVersion_,
+    });
+}
+
+void World::restoreState() {
+    if (!kept_)
+        return;
+    database.run("ROLLBACK TO kept");
+    accounts.setMemory(kept_->accounts);
+    servers = kept_->servers;
+    clock = kept_->clock;
+    random = kept_->random;
+    generatedPlayers = kept_->generatedPlayers;
+    // In place, since the sessions point at the characters in play.
+    std::erase_if(characters_, [&](const auto& entry) { return !kept_->characters.contains(entry.first); });
+    for (const auto& [charId, player] : kept_->characters) {
+        if (const auto found = characters_.find(charId); found != characters_.end())
+            found->second = player;
+        else
+            characters_.emplace(charId, player);
+    }
+    readVersion_ = kept_->readVersion;
+}
+
 bool World::isSigned(std::string_view text, std::string_view signature) const {
     return secretsMatch(signatureOf(signatureKey, text), signature);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "server/account/accounts.h"
@@ -27,6 +28,10 @@ public:
     /// Brings the player up to the present, runs `work` and commits. When that throws, nothing has changed.
     void transact(Context& context, const std::function<void(Context&)>& work);
 
+    /// See StandIn::keepState(). The saves are kept by a savepoint that stays open from here on.
+    void keepState();
+    void restoreState();
+
     /// Whether `signature` is the one of the text.
     bool isSigned(std::string_view text, std::string_view signature) const;
 
@@ -48,6 +53,9 @@ private:
 
     std::map<int, Player> characters_;
     int readVersion_ = database.foreignVersion();
+
+    struct Kept;
+    std::shared_ptr<const Kept> kept_;
 };
 
 } // namespace server
