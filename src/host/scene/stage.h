@@ -63,7 +63,12 @@ public:
         drifted_ = true;
         ++revision_;
     }
-    /// Counts the changes that a frame would show, drawn or not.
+    /// For a move that follows from the clock alone, which the same clock gives again: it is drawn, but does not
+    /// count as a change of the scene.
+    void moved(const Node& node, bool slowly) { slowly || node.ornament ? drifted_ = true : stale_ = true; }
+    /// Counts a change of the scene that redraw() does not, such as an action begun, first run, ended or stopped.
+    void countChange() { ++revision_; }
+    /// Counts the changes of the scene, other than those that follow from the clock alone, drawn or not.
     uint64_t revision() const { return revision_; }
     bool hasDrifted() const { return drifted_; }
     void draw(Canvas& canvas);

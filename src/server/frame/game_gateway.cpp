@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "protocol/codec.h"
 #include "server/frame/dispatch.h"
+#include "server/frame/world.h"
 
 namespace server {
 namespace {
@@ -155,6 +156,7 @@ void GameGateway::answer(Connection& connection) {
     while (!stalled_ && connection.isLive() && !connection.unanswered.empty()) {
         const AnyMessage request = std::move(connection.unanswered.front());
         connection.unanswered.pop_front();
+        ++world_.activity;
         send(connection, dispatch(world_, connection.session, request, takeRefusal(request.protId())));
     }
 }

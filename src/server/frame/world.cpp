@@ -25,6 +25,7 @@ Player* World::findCharacter(int charId) {
 }
 
 int World::createCharacter(int accountId, int serverNumber, const std::string& name, StartingSave save, int leader) {
+    ++activity;
     loadTables();
     int charId = 0;
     database.transaction([&] {
@@ -42,6 +43,7 @@ int World::createCharacter(int accountId, int serverNumber, const std::string& n
 
 void World::transact(Context& context, const std::function<void(Context&)>& work) {
     Player& player = context.player;
+    ++activity;
     rereadIfChangedElsewhere();
     try {
         catchUp(context);
@@ -65,13 +67,19 @@ struct World::Kept {
     std::map<int, Player> generatedPlayers;
     std::map<int, Player> characters;
     int readVersion;
+    uint64_t activity;
 };
 
 void World::keepState() {
+    // When nothing but the clock has changed since the last time, the copies stand.
+    if (kept_ && kept_->activity == activity) {
+        kept_->clock = clock;
+        return;
+    }
     if (kept_)
         database.run("RELEASE kept");
     database.run("SAVEPOINT kept");
-    kept_ = std::make_shared<const Kept>(Kept{
+    kept_ = std::make_shared<Kept>(Kept{
         .accounts = accounts.memory(),
         .servers = servers,
         .clock = clock,
@@ -79,16 +87,19 @@ void World::keepState() {
         .generatedPlayers = generatedPlayers,
         .characters = characters_,
         .readVersion = readVersion_,
+        .activity = activity,
     });
 }
 
 void World::restoreState() {
     if (!kept_)
         return;
+    clock = kept_->clock;
+    if (activity == kept_->activity)
+        return;
     database.run("ROLLBACK TO kept");
     accounts.setMemory(kept_->accounts);
     servers = kept_->servers;
-    clock = kept_->clock;
     random = kept_->random;
     generatedPlayers = kept_->generatedPlayers;
     // In place, since the sessions point at the characters in play.
@@ -100,6 +111,7 @@ void World::restoreState() {
             characters_.emplace(charId, player);
     }
     readVersion_ = kept_->readVersion;
+    activity = kept_->activity;
 }
 
 bool World::isSigned(std::string_view text, std::string_view signature) const {

@@ -44,6 +44,9 @@ public:
     const Rules rules = gameRules();
     /// Those made so far; see generatedPlayer().
     std::map<int, Player> generatedPlayers;
+    /// Rises with every request served and every change that a test control makes: while it stands still, nothing
+    /// but the clock has changed.
+    uint64_t activity = 0;
 
 private:
     Save::Texts readSections(int charId);
@@ -55,7 +58,7 @@ private:
     int readVersion_ = database.foreignVersion();
 
     struct Kept;
-    std::shared_ptr<const Kept> kept_;
+    std::shared_ptr<Kept> kept_;
 };
 
 } // namespace server
