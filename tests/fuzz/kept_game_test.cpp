@@ -25,8 +25,8 @@ Turn message(int protId, std::string_view fields) {
 std::vector<std::string> look() {
     std::vector<std::string> seen;
     for (const host::scene::Sighting& sighting : host::scene::sightings()) {
-        seen.push_back(fmt::format("{} {} {:.0f} {:.0f} {:.0f} {:.0f}", sighting.text, sighting.picture,
-                                   sighting.box.x, sighting.box.y, sighting.box.width, sighting.box.height));
+        seen.push_back(fmt::format("{} {} {:.0f} {:.0f} {:.0f} {:.0f}", sighting.text, sighting.picture, sighting.box.x,
+                                   sighting.box.y, sighting.box.width, sighting.box.height));
     }
     const CharData& player = *globalCharData;
     seen.push_back(fmt::format("level {} silver {} diamonds {} stamina {}", player.lv, player.money, player.diamond,
@@ -47,18 +47,23 @@ std::vector<std::string> playAndSee(RepliesStage& stage, const Turns& turns) {
 
 // Doors, seeds and messages that reach the screens, the stand-in's rules and the clock.
 const Turns spending = {
-    {.kind = TurnKind::open, .number = 5},   {.kind = TurnKind::tap, .number = 7},
-    {.kind = TurnKind::tap, .number = 11},   message(20214, R"({"cardStr": "2022_3"})"),
+    {.kind = TurnKind::open, .number = 5},    {.kind = TurnKind::tap, .number = 7},
+    {.kind = TurnKind::tap, .number = 11},    message(20214, R"({"cardStr": "2022_3"})"),
     {.kind = TurnKind::wait, .number = 1000}, {.kind = TurnKind::cheat, .number = 3},
-    {.kind = TurnKind::open, .number = 17},  {.kind = TurnKind::tap, .number = 2},
+    {.kind = TurnKind::open, .number = 17},   {.kind = TurnKind::tap, .number = 2},
 };
 const std::vector<Turns> others = {
-    {{.kind = TurnKind::clock, .number = 86'400 + 3600}, {.kind = TurnKind::open, .number = 20},
-     {.kind = TurnKind::tap, .number = 1}, {.kind = TurnKind::cheat, .number = 9},
+    {{.kind = TurnKind::clock, .number = 86'400 + 3600},
+     {.kind = TurnKind::open, .number = 20},
+     {.kind = TurnKind::tap, .number = 1},
+     {.kind = TurnKind::cheat, .number = 9},
      {.kind = TurnKind::wait, .number = 5000}},
     {message(13, R"({"charLevel": 2, "charGold": 1, "charDiamond": 7})")},
-    {message(20214, R"({"cardStr": "2022_9"})"), {.kind = TurnKind::open, .number = 5},
-     {.kind = TurnKind::tap, .number = 4}, {.kind = TurnKind::tap, .number = 8}, {.kind = TurnKind::back}},
+    {message(20214, R"({"cardStr": "2022_9"})"),
+     {.kind = TurnKind::open, .number = 5},
+     {.kind = TurnKind::tap, .number = 4},
+     {.kind = TurnKind::tap, .number = 8},
+     {.kind = TurnKind::back}},
     spending,
 };
 

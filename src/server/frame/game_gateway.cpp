@@ -65,8 +65,8 @@ void GameGateway::keepState() {
               .stalled = stalled_,
               .received = received.size()};
     for (const Connection& connection : connections_) {
-        kept.connections.push_back({connection.link.get(), connection.session, connection.unread,
-                                    connection.unanswered, connection.unsent});
+        kept.connections.push_back(
+            {connection.link.get(), connection.session, connection.unread, connection.unanswered, connection.unsent});
     }
     kept_ = std::move(kept);
 }
