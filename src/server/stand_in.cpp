@@ -138,7 +138,10 @@ void StandIn::failNextAccountRequest() {
 }
 
 void StandIn::setServerOpen(const std::string& serverName, bool open) {
-    parts_->network.call([&] { parts_->world.servers.setOpen(serverName, open); });
+    parts_->network.call([&] {
+        parts_->world.servers.setOpen(serverName, open);
+        ++parts_->world.activity;
+    });
 }
 
 void StandIn::stall() {
