@@ -68,7 +68,7 @@ KeptGame::KeptGame(TestGame& game) : game_(game), folder_(host::platform::settin
 
 KeptGame::~KeptGame() = default;
 
-/// Every layer emptied and the hub built on the bare scene, as a reconnect would build it.
+/// Every layer emptied and the hub built on the bare scene, city and bars anew, and the whole kept.
 void KeptGame::buildHub() {
     host::scene::touchCancelled();
     for (const Layer layer : allLayers)
