@@ -1,13 +1,45 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
+#include <vector>
 
 /// Throws away every GameState, so that the game can start afresh in the same process.
 /// Call it between frames only: references into the old state die with it.
 void resetGameState();
 
-/// Has the next resetGameState() call `discard(state)`. For GameState's own use.
-void discardOnReset(void* state, void (*discard)(void*));
+/// How many times resetGameState() has run.
+int gameStateResets();
+
+/// What GameState does with a value of its own, behind one pointer to it.
+struct GameStateCalls {
+    void (*discard)(void* state);
+    /// A copy of the value; empty for a value that cannot be copied.
+    std::shared_ptr<const void> (*copy)(const void* state);
+    /// Puts the copy back as the value.
+    void (*assign)(void* state, const void* copy);
+};
+
+/// Has the next resetGameState() call `calls.discard(state)`. For GameState's own use.
+void discardOnReset(void* state, const GameStateCalls& calls);
+
+/// Every GameState as it stood when it was taken, to be put back by restoreGameState().
+struct GameStateSnapshot {
+    struct Entry {
+        void* state;
+        GameStateCalls calls;
+        std::shared_ptr<const void> value;
+    };
+    std::vector<Entry> entries;
+    int resets = 0;
+};
+
+/// A deep copy of every GameState that lives. A value that cannot be copied (a socket) is left to run on.
+GameStateSnapshot takeGameStateSnapshot();
+
+/// Puts each GameState back as the snapshot has it: the values it copied are assigned back, and those made since are
+/// thrown away. False, with nothing changed, after a resetGameState() since the snapshot was taken.
+bool restoreGameState(const GameStateSnapshot& snapshot);
 
 /// The one way for a game module to keep state: `GameState<ShopData> shop;` at namespace scope, then
 /// `shop->goods`. The value is made on first use and is gone after resetGameState().
@@ -19,7 +51,7 @@ public:
     T& operator*() {
         if (!value_) {
             value_ = std::make_unique<T>();
-            discardOnReset(this, [](void* self) { static_cast<GameState*>(self)->value_.reset(); });
+            discardOnReset(this, calls);
         }
         return *value_;
     }
@@ -29,5 +61,20 @@ public:
     void clear() { **this = T{}; }
 
 private:
+    static constexpr GameStateCalls calls{
+        .discard = [](void* self) { static_cast<GameState*>(self)->value_.reset(); },
+        .copy = [](const void* self) -> std::shared_ptr<const void> {
+            if constexpr (std::is_copy_assignable_v<T>)
+                return std::make_shared<const T>(*static_cast<const GameState*>(self)->value_);
+            else
+                return nullptr;
+        },
+        .assign =
+            [](void* self, const void* copy) {
+                if constexpr (std::is_copy_assignable_v<T>)
+                    *static_cast<GameState*>(self)->value_ = *static_cast<const T*>(copy);
+            },
+    };
+
     std::unique_ptr<T> value_;
 };

@@ -48,6 +48,7 @@ struct StandIn::Parts {
     World world;
     GameGateway game;
     AccountGateway account;
+    size_t accountRequestsKept = 0;
 };
 
 StandIn::StandIn(const StandInOptions& options) : parts_(std::make_unique<Parts>(options)) {}
@@ -137,7 +138,10 @@ void StandIn::failNextAccountRequest() {
 }
 
 void StandIn::setServerOpen(const std::string& serverName, bool open) {
-    parts_->network.call([&] { parts_->world.servers.setOpen(serverName, open); });
+    parts_->network.call([&] {
+        parts_->world.servers.setOpen(serverName, open);
+        ++parts_->world.activity;
+    });
 }
 
 void StandIn::stall() {
@@ -158,6 +162,22 @@ void StandIn::dropAfter(int messageId) {
 
 void StandIn::trickle(size_t bytesAtATime) {
     parts_->network.call([&] { parts_->game.trickle(bytesAtATime); });
+}
+
+void StandIn::keepState() {
+    parts_->network.call([&] {
+        parts_->world.keepState();
+        parts_->game.keepState();
+        parts_->accountRequestsKept = parts_->account.received.size();
+    });
+}
+
+bool StandIn::restoreState() {
+    return parts_->ask([&] {
+        parts_->world.restoreState();
+        parts_->account.received.resize(std::min(parts_->account.received.size(), parts_->accountRequestsKept));
+        return parts_->game.restoreState();
+    });
 }
 
 std::vector<ReceivedMessage> StandIn::received() const {

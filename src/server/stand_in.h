@@ -119,6 +119,13 @@ public:
     /// Sends at most this many bytes per poll(), or per millisecond on the thread; 0 lifts the limit.
     void trickle(size_t bytesAtATime = 1);
 
+    /// Keeps the whole state of the server, its saves and what each connection has been told, for restoreState().
+    /// For a test that plays many times from one point; call it, and restoreState(), while no request is on its way.
+    void keepState();
+    /// Puts back what keepState() kept, the requests received() lists included. False, with the saves put back but
+    /// not the connections, when a game connection has come or gone since.
+    bool restoreState();
+
     /// The game requests so far, oldest first; see StandInOptions::recordRequests.
     std::vector<ReceivedMessage> received() const;
     std::vector<AccountRequest> accountRequests() const;

@@ -187,9 +187,14 @@ void onGiftArrived(const FriendStaminaPush& push) {
     }
 }
 
+/// The receipts left after `used` more, whatever figure the server gave.
+void useReceipts(int64_t used) {
+    friends_data->left_get_times = clampToInt(friends_data->left_get_times - used);
+}
+
 void onReceived(const FriendCollectStaminaReply& reply) {
     QZAudioSoundPlaying(17);
-    --friends_data->left_get_times;
+    useReceipts(1);
     if (FriendRecord* record = friendOf(reply.charId))
         record->vipinfo = 0;
     friendSignals->received.emit();
@@ -202,7 +207,7 @@ void onReceivedAll(const FriendCollectAllReply& reply) {
         if (holds(ids, std::to_string(record.id)))
             record.vipinfo = 0;
     }
-    friends_data->left_get_times -= static_cast<int>(ids.size());
+    useReceipts(static_cast<int64_t>(ids.size()));
     friendSignals->received.emit();
     QZMsgBoxCreateWithString(receivedText);
 }

@@ -5,6 +5,9 @@
 #include "base/numbers.h"
 #include "base/text.h"
 
+#include <memory>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,6 +33,39 @@ TEST(GameState, StartsAfreshAfterEveryReset) {
         resetGameState();
         EXPECT_EQ(sample->level, 3);
     }
+}
+
+/// A value that cannot be copied, as a socket.
+struct Held {
+    Held() = default;
+    Held(Held&&) = default;
+    Held& operator=(Held&&) = default;
+    std::unique_ptr<int> value = std::make_unique<int>(1);
+};
+
+GameState<Held> held;
+GameState<std::vector<int>> later;
+
+TEST(GameState, ComesBackFromASnapshotInPlace) {
+    resetGameState();
+    sample->level = 5;
+    *held->value = 6;
+    Sample* const place = &*sample;
+    const GameStateSnapshot snapshot = takeGameStateSnapshot();
+    sample->level = 7;
+    *held->value = 8;
+    later->push_back(1);
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(restoreGameState(snapshot));
+        EXPECT_EQ(sample->level, 5);
+        EXPECT_EQ(&*sample, place) << "references into a state stay good";
+        EXPECT_EQ(*held->value, 8) << "what cannot be copied runs on";
+        EXPECT_TRUE(later->empty()) << "a state made since is made afresh";
+        later->push_back(2);
+    }
+    resetGameState();
+    EXPECT_FALSE(restoreGameState(snapshot));
+    EXPECT_EQ(sample->level, 3);
 }
 
 TEST(FormatText, FillsPlaceholdersAndNeverFails) {

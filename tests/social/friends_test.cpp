@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "host/bridge/clock.h"
 #include "protocol/messages/friends.h"
 #include "social/friends_model.h"
@@ -98,6 +100,15 @@ TEST_F(Friends, EachUseOfTheCodeCountsUpToTheLargestNumber) {
     EXPECT_EQ(friends_data->invite_times, 2'147'483'647);
     game.push(InviteCodeUsedPush{});
     EXPECT_EQ(friends_data->invite_times, 2'147'483'647);
+}
+
+TEST_F(Friends, ReceiptsLeftStopAtTheSmallestNumber) {
+    listFriends("1_甲_0_50_0_0_2|2_乙_0_90_0_0_2|", "10021|10041|");
+    friends_data->left_get_times = std::numeric_limits<int>::min() + 1;
+    game.push(FriendCollectAllReply{.charIdStr = "1_2"});
+    EXPECT_EQ(friends_data->left_get_times, std::numeric_limits<int>::min());
+    game.push(FriendCollectStaminaReply{.charId = 1});
+    EXPECT_EQ(friends_data->left_get_times, std::numeric_limits<int>::min());
 }
 
 TEST_F(Friends, AgeTextsFollowTheThresholds) {

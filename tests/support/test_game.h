@@ -73,6 +73,8 @@ public:
     void skip(int64_t ms);
     /// Simulated milliseconds since the start.
     int64_t elapsed() const { return elapsed_; }
+    /// Sets both clocks to that time, with no frame: for a test that puts the whole game back as it was then.
+    void rewindTo(int64_t elapsedMs) { elapsed_ = elapsedMs; }
 
     /// The stand-in, with its test controls.
     server::StandIn& server() { return *server_; }

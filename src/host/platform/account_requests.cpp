@@ -16,7 +16,14 @@ struct PendingRequest {
     std::function<void(const HttpRequest&)> onOutcome;
 };
 
-GameState<std::deque<PendingRequest>> pending;
+/// Requests on their way cannot be copied, and so stay as they are when the game's states are put back.
+struct PendingRequests : std::deque<PendingRequest> {
+    PendingRequests() = default;
+    PendingRequests(PendingRequests&&) = default;
+    PendingRequests& operator=(PendingRequests&&) = default;
+};
+
+GameState<PendingRequests> pending;
 
 } // namespace
 

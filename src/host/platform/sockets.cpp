@@ -119,7 +119,14 @@ private:
     const addrinfo* untried_ = nullptr;
 };
 
-GameState<std::map<int, Socket>> sockets;
+/// Open sockets cannot be copied, and so stay as they are when the game's states are put back.
+struct Sockets : std::map<int, Socket> {
+    Sockets() = default;
+    Sockets(Sockets&&) = default;
+    Sockets& operator=(Sockets&&) = default;
+};
+
+GameState<Sockets> sockets;
 int lastId = 0;
 
 Socket* findSocket(int id) {

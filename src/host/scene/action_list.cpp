@@ -81,12 +81,14 @@ void ActionList::add(int64_t now, const ActionStep& step, ActionStart start, boo
                                                         : action->begin + action->duration * action->times);
     const auto place = std::ranges::upper_bound(actions_, action->begin, {}, [](auto& one) { return one->begin; });
     actions_.insert(place, std::move(action));
+    stage().countChange();
 }
 
 void ActionList::run(Action& action, Node& node, double now) {
     if (action.start) {
         node.anchor = action.anchor.value_or(node.anchor);
         action.motion = std::exchange(action.start, {})(node);
+        stage().countChange();
     }
     if (!action.motion || action.over || !node.alive) {
         action.over = true;
@@ -112,7 +114,8 @@ bool ActionList::advance(Node& node, int64_t now) {
         const std::vector copy(actions_);
         walk(copy, node, now);
     }
-    std::erase_if(actions_, [](const auto& action) { return action->over; });
+    if (std::erase_if(actions_, [](const auto& action) { return action->over; }) > 0)
+        stage().countChange();
     return !actions_.empty();
 }
 
@@ -128,10 +131,7 @@ void ActionList::walk(std::span<const std::shared_ptr<Action>> actions, Node& no
         if (!wasShown && !node.isShown())
             continue;
         // A glow that comes and goes looks smooth at few frames; a thing that turns or bobs does not.
-        if (action->isDrift() || (action->isSlowLoop() && node.toParent() == place))
-            stage().drift();
-        else
-            stage().redraw(node);
+        stage().moved(node, action->isDrift() || (action->isSlowLoop() && node.toParent() == place));
     }
 }
 
@@ -146,11 +146,13 @@ void ActionList::stopAll() {
     for (const auto& action : actions_)
         action->over = true;
     stepEnds_.clear();
+    stage().countChange();
 }
 
 void ActionList::dropCalls() {
     for (const auto& action : actions_)
         action->over = action->over || action->isCall;
+    stage().countChange();
 }
 
 } // namespace host

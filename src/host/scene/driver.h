@@ -19,6 +19,8 @@ bool hasDrifted();
 /// Whether something is in motion, so that the next frame should come at the full rate. Endless steps do not count:
 /// they are worth that only while they change the picture.
 bool isAnimating();
+/// Counts the changes to the scene that a frame would show, whether it was drawn or not.
+uint64_t revision();
 void draw(Canvas& canvas);
 
 /// One finger or the mouse, in design points.

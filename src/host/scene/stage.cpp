@@ -163,7 +163,7 @@ void Stage::advanceTo(int64_t tick) {
     std::swap(advancing_, awake_);
     awake_.clear();
     std::ranges::sort(advancing_);
-    advancing_.erase(std::ranges::unique(advancing_).begin(), advancing_.end());
+    advancing_.erase(std::unique(advancing_.begin(), advancing_.end()), advancing_.end());
     for (const NodeId id : advancing_) {
         Node* node = find(id);
         if (!node)

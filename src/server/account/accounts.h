@@ -64,6 +64,17 @@ public:
     int addCharacter(int id, int serverNumber, std::string_view charName);
     void recordLogin(int id, int charId, int time);
 
+    /// What it holds beside the saves.
+    struct Memory {
+        std::map<int, std::string> devices;
+        std::set<int> newSignIns;
+    };
+    Memory memory() const { return {devices_, newSignIns_}; }
+    void setMemory(const Memory& memory) {
+        devices_ = memory.devices;
+        newSignIns_ = memory.newSignIns;
+    }
+
 private:
     Database& database_;
     std::map<int, std::string> devices_;

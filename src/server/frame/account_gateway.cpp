@@ -66,6 +66,7 @@ public:
     }
 
     std::string respondTo(std::string_view head) {
+        ++world_.activity;
         MemoryStream stream(head);
         bool closed = false;
         process_request(stream, true, closed, nullptr);

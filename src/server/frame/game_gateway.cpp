@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "protocol/codec.h"
 #include "server/frame/dispatch.h"
+#include "server/frame/world.h"
 
 namespace server {
 namespace {
@@ -55,6 +56,43 @@ void GameGateway::trickle(size_t bytesAtATime) {
 void GameGateway::releaseBytes() {
     for (Connection& connection : connections_)
         flush(connection, trickleBytes_ > 0 ? trickleBytes_ : std::string::npos);
+}
+
+void GameGateway::keepState() {
+    Kept kept{.refusals = refusals_,
+              .dropAfter = dropAfter_,
+              .trickleBytes = trickleBytes_,
+              .stalled = stalled_,
+              .received = received.size()};
+    for (const Connection& connection : connections_) {
+        kept.connections.push_back(
+            {connection.link.get(), connection.session, connection.unread, connection.unanswered, connection.unsent});
+    }
+    kept_ = std::move(kept);
+}
+
+bool GameGateway::restoreState() {
+    if (!kept_)
+        return false;
+    refusals_ = kept_->refusals;
+    dropAfter_ = kept_->dropAfter;
+    trickleBytes_ = kept_->trickleBytes;
+    stalled_ = kept_->stalled;
+    received.resize(std::min(received.size(), kept_->received));
+    const bool same = std::ranges::equal(connections_, kept_->connections, [](const auto& live, const auto& kept) {
+        return live.link.get() == kept.link && live.isLive();
+    });
+    if (!same)
+        return false;
+    auto kept = kept_->connections.begin();
+    for (Connection& connection : connections_) {
+        connection.session = kept->session;
+        connection.unread = kept->unread;
+        connection.unanswered = kept->unanswered;
+        connection.unsent = kept->unsent;
+        ++kept;
+    }
+    return true;
 }
 
 void GameGateway::accept(std::shared_ptr<Link> link) {
@@ -118,6 +156,7 @@ void GameGateway::answer(Connection& connection) {
     while (!stalled_ && connection.isLive() && !connection.unanswered.empty()) {
         const AnyMessage request = std::move(connection.unanswered.front());
         connection.unanswered.pop_front();
+        ++world_.activity;
         send(connection, dispatch(world_, connection.session, request, takeRefusal(request.protId())));
     }
 }

@@ -31,6 +31,10 @@ public:
     /// Lets the next trickled bytes go.
     void releaseBytes();
 
+    /// See StandIn::keepState().
+    void keepState();
+    bool restoreState();
+
     std::vector<ReceivedMessage> received;
 
 private:
@@ -78,6 +82,24 @@ private:
     size_t trickleBytes_ = 0;
     bool trickleTimerRuns_ = false;
     bool stalled_ = false;
+
+    /// What keepState() keeps of each connection, and of the gateway.
+    struct KeptConnection {
+        Link* link;
+        Session session;
+        std::string unread;
+        std::deque<AnyMessage> unanswered;
+        std::string unsent;
+    };
+    struct Kept {
+        std::vector<KeptConnection> connections;
+        std::vector<PlannedRefusal> refusals;
+        std::optional<int> dropAfter;
+        size_t trickleBytes = 0;
+        bool stalled = false;
+        size_t received = 0;
+    };
+    std::optional<Kept> kept_;
 };
 
 } // namespace server

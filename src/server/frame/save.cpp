@@ -2,6 +2,22 @@
 
 namespace server {
 
+Save::Save(const Save& other) : committed_(other.committed_), revision_(other.revision_) {
+    for (const auto& [name, section] : other.decoded_)
+        decoded_.emplace(name, section->copy());
+}
+
+Save& Save::operator=(const Save& other) {
+    if (this == &other)
+        return *this;
+    committed_ = other.committed_;
+    revision_ = other.revision_;
+    decoded_.clear();
+    for (const auto& [name, section] : other.decoded_)
+        decoded_.emplace(name, section->copy());
+    return *this;
+}
+
 Save::Texts Save::changes() const {
     Texts changed;
     for (const auto& [name, section] : decoded_) {

@@ -23,6 +23,12 @@ public:
 
     Save() = default;
     explicit Save(Texts committed) : committed_(std::move(committed)) {}
+    /// A copy holds copies of the decoded sections too, changes not yet committed among them.
+    Save(const Save& other);
+    Save& operator=(const Save& other);
+    Save(Save&&) = default;
+    Save& operator=(Save&&) = default;
+    ~Save() = default;
 
     /// A section to change; a new character's has its defaults. The reference is good for one request.
     template <SaveSection T>
@@ -53,6 +59,7 @@ private:
     struct Section {
         virtual ~Section() = default;
         virtual std::string encode() const = 0;
+        virtual std::unique_ptr<Section> copy() const = 0;
         bool mayDiffer = false;
     };
 
@@ -63,6 +70,7 @@ private:
             writeSave(out, value);
             return out.take();
         }
+        std::unique_ptr<Section> copy() const override { return std::make_unique<Decoded>(*this); }
         T value;
     };
 

@@ -25,6 +25,7 @@ Player* World::findCharacter(int charId) {
 }
 
 int World::createCharacter(int accountId, int serverNumber, const std::string& name, StartingSave save, int leader) {
+    ++activity;
     loadTables();
     int charId = 0;
     database.transaction([&] {
@@ -42,6 +43,7 @@ int World::createCharacter(int accountId, int serverNumber, const std::string& n
 
 void World::transact(Context& context, const std::function<void(Context&)>& work) {
     Player& player = context.player;
+    ++activity;
     rereadIfChangedElsewhere();
     try {
         catchUp(context);
@@ -54,6 +56,62 @@ void World::transact(Context& context, const std::function<void(Context&)>& work
         player.rollBack();
         throw;
     }
+}
+
+/// What lives beside the saves.
+struct World::Kept {
+    Accounts::Memory accounts;
+    GameServers servers;
+    Clock clock;
+    Random random;
+    std::map<int, Player> generatedPlayers;
+    std::map<int, Player> characters;
+    int readVersion;
+    uint64_t activity;
+};
+
+void World::keepState() {
+    // When nothing but the clock has changed since the last time, the copies stand.
+    if (kept_ && kept_->activity == activity) {
+        kept_->clock = clock;
+        return;
+    }
+    if (kept_)
+        database.run("RELEASE kept");
+    database.run("SAVEPOINT kept");
+    kept_ = std::make_shared<Kept>(Kept{
+        .accounts = accounts.memory(),
+        .servers = servers,
+        .clock = clock,
+        .random = random,
+        .generatedPlayers = generatedPlayers,
+        .characters = characters_,
+        .readVersion = readVersion_,
+        .activity = activity,
+    });
+}
+
+void World::restoreState() {
+    if (!kept_)
+        return;
+    clock = kept_->clock;
+    if (activity == kept_->activity)
+        return;
+    database.run("ROLLBACK TO kept");
+    accounts.setMemory(kept_->accounts);
+    servers = kept_->servers;
+    random = kept_->random;
+    generatedPlayers = kept_->generatedPlayers;
+    // In place, since the sessions point at the characters in play.
+    std::erase_if(characters_, [&](const auto& entry) { return !kept_->characters.contains(entry.first); });
+    for (const auto& [charId, player] : kept_->characters) {
+        if (const auto found = characters_.find(charId); found != characters_.end())
+            found->second = player;
+        else
+            characters_.emplace(charId, player);
+    }
+    readVersion_ = kept_->readVersion;
+    activity = kept_->activity;
 }
 
 bool World::isSigned(std::string_view text, std::string_view signature) const {

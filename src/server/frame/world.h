@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "server/account/accounts.h"
@@ -27,6 +28,10 @@ public:
     /// Brings the player up to the present, runs `work` and commits. When that throws, nothing has changed.
     void transact(Context& context, const std::function<void(Context&)>& work);
 
+    /// See StandIn::keepState(). The saves are kept by a savepoint that stays open from here on.
+    void keepState();
+    void restoreState();
+
     /// Whether `signature` is the one of the text.
     bool isSigned(std::string_view text, std::string_view signature) const;
 
@@ -39,6 +44,9 @@ public:
     const Rules rules = gameRules();
     /// Those made so far; see generatedPlayer().
     std::map<int, Player> generatedPlayers;
+    /// Rises with every request served and every change that a test control makes: while it stands still, nothing
+    /// but the clock has changed.
+    uint64_t activity = 0;
 
 private:
     Save::Texts readSections(int charId);
@@ -48,6 +56,9 @@ private:
 
     std::map<int, Player> characters_;
     int readVersion_ = database.foreignVersion();
+
+    struct Kept;
+    std::shared_ptr<Kept> kept_;
 };
 
 } // namespace server

@@ -1,0 +1,124 @@
+#include "kept_game.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "core/feature_ids.h"
+#include "core/features.h"
+#include "core/hooks.h"
+#include "core/scenes.h"
+#include "host/bridge/clock.h"
+#include "host/bridge/layers.h"
+#include "host/platform/context.h"
+#include "host/scene/driver.h"
+#include "support/test_game.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array allLayers = {Layer::Bg,   Layer::Scene, Layer::Char,   Layer::Effect,  Layer::UI,     Layer::Menu,
+                                  Layer::News, Layer::Popup, Layer::MsgBox, Layer::MsgText, Layer::BarBox, Layer::Bar};
+
+std::map<fs::path, std::string> filesOf(const std::string& folder) {
+    std::map<fs::path, std::string> files;
+    std::error_code absent;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, absent)) {
+        if (!entry.is_regular_file())
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        files[entry.path()] = bytes.str();
+    }
+    return files;
+}
+
+} // namespace
+
+/// What the host keeps outside the game's states.
+struct KeptGame::Host {
+    std::mt19937_64 random;
+    host::KeyValueFile storage;
+    host::ProtectedStore secrets;
+    std::optional<int64_t> serverEpoch;
+    bool touchEnabled;
+
+    static Host now() {
+        const host::platform::Context& context = host::platform::context();
+        return {context.random, context.storage, context.secrets, context.serverEpoch, CQZGetLayerTouchEnabled()};
+    }
+
+    void restore() const {
+        host::platform::Context& context = host::platform::context();
+        context.random = random;
+        context.storage = storage;
+        context.secrets = secrets;
+        context.serverEpoch = serverEpoch;
+        context.reconnecting = context.switchingAccount = context.restartRequested = context.exitRequested = false;
+        CQZSetLayerTouchEnabled(touchEnabled);
+    }
+};
+
+KeptGame::KeptGame(TestGame& game) : game_(game), folder_(host::platform::settings().dataFolder) {
+    game_.settle();
+    buildHub();
+}
+
+KeptGame::~KeptGame() = default;
+
+/// Every layer emptied and the hub built on the bare scene, city and bars anew, and the whole kept.
+void KeptGame::buildHub() {
+    host::scene::touchCancelled();
+    for (const Layer layer : allLayers)
+        CQZResetLayer(layer);
+    QZGameSetNowSceneType();
+    coreHooks->QZsetCreateMenuFlag(true);
+    QZgameOpenOneFunction(QZgameFunctionType::openMenu);
+    game_.settle();
+    keep();
+}
+
+void KeptGame::keep() {
+    game_.server().keepState();
+    states_ = takeGameStateSnapshot();
+    host_ = std::make_unique<Host>(Host::now());
+    elapsed_ = game_.elapsed();
+    files_ = filesOf(folder_);
+    sceneRevision_ = host::scene::revision();
+}
+
+bool KeptGame::restore() {
+    game_.settle();
+    const bool sceneChanged = host::scene::revision() != sceneRevision_;
+    // The input's screens go while its states still stand, which their destructors may touch.
+    if (sceneChanged) {
+        host::scene::touchCancelled();
+        for (const Layer layer : allLayers)
+            CQZResetLayer(layer);
+    }
+    if (!restoreGameState(states_))
+        return false;
+    host_->restore();
+    game_.rewindTo(elapsed_);
+    // The hub's movies count their frames from the scene's clock.
+    host::scene::advanceTo(CQZUtilGetSysTick());
+    if (!game_.server().restoreState())
+        return false;
+    if (filesOf(folder_) != files_) {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+        fs::create_directories(folder_, ignored);
+        fs::permissions(folder_, fs::perms::owner_all, ignored);
+        for (const auto& [path, bytes] : files_) {
+            fs::create_directories(path.parent_path(), ignored);
+            std::ofstream(path, std::ios::binary) << bytes;
+        }
+    }
+    if (sceneChanged) {
+        ++rebuilds_;
+        buildHub();
+    }
+    return true;
+}

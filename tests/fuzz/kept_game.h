@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "base/game_state.h"
+
+class TestGame;
+
+/// The whole of a game that has logged in, kept once and put back in place as often as asked, so that one process
+/// plays many inputs from the same start: the game's states, the host's storage, randomness and touch lock, the
+/// stand-in's saves and connections, the simulated clock and the data folder. The screens are built anew at the hub
+/// when the scene has changed.
+class KeptGame {
+public:
+    /// Takes the game to the hub, afresh, and keeps it. `game` must outlive this.
+    explicit KeptGame(TestGame& game);
+    ~KeptGame();
+
+    /// Puts the game back as it was kept. False when that cannot be done in place, since the game has started
+    /// afresh or a connection has come or gone: then only a new game is sound.
+    bool restore();
+
+    /// How many times the screens were built anew.
+    int rebuilds() const { return rebuilds_; }
+
+private:
+    struct Host;
+    using Files = std::map<std::filesystem::path, std::string>;
+
+    void buildHub();
+    void keep();
+
+    TestGame& game_;
+    std::string folder_;
+    GameStateSnapshot states_;
+    std::unique_ptr<Host> host_;
+    Files files_;
+    int64_t elapsed_ = 0;
+    uint64_t sceneRevision_ = 0;
+    int rebuilds_ = 0;
+};
