@@ -1,13 +1,11 @@
 #include <chrono>
-#include <cstdio>
-#include <exception>
 #include <future>
 #include <optional>
 
 #include "app/game.h"
-#include "base/log.h"
 #include "data/static_data.h"
 #include "host/platform/platform.h"
+#include "host/platform/settings.h"
 #include "host/sdl/window.h"
 #include "server/stand_in.h"
 
@@ -61,16 +59,5 @@ int play(host::Settings settings) {
 } // namespace
 
 int main(int argc, char** argv) {
-    try {
-        const host::SettingsResult result = host::loadSettings(argc, argv);
-        if (!result.settings) {
-            fmt::print(result.exitCode == 0 ? stdout : stderr, "{}\n", result.message);
-            return result.exitCode;
-        }
-        setLogLevel(result.settings->logLevel);
-        return play(*result.settings);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "five-banners: {}\n", error.what());
-        return 1;
-    }
+    return host::runWithSettings("five-banners", argc, argv, play);
 }

@@ -1,11 +1,15 @@
 #include "host/platform/settings.h"
 
 #include "base/assets.h"
+#include "base/log.h"
 #include "base/numbers.h"
 #include "host/platform/http_request.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
+#include <exception>
 #include <filesystem>
+#include <fmt/core.h>
 #include <toml++/toml.h>
 
 namespace host {
@@ -165,6 +169,22 @@ SettingsResult loadSettings(int argc, const char* const* argv) {
         return {.message = commandLine.help()};
     } catch (const std::runtime_error& error) {
         return {.message = error.what(), .exitCode = badSettingsExitCode};
+    }
+}
+
+int runWithSettings(std::string_view program, int argc, const char* const* argv,
+                    const std::function<int(const Settings&)>& run) {
+    try {
+        const SettingsResult result = loadSettings(argc, argv);
+        if (!result.settings) {
+            fmt::print(result.exitCode == 0 ? stdout : stderr, "{}\n", result.message);
+            return result.exitCode;
+        }
+        setLogLevel(result.settings->logLevel);
+        return run(*result.settings);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", program, error.what());
+        return 1;
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include "base/log.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace host {
 
@@ -41,5 +43,10 @@ struct SettingsResult {
 /// Reads the settings file and lays the command line's options over it. The data folder defaults to the user's XDG
 /// one. Also points base/assets.h at the assets folder, and fails when that is missing.
 SettingsResult loadSettings(int argc, const char* const* argv);
+
+/// A program's main: reads the settings, sets the log level and runs `run` with them. The help or a wrong option is
+/// printed, and what `run` throws is printed under `program`'s name, with the exit code to return.
+int runWithSettings(std::string_view program, int argc, const char* const* argv,
+                    const std::function<int(const Settings&)>& run);
 
 } // namespace host
