@@ -2,6 +2,8 @@
 
 #include "host/scene/canvas.h"
 
+#include <unordered_set>
+
 /// How a window, or a test in its place, drives the one scene. Game code never includes this.
 namespace host::scene {
 
@@ -22,6 +24,8 @@ bool isAnimating();
 /// Counts the changes to the scene that a frame would show, whether it was drawn or not.
 uint64_t revision();
 void draw(Canvas& canvas);
+/// The pictures that nodes on the canvas or near it name, drawn or not: what is worth keeping decoded.
+std::unordered_set<std::string> picturesInReach();
 
 /// One finger or the mouse, in design points.
 void touchBegan(Point at);

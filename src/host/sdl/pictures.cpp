@@ -319,6 +319,7 @@ Pictures::Decoder& Pictures::decoder() {
 
 Image& Pictures::image(const std::string& path) {
     return images_.get(path, [&] {
+        ++decodedCount_;
         Image image = decoded(path);
         if (image.empty())
             reportMissing(path);
@@ -334,6 +335,10 @@ Image Pictures::decoded(const std::string& path) {
     decoding_.erase(found);
     ahead_.erase(path);
     return image;
+}
+
+void Pictures::keepOnly(const std::unordered_set<std::string>& named) {
+    images_.keepOnly([&named](const std::string& path) { return named.contains(path); });
 }
 
 void Pictures::onDecoded(std::function<void()> decoded) {
@@ -372,6 +377,7 @@ void Pictures::startFrame() {
             } else {
                 // A picture that was only prepared has its size from its pixels, and needs no header read here.
                 sizes_.try_emplace(path, Size{static_cast<double>(image.width()), static_cast<double>(image.height())});
+                ++decodedCount_;
                 images_.get(path, [&] { return std::move(image); });
             }
         } else {

@@ -45,6 +45,13 @@ public:
     void startFrame();
     /// Drops every image, and so every texture.
     void dropImages();
+    /// Lets go of the decoded pictures that are not named there and that the last frame did not draw. One named later
+    /// is decoded again.
+    void keepOnly(const std::unordered_set<std::string>& named);
+    /// How many pictures have been decoded, so that a caller can tell whether any have been since it last looked.
+    uint64_t decodedCount() const { return decodedCount_; }
+    /// What the decoded pictures take.
+    size_t bytes() const { return images_.bytes(); }
     const std::set<std::string>& missing() const { return missing_; }
 
 private:
@@ -68,6 +75,7 @@ private:
     std::vector<std::future<Sizes>> sizing_;
     Image whitePixel_;
     std::set<std::string> missing_;
+    uint64_t decodedCount_ = 0;
 };
 
 } // namespace host

@@ -178,12 +178,21 @@ private:
             stayLively(livelyAfterChange);
     }
 
-    /// Once after each spell of input: a screen that it opened has freed what the last one held.
+    /// Once after each spell of input, and again while pictures are decoded without it (a screen that a reply
+    /// opened): the screen that it opened has freed what the last one held, and the pictures that no node near the
+    /// canvas names are let go.
     void releaseMemoryWhenQuiet() {
-        if (released_ || Clock::now() - lastInput_ < releaseAfterQuiet || media_.pictures.isDecoding())
+        const auto now = Clock::now();
+        const uint64_t decoded = media_.pictures.decodedCount();
+        if ((released_ && decoded == decodedWhenReleased_) || now - lastInput_ < releaseAfterQuiet ||
+            now - lastRelease_ < releaseAfterQuiet || media_.pictures.isDecoding())
             return;
         released_ = true;
+        decodedWhenReleased_ = decoded;
+        lastRelease_ = now;
+        media_.pictures.keepOnly(scene::picturesInReach());
         platform::releaseFreedMemory();
+        logDebug("decoded pictures kept: {} KiB", media_.pictures.bytes() >> 10);
     }
 
     /// A frame drawn now would wait for pictures that other threads are decoding.
@@ -249,6 +258,8 @@ private:
     Clock::time_point nextFrame_;
     Clock::time_point lastInput_ = Clock::now();
     bool released_ = false;
+    uint64_t decodedWhenReleased_ = 0;
+    Clock::time_point lastRelease_;
     std::optional<Clock::time_point> decodingSince_;
     Uint32 decodedEvent_;
 };
