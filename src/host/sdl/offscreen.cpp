@@ -80,4 +80,8 @@ bool Offscreen::isDecoding() const {
     return parts_->media.pictures.isDecoding();
 }
 
+void Offscreen::keepPicturesInReach() {
+    parts_->media.pictures.keepOnly(scene::picturesInReach());
+}
+
 } // namespace host
