@@ -2,6 +2,7 @@
 #include "host/sdl/draw_list.h"
 #include "host/sdl/frame_cache.h"
 #include "host/sdl/offscreen.h"
+#include "host/sdl/painter.h"
 #include "host/sdl/pictures.h"
 #include "host/sdl/pixels.h"
 
@@ -138,6 +139,60 @@ TEST(DrawList, PaintingOnlyTheChangesGivesTheWholeFrame) {
         ASSERT_TRUE(frame.changesSince(shown).empty());
     }
     EXPECT_GT(covered, 0);
+}
+
+TEST(HeldPictures, APictureHeldWithoutItsMarginsDrawsAsTheWholeOne) {
+    // Soft blots of colour with clear margins of every width round them, and one that touches the right edge.
+    const auto blots = [] {
+        Image image(61, 47);
+        std::mt19937 random(7);
+        for (int y = 9; y < 30; ++y)
+            for (int x = 13; x < 61; ++x)
+                image.row(y)[x] = (x + y) % 5 == 0 ? 0 : (random() & 0x80FFFFFF) | 0x7F000000;
+        premultiply(image);
+        return image;
+    };
+    Image whole = blots();
+    Image held = withoutMargins(blots());
+    ASSERT_LT(held.byteSize(), whole.byteSize() / 2);
+    ASSERT_EQ(held.wholeWidth(), 61);
+    ASSERT_EQ(held.wholeHeight(), 47);
+
+    constexpr int side = 160;
+    constexpr PixelBox surfaceBox{0, 0, side, side};
+    const Rect all{0, 0, 61, 47};
+    struct Case {
+        const char* name;
+        Rect source;
+        Affine toSurface;
+        Paint paint;
+        bool inks = true;
+    };
+    const Case cases[] = {
+        {"natural size", all, {.tx = 20, .ty = 30}, {}},
+        {"natural size, between pixels", all, {.tx = 20.4, .ty = 30.7}, {}},
+        {"magnified and flipped", all, {2.3, 0, 0, -1.7, 10, 120}, {.tint = 0x80FF40}},
+        {"shrunk", all, {0.7, 0, 0, 0.6, 5, 9}, {.opacity = 150}},
+        {"halved", all, {0.4, 0, 0, 0.45, 3, 4}, {.blend = Blend::Additive}},
+        {"halved thrice", all, {0.1, 0, 0, 0.12, 50, 60}, {}},
+        {"turned", all, {1.2, 0.9, -0.9, 1.2, 70, 10}, {.grey = true}},
+        {"a part reaching into the margin", {5, 2, 30, 20}, {3, 0, 0, 3, 0, 0}, {}},
+        {"a part within the pixels held", {20, 12, 9, 7}, {5.5, 0, 0, 5.5, 4, 4}, {}},
+        {"a part beyond the picture", {40, 20, 40, 40}, {1.5, 0, 0, 1.5, 2, 2}, {}},
+        {"a part of the clear margin only", {0, 0, 10, 8}, {4, 0, 0, 4, 0, 0}, {}, false},
+    };
+    for (const Case& each : cases) {
+        std::vector<std::vector<uint32_t>> drawn;
+        for (Image* image : {&whole, &held}) {
+            std::vector<uint32_t> pixels(side * side, 0xFF203040);
+            MemorySurface surface(pixels.data(), side, side, side);
+            drawImageOn(surface, *image, each.source, each.toSurface, each.paint, surfaceBox);
+            drawn.push_back(std::move(pixels));
+        }
+        EXPECT_TRUE(drawn[0] == drawn[1]) << each.name;
+        EXPECT_EQ(std::ranges::any_of(drawn[0], [](uint32_t pixel) { return pixel != 0xFF203040; }), each.inks)
+            << each.name;
+    }
 }
 
 TEST_F(Drawing, PaintColoursAPicture) {
@@ -285,6 +340,27 @@ TEST_F(Drawing, PicturesAskedForAheadAreReadOffTheFrameAndHoldNoFrameBack) {
     untilDecoded();
     freshCanvas().drawPicture("large.png", {0, 0, 2048, 2048}, {0, 0, 50, 50}, {}, {});
     EXPECT_TRUE(isNear(screen.colourAt({25, 25}), green));
+}
+
+TEST_F(Drawing, APictureWithClearMarginsIsHeldWithoutThemAndKeepsItsSize) {
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 0, SDL_PIXELFORMAT_ARGB8888);
+    const SDL_Rect spot{120, 30, 20, 10};
+    SDL_FillRect(picture, &spot, 0xFF000000 | red);
+    IMG_SavePNG(picture, write("assets/art/spot.png", "").c_str());
+    SDL_FreeSurface(picture);
+    screen.media().preparePictureAhead("spot.png");
+    for (int waited = 0; screen.isDecoding() && waited < 5000; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(screen.media().pictureSize("spot.png"), (Size{200, 100}));
+    freshCanvas().drawPicture("spot.png", {0, 0, 200, 100}, {0, 0, 200, 100}, {}, {});
+    EXPECT_EQ(screen.colourAt({120, 69}), red);
+    EXPECT_EQ(screen.colourAt({139, 61}), red);
+    EXPECT_FALSE(isInked({0, 0, 120, 100}));
+    EXPECT_FALSE(isInked({140, 0, 60, 100}));
+
+    Pictures pictures;
+    EXPECT_EQ(pictures.image("spot.png").width(), 24);
+    EXPECT_LT(pictures.bytes(), 200 * 100 * sizeof(uint32_t) / 10);
 }
 
 TEST_F(Drawing, PicturesThatNoNodeNamesAreLetGoUnlessTheLastFrameDrewThem) {

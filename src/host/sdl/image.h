@@ -12,10 +12,26 @@ public:
     Image() = default;
     /// Transparent at first.
     Image(int width, int height)
-        : width_(width), height_(height), pixels_(static_cast<size_t>(width) * (height + 1) + sparePixels) {}
+        : width_(width), height_(height), wholeWidth_(width), wholeHeight_(height),
+          pixels_(static_cast<size_t>(width) * (height + 1) + sparePixels) {}
 
+    /// The pixels held.
     int width() const { return width_; }
     int height() const { return height_; }
+    /// A picture may be held without its transparent margins: these are the whole picture's size, and where the pixels
+    /// held stand in it.
+    int wholeWidth() const { return wholeWidth_; }
+    int wholeHeight() const { return wholeHeight_; }
+    int left() const { return left_; }
+    int top() const { return top_; }
+    bool isCut() const { return width_ != wholeWidth_ || height_ != wholeHeight_; }
+    /// Makes these pixels the part of a larger picture at `left` and `top`.
+    void placeIn(int wholeWidth, int wholeHeight, int left, int top) {
+        wholeWidth_ = wholeWidth;
+        wholeHeight_ = wholeHeight;
+        left_ = left;
+        top_ = top;
+    }
     bool empty() const { return width_ == 0 || height_ == 0; }
     uint32_t* row(int y) { return pixels_.data() + static_cast<ptrdiff_t>(y) * width_; }
     const uint32_t* row(int y) const { return pixels_.data() + static_cast<ptrdiff_t>(y) * width_; }
@@ -35,6 +51,10 @@ private:
 
     int width_ = 0;
     int height_ = 0;
+    int wholeWidth_ = 0;
+    int wholeHeight_ = 0;
+    int left_ = 0;
+    int top_ = 0;
     std::vector<uint32_t> pixels_;
 };
 

@@ -16,6 +16,10 @@ struct Letterbox {
     Affine toSurface;
 };
 
+/// Draws the part `source` of an image, in the whole picture's pixels, at any scale: from its halves when it is made
+/// small, onto whole pixels at its natural size, and one held without its margins as the whole picture would be.
+void drawImageOn(Surface& surface, Image& image, Rect source, Affine toSurface, Paint paint, PixelBox clip);
+
 /// The Canvas of one frame. It turns pictures, text and pages into images placed on a surface.
 class Painter : public Canvas {
 public:

@@ -104,7 +104,7 @@ Image decodeFile(const std::string& path) {
             return {};
     }
     premultiply(image);
-    return image;
+    return withoutMargins(std::move(image));
 }
 
 Image makeWhitePixel() {
@@ -376,7 +376,8 @@ void Pictures::startFrame() {
                 reportMissing(path);
             } else {
                 // A picture that was only prepared has its size from its pixels, and needs no header read here.
-                sizes_.try_emplace(path, Size{static_cast<double>(image.width()), static_cast<double>(image.height())});
+                sizes_.try_emplace(
+                    path, Size{static_cast<double>(image.wholeWidth()), static_cast<double>(image.wholeHeight())});
                 ++decodedCount_;
                 images_.get(path, [&] { return std::move(image); });
             }

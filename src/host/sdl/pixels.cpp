@@ -325,6 +325,14 @@ PixelBox touchedPixels(Rect source, const Image& image) {
             within(std::ceil(source.y + source.height), image.height())};
 }
 
+/// A box of pixels with a transparent margin of at least two around it, from even places, within a picture: so that
+/// bilinear filtering and halving at its edges read transparent pixels there, as in the whole picture.
+PixelBox withMargins(PixelBox content, int width, int height) {
+    constexpr int margin = 2;
+    return {std::max(0, (content.left - margin) & ~1), std::max(0, (content.top - margin) & ~1),
+            std::min(width, content.right + margin), std::min(height, content.bottom + margin)};
+}
+
 bool isWholeShift(const Affine& m) {
     return m == Affine{.tx = std::floor(m.tx), .ty = std::floor(m.ty)};
 }
@@ -344,24 +352,64 @@ void premultiply(Image& image) {
 
 Image halved(const Image& image) {
     constexpr uint32_t everyOther = 0x00FF00FF;
-    Image half((image.width() + 1) / 2, (image.height() + 1) / 2);
+    const int wholeWidth = (image.wholeWidth() + 1) / 2;
+    const int wholeHeight = (image.wholeHeight() + 1) / 2;
+    // The half of a picture held without its margins is held without them too: each of its pixels is worked out from
+    // the whole picture's, which are transparent outside the pixels held.
+    const PixelBox held{image.left() / 2, image.top() / 2, (image.left() + image.width() + 1) / 2,
+                        (image.top() + image.height() + 1) / 2};
+    const PixelBox box =
+        image.isCut() ? withMargins(held, wholeWidth, wholeHeight) : PixelBox{0, 0, wholeWidth, wholeHeight};
+    const auto pixelAt = [&](int x, int y) {
+        x -= image.left();
+        y -= image.top();
+        return x >= 0 && y >= 0 && x < image.width() && y < image.height() ? image.row(y)[x] : 0;
+    };
+    Image half(box.right - box.left, box.bottom - box.top);
+    half.placeIn(wholeWidth, wholeHeight, box.left, box.top);
     half.opaque = image.opaque;
-    for (int y = 0; y < half.height(); ++y) {
-        const uint32_t* upper = image.row(2 * y);
-        const uint32_t* lower = image.row(std::min(2 * y + 1, image.height() - 1));
-        for (int x = 0; x < half.width(); ++x) {
+    for (int y = box.top; y < box.bottom; ++y) {
+        const int upper = 2 * y;
+        const int lower = std::min(upper + 1, image.wholeHeight() - 1);
+        for (int x = box.left; x < box.right; ++x) {
             const int left = 2 * x;
-            const int right = std::min(left + 1, image.width() - 1);
+            const int right = std::min(left + 1, image.wholeWidth() - 1);
             uint32_t redBlue = 0;
             uint32_t alphaGreen = 0;
-            for (const uint32_t pixel : {upper[left], upper[right], lower[left], lower[right]}) {
+            for (const uint32_t pixel :
+                 {pixelAt(left, upper), pixelAt(right, upper), pixelAt(left, lower), pixelAt(right, lower)}) {
                 redBlue += pixel & everyOther;
                 alphaGreen += pixel >> 8 & everyOther;
             }
-            half.row(y)[x] = (redBlue >> 2 & everyOther) | (alphaGreen >> 2 & everyOther) << 8;
+            half.row(y - box.top)[x - box.left] = (redBlue >> 2 & everyOther) | (alphaGreen >> 2 & everyOther) << 8;
         }
     }
     return half;
+}
+
+Image withoutMargins(Image image) {
+    PixelBox content{image.width(), image.height(), 0, 0};
+    for (int y = 0; y < image.height(); ++y) {
+        const uint32_t* row = image.row(y);
+        int first = 0;
+        int end = image.width();
+        while (first < end && row[first] == 0)
+            ++first;
+        while (end > first && row[end - 1] == 0)
+            --end;
+        if (first < end)
+            content = content.joinedWith({first, y, end, y + 1});
+    }
+    if (content.empty())
+        return image;
+    const PixelBox box = withMargins(content, image.width(), image.height());
+    if (box == PixelBox{0, 0, image.width(), image.height()})
+        return image;
+    Image held(box.right - box.left, box.bottom - box.top);
+    held.placeIn(image.width(), image.height(), box.left, box.top);
+    for (int y = box.top; y < box.bottom; ++y)
+        std::copy_n(image.row(y) + box.left, held.width(), held.row(y - box.top));
+    return held;
 }
 
 Image greyed(const Image& image) {

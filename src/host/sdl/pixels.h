@@ -8,7 +8,10 @@ namespace host {
 /// Turns an image of straight alpha into a proper one, and finds out whether it is opaque.
 void premultiply(Image& image);
 
+/// At half the size each way; one held without its margins gives one held without them.
 Image halved(const Image& image);
+/// The same picture held without its fully transparent margins, when it has any: drawn, it gives the same pixels.
+Image withoutMargins(Image image);
 Image greyed(const Image& image);
 
 /// Adds a glyph's coverage, `width` bytes a row, to an image as white. What falls outside is left out.
