@@ -3,6 +3,7 @@
 // Fills row structs from table files, led by their FIELDS lists.
 
 #include "data/loader/source.h"
+#include "data/shared_list.h"
 
 #include <array>
 #include <utility>
@@ -11,6 +12,8 @@ template <class T>
 void readCell(const Cell& cell, std::optional<T>& value);
 template <class T>
 void readCell(const Cell& cell, std::vector<T>& list);
+template <class T>
+void readCell(const Cell& cell, SharedList<T>& list);
 template <class T, size_t Size>
 void readCell(const Cell& cell, std::array<T, Size>& list);
 template <class First, class Second>
@@ -46,6 +49,13 @@ void readCell(const Cell& cell, std::vector<T>& list) {
     list = std::vector<T>(cell.listSize());
     for (size_t index = 0; index < list.size(); ++index)
         readCell(cell.element(index), list[index]);
+}
+
+template <class T>
+void readCell(const Cell& cell, SharedList<T>& list) {
+    std::vector<T> read;
+    readCell(cell, read);
+    list.assign(std::move(read));
 }
 
 template <class T, size_t Size>

@@ -35,6 +35,7 @@ struct KeyedDrop {
     int key = 0;
     int dropId = 0;
     FIELDS(key, dropId)
+    bool operator==(const KeyedDrop&) const = default;
 };
 
 /// A diamond price, keyed by the number of the purchase.

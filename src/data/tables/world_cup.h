@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/shared_list.h"
 #include "data/sheet.h"
 #include "data/tables/cells.h"
 
@@ -9,6 +10,7 @@ struct BetStake {
     int currency = 0;
     int stake = 0;
     FIELDS(tier, currency, stake)
+    bool operator==(const BetStake&) const = default;
 };
 
 struct CupMatchRow : SheetRow {
@@ -16,9 +18,10 @@ struct CupMatchRow : SheetRow {
     int countryB = 0;     ///< 0 while undecided
     int64_t gameTime = 0; ///< kick-off, in seconds of the server clock
     int gameType = 0;     ///< 1 is a group match
-    std::vector<BetStake> betNum;
-    std::vector<KeyedDrop> failReward; ///< by bet tier
-    std::vector<KeyedDrop> winReward;  ///< by bet tier
+    // Each of the thousands of matches has the same stakes and rewards.
+    SharedList<BetStake> betNum;
+    SharedList<KeyedDrop> failReward; ///< by bet tier
+    SharedList<KeyedDrop> winReward;  ///< by bet tier
     FIELDS(countryA, countryB, gameTime, gameType, betNum, failReward, winReward)
 
     bool isListed(int64_t now) const;
