@@ -43,6 +43,9 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+# The start-up, cold and once-only code of every file kept apart from the rest, rather than strewn among the code that
+# runs: fewer of the game's code pages come into memory.
+add_link_options($<$<CONFIG:Release>:-Wl,-z,keep-text-section-prefix>)
 
 # Thin archives: a layer is relinked without copying its objects.
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
