@@ -31,6 +31,28 @@ std::array<float, 2> textureRange(double start, double length, int size, double 
             static_cast<float>(std::clamp((start + length - inset) / size, 0.0, 1.0))};
 }
 
+/// The part of `source`, in the whole picture's pixels, that a picture held without its margins has pixels for, in
+/// those pixels. What is cut off is transparent; where the pixels held reach the picture's edge, nothing is cut.
+Rect heldPart(const Image& image, Rect source) {
+    const double left = image.left();
+    const double top = image.top();
+    const double right = left + image.width();
+    const double bottom = top + image.height();
+    double fromX = source.x;
+    double fromY = source.y;
+    double toX = source.x + source.width;
+    double toY = source.y + source.height;
+    if (image.left() > 0)
+        fromX = std::max(fromX, left);
+    if (image.top() > 0)
+        fromY = std::max(fromY, top);
+    if (right < image.wholeWidth())
+        toX = std::min(toX, right);
+    if (bottom < image.wholeHeight())
+        toY = std::min(toY, bottom);
+    return {fromX - left, fromY - top, toX - fromX, toY - fromY};
+}
+
 class GpuDisplay : public Display, private Surface {
 public:
     GpuDisplay(WindowHandle window, SDL_Renderer* renderer) : window_(std::move(window)), renderer_(renderer) {}
@@ -56,10 +78,13 @@ public:
     }
 
 private:
-    void draw(Image& image, Rect source, const Affine& toSurface, Paint paint, PixelBox clip) override {
+    void draw(Image& image, Rect wholeSource, const Affine& toWholeSurface, Paint paint, PixelBox clip) override {
         SDL_Texture* texture = textureOf(image, paint.grey);
-        if (!texture || clip.empty())
+        const Rect source = heldPart(image, wholeSource);
+        if (!texture || clip.empty() || !(source.width > 0 && source.height > 0))
             return;
+        const Affine toSurface =
+            toWholeSurface * Affine{.tx = static_cast<double>(image.left()), .ty = static_cast<double>(image.top())};
         const SDL_Rect clipRect{clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top};
         SDL_RenderSetClipRect(renderer_, &clipRect);
 

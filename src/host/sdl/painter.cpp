@@ -31,28 +31,6 @@ Affine snapped(Affine m) {
     return {std::round(m.a), 0, 0, std::round(m.d), static_cast<double>(origin.left), static_cast<double>(origin.top)};
 }
 
-/// The part of `source`, in the whole picture's pixels, that a picture held without its margins has pixels for, in
-/// those pixels. What is cut off is transparent; where the pixels held reach the picture's edge, nothing is cut.
-Rect heldPart(const Image& image, Rect source) {
-    const double left = image.left();
-    const double top = image.top();
-    const double right = left + image.width();
-    const double bottom = top + image.height();
-    double fromX = source.x;
-    double fromY = source.y;
-    double toX = source.x + source.width;
-    double toY = source.y + source.height;
-    if (image.left() > 0)
-        fromX = std::max(fromX, left);
-    if (image.top() > 0)
-        fromY = std::max(fromY, top);
-    if (right < image.wholeWidth())
-        toX = std::min(toX, right);
-    if (bottom < image.wholeHeight())
-        toY = std::min(toY, bottom);
-    return {fromX - left, fromY - top, toX - fromX, toY - fromY};
-}
-
 Rect wholeOf(const Image& image) {
     return {0, 0, static_cast<double>(image.width()), static_cast<double>(image.height())};
 }
@@ -68,16 +46,7 @@ void drawImageOn(Surface& surface, Image& image, Rect source, Affine toSurface, 
         source = {source.x / 2, source.y / 2, source.width / 2, source.height / 2};
         toSurface = toSurface * Affine{.a = 2, .d = 2};
     }
-    if (!level->isCut()) {
-        surface.draw(*level, source, snapped(toSurface), paint, clip);
-        return;
-    }
-    source = heldPart(*level, source);
-    if (source.width > 0 && source.height > 0)
-        surface.draw(*level, source,
-                     snapped(toSurface) *
-                         Affine{.tx = static_cast<double>(level->left()), .ty = static_cast<double>(level->top())},
-                     paint, clip);
+    surface.draw(*level, source, snapped(toSurface), paint, clip);
 }
 
 Letterbox::Letterbox(Size surface)

@@ -214,10 +214,13 @@ public:
         Axis y(start.y, step_.y, source_.top, source_.bottom);
         const uint32_t* pixels = image_.row(0);
         const auto stride = static_cast<uint32_t>(image_.width());
+        // Places are in the whole picture's pixels, and the box read lies within those held.
+        const auto left = static_cast<uint32_t>(image_.left());
+        const auto top = static_cast<uint32_t>(image_.top());
         for (int done = 0; done < count; done += quadSize) {
             const Quad u = x.next();
             const Quad v = y.next();
-            const Quad at = (v >> fractionBits) * stride + (u >> fractionBits);
+            const Quad at = ((v >> fractionBits) - top) * stride + ((u >> fractionBits) - left);
             const Neighbours upper = gather(pixels, at);
             const Neighbours lower = gather(pixels + stride, at);
             if (isZero(upper.left | upper.right | lower.left | lower.right)) {
@@ -261,7 +264,8 @@ public:
     /// Writes whole quads.
     FOR_EACH_PROCESSOR void sampleRow(uint32_t* out, double y) {
         const Quad v = Axis(y, 0, source_.top, source_.bottom).next();
-        const uint32_t* line = image_.row(static_cast<int>(v[0] >> fractionBits)) + first_;
+        const uint32_t* line = image_.row(static_cast<int>(v[0] >> fractionBits) - image_.top()) +
+                               (static_cast<int>(first_) - image_.left());
         if (const Quad down = v >> 8 & 0xFF; !isZero(down))
             line = mixRows(line, line + image_.width(), spread(down));
         for (const Columns& columns : columns_) {
@@ -318,11 +322,16 @@ struct Span {
     }
 };
 
+/// In the whole picture's pixels, within those held: beyond them it is transparent.
 PixelBox touchedPixels(Rect source, const Image& image) {
-    const auto within = [](double edge, int size) { return static_cast<int>(std::clamp<double>(edge, 0, size)); };
-    return {within(source.x, image.width()), within(source.y, image.height()),
-            within(std::ceil(source.x + source.width), image.width()),
-            within(std::ceil(source.y + source.height), image.height())};
+    const auto within = [](double edge, int least, int most) {
+        return static_cast<int>(std::clamp<double>(edge, least, most));
+    };
+    const int right = image.left() + image.width();
+    const int bottom = image.top() + image.height();
+    return {within(source.x, image.left(), right), within(source.y, image.top(), bottom),
+            within(std::ceil(source.x + source.width), image.left(), right),
+            within(std::ceil(source.y + source.height), image.top(), bottom)};
 }
 
 /// A box of pixels with a transparent margin of at least two around it, from even places, within a picture: so that
@@ -461,7 +470,8 @@ void MemorySurface::draw(Image& image, Rect source, const Affine& toSurface, Pai
         const PixelBox box =
             area.cutTo({readable.left + dx, readable.top + dy, readable.right + dx, readable.bottom + dy});
         for (int y = box.top; y < box.bottom && !box.empty(); ++y)
-            compositor.layRow(row(y) + box.left, image.row(y - dy) + (box.left - dx), box.right - box.left);
+            compositor.layRow(row(y) + box.left, image.row(y - dy - image.top()) + (box.left - dx - image.left()),
+                              box.right - box.left);
         return;
     }
 
@@ -469,7 +479,7 @@ void MemorySurface::draw(Image& image, Rect source, const Affine& toSurface, Pai
     const auto startOfRow = [&](int y) { return toImage->apply({area.left + 0.5, y + 0.5}); };
     const bool upright = toSurface.b == 0 && toSurface.c == 0;
     // A single pixel stretched, which is how boxes are filled, samples to itself everywhere.
-    if (upright && image.width() == 1 && image.height() == 1 && !compositor.copies()) {
+    if (upright && image.wholeWidth() == 1 && image.wholeHeight() == 1 && !compositor.copies()) {
         for (int y = area.top; y < area.bottom; ++y)
             compositor.fillRow(row(y) + area.left, *image.row(0), width);
         return;
