@@ -140,7 +140,7 @@ void QZDrawNewLogin(NodeId root) {
     form->root = _uiCreateNode(root, {.z = formZ});
     CQZsetNodeDestructor(form->root, [] { CQZSpriteDelete(form->accountList); });
     CQZCreateSceneMask(form->root, -1, maskOpacity);
-    const NodeId panel = _uiCreateScale9SpriteP(form->root, public_pic::yellow_box_bg, panelSize, {.at = panelAt});
+    const NodeId panel = _uiCreateScale9SpriteP(form->root, PicLogin::formPanel, panelSize, {.at = panelAt});
     drawFields(panel);
     drawButtons(panel);
 }
