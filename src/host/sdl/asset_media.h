@@ -13,7 +13,7 @@ class AssetMedia : public Media {
 public:
     AssetMedia() = default;
     /// Calls `first` with these media before the system's font is looked up, which takes a while: the pictures that it
-    /// asks for decode meanwhile.
+    /// asks for decode meanwhile. It may ask for pictures only, since the font is not yet there to measure with.
     explicit AssetMedia(const std::function<void(Media&)>& first) : firstCalled_((first(*this), true)) {}
 
     std::optional<Size> pictureSize(const std::string& path) override { return pictures.size(path); }
