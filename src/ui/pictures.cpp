@@ -1,6 +1,8 @@
 #include "ui/pictures.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <string>
 
 #include "base/format.h"
@@ -8,6 +10,26 @@
 #include "core/metrics.h"
 #include "host/bridge/nodes.h"
 #include "ui/shared_pictures.h"
+
+namespace {
+
+using DigitPictures = std::array<std::string, 10>;
+
+/// The ten pictures of a pattern such as "frames/batnum_add_%02d.png", formatted once: a battle pops rows of numbers
+/// over every card on one frame.
+const DigitPictures& digitPictures(std::string_view pattern) {
+    static std::map<std::string, DigitPictures, std::less<>> known;
+    auto found = known.find(pattern);
+    if (found == known.end()) {
+        DigitPictures paths;
+        for (size_t digit = 0; digit < paths.size(); ++digit)
+            paths[digit] = formatText(pattern, static_cast<int>(digit));
+        found = known.emplace(pattern, std::move(paths)).first;
+    }
+    return found->second;
+}
+
+} // namespace
 
 NodeId _uiCreatePicture(NodeId parent, std::string_view picture, const PictureOptions& options) {
     const NodeId node = CQZSpriteNew(options.gray);
@@ -45,8 +67,9 @@ NodeId _uiCreateScale9Sprite(NodeId parent, std::string_view frameName, Size siz
 NodeId _uiCreateSpriteNum(NodeId parent, int64_t number, std::string_view pattern, const Placement& placement) {
     const NodeId row = CQZSpriteNew();
     Size size;
+    const DigitPictures& digits = digitPictures(pattern);
     for (const char digit : number < 0 ? std::string() : std::to_string(number)) {
-        const NodeId picture = _uiCreatePicture(row, formatText(pattern, digit - '0'),
+        const NodeId picture = _uiCreatePicture(row, digits[static_cast<size_t>(digit - '0')],
                                                 {.at = {size.width, 0}, .anchor = Anchor::bottomLeft});
         size = {size.width + CQZSpriteWidth(picture), std::max(size.height, CQZSpriteHeight(picture))};
     }
