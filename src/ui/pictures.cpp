@@ -35,11 +35,18 @@ NodeId _uiCreatePicture(NodeId parent, std::string_view picture, const PictureOp
     const NodeId node = CQZSpriteNew(options.gray);
     if (!picture.empty())
         CQZSpriteLoadFrame(node, std::string(picture));
-    CQZSpriteSetScale(node, options.scale);
-    CQZSetSpriteOpacity(node, options.opacity);
-    CQZSpriteVisible(node, options.visible);
-    CQZSpriteFlipX(node, options.flipX);
-    CQZSpriteFlipY(node, options.flipY);
+    // A new node has the defaults already; a battle makes hundreds of pictures on some frames.
+    constexpr PictureOptions defaults;
+    if (options.scale != defaults.scale)
+        CQZSpriteSetScale(node, options.scale);
+    if (options.opacity != defaults.opacity)
+        CQZSetSpriteOpacity(node, options.opacity);
+    if (options.visible != defaults.visible)
+        CQZSpriteVisible(node, options.visible);
+    if (options.flipX != defaults.flipX)
+        CQZSpriteFlipX(node, options.flipX);
+    if (options.flipY != defaults.flipY)
+        CQZSpriteFlipY(node, options.flipY);
     return _uiPlace(parent, node, placementOf(options));
 }
 
@@ -66,15 +73,19 @@ NodeId _uiCreateScale9Sprite(NodeId parent, std::string_view frameName, Size siz
 
 NodeId _uiCreateSpriteNum(NodeId parent, int64_t number, std::string_view pattern, const Placement& placement) {
     const NodeId row = CQZSpriteNew();
+    QZSetParentAndSize(parent, row, _uiAddSpriteDigits(row, {}, number, pattern), placement);
+    return row;
+}
+
+Size _uiAddSpriteDigits(NodeId node, Point from, int64_t number, std::string_view pattern) {
     Size size;
     const DigitPictures& digits = digitPictures(pattern);
     for (const char digit : number < 0 ? std::string() : std::to_string(number)) {
-        const NodeId picture = _uiCreatePicture(row, digits[static_cast<size_t>(digit - '0')],
-                                                {.at = {size.width, 0}, .anchor = Anchor::bottomLeft});
+        const NodeId picture = _uiCreatePicture(node, digits[static_cast<size_t>(digit - '0')],
+                                                {.at = {from.x + size.width, from.y}, .anchor = Anchor::bottomLeft});
         size = {size.width + CQZSpriteWidth(picture), std::max(size.height, CQZSpriteHeight(picture))};
     }
-    QZSetParentAndSize(parent, row, size, placement);
-    return row;
+    return size;
 }
 
 NodeId QZRenderPopLayerBgCreate() {
