@@ -31,7 +31,7 @@ void appendText(std::string& bytes, std::string_view text) {
 }
 
 std::optional<float> ByteReader::readFloat() {
-    const auto bits = readUnsigned(sizeof(float));
+    const auto bits = readUnsigned<sizeof(float)>();
     return bits ? std::optional(std::bit_cast<float>(*bits)) : std::nullopt;
 }
 
