@@ -27,11 +27,18 @@ enum CallKind { CallRemove = 0 };
 constexpr int playOnce = 1;
 constexpr int additiveBlend = 2;
 
+/// A movie's path, frame list and frame count, as a key that a lookup can give without copying the texts.
+using MovieKeyView = std::tuple<std::string_view, std::string_view, int>;
+
+struct ByMovieKeyView {
+    using is_transparent = void;
+    bool operator()(const MovieKeyView& one, const MovieKeyView& other) const { return one < other; }
+};
+
 /// The frame paths of each movie, formatted once: a battle starts the same effect over every card on one frame.
 const std::vector<std::string>& knownFramePaths(const MovieOptions& options) {
-    static std::map<std::tuple<std::string, std::string, int>, std::vector<std::string>, std::less<>> known;
-    auto found = known.find(
-        std::tuple<std::string_view, std::string_view, int>(options.path, options.plist, options.frameCount));
+    static std::map<std::tuple<std::string, std::string, int>, std::vector<std::string>, ByMovieKeyView> known;
+    auto found = known.find(MovieKeyView(options.path, options.plist, options.frameCount));
     if (found == known.end())
         found = known.emplace(std::tuple(options.path, options.plist, options.frameCount), CQZMovieFramePaths(options))
                     .first;
