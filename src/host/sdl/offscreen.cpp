@@ -80,4 +80,8 @@ bool Offscreen::isDecoding() const {
     return parts_->media.pictures.isDecoding();
 }
 
+void Offscreen::decodeOnlyWhenDrawn() {
+    parts_->media.pictures.decodeOnlyWhenDrawn();
+}
+
 } // namespace host

@@ -36,6 +36,8 @@ public:
     std::vector<std::string> missingPictures() const;
     /// Whether pictures that the scene names are still being decoded, so that drawing now would wait for them.
     bool isDecoding() const;
+    /// See Pictures::decodeOnlyWhenDrawn().
+    void decodeOnlyWhenDrawn();
 
 private:
     struct Parts;
