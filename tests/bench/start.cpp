@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include <fmt/core.h>
 
 #include "bench/figures.h"
 #include "core/scenes.h"
+#include "host/scene/driver.h"
 #include "support/journey.h"
 #include "support/test_game.h"
 
@@ -18,7 +20,64 @@ struct StartTimes {
     double drawn;
     /// The longest frame on the way, drawing included.
     double slowestFrame;
+    /// The longest frame of a scroll across the city and back, once what is out of reach has been let go.
+    double slowestScrollFrame;
 };
+
+/// Has each frame drawn as the window would draw it, so that the frame that first shows a picture pays for what it
+/// costs the window, and keeps the longest frame. Gives the time spent drawing.
+class FrameWatch {
+public:
+    explicit FrameWatch(TestGame& game) : game_(game) {
+        game.afterFrame = [this] {
+            if (frame_) {
+                const Stopwatch draw(game_);
+                drawLikeTheWindow(game_);
+                drawing_ += draw.client();
+                slowest_ = std::max(slowest_, frame_->client());
+            }
+            frame_.emplace(game_);
+        };
+    }
+    ~FrameWatch() { game_.afterFrame = nullptr; }
+    FrameWatch(const FrameWatch&) = delete;
+    FrameWatch& operator=(const FrameWatch&) = delete;
+
+    double drawing() const { return drawing_; }
+    double slowest() const { return slowest_; }
+
+private:
+    TestGame& game_;
+    std::optional<Stopwatch> frame_;
+    double drawing_ = 0;
+    double slowest_ = 0;
+};
+
+/// A quick drag across the screen, a frame at a time, and the frames after it while the city coasts.
+void dragAcross(TestGame& game, double from, double to) {
+    constexpr int moves = 14;
+    constexpr int coastingFrames = 40;
+    constexpr double y = 300;
+    host::scene::touchBegan({from, y});
+    for (int move = 1; move <= moves; ++move) {
+        game.step();
+        host::scene::touchMoved({from + (to - from) * move / moves, y});
+    }
+    host::scene::touchEnded({to, y});
+    for (int frame = 0; frame < coastingFrames; ++frame)
+        game.step();
+}
+
+double scrollAcrossTheCity(TestGame& game) {
+    constexpr int drags = 4;
+    game.screen().keepPicturesInReach();
+    const FrameWatch watch(game);
+    for (int drag = 0; drag < drags; ++drag)
+        dragAcross(game, 600, 40);
+    for (int drag = 0; drag < drags; ++drag)
+        dragAcross(game, 40, 600);
+    return watch.slowest();
+}
 
 StartTimes startOnce() {
     TestGame game;
@@ -27,27 +86,16 @@ StartTimes startOnce() {
                                   "tap \"请输入帐号\"\ntype \"{}\"\ntap \"请输入密码\"\ntype \"{}\"\n"
                                   "tap \"登录\"\ntap \"确认\"",
                                   player.accountName, player.password));
-    double slowestFrame = 0;
-    std::optional<Stopwatch> frame;
-    // Each frame is drawn as the window would draw it, so that the frame that first shows the hub pays for what its
-    // pictures cost the window.
-    double drawing = 0;
-    game.afterFrame = [&] {
-        if (frame) {
-            const Stopwatch draw(game);
-            drawLikeTheWindow(game);
-            drawing += draw.client();
-            slowestFrame = std::max(slowestFrame, frame->client());
-        }
-        frame.emplace(game);
-    };
+    std::optional<FrameWatch> watch(game);
     const Stopwatch stopwatch = timedTap(game, "开始游戏");
     if (!game.runUntil([] { return QZGameGetNowSceneType() == QZSceneType::menuScene; }))
         throw std::runtime_error("Start did not lead to the hub");
-    const double built = stopwatch.withServer() - drawing;
+    const double built = stopwatch.withServer() - watch->drawing();
     waitForPictures(game);
-    game.afterFrame = nullptr;
-    return {built, stopwatch.withServer(), slowestFrame};
+    const double drawn = stopwatch.withServer();
+    const double slowestFrame = watch->slowest();
+    watch.reset();
+    return {built, drawn, slowestFrame, scrollAcrossTheCity(game)};
 }
 
 } // namespace
@@ -62,8 +110,10 @@ Figures measureStart() {
             values.push_back(each.*part);
         return median(values);
     };
-    return {{"Start tapped to the hub built, 300 cards, server included", medianOf(&StartTimes::built), "ms", 100},
-            {"... and drawn, with cold caches", medianOf(&StartTimes::drawn), "ms"},
-            {"the longest frame on the way, drawn, client only", medianOf(&StartTimes::slowestFrame), "ms",
-             longestFrameMs}};
+    return {
+        {"Start tapped to the hub built, 300 cards, server included", medianOf(&StartTimes::built), "ms", 100},
+        {"... and drawn, with cold caches", medianOf(&StartTimes::drawn), "ms"},
+        {"the longest frame on the way, drawn, client only", medianOf(&StartTimes::slowestFrame), "ms", longestFrameMs},
+        {"the longest frame of a scroll across the city and back, drawn, its far pictures let go first",
+         medianOf(&StartTimes::slowestScrollFrame), "ms", longestFrameMs}};
 }

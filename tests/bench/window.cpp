@@ -29,8 +29,9 @@ Figures measureWindow() {
     const server::LoginData player =
         server::StandIn({.dataFolder = folder + "/server"}).createPlayer(server::StartingSave::Hoarder);
 
-    const std::string command = fmt::format("python3 -B '{}' '{}' '{}' '{}' {} {}", WINDOW_SCRIPT, GAME_EXECUTABLE,
-                                            BARE_WINDOW_EXECUTABLE, folder, player.accountName, player.password);
+    const std::string command =
+        fmt::format("python3 -B '{}' '{}' '{}' '{}' '{}' {} {}", WINDOW_SCRIPT, GAME_EXECUTABLE, BARE_WINDOW_EXECUTABLE,
+                    SERVER_EXECUTABLE, folder, player.accountName, player.password);
     FILE* script = popen(command.c_str(), "r");
     Figures figures;
     for (char line[256]; script && std::fgets(line, sizeof line, script);)

@@ -305,6 +305,32 @@ TEST_F(Drawing, PicturesAskedForAheadAreReadOffTheFrameAndHoldNoFrameBack) {
     EXPECT_TRUE(isNear(screen.colourAt({25, 25}), green));
 }
 
+TEST_F(Drawing, PicturesThatNoNodeNamesAreLetGoUnlessTheLastFrameDrewThem) {
+    Pictures pictures;
+    const auto drawFrame = [&](std::initializer_list<const char*> paths) {
+        pictures.startFrame();
+        for (const char* path : paths)
+            EXPECT_EQ(pictures.image(path).width(), 10);
+    };
+    drawFrame({"flag.png", "flag.jpg"});
+    const size_t both = pictures.bytes();
+    pictures.keepOnly({});
+    EXPECT_EQ(pictures.bytes(), both);
+    EXPECT_EQ(pictures.decodedCount(), 2U);
+
+    drawFrame({"flag.png"});
+    pictures.keepOnly({"flag.jpg"});
+    EXPECT_EQ(pictures.bytes(), both);
+    drawFrame({"flag.png"});
+    pictures.keepOnly({});
+    EXPECT_LT(pictures.bytes(), both);
+    EXPECT_EQ(pictures.decodedCount(), 2U);
+    // One that is named again is decoded again.
+    drawFrame({"flag.png", "flag.jpg"});
+    EXPECT_EQ(pictures.bytes(), both);
+    EXPECT_EQ(pictures.decodedCount(), 3U);
+}
+
 TEST_F(Drawing, TextFillsTheRoomThatWasMeasured) {
     EXPECT_EQ(screen.media().advance(U'旌', 30), 30);
     EXPECT_LT(screen.media().advance(U'i', 30), 15);

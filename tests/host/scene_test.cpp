@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <tuple>
+#include <unordered_set>
 
 #include <gtest/gtest.h>
 
@@ -70,9 +71,12 @@ protected:
     }
 
     std::string events;
+    /// What was asked to be decoded ahead, in order.
+    std::vector<std::string> ahead;
 
 private:
     std::optional<Size> pictureSize(const std::string&) override { return Size{100, 50}; }
+    void preparePictureAhead(const std::string& path) override { ahead.push_back(path); }
     double advance(char32_t, double fontSize) override { return fontSize; }
     std::unique_ptr<Page> openPage(const std::string&, double) override { return nullptr; }
 
@@ -306,6 +310,39 @@ TEST_F(Scene, LayersBehindAnOpaqueBackdropAreNotDrawn) {
     EXPECT_FALSE(cityIsDrawn());
     CQZSetSpriteOpacity(backdrop, 200);
     EXPECT_TRUE(cityIsDrawn());
+}
+
+TEST_F(Scene, PicturesNearTheCanvasAreKeptAndThoseThatAScrollBringsNearAreDecodedAhead) {
+    const NodeId view = place(CQZCityBackgroundCreate(), {});
+    const NodeId city = CQZSpriteNew();
+    CQZCityBgAddItem(view, city, 2640, true);
+    place(CQZSpritePictureCreate("shown.png"), {300, 480}, city);
+    place(CQZSpritePictureCreate("near.png"), {800, 480}, city);
+    place(CQZSpritePictureCreate("far.png"), {1700, 480}, city);
+    const NodeId hidden = place(CQZSpritePictureCreate("hidden.png"), {300, 300}, city);
+    CQZSpriteVisible(hidden, false);
+    place(CQZCreateNewButton({}, "up.png", "down.png", "grey.png"), {200, 700}, city);
+    MovieOptions movie{.path = "f%04d.png", .plist = "fx/f.plist", .frameCount = 2, .secondsPerFrame = 0.1};
+    movie.parent = city;
+    CQZBattleSkillCreateAndLoadMoive(movie);
+
+    using Names = std::unordered_set<std::string>;
+    // A hidden node or another look of a button may show at any moment; a movie's frames come in turn.
+    EXPECT_EQ(scene::picturesInReach(), (Names{"shown.png", "near.png", "hidden.png", "up.png", "down.png", "grey.png",
+                                               "res/fx/f0001.png", "res/fx/f0002.png"}));
+    drawn();
+    EXPECT_EQ(ahead, std::vector<std::string>{"near.png"});
+
+    // As the city scrolls, what comes near is decoded before it shows, and what is left far behind is let go.
+    ahead.clear();
+    CQZSetCityViewPosition(view, -800);
+    EXPECT_EQ(drawn(), "near.png ");
+    EXPECT_EQ(ahead, std::vector<std::string>{"far.png"});
+    EXPECT_FALSE(scene::picturesInReach().contains("shown.png"));
+
+    // A removed node names nothing.
+    CQZSpriteDelete(city);
+    EXPECT_EQ(scene::picturesInReach(), Names{});
 }
 
 TEST_F(Scene, ACarouselWrapsBothWaysShowsOnlyTheFrontCaptionAndTurnsWhenLeftAlone) {

@@ -1,15 +1,17 @@
 """The benchmark's figures of the real executable, a line each, beside those of a bare window of our host that runs no
-game. Arguments: executable, bare window, data folder, account, password."""
+game. Arguments: executable, bare window, stand-in server, data folder, account, password."""
 
+import contextlib
 import pathlib
 import re
 import statistics
+import subprocess
 import sys
 import tempfile
 import time
 
-from game_window import (ACCOUNT_FIELD, HUB, LOG_IN, NOTICE_OPENS, PASSWORD_FIELD, QUICK_LOGIN, Failure, GameWindow,
-                         virtual_display)
+from game_window import (ACCOUNT_FIELD, HUB, LOG_IN, NOTICE_OPENS, PASSWORD_FIELD, PATIENCE_SECONDS, QUICK_LOGIN,
+                         Failure, GameWindow, start_process, virtual_display)
 
 LAUNCHES = 7
 SETTLING_SECONDS = 3
@@ -32,8 +34,9 @@ def processor_seconds(game):
     return sum(int(thread.read_text().split()[0]) for thread in threads) / 1e9
 
 
-def resident_mebibytes(game):
-    status = pathlib.Path(f"/proc/{game.process.pid}/status").read_text()
+def resident_mebibytes(program):
+    process = getattr(program, "process", program)
+    status = pathlib.Path(f"/proc/{process.pid}/status").read_text()
     return int(re.search(r"VmRSS:\s*(\d+)", status).group(1)) / 1024
 
 
@@ -74,21 +77,62 @@ def measure_bare_memory(bare_window):
     return floor
 
 
-def measure_play(game, account, password, floor):
-    measure_idling(game, "still login screen", STILL_SHARE, still=True)
+def enter_hub(game, account, password):
     game.fill_in(ACCOUNT_FIELD, account)
     game.fill_in(PASSWORD_FIELD, password)
     game.tap_until(LOG_IN, NOTICE_OPENS)
     game.close_notice()
     game.start_game()
     game.wait_for(HUB)
+
+
+def measure_play(game, account, password, floor):
+    measure_idling(game, "still login screen", STILL_SHARE, still=True)
+    enter_hub(game, account, password)
     measure_idling(game, "idle hub, with drifting clouds and glows")
     memory = resident_mebibytes(game)
-    report("resident memory at the hub, 300 cards, all tables loaded, against the bare window", memory / floor, "times",
-           MEMORY_TIMES_BARE)
+    report("resident memory at the hub, stand-in inside, against the bare window", memory / floor, "times")
     report("... in MiB", memory, "MiB")
     game.tap_until(CARD_BAG_BUILDING, "screen 2001")
     measure_idling(game, "idle card bag, with glowing frames and badges")
+
+
+@contextlib.contextmanager
+def stand_in_apart(server_executable, folder):
+    """The stand-in as a process of its own on the same saves, and the game's settings naming it, as a real client is
+    set to name its servers. The client starts as new, as in the folder's first run. Gives the server's process."""
+    for client_file in ("storage.json", "credentials.json"):
+        pathlib.Path(folder, client_file).unlink(missing_ok=True)
+    log = pathlib.Path(folder, "stand-in.log")
+    with log.open("w") as output:
+        server = start_process([server_executable, "--data", f"{folder}/server", "--account-port", "0",
+                                "--game-port", "0"], stdout=output, stderr=subprocess.STDOUT)
+    settings = pathlib.Path(folder, "five-banners", "settings.toml")
+    try:
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while not (address := re.search(r"accounts at (http://[^\s,]+)", log.read_text())):
+            if server.poll() is not None or time.monotonic() > deadline:
+                raise Failure(f"the stand-in did not start:\n{log.read_text()}")
+            time.sleep(0.05)
+        key = pathlib.Path(folder, "server", "signature.key").read_text().strip()
+        settings.parent.mkdir(parents=True, exist_ok=True)
+        settings.write_text(f'account-server = "{address.group(1)}"\nsignature-key = "{key}"\n')
+        yield server
+    finally:
+        settings.unlink(missing_ok=True)
+        server.terminate()
+        server.wait()
+
+
+def measure_hub_apart(game, server, account, password, floor):
+    """The memory that the limit is for: that of the client, which talks to servers elsewhere."""
+    enter_hub(game, account, password)
+    time.sleep(SETTLING_SECONDS + IDLE_SECONDS)
+    memory = resident_mebibytes(game)
+    report("resident memory at the hub, 300 cards, all tables loaded, stand-in apart, against the bare window",
+           memory / floor, "times", MEMORY_TIMES_BARE)
+    report("... in MiB", memory, "MiB")
+    report("the stand-in apart", resident_mebibytes(server), "MiB")
 
 
 def measure_tutorial(game):
@@ -102,7 +146,7 @@ def measure_tutorial(game):
     measure_idling(game, "hub under the tutorial's pointing hand", HUB_UNDER_THE_HAND_SHARE)
 
 
-def main(executable, bare_executable, folder, account, password):
+def main(executable, bare_executable, server_executable, folder, account, password):
     # On a screen of this height the window has the canvas's own size.
     with virtual_display(1920, 1080) as display:
         measure_launches(lambda data: GameWindow(executable, display, data),
@@ -112,6 +156,8 @@ def main(executable, bare_executable, folder, account, password):
                 floor = measure_bare_memory(bare_window)
         with GameWindow(executable, display, folder) as game:
             measure_play(game, account, password, floor)
+        with stand_in_apart(server_executable, folder) as server, GameWindow(executable, display, folder) as game:
+            measure_hub_apart(game, server, account, password, floor)
         with tempfile.TemporaryDirectory(prefix="five-banners-") as new_folder:
             with GameWindow(executable, display, new_folder) as game:
                 measure_tutorial(game)

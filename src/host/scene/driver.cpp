@@ -37,6 +37,10 @@ void draw(Canvas& canvas) {
     stage().draw(canvas);
 }
 
+std::unordered_set<std::string> picturesInReach() {
+    return stage().picturesInReach();
+}
+
 void touchBegan(Point at) {
     if (EditBox* box = EditBox::edited(); box && stage().touch.enabled && hitTest(at).target != box->id)
         box->endEditing();

@@ -2,11 +2,15 @@
 
 #include "host/scene/canvas.h"
 
+#include <unordered_set>
+
 /// How a window, or a test in its place, drives the one scene. Game code never includes this.
 namespace host::scene {
 
 /// Starts an empty scene that measures with `media`, which must outlive it. An earlier scene is dropped first.
 void open(Media& media);
+/// Starts decoding the start picture with `media` before any scene opens, so that the first frame need not wait for it.
+void prepareStartScreen(Media& media);
 /// Drops every node without running its destructors: the game that set them is being thrown away too.
 void close();
 
@@ -22,6 +26,8 @@ bool isAnimating();
 /// Counts the changes to the scene that a frame would show, whether it was drawn or not.
 uint64_t revision();
 void draw(Canvas& canvas);
+/// The pictures that nodes on the canvas or near it name, drawn or not: what is worth keeping decoded.
+std::unordered_set<std::string> picturesInReach();
 
 /// One finger or the mouse, in design points.
 void touchBegan(Point at);

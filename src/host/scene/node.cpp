@@ -48,6 +48,11 @@ void Node::setOpacity(uint8_t opacity, bool inherited) {
         child->setOpacity(opacity, true);
 }
 
+void Node::namePictures(std::vector<std::string>& names) const {
+    if (std::string picture = shownPicture(); !picture.empty())
+        names.push_back(std::move(picture));
+}
+
 Rect Node::drawnBounds(const Affine& transform) const {
     return boundsOf(box(), transform);
 }

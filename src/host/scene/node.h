@@ -124,6 +124,8 @@ public:
     /// What a test sees of the node.
     virtual std::string shownText() const { return {}; }
     virtual std::string shownPicture() const { return {}; }
+    /// Every picture that it may draw without being named again, such as a movie's frames or a button's other looks.
+    virtual void namePictures(std::vector<std::string>& names) const;
 
 protected:
     virtual void takeOpacity(uint8_t opacity, bool /*inherited*/) { paint.opacity = opacity; }

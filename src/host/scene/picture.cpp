@@ -91,6 +91,11 @@ void Picture::showFrame(const std::string& path) {
         stage().drift();
 }
 
+void Picture::namePictures(std::vector<std::string>& names) const {
+    Node::namePictures(names);
+    names.insert(names.end(), frames_.begin(), frames_.end());
+}
+
 void Picture::draw(const Brush& brush) {
     brush.canvas.drawPicture(path_, source_, pictureBox(), brush.transform, brush.paint);
 }

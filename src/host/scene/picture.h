@@ -18,6 +18,7 @@ public:
     Rect drawnBounds(const Affine& transform) const override;
     bool advance(int64_t now) override;
     std::string shownPicture() const override { return path_; }
+    void namePictures(std::vector<std::string>& names) const override;
 
 protected:
     /// Changes the picture and leaves the node's size alone.

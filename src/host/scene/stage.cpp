@@ -4,7 +4,10 @@
 #include "host/scene/geometry.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace host {
 
@@ -27,6 +30,17 @@ Rgb dimmedTint(Rgb tint) {
 /// How deep below a layer a screen's backdrop is looked for.
 constexpr int backdropDepth = 3;
 
+/// How far beyond the canvas a node stands near enough to have its pictures kept decoded, or decoded ahead: a scroll
+/// brings it in later than its pictures take to decode.
+constexpr double reach = 320;
+constexpr Rect withinReach{-reach, -reach, designSize.width + 2 * reach, designSize.height + 2 * reach};
+
+/// Whether two rectangles touch; one with no area, as a node scaled to nothing, still has its place.
+bool meets(Rect one, Rect other) {
+    return one.x <= other.x + other.width && other.x <= one.x + one.width && one.y <= other.y + other.height &&
+           other.y <= one.y + one.height;
+}
+
 /// Whether the node, or one near it in its subtree, paints over the whole canvas. Only a JPEG is known to be opaque.
 bool hidesCanvas(const Node& node, const Affine& parent, int depth) {
     if (!node.visible)
@@ -43,10 +57,11 @@ bool hidesCanvas(const Node& node, const Affine& parent, int depth) {
                                [&](const Node* child) { return hidesCanvas(*child, transform, depth - 1); });
 }
 
-/// Draws the tree back to front, setting the canvas's clip only when it changes.
+/// Draws the tree back to front, setting the canvas's clip only when it changes. The pictures of a node that is out
+/// of sight but within reach are decoded ahead, so that a scroll finds them ready.
 class Painter {
 public:
-    explicit Painter(Canvas& canvas) : canvas_(canvas) { canvas_.setClip(clipInForce_); }
+    Painter(Canvas& canvas, Media* media) : canvas_(canvas), media_(media) { canvas_.setClip(clipInForce_); }
 
     void paint(Node& node, const Affine& parent, Rect clip, bool dimmed) {
         if (!node.visible)
@@ -67,7 +82,12 @@ public:
 
 private:
     void paintOwn(Node& node, Affine transform, Rect clip, bool dimmed) {
-        if (node.paint.opacity == 0 || intersection(node.drawnBounds(transform), clip).empty())
+        const Rect bounds = node.drawnBounds(transform);
+        if (intersection(bounds, clip).empty()) {
+            prepareIfNear(node, bounds);
+            return;
+        }
+        if (node.paint.opacity == 0)
             return;
         if (clip != clipInForce_)
             canvas_.setClip(clipInForce_ = clip);
@@ -81,9 +101,28 @@ private:
         node.draw({canvas_, transform, paint});
     }
 
+    void prepareIfNear(const Node& node, Rect bounds) {
+        if (!media_ || !meets(bounds, withinReach))
+            return;
+        names_.clear();
+        node.namePictures(names_);
+        for (const std::string& name : names_)
+            media_->preparePictureAhead(name);
+    }
+
     Canvas& canvas_;
+    Media* media_;
     Rect clipInForce_ = wholeCanvas;
+    std::vector<std::string> names_;
 };
+
+void collectPicturesInReach(const Node& node, const Affine& parent, std::vector<std::string>& names) {
+    const Affine transform = parent * node.toParent();
+    if (meets(node.drawnBounds(transform), withinReach))
+        node.namePictures(names);
+    for (const Node* child : node.children)
+        collectPicturesInReach(*child, transform, names);
+}
 
 } // namespace
 
@@ -189,11 +228,17 @@ void Stage::draw(Canvas& canvas) {
     auto first = layers.end() - 1;
     while (first != layers.begin() && !hidesCanvas(**first, {}, backdropDepth))
         --first;
-    Painter painter(canvas);
+    Painter painter(canvas, media_);
     for (auto layer = first; layer != layers.end(); ++layer)
         painter.paint(**layer, {}, wholeCanvas, false);
     stale_ = false;
     drifted_ = false;
+}
+
+std::unordered_set<std::string> Stage::picturesInReach() const {
+    std::vector<std::string> names;
+    collectPicturesInReach(*root_, {}, names);
+    return {std::make_move_iterator(names.begin()), std::make_move_iterator(names.end())};
 }
 
 Size Stage::pictureSize(const std::string& path) const {

@@ -7,6 +7,7 @@
 #include <array>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace host {
 
@@ -73,6 +74,9 @@ public:
     bool hasDrifted() const { return drifted_; }
     void draw(Canvas& canvas);
 
+    /// The pictures that nodes on the canvas or near it name, hidden or covered ones too: those that a coming frame
+    /// or a short scroll may draw.
+    std::unordered_set<std::string> picturesInReach() const;
     /// The size of a picture, or that of the marked box which stands for a missing one.
     Size pictureSize(const std::string& path) const;
     void preloadPicture(const std::string& path) const;

@@ -31,6 +31,22 @@ public:
 
     bool contains(const Key& key) const { return index_.contains(key); }
 
+    /// Drops what `keeps(key)` refuses, unless the last frame used it; between frames.
+    template <class Keeps>
+    void keepOnly(Keeps&& keeps) {
+        for (auto entry = entries_.begin(); entry != entries_.end();) {
+            if (entry->frame == frame_ || keeps(entry->key)) {
+                ++entry;
+                continue;
+            }
+            bytes_ -= entry->value.byteSize();
+            index_.erase(entry->key);
+            entry = entries_.erase(entry);
+        }
+    }
+
+    size_t bytes() const { return bytes_; }
+
     void startFrame() {
         while (bytes_ > budget_ && entries_.back().frame != frame_) {
             bytes_ -= entries_.back().value.byteSize();

@@ -84,4 +84,8 @@ void Offscreen::decodeOnlyWhenDrawn() {
     parts_->media.pictures.decodeOnlyWhenDrawn();
 }
 
+void Offscreen::keepPicturesInReach() {
+    parts_->media.pictures.keepOnly(scene::picturesInReach());
+}
+
 } // namespace host

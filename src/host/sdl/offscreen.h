@@ -38,6 +38,8 @@ public:
     bool isDecoding() const;
     /// See Pictures::decodeOnlyWhenDrawn().
     void decodeOnlyWhenDrawn();
+    /// Lets go of the pictures that no node near the canvas names, as the window does once the player leaves it alone.
+    void keepPicturesInReach();
 
 private:
     struct Parts;

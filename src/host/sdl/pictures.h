@@ -48,6 +48,13 @@ public:
     void decodeOnlyWhenDrawn() { onlyWhenDrawn_ = true; }
     /// Drops every image, and so every texture.
     void dropImages();
+    /// Lets go of the decoded pictures that are not named there and that the last frame did not draw. One named later
+    /// is decoded again.
+    void keepOnly(const std::unordered_set<std::string>& named);
+    /// How many pictures have been decoded, so that a caller can tell whether any have been since it last looked.
+    uint64_t decodedCount() const { return decodedCount_; }
+    /// What the decoded pictures take.
+    size_t bytes() const { return images_.bytes(); }
     const std::set<std::string>& missing() const { return missing_; }
 
 private:
@@ -72,6 +79,7 @@ private:
     Image whitePixel_;
     std::set<std::string> missing_;
     bool onlyWhenDrawn_ = false;
+    uint64_t decodedCount_ = 0;
 };
 
 } // namespace host

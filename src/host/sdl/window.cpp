@@ -115,8 +115,8 @@ private:
 
 class WindowLoop {
 public:
-    explicit WindowLoop(Display& display)
-        : display_(display), input_(display.window()), decodedEvent_(SDL_RegisterEvents(1)) {
+    WindowLoop(Display& display, AssetMedia& media)
+        : display_(display), media_(media), input_(display.window()), decodedEvent_(SDL_RegisterEvents(1)) {
         // A frame that waits for pictures is drawn as soon as they are decoded, and not on the next beat.
         if (decodedEvent_ != static_cast<Uint32>(-1))
             media_.pictures.onDecoded([type = decodedEvent_] {
@@ -178,12 +178,21 @@ private:
             stayLively(livelyAfterChange);
     }
 
-    /// Once after each spell of input: a screen that it opened has freed what the last one held.
+    /// Once after each spell of input, and again while pictures are decoded without it (a screen that a reply
+    /// opened): the screen that it opened has freed what the last one held, and the pictures that no node near the
+    /// canvas names are let go.
     void releaseMemoryWhenQuiet() {
-        if (released_ || Clock::now() - lastInput_ < releaseAfterQuiet || media_.pictures.isDecoding())
+        const auto now = Clock::now();
+        const uint64_t decoded = media_.pictures.decodedCount();
+        if ((released_ && decoded == decodedWhenReleased_) || now - lastInput_ < releaseAfterQuiet ||
+            now - lastRelease_ < releaseAfterQuiet || media_.pictures.isDecoding())
             return;
         released_ = true;
+        decodedWhenReleased_ = decoded;
+        lastRelease_ = now;
+        media_.pictures.keepOnly(scene::picturesInReach());
         platform::releaseFreedMemory();
+        logDebug("decoded pictures kept: {} KiB", media_.pictures.bytes() >> 10);
     }
 
     /// A frame drawn now would wait for pictures that other threads are decoding.
@@ -238,7 +247,7 @@ private:
     }
 
     Display& display_;
-    AssetMedia media_;
+    AssetMedia& media_;
     Input input_;
     DrawList shown_;
     PixelBox shownBounds_;
@@ -249,22 +258,34 @@ private:
     Clock::time_point nextFrame_;
     Clock::time_point lastInput_ = Clock::now();
     bool released_ = false;
+    uint64_t decodedWhenReleased_ = 0;
+    Clock::time_point lastRelease_;
     std::optional<Clock::time_point> decodingSince_;
     Uint32 decodedEvent_;
 };
+
+/// Opens the window on a display that is reached and runs the client in it.
+int openAndRun(const std::string& title, Renderer renderer, const WindowClient& client) {
+    // Declared after the display, the media go before it: their images may hold its textures.
+    std::unique_ptr<Display> display;
+    AssetMedia media(client.displayReached ? client.displayReached : [](Media&) {});
+    display = openDisplay(title, renderer);
+    if (!display) {
+        logError("cannot open a window: {}", SDL_GetError());
+        return EXIT_FAILURE;
+    }
+    WindowLoop(*display, media).run(client);
+    return EXIT_SUCCESS;
+}
 
 } // namespace
 
 int runWindow(const std::string& title, Renderer renderer, const WindowClient& client) {
     int exitCode = EXIT_FAILURE;
-    if (!startVideo()) {
+    if (startVideo())
+        exitCode = openAndRun(title, renderer, client);
+    else
         logError("no display to open a window on: start the game from a desktop session");
-    } else if (const auto display = openDisplay(title, renderer)) {
-        WindowLoop(*display).run(client);
-        exitCode = EXIT_SUCCESS;
-    } else {
-        logError("cannot open a window: {}", SDL_GetError());
-    }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return exitCode;
 }

@@ -33,6 +33,13 @@ public:
 
     bool takesTouches() const override { return Node::takesTouches() || !prompt.empty(); }
 
+    void namePictures(std::vector<std::string>& names) const override {
+        Picture::namePictures(names);
+        for (const std::string* look : {&normal, &pressed, &disabled, &second})
+            if (!look->empty())
+                names.push_back(*look);
+    }
+
     void setPressed(bool down) override {
         isPressed_ = down;
         squeeze = down ? pressedScale : 1;

@@ -55,6 +55,13 @@ public:
 
     std::string shownText() const override { return digits_.empty() ? std::string() : std::to_string(value_); }
 
+    /// All ten digits, since any may come as it counts.
+    void namePictures(std::vector<std::string>& names) const override {
+        if (!digits_.empty())
+            for (int digit = 0; digit <= 9; ++digit)
+                names.push_back(formatText(digits_, digit));
+    }
+
 private:
     std::vector<std::pair<std::string, Size>> pictures() const {
         std::vector<std::pair<std::string, Size>> shown;

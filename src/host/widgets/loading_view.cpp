@@ -52,6 +52,11 @@ public:
     NodeId bar;
     Callback onLoaded;
 
+    /// What it has loaded is for the screen that follows it.
+    void namePictures(std::vector<std::string>& names) const override {
+        names.insert(names.end(), pictures.begin(), pictures.end());
+    }
+
     bool advance(int64_t) override {
         if (done_ < pictures.size()) {
             stage().preloadPicture(pictures[done_++]);
