@@ -344,6 +344,8 @@ void Pictures::prepareAhead(const std::string& path) {
 }
 
 void Pictures::readSizesAhead(const std::vector<std::string>& paths) {
+    if (onlyWhenDrawn_)
+        return;
     std::vector<std::string> unknown;
     for (const std::string& path : paths)
         if (!sizes_.contains(path) && !decoding_.contains(path) && !missing_.contains(path))
@@ -354,7 +356,7 @@ void Pictures::readSizesAhead(const std::vector<std::string>& paths) {
 }
 
 bool Pictures::startDecoding(const std::string& path, bool ahead) {
-    if (images_.contains(path) || decoding_.contains(path) || missing_.contains(path))
+    if (onlyWhenDrawn_ || images_.contains(path) || decoding_.contains(path) || missing_.contains(path))
         return false;
     decoding_.emplace(path, decoder().decode(path, ahead));
     return true;
