@@ -23,14 +23,13 @@ constexpr Rgb fieldInk = 0xFFF3D0;
 NodeId createFormField(NodeId panel, double y, const FormField& field) {
     const double middle = centreOf(panel).x;
     _uiCreatePicture(panel, field.caption, {.at = {middle + captionX, y}});
-    const NodeId frame = _uiCreatePicture(panel, "newRes/ui/login/box_general.png", {.at = {middle + frameX, y}});
-    const NodeId box = CQZCreateEditBox(
-        {.size = field.narrow ? narrowFieldSize : fieldSize,
-         .fontSize = fieldFontSize,
-         .background = field.narrow ? "newRes/ui/login/editbox_account.png" : "newRes/ui/login/editbox_general.png",
-         .colour = fieldInk,
-         .masked = field.masked,
-         .onEditingEnded = field.onEdited});
+    const NodeId frame = _uiCreatePicture(panel, PicLogin::fieldFrame, {.at = {middle + frameX, y}});
+    const NodeId box = CQZCreateEditBox({.size = field.narrow ? narrowFieldSize : fieldSize,
+                                         .fontSize = fieldFontSize,
+                                         .background = field.narrow ? PicLogin::narrowField : PicLogin::wideField,
+                                         .colour = fieldInk,
+                                         .masked = field.masked,
+                                         .onEditingEnded = field.onEdited});
     _CQZEditBoxSetPlaceHolder(box, field.hint);
     return _uiPlace(frame, box, {.at = fieldAt, .anchor = Anchor::left});
 }

@@ -119,18 +119,17 @@ void drawFields(NodeId panel) {
     form->LogInEditboxPass =
         createFormField(panel, accountRowY - formRowPitch,
                         {.caption = PicLogin::passwordCaption, .hint = "请输入密码", .masked = true});
-    _creatUi_Button(panel, "newRes/ui/login/btn_chooseId_0.png", QZChooseId, {.at = chooseAt});
+    _creatUi_Button(panel, PicLogin::chooseAccount, QZChooseId, {.at = chooseAt});
     QZLogInEditbox();
 }
 
 void drawButtons(NodeId panel) {
-    _creatUi_Button(panel, button_pic::bg, "newRes/ui/login/btn_login_0.png", QZLogInbtn, {.at = loginAt});
+    _creatUi_Button(panel, button_pic::bg, PicLogin::logInWord, QZLogInbtn, {.at = loginAt});
     _creatUi_Button(panel, button_pic::bg, PicLogin::backWord, QZBackToLogin, {.at = backAt});
-    _uiCreatePicture(panel, "newRes/ui/login/divider.png", {.at = dividerAt});
-    _creatUi_Button(panel, PicLogin::wideButton, "newRes/ui/login/btn_create.png", QZRegisterbtn, {.at = registerAt});
-    _creatUi_Button(panel, "newRes/nb/button_pred_2.png", "newRes/ui/login/btn_ql.png", QZQuickLand,
-                    {.at = quickLoginAt});
-    QZSpriteAlignmentBottom(_creatUi_Button(form->root, "newRes/ui/login/btn_reset.png", QZResetBtn, {.at = resetAt}));
+    _uiCreatePicture(panel, PicLogin::divider, {.at = dividerAt});
+    _creatUi_Button(panel, PicLogin::wideButton, PicLogin::registerWord, QZRegisterbtn, {.at = registerAt});
+    _creatUi_Button(panel, PicLogin::quickButton, PicLogin::quickWord, QZQuickLand, {.at = quickLoginAt});
+    QZSpriteAlignmentBottom(_creatUi_Button(form->root, PicLogin::resetButton, QZResetBtn, {.at = resetAt}));
 }
 
 } // namespace
@@ -140,7 +139,7 @@ void QZDrawNewLogin(NodeId root) {
     form->root = _uiCreateNode(root, {.z = formZ});
     CQZsetNodeDestructor(form->root, [] { CQZSpriteDelete(form->accountList); });
     CQZCreateSceneMask(form->root, -1, maskOpacity);
-    const NodeId panel = _uiCreateScale9SpriteP(form->root, public_pic::yellow_box_bg, panelSize, {.at = panelAt});
+    const NodeId panel = _uiCreateScale9SpriteP(form->root, PicLogin::formPanel, panelSize, {.at = panelAt});
     drawFields(panel);
     drawButtons(panel);
 }

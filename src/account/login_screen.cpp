@@ -82,7 +82,7 @@ void setCornerButton(std::string_view picture, Callback onTap) {
 }
 
 void drawLoginButton() {
-    setCornerButton("newRes/ui/login/btn_login.png", QZOpenLoginInterface);
+    setCornerButton(PicLogin::cornerLogIn, QZOpenLoginInterface);
 }
 
 void drawNameBox(const std::string& name) {

@@ -37,6 +37,14 @@ void buildFromSheet() {
     }
 }
 
+/// The model, with its sheet's rows read on first use: the tables may still be loading while the game starts.
+LivenessModel& filledModel() {
+    LivenessModel& model = *activityRewardLogicNo;
+    if (model.rewardList.empty() && model.activityList.empty())
+        buildFromSheet();
+    return model;
+}
+
 bool isOpenTask(const LiveTask& task) {
     return task.func == 0 || QZGetFunctionOpenState(task.func);
 }
@@ -54,7 +62,6 @@ void rGetActivityAwardInfo(const LivenessReply& reply) {
 } // namespace
 
 void initLiveness() {
-    buildFromSheet();
     onReply(rGetActivityAwardInfo);
     onReply([](const LivenessClaimReply& reply) { activityRewardLogicFunc::resetState(reply.rewardId); });
     QZProtRegHandler<LivenessClaimablePush>([](const LivenessClaimablePush&) {});
@@ -68,9 +75,7 @@ void sGetActivityAwardInfo(bool isLogin) {
 namespace activityRewardLogicFunc {
 
 void eInit(int nowSchedule, std::string_view claimed, std::string_view counts) {
-    LivenessModel& model = *activityRewardLogicNo;
-    if (model.rewardList.empty() && model.activityList.empty())
-        buildFromSheet();
+    LivenessModel& model = filledModel();
     model.nowSchedule = nowSchedule;
     const std::vector<std::string_view> claimedIds = splitText(claimed, '_');
     for (LiveBox& box : model.rewardList) {
@@ -97,7 +102,7 @@ void eInit(int nowSchedule, std::string_view claimed, std::string_view counts) {
 }
 
 void resetState(int id) {
-    LivenessModel& model = *activityRewardLogicNo;
+    LivenessModel& model = filledModel();
     const auto box = std::ranges::find(model.rewardList, id, &LiveBox::id);
     if (box != model.rewardList.end()) {
         box->state = LiveBoxState::claimed;
@@ -107,14 +112,14 @@ void resetState(int id) {
 }
 
 void noticeFlag() {
-    const auto& boxes = activityRewardLogicNo->rewardList;
+    const auto& boxes = filledModel().rewardList;
     const bool waiting =
         std::ranges::any_of(boxes, [](const LiveBox& box) { return box.state == LiveBoxState::claimable; });
     QZResetNoticeState(livenessFeature, waiting ? RedDot::isNew : RedDot::none);
 }
 
 int pointsToNextBox() {
-    const LivenessModel& model = *activityRewardLogicNo;
+    const LivenessModel& model = filledModel();
     for (const LiveBox& box : model.rewardList) {
         if (box.live > model.nowSchedule)
             return clampToInt(int64_t{box.live} - model.nowSchedule);

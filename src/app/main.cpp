@@ -2,10 +2,12 @@
 #include <future>
 #include <optional>
 
+#include "account/login_pictures.h"
 #include "app/game.h"
 #include "data/static_data.h"
 #include "host/platform/platform.h"
 #include "host/platform/settings.h"
+#include "host/scene/driver.h"
 #include "host/sdl/window.h"
 #include "server/stand_in.h"
 
@@ -19,18 +21,26 @@ std::optional<server::StandInOptions> standInOptions(const host::Settings& setti
 }
 
 int play(host::Settings settings) {
-    // The tables load while the server and the window come up and the login screen is drawn; a read of a sheet waits
-    // for them. The parse leaves much freed memory in the loaders' heaps.
-    std::future<void> tables = std::async(std::launch::async, [] {
-        loadTables();
-        host::platform::releaseFreedMemory();
-    });
-
-    // The stand-in opens its saves and starts listening while the window opens.
+    std::future<void> tables;
     std::optional<server::StandIn> standIn;
     std::future<void> standInListens;
-    if (const auto options = standInOptions(settings))
-        standInListens = std::async(std::launch::async, [&standIn, options] { standIn.emplace(*options); });
+    // Nothing runs on another thread until the display is reached: the input method that it starts reads its compose
+    // table a character at a time through stdio, which locks each read once a second thread exists (some 20 ms more).
+    const auto displayReached = [&](host::Media& media) {
+        // The start picture and the login form's largest pictures decode while the window opens.
+        host::scene::prepareStartScreen(media);
+        for (const char* picture : PicLogin::firstFrame)
+            media.preparePicture(picture);
+        // The tables load while the server and the window come up and the login screen is drawn; a read of a sheet
+        // waits for them. The parse leaves much freed memory in the loaders' heaps.
+        tables = std::async(std::launch::async, [] {
+            loadTables();
+            host::platform::releaseFreedMemory();
+        });
+        // The stand-in opens its saves and starts listening while the window opens.
+        if (const auto options = standInOptions(settings))
+            standInListens = std::async(std::launch::async, [&standIn, options] { standIn.emplace(*options); });
+    };
 
     std::optional<Game> game;
     const auto start = [&](host::Media& media) {
@@ -51,7 +61,8 @@ int play(host::Settings settings) {
             tables.get();
         game->frame();
     };
-    const int exitCode = host::runWindow("五旌", settings.renderer, {.start = start, .frame = frame, .stop = stop});
+    const int exitCode = host::runWindow(
+        "五旌", settings.renderer, {.displayReached = displayReached, .start = start, .frame = frame, .stop = stop});
     host::platform::close();
     return exitCode;
 }

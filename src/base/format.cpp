@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <fmt/core.h>
@@ -66,14 +67,21 @@ std::string padded(const Placeholder& placeholder, std::string text) {
 
 std::string formatArgs(std::string_view pattern, std::initializer_list<FormatArg> args) {
     std::string out;
+    out.reserve(pattern.size() + 8);
     const FormatArg* next = args.begin();
     while (!pattern.empty()) {
-        const auto placeholder = pattern.front() == '%' ? readPlaceholder(pattern) : std::nullopt;
+        // The text up to the next percent sign goes over whole: picture paths are formatted on busy frames.
+        const size_t plain = std::min(pattern.find('%'), pattern.size());
+        out.append(pattern.substr(0, plain));
+        pattern.remove_prefix(plain);
+        if (pattern.empty())
+            break;
+        const auto placeholder = readPlaceholder(pattern);
         if (placeholder && next != args.end()) {
             out += padded(*placeholder, convert(*placeholder, *next++));
             pattern.remove_prefix(placeholder->length);
         } else {
-            out += pattern.front();
+            out += '%';
             pattern.remove_prefix(pattern.starts_with("%%") ? 2 : 1);
         }
     }

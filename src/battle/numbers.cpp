@@ -49,7 +49,10 @@ NodeId createFigure(const BattleNumber& number) {
     const FigurePictures& pictures = number.ctype == LifeChange::damage ? damagePictures : healPictures;
     const NodeId row = _uiCreateNode({});
     append(row, _uiCreatePicture({}, pictures.sign));
-    append(row, _uiCreateSpriteNum({}, number.num, pictures.digits));
+    // The digits go straight into the row: a heal pops one over every card on one frame.
+    const Size withSign = CQZGetSpriteConSize(row);
+    const Size digits = _uiAddSpriteDigits(row, {withSign.width, 0}, number.num, pictures.digits);
+    CQZSpriteSetContentSize(row, {withSign.width + digits.width, std::max(withSign.height, digits.height)});
     if (number.crit) {
         const NodeId burst = _uiCreatePicture(row, pictures.critical, {.at = centreOf(row), .z = -1});
         CQZSpriteSetScale(burst, ratio(CQZSpriteWidth(row) + criticalMargin, CQZSpriteWidth(burst)), 1);

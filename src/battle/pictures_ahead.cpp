@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "base/game_state.h"
 #include "battle/banners.h"
 #include "battle/battle_movie.h"
 #include "battle/battle_state.h"
@@ -24,45 +25,53 @@
 
 namespace {
 
-/// About as many paths as a frame can list without a cost that shows.
-constexpr size_t picturesPerFrame = 40;
+/// About as many paths as a frame can list without a cost that shows beside the frame that builds the field.
+constexpr size_t picturesPerFrame = 20;
 constexpr double nextFrameMs = 1;
 
 using Source = std::function<std::vector<std::string>()>;
 
-/// What the fight shows, roughly in the order it first shows it: each source lists its pictures when its turn comes.
+/// What the walk has found so far, roughly in the order the fight first shows it: each source lists its pictures when
+/// its turn comes.
+struct Found {
+    std::vector<Source> sources;
+    std::set<int> cards;
+    std::set<int> movies;
+    std::set<std::string> pictures;
+    /// The card at each place, as the record's fighters fill them.
+    std::map<std::pair<int, int>, int> cardAt;
+};
+
 class Sources {
 public:
-    void add(Source source) { sources_.push_back(std::move(source)); }
+    explicit Sources(Found& found) : found_(found) {}
+
+    void add(Source source) { found_.sources.push_back(std::move(source)); }
     void addCard(int cardId) {
-        if (cards_.insert(cardId).second)
+        if (found_.cards.insert(cardId).second)
             add([cardId] { return QZBatCharPictures(cardId); });
     }
     void addMovie(int animId) {
-        if (animId > 0 && movies_.insert(animId).second)
+        if (animId > 0 && found_.movies.insert(animId).second)
             add([animId] { return battleMoviePictures(animId); });
     }
     void addPicture(std::string path) {
-        if (pictures_.insert(path).second)
+        if (found_.pictures.insert(path).second)
             add([path = std::move(path)] { return std::vector{path}; });
     }
     void addPictures(const std::vector<std::string>& paths) {
         for (const std::string& path : paths)
             addPicture(path);
     }
-    std::vector<Source> take() { return std::move(sources_); }
 
 private:
-    std::vector<Source> sources_;
-    std::set<int> cards_;
-    std::set<int> movies_;
-    std::set<std::string> pictures_;
+    Found& found_;
 };
 
 /// Walks the record.
 class RecordReader {
 public:
-    explicit RecordReader(Sources& sources) : sources_(sources) {}
+    explicit RecordReader(Found& found) : sources_(found), cards_(found.cardAt) {}
 
     void operator()(const BattleFighterReply& fighter) {
         cards_[{fighter.side, fighter.formation}] = fighter.mId;
@@ -101,32 +110,30 @@ public:
     }
 
 private:
-    Sources& sources_;
-    /// The card at each place, as the record's fighters fill them.
-    std::map<std::pair<int, int>, int> cards_;
+    Sources sources_;
+    std::map<std::pair<int, int>, int>& cards_;
 };
 
-/// Hands the pictures of a frame's share of the sources over, and leaves the rest to the next frame.
-void prepareShare(std::shared_ptr<const std::vector<Source>> sources, size_t next) {
-    std::vector<std::string> paths;
-    while (next < sources->size() && paths.size() < picturesPerFrame)
-        for (std::string& path : (*sources)[next++]())
-            paths.push_back(std::move(path));
-    CQZPreparePictureSizes(paths);
-    if (next < sources->size())
-        scheduleBattleStep(nextFrameMs, [sources = std::move(sources), next] { prepareShare(sources, next); });
+/// A record walked a share at a time, over the frames after it came: the walk and the lists of a whole record together
+/// cost as much as building the field.
+struct Walk {
+    /// Which record's walk this is; a later record's starts afresh.
+    int record = 0;
+    Found found;
+    size_t nextSource = 0;
+    size_t nextEntry = 0;
+};
+
+GameState<Walk> walk;
+
+const std::vector<BattleRecord::Entry>& entries() {
+    return batRecord->batArray_protCaches;
 }
 
-} // namespace
-
-namespace {
-
-std::vector<Source> sourcesOfRecord() {
-    Sources sources;
-    RecordReader reader(sources);
-    const std::vector<BattleRecord::Entry>& entries = batRecord->batArray_protCaches;
-    // The cards that open the fight, then the entrances and what every fight may show, then the record in its order.
-    for (const BattleRecord::Entry& entry : entries)
+/// The cards that open the fight, then the entrances and what every fight may show; the record follows in its order.
+void beginWalk(Walk& walk) {
+    Sources sources(walk.found);
+    for (const BattleRecord::Entry& entry : entries())
         if (const auto* fighter = std::get_if<BattleFighterReply>(&entry))
             sources.addCard(fighter->mId);
     sources.add(QZBatEntrancePictures);
@@ -134,23 +141,49 @@ std::vector<Source> sourcesOfRecord() {
     sources.add(QZBatNumPictures);
     sources.add(QZBatBannerPictures);
     sources.add(QZResultFramePictures);
-    for (const BattleRecord::Entry& entry : entries)
-        std::visit(reader, entry);
-    return sources.take();
+}
+
+/// The pictures of the next sources, walking on through the record as they run out: at least `wanted` of them, fewer
+/// only at the end.
+std::vector<std::string> takeShare(Walk& walk, size_t wanted) {
+    std::vector<std::string> paths;
+    RecordReader reader(walk.found);
+    while (paths.size() < wanted) {
+        if (walk.nextSource < walk.found.sources.size())
+            std::ranges::move(walk.found.sources[walk.nextSource++](), std::back_inserter(paths));
+        else if (walk.nextEntry < entries().size())
+            std::visit(reader, entries()[walk.nextEntry++]);
+        else
+            break;
+    }
+    return paths;
+}
+
+/// Hands the pictures of a frame's share over, and leaves the rest to the next frame.
+void prepareShare(int record) {
+    if (walk->record != record)
+        return;
+    const std::vector<std::string> paths = takeShare(*walk, picturesPerFrame);
+    if (paths.empty())
+        return;
+    CQZPreparePictureSizes(paths);
+    scheduleBattleStep(nextFrameMs, [record] { prepareShare(record); });
 }
 
 } // namespace
 
 void QZBatPreparePictures() {
-    // The record stays whole until the next group's. The list waits for the next frame, which has less to do than the
+    // The record stays whole until the next group's. The walk begins on the next frame, which has less to do than the
     // one that builds the field.
-    scheduleBattleStep(nextFrameMs,
-                       [] { prepareShare(std::make_shared<const std::vector<Source>>(sourcesOfRecord()), 0); });
+    const int record = walk->record + 1;
+    walk.clear();
+    walk->record = record;
+    beginWalk(*walk);
+    scheduleBattleStep(nextFrameMs, [record] { prepareShare(record); });
 }
 
 std::vector<std::string> QZBatPicturesOfRecord() {
-    std::vector<std::string> paths;
-    for (const Source& source : sourcesOfRecord())
-        std::ranges::move(source(), std::back_inserter(paths));
-    return paths;
+    Walk whole;
+    beginWalk(whole);
+    return takeShare(whole, std::numeric_limits<size_t>::max());
 }

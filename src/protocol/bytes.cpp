@@ -30,18 +30,8 @@ void appendText(std::string& bytes, std::string_view text) {
     bytes += text;
 }
 
-std::optional<uint16_t> ByteReader::readUint16() {
-    const auto value = readUnsigned(sizeof(uint16_t));
-    return value ? std::optional(static_cast<uint16_t>(*value)) : std::nullopt;
-}
-
-std::optional<int32_t> ByteReader::readInt32() {
-    const auto value = readUnsigned(sizeof(int32_t));
-    return value ? std::optional(static_cast<int32_t>(*value)) : std::nullopt;
-}
-
 std::optional<float> ByteReader::readFloat() {
-    const auto bits = readUnsigned(sizeof(float));
+    const auto bits = readUnsigned<sizeof(float)>();
     return bits ? std::optional(std::bit_cast<float>(*bits)) : std::nullopt;
 }
 
@@ -57,16 +47,4 @@ std::optional<std::string_view> ByteReader::take(size_t count) {
     const std::string_view taken = rest_.substr(0, count);
     rest_.remove_prefix(count);
     return taken;
-}
-
-std::optional<uint32_t> ByteReader::readUnsigned(size_t width) {
-    const auto bytes = take(width);
-    if (!bytes) {
-        return std::nullopt;
-    }
-    uint32_t value = 0;
-    for (size_t index = 0; index < width; ++index) {
-        value |= uint32_t{static_cast<unsigned char>((*bytes)[index])} << (index * CHAR_BIT);
-    }
-    return value;
 }

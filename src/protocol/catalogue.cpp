@@ -64,9 +64,16 @@ std::span<const MessageType> messageCatalogue() {
 }
 
 const MessageType* findMessageType(int protId) {
+    // A battle's record is dozens of messages of a few kinds in a row.
+    thread_local const MessageType* last = nullptr;
+    if (last && last->protId == protId)
+        return last;
     const auto catalogue = messageCatalogue();
     const auto found = std::ranges::lower_bound(catalogue, protId, {}, &MessageType::protId);
-    return found != catalogue.end() && found->protId == protId ? &*found : nullptr;
+    if (found == catalogue.end() || found->protId != protId)
+        return nullptr;
+    last = &*found;
+    return last;
 }
 
 const MessageType& messageTypeOf(int protId, const std::type_info& structType) {

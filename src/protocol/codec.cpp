@@ -106,8 +106,10 @@ std::optional<std::string> encodeMessage(MessageView message, int connection) {
     return bytes + body;
 }
 
-std::optional<AnyMessage> decodeMessage(std::string_view bytes) {
-    const MessageFrame frame = pickFrame(bytes);
+namespace {
+
+/// The body of a whole frame, read into a new record of its type.
+std::optional<AnyMessage> decodeFrame(std::string_view bytes, const MessageFrame& frame) {
     const MessageType* type = frame.status == FrameStatus::Whole ? findMessageType(frame.protId) : nullptr;
     if (!type) {
         return std::nullopt;
@@ -120,11 +122,18 @@ std::optional<AnyMessage> decodeMessage(std::string_view bytes) {
     return message;
 }
 
+} // namespace
+
+std::optional<AnyMessage> decodeMessage(std::string_view bytes) {
+    return decodeFrame(bytes, pickFrame(bytes));
+}
+
 size_t decodeInto(std::string_view bytes, const MessageType& type, void* record) {
-    const auto message = decodeMessage(bytes);
+    const MessageFrame frame = pickFrame(bytes);
+    const auto message = decodeFrame(bytes, frame);
     if (!message || &message->type() != &type) {
         return 0;
     }
     type.assign(record, message->record());
-    return pickFrame(bytes).length;
+    return frame.length;
 }

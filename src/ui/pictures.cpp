@@ -1,6 +1,8 @@
 #include "ui/pictures.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <string>
 
 #include "base/format.h"
@@ -9,15 +11,42 @@
 #include "host/bridge/nodes.h"
 #include "ui/shared_pictures.h"
 
+namespace {
+
+using DigitPictures = std::array<std::string, 10>;
+
+/// The ten pictures of a pattern such as "frames/batnum_add_%02d.png", formatted once: a battle pops rows of numbers
+/// over every card on one frame.
+const DigitPictures& digitPictures(std::string_view pattern) {
+    static std::map<std::string, DigitPictures, std::less<>> known;
+    auto found = known.find(pattern);
+    if (found == known.end()) {
+        DigitPictures paths;
+        for (size_t digit = 0; digit < paths.size(); ++digit)
+            paths[digit] = formatText(pattern, static_cast<int>(digit));
+        found = known.emplace(pattern, std::move(paths)).first;
+    }
+    return found->second;
+}
+
+} // namespace
+
 NodeId _uiCreatePicture(NodeId parent, std::string_view picture, const PictureOptions& options) {
     const NodeId node = CQZSpriteNew(options.gray);
     if (!picture.empty())
         CQZSpriteLoadFrame(node, std::string(picture));
-    CQZSpriteSetScale(node, options.scale);
-    CQZSetSpriteOpacity(node, options.opacity);
-    CQZSpriteVisible(node, options.visible);
-    CQZSpriteFlipX(node, options.flipX);
-    CQZSpriteFlipY(node, options.flipY);
+    // A new node has the defaults already; a battle makes hundreds of pictures on some frames.
+    constexpr PictureOptions defaults;
+    if (options.scale != defaults.scale)
+        CQZSpriteSetScale(node, options.scale);
+    if (options.opacity != defaults.opacity)
+        CQZSetSpriteOpacity(node, options.opacity);
+    if (options.visible != defaults.visible)
+        CQZSpriteVisible(node, options.visible);
+    if (options.flipX != defaults.flipX)
+        CQZSpriteFlipX(node, options.flipX);
+    if (options.flipY != defaults.flipY)
+        CQZSpriteFlipY(node, options.flipY);
     return _uiPlace(parent, node, placementOf(options));
 }
 
@@ -44,14 +73,19 @@ NodeId _uiCreateScale9Sprite(NodeId parent, std::string_view frameName, Size siz
 
 NodeId _uiCreateSpriteNum(NodeId parent, int64_t number, std::string_view pattern, const Placement& placement) {
     const NodeId row = CQZSpriteNew();
+    QZSetParentAndSize(parent, row, _uiAddSpriteDigits(row, {}, number, pattern), placement);
+    return row;
+}
+
+Size _uiAddSpriteDigits(NodeId node, Point from, int64_t number, std::string_view pattern) {
     Size size;
+    const DigitPictures& digits = digitPictures(pattern);
     for (const char digit : number < 0 ? std::string() : std::to_string(number)) {
-        const NodeId picture = _uiCreatePicture(row, formatText(pattern, digit - '0'),
-                                                {.at = {size.width, 0}, .anchor = Anchor::bottomLeft});
+        const NodeId picture = _uiCreatePicture(node, digits[static_cast<size_t>(digit - '0')],
+                                                {.at = {from.x + size.width, from.y}, .anchor = Anchor::bottomLeft});
         size = {size.width + CQZSpriteWidth(picture), std::max(size.height, CQZSpriteHeight(picture))};
     }
-    QZSetParentAndSize(parent, row, size, placement);
-    return row;
+    return size;
 }
 
 NodeId QZRenderPopLayerBgCreate() {

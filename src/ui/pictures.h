@@ -42,6 +42,9 @@ NodeId _uiCreateScale9Sprite(NodeId parent, std::string_view frameName, Size siz
 /// A negative number has no digits.
 NodeId _uiCreateSpriteNum(NodeId parent, int64_t number, std::string_view pattern, const Placement& placement = {});
 
+/// The same digits laid straight into a node, from a point rightwards with their bottoms on it; gives their size.
+Size _uiAddSpriteDigits(NodeId node, Point from, int64_t number, std::string_view pattern);
+
 /// The full-screen backdrop of a pop-up screen, on the pop-up layer.
 NodeId QZRenderPopLayerBgCreate();
 

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "account/account_forms.h"
 #include "account/binding.h"
 #include "account/creation_screen.h"
 #include "account/input_checks.h"
 #include "account/login.h"
+#include "account/login_pictures.h"
 #include "account/login_screen.h"
 #include "account/opening_story.h"
 #include "account/server_list.h"
@@ -18,6 +20,7 @@
 #include "host/bridge/nodes.h"
 #include "host/bridge/storage.h"
 #include "host/platform/platform.h"
+#include "host/scene/stage.h"
 #include "model/tutorial/guide_targets.h"
 #include "protocol/messages/account_bind.h"
 #include "protocol/messages/character.h"
@@ -63,6 +66,14 @@ protected:
     KitLogin() : Login({.channelId = kitChannel}) {}
 };
 
+/// Every picture that a node names, shown or hidden.
+void collectPictures(const host::Node& node, std::set<std::string>& pictures) {
+    if (std::string picture = node.shownPicture(); !picture.empty())
+        pictures.insert(std::move(picture));
+    for (const host::Node* child : node.children)
+        collectPictures(*child, pictures);
+}
+
 std::string storedNames() {
     QZRecordInit();
     std::string names;
@@ -86,6 +97,15 @@ TEST_F(Login, TheFiveNewestAccountsAreKeptAndTheirDigestsProtected) {
     EXPECT_EQ(storedNames(), "gdfec");
     QZCleanAccountInfo();
     EXPECT_EQ(storedNames(), "");
+}
+
+TEST_F(Login, TheFirstFramesPicturesAreThoseThatTheGameDecodesBeforeItsWindowOpens) {
+    // One that the list lacks holds the first frame back while it decodes; one that no node names is decoded for
+    // nothing.
+    std::set<std::string> named;
+    collectPictures(host::stage().root(), named);
+    named.erase("host/start.jpg");
+    EXPECT_EQ(named, std::set<std::string>(PicLogin::firstFrame.begin(), PicLogin::firstFrame.end()));
 }
 
 TEST_F(Login, EveryStartShowsTheStartBackgroundAndOnlyAResumedOneHasNoMusic) {

@@ -52,6 +52,8 @@ std::vector<int> handledIds() {
 
 RepliesStage::RepliesStage() : game_(std::make_unique<TestGame>(TestGameOptions{.stepMs = stepMs})) {
     watchLog();
+    // Few inputs draw a frame: the rest would keep threads decoding the pictures of every screen they open.
+    game_->screen().decodeOnlyWhenDrawn();
     game_->logIn(server::StartingSave::Veteran);
     game_->step(pauseMs);
     for (const Feature* feature : gameFeatures()) {
@@ -98,14 +100,15 @@ std::vector<std::string> RepliesStage::learn() {
 
 void RepliesStage::playTurn(const Turn& turn) {
     logDebug("> turn {} {}", static_cast<int>(turn.kind), turn.number);
-    Dice dice{static_cast<uint32_t>(turn.number)};
+    // Seeding the dice fills a whole engine's state, which costs more than most turns: only those that throw them.
+    const auto dice = [&turn] { return Dice{static_cast<uint32_t>(turn.number)}; };
     switch (turn.kind) {
     case TurnKind::deliver:
         return deliver(turn.number, turn.body);
     case TurnKind::open:
         return open(static_cast<uint32_t>(turn.number));
     case TurnKind::tap:
-        return poke(dice);
+        return poke(dice());
     case TurnKind::wait:
         return game_->step(static_cast<uint32_t>(turn.number) % longestWaitMs);
     case TurnKind::back:
@@ -117,7 +120,7 @@ void RepliesStage::playTurn(const Turn& turn) {
     case TurnKind::clock:
         return game_->skip(static_cast<uint32_t>(turn.number) % longestJumpSeconds * 1000);
     case TurnKind::cheat:
-        return forgeRequest(dice);
+        return forgeRequest(dice());
     case TurnKind::count:
         return;
     }
@@ -147,13 +150,13 @@ void RepliesStage::open(uint32_t number) {
     game_->step(pauseMs);
 }
 
-void RepliesStage::poke(Dice& dice) {
+void RepliesStage::poke(Dice dice) {
     pokeAButton(*game_, dice);
     game_->step(pauseMs);
 }
 
 /// Sends the server a spoiled copy of one of the latest requests.
-void RepliesStage::forgeRequest(Dice& dice) {
+void RepliesStage::forgeRequest(Dice dice) {
     const std::vector<server::ReceivedMessage> sent = game_->server().received();
     if (sent.empty())
         return;

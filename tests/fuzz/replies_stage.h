@@ -38,8 +38,8 @@ private:
     void playTurn(const Turn& turn);
     void deliver(int protId, const std::string& body);
     void open(uint32_t number);
-    void poke(Dice& dice);
-    void forgeRequest(Dice& dice);
+    void poke(Dice dice);
+    void forgeRequest(Dice dice);
 
     std::unique_ptr<TestGame> game_;
     std::unique_ptr<KeptGame> kept_;

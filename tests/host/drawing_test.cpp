@@ -310,6 +310,24 @@ TEST_F(Drawing, EachDecodedPictureIsToldOfFromItsThread) {
     pictures.onDecoded({});
 }
 
+TEST_F(Drawing, PicturesDecodedOnlyWhenDrawnStartNoThread) {
+    std::atomic<int> told = 0;
+    {
+        Pictures pictures;
+        pictures.onDecoded([&] { ++told; });
+        pictures.decodeOnlyWhenDrawn();
+        EXPECT_EQ(pictures.size("flag.png"), (Size{10, 10}));
+        pictures.prepare("flag.jpg");
+        pictures.prepareAhead("flag.jpg");
+        pictures.readSizesAhead({"flag.jpg"});
+        EXPECT_FALSE(pictures.isDecoding());
+        EXPECT_EQ(pictures.image("flag.png").width(), 10);
+        EXPECT_EQ(pictures.image("flag.jpg").height(), 10);
+        // The threads, had any been started, finish what was asked of them before they go.
+    }
+    EXPECT_EQ(told, 0);
+}
+
 TEST_F(Drawing, PicturesAskedForAheadAreReadOffTheFrameAndHoldNoFrameBack) {
     using namespace std::chrono_literals;
     SDL_Surface* large = SDL_CreateRGBSurfaceWithFormat(0, 2048, 2048, 0, SDL_PIXELFORMAT_ARGB8888);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "base/text.h"
@@ -13,6 +15,7 @@
 #include "server/model/economy.h"
 #include "server/model/figures.h"
 #include "server/model/generated_players.h"
+#include "server/model/player.h"
 #include "server/test_client.h"
 
 using namespace server;
@@ -109,6 +112,26 @@ TEST_F(ModelTest, StaminaRecoversFromTheFirstSpendingUpToTheCap) {
 
     standIn.advanceClock(86'400);
     EXPECT_EQ(ask(TeamsRequest{}).get<CharDetailPush>().charVP, 100);
+}
+
+TEST_F(ModelTest, AFeatureThatTheStandInOpensAtALevelOfItsOwnIsAnnouncedInPlayWhenThatLevelIsReached) {
+    constexpr int secretArea = 32;
+    play(StartingSave::Rookie);
+    const auto openedReaching = [&](int level) {
+        int exp = 0;
+        edit([&](Context& context) {
+            for (int from = context.player.level(); from < level; ++from)
+                exp += meskar_playerlv.playerlv.at(from).exp;
+        });
+        std::vector<int> opened;
+        for (const FeatureOpenedPush& push :
+             edit([&](Context& context) { grant(context, playerExp(exp)); }).all<FeatureOpenedPush>())
+            opened.push_back(push.id);
+        return std::ranges::count(opened, secretArea);
+    };
+    EXPECT_EQ(openedReaching(featureOpeningLevel(secretArea) - 1), 0);
+    EXPECT_EQ(openedReaching(featureOpeningLevel(secretArea)), 1);
+    EXPECT_EQ(openedReaching(featureOpeningLevel(secretArea) + 1), 0);
 }
 
 TEST_F(ModelTest, ExperienceRaisesLevelsGivesStaminaAndOpensFeatures) {

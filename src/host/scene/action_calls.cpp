@@ -7,7 +7,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
 
 using namespace host;
 
@@ -21,6 +26,24 @@ enum CallKind { CallRemove = 0 };
 
 constexpr int playOnce = 1;
 constexpr int additiveBlend = 2;
+
+/// A movie's path, frame list and frame count, as a key that a lookup can give without copying the texts.
+using MovieKeyView = std::tuple<std::string_view, std::string_view, int>;
+
+struct ByMovieKeyView {
+    using is_transparent = void;
+    bool operator()(const MovieKeyView& one, const MovieKeyView& other) const { return one < other; }
+};
+
+/// The frame paths of each movie, formatted once: a battle starts the same effect over every card on one frame.
+const std::vector<std::string>& knownFramePaths(const MovieOptions& options) {
+    static std::map<std::tuple<std::string, std::string, int>, std::vector<std::string>, ByMovieKeyView> known;
+    auto found = known.find(MovieKeyView(options.path, options.plist, options.frameCount));
+    if (found == known.end())
+        found = known.emplace(std::tuple(options.path, options.plist, options.frameCount), CQZMovieFramePaths(options))
+                    .first;
+    return found->second;
+}
 
 void schedule(NodeId id, const ActionStep& step, ActionStart start, bool isCall = false) {
     if (Node* node = stage().find(id); node && node->alive) {
@@ -149,6 +172,7 @@ std::vector<std::string> CQZMovieFramePaths(const MovieOptions& options) {
     if (!folder.starts_with("res/"))
         folder.insert(0, folder.starts_with('/') ? "res" : "res/");
     std::vector<std::string> frames;
+    frames.reserve(static_cast<size_t>(std::max(options.frameCount, 0)));
     for (int number = 1; number <= options.frameCount; ++number)
         frames.push_back(folder + formatText(options.path, number));
     return frames;
@@ -156,7 +180,7 @@ std::vector<std::string> CQZMovieFramePaths(const MovieOptions& options) {
 
 NodeId CQZBattleSkillCreateAndLoadMoive(const MovieOptions& options) {
     auto& movie = stage().make<Picture>();
-    movie.loadFrames(CQZMovieFramePaths(options));
+    movie.loadFrames(knownFramePaths(options));
     movie.anchor = {ratio(options.anchor.x, movie.size.width), ratio(options.anchor.y, movie.size.height)};
     movie.position = options.at;
     movie.paint.blend = options.blend == additiveBlend ? Blend::Additive : Blend::Normal;

@@ -9,6 +9,8 @@ namespace host::scene {
 
 /// Starts an empty scene that measures with `media`, which must outlive it. An earlier scene is dropped first.
 void open(Media& media);
+/// Starts decoding the start picture with `media` before any scene opens, so that the first frame need not wait for it.
+void prepareStartScreen(Media& media);
 /// Drops every node without running its destructors: the game that set them is being thrown away too.
 void close();
 

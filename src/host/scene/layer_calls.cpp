@@ -1,5 +1,6 @@
 #include "host/bridge/layers.h"
 
+#include "host/scene/driver.h"
 #include "host/scene/stage.h"
 
 #include <cmath>
@@ -11,6 +12,7 @@ namespace {
 
 constexpr double shockAmplitude = 9;
 constexpr double shockSwingsPerSecond = 16;
+constexpr const char* startPicture = "host/start.jpg";
 
 } // namespace
 
@@ -41,7 +43,11 @@ void CQZBatSceneShock(double seconds, Layer layer) {
 }
 
 void CQZDrawInitBg() {
-    CQZAddSpriteToLayer(Layer::Bg, CQZSpritePictureCreate("host/start.jpg", Anchor::bottomLeft));
+    CQZAddSpriteToLayer(Layer::Bg, CQZSpritePictureCreate(startPicture, Anchor::bottomLeft));
+}
+
+void host::scene::prepareStartScreen(Media& media) {
+    media.preparePicture(startPicture);
 }
 
 void CQZSetLayerTouchEnabled(bool enabled) {

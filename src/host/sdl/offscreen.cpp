@@ -80,6 +80,10 @@ bool Offscreen::isDecoding() const {
     return parts_->media.pictures.isDecoding();
 }
 
+void Offscreen::decodeOnlyWhenDrawn() {
+    parts_->media.pictures.decodeOnlyWhenDrawn();
+}
+
 void Offscreen::keepPicturesInReach() {
     parts_->media.pictures.keepOnly(scene::picturesInReach());
 }

@@ -36,6 +36,8 @@ public:
     std::vector<std::string> missingPictures() const;
     /// Whether pictures that the scene names are still being decoded, so that drawing now would wait for them.
     bool isDecoding() const;
+    /// See Pictures::decodeOnlyWhenDrawn().
+    void decodeOnlyWhenDrawn();
     /// Lets go of the pictures that no node near the canvas names, as the window does once the player leaves it alone.
     void keepPicturesInReach();
 

@@ -7,7 +7,10 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <condition_variable>
+#include <csetjmp>
+#include <cstdio>
 #include <deque>
 #include <fstream>
 #include <functional>
@@ -16,6 +19,8 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include <jpeglib.h>
 
 namespace host {
 
@@ -89,8 +94,52 @@ bool copyCommonFormat(const SDL_Surface& loaded, Image& image) {
     return true;
 }
 
+/// libjpeg's state, and where its errors jump to: nothing here has a destructor for the jump to skip.
+struct JpegDecoder {
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors{};
+    std::jmp_buf failed{};
+};
+
+/// Decodes a JPEG straight into our pixel format, which libjpeg-turbo writes as 0xAARRGGBB, opaque: no pass over the
+/// pixels follows. False, and `image` unfinished, for any file that it cannot write so, such as one in CMYK.
+bool decodeJpegInto(const std::string& bytes, Image& image) {
+    static_assert(std::endian::native == std::endian::little, "BGRA bytes are 0xAARRGGBB only on little-endian");
+    JpegDecoder decoder;
+    decoder.info.err = jpeg_std_error(&decoder.errors);
+    decoder.errors.error_exit = [](j_common_ptr info) {
+        std::longjmp(reinterpret_cast<JpegDecoder*>(info)->failed, 1); // `info` is the decoder's first member.
+    };
+    decoder.errors.output_message = [](j_common_ptr) {};
+    if (setjmp(decoder.failed) != 0) {
+        jpeg_destroy_decompress(&decoder.info);
+        return false;
+    }
+    jpeg_create_decompress(&decoder.info);
+    jpeg_mem_src(&decoder.info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    jpeg_read_header(&decoder.info, TRUE);
+    decoder.info.out_color_space = JCS_EXT_BGRA;
+    jpeg_start_decompress(&decoder.info);
+    image = Image(static_cast<int>(decoder.info.output_width), static_cast<int>(decoder.info.output_height));
+    while (decoder.info.output_scanline < decoder.info.output_height) {
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(image.row(static_cast<int>(decoder.info.output_scanline)));
+        jpeg_read_scanlines(&decoder.info, &row, 1);
+    }
+    jpeg_finish_decompress(&decoder.info);
+    jpeg_destroy_decompress(&decoder.info);
+    image.opaque = true;
+    return true;
+}
+
 Image decodeFile(const std::string& path) {
-    const SdlSurface loaded(IMG_Load(assetFile("art", path).value_or("").c_str()), SDL_FreeSurface);
+    const std::optional<std::string> bytes = readFile(assetFile("art", path).value_or(""));
+    if (!bytes)
+        return {};
+    constexpr std::string_view jpegStart = "\xFF\xD8";
+    if (Image image; bytes->starts_with(jpegStart) && decodeJpegInto(*bytes, image))
+        return image;
+    const SdlSurface loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1),
+                            SDL_FreeSurface);
     if (!loaded)
         return {};
     Image image(loaded->w, loaded->h);
@@ -295,6 +344,8 @@ void Pictures::prepareAhead(const std::string& path) {
 }
 
 void Pictures::readSizesAhead(const std::vector<std::string>& paths) {
+    if (onlyWhenDrawn_)
+        return;
     std::vector<std::string> unknown;
     for (const std::string& path : paths)
         if (!sizes_.contains(path) && !decoding_.contains(path) && !missing_.contains(path))
@@ -305,7 +356,7 @@ void Pictures::readSizesAhead(const std::vector<std::string>& paths) {
 }
 
 bool Pictures::startDecoding(const std::string& path, bool ahead) {
-    if (images_.contains(path) || decoding_.contains(path) || missing_.contains(path))
+    if (onlyWhenDrawn_ || images_.contains(path) || decoding_.contains(path) || missing_.contains(path))
         return false;
     decoding_.emplace(path, decoder().decode(path, ahead));
     return true;

@@ -43,6 +43,9 @@ public:
     void onDecoded(std::function<void()> decoded);
 
     void startFrame();
+    /// From here on a picture is decoded only when a frame draws it, on this thread, and naming one reads no more than
+    /// its header: for a game that is seldom drawn, whose pictures would mostly be decoded in vain.
+    void decodeOnlyWhenDrawn() { onlyWhenDrawn_ = true; }
     /// Drops every image, and so every texture.
     void dropImages();
     /// Lets go of the decoded pictures that are not named there and that the last frame did not draw. One named later
@@ -75,6 +78,7 @@ private:
     std::vector<std::future<Sizes>> sizing_;
     Image whitePixel_;
     std::set<std::string> missing_;
+    bool onlyWhenDrawn_ = false;
     uint64_t decodedCount_ = 0;
 };
 

@@ -115,8 +115,8 @@ private:
 
 class WindowLoop {
 public:
-    explicit WindowLoop(Display& display)
-        : display_(display), input_(display.window()), decodedEvent_(SDL_RegisterEvents(1)) {
+    WindowLoop(Display& display, AssetMedia& media)
+        : display_(display), media_(media), input_(display.window()), decodedEvent_(SDL_RegisterEvents(1)) {
         // A frame that waits for pictures is drawn as soon as they are decoded, and not on the next beat.
         if (decodedEvent_ != static_cast<Uint32>(-1))
             media_.pictures.onDecoded([type = decodedEvent_] {
@@ -247,7 +247,7 @@ private:
     }
 
     Display& display_;
-    AssetMedia media_;
+    AssetMedia& media_;
     Input input_;
     DrawList shown_;
     PixelBox shownBounds_;
@@ -264,18 +264,28 @@ private:
     Uint32 decodedEvent_;
 };
 
+/// Opens the window on a display that is reached and runs the client in it.
+int openAndRun(const std::string& title, Renderer renderer, const WindowClient& client) {
+    // Declared after the display, the media go before it: their images may hold its textures.
+    std::unique_ptr<Display> display;
+    AssetMedia media(client.displayReached ? client.displayReached : [](Media&) {});
+    display = openDisplay(title, renderer);
+    if (!display) {
+        logError("cannot open a window: {}", SDL_GetError());
+        return EXIT_FAILURE;
+    }
+    WindowLoop(*display, media).run(client);
+    return EXIT_SUCCESS;
+}
+
 } // namespace
 
 int runWindow(const std::string& title, Renderer renderer, const WindowClient& client) {
     int exitCode = EXIT_FAILURE;
-    if (!startVideo()) {
+    if (startVideo())
+        exitCode = openAndRun(title, renderer, client);
+    else
         logError("no display to open a window on: start the game from a desktop session");
-    } else if (const auto display = openDisplay(title, renderer)) {
-        WindowLoop(*display).run(client);
-        exitCode = EXIT_SUCCESS;
-    } else {
-        logError("cannot open a window: {}", SDL_GetError());
-    }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return exitCode;
 }

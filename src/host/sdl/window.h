@@ -10,6 +10,9 @@ namespace host {
 
 /// What the window runs.
 struct WindowClient {
+    /// Called once the display is reached, before the font is looked up and the window opens, with the Media that the
+    /// window will have: what is started here runs meanwhile. May be empty.
+    std::function<void(Media&)> displayReached;
     /// Called once, when the window stands: open the scene with this Media and start the game.
     std::function<void(Media&)> start;
     /// One frame of the game: poll the platform, advance the scene, step the game, restart it if it asked.

@@ -62,22 +62,27 @@ int64_t percentOf(int64_t power, int64_t ownPower) {
 std::vector<Rival> drawRivals(Context& context) {
     const int level = context.player.level();
     const int64_t ownPower = teamPower(context.player);
-    std::vector<const Player*> candidates;
+    // Each candidate's power is worked out once: it takes every card's figures.
+    struct Candidate {
+        const Player* player;
+        int power;
+    };
+    std::vector<Candidate> candidates;
     const int step = std::max(1, level / 10);
     for (int near = std::max(1, level * lowestShare / 10); near <= level + levelsAbove; near += step)
         for (const Player* other : playersNear(context.world, context.random, near, candidatesPerLevel))
-            if (std::ranges::find(candidates, other) == candidates.end())
-                candidates.push_back(other);
+            if (std::ranges::find(candidates, other, &Candidate::player) == candidates.end())
+                candidates.push_back({other, teamPower(*other)});
 
     std::vector<Rival> rivals;
     for (const int wanted : wantedPercents) {
-        const auto closest = std::ranges::min_element(candidates, {}, [&](const Player* other) {
-            return std::abs(percentOf(teamPower(*other), ownPower) - wanted);
+        const auto closest = std::ranges::min_element(candidates, {}, [&](const Candidate& candidate) {
+            return std::abs(percentOf(candidate.power, ownPower) - wanted);
         });
         if (closest == candidates.end())
             break;
-        const Player& other = **closest;
-        const int power = teamPower(other);
+        const Player& other = *closest->player;
+        const int power = closest->power;
         rivals.push_back({.shown = {.charId = other.id(),
                                     .name = other.name(),
                                     .cardStaticId = leaderCard(other).templateId,

@@ -64,7 +64,6 @@ struct World::Kept {
     GameServers servers;
     Clock clock;
     Random random;
-    std::map<int, Player> generatedPlayers;
     std::map<int, Player> characters;
     int readVersion;
     uint64_t activity;
@@ -84,7 +83,6 @@ void World::keepState() {
         .servers = servers,
         .clock = clock,
         .random = random,
-        .generatedPlayers = generatedPlayers,
         .characters = characters_,
         .readVersion = readVersion_,
         .activity = activity,
@@ -101,7 +99,8 @@ void World::restoreState() {
     accounts.setMemory(kept_->accounts);
     servers = kept_->servers;
     random = kept_->random;
-    generatedPlayers = kept_->generatedPlayers;
+    // The generated players stay: each is made from its id alone and never changed, so those made since are the same
+    // as they would be made again, and copying them all back cost more than the rest of this together.
     // In place, since the sessions point at the characters in play.
     std::erase_if(characters_, [&](const auto& entry) { return !kept_->characters.contains(entry.first); });
     for (const auto& [charId, player] : kept_->characters) {

@@ -137,7 +137,7 @@ void ClientMirror::tellCounts(Outbox& out, const Known& fresh) const {
 void ClientMirror::tellOpenedFeatures(Outbox& out, const Known& fresh) const {
     for (int level = known_.level + 1; level <= fresh.level; ++level) {
         for (const FunctionOpenRow& feature : meskar_functionopen.func) {
-            if (feature.Lv == level)
+            if (featureOpeningLevel(feature.id) == level)
                 out.push_back(encodeOrThrow(FeatureOpenedPush{.id = feature.id}));
         }
     }

@@ -48,12 +48,12 @@ constexpr std::pair<int, int> standInOpenings[] = {{32, 35}};
 
 } // namespace
 
-bool Player::isOpen(int featureId) const {
+int featureOpeningLevel(int featureId) {
     const auto own = std::ranges::find(standInOpenings, featureId, &std::pair<int, int>::first);
     if (own != std::end(standInOpenings))
-        return own->second <= level();
+        return own->second;
     const FunctionOpenRow* row = meskar_functionopen.func.find(featureId);
-    return !row || row->Lv <= level();
+    return row ? row->Lv : 0;
 }
 
 int Player::vipBits(int now) const {

@@ -117,6 +117,9 @@ struct Belongings {
     FIELDS(cards, equips, items, fragments, teams, lastDynamicId)
 };
 
+/// The level at which a feature opens, by its row or by the stand-in's own rule; 0 for one that is never locked.
+int featureOpeningLevel(int featureId);
+
 /// A character: its save, with the reads and changes that all features share.
 class Player : public Save {
 public:
@@ -133,7 +136,7 @@ public:
     /// The most that a team may cost.
     int leadership() const;
     /// Whether a feature id has opened by level; one that is never locked is open.
-    bool isOpen(int featureId) const;
+    bool isOpen(int featureId) const { return featureOpeningLevel(featureId) <= level(); }
     /// Bit 0 the week card, bit 1 the month card, bit 2 the hour card.
     int vipBits(int now) const;
 
