@@ -74,4 +74,22 @@ TEST(JourneyLanguage, TappingUntilSomethingTakesATapWaitsForWhatCoversIt) {
     playJourney(game, "tap \"取消\" until tap \"商城\"\nnot see \"你要离开了吗\"");
 }
 
+TEST(JourneyLanguage, TheClockMovesBySecondsOrToTheNextTimeOfDay) {
+    TestGame game(server::StartingSave::Veteran);
+    const auto localTime = [&] { return (game.server().now() + TestGame::utcOffset) % 86400; };
+    const int64_t start = game.server().now();
+    playJourney(game, "server clock +90");
+    EXPECT_EQ(game.server().now() - start, 90);
+    // Later the same day, at that time already, and on the next day.
+    for (const auto& [time, seconds] :
+         {std::pair{"20:05", 20 * 3600 + 5 * 60}, {"20:05", 20 * 3600 + 5 * 60}, {"06:30", 6 * 3600 + 30 * 60}}) {
+        const int64_t before = game.server().now();
+        playJourney(game, std::string("server clock ") + time);
+        EXPECT_EQ(localTime(), seconds) << time;
+        EXPECT_GE(game.server().now(), before) << time;
+        EXPECT_LT(game.server().now() - before, 86400) << time;
+    }
+    EXPECT_NE(failureOf(game, "server clock 24:00"), "");
+}
+
 } // namespace

@@ -248,3 +248,47 @@ TEST_F(GuildRules, AnAuctionOfferTakesOneBidWithinTheBalanceUntilItCloses) {
     EXPECT_EQ(refusalOf(GuildBidRequest{.auctionId = offer.auctionId, .money = 0}),
               errcode::guild_auctionbuy_timerover);
 }
+
+TEST_F(GuildRules, TheOfficersOfAGeneratedGuildOpenAWarEachEveningThatAMemberFightsOnce) {
+    play(StartingSave::Veteran);
+    enter(levelFourGuild, postMember);
+    constexpr int group = 4081;
+    constexpr int hour = 3600;
+    const auto stageStatus = [&] { return ask(RaidMapRequest{.instanceGroupId = group}).get<RaidMapReply>(); };
+    const auto fighting = [&] { return ask(RaidGroupsRequest{}).get<RaidGroupsReply>().instanceList.at(0).isFighting; };
+    EXPECT_EQ(fighting(), 0);
+    standIn.advanceClock(8 * hour - 1);
+    EXPECT_EQ(fighting(), 0) << "not before eight in the evening";
+    EXPECT_EQ(ask(GuildBadgesRequest{.pushType = 1}).get<GuildBadgesReply>().instanceStatus, 0);
+
+    standIn.advanceClock(1);
+    EXPECT_EQ(ask(GuildBadgesRequest{.pushType = 1}).get<GuildBadgesReply>().instanceStatus, 1);
+    const RaidMapReply map = stageStatus();
+    EXPECT_EQ(map.instanceStatus.at(0).status, 0);
+    EXPECT_GT(map.initHP, 0);
+    const int noon = map.finishTime - 4320 * 60; // the group's three days began when the groups were first asked for
+    EXPECT_EQ(map.leftTime, noon + 8 * hour + 30 * 60) << "the stage's half hour from eight";
+    EXPECT_EQ(ask(RaidStartRequest{.instanceGroupId = group}).get<RaidStartReply>().result, 0);
+    ask(BattleStartRequest{.targetId = 36001, .moduleId = 9});
+    const RaidMapReply after = stageStatus();
+    EXPECT_EQ(after.dead, 1);
+    const int refusal =
+        after.instanceStatus.at(0).status == 1 ? errcode::GuildInstance_NoOpen : errcode::GuildInstance_AlreayBattle;
+    EXPECT_EQ(refusalOf(RaidStartRequest{.instanceGroupId = group}), refusal) << "one fight a war";
+
+    standIn.advanceClock(hour);
+    EXPECT_EQ(fighting(), 0) << "the war is over and the officers open no other that day";
+    standIn.advanceClock(23 * hour + 10 * 60);
+    EXPECT_EQ(fighting(), 1) << "the next evening's war";
+    EXPECT_EQ(ask(RaidStartRequest{.instanceGroupId = group}).get<RaidStartReply>().result, 0);
+}
+
+TEST_F(GuildRules, AGuildThatTheCharacterLeadsOpensItsOwnWars) {
+    play(StartingSave::Veteran);
+    enter(levelFourGuild, postLeader);
+    ask(RaidGroupsRequest{});
+    standIn.advanceClock(8 * 3600 + 60);
+    EXPECT_EQ(ask(RaidGroupsRequest{}).get<RaidGroupsReply>().instanceList.at(0).isFighting, 0);
+    EXPECT_EQ(refusalOf(RaidStartRequest{.instanceGroupId = 4081}), errcode::GuildInstance_NoOpen);
+    EXPECT_EQ(ask(RaidDeclareWarRequest{.instanceGroupId = 4081}).get<RaidDeclareWarReply>().result, 0);
+}

@@ -11,6 +11,7 @@
 #include "host/bridge/layers.h"
 #include "host/platform/platform.h"
 #include "host/scene/driver.h"
+#include "server/frame/clock.h"
 #include "support/message_json.h"
 #include "support/save_edits.h"
 #include "support/screen.h"
@@ -332,6 +333,24 @@ private:
         }
     }
 
+    /// "+SECONDS", or "HH:MM": the next time that the local clock shows it, later today or tomorrow.
+    int64_t clockMove(Words& words) {
+        const std::string time = words.take();
+        const auto colon = time.find(':');
+        if (colon == std::string::npos) {
+            const auto seconds = parseInt(time.starts_with('+') ? time.substr(1) : time);
+            if (!seconds)
+                fail(time + " is not a number");
+            return *seconds;
+        }
+        const auto hour = parseInt(time.substr(0, colon));
+        const auto minute = parseInt(time.substr(colon + 1));
+        if (!hour || !minute || *hour < 0 || *hour > 23 || *minute < 0 || *minute > 59)
+            fail("the clock moves by +SECONDS or to HH:MM, not " + time);
+        const int64_t dayTime = (game_.server().now() + TestGame::utcOffset) % server::secondsPerDay;
+        return (*hour * 3600 + *minute * 60 - dayTime + server::secondsPerDay) % server::secondsPerDay;
+    }
+
     void server(Words& words) {
         server::StandIn& standIn = game_.server();
         if (words.takeIf("refuse")) {
@@ -341,7 +360,7 @@ private:
             const int protId = words.takeNumber();
             game_.push(messageFromJson(protId, words.takeObject()));
         } else if (words.takeIf("clock")) {
-            game_.skip(int64_t{words.takeNumber()} * 1000);
+            game_.skip(clockMove(words) * 1000);
         } else if (const SaveEdit* edit = takeSaveEdit(words)) {
             const int value = words.takeNumber();
             if (value < edit->lowest || value > edit->highest())

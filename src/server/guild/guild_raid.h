@@ -27,7 +27,9 @@ struct RaidGroupSave {
     std::vector<int> fought; ///< who fought the war that is on
     std::map<int, std::vector<ProtRaidFight>> reports;
     std::vector<int> buffs; ///< the cheer rows bought for the war that is on
-    FIELDS(id, state, stage, war, warEnds, life, initialLife, deaths, finishTime, firstKill, fought, reports, buffs)
+    int officersDay = -1;   ///< the last day on which a generated guild's officers opened its evening war
+    FIELDS(id, state, stage, war, warEnds, life, initialLife, deaths, finishTime, firstKill, fought, reports, buffs,
+           officersDay)
 };
 
 struct RaidLootSave {

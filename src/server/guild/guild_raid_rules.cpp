@@ -8,10 +8,12 @@
 #include "server/frame/batches.h"
 #include "server/guild/guild_raid.h"
 #include "server/guild/guild_world.h"
+#include "server/model/generated_players.h"
 
 // The guild raid: three groups of five stages, the first open, the second cleared and the third closed. Officers open
 // the war on a group's current stage; each member fights it once a war, and every fight cuts the boss's life, adds a
 // line to the stage's report and the member's best blow to the ranking. A kill passes the stage and leaves loot.
+// In a guild that a generated player leads, its officers open the war themselves every evening.
 
 namespace server {
 namespace {
@@ -29,33 +31,14 @@ constexpr int stageCurrent = -1;
 constexpr int stageAtWar = 0;
 constexpr int stagePassed = 1;
 constexpr int minuteSeconds = 60;
+constexpr int hourSeconds = 3600;
+constexpr int officersWarHour = 20;
 constexpr int lootKeptSeconds = 7 * 24 * 3600;
 constexpr int guildCheer = 1;
 constexpr int personalCheer = 2;
 
 const RaidGroupRow& groupRow(int groupId) {
     return required(meskar_secretInstance.instanceGroup.find(groupId), GuildInstance_GroupNotExist);
-}
-
-/// The groups of the character's guild, made when first asked for.
-RaidGroupSave& groupOf(Context& context, int groupId) {
-    RaidSave& raid = context.player.section<RaidSave>();
-    if (raid.groups.empty()) {
-        for (const auto& [id, state] :
-             {std::pair{openGroup, groupOpen}, {clearedGroup, groupCleared}, {closedGroup, groupClosed}}) {
-            const RaidGroupRow& row = groupRow(id);
-            RaidGroupSave group{.id = id, .state = state};
-            group.finishTime = static_cast<int>(context.now) + row.limitTime * minuteSeconds;
-            if (state == groupCleared) {
-                group.stage = static_cast<int>(row.instance.size());
-                group.firstKill = "赤壁长风";
-            }
-            raid.groups.push_back(group);
-        }
-    }
-    const auto found = std::ranges::find(raid.groups, groupId, &RaidGroupSave::id);
-    require(found != raid.groups.end(), GuildInstance_GroupNotExist);
-    return *found;
 }
 
 /// The id of the group's current stage; 0 once every stage is passed.
@@ -79,6 +62,65 @@ int bossLife(int stageId) {
         for (const Fighter& fighter : wave)
             life += fighter.maxLife;
     return life;
+}
+
+/// How long a war on the group's current stage lasts.
+int warSeconds(const RaidGroupSave& group) {
+    return meskar_secretInstance.instance.at(currentStage(group)).limitTime * minuteSeconds;
+}
+
+/// Starts a war on the group's current stage from the given moment.
+void startWar(RaidGroupSave& group, int from) {
+    group.initialLife = group.life = bossLife(currentStage(group));
+    group.warEnds = from + warSeconds(group);
+    group.fought.clear();
+    group.buffs.clear();
+    ++group.war;
+}
+
+bool ledByGeneratedPlayer(const GuildRecord& guild) {
+    return std::ranges::any_of(guild.members, [](const GuildMemberSave& member) {
+        return member.post == postLeader && isGeneratedPlayer(member.charId);
+    });
+}
+
+/// A guild of generated players has its officers open the war on the open group's current stage once a day, at the
+/// evening hour, for the stage's own time. A guild that the character leads opens its wars itself.
+void openOfficersWar(Context& context, RaidSave& raid) {
+    const GuildRecord* guild = findGuild(guildsOf(context), context.player.profile().guildId);
+    if (!guild || !ledByGeneratedPlayer(*guild))
+        return;
+    const int hour = context.startOfDay(context.today) + officersWarHour * hourSeconds;
+    for (RaidGroupSave& group : raid.groups) {
+        if (group.state != groupOpen || group.officersDay == context.today || context.now < hour ||
+            context.now >= hour + warSeconds(group))
+            continue;
+        group.officersDay = context.today;
+        if (!atWar(context, group))
+            startWar(group, hour);
+    }
+}
+
+/// The groups of the character's guild, made when first asked for.
+RaidGroupSave& groupOf(Context& context, int groupId) {
+    RaidSave& raid = context.player.section<RaidSave>();
+    if (raid.groups.empty()) {
+        for (const auto& [id, state] :
+             {std::pair{openGroup, groupOpen}, {clearedGroup, groupCleared}, {closedGroup, groupClosed}}) {
+            const RaidGroupRow& row = groupRow(id);
+            RaidGroupSave group{.id = id, .state = state};
+            group.finishTime = static_cast<int>(context.now) + row.limitTime * minuteSeconds;
+            if (state == groupCleared) {
+                group.stage = static_cast<int>(row.instance.size());
+                group.firstKill = "赤壁长风";
+            }
+            raid.groups.push_back(group);
+        }
+    }
+    openOfficersWar(context, raid);
+    const auto found = std::ranges::find(raid.groups, groupId, &RaidGroupSave::id);
+    require(found != raid.groups.end(), GuildInstance_GroupNotExist);
+    return *found;
 }
 
 void requireOfficer(Context& context) {
@@ -136,12 +178,7 @@ RaidDeclareWarReply declareWar(Context& context, const RaidDeclareWarRequest& re
     requireOfficer(context);
     RaidGroupSave& group = openGroupOf(context, request.instanceGroupId);
     require(!atWar(context, group), GuildInstance_Opening);
-    const int stage = currentStage(group);
-    group.initialLife = group.life = bossLife(stage);
-    group.warEnds = static_cast<int>(context.now) + meskar_secretInstance.instance.at(stage).limitTime * minuteSeconds;
-    group.fought.clear();
-    group.buffs.clear();
-    ++group.war;
+    startWar(group, context.now);
     return {.result = 0};
 }
 
@@ -340,6 +377,7 @@ RaidCheerRecordReply cheerRecord(Context& context, const RaidCheerRecordRequest&
 RaidBadges raidBadges(Context& context) {
     RaidBadges badges;
     badges.auction = hasOpenOffers(context);
+    openOfficersWar(context, context.player.section<RaidSave>());
     const RaidSave& raid = context.player.read<RaidSave>();
     for (const RaidGroupSave& group : raid.groups)
         if (atWar(context, group) && !hasFought(group, context.player.id()))
