@@ -28,11 +28,14 @@ constexpr const char* toBattle = R"(
     screen 1001
 )";
 
-constexpr double busiestStepMs = 0.35;
+constexpr double busiestFrameMs = 0.35;
 constexpr double longestFrameMs = 16;
 
 struct FrameTimes {
+    /// One bench step: the record or the taps taken before the clock moves, and the frames after it.
     double step;
+    /// The busiest of the game's frames in that step, each as a window runs it before drawing it.
+    double busiestGameFrame;
     /// With whatever pictures and glyphs the frame is the first to need.
     double firstDraw;
     double draw;
@@ -70,10 +73,18 @@ Run watchBattle() {
         if (frames.size() % framesBetweenTaps == 0)
             tapAt(game, designSize.centre());
         const Stopwatch stopwatch(game);
+        double frameEnded = 0;
+        double busiestGameFrame = 0;
+        game.afterFrame = [&] {
+            const double now = stopwatch.client();
+            busiestGameFrame = std::max(busiestGameFrame, now - frameEnded);
+            frameEnded = now;
+        };
         game.step();
+        game.afterFrame = nullptr;
         const double step = stopwatch.client();
         const double firstDraw = timeFirstDrawing(game);
-        frames.push_back({step, firstDraw, timeDrawing(game), step + firstDraw});
+        frames.push_back({step, busiestGameFrame, firstDraw, timeDrawing(game), step + firstDraw});
     } while (!isOnScreen(resultButton));
     frames.pop_back(); // That one built the result screen.
     return run;
@@ -98,11 +109,13 @@ Figures measureBattle() {
     std::vector<Run> allRuns(runs);
     std::ranges::generate(allRuns, watchBattle);
     const std::vector<double> steps = sortedTimes(allRuns, &FrameTimes::step);
+    const std::vector<double> gameFrames = sortedTimes(allRuns, &FrameTimes::busiestGameFrame);
     const std::vector<double> draws = sortedTimes(allRuns, &FrameTimes::draw);
     std::vector<double> openings;
     for (const Run& run : allRuns)
         openings.push_back(run.opening);
-    return {{"busiest frame, before drawing", steps.back(), "ms", busiestStepMs},
+    return {{"busiest frame, before drawing", gameFrames.back(), "ms", busiestFrameMs},
+            {"busiest step of the clock, two frames or more, before drawing", steps.back(), "ms"},
             {"busiest frame, all 640 x 960 drawn in software", steps.back() + draws.back(), "ms", 8},
             {"median frame, drawn likewise", median(steps) + median(draws), "ms"},
             {"slowest frame, drawn, with the pictures that it is the first to need",

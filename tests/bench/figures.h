@@ -23,7 +23,7 @@ Figures measureWindow();
 Figures measureStart();
 /// The building of each screen, and of the bag with ten times the cards.
 Figures measureScreens();
-/// The busiest frame of a campaign battle.
+/// The busiest frame of a campaign battle, each of the game's frames timed on its own.
 Figures measureBattle();
 /// What a thousand screen changes leave behind.
 Figures measureGrowth();
