@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <string_view>
@@ -35,12 +36,15 @@ struct ByMovieKeyView {
     bool operator()(const MovieKeyView& one, const MovieKeyView& other) const { return one < other; }
 };
 
-/// The frame paths of each movie, formatted once: a battle starts the same effect over every card on one frame.
-const std::vector<std::string>& knownFramePaths(const MovieOptions& options) {
-    static std::map<std::tuple<std::string, std::string, int>, std::vector<std::string>, ByMovieKeyView> known;
+/// The frame paths of each movie, formatted once and shared by the nodes that play it: a battle starts the same effect
+/// over every card on one frame.
+const FrameList& knownFramePaths(const MovieOptions& options) {
+    static std::map<std::tuple<std::string, std::string, int>, FrameList, ByMovieKeyView> known;
     auto found = known.find(MovieKeyView(options.path, options.plist, options.frameCount));
     if (found == known.end())
-        found = known.emplace(std::tuple(options.path, options.plist, options.frameCount), CQZMovieFramePaths(options))
+        found = known
+                    .emplace(std::tuple(options.path, options.plist, options.frameCount),
+                             std::make_shared<const std::vector<std::string>>(CQZMovieFramePaths(options)))
                     .first;
     return found->second;
 }

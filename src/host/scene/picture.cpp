@@ -45,23 +45,32 @@ void Picture::show(std::string path, std::optional<Rect> part) {
 
 void Picture::load(std::string path, std::optional<Rect> part) {
     playback_.reset();
-    frames_.clear();
+    frames_.reset();
     show(std::move(path), part);
     size = {source_.width, source_.height};
 }
 
 void Picture::loadFrames(std::vector<std::string> frames) {
-    load(frames.empty() ? std::string() : frames.front());
+    loadFrames(std::make_shared<const std::vector<std::string>>(std::move(frames)));
+}
+
+void Picture::loadFrames(FrameList frames) {
+    load(frames->empty() ? std::string() : frames->front());
     frames_ = std::move(frames);
     // So that every frame is decoded before it is due.
-    for (const std::string& frame : frames_)
+    for (const std::string& frame : *frames_)
         stage().preparePicture(frame);
+}
+
+const std::vector<std::string>& Picture::frames() const {
+    static const std::vector<std::string> none;
+    return frames_ ? *frames_ : none;
 }
 
 void Picture::pauseAt(size_t frame) {
     playback_.reset();
-    if (frame < frames_.size())
-        show(frames_[frame]);
+    if (frame < frames().size())
+        show(frames()[frame]);
 }
 
 void Picture::play(double secondsPerFrame, bool once) {
@@ -73,11 +82,12 @@ bool Picture::advance(int64_t now) {
     if (!playback_)
         return false;
     const int64_t frame = truncateToInt64(static_cast<double>(now - playback_->since) / playback_->frameMs);
-    if (playback_->once && frame >= std::ssize(frames_))
+    const std::vector<std::string>& frames = this->frames();
+    if (playback_->once && frame >= std::ssize(frames))
         stage().destroy(*this);
-    if (!alive || frames_.empty())
+    if (!alive || frames.empty())
         return false;
-    if (const std::string& due = frames_[static_cast<size_t>(floorMod(frame, std::ssize(frames_)))]; due != path_)
+    if (const std::string& due = frames[static_cast<size_t>(floorMod(frame, std::ssize(frames)))]; due != path_)
         showFrame(due);
     return true;
 }
@@ -93,7 +103,7 @@ void Picture::showFrame(const std::string& path) {
 
 void Picture::namePictures(std::vector<std::string>& names) const {
     Node::namePictures(names);
-    names.insert(names.end(), frames_.begin(), frames_.end());
+    names.insert(names.end(), frames().begin(), frames().end());
 }
 
 void Picture::draw(const Brush& brush) {

@@ -2,7 +2,12 @@
 
 #include "host/scene/node.h"
 
+#include <memory>
+
 namespace host {
+
+/// A movie's frames, shared by every node that plays the movie.
+using FrameList = std::shared_ptr<const std::vector<std::string>>;
 
 /// A node that shows a picture, or one of several frames.
 class Picture : public Node {
@@ -10,6 +15,7 @@ public:
     /// Shows a picture, or a part of it, and takes its size. "" shows nothing.
     void load(std::string path, std::optional<Rect> part = {});
     void loadFrames(std::vector<std::string> frames);
+    void loadFrames(FrameList frames);
     void pauseAt(size_t frame);
     /// Plays the frames from the first. Played once, the node destroys itself after the last.
     void play(double secondsPerFrame, bool once);
@@ -34,10 +40,11 @@ private:
     void setSource(std::string path, std::optional<Rect> part);
     void showFrame(const std::string& path);
     Rect pictureBox() const { return {0, 0, source_.width, source_.height}; }
+    const std::vector<std::string>& frames() const;
 
     std::string path_;
     Rect source_;
-    std::vector<std::string> frames_;
+    FrameList frames_;
     std::optional<Playback> playback_;
 };
 
