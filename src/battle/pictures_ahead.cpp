@@ -31,10 +31,16 @@ constexpr double nextFrameMs = 1;
 
 using Source = std::function<std::vector<std::string>()>;
 
+/// A source's pictures, and whether they are decoded ahead as well as sized.
+struct Listed {
+    Source list;
+    bool decoded = false;
+};
+
 /// What the walk has found so far, roughly in the order the fight first shows it: each source lists its pictures when
 /// its turn comes.
 struct Found {
-    std::vector<Source> sources;
+    std::vector<Listed> sources;
     std::set<int> cards;
     std::set<int> movies;
     std::set<std::string> pictures;
@@ -46,7 +52,10 @@ class Sources {
 public:
     explicit Sources(Found& found) : found_(found) {}
 
-    void add(Source source) { found_.sources.push_back(std::move(source)); }
+    void add(Source source) { found_.sources.push_back({std::move(source)}); }
+    /// Small pictures that a heal or a blow shows on many cards on one frame, such as a number's digits, which that
+    /// frame would otherwise start to decode.
+    void addDecoded(Source source) { found_.sources.push_back({std::move(source), true}); }
     void addCard(int cardId) {
         if (found_.cards.insert(cardId).second)
             add([cardId] { return QZBatCharPictures(cardId); });
@@ -138,35 +147,48 @@ void beginWalk(Walk& walk) {
             sources.addCard(fighter->mId);
     sources.add(QZBatEntrancePictures);
     sources.add(QZBatOpeningBuffPictures);
-    sources.add(QZBatNumPictures);
+    sources.addDecoded(QZBatNumPictures);
     sources.add(QZBatBannerPictures);
     sources.add(QZResultFramePictures);
 }
 
+/// A share of the pictures, whose headers are read, and those of them that are decoded too.
+struct Share {
+    std::vector<std::string> paths;
+    std::vector<std::string> decoded;
+};
+
 /// The pictures of the next sources, walking on through the record as they run out: at least `wanted` of them, fewer
 /// only at the end.
-std::vector<std::string> takeShare(Walk& walk, size_t wanted) {
-    std::vector<std::string> paths;
+Share takeShare(Walk& walk, size_t wanted) {
+    Share share;
     RecordReader reader(walk.found);
-    while (paths.size() < wanted) {
-        if (walk.nextSource < walk.found.sources.size())
-            std::ranges::move(walk.found.sources[walk.nextSource++](), std::back_inserter(paths));
-        else if (walk.nextEntry < entries().size())
+    while (share.paths.size() < wanted) {
+        if (walk.nextSource < walk.found.sources.size()) {
+            const Listed& source = walk.found.sources[walk.nextSource++];
+            std::vector<std::string> paths = source.list();
+            if (source.decoded)
+                share.decoded.insert(share.decoded.end(), paths.begin(), paths.end());
+            std::ranges::move(paths, std::back_inserter(share.paths));
+        } else if (walk.nextEntry < entries().size()) {
             std::visit(reader, entries()[walk.nextEntry++]);
-        else
+        } else {
             break;
+        }
     }
-    return paths;
+    return share;
 }
 
 /// Hands the pictures of a frame's share over, and leaves the rest to the next frame.
 void prepareShare(int record) {
     if (walk->record != record)
         return;
-    const std::vector<std::string> paths = takeShare(*walk, picturesPerFrame);
-    if (paths.empty())
+    const Share share = takeShare(*walk, picturesPerFrame);
+    if (share.paths.empty())
         return;
-    CQZPreparePictureSizes(paths);
+    CQZPreparePictureSizes(share.paths);
+    if (!share.decoded.empty())
+        CQZPreparePicturesAhead(share.decoded);
     scheduleBattleStep(nextFrameMs, [record] { prepareShare(record); });
 }
 
@@ -185,5 +207,5 @@ void QZBatPreparePictures() {
 std::vector<std::string> QZBatPicturesOfRecord() {
     Walk whole;
     beginWalk(whole);
-    return takeShare(whole, std::numeric_limits<size_t>::max());
+    return takeShare(whole, std::numeric_limits<size_t>::max()).paths;
 }
