@@ -4,11 +4,16 @@
 #include "battle/battle_flow.h"
 #include "battle/battle_state.h"
 #include "battle/hud.h"
+#include "core/dispatch.h"
 #include "core/network.h"
 #include "core/player.h"
+#include "protocol/codec.h"
 #include "ui/requests.h"
 
+#include <optional>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 GameState<BattleRecord> batRecord;
 
@@ -18,6 +23,21 @@ template <class Entry>
 void cacheEntry(const Entry& entry) {
     if (batRecord->awaited)
         batRecord->batArray_protCaches.emplace_back(entry);
+}
+
+/// A record awaited is read straight into its next entry; a part that comes at another time, or that is malformed,
+/// takes the common road, which ignores it.
+template <class Entry>
+std::optional<MessageView> readEntry(std::string_view bytes) {
+    if (!batRecord->awaited)
+        return std::nullopt;
+    std::vector<BattleRecord::Entry>& entries = batRecord->batArray_protCaches;
+    Entry& entry = std::get<Entry>(entries.emplace_back(std::in_place_type<Entry>));
+    if (decodeOver(bytes, entry) == 0) {
+        entries.pop_back();
+        return std::nullopt;
+    }
+    return entry;
 }
 
 /// Ends the wait for the record; false for an end that no start awaited.
@@ -56,6 +76,9 @@ void registerBattleHandlers() {
     QZProtRegHandler(cacheEntry<BattleFighterReply>);
     QZProtRegHandler(cacheEntry<BattleActionReply>);
     QZProtRegHandler(cacheEntry<BattleBuffReply>);
+    QZProtRegReader(BattleFighterReply::protId, readEntry<BattleFighterReply>);
+    QZProtRegReader(BattleActionReply::protId, readEntry<BattleActionReply>);
+    QZProtRegReader(BattleBuffReply::protId, readEntry<BattleBuffReply>);
     onReply(NRMsgBattleOver, {.refusal = Refusal::silent, .onRefused = leaveRefusedBattle});
     // The speed's request leaves touch free, and a refusal keeps the stored level.
     onReply<BattleSpeedReply>(NRMsgBattleSetSpeed, {.refusal = Refusal::silent, .unlocks = false});

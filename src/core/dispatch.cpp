@@ -14,6 +14,7 @@ namespace {
 
 GameState<std::unordered_map<int, ProtHandler>> globalProtHandlers;
 GameState<std::map<std::string, ProtHandler>> namedListeners;
+GameState<std::unordered_map<int, ProtReader>> protReaders;
 
 void callListeners(MessageView message) {
     std::vector<std::string> names;
@@ -37,6 +38,10 @@ ProtHandler QZProtGetHandler(int protId) {
     return found == globalProtHandlers->end() ? ProtHandler{} : found->second;
 }
 
+void QZProtRegReader(int protId, ProtReader reader) {
+    (*protReaders)[protId] = std::move(reader);
+}
+
 void registerProtListener(std::string name, ProtHandler listener) {
     (*namedListeners)[std::move(name)] = std::move(listener);
 }
@@ -45,6 +50,15 @@ void MsgNetOnRecv(std::string_view buffer) {
     const MessageFrame frame = QZProtPick(buffer);
     if (frame.status != FrameStatus::Whole)
         return;
+    if (const auto reader = protReaders->find(frame.protId); reader != protReaders->end()) {
+        if (const std::optional<MessageView> read = reader->second(buffer)) {
+            if (isLogged(LogLevel::Debug))
+                logDebug("接收到服务端的数据 {}", describeMessage(*read));
+            QZRecordBackDelProt(frame.protId);
+            callListeners(*read);
+            return;
+        }
+    }
     AnyMessage* prot = QZProtGet(frame.protId);
     if (!prot) {
         logWarning("有未注册的协议,protId是:{}", frame.protId);

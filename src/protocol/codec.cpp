@@ -128,6 +128,15 @@ std::optional<AnyMessage> decodeMessage(std::string_view bytes) {
     return decodeFrame(bytes, pickFrame(bytes));
 }
 
+size_t decodeOver(std::string_view bytes, const MessageType& type, void* record) {
+    const MessageFrame frame = pickFrame(bytes);
+    if (frame.status != FrameStatus::Whole || frame.protId != type.protId) {
+        return 0;
+    }
+    ByteReader body(bytes.substr(messageHeaderSize, frame.length - messageHeaderSize));
+    return readRecord(body, type.fields, record) && body.atEnd() ? frame.length : 0;
+}
+
 size_t decodeInto(std::string_view bytes, const MessageType& type, void* record) {
     const MessageFrame frame = pickFrame(bytes);
     const auto message = decodeFrame(bytes, frame);

@@ -57,3 +57,12 @@ template <ProtMessage T>
 size_t decodeInto(std::string_view bytes, T& message) {
     return decodeInto(bytes, messageTypeOf<T>(), &message);
 }
+
+/// As decodeInto, but reads straight into a record that has its defaults, with no copy between: a malformed message
+/// leaves it partly read, for the caller to throw away.
+size_t decodeOver(std::string_view bytes, const MessageType& type, void* record);
+
+template <ProtMessage T>
+size_t decodeOver(std::string_view bytes, T& message) {
+    return decodeOver(bytes, messageTypeOf<T>(), &message);
+}

@@ -117,7 +117,9 @@ TEST(Codec, RefusesAnOversizedMessageInsteadOfCuttingIt) {
     EXPECT_EQ(encodedSize(message), maxMessageSize + 1);
 }
 
-TEST(Codec, AFailedDecodeLeavesTheRecordAsItWas) {
+namespace {
+
+std::vector<std::string> malformedTeams() {
     const std::string good = *encodeMessage(twoTeams);
     std::vector<std::string> malformed = {
         withLength(good + 'x', good.size() + 1),
@@ -128,11 +130,28 @@ TEST(Codec, AFailedDecodeLeavesTheRecordAsItWas) {
     for (size_t length = messageHeaderSize; length < good.size(); ++length) {
         malformed.push_back(withLength(good, length));
     }
-    for (const std::string& bytes : malformed) {
+    return malformed;
+}
+
+} // namespace
+
+TEST(Codec, AFailedDecodeLeavesTheRecordAsItWas) {
+    for (const std::string& bytes : malformedTeams()) {
         TeamsReply record{.teamList = {{.leader = 77}}};
         EXPECT_EQ(decodeInto(bytes, record), 0u);
         ASSERT_EQ(record.teamList.size(), 1u);
         EXPECT_EQ(record.teamList[0].leader, 77);
+    }
+}
+
+TEST(Codec, ReadsStraightIntoAFreshRecordAndTellsWhatItCouldNot) {
+    const std::string good = *encodeMessage(twoTeams);
+    TeamsReply received;
+    ASSERT_EQ(decodeOver(good + "next", received), good.size());
+    EXPECT_EQ(encodeMessage(received), good);
+    for (const std::string& bytes : malformedTeams()) {
+        TeamsReply record;
+        EXPECT_EQ(decodeOver(bytes, record), 0u) << bytes.size();
     }
 }
 
