@@ -88,8 +88,9 @@ std::string upright(std::string_view text) {
 Point namePlace(const BatChar& character) {
     if (character.bBoss == bigBoss)
         return giantNameAt;
-    const bool isRightOfGiant = std::ranges::any_of(mBatCharsOf(character.place.side), [&](const BatChar* other) {
-        return other->bBoss == bigBoss && other->pos.x < character.pos.x;
+    const bool isRightOfGiant = std::ranges::any_of(*batArray_currentChars, [&](const auto& entry) {
+        const BatChar& other = entry.second;
+        return other.place.side == character.place.side && other.bBoss == bigBoss && other.pos.x < character.pos.x;
     });
     return {isRightOfGiant ? cardFrameSize.width + nameRightGap / character.scale : -nameLeft / character.scale,
             nameTop};

@@ -1,6 +1,7 @@
 #include "ui/card_pictures.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "base/format.h"
@@ -36,6 +37,32 @@ void addStarCount(NodeId card, int id, Point at, int z) {
                        {.at = digitsAt, .anchor = Anchor::left, .z = z, .tag = cardStarCountTag});
 }
 
+/// The frame and ribbon of each quality, and the flag of each class, formatted once: a battle's field makes its cards
+/// on one frame.
+const CardFramePaths& framePathsOf(int cardId, std::optional<int> quality) {
+    static const auto paths = [] {
+        std::array<CardFramePaths, Quality::red - Quality::white + 1> all;
+        for (size_t index = 0; index < all.size(); ++index) {
+            const int number = Quality::white + static_cast<int>(index);
+            all[index] = {formatText("res/card/frame%02d.png", number), formatText("res/card/ribbon%02d.png", number)};
+        }
+        return all;
+    }();
+    const int number = quality ? *quality : QZGetCardDataQuality(cardId);
+    return paths[static_cast<size_t>(number < Quality::white || number > Quality::red ? 0 : number - Quality::white)];
+}
+
+const std::string& flagPathOf(int cardId) {
+    static const auto paths = [] {
+        std::array<std::string, std::size(classFlags)> all;
+        for (size_t index = 0; index < all.size(); ++index)
+            all[index] = formatText("res/card/flag_%s.png", classFlags[index]);
+        return all;
+    }();
+    const int index = QZGetCardDataClass(cardId) - firstClass;
+    return paths[index >= 0 && index < std::ssize(classFlags) ? static_cast<size_t>(index) : 0];
+}
+
 NodeId createFrame(NodeId parent, std::string_view frame, const ItemCardOptions& options) {
     const NodeId card = _uiCreatePictureOrButton(parent, frame, options.onTap, placementOf(options));
     CQZSpriteSetScale(card, options.scale);
@@ -53,7 +80,7 @@ std::string equipPicture(int id) {
 } // namespace
 
 NodeId QZCharCardCreate(NodeId parent, int cardId, const CardOptions& options) {
-    const CardFramePaths paths = QZCharCardGetFramePath(cardId, options.quality);
+    const CardFramePaths& paths = framePathsOf(cardId, options.quality);
     const NodeId card = CQZCharCardCreate(paths.frame, options.onTap, "res" + QZGetResConfCharCard(cardId).char_);
     CQZSpriteSetScale(card, options.scale);
     CQZSetCellAllowMove(card, options.movable);
@@ -61,7 +88,7 @@ NodeId QZCharCardCreate(NodeId parent, int cardId, const CardOptions& options) {
 
     addRibbon(card, paths.ribbon);
     addStarCount(card, cardId, cardStarAt, 3);
-    _uiCreatePicture(card, QZCharCardGetFlagPath(cardId), {.at = classFlagAt, .anchor = Anchor::bottom, .z = 3});
+    _uiCreatePicture(card, flagPathOf(cardId), {.at = classFlagAt, .anchor = Anchor::bottom, .z = 3});
     if (options.blink && QZCharCardGetBeBlink(cardId))
         addCardTwinkle(card);
     return _uiPlace(parent, card, placementOf(options));
@@ -103,15 +130,11 @@ NodeId QZCreateEquipBigBox(NodeId parent, std::optional<int> id, const ItemCardO
 }
 
 CardFramePaths QZCharCardGetFramePath(int cardId, std::optional<int> quality) {
-    int number = quality ? *quality : QZGetCardDataQuality(cardId);
-    if (number < Quality::white || number > Quality::red)
-        number = Quality::white;
-    return {formatText("res/card/frame%02d.png", number), formatText("res/card/ribbon%02d.png", number)};
+    return framePathsOf(cardId, quality);
 }
 
 std::string QZCharCardGetFlagPath(int cardId) {
-    const int index = QZGetCardDataClass(cardId) - firstClass;
-    return formatText("res/card/flag_%s.png", classFlags[index >= 0 && index < std::ssize(classFlags) ? index : 0]);
+    return flagPathOf(cardId);
 }
 
 bool QZCharCardGetBeBlink(int cardId) {
