@@ -57,7 +57,17 @@ void Picture::loadFrames(std::vector<std::string> frames) {
 void Picture::loadFrames(FrameList frames) {
     load(frames->empty() ? std::string() : frames->front());
     frames_ = std::move(frames);
-    // So that every frame is decoded before it is due.
+    // So that every frame is decoded before it is due. A battle starts one movie over six cards on one frame, and
+    // within a frame nothing lets a named picture go, so the frames of a list are named once a frame.
+    static const Stage* namedOn = nullptr;
+    static int64_t namedAt = 0;
+    // Held, so that no other list takes its place in memory; never destroyed, as calls may come after the statics go.
+    static FrameList& named = *new FrameList;
+    if (named == frames_ && namedOn == &stage() && namedAt == stage().now())
+        return;
+    named = frames_;
+    namedOn = &stage();
+    namedAt = stage().now();
     for (const std::string& frame : *frames_)
         stage().preparePicture(frame);
 }
