@@ -27,6 +27,8 @@ namespace {
 
 /// About as many paths as a frame can list without a cost that shows beside the frame that builds the field.
 constexpr size_t picturesPerFrame = 20;
+/// Of those, how many a frame starts to decode.
+constexpr size_t decodedPerFrame = 6;
 constexpr double nextFrameMs = 1;
 
 using Source = std::function<std::vector<std::string>()>;
@@ -131,6 +133,9 @@ struct Walk {
     Found found;
     size_t nextSource = 0;
     size_t nextEntry = 0;
+    /// Found to be decoded and not yet handed over: a few a frame, as each costs more than a header.
+    std::vector<std::string> toDecode;
+    size_t nextToDecode = 0;
 };
 
 GameState<Walk> walk;
@@ -183,12 +188,18 @@ Share takeShare(Walk& walk, size_t wanted) {
 void prepareShare(int record) {
     if (walk->record != record)
         return;
-    const Share share = takeShare(*walk, picturesPerFrame);
-    if (share.paths.empty())
+    Share share = takeShare(*walk, picturesPerFrame);
+    std::ranges::move(share.decoded, std::back_inserter(walk->toDecode));
+    const size_t decodedNow = std::min(decodedPerFrame, walk->toDecode.size() - walk->nextToDecode);
+    if (share.paths.empty() && decodedNow == 0)
         return;
-    CQZPreparePictureSizes(share.paths);
-    if (!share.decoded.empty())
-        CQZPreparePicturesAhead(share.decoded);
+    if (!share.paths.empty())
+        CQZPreparePictureSizes(share.paths);
+    if (decodedNow > 0) {
+        const auto first = walk->toDecode.begin() + static_cast<ptrdiff_t>(walk->nextToDecode);
+        CQZPreparePicturesAhead({first, first + static_cast<ptrdiff_t>(decodedNow)});
+        walk->nextToDecode += decodedNow;
+    }
     scheduleBattleStep(nextFrameMs, [record] { prepareShare(record); });
 }
 
