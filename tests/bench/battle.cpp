@@ -116,7 +116,7 @@ Figures measureBattle() {
         openings.push_back(run.opening);
     return {{"busiest frame, before drawing", gameFrames.back(), "ms", busiestFrameMs},
             {"busiest step of the clock, two frames or more, before drawing", steps.back(), "ms"},
-            {"busiest frame, all 640 x 960 drawn in software", steps.back() + draws.back(), "ms", 8},
+            {"busiest step, all 640 x 960 drawn in software", steps.back() + draws.back(), "ms", 8},
             {"median frame, drawn likewise", median(steps) + median(draws), "ms"},
             {"slowest frame, drawn, with the pictures that it is the first to need",
              sortedTimes(allRuns, &FrameTimes::whole).back(), "ms", longestFrameMs},
