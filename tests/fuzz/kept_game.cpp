@@ -120,7 +120,6 @@ bool KeptGame::restore() {
     }
     // Built on the same states, clock, randomness and saves, the hub comes out the same each time, and so it is not
     // kept again: a copy of every state costs more than the building.
-    ++rebuilds_;
     buildHub();
     return true;
 }

@@ -24,9 +24,6 @@ public:
     /// afresh or a connection has come or gone: then only a new game is sound.
     bool restore();
 
-    /// How many times the screens were built anew.
-    int rebuilds() const { return rebuilds_; }
-
 private:
     struct Host;
     using Files = std::map<std::filesystem::path, std::string>;
@@ -41,5 +38,4 @@ private:
     std::unique_ptr<Host> host_;
     Files files_;
     int64_t elapsed_ = 0;
-    int rebuilds_ = 0;
 };
