@@ -6,9 +6,10 @@ runs: strewn over the whole text, the functions of the way to the hub make most 
 Usage: tools/code_order.py [BUILD FOLDER]     the optimised build, build/release unless told otherwise; needs valgrind
 
 It runs the bench's window group of that build with itself in place of the window script, and so plays the real
-executable under callgrind on a private X server: a seasoned player to the hub with the stand-in apart, then a new
-character through the opening story to the hub under the tutorial's hand, each left alone there until its far pictures
-are let go. Every function of the executable that callgrind saw run goes on the list, one mangled name a line. Run it
+executable under callgrind on a private X server: a seasoned player to the hub with the stand-in inside the game and
+then apart, and a new character through the opening story to the hub under the tutorial's hand with the stand-in
+inside, each left alone there until its far pictures are let go. Every function of the executable that callgrind saw
+run goes on the list, one mangled name a line: first those of the run with the stand-in apart, then the others. Run it
 again when the way to the hub has changed much: a stale list costs only memory, since the link passes over the names
 that are gone, and a function that is not on it lies where it would without the list.
 """
@@ -26,12 +27,15 @@ LIST = HERE.parent / "src/app/code_order.txt"
 FOLDER_VARIABLE = "CODE_ORDER_FOLDER"
 IDLE_SECONDS = 5
 PATIENCE_SECONDS = 900
+# The run with the stand-in apart, whose functions go first, and the runs with it inside the game.
+STAND_IN_APART, STAND_IN_INSIDE = "stand-in apart", "stand-in inside"
 
 sys.path.insert(0, str(HERE.parent / "tests/window"))
 
 
 def profiled(game, folder):
     """Runs the game under callgrind, writing its counts into that folder."""
+    folder.mkdir(exist_ok=True)
     game.command = ["valgrind", "--tool=callgrind", "--demangle=no", "--compress-strings=no", "--dump-instr=no",
                     f"--callgrind-out-file={folder}/callgrind.%p", *game.command]
     return game
@@ -45,20 +49,23 @@ def leave_alone(game, since):
 
 
 def play(executable, _bare_executable, server_executable, folder, account, password):
-    """Takes the window script's arguments and plays the two ways to the hub."""
+    """Takes the window script's arguments and plays the ways to the hub."""
     import game_window
     from game_window import HUB, NOTICE_OPENS, QUICK_LOGIN, START, GameWindow, virtual_display
     from measure_window import enter_hub, stand_in_apart
 
     game_window.PATIENCE_SECONDS = PATIENCE_SECONDS
-    output = os.environ[FOLDER_VARIABLE]
+    output = pathlib.Path(os.environ[FOLDER_VARIABLE])
     with virtual_display(1920, 1080) as display:
+        with profiled(GameWindow(executable, display, folder), output / STAND_IN_INSIDE) as game:
+            enter_hub(game, account, password)
+            leave_alone(game, len(game.log))
         with stand_in_apart(server_executable, folder), \
-                profiled(GameWindow(executable, display, folder), output) as game:
+                profiled(GameWindow(executable, display, folder), output / STAND_IN_APART) as game:
             enter_hub(game, account, password)
             leave_alone(game, len(game.log))
         with tempfile.TemporaryDirectory(prefix="five-banners-") as new_folder:
-            with profiled(GameWindow(executable, display, new_folder), output) as game:
+            with profiled(GameWindow(executable, display, new_folder), output / STAND_IN_INSIDE) as game:
                 game.tap_until(QUICK_LOGIN, NOTICE_OPENS)
                 game.close_notice()
                 game.start_game()
@@ -87,11 +94,16 @@ def main(build):
     with tempfile.TemporaryDirectory(prefix="code-order-") as folder:
         subprocess.run([build / "bench", "window"], check=True,
                        env={**os.environ, FOLDER_VARIABLE: folder, "FIVE_BANNERS_WINDOW_SCRIPT": __file__})
-        names = set().union(*(functions_run(counts, executable) for counts in pathlib.Path(folder).glob("callgrind.*")))
-    if not names:
+        apart, inside = (set().union(*(functions_run(counts, executable)
+                                       for counts in pathlib.Path(folder, run).glob("callgrind.*")))
+                         for run in (STAND_IN_APART, STAND_IN_INSIDE))
+    if not apart:
         sys.exit("callgrind saw none of the game's functions run")
-    LIST.write_text("".join(f"{name}\n" for name in sorted(names)))
-    print(f"{len(names)} functions in {LIST.relative_to(HERE.parent)}")
+    # What the client runs against servers elsewhere lies together, undivided by the stand-in's own functions.
+    names = sorted(apart) + sorted(inside - apart)
+    LIST.write_text("".join(f"{name}\n" for name in names))
+    print(f"{len(apart)} functions with the stand-in apart and {len(inside - apart)} more with it inside in "
+          f"{LIST.relative_to(HERE.parent)}")
 
 
 if __name__ == "__main__":
