@@ -46,6 +46,8 @@ endif()
 # The start-up, cold and once-only code of every file kept apart from the rest, rather than strewn among the code that
 # runs: fewer of the game's code pages come into memory.
 add_link_options($<$<CONFIG:Release>:-Wl,-z,keep-text-section-prefix>)
+# A section for each function, so that the game's link can lay those that run side by side (src/CMakeLists.txt).
+add_compile_options($<$<CONFIG:Release>:-ffunction-sections>)
 
 # Thin archives: a layer is relinked without copying its objects.
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")

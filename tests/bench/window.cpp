@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <unistd.h>
@@ -29,9 +30,11 @@ Figures measureWindow() {
     const server::LoginData player =
         server::StandIn({.dataFolder = folder + "/server"}).createPlayer(server::StartingSave::Hoarder);
 
-    const std::string command =
-        fmt::format("python3 -B '{}' '{}' '{}' '{}' '{}' {} {}", WINDOW_SCRIPT, GAME_EXECUTABLE, BARE_WINDOW_EXECUTABLE,
-                    SERVER_EXECUTABLE, folder, player.accountName, player.password);
+    // Another script may play the same game in this one's place: tools/code_order.py does, under a profiler.
+    const char* otherScript = std::getenv("FIVE_BANNERS_WINDOW_SCRIPT");
+    const std::string command = fmt::format(
+        "python3 -B '{}' '{}' '{}' '{}' '{}' {} {}", otherScript ? otherScript : WINDOW_SCRIPT, GAME_EXECUTABLE,
+        BARE_WINDOW_EXECUTABLE, SERVER_EXECUTABLE, folder, player.accountName, player.password);
     FILE* script = popen(command.c_str(), "r");
     Figures figures;
     for (char line[256]; script && std::fgets(line, sizeof line, script);)

@@ -1,5 +1,7 @@
 #include "data/loader/define.h"
+#include "data/tables/cells.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -89,6 +91,35 @@ TEST(Loader, NamesThePlaceOfEachMistake) {
             EXPECT_EQ(std::string(error.what()).substr(0, expected.size()), expected);
         }
     }
+}
+
+struct RewardRow : SheetRow {
+    SharedList<KeyedDrop> lost;
+    SharedList<KeyedDrop> won;
+    FIELDS(lost, won)
+};
+
+struct RewardTable {
+    Sheet<RewardRow> rewards;
+    FIELDS(rewards)
+};
+
+TEST(Loader, RowsShareTheListsOfEachColumnThatTheyReadAlike) {
+    std::string rows;
+    for (int id = 1; id <= 4; ++id)
+        rows += fmt::format(R"({}{{"id": {}, "lost": [[1, 10]], "won": {}}})", id > 1 ? ", " : "", id,
+                            id == 3 ? "[[1, 30]]" : "[[1, 20], [2, 21]]");
+    RewardTable table;
+    readTable("demo", {{"a.json", R"({"rewards": [)" + rows + "]}"}}, table);
+
+    const auto list = [&](int id, auto column) { return &(table.rewards.at(id).*column).list(); };
+    for (const int id : {2, 3, 4})
+        EXPECT_EQ(list(id, &RewardRow::lost), list(1, &RewardRow::lost)) << id;
+    EXPECT_EQ(list(2, &RewardRow::won), list(1, &RewardRow::won));
+    EXPECT_NE(list(3, &RewardRow::won), list(1, &RewardRow::won));
+    EXPECT_EQ(list(4, &RewardRow::won), list(1, &RewardRow::won));
+    EXPECT_EQ(table.rewards.at(3).won.list(), (std::vector{KeyedDrop{1, 30}}));
+    EXPECT_EQ(table.rewards.at(4).won.list(), (std::vector{KeyedDrop{1, 20}, KeyedDrop{2, 21}}));
 }
 
 } // namespace

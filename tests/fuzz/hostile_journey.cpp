@@ -60,6 +60,8 @@ struct Lying {
 class HostilePlay {
 public:
     HostilePlay() : game_({.stepMs = stepMs}) {
+        // Few journeys draw: the rest would keep threads decoding the pictures of every screen that they open.
+        game_.screen().decodeOnlyWhenDrawn();
         setLogSink([](LogLevel level, std::string_view line) {
             const bool ruleThrew = level == LogLevel::Error && line.starts_with("stand-in:");
             if (ruleThrew || isLogged(LogLevel::Debug))

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 
 #include "core/feature_ids.h"
 #include "core/features.h"
@@ -64,20 +65,27 @@ struct KeptGame::Host {
 KeptGame::KeptGame(TestGame& game) : game_(game), folder_(host::platform::settings().dataFolder) {
     game_.settle();
     buildHub();
+    keep();
+    // The first input starts from the same hub as every later one: built anew on the kept states.
+    if (!restore())
+        throw std::logic_error("the game cannot be put back in place");
 }
 
 KeptGame::~KeptGame() = default;
 
-/// Every layer emptied and the hub built on the bare scene, city and bars anew, and the whole kept.
-void KeptGame::buildHub() {
+void KeptGame::clearScene() {
     host::scene::touchCancelled();
     for (const Layer layer : allLayers)
         CQZResetLayer(layer);
+}
+
+/// Every layer emptied and the hub built on the bare scene, city and bars anew.
+void KeptGame::buildHub() {
+    clearScene();
     QZGameSetNowSceneType();
     coreHooks->QZsetCreateMenuFlag(true);
     QZgameOpenOneFunction(QZgameFunctionType::openMenu);
     game_.settle();
-    keep();
 }
 
 void KeptGame::keep() {
@@ -86,18 +94,12 @@ void KeptGame::keep() {
     host_ = std::make_unique<Host>(Host::now());
     elapsed_ = game_.elapsed();
     files_ = filesOf(folder_);
-    sceneRevision_ = host::scene::revision();
 }
 
 bool KeptGame::restore() {
     game_.settle();
-    const bool sceneChanged = host::scene::revision() != sceneRevision_;
     // The input's screens go while its states still stand, which their destructors may touch.
-    if (sceneChanged) {
-        host::scene::touchCancelled();
-        for (const Layer layer : allLayers)
-            CQZResetLayer(layer);
-    }
+    clearScene();
     if (!restoreGameState(states_))
         return false;
     host_->restore();
@@ -116,9 +118,8 @@ bool KeptGame::restore() {
             std::ofstream(path, std::ios::binary) << bytes;
         }
     }
-    if (sceneChanged) {
-        ++rebuilds_;
-        buildHub();
-    }
+    // Built on the same states, clock, randomness and saves, the hub comes out the same each time, and so it is not
+    // kept again: a copy of every state costs more than the building.
+    buildHub();
     return true;
 }

@@ -13,7 +13,7 @@ class TestGame;
 /// The whole of a game that has logged in, kept once and put back in place as often as asked, so that one process
 /// plays many inputs from the same start: the game's states, the host's storage, randomness and touch lock, the
 /// stand-in's saves and connections, the simulated clock and the data folder. The screens are built anew at the hub
-/// when the scene has changed.
+/// each time, on the states as they were kept.
 class KeptGame {
 public:
     /// Takes the game to the hub, afresh, and keeps it. `game` must outlive this.
@@ -24,13 +24,11 @@ public:
     /// afresh or a connection has come or gone: then only a new game is sound.
     bool restore();
 
-    /// How many times the screens were built anew.
-    int rebuilds() const { return rebuilds_; }
-
 private:
     struct Host;
     using Files = std::map<std::filesystem::path, std::string>;
 
+    void clearScene();
     void buildHub();
     void keep();
 
@@ -40,6 +38,4 @@ private:
     std::unique_ptr<Host> host_;
     Files files_;
     int64_t elapsed_ = 0;
-    uint64_t sceneRevision_ = 0;
-    int rebuilds_ = 0;
 };

@@ -76,7 +76,6 @@ TEST(KeptGame, AnInputPlaysTheSameAloneAndAfterOthers) {
         ASSERT_TRUE(stage.restore());
     }
     EXPECT_EQ(playAndSee(stage, spending), alone);
-    EXPECT_GT(stage.kept().rebuilds(), 0);
 }
 
 TEST(KeptGame, PutsTheHubBackAsItWasKept) {

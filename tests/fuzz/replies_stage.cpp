@@ -20,7 +20,9 @@
 
 namespace {
 
-constexpr int stepMs = 100;
+/// A pause after a door, a tap or the back key is a single frame of time, and a wait a third of the frames that 100 ms
+/// would take: each frame settles twice, and the actions and countdowns are worked out from the clock, not stepped.
+constexpr int stepMs = 300;
 constexpr int pauseMs = 300;
 constexpr size_t mostTurns = 48;
 constexpr int64_t longestWaitMs = 20'000;

@@ -26,7 +26,6 @@ public:
 
     size_t doorCount() const { return doors_.size(); }
     TestGame& game() { return *game_; }
-    const KeptGame& kept() const { return *kept_; }
 
 private:
     /// A door that a player opens: a feature id, or a side door by its name.

@@ -2,6 +2,7 @@
 game. Arguments: executable, bare window, stand-in server, data folder, account, password."""
 
 import contextlib
+import os
 import pathlib
 import re
 import statistics
@@ -40,6 +41,20 @@ def resident_mebibytes(program):
     return int(re.search(r"VmRSS:\s*(\d+)", status).group(1)) / 1024
 
 
+def resident_code_mebibytes(program):
+    """The resident pages of the executable's own code, from its mappings that can be run."""
+    process = getattr(program, "process", program)
+    executable = os.readlink(f"/proc/{process.pid}/exe")
+    kibibytes, in_code = 0, False
+    for line in pathlib.Path(f"/proc/{process.pid}/smaps").read_text().splitlines():
+        if re.match(r"[0-9a-f]+-[0-9a-f]+ ", line):
+            fields = line.split()
+            in_code = "x" in fields[1] and len(fields) > 5 and fields[5] == executable
+        elif in_code and line.startswith("Rss:"):
+            kibibytes += int(line.split()[1])
+    return kibibytes / 1024
+
+
 def measure_launches(launch, launch_bare):
     """The bare window and the game take turns, so that both see the machine as busy as it is."""
     bare, first, later = [], [], []
@@ -74,6 +89,7 @@ def measure_bare_memory(bare_window):
     time.sleep(SETTLING_SECONDS)
     floor = resident_mebibytes(bare_window)
     report("bare window: resident memory", floor, "MiB")
+    report("... of which its own code", resident_code_mebibytes(bare_window), "MiB")
     return floor
 
 
@@ -132,6 +148,7 @@ def measure_hub_apart(game, server, account, password, floor):
     report("resident memory at the hub, 300 cards, all tables loaded, stand-in apart, against the bare window",
            memory / floor, "times", MEMORY_TIMES_BARE)
     report("... in MiB", memory, "MiB")
+    report("... of which the game's own code", resident_code_mebibytes(game), "MiB")
     report("the stand-in apart", resident_mebibytes(server), "MiB")
 
 

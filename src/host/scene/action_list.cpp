@@ -81,14 +81,12 @@ void ActionList::add(int64_t now, const ActionStep& step, ActionStart start, boo
                                                         : action->begin + action->duration * action->times);
     const auto place = std::ranges::upper_bound(actions_, action->begin, {}, [](auto& one) { return one->begin; });
     actions_.insert(place, std::move(action));
-    stage().countChange();
 }
 
 void ActionList::run(Action& action, Node& node, double now) {
     if (action.start) {
         node.anchor = action.anchor.value_or(node.anchor);
         action.motion = std::exchange(action.start, {})(node);
-        stage().countChange();
     }
     if (!action.motion || action.over || !node.alive) {
         action.over = true;
@@ -114,8 +112,7 @@ bool ActionList::advance(Node& node, int64_t now) {
         const std::vector copy(actions_);
         walk(copy, node, now);
     }
-    if (std::erase_if(actions_, [](const auto& action) { return action->over; }) > 0)
-        stage().countChange();
+    std::erase_if(actions_, [](const auto& action) { return action->over; });
     return !actions_.empty();
 }
 
@@ -146,13 +143,11 @@ void ActionList::stopAll() {
     for (const auto& action : actions_)
         action->over = true;
     stepEnds_.clear();
-    stage().countChange();
 }
 
 void ActionList::dropCalls() {
     for (const auto& action : actions_)
         action->over = action->over || action->isCall;
-    stage().countChange();
 }
 
 } // namespace host

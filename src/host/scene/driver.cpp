@@ -29,10 +29,6 @@ bool isAnimating() {
     return stage().isAnimating();
 }
 
-uint64_t revision() {
-    return stage().revision();
-}
-
 void draw(Canvas& canvas) {
     stage().draw(canvas);
 }

@@ -23,8 +23,6 @@ bool hasDrifted();
 /// Whether something is in motion, so that the next frame should come at the full rate. Endless steps do not count:
 /// they are worth that only while they change the picture.
 bool isAnimating();
-/// Counts the changes to the scene that a frame would show, whether it was drawn or not.
-uint64_t revision();
 void draw(Canvas& canvas);
 /// The pictures that nodes on the canvas or near it name, drawn or not: what is worth keeping decoded.
 std::unordered_set<std::string> picturesInReach();

@@ -54,7 +54,6 @@ public:
 
     void redraw() {
         stale_ = true;
-        ++revision_;
     }
     /// For a change in the looks of that node.
     void redraw(const Node& node) { node.ornament ? drift() : redraw(); }
@@ -62,15 +61,9 @@ public:
     /// As redraw, for a change that can do with few frames.
     void drift() {
         drifted_ = true;
-        ++revision_;
     }
-    /// For a move that follows from the clock alone, which the same clock gives again: it is drawn, but does not
-    /// count as a change of the scene.
+    /// For a move that follows from the clock alone.
     void moved(const Node& node, bool slowly) { slowly || node.ornament ? drifted_ = true : stale_ = true; }
-    /// Counts a change of the scene that redraw() does not, such as an action begun, first run, ended or stopped.
-    void countChange() { ++revision_; }
-    /// Counts the changes of the scene, other than those that follow from the clock alone, drawn or not.
-    uint64_t revision() const { return revision_; }
     bool hasDrifted() const { return drifted_; }
     void draw(Canvas& canvas);
 
@@ -112,7 +105,6 @@ private:
     int64_t now_ = 0;
     bool stale_ = true;
     bool drifted_ = false;
-    uint64_t revision_ = 0;
 };
 
 /// The one stage.
