@@ -1,4 +1,5 @@
 #include "data/conf_getters.h"
+#include "data/tables/resconf.h"
 #include "dungeon/dungeon_screens.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/layers.h"
