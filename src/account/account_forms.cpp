@@ -8,8 +8,16 @@
 #include "account/login_texts.h"
 #include "base/game_state.h"
 #include "base/log.h"
+#include "host/bridge/edit_box.h"
 #include "host/bridge/http.h"
-#include "ui/toolkit.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/buttons.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/popups.h"
+#include "ui/shared_pictures.h"
 
 namespace {
 

@@ -8,9 +8,17 @@
 #include "core/metrics.h"
 #include "core/network.h"
 #include "host/bridge/http.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/system.h"
+#include "host/bridge/types.h"
 #include "protocol/messages/account_bind.h"
+#include "ui/buttons.h"
+#include "ui/labels.h"
+#include "ui/placement.h"
+#include "ui/popups.h"
 #include "ui/requests.h"
-#include "ui/toolkit.h"
+#include "ui/shared_pictures.h"
 
 GameState<Signal<>> accountBound;
 

@@ -4,8 +4,15 @@
 #include "account/login_pictures.h"
 #include "account/login_texts.h"
 #include "core/metrics.h"
+#include "host/bridge/boxes.h"
+#include "host/bridge/edit_box.h"
 #include "host/bridge/http.h"
-#include "ui/toolkit.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/types.h"
+#include "ui/labels.h"
+#include "ui/message_boxes.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
 
 namespace {
 

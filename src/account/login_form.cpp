@@ -11,9 +11,18 @@
 #include "core/features.h"
 #include "core/login_state.h"
 #include "core/metrics.h"
+#include "host/bridge/boxes.h"
 #include "host/bridge/drop_down.h"
+#include "host/bridge/edit_box.h"
 #include "host/bridge/http.h"
-#include "ui/toolkit.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/buttons.h"
+#include "ui/labels.h"
+#include "ui/pictures.h"
+#include "ui/shared_pictures.h"
 
 namespace {
 

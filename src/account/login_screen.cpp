@@ -10,9 +10,20 @@
 #include "core/channel.h"
 #include "core/login_state.h"
 #include "core/metrics.h"
+#include "host/bridge/buttons.h"
 #include "host/bridge/kits.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
 #include "host/bridge/storage.h"
-#include "ui/toolkit.h"
+#include "host/bridge/types.h"
+#include "ui/buttons.h"
+#include "ui/labels.h"
+#include "ui/layout.h"
+#include "ui/lists.h"
+#include "ui/pictures.h"
+#include "ui/popups.h"
+#include "ui/shared_pictures.h"
 
 namespace {
 

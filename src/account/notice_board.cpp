@@ -4,7 +4,19 @@
 #include "base/game_state.h"
 #include "base/log.h"
 #include "core/tap_catcher.h"
-#include "ui/toolkit.h"
+#include "host/bridge/boxes.h"
+#include "host/bridge/buttons.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/system.h"
+#include "host/bridge/types.h"
+#include "ui/buttons.h"
+#include "ui/layout.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/popups.h"
+#include "ui/shared_pictures.h"
 
 namespace {
 

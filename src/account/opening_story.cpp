@@ -3,7 +3,17 @@
 #include "account/story_finale.h"
 #include "account/story_stage.h"
 #include "core/metrics.h"
-#include "ui/toolkit.h"
+#include "host/bridge/boxes.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/animation.h"
+#include "ui/layout.h"
+#include "ui/movie.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/sequence.h"
 
 // The three timed parts. Places are in the background's points, which its zoom doubles at least.
 

@@ -6,7 +6,17 @@
 #include "core/metrics.h"
 #include "core/net_client.h"
 #include "core/scheduler.h"
-#include "ui/toolkit.h"
+#include "host/bridge/buttons.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "host/bridge/views.h"
+#include "ui/buttons.h"
+#include "ui/labels.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/scroll_views.h"
 
 namespace {
 

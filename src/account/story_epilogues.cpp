@@ -5,8 +5,18 @@
 #include "base/game_state.h"
 #include "core/features.h"
 #include "core/metrics.h"
+#include "host/bridge/boxes.h"
 #include "host/bridge/clock.h"
-#include "ui/toolkit.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/animation.h"
+#include "ui/labels.h"
+#include "ui/layout.h"
+#include "ui/lists.h"
+#include "ui/pictures.h"
+#include "ui/sequence.h"
 
 // The two closing scenes that the story does not use.
 

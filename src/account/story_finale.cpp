@@ -4,7 +4,15 @@
 #include "base/game_state.h"
 #include "core/handshake.h"
 #include "core/metrics.h"
-#include "ui/toolkit.h"
+#include "host/bridge/boxes.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/animation.h"
+#include "ui/lists.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
 
 namespace {
 

@@ -2,7 +2,17 @@
 
 #include "core/metrics.h"
 #include "core/scheduler.h"
-#include "ui/toolkit.h"
+#include "host/bridge/edit_box.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/animation.h"
+#include "ui/labels.h"
+#include "ui/lists.h"
+#include "ui/pictures.h"
+#include "ui/sequence.h"
+#include "ui/shared_pictures.h"
 
 namespace {
 

@@ -8,8 +8,18 @@
 #include "data/conf_getters.h"
 #include "equipment/equipment.h"
 #include "host/bridge/clock.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "shop/shop.h"
-#include "ui/toolkit.h"
+#include "ui/drops.h"
+#include "ui/frame.h"
+#include "ui/goods_icons.h"
+#include "ui/labels.h"
+#include "ui/layout.h"
+#include "ui/lists.h"
+#include "ui/pictures.h"
+#include "ui/plates.h"
 
 // The screens of the milestone activities and of the VIP welfare, which list their rows alike, and the purple-card
 // page.

@@ -7,11 +7,20 @@
 #include "core/localisation.h"
 #include "core/scenes.h"
 #include "data/conf_getters.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "hub/hub.h"
 #include "protocol/messages/character.h"
+#include "ui/animation.h"
+#include "ui/buttons.h"
+#include "ui/frame.h"
+#include "ui/message_boxes.h"
 #include "ui/movie.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
 #include "ui/requests.h"
-#include "ui/toolkit.h"
+#include "ui/scroll_views.h"
 
 namespace {
 

@@ -10,8 +10,10 @@
 #include "core/features.h"
 #include "core/localisation.h"
 #include "data/tables/shop.h"
+#include "host/bridge/buttons.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "ui/requests.h"
-#include "ui/toolkit.h"
 
 GameState<DuelState> DuelPublicNO;
 GameState<DuelSignals> duelSignals;

@@ -5,9 +5,20 @@
 #include "base/numbers.h"
 #include "data/card_formulas.h"
 #include "data/conf_getters.h"
+#include "data/text_styles.h"
+#include "host/bridge/boxes.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "host/bridge/views.h"
 #include "model/cards/card_store.h"
 #include "model/cards/team_roster.h"
-#include "ui/toolkit.h"
+#include "ui/buttons.h"
+#include "ui/goods_icons.h"
+#include "ui/labels.h"
+#include "ui/pictures.h"
+#include "ui/shared_pictures.h"
 
 namespace {
 

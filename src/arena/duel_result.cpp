@@ -5,11 +5,20 @@
 #include "arena/compare_rows.h"
 #include "base/format.h"
 #include "battle/battle.h"
+#include "core/localisation.h"
 #include "core/player.h"
 #include "core/scenes.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "model/cards/card_store.h"
 #include "model/cards/team_roster.h"
-#include "ui/toolkit.h"
+#include "ui/buttons.h"
+#include "ui/goods_icons.h"
+#include "ui/labels.h"
+#include "ui/pictures.h"
+#include "ui/shared_pictures.h"
 
 int globalBatModuleResult = 1;
 

@@ -8,7 +8,21 @@
 #include "core/login_state.h"
 #include "core/scenes.h"
 #include "data/conf_getters.h"
-#include "ui/toolkit.h"
+#include "data/goods.h"
+#include "host/bridge/buttons.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/buttons.h"
+#include "ui/drops.h"
+#include "ui/goods_icons.h"
+#include "ui/labels.h"
+#include "ui/layout.h"
+#include "ui/lists.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/scroll_views.h"
+#include "ui/shared_pictures.h"
 
 namespace {
 

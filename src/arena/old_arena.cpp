@@ -9,9 +9,13 @@
 #include "core/login_state.h"
 #include "core/player.h"
 #include "data/tables/duel.h"
+#include "host/bridge/boxes.h"
 #include "host/bridge/clock.h"
+#include "host/bridge/types.h"
+#include "ui/message_boxes.h"
 #include "ui/requests.h"
-#include "ui/toolkit.h"
+#include "ui/reward_boxes.h"
+#include "ui/shared_pictures.h"
 
 GameState<OldArenaData> arena_data;
 

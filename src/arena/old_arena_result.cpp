@@ -3,10 +3,22 @@
 #include "arena/old_arena_parts.h"
 #include "arena/old_arena_screen.h"
 #include "base/format.h"
+#include "core/localisation.h"
 #include "core/player.h"
+#include "host/bridge/boxes.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "model/cards/card_store.h"
 #include "model/cards/team_roster.h"
-#include "ui/toolkit.h"
+#include "ui/buttons.h"
+#include "ui/goods_icons.h"
+#include "ui/labels.h"
+#include "ui/layout.h"
+#include "ui/lists.h"
+#include "ui/pictures.h"
+#include "ui/shared_pictures.h"
 
 // The older arena's log tab, the panel after a challenge and the comparison of the two sides' teams.
 

@@ -4,8 +4,20 @@
 #include "arena/old_arena_parts.h"
 #include "arena/old_arena_screen.h"
 #include "base/format.h"
+#include "core/localisation.h"
 #include "core/player.h"
-#include "ui/toolkit.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/buttons.h"
+#include "ui/labels.h"
+#include "ui/layout.h"
+#include "ui/lists.h"
+#include "ui/message_boxes.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/plates.h"
+#include "ui/shared_pictures.h"
 
 // The older arena's titles: the one held and the next, raised with honour, and the list of what each rank band holds
 // at the player's level.

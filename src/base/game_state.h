@@ -46,12 +46,14 @@ bool restoreGameState(const GameStateSnapshot& snapshot);
 template <class T>
 class GameState {
 public:
-    constexpr GameState() = default;
+    // Taking the calls here, not at first use, compiles T's copy and assignment only in the file that defines the
+    // state, instead of in every file that uses it.
+    constexpr GameState() : calls_(&calls) {}
 
     T& operator*() {
         if (!value_) {
             value_ = std::make_unique<T>();
-            discardOnReset(this, calls);
+            discardOnReset(this, *calls_);
         }
         return *value_;
     }
@@ -76,5 +78,6 @@ private:
             },
     };
 
+    const GameStateCalls* calls_;
     std::unique_ptr<T> value_;
 };

@@ -12,7 +12,18 @@
 #include "core/metrics.h"
 #include "core/sound_effects.h"
 #include "data/conf_getters.h"
-#include "ui/toolkit.h"
+#include "data/tables/animconf.h"
+#include "data/tables/resconf.h"
+#include "host/bridge/boxes.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/animation.h"
+#include "ui/lists.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/sequence.h"
 
 using namespace Anim;
 

@@ -12,7 +12,17 @@
 #include "battle/record.h"
 #include "core/metrics.h"
 #include "data/conf_getters.h"
-#include "ui/toolkit.h"
+#include "data/tables/skill.h"
+#include "host/bridge/actions.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/animation.h"
+#include "ui/bars.h"
+#include "ui/card_pictures.h"
+#include "ui/labels.h"
+#include "ui/layout.h"
+#include "ui/sequence.h"
 
 using namespace BattleCode;
 

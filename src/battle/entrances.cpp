@@ -12,7 +12,16 @@
 #include "battle/lookups.h"
 #include "battle/replay.h"
 #include "data/goods.h"
-#include "ui/toolkit.h"
+#include "host/bridge/actions.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/animation.h"
+#include "ui/layout.h"
+#include "ui/lists.h"
+#include "ui/pictures.h"
+#include "ui/sequence.h"
 
 using namespace BattleCode;
 

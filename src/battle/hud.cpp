@@ -10,9 +10,17 @@
 #include "data/goods.h"
 #include "data/tables/animconf.h"
 #include "data/tables/vip.h"
+#include "host/bridge/buttons.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "model/player/vip_gate.h"
 #include "model/tutorial/guide.h"
-#include "ui/toolkit.h"
+#include "ui/buttons.h"
+#include "ui/labels.h"
+#include "ui/lists.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
 
 namespace {
 

@@ -5,8 +5,10 @@
 #include "base/log.h"
 #include "data/conf_getters.h"
 #include "data/tables/activity.h"
+#include "data/tables/animconf.h"
 #include "data/tables/instance.h"
 #include "data/tables/maze.h"
+#include "data/tables/resconf.h"
 
 namespace {
 

@@ -5,7 +5,15 @@
 #include "base/format.h"
 #include "base/numbers.h"
 #include "battle/battle_state.h"
-#include "ui/toolkit.h"
+#include "host/bridge/actions.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/animation.h"
+#include "ui/lists.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/sequence.h"
 
 namespace {
 

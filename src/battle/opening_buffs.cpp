@@ -10,8 +10,15 @@
 #include "battle/lookups.h"
 #include "battle/numbers.h"
 #include "core/sound_effects.h"
+#include "host/bridge/actions.h"
 #include "host/bridge/clock.h"
-#include "ui/toolkit.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/animation.h"
+#include "ui/layout.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/sequence.h"
 
 namespace {
 

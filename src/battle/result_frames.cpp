@@ -2,8 +2,13 @@
 
 #include "core/metrics.h"
 #include "core/sound_effects.h"
+#include "host/bridge/boxes.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/types.h"
+#include "ui/animation.h"
 #include "ui/movie.h"
-#include "ui/toolkit.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
 
 #include <algorithm>
 #include <iterator>

@@ -5,9 +5,17 @@
 #include "battle/hud.h"
 #include "battle/lookups.h"
 #include "core/metrics.h"
+#include "data/tables/resconf.h"
+#include "host/bridge/actions.h"
+#include "host/bridge/boxes.h"
 #include "host/bridge/clock.h"
+#include "host/bridge/labels.h"
 #include "host/bridge/loading.h"
-#include "ui/toolkit.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/animation.h"
+#include "ui/pictures.h"
+#include "ui/sequence.h"
 
 namespace {
 

@@ -4,9 +4,18 @@
 #include "campaign/campaign_texts.h"
 #include "cards/cards.h"
 #include "core/scenes.h"
+#include "data/text_styles.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "model/activities/activity_slots.h"
 #include "model/tutorial/guide_targets.h"
-#include "ui/toolkit.h"
+#include "ui/badges.h"
+#include "ui/frame.h"
+#include "ui/goods_icons.h"
+#include "ui/lists.h"
+#include "ui/pictures.h"
+#include "ui/plates.h"
+#include "ui/shared_pictures.h"
 
 namespace {
 

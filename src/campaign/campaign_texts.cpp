@@ -2,6 +2,7 @@
 
 #include "data/conf_getters.h"
 #include "data/row_search.h"
+#include "data/tables/resconf.h"
 
 namespace instance_func {
 

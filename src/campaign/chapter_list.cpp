@@ -3,8 +3,17 @@
 #include "campaign/campaign_screen.h"
 #include "campaign/campaign_texts.h"
 #include "core/player.h"
+#include "host/bridge/boxes.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/types.h"
 #include "model/tutorial/guide_targets.h"
-#include "ui/toolkit.h"
+#include "ui/badges.h"
+#include "ui/labels.h"
+#include "ui/lists.h"
+#include "ui/message_boxes.h"
+#include "ui/pictures.h"
+#include "ui/plates.h"
+#include "ui/shared_pictures.h"
 
 using namespace instance_func;
 

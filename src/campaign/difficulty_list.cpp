@@ -7,9 +7,17 @@
 #include "campaign/campaign_texts.h"
 #include "campaign/entry_checks.h"
 #include "campaign/story.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "model/activities/double_rewards.h"
 #include "model/tutorial/guide_targets.h"
-#include "ui/toolkit.h"
+#include "ui/frame.h"
+#include "ui/labels.h"
+#include "ui/lists.h"
+#include "ui/pictures.h"
+#include "ui/plates.h"
+#include "ui/shared_pictures.h"
 
 using namespace instance_func;
 

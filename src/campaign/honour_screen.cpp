@@ -7,8 +7,20 @@
 #include "campaign/honour.h"
 #include "core/scenes.h"
 #include "data/row_search.h"
+#include "host/bridge/buttons.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "protocol/messages/battle.h"
-#include "ui/toolkit.h"
+#include "ui/buttons.h"
+#include "ui/card_pictures.h"
+#include "ui/frame.h"
+#include "ui/goods_icons.h"
+#include "ui/labels.h"
+#include "ui/lists.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/plates.h"
+#include "ui/shared_pictures.h"
 
 namespace {
 

@@ -6,9 +6,20 @@
 #include "campaign/result_screen.h"
 #include "data/row_search.h"
 #include "data/tables/playerlv.h"
+#include "host/bridge/buttons.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "model/tutorial/guide_overlay.h"
+#include "ui/animation.h"
+#include "ui/buttons.h"
+#include "ui/labels.h"
 #include "ui/level_up.h"
-#include "ui/toolkit.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/popups.h"
+#include "ui/sequence.h"
+#include "ui/shared_pictures.h"
 
 namespace {
 

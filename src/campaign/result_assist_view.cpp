@@ -1,8 +1,16 @@
 #include "battle/battle.h"
 #include "campaign/result_screen.h"
 #include "core/player.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/buttons.h"
+#include "ui/card_pictures.h"
 #include "ui/hooks.h"
-#include "ui/toolkit.h"
+#include "ui/labels.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/shared_pictures.h"
 
 namespace {
 

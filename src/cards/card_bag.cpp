@@ -6,10 +6,15 @@
 #include "cards/card_sale_tab.h"
 #include "core/features.h"
 #include "core/scenes.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "model/cards/card_lookups.h"
 #include "model/cards/card_rows.h"
 #include "model/cards/card_sort.h"
-#include "ui/toolkit.h"
+#include "ui/frame.h"
+#include "ui/lists.h"
+#include "ui/pictures.h"
 
 namespace {
 

@@ -1,9 +1,12 @@
 #include "cards/card_bag_frame.h"
 
 #include "base/format.h"
+#include "core/localisation.h"
 #include "core/player.h"
+#include "host/bridge/types.h"
 #include "model/cards/card_entries.h"
-#include "ui/toolkit.h"
+#include "ui/frame.h"
+#include "ui/lists.h"
 
 Picker CardBagFrame::showList(PickerOptions options) const {
     const std::string total =

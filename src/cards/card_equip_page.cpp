@@ -3,10 +3,21 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "core/localisation.h"
 #include "core/util.h"
+#include "data/conf_getters.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "model/cards/card_store.h"
 #include "model/equipment/equip_lookups.h"
-#include "ui/toolkit.h"
+#include "ui/card_pictures.h"
+#include "ui/goods_icons.h"
+#include "ui/labels.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/plates.h"
+#include "ui/shared_pictures.h"
 
 namespace {
 

@@ -2,14 +2,25 @@
 
 #include "base/format.h"
 #include "base/numbers.h"
+#include "core/localisation.h"
 #include "core/metrics.h"
+#include "data/card_formulas.h"
+#include "data/conf_getters.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "model/cards/card_lookups.h"
 #include "model/cards/card_store.h"
 #include "model/cards/fetters.h"
 #include "model/cards/fragment_store.h"
 #include "model/cards/skill_texts.h"
+#include "ui/card_pictures.h"
+#include "ui/labels.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/plates.h"
+#include "ui/shared_pictures.h"
 #include "ui/text_panel.h"
-#include "ui/toolkit.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "data/card_formulas.h"
 #include "model/cards/card_lookups.h"
 #include "model/cards/card_sort.h"
 

@@ -3,8 +3,22 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "core/localisation.h"
 #include "data/card_formulas.h"
-#include "ui/toolkit.h"
+#include "data/conf_getters.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/buttons.h"
+#include "ui/labels.h"
+#include "ui/layout.h"
+#include "ui/lists.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/popups.h"
+#include "ui/scroll_views.h"
+#include "ui/shared_pictures.h"
 
 namespace {
 

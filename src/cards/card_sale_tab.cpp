@@ -4,9 +4,14 @@
 #include "cards/card_sale.h"
 #include "cards/card_sale_box.h"
 #include "core/network.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "model/cards/card_rows.h"
+#include "ui/labels.h"
+#include "ui/pictures.h"
+#include "ui/shared_pictures.h"
 #include "ui/tick_buttons.h"
-#include "ui/toolkit.h"
 
 namespace {
 

@@ -3,13 +3,28 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "core/localisation.h"
+#include "data/card_formulas.h"
+#include "data/conf_getters.h"
 #include "data/row_search.h"
 #include "data/tables/cardlv.h"
 #include "data/tables/fetter.h"
+#include "data/tables/resconf.h"
+#include "host/bridge/buttons.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "model/cards/card_lookups.h"
 #include "model/cards/card_store.h"
 #include "model/cards/team_roster.h"
-#include "ui/toolkit.h"
+#include "ui/animation.h"
+#include "ui/goods_icons.h"
+#include "ui/labels.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/plates.h"
+#include "ui/scroll_views.h"
+#include "ui/sequence.h"
 
 namespace {
 

@@ -2,7 +2,13 @@
 
 #include <memory>
 
-#include "ui/toolkit.h"
+#include "host/bridge/buttons.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/types.h"
+#include "ui/buttons.h"
+#include "ui/layout.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
 
 namespace {
 

@@ -4,11 +4,21 @@
 #include "cards/cards.h"
 #include "cards/formation.h"
 #include "cards/formation_grid.h"
+#include "core/localisation.h"
 #include "core/scenes.h"
 #include "core/unlock_gate.h"
 #include "core/util.h"
+#include "host/bridge/buttons.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "model/tutorial/guide_targets.h"
-#include "ui/toolkit.h"
+#include "ui/animation.h"
+#include "ui/buttons.h"
+#include "ui/card_pictures.h"
+#include "ui/frame.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
 
 namespace logic = meskar_formation_logicFunc;
 

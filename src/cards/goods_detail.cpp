@@ -2,9 +2,20 @@
 
 #include "cards/card_info_popup.h"
 #include "cards/cards.h"
+#include "data/conf_getters.h"
+#include "data/goods.h"
+#include "data/tables/resconf.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/types.h"
 #include "model/cards/card_lookups.h"
 #include "model/cards/fragment_store.h"
-#include "ui/toolkit.h"
+#include "ui/card_pictures.h"
+#include "ui/labels.h"
+#include "ui/layout.h"
+#include "ui/pictures.h"
+#include "ui/popups.h"
+#include "ui/shared_pictures.h"
 
 namespace {
 

@@ -2,7 +2,17 @@
 
 #include "cards/formation_grid.h"
 #include "core/unlock_gate.h"
-#include "ui/toolkit.h"
+#include "host/bridge/boxes.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/buttons.h"
+#include "ui/card_pictures.h"
+#include "ui/layout.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/plates.h"
 
 namespace {
 

@@ -5,10 +5,22 @@
 #include "core/features.h"
 #include "core/scenes.h"
 #include "core/unlock_gate.h"
+#include "host/bridge/buttons.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "model/cards/card_store.h"
 #include "model/cards/team_roster.h"
+#include "ui/animation.h"
+#include "ui/buttons.h"
+#include "ui/frame.h"
+#include "ui/layout.h"
+#include "ui/lists.h"
+#include "ui/message_boxes.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/scroll_views.h"
 #include "ui/shared_widgets.h"
-#include "ui/toolkit.h"
 
 using namespace QZgameFunctionType;
 

@@ -1,12 +1,16 @@
 #include "data/conf_getters.h"
 
 #include "base/log.h"
+#include "data/card_formulas.h"
+#include "data/tables/animconf.h"
 #include "data/tables/card.h"
 #include "data/tables/cardlv.h"
 #include "data/tables/equip.h"
 #include "data/tables/holy_beast.h"
 #include "data/tables/item.h"
 #include "data/tables/monster.h"
+#include "data/tables/resconf.h"
+#include "data/text_styles.h"
 
 namespace {
 

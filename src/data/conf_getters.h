@@ -2,11 +2,17 @@
 
 // Names, icons, colours and animations by id. Each getter has a fallback, so no screen is left without one.
 
-#include "data/card_formulas.h"
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "data/goods.h"
-#include "data/tables/animconf.h"
-#include "data/tables/resconf.h"
-#include "data/text_styles.h"
+
+struct BaseAnimRow;
+struct CardLook;
+struct SkillAnimRow;
+struct SkillLook;
 
 /// The root of every picture path of the display table: "res".
 std::string QZGetResConfPrePath();

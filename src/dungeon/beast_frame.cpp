@@ -1,7 +1,8 @@
 #include "core/features.h"
 #include "dungeon/beast_screens.h"
 #include "dungeon/dungeon.h"
-#include "ui/toolkit.h"
+#include "host/bridge/types.h"
+#include "ui/frame.h"
 
 namespace {
 

@@ -2,12 +2,24 @@
 
 #include "base/format.h"
 #include "cards/cards.h"
+#include "core/localisation.h"
 #include "core/scenes.h"
+#include "data/card_formulas.h"
+#include "data/conf_getters.h"
 #include "dungeon/beast_model.h"
 #include "dungeon/beast_screens.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/types.h"
 #include "model/cards/card_lookups.h"
 #include "model/cards/card_store.h"
-#include "ui/toolkit.h"
+#include "ui/animation.h"
+#include "ui/frame.h"
+#include "ui/goods_icons.h"
+#include "ui/labels.h"
+#include "ui/layout.h"
+#include "ui/lists.h"
+#include "ui/pictures.h"
+#include "ui/plates.h"
 
 // The cards on which a beast may be put: a tap puts it on.
 

@@ -2,7 +2,18 @@
 #include "dungeon/beast_model.h"
 #include "dungeon/beast_screens.h"
 #include "host/bridge/boxes.h"
-#include "ui/toolkit.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/animation.h"
+#include "ui/buttons.h"
+#include "ui/labels.h"
+#include "ui/layout.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/sequence.h"
+#include "ui/shared_pictures.h"
 
 // The pop-up after a feed that raised a level: each figure before and after, and the skills that it unlocked.
 

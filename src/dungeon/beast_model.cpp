@@ -9,6 +9,7 @@
 #include "core/localisation.h"
 #include "core/network.h"
 #include "data/conf_getters.h"
+#include "data/tables/resconf.h"
 #include "data/tables/secret_area.h"
 #include "data/tables/skill.h"
 #include "dungeon/beast_screens.h"

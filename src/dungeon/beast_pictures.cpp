@@ -1,9 +1,21 @@
 #include <algorithm>
 
+#include "data/conf_getters.h"
+#include "data/tables/animconf.h"
+#include "data/tables/resconf.h"
 #include "dungeon/beast_model.h"
 #include "dungeon/beast_screens.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/bars.h"
 #include "ui/base_anim.h"
-#include "ui/toolkit.h"
+#include "ui/buttons.h"
+#include "ui/labels.h"
+#include "ui/lists.h"
+#include "ui/movie.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
 
 namespace {
 

@@ -3,7 +3,19 @@
 #include "data/conf_getters.h"
 #include "dungeon/dungeon_data.h"
 #include "dungeon/dungeon_screens.h"
-#include "ui/toolkit.h"
+#include "host/bridge/boxes.h"
+#include "host/bridge/buttons.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/animation.h"
+#include "ui/buttons.h"
+#include "ui/drops.h"
+#include "ui/goods_icons.h"
+#include "ui/labels.h"
+#include "ui/lists.h"
+#include "ui/pictures.h"
+#include "ui/shared_pictures.h"
 
 // The four chests that a floor's boss leaves: opened one at a time at rising cost, each showing what it held.
 

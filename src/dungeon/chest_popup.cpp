@@ -3,7 +3,16 @@
 #include "data/conf_getters.h"
 #include "dungeon/dungeon_data.h"
 #include "dungeon/dungeon_screens.h"
-#include "ui/toolkit.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/buttons.h"
+#include "ui/drops.h"
+#include "ui/goods_icons.h"
+#include "ui/labels.h"
+#include "ui/pictures.h"
+#include "ui/scroll_views.h"
+#include "ui/shared_pictures.h"
 
 // A floor's treasure chest: what it may hold, the keys left, and the price of a key when none is left.
 

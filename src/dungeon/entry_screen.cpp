@@ -2,7 +2,20 @@
 #include "core/scenes.h"
 #include "dungeon/dungeon_data.h"
 #include "dungeon/dungeon_screens.h"
-#include "ui/toolkit.h"
+#include "host/bridge/boxes.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "host/bridge/views.h"
+#include "ui/animation.h"
+#include "ui/buttons.h"
+#include "ui/frame.h"
+#include "ui/labels.h"
+#include "ui/lists.h"
+#include "ui/message_boxes.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/scroll_views.h"
 
 // The dungeon's home, the second tab of the holy beasts' frame: the daily and the deep area as two pages, each with
 // its resets or revives, its progress and its challenge button.

@@ -4,7 +4,16 @@
 #include "dungeon/dungeon_screens.h"
 #include "dungeon/floor_screen.h"
 #include "dungeon/grid_rules.h"
-#include "ui/toolkit.h"
+#include "host/bridge/actions.h"
+#include "host/bridge/boxes.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/animation.h"
+#include "ui/labels.h"
+#include "ui/movie.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
 
 // The animations that show a change of the floor. Each keeps the reply that it shows, and writes the floor's state
 // only in the named steps of its sequences, so that the map changes when the animation shows it.

@@ -5,8 +5,19 @@
 #include "base/text.h"
 #include "dungeon/dungeon_data.h"
 #include "dungeon/dungeon_screens.h"
+#include "host/bridge/buttons.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/buttons.h"
+#include "ui/drops.h"
+#include "ui/goods_icons.h"
+#include "ui/labels.h"
+#include "ui/lists.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/shared_pictures.h"
 #include "ui/shared_widgets.h"
-#include "ui/toolkit.h"
 
 // The extra rewards of clearing a floor and of passing it, each with an optional choice of one goods or buff.
 

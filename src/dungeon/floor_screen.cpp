@@ -8,9 +8,21 @@
 #include "dungeon/dungeon_data.h"
 #include "dungeon/dungeon_screens.h"
 #include "dungeon/grid_rules.h"
+#include "host/bridge/buttons.h"
 #include "host/bridge/clock.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/animation.h"
+#include "ui/buttons.h"
+#include "ui/goods_icons.h"
+#include "ui/labels.h"
+#include "ui/layout.h"
+#include "ui/lists.h"
+#include "ui/movie.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
 #include "ui/shared_widgets.h"
-#include "ui/toolkit.h"
 
 GameState<BeastAreaNodes> BeastAreaOBJ;
 

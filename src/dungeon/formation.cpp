@@ -4,9 +4,19 @@
 #include "core/unlock_gate.h"
 #include "dungeon/dungeon_screens.h"
 #include "dungeon/floor_screen.h"
+#include "host/bridge/boxes.h"
+#include "host/bridge/buttons.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "model/player/vip_gate.h"
 #include "model/tutorial/guide_targets.h"
-#include "ui/toolkit.h"
+#include "ui/animation.h"
+#include "ui/buttons.h"
+#include "ui/card_pictures.h"
+#include "ui/frame.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
 
 // Before a dungeon fight the fixed team is placed on the six positions, then the fight is played or skipped.
 

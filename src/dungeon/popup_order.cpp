@@ -1,6 +1,15 @@
 #include "data/conf_getters.h"
+#include "data/tables/resconf.h"
 #include "dungeon/dungeon_screens.h"
-#include "ui/toolkit.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/card_pictures.h"
+#include "ui/labels.h"
+#include "ui/lists.h"
+#include "ui/pictures.h"
+#include "ui/popups.h"
 
 namespace {
 

@@ -6,7 +6,22 @@
 #include "data/conf_getters.h"
 #include "dungeon/dungeon_data.h"
 #include "dungeon/dungeon_screens.h"
-#include "ui/toolkit.h"
+#include "host/bridge/boxes.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/animation.h"
+#include "ui/buttons.h"
+#include "ui/frame.h"
+#include "ui/goods_icons.h"
+#include "ui/labels.h"
+#include "ui/layout.h"
+#include "ui/lists.h"
+#include "ui/message_boxes.h"
+#include "ui/pictures.h"
+#include "ui/plates.h"
+#include "ui/scroll_views.h"
+#include "ui/shared_pictures.h"
 
 // The run's summary, the deep area's ranking, and the box that names the beasts a door unlocked.
 

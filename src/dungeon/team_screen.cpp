@@ -7,11 +7,22 @@
 #include "data/conf_getters.h"
 #include "dungeon/dungeon_data.h"
 #include "dungeon/dungeon_screens.h"
+#include "host/bridge/boxes.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "model/cards/card_lookups.h"
 #include "model/cards/card_store.h"
+#include "ui/animation.h"
+#include "ui/frame.h"
+#include "ui/goods_icons.h"
+#include "ui/labels.h"
+#include "ui/layout.h"
+#include "ui/message_boxes.h"
 #include "ui/picker.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
 #include "ui/shared_widgets.h"
-#include "ui/toolkit.h"
 
 // The fixed team of a run: up to five own cards within the leadership, no two of one base card, the first the leader.
 

@@ -2,7 +2,17 @@
 
 #include "dungeon/dungeon_data.h"
 #include "dungeon/dungeon_screens.h"
-#include "ui/toolkit.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/animation.h"
+#include "ui/goods_icons.h"
+#include "ui/labels.h"
+#include "ui/lists.h"
+#include "ui/movie.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/scroll_views.h"
 
 // The trap's wheel: three reels that stop one after another on the sign, the attribute and the share of the buff that
 // the server chose, then its description, and the wheel closes by itself.

@@ -4,8 +4,17 @@
 
 #include "equipment/equip_entry.h"
 #include "equipment/equip_lists.h"
+#include "host/bridge/boxes.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "model/equipment/equip_lookups.h"
-#include "ui/toolkit.h"
+#include "ui/buttons.h"
+#include "ui/labels.h"
+#include "ui/lists.h"
+#include "ui/pictures.h"
+#include "ui/popups.h"
+#include "ui/scroll_views.h"
+#include "ui/shared_pictures.h"
 
 namespace {
 

@@ -1,15 +1,22 @@
 #include "equipment/equip_detail.h"
 
 #include "cards/cards.h"
+#include "core/localisation.h"
 #include "core/metrics.h"
+#include "data/conf_getters.h"
 #include "data/equip_formulas.h"
 #include "equipment/detail_page.h"
 #include "equipment/equip_suits.h"
 #include "equipment/equip_widgets.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/types.h"
 #include "model/cards/fragment_store.h"
 #include "model/equipment/equip_cache.h"
 #include "model/equipment/equip_lookups.h"
-#include "ui/toolkit.h"
+#include "ui/goods_icons.h"
+#include "ui/labels.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
 
 namespace {
 

@@ -7,8 +7,13 @@
 #include "equipment/sale_screen.h"
 #include "equipment/strengthen_screen.h"
 #include "equipment/wear_screen.h"
+#include "host/bridge/buttons.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "model/tutorial/guide_targets.h"
-#include "ui/toolkit.h"
+#include "ui/animation.h"
+#include "ui/frame.h"
+#include "ui/pictures.h"
 
 namespace {
 

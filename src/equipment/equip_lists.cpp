@@ -3,17 +3,25 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "core/localisation.h"
+#include "data/goods.h"
 #include "equipment/equip_detail.h"
 #include "equipment/equip_frame.h"
 #include "equipment/equip_messages.h"
 #include "equipment/equip_widgets.h"
 #include "equipment/pet_popup.h"
 #include "equipment/wear_screen.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/types.h"
 #include "model/cards/card_rows.h"
 #include "model/equipment/equip_cache.h"
 #include "model/tutorial/guide_targets.h"
+#include "ui/frame.h"
+#include "ui/labels.h"
+#include "ui/lists.h"
 #include "ui/picker.h"
-#include "ui/toolkit.h"
+#include "ui/pictures.h"
+#include "ui/scroll_views.h"
 
 namespace {
 

@@ -1,10 +1,19 @@
 #include "equipment/equip_widgets.h"
 
 #include "base/format.h"
+#include "core/localisation.h"
+#include "data/conf_getters.h"
 #include "data/equip_formulas.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "model/cards/card_rows.h"
 #include "model/equipment/equip_cache.h"
-#include "ui/toolkit.h"
+#include "ui/animation.h"
+#include "ui/goods_icons.h"
+#include "ui/labels.h"
+#include "ui/placement.h"
+#include "ui/plates.h"
 
 namespace {
 

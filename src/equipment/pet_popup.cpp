@@ -4,14 +4,25 @@
 
 #include "base/format.h"
 #include "base/numbers.h"
+#include "core/localisation.h"
 #include "core/metrics.h"
+#include "data/conf_getters.h"
 #include "data/equip_formulas.h"
+#include "data/tables/resconf.h"
 #include "equipment/detail_page.h"
 #include "equipment/equip_widgets.h"
 #include "equipment/strengthening.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/types.h"
 #include "model/cards/card_lookups.h"
 #include "model/equipment/equip_cache.h"
-#include "ui/toolkit.h"
+#include "ui/bars.h"
+#include "ui/card_pictures.h"
+#include "ui/labels.h"
+#include "ui/pictures.h"
+#include "ui/plates.h"
+#include "ui/shared_pictures.h"
 
 namespace {
 

@@ -3,7 +3,15 @@
 #include <map>
 
 #include "base/format.h"
-#include "ui/toolkit.h"
+#include "data/goods.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/buttons.h"
+#include "ui/layout.h"
+#include "ui/pictures.h"
+#include "ui/popups.h"
+#include "ui/shared_pictures.h"
 
 namespace {
 

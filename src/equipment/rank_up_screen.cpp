@@ -4,7 +4,9 @@
 
 #include "base/format.h"
 #include "cards/cards.h"
+#include "core/localisation.h"
 #include "core/network.h"
+#include "data/conf_getters.h"
 #include "data/equip_formulas.h"
 #include "equipment/equip_detail.h"
 #include "equipment/equip_frame.h"
@@ -15,10 +17,19 @@
 #include "equipment/stone_bag.h"
 #include "equipment/strengthening.h"
 #include "growth/growth.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "model/equipment/equip_cache.h"
+#include "ui/buttons.h"
+#include "ui/goods_icons.h"
+#include "ui/labels.h"
+#include "ui/message_boxes.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
 #include "ui/requests.h"
+#include "ui/shared_pictures.h"
 #include "ui/slots.h"
-#include "ui/toolkit.h"
 
 namespace {
 

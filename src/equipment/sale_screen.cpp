@@ -4,16 +4,22 @@
 
 #include "base/format.h"
 #include "cards/cards.h"
+#include "core/localisation.h"
 #include "data/card_formulas.h"
+#include "data/conf_getters.h"
 #include "equipment/equip_detail.h"
 #include "equipment/equip_frame.h"
 #include "equipment/equip_messages.h"
 #include "equipment/equip_widgets.h"
 #include "equipment/quality_box.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "model/equipment/equip_cache.h"
+#include "ui/frame.h"
+#include "ui/lists.h"
 #include "ui/picker.h"
+#include "ui/pictures.h"
 #include "ui/tick_buttons.h"
-#include "ui/toolkit.h"
 
 namespace {
 

@@ -2,9 +2,20 @@
 
 #include <algorithm>
 
+#include "core/localisation.h"
+#include "data/conf_getters.h"
 #include "equipment/rank_up.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/types.h"
 #include "model/cards/card_rows.h"
-#include "ui/toolkit.h"
+#include "ui/buttons.h"
+#include "ui/labels.h"
+#include "ui/layout.h"
+#include "ui/lists.h"
+#include "ui/pictures.h"
+#include "ui/popups.h"
+#include "ui/scroll_views.h"
+#include "ui/shared_pictures.h"
 
 namespace {
 

@@ -4,8 +4,18 @@
 
 #include "base/game_state.h"
 #include "base/numbers.h"
+#include "data/tables/resconf.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "model/cards/card_rows.h"
-#include "ui/toolkit.h"
+#include "ui/animation.h"
+#include "ui/layout.h"
+#include "ui/movie.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/sequence.h"
 
 namespace {
 

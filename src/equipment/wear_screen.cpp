@@ -1,13 +1,22 @@
 #include "equipment/wear_screen.h"
 
+#include "data/conf_getters.h"
 #include "equipment/equip_detail.h"
 #include "equipment/equip_frame.h"
 #include "equipment/equip_lists.h"
 #include "equipment/equip_messages.h"
 #include "equipment/equip_widgets.h"
+#include "host/bridge/types.h"
 #include "model/equipment/equip_cache.h"
 #include "model/tutorial/guide_targets.h"
-#include "ui/toolkit.h"
+#include "ui/animation.h"
+#include "ui/buttons.h"
+#include "ui/card_pictures.h"
+#include "ui/lists.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/plates.h"
+#include "ui/shared_pictures.h"
 
 namespace {
 

@@ -12,10 +12,19 @@
 #include "data/tables/mid_autumn.h"
 #include "events/mid_autumn_screen.h"
 #include "host/bridge/boxes.h"
+#include "host/bridge/labels.h"
 #include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "protocol/messages/mid_autumn.h"
+#include "ui/animation.h"
+#include "ui/buttons.h"
+#include "ui/labels.h"
+#include "ui/layout.h"
+#include "ui/message_boxes.h"
+#include "ui/pictures.h"
+#include "ui/popups.h"
 #include "ui/requests.h"
-#include "ui/toolkit.h"
 
 namespace {
 

@@ -8,8 +8,14 @@
 #include "events/world_cup_screens.h"
 #include "host/bridge/buttons.h"
 #include "host/bridge/clock.h"
+#include "host/bridge/labels.h"
 #include "host/bridge/nodes.h"
-#include "ui/toolkit.h"
+#include "host/bridge/types.h"
+#include "ui/buttons.h"
+#include "ui/labels.h"
+#include "ui/lists.h"
+#include "ui/pictures.h"
+#include "ui/scroll_views.h"
 
 // The match list (tab 1): the matches of the next two days by day, each with its two sides' heats, and a countdown
 // to the end of betting or to its opening.

@@ -1,7 +1,13 @@
 #include "events/world_cup_parts.h"
 
 #include "events/world_cup.h"
-#include "ui/toolkit.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/types.h"
+#include "ui/frame.h"
+#include "ui/labels.h"
+#include "ui/layout.h"
+#include "ui/lists.h"
+#include "ui/pictures.h"
 
 namespace {
 

@@ -7,9 +7,15 @@
 #include "events/world_cup_parts.h"
 #include "events/world_cup_screens.h"
 #include "host/bridge/buttons.h"
+#include "host/bridge/labels.h"
 #include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "ui/animation.h"
-#include "ui/toolkit.h"
+#include "ui/buttons.h"
+#include "ui/labels.h"
+#include "ui/layout.h"
+#include "ui/lists.h"
+#include "ui/pictures.h"
 
 // The quiz of one match: a side, a stake, what a right and a wrong guess pay, and the bet. Once the bet is placed the
 // choices lock and a star marks the chosen side.

@@ -13,10 +13,19 @@
 #include "events/world_cup_screens.h"
 #include "host/bridge/boxes.h"
 #include "host/bridge/buttons.h"
+#include "host/bridge/labels.h"
 #include "host/bridge/layers.h"
 #include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/buttons.h"
 #include "ui/drops.h"
-#include "ui/toolkit.h"
+#include "ui/goods_icons.h"
+#include "ui/labels.h"
+#include "ui/layout.h"
+#include "ui/lists.h"
+#include "ui/pictures.h"
+#include "ui/plates.h"
+#include "ui/scroll_views.h"
 
 // Tabs 2 and 3 of the quiz: the player's past guesses by day, and the ranking with its rewards.
 

@@ -3,9 +3,19 @@
 #include <algorithm>
 
 #include "base/numbers.h"
+#include "core/localisation.h"
+#include "host/bridge/buttons.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/animation.h"
+#include "ui/bars.h"
+#include "ui/labels.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/shared_pictures.h"
 #include "ui/shared_widgets.h"
 #include "ui/slots.h"
-#include "ui/toolkit.h"
 
 namespace {
 

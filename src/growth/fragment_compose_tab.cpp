@@ -2,14 +2,23 @@
 #include <tuple>
 
 #include "base/format.h"
+#include "core/localisation.h"
+#include "data/conf_getters.h"
 #include "growth/fragment_tabs.h"
+#include "host/bridge/boxes.h"
+#include "host/bridge/types.h"
 #include "model/cards/card_lookups.h"
 #include "model/cards/card_rows.h"
 #include "model/equipment/equip_cache.h"
 #include "model/tutorial/guide_targets.h"
 #include "protocol/messages/chip.h"
+#include "ui/common_popups.h"
+#include "ui/lists.h"
+#include "ui/message_boxes.h"
+#include "ui/pictures.h"
+#include "ui/plates.h"
 #include "ui/requests.h"
-#include "ui/toolkit.h"
+#include "ui/shared_pictures.h"
 
 namespace {
 

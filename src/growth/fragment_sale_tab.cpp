@@ -2,14 +2,23 @@
 
 #include "base/text.h"
 #include "cards/cards.h"
+#include "core/localisation.h"
 #include "core/network.h"
+#include "data/card_formulas.h"
 #include "growth/fragment_tabs.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "model/cards/card_lookups.h"
 #include "model/cards/card_rows.h"
 #include "protocol/messages/chip.h"
+#include "ui/labels.h"
 #include "ui/picker.h"
+#include "ui/pictures.h"
+#include "ui/plates.h"
+#include "ui/scroll_views.h"
+#include "ui/shared_pictures.h"
 #include "ui/tick_buttons.h"
-#include "ui/toolkit.h"
 
 namespace {
 

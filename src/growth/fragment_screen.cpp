@@ -3,9 +3,15 @@
 #include "core/features.h"
 #include "core/scenes.h"
 #include "growth/fragment_tabs.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "protocol/messages/chip.h"
+#include "ui/frame.h"
+#include "ui/labels.h"
+#include "ui/message_boxes.h"
+#include "ui/pictures.h"
 #include "ui/requests.h"
-#include "ui/toolkit.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "data/card_formulas.h"
 #include "model/cards/card_lookups.h"
 #include "model/cards/card_sort.h"
 #include "model/cards/item_store.h"

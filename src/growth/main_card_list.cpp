@@ -1,15 +1,22 @@
 #include <fmt/core.h>
 
+#include "core/localisation.h"
 #include "core/player.h"
 #include "core/scenes.h"
+#include "data/card_formulas.h"
 #include "growth/level_up_pickers.h"
 #include "growth/upgrade_frame.h"
 #include "growth/upgrade_scene.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "model/cards/card_rows.h"
 #include "model/cards/card_sort.h"
 #include "model/tutorial/guide_targets.h"
+#include "ui/frame.h"
+#include "ui/labels.h"
 #include "ui/picker.h"
-#include "ui/toolkit.h"
+#include "ui/pictures.h"
 
 namespace {
 

@@ -1,13 +1,22 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "core/localisation.h"
 #include "core/scenes.h"
+#include "data/card_formulas.h"
 #include "growth/level_up_pickers.h"
 #include "growth/upgrade_scene.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "model/cards/card_rows.h"
 #include "model/tutorial/guide_targets.h"
+#include "ui/frame.h"
+#include "ui/labels.h"
+#include "ui/lists.h"
+#include "ui/message_boxes.h"
 #include "ui/picker.h"
-#include "ui/toolkit.h"
+#include "ui/shared_pictures.h"
 
 namespace {
 

@@ -1,12 +1,17 @@
 #include <algorithm>
 
+#include "core/localisation.h"
 #include "core/scenes.h"
 #include "growth/level_up_materials.h"
 #include "growth/skill_pickers.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "model/cards/card_lookups.h"
 #include "model/cards/card_rows.h"
+#include "ui/frame.h"
+#include "ui/labels.h"
 #include "ui/picker.h"
-#include "ui/toolkit.h"
 
 namespace {
 

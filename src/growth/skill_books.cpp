@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/card_formulas.h"
 #include "growth/level_up_materials.h"
 #include "model/cards/card_lookups.h"
 

@@ -3,12 +3,19 @@
 #include <algorithm>
 
 #include "core/scenes.h"
+#include "data/card_formulas.h"
 #include "growth/star_up_materials.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "model/cards/card_lookups.h"
 #include "model/cards/card_rows.h"
 #include "model/tutorial/guide_targets.h"
+#include "ui/frame.h"
+#include "ui/lists.h"
 #include "ui/picker.h"
-#include "ui/toolkit.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
 
 namespace {
 

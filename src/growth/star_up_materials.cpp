@@ -9,6 +9,7 @@
 
 #include "core/localisation.h"
 #include "core/player.h"
+#include "data/card_formulas.h"
 #include "data/star_up.h"
 #include "growth/level_up_materials.h"
 #include "model/cards/card_lookups.h"

@@ -7,18 +7,29 @@
 #include <fmt/core.h>
 
 #include "cards/cards.h"
+#include "core/localisation.h"
 #include "core/player.h"
+#include "data/card_formulas.h"
 #include "data/star_up.h"
 #include "growth/star_up_list.h"
 #include "growth/star_up_materials.h"
 #include "growth/upgrade_frame.h"
 #include "growth/upgrade_results.h"
+#include "host/bridge/boxes.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "model/tutorial/guide_targets.h"
+#include "ui/buttons.h"
 #include "ui/card_figures.h"
+#include "ui/labels.h"
+#include "ui/message_boxes.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
 #include "ui/requests.h"
+#include "ui/shared_pictures.h"
 #include "ui/shared_widgets.h"
 #include "ui/slots.h"
-#include "ui/toolkit.h"
 
 namespace {
 

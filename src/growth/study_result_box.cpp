@@ -1,9 +1,21 @@
 #include "base/format.h"
+#include "core/localisation.h"
+#include "data/conf_getters.h"
 #include "growth/study.h"
 #include "growth/study_screen.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "model/cards/card_lookups.h"
 #include "model/tutorial/guide_targets.h"
-#include "ui/toolkit.h"
+#include "ui/buttons.h"
+#include "ui/labels.h"
+#include "ui/layout.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/popups.h"
+#include "ui/shared_pictures.h"
 
 namespace {
 

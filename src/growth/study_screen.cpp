@@ -9,9 +9,19 @@
 #include "data/tables/studies.h"
 #include "growth/skill_upgrade_screen.h"
 #include "growth/study.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "model/tutorial/guide_targets.h"
+#include "ui/animation.h"
+#include "ui/buttons.h"
+#include "ui/frame.h"
+#include "ui/goods_icons.h"
+#include "ui/labels.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/shared_pictures.h"
 #include "ui/shared_widgets.h"
-#include "ui/toolkit.h"
 
 namespace {
 

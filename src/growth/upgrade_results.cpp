@@ -3,13 +3,24 @@
 #include <algorithm>
 
 #include "base/numbers.h"
+#include "core/localisation.h"
+#include "data/card_formulas.h"
+#include "data/conf_getters.h"
 #include "data/equip_formulas.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/types.h"
 #include "model/cards/card_lookups.h"
 #include "model/cards/card_store.h"
 #include "model/equipment/equip_lookups.h"
 #include "model/equipment/equip_records.h"
+#include "ui/animation.h"
+#include "ui/bars.h"
 #include "ui/card_figures.h"
-#include "ui/toolkit.h"
+#include "ui/labels.h"
+#include "ui/lists.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/shared_pictures.h"
 
 namespace {
 

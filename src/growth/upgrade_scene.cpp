@@ -8,8 +8,16 @@
 #include "growth/star_up_tab.h"
 #include "growth/upgrade_animation.h"
 #include "growth/upgrade_frame.h"
+#include "host/bridge/boxes.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/animation.h"
+#include "ui/frame.h"
+#include "ui/message_boxes.h"
+#include "ui/pictures.h"
 #include "ui/requests.h"
-#include "ui/toolkit.h"
+#include "ui/shared_pictures.h"
 
 GameState<UpgradeFrame> upgradeFrame;
 

@@ -3,7 +3,17 @@
 #include "core/scenes.h"
 #include "guild/guild_model.h"
 #include "guild/guild_screens.h"
-#include "ui/toolkit.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/buttons.h"
+#include "ui/frame.h"
+#include "ui/goods_icons.h"
+#include "ui/labels.h"
+#include "ui/lists.h"
+#include "ui/pictures.h"
+#include "ui/plates.h"
+#include "ui/scroll_views.h"
 
 namespace {
 

@@ -5,8 +5,17 @@
 #include "guild/member_texts.h"
 #include "host/bridge/clock.h"
 #include "host/bridge/edit_box.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/buttons.h"
+#include "ui/frame.h"
 #include "ui/guild_entry.h"
-#include "ui/toolkit.h"
+#include "ui/labels.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/scroll_views.h"
+#include "ui/shared_pictures.h"
 
 namespace {
 

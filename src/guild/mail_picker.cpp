@@ -9,8 +9,16 @@
 #include "guild/guild_screens.h"
 #include "guild/member_texts.h"
 #include "host/bridge/clock.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/types.h"
 #include "social/social.h"
-#include "ui/toolkit.h"
+#include "ui/badges.h"
+#include "ui/frame.h"
+#include "ui/goods_icons.h"
+#include "ui/labels.h"
+#include "ui/layout.h"
+#include "ui/lists.h"
+#include "ui/pictures.h"
 
 namespace {
 

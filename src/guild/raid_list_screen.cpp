@@ -2,12 +2,21 @@
 
 #include "base/format.h"
 #include "core/features.h"
+#include "core/localisation.h"
 #include "core/scenes.h"
 #include "data/tables/resconf.h"
 #include "guild/raid.h"
 #include "guild/raid_badge.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "hub/hub.h"
-#include "ui/toolkit.h"
+#include "ui/buttons.h"
+#include "ui/frame.h"
+#include "ui/labels.h"
+#include "ui/layout.h"
+#include "ui/pictures.h"
+#include "ui/scroll_views.h"
 
 // The first screen of the raid: a cell per group that the server lists, under the raid's three tabs.
 

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "base/format.h"
+#include "core/localisation.h"
 #include "core/metrics.h"
 #include "core/scenes.h"
 #include "data/tables/guild.h"
@@ -9,11 +10,23 @@
 #include "guild/guild_screens.h"
 #include "guild/raid.h"
 #include "guild/raid_badge.h"
+#include "host/bridge/buttons.h"
 #include "host/bridge/clock.h"
+#include "host/bridge/labels.h"
 #include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "host/bridge/views.h"
 #include "social/social.h"
-#include "ui/toolkit.h"
+#include "ui/bars.h"
+#include "ui/buttons.h"
+#include "ui/card_pictures.h"
+#include "ui/labels.h"
+#include "ui/lists.h"
+#include "ui/message_boxes.h"
+#include "ui/movie.h"
+#include "ui/pictures.h"
+#include "ui/scroll_views.h"
 
 // The stage map of one raid group: a tall picture to drag, on which every stage stands as its boss's card, with the
 // group's countdown and death toll above and the cheer, loot and first-kill buttons below.

@@ -2,13 +2,14 @@
 #include <utility>
 
 #include "battle/battle.h"
+#include "core/localisation.h"
 #include "core/network.h"
 #include "data/tables/guild.h"
 #include "data/tables/resconf.h"
 #include "guild/raid.h"
 #include "guild/raid_badge.h"
+#include "ui/message_boxes.h"
 #include "ui/requests.h"
-#include "ui/toolkit.h"
 
 GameState<RaidState> raidState;
 

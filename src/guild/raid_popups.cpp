@@ -1,17 +1,32 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "core/localisation.h"
 #include "core/network.h"
 #include "core/sound_effects.h"
 #include "core/tap_catcher.h"
+#include "data/conf_getters.h"
 #include "data/tables/guild.h"
 #include "data/tables/resconf.h"
 #include "guild/member_texts.h"
 #include "guild/raid.h"
 #include "host/bridge/boxes.h"
+#include "host/bridge/labels.h"
 #include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/animation.h"
+#include "ui/buttons.h"
+#include "ui/drops.h"
+#include "ui/frame.h"
+#include "ui/goods_icons.h"
 #include "ui/hooks.h"
-#include "ui/toolkit.h"
+#include "ui/labels.h"
+#include "ui/layout.h"
+#include "ui/movie.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/scroll_views.h"
 
 // What opens over the stage map: a stage's pop-up, the overlay at the end of a raid battle, a stage's battle reports
 // and the group's first-kill honours.

@@ -1,10 +1,19 @@
 #include "base/format.h"
+#include "core/localisation.h"
 #include "core/scenes.h"
 #include "guild/guild_popup.h"
 #include "guild/raid.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/frame.h"
+#include "ui/goods_icons.h"
 #include "ui/hooks.h"
+#include "ui/labels.h"
+#include "ui/layout.h"
+#include "ui/pictures.h"
 #include "ui/requests.h"
-#include "ui/toolkit.h"
+#include "ui/scroll_views.h"
 
 // The raid's second tab: the best damage of one battle, the week's top list or the player's own place, as the server
 // ranks it.

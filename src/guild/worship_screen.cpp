@@ -5,9 +5,19 @@
 #include "data/tables/guild.h"
 #include "guild/guild_rules.h"
 #include "guild/guild_shops.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/animation.h"
+#include "ui/bars.h"
+#include "ui/buttons.h"
 #include "ui/drops.h"
+#include "ui/frame.h"
 #include "ui/guild_entry.h"
-#include "ui/toolkit.h"
+#include "ui/labels.h"
+#include "ui/lists.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
 
 namespace {
 

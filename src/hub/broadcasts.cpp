@@ -9,9 +9,19 @@
 #include "core/network.h"
 #include "core/scenes.h"
 #include "data/conf_getters.h"
+#include "data/text_styles.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "hub/broadcast_markup.h"
 #include "protocol/messages/chat.h"
-#include "ui/toolkit.h"
+#include "ui/animation.h"
+#include "ui/labels.h"
+#include "ui/movie.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/sequence.h"
 
 namespace {
 

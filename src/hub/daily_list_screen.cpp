@@ -4,11 +4,21 @@
 #include "data/conf_getters.h"
 #include "data/tables/activity.h"
 #include "data/tables/resconf.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/types.h"
 #include "hub/daily_list.h"
 #include "hub/main_menu.h"
 #include "model/activities/activity_slots.h"
+#include "ui/badges.h"
+#include "ui/buttons.h"
+#include "ui/frame.h"
+#include "ui/labels.h"
+#include "ui/layout.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/scroll_views.h"
+#include "ui/shared_pictures.h"
 #include "ui/shared_widgets.h"
-#include "ui/toolkit.h"
 
 namespace {
 

@@ -3,10 +3,19 @@
 #include <algorithm>
 
 #include "base/game_state.h"
+#include "host/bridge/actions.h"
+#include "host/bridge/buttons.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "hub/menu_buttons.h"
 #include "model/menu/red_dots.h"
 #include "model/tutorial/guide_targets.h"
-#include "ui/toolkit.h"
+#include "ui/animation.h"
+#include "ui/buttons.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/sequence.h"
 
 namespace {
 

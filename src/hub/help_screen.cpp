@@ -3,8 +3,11 @@
 #include "base/log.h"
 #include "core/metrics.h"
 #include "core/scenes.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "hub/main_menu.h"
-#include "ui/toolkit.h"
+#include "ui/frame.h"
+#include "ui/popups.h"
 
 namespace {
 

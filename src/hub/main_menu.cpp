@@ -5,8 +5,13 @@
 #include "core/scenes.h"
 #include "core/unlock_gate.h"
 #include "growth/growth.h"
+#include "host/bridge/buttons.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
 #include "host/bridge/sound.h"
 #include "host/bridge/storage.h"
+#include "host/bridge/types.h"
 #include "hub/broadcasts.h"
 #include "hub/city.h"
 #include "hub/fold_out_box.h"
@@ -14,7 +19,9 @@
 #include "hub/menu_buttons.h"
 #include "hub/team_bar.h"
 #include "hub/top_bar.h"
-#include "ui/toolkit.h"
+#include "ui/animation.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
 
 namespace {
 

@@ -8,10 +8,16 @@
 #include "core/channel.h"
 #include "core/features.h"
 #include "core/unlock_gate.h"
+#include "host/bridge/buttons.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "hub/reward_screens.h"
 #include "model/menu/red_dots.h"
 #include "model/tutorial/guide_targets.h"
-#include "ui/toolkit.h"
+#include "ui/buttons.h"
+#include "ui/movie.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
 
 namespace {
 

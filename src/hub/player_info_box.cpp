@@ -4,12 +4,19 @@
 
 #include "base/format.h"
 #include "base/text.h"
+#include "core/localisation.h"
 #include "core/metrics.h"
 #include "core/player.h"
 #include "core/unlock_gate.h"
 #include "data/tables/vip.h"
 #include "host/bridge/clock.h"
-#include "ui/toolkit.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/labels.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
 
 namespace {
 

@@ -9,13 +9,21 @@
 #include "core/network.h"
 #include "core/player.h"
 #include "data/stamina.h"
+#include "host/bridge/buttons.h"
 #include "host/bridge/clock.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "hub/player_info_box.h"
 #include "hub/team_bar.h"
 #include "model/player/vip_gate.h"
 #include "protocol/messages/character.h"
+#include "ui/bars.h"
+#include "ui/labels.h"
+#include "ui/pictures.h"
+#include "ui/shared_pictures.h"
 #include "ui/shared_widgets.h"
-#include "ui/toolkit.h"
 
 namespace {
 

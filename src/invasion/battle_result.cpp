@@ -1,12 +1,24 @@
 #include <algorithm>
 
 #include "battle/battle.h"
+#include "core/localisation.h"
 #include "data/conf_getters.h"
 #include "data/text_styles.h"
+#include "host/bridge/boxes.h"
+#include "host/bridge/buttons.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "invasion/invasion_data.h"
 #include "invasion/invasion_screens.h"
 #include "invasion/invasion_widgets.h"
-#include "ui/toolkit.h"
+#include "ui/buttons.h"
+#include "ui/card_pictures.h"
+#include "ui/labels.h"
+#include "ui/message_boxes.h"
+#include "ui/pictures.h"
+#include "ui/popups.h"
+#include "ui/shared_pictures.h"
 
 // The pop-up over an ended boss battle: the boss as it is now, the player's damage counting up from where it stood
 // before the fight, the merit gained, and the ways on.

@@ -4,8 +4,12 @@
 
 #include "core/features.h"
 #include "host/bridge/clock.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/types.h"
 #include "invasion/invasion_data.h"
-#include "ui/toolkit.h"
+#include "ui/bars.h"
+#include "ui/labels.h"
+#include "ui/placement.h"
 
 namespace {
 

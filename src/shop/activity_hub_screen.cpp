@@ -3,9 +3,20 @@
 #include "core/unlock_gate.h"
 #include "data/tables/resconf.h"
 #include "host/bridge/clock.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "model/activities/activity_slots.h"
 #include "shop/activity_hub.h"
-#include "ui/toolkit.h"
+#include "ui/animation.h"
+#include "ui/badges.h"
+#include "ui/frame.h"
+#include "ui/labels.h"
+#include "ui/layout.h"
+#include "ui/lists.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/scroll_views.h"
 
 namespace {
 

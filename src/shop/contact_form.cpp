@@ -4,9 +4,16 @@
 
 #include "base/game_state.h"
 #include "host/bridge/edit_box.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/types.h"
 #include "model/cards/card_lookups.h"
 #include "shop/prize_wheel.h"
-#include "ui/toolkit.h"
+#include "ui/buttons.h"
+#include "ui/lists.h"
+#include "ui/message_boxes.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/popups.h"
 
 namespace {
 

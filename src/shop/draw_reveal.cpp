@@ -14,10 +14,19 @@
 #include "data/tables/platform.h"
 #include "data/tables/share.h"
 #include "host/bridge/boxes.h"
+#include "host/bridge/buttons.h"
+#include "host/bridge/labels.h"
 #include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "shop/card_pack_screen.h"
 #include "shop/sharing.h"
-#include "ui/toolkit.h"
+#include "ui/animation.h"
+#include "ui/buttons.h"
+#include "ui/labels.h"
+#include "ui/movie.h"
+#include "ui/pictures.h"
+#include "ui/sequence.h"
 
 namespace {
 

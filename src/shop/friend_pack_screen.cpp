@@ -1,13 +1,27 @@
 #include "shop/friend_pack_screen.h"
 
 #include "base/format.h"
+#include "core/localisation.h"
 #include "core/player.h"
 #include "core/scenes.h"
 #include "data/conf_getters.h"
+#include "data/goods.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "shop/shop_list_screen.h"
 #include "shop/shop_messages.h"
 #include "shop/shop_texts.h"
-#include "ui/toolkit.h"
+#include "ui/animation.h"
+#include "ui/buttons.h"
+#include "ui/drops.h"
+#include "ui/frame.h"
+#include "ui/goods_icons.h"
+#include "ui/labels.h"
+#include "ui/lists.h"
+#include "ui/message_boxes.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
 
 namespace {
 

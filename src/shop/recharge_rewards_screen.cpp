@@ -4,11 +4,24 @@
 
 #include "base/format.h"
 #include "base/game_state.h"
+#include "core/localisation.h"
 #include "core/scenes.h"
 #include "host/bridge/clock.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "shop/activity_hub.h"
 #include "shop/recharge_rewards.h"
-#include "ui/toolkit.h"
+#include "ui/animation.h"
+#include "ui/drops.h"
+#include "ui/frame.h"
+#include "ui/goods_icons.h"
+#include "ui/labels.h"
+#include "ui/layout.h"
+#include "ui/lists.h"
+#include "ui/pictures.h"
+#include "ui/scroll_views.h"
+#include "ui/shared_pictures.h"
 
 namespace {
 

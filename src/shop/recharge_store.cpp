@@ -9,6 +9,7 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "core/features.h"
+#include "core/localisation.h"
 #include "core/login_state.h"
 #include "core/player.h"
 #include "data/tables/resconf.h"
@@ -18,8 +19,8 @@
 #include "model/menu/red_dots.h"
 #include "model/player/vip_gate.h"
 #include "protocol/messages/recharge.h"
+#include "ui/message_boxes.h"
 #include "ui/requests.h"
-#include "ui/toolkit.h"
 
 GameState<RechargeStoreData> rechargeStore;
 

@@ -3,12 +3,23 @@
 
 #include "core/player.h"
 #include "core/scenes.h"
+#include "host/bridge/boxes.h"
 #include "host/bridge/edit_box.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
 #include "host/bridge/system.h"
+#include "host/bridge/types.h"
 #include "social/guild_chat.h"
 #include "social/social.h"
+#include "ui/animation.h"
+#include "ui/buttons.h"
+#include "ui/frame.h"
 #include "ui/guild_entry.h"
-#include "ui/toolkit.h"
+#include "ui/labels.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/scroll_views.h"
+#include "ui/shared_pictures.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "data/conf_getters.h"
+#include "data/tables/animconf.h"
 
 namespace {
 

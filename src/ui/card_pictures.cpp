@@ -5,7 +5,9 @@
 #include <iterator>
 
 #include "base/format.h"
+#include "data/card_formulas.h"
 #include "data/conf_getters.h"
+#include "data/tables/resconf.h"
 #include "host/bridge/buttons.h"
 #include "host/bridge/nodes.h"
 #include "ui/buttons.h"

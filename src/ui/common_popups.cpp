@@ -6,6 +6,7 @@
 #include "core/player.h"
 #include "core/unlock_gate.h"
 #include "data/conf_getters.h"
+#include "data/text_styles.h"
 #include "host/bridge/edit_box.h"
 #include "host/bridge/nodes.h"
 #include "ui/buttons.h"

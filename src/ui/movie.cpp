@@ -1,6 +1,7 @@
 #include "ui/movie.h"
 
 #include "data/conf_getters.h"
+#include "data/tables/animconf.h"
 #include "host/bridge/actions.h"
 #include "host/bridge/nodes.h"
 #include "ui/base_anim.h"

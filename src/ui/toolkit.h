@@ -1,6 +1,7 @@
 #pragma once
 
-// All that a screen draws with. docs/screens.md shows how the pieces go together.
+// All that a screen draws with, for the game's start. A screen includes only the pieces that it uses, so that a change
+// to one rebuilds only the screens that use it; docs/screens.md shows how they go together.
 
 #include "core/localisation.h"
 #include "data/conf_getters.h"

@@ -6,6 +6,7 @@
 #include "cards/card_messages.h"
 #include "cards/card_sale.h"
 #include "core/network.h"
+#include "data/card_formulas.h"
 #include "data/row_search.h"
 #include "data/static_data.h"
 #include "data/tables/card.h"

@@ -3,6 +3,7 @@
 #include "data/errcode.h"
 #include "data/static_data.h"
 #include "data/tables/activity.h"
+#include "data/tables/animconf.h"
 #include "data/tables/dawninvade.h"
 #include "data/tables/duel.h"
 #include "data/tables/functionopen.h"
@@ -11,11 +12,13 @@
 #include "data/tables/lottery.h"
 #include "data/tables/monster.h"
 #include "data/tables/push.h"
+#include "data/tables/resconf.h"
 #include "data/tables/secret_area.h"
 #include "data/tables/shop.h"
 #include "data/tables/shop_integral.h"
 #include "data/tables/task.h"
 #include "data/tables/vip.h"
+#include "data/text_styles.h"
 
 #include <set>
 

@@ -2,6 +2,7 @@
 #include "core/feature_ids.h"
 #include "core/features.h"
 #include "core/player.h"
+#include "data/card_formulas.h"
 #include "equipment/equip_messages.h"
 #include "equipment/furnace/furnace_messages.h"
 #include "equipment/furnace/furnace_state.h"

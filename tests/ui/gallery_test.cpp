@@ -2,6 +2,7 @@
 
 #include "ui/toolkit_fixture.h"
 
+#include "data/text_styles.h"
 #include "ui/daily_boxes.h"
 #include "ui/level_up.h"
 #include "ui/reel.h"

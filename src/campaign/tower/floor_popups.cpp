@@ -4,7 +4,19 @@
 #include "campaign/tower/tower_floors.h"
 #include "campaign/tower/tower_model.h"
 #include "campaign/tower/tower_screens.h"
-#include "ui/toolkit.h"
+#include "data/goods.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/buttons.h"
+#include "ui/drops.h"
+#include "ui/goods_icons.h"
+#include "ui/labels.h"
+#include "ui/layout.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/popups.h"
+#include "ui/shared_pictures.h"
 
 namespace {
 

@@ -6,8 +6,19 @@
 #include "campaign/tower/tower_screens.h"
 #include "cards/cards.h"
 #include "core/scenes.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/types.h"
+#include "ui/drops.h"
+#include "ui/frame.h"
+#include "ui/goods_icons.h"
+#include "ui/labels.h"
+#include "ui/layout.h"
+#include "ui/lists.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/scroll_views.h"
+#include "ui/shared_pictures.h"
 #include "ui/shared_widgets.h"
-#include "ui/toolkit.h"
 
 namespace {
 

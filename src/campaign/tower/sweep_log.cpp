@@ -4,7 +4,14 @@
 
 #include "base/game_state.h"
 #include "campaign/tower/tower_floors.h"
-#include "ui/toolkit.h"
+#include "data/conf_getters.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "host/bridge/views.h"
+#include "ui/animation.h"
+#include "ui/labels.h"
+#include "ui/scroll_views.h"
 
 namespace {
 

@@ -5,7 +5,12 @@
 #include "campaign/tower/tower_model.h"
 #include "campaign/tower/tower_screens.h"
 #include "core/scenes.h"
-#include "ui/toolkit.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/frame.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/shared_pictures.h"
 
 namespace {
 

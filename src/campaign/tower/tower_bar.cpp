@@ -5,7 +5,15 @@
 #include "campaign/tower/tower_messages.h"
 #include "campaign/tower/tower_model.h"
 #include "campaign/tower/tower_screens.h"
-#include "ui/toolkit.h"
+#include "host/bridge/boxes.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/buttons.h"
+#include "ui/labels.h"
+#include "ui/message_boxes.h"
+#include "ui/pictures.h"
+#include "ui/shared_pictures.h"
 
 namespace {
 

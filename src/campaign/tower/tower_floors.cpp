@@ -3,6 +3,7 @@
 #include "core/localisation.h"
 #include "data/conf_getters.h"
 #include "data/row_search.h"
+#include "data/tables/resconf.h"
 
 std::string pveText(std::string_view text) {
     return NSLocalizedString(text, "pve");

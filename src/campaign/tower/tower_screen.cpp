@@ -9,8 +9,22 @@
 #include "core/features.h"
 #include "core/login_state.h"
 #include "core/scenes.h"
+#include "data/conf_getters.h"
+#include "data/tables/resconf.h"
 #include "host/bridge/clock.h"
-#include "ui/toolkit.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/animation.h"
+#include "ui/buttons.h"
+#include "ui/frame.h"
+#include "ui/goods_icons.h"
+#include "ui/labels.h"
+#include "ui/lists.h"
+#include "ui/movie.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/shared_pictures.h"
 
 namespace {
 

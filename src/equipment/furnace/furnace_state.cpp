@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "core/feature_ids.h"
+#include "data/card_formulas.h"
 #include "data/conf_getters.h"
 #include "data/furnace_formulas.h"
 #include "data/tables/guide.h"

@@ -2,15 +2,20 @@
 
 #include "base/format.h"
 #include "core/features.h"
+#include "data/card_formulas.h"
+#include "data/conf_getters.h"
 #include "data/furnace_formulas.h"
+#include "data/goods.h"
 #include "equipment/furnace/furnace_messages.h"
 #include "equipment/furnace/furnace_texts.h"
 #include "equipment/furnace/refine_screen.h"
+#include "host/bridge/types.h"
 #include "model/cards/card_lookups.h"
 #include "model/cards/card_rows.h"
 #include "model/tutorial/guide_targets.h"
+#include "ui/frame.h"
+#include "ui/pictures.h"
 #include "ui/shared_widgets.h"
-#include "ui/toolkit.h"
 
 namespace {
 

@@ -1,13 +1,15 @@
 #include "equipment/furnace/older_select_screen.h"
 
 #include "core/scenes.h"
+#include "data/goods.h"
 #include "equipment/equip_detail.h"
 #include "equipment/equip_widgets.h"
 #include "equipment/furnace/furnace_widgets.h"
 #include "equipment/furnace/refine_screen.h"
+#include "host/bridge/types.h"
 #include "model/equipment/equip_records.h"
 #include "model/tutorial/guide_targets.h"
-#include "ui/toolkit.h"
+#include "ui/frame.h"
 
 namespace {
 

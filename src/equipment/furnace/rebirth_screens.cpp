@@ -3,13 +3,28 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "core/localisation.h"
 #include "core/scenes.h"
+#include "data/card_formulas.h"
+#include "data/conf_getters.h"
+#include "data/goods.h"
 #include "equipment/furnace/furnace_messages.h"
 #include "equipment/furnace/furnace_texts.h"
 #include "equipment/furnace/furnace_widgets.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/types.h"
+#include "ui/buttons.h"
 #include "ui/card_figures.h"
+#include "ui/card_pictures.h"
+#include "ui/frame.h"
+#include "ui/labels.h"
+#include "ui/layout.h"
+#include "ui/message_boxes.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/plates.h"
+#include "ui/shared_pictures.h"
 #include "ui/slots.h"
-#include "ui/toolkit.h"
 
 namespace {
 

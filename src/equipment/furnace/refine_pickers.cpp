@@ -3,15 +3,22 @@
 #include <algorithm>
 
 #include "core/scenes.h"
+#include "data/conf_getters.h"
 #include "data/furnace_formulas.h"
 #include "equipment/equip_detail.h"
 #include "equipment/furnace/furnace_texts.h"
 #include "equipment/furnace/furnace_widgets.h"
 #include "equipment/furnace/refine_screen.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/types.h"
 #include "model/cards/card_rows.h"
 #include "model/equipment/equip_lookups.h"
 #include "model/tutorial/guide_targets.h"
-#include "ui/toolkit.h"
+#include "ui/frame.h"
+#include "ui/labels.h"
+#include "ui/layout.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
 
 namespace {
 

@@ -3,14 +3,26 @@
 #include <array>
 
 #include "core/scenes.h"
+#include "data/conf_getters.h"
 #include "data/furnace_formulas.h"
+#include "data/goods.h"
 #include "equipment/furnace/furnace_messages.h"
 #include "equipment/furnace/furnace_texts.h"
 #include "equipment/furnace/furnace_widgets.h"
 #include "equipment/furnace/refine_pickers.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/types.h"
 #include "model/tutorial/guide_targets.h"
+#include "ui/animation.h"
+#include "ui/buttons.h"
+#include "ui/goods_icons.h"
+#include "ui/labels.h"
+#include "ui/message_boxes.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/plates.h"
+#include "ui/shared_pictures.h"
 #include "ui/slots.h"
-#include "ui/toolkit.h"
 
 namespace {
 

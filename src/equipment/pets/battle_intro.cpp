@@ -4,8 +4,15 @@
 
 #include "core/sound_effects.h"
 #include "equipment/pets/pet_state.h"
+#include "host/bridge/boxes.h"
+#include "host/bridge/buttons.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/types.h"
+#include "ui/animation.h"
 #include "ui/base_anim.h"
-#include "ui/toolkit.h"
+#include "ui/layout.h"
+#include "ui/movie.h"
+#include "ui/pictures.h"
 
 namespace {
 

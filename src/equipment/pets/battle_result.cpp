@@ -1,14 +1,26 @@
 #include "equipment/pets/battle_result.h"
 
 #include "base/format.h"
+#include "core/localisation.h"
 #include "core/player.h"
 #include "core/scenes.h"
+#include "data/conf_getters.h"
+#include "data/text_styles.h"
 #include "equipment/pets/pet_messages.h"
 #include "equipment/pets/pet_state.h"
 #include "equipment/pets/region_screen.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/types.h"
 #include "model/cards/card_store.h"
 #include "model/cards/team_roster.h"
-#include "ui/toolkit.h"
+#include "ui/buttons.h"
+#include "ui/goods_icons.h"
+#include "ui/labels.h"
+#include "ui/pictures.h"
+#include "ui/plates.h"
+#include "ui/popups.h"
+#include "ui/shared_pictures.h"
 
 namespace {
 

@@ -1,8 +1,19 @@
 #include "equipment/pets/chest_effect.h"
 
 #include "base/game_state.h"
+#include "host/bridge/boxes.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/animation.h"
 #include "ui/base_anim.h"
-#include "ui/toolkit.h"
+#include "ui/drops.h"
+#include "ui/lists.h"
+#include "ui/message_boxes.h"
+#include "ui/movie.h"
+#include "ui/pictures.h"
+#include "ui/reward_boxes.h"
 
 namespace {
 

@@ -2,9 +2,18 @@
 
 #include "core/sound_effects.h"
 #include "core/tap_catcher.h"
+#include "data/conf_getters.h"
 #include "data/equip_formulas.h"
 #include "equipment/pets/pet_state.h"
-#include "ui/toolkit.h"
+#include "host/bridge/actions.h"
+#include "host/bridge/boxes.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/animation.h"
+#include "ui/labels.h"
+#include "ui/pictures.h"
+#include "ui/sequence.h"
 
 namespace {
 

@@ -11,8 +11,20 @@
 #include "equipment/pets/pet_state.h"
 #include "equipment/pets/pet_texts.h"
 #include "host/bridge/clock.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "model/activities/activity_slots.h"
-#include "ui/toolkit.h"
+#include "ui/buttons.h"
+#include "ui/frame.h"
+#include "ui/labels.h"
+#include "ui/layout.h"
+#include "ui/lists.h"
+#include "ui/message_boxes.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/popups.h"
+#include "ui/shared_pictures.h"
 
 namespace {
 

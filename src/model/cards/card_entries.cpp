@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/card_formulas.h"
 #include "model/cards/card_lookups.h"
 #include "model/cards/item_store.h"
 

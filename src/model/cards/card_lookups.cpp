@@ -5,8 +5,10 @@
 
 #include "base/format.h"
 #include "core/localisation.h"
+#include "data/card_formulas.h"
 #include "data/row_search.h"
 #include "data/tables/card.h"
+#include "data/tables/resconf.h"
 #include "model/cards/card_store.h"
 #include "model/equipment/equip_lookups.h"
 

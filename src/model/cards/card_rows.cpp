@@ -3,9 +3,20 @@
 #include <cstdlib>
 
 #include "base/numbers.h"
+#include "core/localisation.h"
+#include "data/card_formulas.h"
+#include "data/conf_getters.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
 #include "model/cards/card_lookups.h"
+#include "ui/goods_icons.h"
 #include "ui/hooks.h"
-#include "ui/toolkit.h"
+#include "ui/labels.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/plates.h"
+#include "ui/shared_pictures.h"
 
 namespace {
 

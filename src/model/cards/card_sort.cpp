@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "data/card_formulas.h"
 #include "model/cards/card_lookups.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "base/format.h"
 #include "core/localisation.h"
+#include "data/card_formulas.h"
 #include "data/row_search.h"
 #include "data/tables/card.h"
 #include "data/tables/cardlv.h"

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "base/numbers.h"
+#include "data/card_formulas.h"
 #include "data/conf_getters.h"
 #include "data/row_search.h"
+#include "data/tables/resconf.h"
 #include "model/equipment/equip_records.h"
 
 namespace {

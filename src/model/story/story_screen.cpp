@@ -3,7 +3,20 @@
 #include <algorithm>
 
 #include "core/scheduler.h"
-#include "ui/toolkit.h"
+#include "data/conf_getters.h"
+#include "data/tables/resconf.h"
+#include "host/bridge/actions.h"
+#include "host/bridge/boxes.h"
+#include "host/bridge/buttons.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/animation.h"
+#include "ui/labels.h"
+#include "ui/pictures.h"
+#include "ui/sequence.h"
+#include "ui/shared_pictures.h"
 
 namespace {
 

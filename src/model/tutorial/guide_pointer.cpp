@@ -5,7 +5,18 @@
 #include <utility>
 
 #include "data/tables/guide.h"
-#include "ui/toolkit.h"
+#include "host/bridge/actions.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
+#include "host/bridge/types.h"
+#include "ui/animation.h"
+#include "ui/labels.h"
+#include "ui/layout.h"
+#include "ui/lists.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
+#include "ui/sequence.h"
 
 namespace {
 
