@@ -64,6 +64,7 @@ constexpr SideDoor sideDoors[] = {
     {"arena_func::get_honour", [](int) { arena_func::get_honour(); }},
     {"arena_func::click_enemy_head", openEnemyHead},
     {"arena_func::show_result", arena_func::show_result},
+    {"arena_func::create_repk_box", [](int) { arena_func::create_repk_box(); }},
 };
 
 } // namespace

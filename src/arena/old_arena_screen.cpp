@@ -51,6 +51,8 @@ constexpr Point powerAt{190, 30};
 constexpr Point powerIconAt{432, 40};
 constexpr Point recordAt{432, 42};
 constexpr Size numberBox{105, 28};
+/// The left edge of the header's second column of figures, clear of the buttons on its right.
+constexpr double secondFiguresX = 350;
 
 constexpr double buyBoxHeight = 350;
 constexpr Size offerSize{200, 190};
@@ -95,7 +97,7 @@ void create_list_headbar(const OldArenaInfo& info) {
     _uiCreatePicture(bar, "newRes/uiWord/wodepaiming.png", {.at = {15, top}, .anchor = Anchor::left});
     numberIn(bar, {128, top}, info.rank > 0 ? std::to_string(info.rank) : "");
     _uiCreatePicture(bar, "newRes/uiWord/leijichongzhi.png", {.at = {248, top}, .anchor = Anchor::left});
-    numberIn(bar, {362, top}, std::to_string(info.times));
+    numberIn(bar, {secondFiguresX, top}, std::to_string(info.times));
     _creatUi_Button(bar, "newRes/nb/button_pblue_0.png", "newRes/nb/word/goumai.png",
                     [] { arena_pro::get_buy_times_cs(); }, {.at = {535, top}});
     _creatUi_Button(bar, "newRes/nb/button_pblue_0.png", "newRes/nb/word/lingqujiangli.png",
@@ -103,7 +105,7 @@ void create_list_headbar(const OldArenaInfo& info) {
     _uiCreatePicture(bar, "newRes/uiWord/zhanli1.png", {.at = {15, bottom}, .anchor = Anchor::left});
     numberIn(bar, {128, bottom}, std::to_string(info.power));
     _uiCreatePicture(bar, "newRes/uiWord/leijichongzhi.png", {.at = {248, bottom}, .anchor = Anchor::left});
-    const NodeId clock = numberIn(bar, {362, bottom}, "");
+    const NodeId clock = numberIn(bar, {secondFiguresX, bottom}, "");
     arena_id->timer =
         _uiCreateTimerLabelTTF(clock, arena_func::get_cold_time(CQZUtilGetServerTime()), 12, {.at = centreOf(clock)});
 }
