@@ -52,16 +52,12 @@ public:
     void advanceTo(int64_t tick);
     bool isAnimating() const;
 
-    void redraw() {
-        stale_ = true;
-    }
+    void redraw() { stale_ = true; }
     /// For a change in the looks of that node.
     void redraw(const Node& node) { node.ornament ? drift() : redraw(); }
     bool needsDraw() const { return stale_; }
     /// As redraw, for a change that can do with few frames.
-    void drift() {
-        drifted_ = true;
-    }
+    void drift() { drifted_ = true; }
     /// For a move that follows from the clock alone.
     void moved(const Node& node, bool slowly) { slowly || node.ornament ? drifted_ = true : stale_ = true; }
     bool hasDrifted() const { return drifted_; }
