@@ -62,10 +62,19 @@ private:
 
     /// Set before the program starts, for the sheets of the tables, and never changed.
     const std::atomic<bool>* tableLoaded_ = nullptr;
+    /// The file of a row, for messages.
+    const std::string& fileOf(size_t position) const;
+
+    /// Where each stretch of rows from one file begins, in key order: a file's rows mostly lie together.
+    struct FileRun {
+        size_t firstRow;
+        size_t file;
+    };
+
     std::string name_;
     std::vector<int> keys_;
     std::vector<std::string> files_;
-    std::vector<size_t> fileOfRow_;
+    std::vector<FileRun> fileRuns_;
 };
 
 /// Read-only rows in the order of their keys.

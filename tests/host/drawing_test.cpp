@@ -141,23 +141,9 @@ TEST(DrawList, PaintingOnlyTheChangesGivesTheWholeFrame) {
     EXPECT_GT(covered, 0);
 }
 
-TEST(HeldPictures, APictureHeldWithoutItsMarginsDrawsAsTheWholeOne) {
-    // Soft blots of colour with clear margins of every width round them, and one that touches the right edge.
-    const auto blots = [] {
-        Image image(61, 47);
-        std::mt19937 random(7);
-        for (int y = 9; y < 30; ++y)
-            for (int x = 13; x < 61; ++x)
-                image.row(y)[x] = (x + y) % 5 == 0 ? 0 : (random() & 0x80FFFFFF) | 0x7F000000;
-        premultiply(image);
-        return image;
-    };
-    Image whole = blots();
-    Image held = withoutMargins(blots());
-    ASSERT_LT(held.byteSize(), whole.byteSize() / 2);
-    ASSERT_EQ(held.wholeWidth(), 61);
-    ASSERT_EQ(held.wholeHeight(), 47);
-
+/// Draws pictures of 61 by 47 pixels whose blots lie from (13, 9) to the right edge, in every way that the blitter
+/// takes, and expects the same pixels from each.
+void expectDrawnAlike(const std::vector<Image*>& images) {
     constexpr int side = 160;
     constexpr PixelBox surfaceBox{0, 0, side, side};
     const Rect all{0, 0, 61, 47};
@@ -170,6 +156,7 @@ TEST(HeldPictures, APictureHeldWithoutItsMarginsDrawsAsTheWholeOne) {
     };
     const Case cases[] = {
         {"natural size", all, {.tx = 20, .ty = 30}, {}},
+        {"natural size, tinted", all, {.tx = 20, .ty = 30}, {.tint = 0x80FF40, .opacity = 200}},
         {"natural size, between pixels", all, {.tx = 20.4, .ty = 30.7}, {}},
         {"magnified and flipped", all, {2.3, 0, 0, -1.7, 10, 120}, {.tint = 0x80FF40}},
         {"shrunk", all, {0.7, 0, 0, 0.6, 5, 9}, {.opacity = 150}},
@@ -183,16 +170,62 @@ TEST(HeldPictures, APictureHeldWithoutItsMarginsDrawsAsTheWholeOne) {
     };
     for (const Case& each : cases) {
         std::vector<std::vector<uint32_t>> drawn;
-        for (Image* image : {&whole, &held}) {
+        for (Image* image : images) {
             std::vector<uint32_t> pixels(side * side, 0xFF203040);
             MemorySurface surface(pixels.data(), side, side, side);
             drawImageOn(surface, *image, each.source, each.toSurface, each.paint, surfaceBox);
             drawn.push_back(std::move(pixels));
         }
-        EXPECT_TRUE(drawn[0] == drawn[1]) << each.name;
+        for (size_t other = 1; other < drawn.size(); ++other)
+            EXPECT_TRUE(drawn[0] == drawn[other]) << each.name << ", picture " << other;
         EXPECT_EQ(std::ranges::any_of(drawn[0], [](uint32_t pixel) { return pixel != 0xFF203040; }), each.inks)
             << each.name;
     }
+}
+
+/// Calls `blot(x, y, random)` for the blotted pixels of the pictures above, which leave a clear one here and there.
+template <class Blot>
+void blotPixels(Blot&& blot) {
+    std::mt19937 random(7);
+    for (int y = 9; y < 30; ++y)
+        for (int x = 13; x < 61; ++x)
+            if ((x + y) % 5 != 0)
+                blot(x, y, static_cast<uint32_t>(random()));
+}
+
+TEST(HeldPictures, APictureHeldWithoutItsMarginsDrawsAsTheWholeOne) {
+    // Soft blots of colour with clear margins of every width round them, and one that touches the right edge.
+    const auto blots = [] {
+        Image image(61, 47);
+        blotPixels([&](int x, int y, uint32_t value) { image.row(y)[x] = (value & 0x80FFFFFF) | 0x7F000000; });
+        premultiply(image);
+        return image;
+    };
+    Image whole = blots();
+    Image held = withoutMargins(blots());
+    ASSERT_LT(held.byteSize(), whole.byteSize() / 2);
+    ASSERT_EQ(held.wholeWidth(), 61);
+    ASSERT_EQ(held.wholeHeight(), 47);
+    expectDrawnAlike({&whole, &held});
+}
+
+TEST(HeldPictures, ALineHeldAsCoverageDrawsAsTheWhiteOfItsAlpha) {
+    Image coverage(61, 47, Image::Coverage{});
+    Image white(61, 47);
+    blotPixels([&](int x, int y, uint32_t value) {
+        const auto alpha = static_cast<uint8_t>(value);
+        coverage.coverageRow(y)[x] = alpha;
+        white.row(y)[x] = alpha << 24 | alpha << 16 | alpha << 8 | alpha;
+    });
+    ASSERT_LT(coverage.byteSize(), white.byteSize() / 3);
+    expectDrawnAlike({&white, &coverage});
+
+    // A glyph stamped twice where strokes cross keeps the larger coverage, and nothing beyond the line.
+    Image line(4, 2, Image::Coverage{});
+    stampCoverage(line, {10, 200, 30, 40, 50, 60}, 3, 0, 0);
+    stampCoverage(line, {100, 20, 90, 0, 0, 255}, 3, 2, 1);
+    EXPECT_EQ(std::vector<uint8_t>(line.coverageRow(0), line.coverageRow(0) + 8),
+              (std::vector<uint8_t>{10, 200, 30, 0, 40, 50, 100, 20}));
 }
 
 TEST_F(Drawing, PaintColoursAPicture) {

@@ -182,11 +182,15 @@ SheetSource::SheetSource(const TableSource& table, std::string_view sheet, Sheet
     }
     std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.key < b.key; });
 
+    index.keys_.reserve(found.size());
+    rows_.reserve(found.size());
     for (const Found& row : found) {
         if (!index.keys_.empty() && index.keys_.back() == row.key)
             index.reject(row.key, keyColumn, "repeated in " + index.files_[row.file]);
+        if (index.fileRuns_.empty() || index.fileRuns_.back().file != row.file)
+            index.fileRuns_.push_back({index.keys_.size(), row.file});
         index.keys_.push_back(row.key);
-        index.fileOfRow_.push_back(row.file);
         rows_.push_back(row.row);
     }
+    index.fileRuns_.shrink_to_fit();
 }

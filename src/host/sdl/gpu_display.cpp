@@ -103,7 +103,7 @@ private:
     SDL_Texture* textureOf(Image& image, bool grey) {
         std::shared_ptr<void>& texture = grey ? image.greyTexture : image.texture;
         if (!texture)
-            texture = grey ? upload(greyed(image)) : upload(image);
+            texture = grey ? upload(greyed(image)) : image.holdsCoverage() ? upload(expanded(image)) : upload(image);
         return static_cast<SDL_Texture*>(texture.get());
     }
 

@@ -6,14 +6,21 @@
 
 namespace host {
 
-/// Pixels as 0xAARRGGBB with premultiplied alpha, row by row from the top.
+/// Pixels as 0xAARRGGBB with premultiplied alpha, row by row from the top; or, in the coverage form, a byte a pixel
+/// that stands for the white pixel of that alpha, as a text line is held. The blitter draws both alike.
 class Image {
 public:
+    /// Tells the constructor to hold coverage.
+    struct Coverage {};
+
     Image() = default;
     /// Transparent at first.
     Image(int width, int height)
         : width_(width), height_(height), wholeWidth_(width), wholeHeight_(height),
           pixels_(static_cast<size_t>(width) * (height + 1) + sparePixels) {}
+    Image(int width, int height, Coverage)
+        : width_(width), height_(height), wholeWidth_(width), wholeHeight_(height),
+          coverage_(static_cast<size_t>(width) * height), holdsCoverage_(true) {}
 
     /// The pixels held.
     int width() const { return width_; }
@@ -35,7 +42,11 @@ public:
     bool empty() const { return width_ == 0 || height_ == 0; }
     uint32_t* row(int y) { return pixels_.data() + static_cast<ptrdiff_t>(y) * width_; }
     const uint32_t* row(int y) const { return pixels_.data() + static_cast<ptrdiff_t>(y) * width_; }
-    size_t byteSize() const { return sizeof(Image) + pixels_.size() * sizeof(uint32_t); }
+    /// In the coverage form, which has no 32-bit rows.
+    bool holdsCoverage() const { return holdsCoverage_; }
+    uint8_t* coverageRow(int y) { return coverage_.data() + static_cast<ptrdiff_t>(y) * width_; }
+    const uint8_t* coverageRow(int y) const { return coverage_.data() + static_cast<ptrdiff_t>(y) * width_; }
+    size_t byteSize() const { return sizeof(Image) + pixels_.size() * sizeof(uint32_t) + coverage_.size(); }
 
     /// Whether no pixel lets anything through.
     bool opaque = false;
@@ -56,6 +67,8 @@ private:
     int left_ = 0;
     int top_ = 0;
     std::vector<uint32_t> pixels_;
+    std::vector<uint8_t> coverage_;
+    bool holdsCoverage_ = false;
 };
 
 } // namespace host

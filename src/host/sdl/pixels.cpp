@@ -346,6 +346,11 @@ bool isWholeShift(const Affine& m) {
     return m == Affine{.tx = std::floor(m.tx), .ty = std::floor(m.ty)};
 }
 
+/// The white pixel, premultiplied, that a byte of coverage stands for.
+constexpr uint32_t whiteOf(uint8_t coverage) {
+    return coverage * 0x01010101U;
+}
+
 } // namespace
 
 void premultiply(Image& image) {
@@ -360,6 +365,8 @@ void premultiply(Image& image) {
 }
 
 Image halved(const Image& image) {
+    if (image.holdsCoverage())
+        return halved(expanded(image));
     constexpr uint32_t everyOther = 0x00FF00FF;
     const int wholeWidth = (image.wholeWidth() + 1) / 2;
     const int wholeHeight = (image.wholeHeight() + 1) / 2;
@@ -422,20 +429,29 @@ Image withoutMargins(Image image) {
 }
 
 Image greyed(const Image& image) {
+    if (image.holdsCoverage())
+        return greyed(expanded(image));
     Image grey(image.width(), image.height());
     for (int at = 0; at < image.width() * image.height(); at += quadSize)
         storeQuad(grey.row(0) + at, toGrey(loadQuad(image.row(0) + at)));
     return grey;
 }
 
+Image expanded(const Image& image) {
+    Image full(image.width(), image.height());
+    full.placeIn(image.wholeWidth(), image.wholeHeight(), image.left(), image.top());
+    for (int y = 0; y < image.height(); ++y)
+        std::transform(image.coverageRow(y), image.coverageRow(y) + image.width(), full.row(y), whiteOf);
+    return full;
+}
+
 void stampCoverage(Image& image, const std::vector<uint8_t>& coverage, int width, int left, int top) {
-    constexpr uint32_t everyChannel = 0x01010101;
     const int height = width > 0 ? static_cast<int>(coverage.size()) / width : 0;
     const PixelBox box = PixelBox{left, top, left + width, top + height}.cutTo({0, 0, image.width(), image.height()});
     for (int y = box.top; y < box.bottom; ++y) {
         for (int x = box.left; x < box.right; ++x) {
-            uint32_t& pixel = image.row(y)[x];
-            pixel = std::max(pixel, coverage[(y - top) * width + x - left] * everyChannel);
+            uint8_t& pixel = image.coverageRow(y)[x];
+            pixel = std::max(pixel, coverage[(y - top) * width + x - left]);
         }
     }
 }
@@ -453,7 +469,19 @@ void MemorySurface::clear(PixelBox box) {
         std::copy_n(first, box.right - box.left, row(y) + box.left);
 }
 
+const uint32_t* MemorySurface::widened(const uint8_t* coverage, int count) {
+    std::transform(coverage, coverage + count, samples_.data(), whiteOf);
+    return samples_.data();
+}
+
 void MemorySurface::draw(Image& image, Rect source, const Affine& toSurface, Paint paint, PixelBox clip) {
+    // Coverage is laid row by row as white where it stands on whole pixels, as text mostly does; sampled, it is
+    // widened whole for the drawing.
+    if (image.holdsCoverage() && !isWholeShift(toSurface)) {
+        Image full = expanded(image);
+        draw(full, source, toSurface, paint, clip);
+        return;
+    }
     const PixelBox area = coveredPixels(source, toSurface).cutTo(clip).cutTo(bounds_);
     const auto toImage = inverted(toSurface);
     if (area.empty() || !toImage)
@@ -469,9 +497,15 @@ void MemorySurface::draw(Image& image, Rect source, const Affine& toSurface, Pai
         const auto dy = static_cast<int>(toSurface.ty);
         const PixelBox box =
             area.cutTo({readable.left + dx, readable.top + dy, readable.right + dx, readable.bottom + dy});
-        for (int y = box.top; y < box.bottom && !box.empty(); ++y)
-            compositor.layRow(row(y) + box.left, image.row(y - dy - image.top()) + (box.left - dx - image.left()),
-                              box.right - box.left);
+        const int count = box.right - box.left;
+        for (int y = box.top; y < box.bottom && !box.empty(); ++y) {
+            const int sourceY = y - dy - image.top();
+            const int sourceX = box.left - dx - image.left();
+            compositor.layRow(row(y) + box.left,
+                              image.holdsCoverage() ? widened(image.coverageRow(sourceY) + sourceX, count)
+                                                    : image.row(sourceY) + sourceX,
+                              count);
+        }
         return;
     }
 

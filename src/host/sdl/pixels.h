@@ -14,7 +14,10 @@ Image halved(const Image& image);
 Image withoutMargins(Image image);
 Image greyed(const Image& image);
 
-/// Adds a glyph's coverage, `width` bytes a row, to an image as white. What falls outside is left out.
+/// The 32-bit form of an image held as coverage: the same pixels that drawing the coverage gives.
+Image expanded(const Image& image);
+
+/// Adds a glyph's coverage, `width` bytes a row, to an image held as coverage. What falls outside is left out.
 void stampCoverage(Image& image, const std::vector<uint8_t>& coverage, int width, int left, int top);
 
 /// Software drawing into 32-bit 0xXXRRGGBB memory, with bilinear filtering.
@@ -29,6 +32,8 @@ public:
 
 private:
     uint32_t* row(int y) const { return pixels_ + static_cast<ptrdiff_t>(y) * stride_; }
+    /// A stretch of a coverage row as white pixels, in the row of samples.
+    const uint32_t* widened(const uint8_t* coverage, int count);
 
     uint32_t* pixels_;
     PixelBox bounds_;

@@ -21,7 +21,8 @@ namespace {
 
 constexpr const char* fontPattern = "Noto Sans CJK SC:weight=80:lang=zh-cn";
 constexpr size_t glyphBudget = 2 << 20;
-constexpr size_t lineBudget = 4 << 20;
+/// Lines are held as coverage, a byte a pixel: as many as 4 MiB of 32-bit lines held.
+constexpr size_t lineBudget = 1 << 20;
 constexpr int widestLine = 8192;
 
 /// FreeType counts sizes in 64ths of a pixel.
@@ -128,7 +129,7 @@ void Typeface::startFrame() {
 Image Typeface::renderLine(const std::string& line, int sizeUnits) {
     const double size = sizeUnits / unitsPerPixel;
     Image image(std::min(ceilToInt((lineWidth(line) + 2 * margin) * size), widestLine),
-                ceilToInt((1 + 2 * margin) * size));
+                ceilToInt((1 + 2 * margin) * size), Image::Coverage{});
     const int baseline = floorToInt(image.height() / 2.0 + bodyMiddle * size + 0.5);
     double pen = margin * size;
     for (const char32_t character : decodeUtf8(line)) {

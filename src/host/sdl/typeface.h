@@ -28,11 +28,14 @@ public:
     double advance(char32_t character);
     double lineWidth(std::string_view line);
 
-    /// One line in white, with the body of its characters centred in the height. The reference lasts for the frame.
+    /// One line in white, held as coverage, with the body of its characters centred in the height. The reference
+    /// lasts for the frame.
     Image& lineImage(const std::string& line, double pixelSize);
 
     void startFrame();
     void dropImages() { lines_.clear(); }
+    size_t glyphBytes() const { return glyphs_.bytes(); }
+    size_t lineBytes() const { return lines_.bytes(); }
 
 private:
     struct Glyph {

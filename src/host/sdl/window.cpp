@@ -192,7 +192,8 @@ private:
         lastRelease_ = now;
         media_.pictures.keepOnly(scene::picturesInReach());
         platform::releaseFreedMemory();
-        logDebug("decoded pictures kept: {} KiB", media_.pictures.bytes() >> 10);
+        logDebug("decoded pictures kept: {} KiB; glyphs {} KiB, text lines {} KiB", media_.pictures.bytes() >> 10,
+                 media_.typeface.glyphBytes() >> 10, media_.typeface.lineBytes() >> 10);
     }
 
     /// A frame drawn now would wait for pictures that other threads are decoding.
