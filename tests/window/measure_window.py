@@ -19,6 +19,9 @@ SETTLING_SECONDS = 3
 IDLE_SECONDS = 5
 CARD_BAG_BUILDING = (180, 339)
 NAME_FIELD, START = (240, 160), (320, 76)
+# A new character's first sign-in opens the seven-day reward over the hub, and its box of what was given; then the
+# adviser's remark takes a tap anywhere before the hand points.
+CLAIM_LOGIN_REWARD, CONFIRM_GIFT, ANYWHERE = (320, 44), (320, 378), (320, 480)
 
 LAUNCH_TIMES_BARE = 1.2
 MEMORY_TIMES_BARE = 1.6
@@ -160,6 +163,9 @@ def measure_tutorial(game):
     game.wait_for("RandNameReply")
     game.tap_until(START, "CharCreateMessage")
     game.wait_for(HUB)
+    game.tap_until(CLAIM_LOGIN_REWARD, "LoginRewardClaimReply")
+    game.tap(CONFIRM_GIFT)
+    game.tap_until(ANYWHERE, "the guide's hand shows")
     measure_idling(game, "hub under the tutorial's pointing hand", HUB_UNDER_THE_HAND_SHARE)
 
 

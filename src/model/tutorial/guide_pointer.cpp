@@ -4,11 +4,13 @@
 #include <cmath>
 #include <utility>
 
+#include "base/log.h"
 #include "data/tables/guide.h"
 #include "host/bridge/actions.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/layers.h"
 #include "host/bridge/nodes.h"
+#include "host/bridge/ornaments.h"
 #include "host/bridge/types.h"
 #include "ui/animation.h"
 #include "ui/labels.h"
@@ -70,11 +72,15 @@ NodeId createStretched(NodeId parent, std::string_view picture) {
     return _uiCreateScale9SpriteP(parent, picture, {}, {.anchor = Anchor::bottomLeft});
 }
 
-/// Its origin is the point that the finger taps.
+/// Its origin is the point that the finger taps. The tapping and its ripple never rest: as ornaments, they do not keep
+/// a player who reads the tip at the full frame rate.
 NodeId createHand(NodeId parent) {
     const NodeId holder = _uiCreateNode(parent, {.z = 1});
-    QZSpriteAnimation(_uiCreatePicture(holder, "guide/ripple.png"), {Anim::pulse(1.7, 1.7, strokeSeconds).endless()});
+    const NodeId ripple = _uiCreatePicture(holder, "guide/ripple.png");
+    CQZSpriteMarkOrnament(ripple);
+    QZSpriteAnimation(ripple, {Anim::pulse(1.7, 1.7, strokeSeconds).endless()});
     const NodeId hand = _uiCreatePicture(holder, "guide/hand.png", {.at = handRest, .anchor = fingertip});
+    CQZSpriteMarkOrnament(hand);
     CQZSpriteTween(hand, {.times = 0, .duration = strokeSeconds},
                    [hand](double progress) { CQZSetSpritePosition(hand, handRest * std::abs(1 - 2 * progress)); });
     fadeIn(holder);
@@ -130,8 +136,10 @@ void GuidePointer::show(int stepType, std::string_view tip) {
     }
     if (stepType != GuideStepType::remark) {
         glow_ = createStretched(root_, "guide/glow.png");
+        CQZSpriteMarkOrnament(glow_);
         QZSpriteAnimation(glow_, {Anim::fadeTo(glowFaintest, strokeSeconds).ofKind(fadeThereAndBack).endless()});
         hand_ = createHand(root_);
+        logDebug("the guide's hand shows");
     }
     if (!tip.empty())
         tip_ = createTip(root_, tip, stepType == GuideStepType::remark);
