@@ -2,6 +2,7 @@
 
 #include "core/network.h"
 #include "host/bridge/scene.h"
+#include "host/scene/driver.h"
 #include "model/tutorial/guide.h"
 #include "model/tutorial/guide_overlay.h"
 #include "protocol/messages/function_open.h"
@@ -172,6 +173,23 @@ TEST_F(GuideTest, TheOverlayGivesWayToBoxesPausesAndTargetsOutOfReach) {
         CQZSetSpritePosition(target, place);
         play("see 率军出城");
     }
+}
+
+TEST_F(GuideTest, ItsTappingHandDoesNotKeepAPlayerWhoReadsAtTheFullFrameRate) {
+    logInWith("1,1");
+    play("tap 320 480 until 率军出城\nwait 1000");
+    game.screen().drawScene();
+    int framesNeeded = 0;
+    int framesDrifted = 0;
+    game.afterFrame = [&] {
+        framesNeeded += host::scene::needsDraw() || host::scene::isAnimating();
+        framesDrifted += host::scene::hasDrifted();
+        game.screen().drawScene();
+    };
+    game.step(2000);
+    game.afterFrame = {};
+    EXPECT_EQ(framesNeeded, 0);
+    EXPECT_GT(framesDrifted, 0);
 }
 
 TEST_F(GuideTest, ALostLinkStartsTheGuideAgainAndTellsItsDialogueOnce) {
