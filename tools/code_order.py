@@ -51,8 +51,8 @@ def leave_alone(game, since):
 def play(executable, _bare_executable, server_executable, folder, account, password):
     """Takes the window script's arguments and plays the ways to the hub."""
     import game_window
-    from game_window import HUB, NOTICE_OPENS, QUICK_LOGIN, START, GameWindow, virtual_display
-    from measure_window import enter_hub, stand_in_apart
+    from game_window import GameWindow, virtual_display
+    from measure_window import enter_hub, enter_tutorial, stand_in_apart
 
     game_window.PATIENCE_SECONDS = PATIENCE_SECONDS
     output = pathlib.Path(os.environ[FOLDER_VARIABLE])
@@ -66,12 +66,7 @@ def play(executable, _bare_executable, server_executable, folder, account, passw
             leave_alone(game, len(game.log))
         with tempfile.TemporaryDirectory(prefix="five-banners-") as new_folder:
             with profiled(GameWindow(executable, display, new_folder), output / STAND_IN_INSIDE) as game:
-                game.tap_until(QUICK_LOGIN, NOTICE_OPENS)
-                game.close_notice()
-                game.start_game()
-                game.wait_for("RandNameReply")
-                game.tap_until(START, "CharCreateMessage")
-                game.wait_for(HUB)
+                enter_tutorial(game)
                 leave_alone(game, len(game.log))
 
 

@@ -155,7 +155,7 @@ def measure_hub_apart(game, server, account, password, floor):
     report("the stand-in apart", resident_mebibytes(server), "MiB")
 
 
-def measure_tutorial(game):
+def enter_tutorial(game):
     """A new character, through the opening story, to the hub where the tutorial's hand points at the first button."""
     game.tap_until(QUICK_LOGIN, NOTICE_OPENS)
     game.close_notice()
@@ -166,6 +166,10 @@ def measure_tutorial(game):
     game.tap_until(CLAIM_LOGIN_REWARD, "LoginRewardClaimReply")
     game.tap(CONFIRM_GIFT)
     game.tap_until(ANYWHERE, "the guide's hand shows")
+
+
+def measure_tutorial(game):
+    enter_tutorial(game)
     measure_idling(game, "hub under the tutorial's pointing hand", HUB_UNDER_THE_HAND_SHARE)
 
 
