@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <set>
 
+#include "data/tables/skill.h"
+#include "protocol/messages/battle.h"
 #include "protocol/messages/secret_area.h"
 #include "server/dungeon/area_save.h"
 #include "server/test_client.h"
@@ -13,6 +15,20 @@ class DungeonRules : public RulesTest {
 protected:
     void setDiamonds(int value) {
         edit([&](Context& context) { context.player.profile().wallet[rewardsType::diamond] = value; });
+    }
+
+    /// Meets the monster of the deep area's cell 14 with the team placed as it stands, and gives its group.
+    int meetMonster() {
+        ask(AreaExploreRequest{.secretAreaType = 2, .index = 14});
+        const int group =
+            ask(AreaMonsterRequest{.secretAreaType = 2, .index = 14}).get<AreaMonsterReply>().monsterGroupId;
+        const AreaEnterReply floor = ask(AreaEnterRequest{.secretAreaType = 2}).get<AreaEnterReply>();
+        std::vector<ProtAreaChoice> placed;
+        for (const ProtAreaMember& member : floor.tbCardTeam)
+            placed.push_back({.cardDyncId = member.cardDyncId, .pos = member.pos, .isLeader = member.isLeader});
+        EXPECT_EQ(ask(AreaFormationRequest{.secretAreaType = 2, .tbCardTeam = placed}).get<AreaFormationReply>().result,
+                  0);
+        return group;
     }
 };
 
@@ -70,14 +86,7 @@ TEST_F(DungeonRules, AChestWithoutAKeyIsRefusedWithOneAndTheDeepDoorUnlocksABeas
 
 TEST_F(DungeonRules, ASkippedWinPushesTeamBuffsAndRewardBeforeItsReplyAndNoSoulTotal) {
     play(StartingSave::Veteran);
-    ask(AreaExploreRequest{.secretAreaType = 2, .index = 14});
-    const int group = ask(AreaMonsterRequest{.secretAreaType = 2, .index = 14}).get<AreaMonsterReply>().monsterGroupId;
-    EXPECT_GT(group, 0);
-    const AreaEnterReply floor = ask(AreaEnterRequest{.secretAreaType = 2}).get<AreaEnterReply>();
-    std::vector<ProtAreaChoice> placed;
-    for (const ProtAreaMember& member : floor.tbCardTeam)
-        placed.push_back({.cardDyncId = member.cardDyncId, .pos = member.pos, .isLeader = member.isLeader});
-    EXPECT_EQ(ask(AreaFormationRequest{.secretAreaType = 2, .tbCardTeam = placed}).get<AreaFormationReply>().result, 0);
+    EXPECT_GT(meetMonster(), 0);
 
     const Answer fought = ask(AreaSkipBattleRequest{.secretAreaType = 2, .index = 14});
     const std::vector<int> ids = fought.ids();
@@ -93,6 +102,43 @@ TEST_F(DungeonRules, ASkippedWinPushesTeamBuffsAndRewardBeforeItsReplyAndNoSoulT
     for (const ProtAreaGoods& goods : reward.reward)
         EXPECT_TRUE(goods.thingsType == -1 ? goods.thingsId > 0 : goods.thingsId == -1);
     EXPECT_TRUE(fought.get<AreaBuffsPush>().tbId.empty());
+}
+
+TEST_F(DungeonRules, TheFriendsStunHoldsTheFirstEnemiesForTheFirstRoundOfTheNextFight) {
+    play(StartingSave::Veteran);
+    const int group = meetMonster();
+    constexpr int friendsStun = 7434;
+    constexpr int stunSlot = 4;
+    edit([](Context& context) {
+        context.player.section<AreaSave>().deep.buffs[stunSlot - 1] = {.skillId = friendsStun, .effect = "stun"};
+    });
+    const Answer fought =
+        ask(BattleStartRequest{.targetId = group, .moduleId = static_cast<int>(BattleModule::secretArea)});
+    // Followed up to the first action of the next enemy wave, whose rounds are counted anew.
+    int firstEnemies = 0;
+    int stunned = 0;
+    int enemyActions = 0;
+    bool fighting = false;
+    for (const AnyMessage& message : fought) {
+        if (const auto* fighter = message.as<BattleFighterReply>()) {
+            if (fighting && fighter->side == BattleCode::enemySide)
+                break;
+            firstEnemies += fighter->side == BattleCode::enemySide;
+        } else if (const auto* buff = message.as<BattleBuffReply>()) {
+            stunned += buff->round == 0 && buff->deferSide == BattleCode::enemySide &&
+                       buff->ctype == BattleCode::buffAdded &&
+                       buff->buffId == meskar_skill.skill.at(friendsStun).effect[0];
+        } else if (const auto* action = message.as<BattleActionReply>()) {
+            fighting = true;
+            enemyActions += action->atkerSide == BattleCode::enemySide && action->skillId != 0;
+            EXPECT_FALSE(action->round == 1 && action->atkerSide == BattleCode::enemySide && action->skillId != 0);
+        }
+    }
+    EXPECT_GT(firstEnemies, 0);
+    EXPECT_EQ(stunned, firstEnemies);
+    EXPECT_GT(enemyActions, 0) << "the stun lasts one round";
+    // It is spent in that fight.
+    edit([](Context& context) { EXPECT_EQ(context.player.read<AreaSave>().deep.buffs[stunSlot - 1].skillId, 0); });
 }
 
 } // namespace

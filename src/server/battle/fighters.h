@@ -29,8 +29,10 @@ struct Fighter {
     int bossSize = 0; ///< BattleCode::boss or bigBoss
     /// Makes an entrance of its own, after the wave's story.
     bool heldForStory = false;
+    /// A skill whose effects it bears from its entrance on, as the secret area's friend stuns the next enemies; 0 none.
+    int enteringSkill = 0;
     FIELDS(templateId, cardId, slot, maxLife, life, attack, attributes, fetterBonuses, cardClass, magic, normalAttack,
-           activeSkill, skillLevel, dropId, bossSize, heldForStory)
+           activeSkill, skillLevel, dropId, bossSize, heldForStory, enteringSkill)
 };
 
 /// Those who stand on one side of the field together.

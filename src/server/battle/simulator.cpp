@@ -77,6 +77,25 @@ private:
         std::ranges::stable_sort(side.standing, {}, [](const Combatant& one) { return one.fighter->slot; });
         for (const Combatant& combatant : side.standing)
             recordEntrance(*combatant.fighter, side);
+        bearEnteringSkills(side);
+    }
+
+    /// Lays on each who enters with a skill its effects, shown as one run before the next action.
+    void bearEnteringSkills(Side& side) {
+        if (std::ranges::none_of(side.standing, [](const Combatant& one) { return one.fighter->enteringSkill != 0; }))
+            return;
+        ++actionId_;
+        for (Combatant& combatant : side.standing) {
+            const SkillRow* skill = meskar_skill.skill.find(combatant.fighter->enteringSkill);
+            if (!skill)
+                continue;
+            for (const int effectId : skill->effect) {
+                const SkillEffectRow& effect = meskar_skill.effect.at(effectId);
+                combatant.afflictions.push_back(
+                    {&effect, effect.effectValue.value, effect.effectValue.rounds, skill->id, 0});
+                recordBuff(combatant, effectId, buffAdded);
+            }
+        }
     }
 
     void recordEntrance(const Fighter& fighter, const Side& side) {

@@ -14,6 +14,7 @@ namespace {
 constexpr int soulType = 29;
 constexpr int attackSlot = 1;
 constexpr int defenceSlot = 2;
+constexpr int stunSlot = 4;
 constexpr int soulSlot = 3;
 constexpr int bossSoulFactor = 3;
 
@@ -57,6 +58,10 @@ Encounter meetGroup(Context& context, int groupId) {
     for (Wave& wave : enemy)
         for (Fighter& fighter : wave)
             fighter.attack = static_cast<int>(fighter.attack * std::max(0.0, 1 - shareOf(run, defenceSlot)));
+    // The friend's stun holds those who face the team first.
+    if (!enemy.empty())
+        for (Fighter& fighter : enemy.front())
+            fighter.enteringSkill = run.buffs[static_cast<size_t>(stunSlot - 1)].skillId;
     return {{own}, enemy};
 }
 
