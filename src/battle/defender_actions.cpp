@@ -13,6 +13,8 @@
 #include "battle/numbers.h"
 #include "battle/opening_buffs.h"
 #include "battle/replay.h"
+#include "data/tables/resconf.h"
+#include "data/tables/skill.h"
 #include "host/bridge/battle_gestures.h"
 #include "host/bridge/nodes.h"
 #include "ui/placement.h"

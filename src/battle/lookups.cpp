@@ -9,6 +9,7 @@
 #include "data/tables/instance.h"
 #include "data/tables/maze.h"
 #include "data/tables/resconf.h"
+#include "data/tables/skill.h"
 
 namespace {
 

@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "data/tables/animconf.h"
-#include "data/tables/resconf.h"
-#include "data/tables/skill.h"
+
+enum class EffectType;
+struct BuffLook;
+struct SceneLook;
+struct SkillLook;
 
 // All that the battle reads of the tables. A missing row is logged and has a fallback, so the replay never stops on it.
 

@@ -10,6 +10,7 @@
 #include "data/tables/item.h"
 #include "data/tables/monster.h"
 #include "data/tables/resconf.h"
+#include "data/tables/skill.h"
 #include "data/tables/studies.h"
 
 namespace {

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "data/goods.h"
-#include "data/tables/skill.h"
+
+struct SkillRow;
 
 // What follows from a template id and the tables alone. The screens preview with these figures and the server rules
 // with them. A missing row gives a neutral value.

@@ -8,9 +8,10 @@
 
 #include "base/game_state.h"
 #include "data/tables/holy_beast.h"
-#include "data/tables/resconf.h"
 #include "dungeon/dungeon.h"
 #include "protocol/messages/holy_beast.h"
+
+struct BeastEffect;
 
 // The holy beasts: the cache of all four, owned or locked, the souls and the growth rate, and the lookups over their
 // tables. The screens read it; only the replies and the setters below change it.

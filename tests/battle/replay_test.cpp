@@ -13,6 +13,7 @@
 #include "battle/result_frames.h"
 #include "battle/timeline.h"
 #include "data/tables/instance.h"
+#include "data/tables/resconf.h"
 #include "host/bridge/scene.h"
 
 using namespace BattleCode;

@@ -11,6 +11,7 @@
 #include "data/static_data.h"
 #include "data/tables/card.h"
 #include "data/tables/cardlv.h"
+#include "data/tables/skill.h"
 #include "model/cards/card_lookups.h"
 #include "model/cards/card_sort.h"
 #include "model/cards/fetters.h"

@@ -7,8 +7,9 @@
 
 #include "data/tables/maze.h"
 #include "data/tables/monster.h"
-#include "data/tables/resconf.h"
 #include "data/tower_formulas.h"
+
+struct TowerFloorLook;
 
 // What the tables say of the tower. A floor without a row reads as the first floor.
 

@@ -6,7 +6,8 @@
 #include "data/card_formulas.h"
 #include "data/conf_getters.h"
 #include "data/tables/item.h"
-#include "data/tables/resconf.h"
+
+struct ItemLook;
 
 // The texts and pictures of card and item templates, and the formulas that start from an owned card. The formulas of
 // a bare template are in data/card_formulas.h. A missing row gives a neutral value.

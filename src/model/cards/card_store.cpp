@@ -5,9 +5,12 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "data/card_formulas.h"
+#include "data/tables/resconf.h"
 #include "model/cards/team_roster.h"
 #include "model/equipment/equip_lookups.h"
 #include "model/equipment/equip_records.h"
+
+static_assert(role_card_min_id == CardLook::fallbackId, "a card without a template looks like the fallback card");
 
 GameState<std::map<int, RoleCard>> data_role_card;
 

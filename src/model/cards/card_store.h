@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/game_state.h"
-#include "data/tables/resconf.h"
+#include "data/goods.h"
 
 // The role cards that the player owns. The server's pushes keep them current, ahead of the reply that they belong to.
 
@@ -19,7 +19,7 @@ struct WornEquip {
 
 struct RoleCard {
     int dynamicId = 0;
-    int id = CardLook::fallbackId; ///< template id
+    int id = role_card_min_id; ///< template id: the first card's, whose look also stands in for a missing one
     int level = 1;
     int exp = 0; ///< within the level
     int skillLevel = 0;

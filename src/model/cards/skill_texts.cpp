@@ -9,6 +9,8 @@
 #include "core/localisation.h"
 #include "data/card_formulas.h"
 #include "data/row_search.h"
+#include "data/tables/resconf.h"
+#include "data/tables/skill.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "data/tables/resconf.h"
+struct SkillLook;
 
 // Skills put into words. `lv` is a skill level.
 

@@ -7,6 +7,7 @@
 #include "data/tables/cardlv.h"
 #include "data/tables/fetter.h"
 #include "data/tables/monster.h"
+#include "data/tables/skill.h"
 #include "protocol/messages/battle.h"
 #include "server/frame/exchange.h"
 #include "server/model/figures.h"

@@ -25,6 +25,10 @@ Exchange::Exchange(World& theWorld)
     : world(theWorld), random(theWorld.random), now(clampToInt(theWorld.clock.now())),
       today(theWorld.clock.dayOf(now)) {}
 
+void Exchange::push(MessageView message) {
+    outbox.push_back(encodeOrThrow(message));
+}
+
 int Exchange::startOfDay(int day) const {
     return clampToInt(world.clock.startOfDay(day));
 }

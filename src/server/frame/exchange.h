@@ -44,7 +44,7 @@ public:
     explicit Exchange(World& theWorld);
 
     /// Sends a message ahead of the reply, once the request has succeeded.
-    void push(MessageView message) { outbox.push_back(encodeOrThrow(message)); }
+    void push(MessageView message);
 
     /// The server time at which a day begins: `startOfDay(today + 1)` is the coming midnight.
     int startOfDay(int day) const;

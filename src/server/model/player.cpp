@@ -32,6 +32,22 @@ size_t teamIndex(int order) {
 
 } // namespace
 
+Profile& Player::profile() {
+    return section<Profile>();
+}
+
+const Profile& Player::profile() const {
+    return read<Profile>();
+}
+
+const std::map<int, Card>& Player::cards() const {
+    return read<Belongings>().cards;
+}
+
+const std::map<int, Equip>& Player::equips() const {
+    return read<Belongings>().equips;
+}
+
 int Player::amount(int type) const {
     return countIn(profile().wallet, type);
 }

@@ -127,8 +127,10 @@ public:
 
     int id() const { return id_; }
 
-    Profile& profile() { return section<Profile>(); }
-    const Profile& profile() const { return read<Profile>(); }
+    /// Out of line, like the other reads of the sections that every feature shares, so that their decoding and
+    /// encoding is compiled once and not in each file that asks for them.
+    Profile& profile();
+    const Profile& profile() const;
     const std::string& name() const { return profile().name; }
     int level() const { return profile().level; }
     /// How much of a currency the player has, by reward type.
@@ -144,7 +146,7 @@ public:
     bool isRested() const { return amount(rewardsType::calibration) >= staminaCap; }
     void recoverStamina(int now);
 
-    const std::map<int, Card>& cards() const { return read<Belongings>().cards; }
+    const std::map<int, Card>& cards() const;
     /// Null when the player has no such card.
     Card* findCard(int cardId);
     const Card* findCard(int cardId) const;
@@ -152,7 +154,7 @@ public:
     /// What it wore goes back to the bag. Refuses a card that is not owned, is locked or is in a team.
     void removeCard(int cardId);
 
-    const std::map<int, Equip>& equips() const { return read<Belongings>().equips; }
+    const std::map<int, Equip>& equips() const;
     Equip* findEquip(int equipId);
     const Equip* findEquip(int equipId) const;
     Equip& addEquip(int templateId);
