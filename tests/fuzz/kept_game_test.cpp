@@ -78,6 +78,14 @@ TEST(KeptGame, AnInputPlaysTheSameAloneAndAfterOthers) {
     EXPECT_EQ(playAndSee(stage, spending), alone);
 }
 
+TEST(KeptGame, OpensOneDoorAnInput) {
+    RepliesStage stage;
+    const Turns door = {{.kind = TurnKind::open, .number = 5}, {.kind = TurnKind::tap, .number = 7}};
+    const std::vector<std::string> once = playAndSee(stage, door);
+    ASSERT_TRUE(stage.restore());
+    EXPECT_EQ(playAndSee(stage, {door[0], {.kind = TurnKind::open, .number = 20}, door[1]}), once);
+}
+
 TEST(KeptGame, PutsTheHubBackAsItWasKept) {
     RepliesStage stage;
     const std::vector<std::string> hub = look();
