@@ -1,5 +1,6 @@
 #include "ui/animation.h"
 
+#include <memory>
 #include <set>
 
 #include "base/game_state.h"
@@ -13,19 +14,31 @@ constexpr std::string_view defaultCallback = "LQZAnimationDefaultCallBack";
 
 struct Animations {
     Animations() {
-        addToolkitSequences(table);
-        addAccountSequences(table);
-        addHubSequences(table);
-        addBattleSequences(table);
-        addCampaignSequences(table);
-        addGrowthSequences(table);
-        addEquipmentSequences(table);
-        addShopSequences(table);
-        addActivitySequences(table);
-        addDungeonSequences(table);
+        auto table = std::make_shared<SequenceTable>();
+        addToolkitSequences(*table);
+        addAccountSequences(*table);
+        addHubSequences(*table);
+        addBattleSequences(*table);
+        addCampaignSequences(*table);
+        addGrowthSequences(*table);
+        addEquipmentSequences(*table);
+        addShopSequences(*table);
+        addActivitySequences(*table);
+        addDungeonSequences(*table);
+        built = std::move(table);
     }
 
-    SequenceTable table;
+    const Sequence* find(std::string_view name) const {
+        if (const auto entry = changed.find(name); entry != changed.end())
+            return &entry->second;
+        const auto entry = built->find(name);
+        return entry == built->end() ? nullptr : &entry->second;
+    }
+
+    /// The sequences as the code builds them, which a copy of the state shares: it copies only those changed.
+    std::shared_ptr<const SequenceTable> built;
+    /// Those written since, or added, in place of the built ones of their names.
+    SequenceTable changed;
 };
 
 GameState<Animations> animations;
@@ -73,8 +86,8 @@ void LQZSceneStartMove(NodeId root) {
 } // namespace
 
 void QZSpriteAnimation(NodeId node, std::string_view name) {
-    if (const auto entry = animations->table.find(name); entry != animations->table.end())
-        QZSpriteAnimation(node, entry->second);
+    if (const Sequence* sequence = animations->find(name))
+        QZSpriteAnimation(node, *sequence);
 }
 
 void QZSpriteAnimation(NodeId node, const Sequence& sequence) {
@@ -98,7 +111,11 @@ void QZSpriteAnimation(NodeId node, const Sequence& sequence) {
 }
 
 Sequence& conf_animation(std::string_view name) {
-    return animations->table[std::string(name)];
+    Animations& all = *animations;
+    if (const auto entry = all.changed.find(name); entry != all.changed.end())
+        return entry->second;
+    const Sequence* built = all.find(name);
+    return all.changed.emplace(std::string(name), built ? *built : Sequence{}).first->second;
 }
 
 void bindAnimationCallback(std::string_view name, NodeHandler callback) {
@@ -107,10 +124,16 @@ void bindAnimationCallback(std::string_view name, NodeHandler callback) {
 
 std::vector<std::string> unboundAnimationCallbacks() {
     std::set<std::string> unbound;
-    for (const auto& [name, sequence] : animations->table)
+    const auto look = [&](const Sequence& sequence) {
         for (const AnimationStep& step : sequence.steps)
             if (!callbacks->contains(step.action.callbackName))
                 unbound.insert(step.action.callbackName);
+    };
+    for (const auto& [name, sequence] : animations->changed)
+        look(sequence);
+    for (const auto& [name, sequence] : *animations->built)
+        if (!animations->changed.contains(name))
+            look(sequence);
     return {unbound.begin(), unbound.end()};
 }
 
