@@ -13,8 +13,7 @@ namespace {
 constexpr std::string_view defaultCallback = "LQZAnimationDefaultCallBack";
 
 struct Animations {
-    Animations() {
-        auto table = std::make_shared<SequenceTable>();
+    Animations() : table(std::make_shared<SequenceTable>()) {
         addToolkitSequences(*table);
         addAccountSequences(*table);
         addHubSequences(*table);
@@ -25,20 +24,18 @@ struct Animations {
         addShopSequences(*table);
         addActivitySequences(*table);
         addDungeonSequences(*table);
-        built = std::move(table);
     }
 
-    const Sequence* find(std::string_view name) const {
-        if (const auto entry = changed.find(name); entry != changed.end())
-            return &entry->second;
-        const auto entry = built->find(name);
-        return entry == built->end() ? nullptr : &entry->second;
+    /// The table to change: its own copy first, while another copy of the state shares it.
+    SequenceTable& toChange() {
+        if (table.use_count() > 1)
+            table = std::make_shared<SequenceTable>(*table);
+        return *table;
     }
 
-    /// The sequences as the code builds them, which a copy of the state shares: it copies only those changed.
-    std::shared_ptr<const SequenceTable> built;
-    /// Those written since, or added, in place of the built ones of their names.
-    SequenceTable changed;
+    /// Shared by the copies of the state, so that a snapshot of the states copies no sequence, and only a change
+    /// after it copies the table.
+    std::shared_ptr<SequenceTable> table;
 };
 
 GameState<Animations> animations;
@@ -86,8 +83,8 @@ void LQZSceneStartMove(NodeId root) {
 } // namespace
 
 void QZSpriteAnimation(NodeId node, std::string_view name) {
-    if (const Sequence* sequence = animations->find(name))
-        QZSpriteAnimation(node, *sequence);
+    if (const auto entry = animations->table->find(name); entry != animations->table->end())
+        QZSpriteAnimation(node, entry->second);
 }
 
 void QZSpriteAnimation(NodeId node, const Sequence& sequence) {
@@ -111,11 +108,7 @@ void QZSpriteAnimation(NodeId node, const Sequence& sequence) {
 }
 
 Sequence& conf_animation(std::string_view name) {
-    Animations& all = *animations;
-    if (const auto entry = all.changed.find(name); entry != all.changed.end())
-        return entry->second;
-    const Sequence* built = all.find(name);
-    return all.changed.emplace(std::string(name), built ? *built : Sequence{}).first->second;
+    return animations->toChange()[std::string(name)];
 }
 
 void bindAnimationCallback(std::string_view name, NodeHandler callback) {
@@ -124,16 +117,10 @@ void bindAnimationCallback(std::string_view name, NodeHandler callback) {
 
 std::vector<std::string> unboundAnimationCallbacks() {
     std::set<std::string> unbound;
-    const auto look = [&](const Sequence& sequence) {
+    for (const auto& [name, sequence] : *animations->table)
         for (const AnimationStep& step : sequence.steps)
             if (!callbacks->contains(step.action.callbackName))
                 unbound.insert(step.action.callbackName);
-    };
-    for (const auto& [name, sequence] : animations->changed)
-        look(sequence);
-    for (const auto& [name, sequence] : *animations->built)
-        if (!animations->changed.contains(name))
-            look(sequence);
     return {unbound.begin(), unbound.end()};
 }
 
