@@ -1,5 +1,6 @@
 #include "ui/animation.h"
 
+#include <memory>
 #include <set>
 
 #include "base/game_state.h"
@@ -12,20 +13,29 @@ namespace {
 constexpr std::string_view defaultCallback = "LQZAnimationDefaultCallBack";
 
 struct Animations {
-    Animations() {
-        addToolkitSequences(table);
-        addAccountSequences(table);
-        addHubSequences(table);
-        addBattleSequences(table);
-        addCampaignSequences(table);
-        addGrowthSequences(table);
-        addEquipmentSequences(table);
-        addShopSequences(table);
-        addActivitySequences(table);
-        addDungeonSequences(table);
+    Animations() : table(std::make_shared<SequenceTable>()) {
+        addToolkitSequences(*table);
+        addAccountSequences(*table);
+        addHubSequences(*table);
+        addBattleSequences(*table);
+        addCampaignSequences(*table);
+        addGrowthSequences(*table);
+        addEquipmentSequences(*table);
+        addShopSequences(*table);
+        addActivitySequences(*table);
+        addDungeonSequences(*table);
     }
 
-    SequenceTable table;
+    /// The table to change: its own copy first, while another copy of the state shares it.
+    SequenceTable& toChange() {
+        if (table.use_count() > 1)
+            table = std::make_shared<SequenceTable>(*table);
+        return *table;
+    }
+
+    /// Shared by the copies of the state, so that a snapshot of the states copies no sequence, and only a change
+    /// after it copies the table.
+    std::shared_ptr<SequenceTable> table;
 };
 
 GameState<Animations> animations;
@@ -73,7 +83,7 @@ void LQZSceneStartMove(NodeId root) {
 } // namespace
 
 void QZSpriteAnimation(NodeId node, std::string_view name) {
-    if (const auto entry = animations->table.find(name); entry != animations->table.end())
+    if (const auto entry = animations->table->find(name); entry != animations->table->end())
         QZSpriteAnimation(node, entry->second);
 }
 
@@ -98,7 +108,7 @@ void QZSpriteAnimation(NodeId node, const Sequence& sequence) {
 }
 
 Sequence& conf_animation(std::string_view name) {
-    return animations->table[std::string(name)];
+    return animations->toChange()[std::string(name)];
 }
 
 void bindAnimationCallback(std::string_view name, NodeHandler callback) {
@@ -107,7 +117,7 @@ void bindAnimationCallback(std::string_view name, NodeHandler callback) {
 
 std::vector<std::string> unboundAnimationCallbacks() {
     std::set<std::string> unbound;
-    for (const auto& [name, sequence] : animations->table)
+    for (const auto& [name, sequence] : *animations->table)
         for (const AnimationStep& step : sequence.steps)
             if (!callbacks->contains(step.action.callbackName))
                 unbound.insert(step.action.callbackName);

@@ -6,6 +6,7 @@
 #include "kept_game.h"
 #include "protocol/codec.h"
 #include "replies_stage.h"
+#include "server/frame/context.h"
 #include "support/message_json.h"
 #include "support/test_game.h"
 
@@ -76,6 +77,38 @@ TEST(KeptGame, AnInputPlaysTheSameAloneAndAfterOthers) {
         ASSERT_TRUE(stage.restore());
     }
     EXPECT_EQ(playAndSee(stage, spending), alone);
+}
+
+TEST(KeptGame, OpensOneDoorAnInput) {
+    RepliesStage stage;
+    const Turns door = {{.kind = TurnKind::open, .number = 5}, {.kind = TurnKind::tap, .number = 7}};
+    const std::vector<std::string> once = playAndSee(stage, door);
+    ASSERT_TRUE(stage.restore());
+    EXPECT_EQ(playAndSee(stage, {door[0], {.kind = TurnKind::open, .number = 20}, door[1]}), once);
+}
+
+/// A section of the stand-in's save that only the test reads and writes.
+struct Tally {
+    static constexpr std::string_view sectionName = "tally";
+    int count = 0;
+    FIELDS(count)
+};
+
+TEST(KeptGame, PutsBackASectionThatTheStandInDecodedAndChanged) {
+    RepliesStage stage;
+    server::StandIn& server = stage.game().server();
+    const int charId = stage.game().player().charId;
+    const auto count = [&] {
+        int seen = -1;
+        server.editPlayer(charId, [&](server::Context& context) { seen = context.player.read<Tally>().count; });
+        return seen;
+    };
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(count(), 0) << round;
+        server.editPlayer(charId, [](server::Context& context) { ++context.player.section<Tally>().count; });
+        EXPECT_EQ(count(), 1);
+        ASSERT_TRUE(stage.restore());
+    }
 }
 
 TEST(KeptGame, PutsTheHubBackAsItWasKept) {

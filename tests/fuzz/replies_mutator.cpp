@@ -1,5 +1,7 @@
 // Changes the inputs of the replies target turn by turn (replies_turns.h): changed bytes alone would mostly make
-// messages that the codec skips. Most changes add a message that lies, made from an honest one of its id.
+// messages that the codec skips. Most changes add a message that lies, made from an honest one of its id: a message
+// costs its handler a tenth of what a door or a tap costs the screens, so an input opens one door at most, and taps
+// are as rare as waits and jumps of the clock.
 
 #include <algorithm>
 #include <array>
@@ -63,29 +65,35 @@ void mutateBody(Turns& turns, Dice& dice) {
     body.resize(LLVMFuzzerMutate(reinterpret_cast<uint8_t*>(body.data()), used, room));
 }
 
+/// Puts the turn in, except a second door: that one takes the place of the door the input opens already.
+void add(Turns& turns, Turn turn, Dice& dice) {
+    if (turn.kind == TurnKind::open) {
+        if (const auto door = std::ranges::find(turns, TurnKind::open, &Turn::kind); door != turns.end()) {
+            door->number = turn.number;
+            return;
+        }
+    }
+    turns.insert(turns.begin() + static_cast<ptrdiff_t>(dice.below(turns.size() + 1)), std::move(turn));
+}
+
 void change(Turns& turns, Dice& dice) {
-    const auto place = [&] { return turns.begin() + static_cast<ptrdiff_t>(dice.below(turns.size() + 1)); };
     switch (dice.below(10)) {
     case 0:
         if (!turns.empty())
             turns.erase(turns.begin() + static_cast<ptrdiff_t>(dice.below(turns.size())));
         return;
     case 1:
-        if (!turns.empty()) {
-            const Turn copy = turns[dice.below(turns.size())];
-            turns.insert(place(), copy);
-        }
+        if (!turns.empty())
+            add(turns, turns[dice.below(turns.size())], dice);
         return;
     case 2:
         return mutateBody(turns, dice);
     case 3:
     case 4:
     case 5:
-        turns.insert(place(), otherTurn(dice));
-        return;
+        return add(turns, otherTurn(dice), dice);
     default:
-        turns.insert(place(), hostileMessage(dice));
-        return;
+        return add(turns, hostileMessage(dice), dice);
     }
 }
 

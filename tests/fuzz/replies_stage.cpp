@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "base/log.h"
 #include "core/dispatch.h"
@@ -70,8 +71,13 @@ RepliesStage::RepliesStage() : game_(std::make_unique<TestGame>(TestGameOptions{
 RepliesStage::~RepliesStage() = default;
 
 void RepliesStage::play(const Turns& turns) {
-    for (size_t index = 0; index < std::min(turns.size(), mostTurns); ++index)
+    // One door an input, since a door costs as much as some twenty messages: a second is passed over.
+    bool opened = false;
+    for (size_t index = 0; index < std::min(turns.size(), mostTurns); ++index) {
+        if (turns[index].kind == TurnKind::open && std::exchange(opened, true))
+            continue;
         playTurn(turns[index]);
+    }
     game_->settle();
 }
 

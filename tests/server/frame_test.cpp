@@ -40,6 +40,37 @@ TEST(Save, ReadsAnOlderSectionAndWritesOnlyChanges) {
     EXPECT_TRUE(newer.changes().empty());
 }
 
+struct OtherSave {
+    static constexpr std::string_view sectionName = "other";
+    int count = 0;
+    FIELDS(count)
+};
+
+TEST(Save, PutBackKeepsOnlyWhatItDecodedAsKept) {
+    Save start;
+    start.section<OlderSave>().seen = {1};
+    start.section<OtherSave>().count = 2;
+    const Save kept(start.changes());
+    for (const bool changeOther : {false, true}) {
+        Save live = kept;
+        const OtherSave* const decoded = &live.read<OtherSave>();
+        live.section<OlderSave>().seen = {7};
+        live.commit(live.changes());
+        if (changeOther) {
+            live.section<OtherSave>().count = 9;
+            live.commit(live.changes());
+        }
+        live.section<OlderSave>().seen.insert(8);
+        live.restoreFrom(kept);
+        EXPECT_EQ(live.read<OlderSave>().seen, std::set<int>{1});
+        EXPECT_EQ(live.read<OtherSave>().count, 2);
+        if (!changeOther) {
+            EXPECT_EQ(&live.read<OtherSave>(), decoded) << "a section decoded and left as kept is not parsed again";
+        }
+        EXPECT_TRUE(live.changes().empty());
+    }
+}
+
 TEST_F(FrameTest, AnswersEveryQueryOfTheGameStart) {
     play(StartingSave::Hoarder);
     for (const int id : {21700, 31001, 9101,  9106,  20200, 20502, 20219, 20212, 5703,  6000,  915,   905,   901,

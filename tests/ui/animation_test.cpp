@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "base/game_state.h"
 #include "ui/level_up.h"
 #include "ui/reel.h"
 
@@ -51,6 +52,23 @@ TEST_F(Toolkit, ARebuiltEntryPlaysWithItsNewFigures) {
     EXPECT_EQ(arrivals, 0);
     game.step(20);
     EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(Toolkit, ARebuiltEntryGoesBackWithTheStates) {
+    const auto offsets = [] {
+        std::vector<double> figures;
+        for (const AnimationStep& step : conf_animation("BeastDoorKey").steps)
+            figures.insert(figures.end(), {step.action.offset, step.action.offset2});
+        return figures;
+    };
+    const std::vector<double> built = offsets();
+    const GameStateSnapshot kept = takeGameStateSnapshot();
+    conf_animationBeastDoorKey({540, 720});
+    conf_animation("walk") = {Anim::moveByY(10, 0.1)};
+    ASSERT_NE(offsets(), built);
+    ASSERT_TRUE(restoreGameState(kept));
+    EXPECT_EQ(offsets(), built);
+    EXPECT_TRUE(conf_animation("walk").steps.empty());
 }
 
 TEST_F(Toolkit, EndlessStepsOfNoLengthDoNotHang) {

@@ -1,5 +1,7 @@
 #include "server/frame/save.h"
 
+#include <optional>
+
 namespace server {
 
 Save::Save(const Save& other) : committed_(other.committed_), revision_(other.revision_) {
@@ -44,6 +46,25 @@ void Save::replace(Texts committed) {
     committed_ = std::move(committed);
     decoded_.clear();
     ++revision_;
+}
+
+void Save::restoreFrom(const Save& kept) {
+    if (this == &kept)
+        return;
+    std::map<std::string_view, std::unique_ptr<Section>> decoded;
+    for (const auto& [name, section] : kept.decoded_)
+        decoded.emplace(name, section->copy());
+    const auto textOf = [](const Texts& texts, std::string_view name) {
+        const auto found = texts.find(name);
+        return found == texts.end() ? std::nullopt : std::optional<std::string_view>(found->second);
+    };
+    for (auto& [name, section] : decoded_) {
+        if (!section->mayDiffer && !decoded.contains(name) && textOf(committed_, name) == textOf(kept.committed_, name))
+            decoded.emplace(name, std::move(section));
+    }
+    committed_ = kept.committed_;
+    revision_ = kept.revision_;
+    decoded_ = std::move(decoded);
 }
 
 void Save::rollBack() {

@@ -52,6 +52,9 @@ public:
     void rollBack();
     /// Takes these texts as committed, in place of all that it held.
     void replace(Texts committed);
+    /// Becomes a copy of `kept`, as assigning it would, but keeps what it has decoded beyond `kept` of the sections
+    /// that are committed the same in both and unchanged here: decoding them again would give the same.
+    void restoreFrom(const Save& kept);
     /// Rises whenever what is committed changes.
     int revision() const { return revision_; }
 

@@ -101,11 +101,12 @@ void World::restoreState() {
     random = kept_->random;
     // The generated players stay: each is made from its id alone and never changed, so those made since are the same
     // as they would be made again, and copying them all back cost more than the rest of this together.
-    // In place, since the sessions point at the characters in play.
+    // In place, since the sessions point at the characters in play; the sections that they decoded and left as kept
+    // stay decoded, which the next request would otherwise parse again (the guilds' would take a millisecond).
     std::erase_if(characters_, [&](const auto& entry) { return !kept_->characters.contains(entry.first); });
     for (const auto& [charId, player] : kept_->characters) {
         if (const auto found = characters_.find(charId); found != characters_.end())
-            found->second = player;
+            found->second.restoreFrom(player);
         else
             characters_.emplace(charId, player);
     }
