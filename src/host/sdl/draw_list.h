@@ -25,8 +25,8 @@ private:
         Paint paint;
         /// The pixels that it may touch.
         PixelBox box;
-        /// Whether it paints each of them over with an opaque colour.
-        bool hides = false;
+        /// Those of them that it paints over with an opaque colour: all, some or none.
+        PixelBox hidden;
 
         bool operator==(const Item&) const = default;
     };

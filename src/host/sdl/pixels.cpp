@@ -400,6 +400,8 @@ Image halved(const Image& image) {
             half.row(y - box.top)[x - box.left] = (redBlue >> 2 & everyOther) | (alphaGreen >> 2 & everyOther) << 8;
         }
     }
+    if (!half.opaque)
+        findOpaqueCore(half);
     return half;
 }
 
@@ -426,6 +428,39 @@ Image withoutMargins(Image image) {
     for (int y = box.top; y < box.bottom; ++y)
         std::copy_n(image.row(y) + box.left, held.width(), held.row(y - box.top));
     return held;
+}
+
+void findOpaqueCore(Image& image) {
+    // Smaller boxes save too little painting to be worth their place among the changes.
+    constexpr int leastSide = 16;
+    image.opaqueCore = {};
+    if (image.holdsCoverage() || image.empty())
+        return;
+    const auto isOpaque = [](uint32_t pixel) { return pixel >= opaqueBlack; };
+    const int middle = image.height() / 2;
+    const uint32_t* row = image.row(middle);
+    int left = 0;
+    int right = 0;
+    for (int x = 0; x < image.width();) {
+        const int start = static_cast<int>(std::find_if(row + x, row + image.width(), isOpaque) - row);
+        const int end = static_cast<int>(std::find_if_not(row + start, row + image.width(), isOpaque) - row);
+        if (end - start > right - left) {
+            left = start;
+            right = end;
+        }
+        x = std::max(end, x + 1);
+    }
+    if (right - left < leastSide)
+        return;
+    const auto isOpaqueRow = [&](int y) { return std::all_of(image.row(y) + left, image.row(y) + right, isOpaque); };
+    int top = middle;
+    int bottom = middle + 1;
+    while (top > 0 && isOpaqueRow(top - 1))
+        --top;
+    while (bottom < image.height() && isOpaqueRow(bottom))
+        ++bottom;
+    if (bottom - top >= leastSide)
+        image.opaqueCore = {left, top, right, bottom};
 }
 
 Image greyed(const Image& image) {
@@ -501,6 +536,13 @@ void MemorySurface::draw(Image& image, Rect source, const Affine& toSurface, Pai
         for (int y = box.top; y < box.bottom && !box.empty(); ++y) {
             const int sourceY = y - dy - image.top();
             const int sourceX = box.left - dx - image.left();
+            // The source's next row is fetched while this one is laid: a picture's rows lie a page or more apart, and
+            // a painted box is too small for the processor to foresee them.
+            if (y + 1 < box.bottom && !image.holdsCoverage()) {
+                const uint32_t* next = image.row(sourceY + 1) + sourceX;
+                for (int x = 0; x < count; x += 16)
+                    __builtin_prefetch(next + x);
+            }
             compositor.layRow(row(y) + box.left,
                               image.holdsCoverage() ? widened(image.coverageRow(sourceY) + sourceX, count)
                                                     : image.row(sourceY) + sourceX,
