@@ -198,6 +198,40 @@ TEST(DrawList, NeitherTheRoomBetweenChangesNorWhatAPanelAboveHidesIsPainted) {
         EXPECT_TRUE(box.cutTo({197, 105, 213, 121}).empty());
 }
 
+TEST(DrawList, APictureHeldWithoutItsMarginsChangesOnlyWhereItHasPixels) {
+    Image whole(40, 40);
+    for (int y = 15; y < 25; ++y)
+        std::fill_n(whole.row(y) + 15, 10, 0x80808080);
+    Image held = withoutMargins(std::move(whole));
+    ASSERT_TRUE(held.isCut());
+    const auto frameAt = [&](double x) {
+        DrawList frame;
+        frame.draw(held, {0, 0, 40, 40}, {.tx = x, .ty = 50}, {}, {0, 0, 640, 200});
+        return frame;
+    };
+    const std::vector<PixelBox> moved = frameAt(101).changesSince(frameAt(100));
+    ASSERT_EQ(moved.size(), 1U);
+    EXPECT_EQ(areaOf(moved[0]), (held.width() + 1L) * held.height());
+}
+
+TEST(Blitter, APictureFlippedOverIsLaidAsItsRowsTurnedRoundAre) {
+    Image picture(23, 17);
+    Image turned(23, 17);
+    std::mt19937 random(3);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.row(y)[x] = turned.row(picture.height() - 1 - y)[x] = (random() & 0x7F7F7F7F) | 0x80000000;
+    constexpr int side = 80;
+    std::vector<uint32_t> flippedPixels(side * side, 0xFF203040);
+    std::vector<uint32_t> turnedPixels = flippedPixels;
+    MemorySurface flippedSurface(flippedPixels.data(), side, side, side);
+    MemorySurface turnedSurface(turnedPixels.data(), side, side, side);
+    flippedSurface.draw(picture, {0, 0, 23, 17}, {1, 0, 0, -1, 30, 57}, {.opacity = 200}, {0, 0, side, side});
+    turnedSurface.draw(turned, {0, 0, 23, 17}, {.tx = 30, .ty = 40}, {.opacity = 200}, {0, 0, side, side});
+    EXPECT_TRUE(flippedPixels == turnedPixels);
+    EXPECT_NE(flippedPixels[45 * side + 35], 0xFF203040U);
+}
+
 /// Draws pictures of 61 by 47 pixels whose blots lie from (13, 9) to the right edge, in every way that the blitter
 /// takes, and expects the same pixels from each.
 void expectDrawnAlike(const std::vector<Image*>& images) {

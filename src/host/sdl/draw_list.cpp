@@ -141,16 +141,17 @@ struct Hiding {
 } // namespace
 
 void DrawList::draw(Image& image, Rect source, const Affine& toSurface, Paint paint, PixelBox clip) {
-    const Rect held = heldPart(source, image);
-    const PixelBox box = held.empty() ? PixelBox{} : coveredPixels(held, toSurface).cutTo(clip);
+    const PixelBox box = coveredPixels(source, toSurface).cutTo(clip);
     if (box.empty())
         return;
+    const Rect held = heldPart(source, image);
+    const PixelBox inked = held.empty() ? PixelBox{} : coveredPixels(held, toSurface).cutTo(box);
     const PixelBox hidden = hiddenBy(image, toSurface, paint, box);
     // Items that an opaque picture hides whole are not drawn. Those under the opaque core of another are looked for
     // only among changes, which are few, and not in every frame's whole list.
     if (hidden == box)
         std::erase_if(items_, [box](const Item& item) { return item.box.cutTo(box) == item.box; });
-    items_.push_back({&image, source, toSurface, paint, box, hidden});
+    items_.push_back({&image, source, toSurface, paint, box, inked, hidden});
 }
 
 std::vector<PixelBox> DrawList::changesSince(const DrawList& earlier) const {
@@ -164,7 +165,7 @@ std::vector<PixelBox> DrawList::changesSince(const DrawList& earlier) const {
     const auto dropFirst = [&](std::span<const Item>& items, const Hiding& hiding, size_t listSize) {
         // The span is what is left of its list, so its first item's place is what has gone before it.
         const size_t place = listSize - items.size();
-        if (const PixelBox box = showingPart(items.front().box, hiding.above(place)); !box.empty())
+        if (const PixelBox box = showingPart(items.front().inked, hiding.above(place)); !box.empty())
             addBox(changes, box);
         items = items.subspan(1);
     };

@@ -23,8 +23,10 @@ private:
         Rect source;
         Affine toSurface;
         Paint paint;
-        /// The pixels that it may touch.
+        /// The pixels that it may touch. It is drawn clipped to these, so that its samples fall as in a whole frame.
         PixelBox box;
+        /// Those in which it has any pixel: less the clear margins that its picture is held without.
+        PixelBox inked;
         /// Those of them that it paints over with an opaque colour: all, some or none.
         PixelBox hidden;
 

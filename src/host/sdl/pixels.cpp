@@ -259,20 +259,30 @@ public:
         mixedRow_.resize(last - first_ + 1 + quadSize);
         for (Columns& columns : columns_)
             columns.at -= first_;
+        for (int sample = 0; sample < count && straight_; ++sample) {
+            const Columns& columns = columns_[sample / quadSize];
+            straight_ = columns.at[sample % quadSize] == static_cast<uint32_t>(sample) &&
+                        columns.across[2 * (sample % quadSize)] == 0;
+        }
     }
 
-    /// Writes whole quads.
-    FOR_EACH_PROCESSOR void sampleRow(uint32_t* out, double y) {
+    /// Gives the row of samples: written to `out` in whole quads, or, where each sample falls on a pixel of its own
+    /// column (a picture stretched only up and down, or flipped over), the mixed or unmixed source row itself.
+    FOR_EACH_PROCESSOR const uint32_t* sampleRow(uint32_t* out, double y) {
         const Quad v = Axis(y, 0, source_.top, source_.bottom).next();
         const uint32_t* line = image_.row(static_cast<int>(v[0] >> fractionBits) - image_.top()) +
                                (static_cast<int>(first_) - image_.left());
         if (const Quad down = v >> 8 & 0xFF; !isZero(down))
             line = mixRows(line, line + image_.width(), spread(down));
+        if (straight_)
+            return line;
+        const uint32_t* samples = out;
         for (const Columns& columns : columns_) {
             const Neighbours pixels = gather(line, columns.at);
             storeQuad(out, join(mixed(split(pixels.left), split(pixels.right), columns.across)));
             out += quadSize;
         }
+        return samples;
     }
 
 private:
@@ -293,6 +303,7 @@ private:
     PixelBox source_;
     std::vector<Columns> columns_;
     uint32_t first_ = UINT32_MAX;
+    bool straight_ = true;
     std::vector<uint32_t> mixedRow_;
 };
 
@@ -562,11 +573,12 @@ void MemorySurface::draw(Image& image, Rect source, const Affine& toSurface, Pai
     }
     if (upright) {
         UprightSampler sampler(image, readable, startOfRow(area.top).x, step.x, width);
+        const uint32_t* samples = samples_.data();
         for (int y = area.top; y < area.bottom; ++y) {
             // Every row of a stretched single row, and so of a plain fill, is the same.
             if (readable.bottom - readable.top > 1 || y == area.top)
-                sampler.sampleRow(samples_.data(), startOfRow(y).y);
-            compositor.layRow(row(y) + area.left, samples_.data(), width);
+                samples = sampler.sampleRow(samples_.data(), startOfRow(y).y);
+            compositor.layRow(row(y) + area.left, samples, width);
         }
         return;
     }
