@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <numeric>
 #include <random>
 #include <sys/wait.h>
 #include <thread>
@@ -88,11 +89,26 @@ TEST_F(Drawing, APictureFollowsItsTransform) {
     }
 }
 
+/// A panel of 20 by 20 pixels with a soft rim two pixels wide round its opaque middle.
+Image framedPanel() {
+    Image panel(20, 20);
+    for (int y = 0; y < panel.height(); ++y)
+        for (int x = 0; x < panel.width(); ++x)
+            panel.row(y)[x] = std::min({x, y, 19 - x, 19 - y}) < 2 ? 0x80404040 : 0xFF00A0FF;
+    findOpaqueCore(panel);
+    return panel;
+}
+
+long areaOf(PixelBox box) {
+    return static_cast<long>(box.right - box.left) * (box.bottom - box.top);
+}
+
 TEST(DrawList, PaintingOnlyTheChangesGivesTheWholeFrame) {
     constexpr int side = 64;
     constexpr PixelBox whole{0, 0, side, side};
     Image solid(12, 12);
     Image veil(6, 6);
+    Image panel = framedPanel();
     std::fill(solid.row(0), solid.row(solid.height()), 0xFFFFFFFF);
     std::fill(veil.row(0), veil.row(veil.height()), 0x80808080);
     solid.opaque = true;
@@ -103,7 +119,8 @@ TEST(DrawList, PaintingOnlyTheChangesGivesTheWholeFrame) {
     };
     std::mt19937 random(1);
     const auto anySprite = [&] {
-        return Sprite{random() % 2 ? &solid : &veil,
+        Image* const images[] = {&solid, &veil, &panel};
+        return Sprite{images[random() % 3],
                       {.tx = static_cast<double>(random() % side), .ty = static_cast<double>(random() % side)},
                       {.tint = static_cast<Rgb>(random() & 0xFFFFFF)}};
     };
@@ -127,7 +144,8 @@ TEST(DrawList, PaintingOnlyTheChangesGivesTheWholeFrame) {
                 surface->draw(*sprite.image, {0, 0, 1.0 * sprite.image->width(), 1.0 * sprite.image->height()},
                               sprite.place, sprite.paint, whole);
         // A box that opaque sprites cover is painted over what it showed before, without a clear.
-        for (const PixelBox box : frame.changesSince(shown)) {
+        const std::vector<PixelBox> changes = frame.changesSince(shown);
+        for (const PixelBox box : changes) {
             if (frame.covers(box))
                 ++covered;
             else
@@ -135,10 +153,83 @@ TEST(DrawList, PaintingOnlyTheChangesGivesTheWholeFrame) {
             frame.paint(patchedSurface, box);
         }
         ASSERT_EQ(patched, afresh) << "round " << round;
+        for (size_t first = 0; first < changes.size(); ++first)
+            for (size_t second = first + 1; second < changes.size(); ++second)
+                ASSERT_TRUE(changes[first].cutTo(changes[second]).empty()) << "round " << round;
         shown = frame;
         ASSERT_TRUE(frame.changesSince(shown).empty());
     }
     EXPECT_GT(covered, 0);
+}
+
+TEST(DrawList, NeitherTheRoomBetweenChangesNorWhatAPanelAboveHidesIsPainted) {
+    constexpr PixelBox whole{0, 0, 640, 200};
+    Image strip(400, 10);
+    Image square(10, 10);
+    std::fill(strip.row(0), strip.row(strip.height()), 0x80808080);
+    std::fill(square.row(0), square.row(square.height()), 0x80808080);
+    Image panel = framedPanel();
+    const auto frameWith = [&](Affine stripAt, Affine squareAt, Affine panelAt) {
+        DrawList frame;
+        for (const auto& [image, place] : {std::pair{&strip, stripAt}, {&square, squareAt}, {&panel, panelAt}})
+            frame.draw(*image, {0, 0, 1.0 * image->width(), 1.0 * image->height()}, place, {}, whole);
+        return frame;
+    };
+    const auto areaChanged = [](const std::vector<PixelBox>& changes) {
+        return std::accumulate(changes.begin(), changes.end(), 0L,
+                               [](long sum, PixelBox box) { return sum + areaOf(box); });
+    };
+    const Affine panelAside{.tx = 600, .ty = 150};
+    const DrawList shown = frameWith({.ty = 100}, {.tx = 200, .ty = 105}, panelAside);
+
+    // A long strip moving along and a small square moving down across its edge: their own pixels, not the box round
+    // both (405 by 25).
+    const std::vector<PixelBox> passing =
+        frameWith({.tx = 5, .ty = 100}, {.tx = 200, .ty = 115}, panelAside).changesSince(shown);
+    EXPECT_EQ(areaChanged(passing), 405 * 10 + 10 * 20 - 10 * 5);
+
+    // A square moving down from under the opaque middle of a panel above it (the panel's rows 2 to 17): only its rows
+    // below that middle are painted.
+    const DrawList covered = frameWith({.ty = 100}, {.tx = 200, .ty = 105}, {.tx = 195, .ty = 103});
+    const std::vector<PixelBox> hidden =
+        frameWith({.ty = 100}, {.tx = 200, .ty = 118}, {.tx = 195, .ty = 103}).changesSince(covered);
+    EXPECT_EQ(areaChanged(hidden), 10 * 7);
+    for (const PixelBox box : hidden)
+        EXPECT_TRUE(box.cutTo({197, 105, 213, 121}).empty());
+}
+
+TEST(DrawList, APictureHeldWithoutItsMarginsChangesOnlyWhereItHasPixels) {
+    Image whole(40, 40);
+    for (int y = 15; y < 25; ++y)
+        std::fill_n(whole.row(y) + 15, 10, 0x80808080);
+    Image held = withoutMargins(std::move(whole));
+    ASSERT_TRUE(held.isCut());
+    const auto frameAt = [&](double x) {
+        DrawList frame;
+        frame.draw(held, {0, 0, 40, 40}, {.tx = x, .ty = 50}, {}, {0, 0, 640, 200});
+        return frame;
+    };
+    const std::vector<PixelBox> moved = frameAt(101).changesSince(frameAt(100));
+    ASSERT_EQ(moved.size(), 1U);
+    EXPECT_EQ(areaOf(moved[0]), (held.width() + 1L) * held.height());
+}
+
+TEST(Blitter, APictureFlippedOverIsLaidAsItsRowsTurnedRoundAre) {
+    Image picture(23, 17);
+    Image turned(23, 17);
+    std::mt19937 random(3);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.row(y)[x] = turned.row(picture.height() - 1 - y)[x] = (random() & 0x7F7F7F7F) | 0x80000000;
+    constexpr int side = 80;
+    std::vector<uint32_t> flippedPixels(side * side, 0xFF203040);
+    std::vector<uint32_t> turnedPixels = flippedPixels;
+    MemorySurface flippedSurface(flippedPixels.data(), side, side, side);
+    MemorySurface turnedSurface(turnedPixels.data(), side, side, side);
+    flippedSurface.draw(picture, {0, 0, 23, 17}, {1, 0, 0, -1, 30, 57}, {.opacity = 200}, {0, 0, side, side});
+    turnedSurface.draw(turned, {0, 0, 23, 17}, {.tx = 30, .ty = 40}, {.opacity = 200}, {0, 0, side, side});
+    EXPECT_TRUE(flippedPixels == turnedPixels);
+    EXPECT_NE(flippedPixels[45 * side + 35], 0xFF203040U);
 }
 
 /// Draws pictures of 61 by 47 pixels whose blots lie from (13, 9) to the right edge, in every way that the blitter

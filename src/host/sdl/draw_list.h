@@ -23,10 +23,12 @@ private:
         Rect source;
         Affine toSurface;
         Paint paint;
-        /// The pixels that it may touch.
+        /// The pixels that it may touch. It is drawn clipped to these, so that its samples fall as in a whole frame.
         PixelBox box;
-        /// Whether it paints each of them over with an opaque colour.
-        bool hides = false;
+        /// Those in which it has any pixel: less the clear margins that its picture is held without.
+        PixelBox inked;
+        /// Those of them that it paints over with an opaque colour: all, some or none.
+        PixelBox hidden;
 
         bool operator==(const Item&) const = default;
     };

@@ -6,6 +6,16 @@
 
 namespace host {
 
+/// Held pixels from `left` and `top` up to, but without, `right` and `bottom`.
+struct HeldBox {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    bool operator==(const HeldBox&) const = default;
+};
+
 /// Pixels as 0xAARRGGBB with premultiplied alpha, row by row from the top; or, in the coverage form, a byte a pixel
 /// that stands for the white pixel of that alpha, as a text line is held. The blitter draws both alike.
 class Image {
@@ -50,6 +60,9 @@ public:
 
     /// Whether no pixel lets anything through.
     bool opaque = false;
+    /// Pixels held that let nothing through, where the picture as a whole does: a box round its middle row, so that
+    /// what a panel covers need not be painted when it changes. Empty when none was looked for or found.
+    HeldBox opaqueCore;
 
     // Derived forms, made when first drawn and dropped with the image.
     std::unique_ptr<Image> half;

@@ -153,7 +153,10 @@ Image decodeFile(const std::string& path) {
             return {};
     }
     premultiply(image);
-    return withoutMargins(std::move(image));
+    Image held = withoutMargins(std::move(image));
+    if (!held.opaque)
+        findOpaqueCore(held);
+    return held;
 }
 
 Image makeWhitePixel() {

@@ -259,20 +259,30 @@ public:
         mixedRow_.resize(last - first_ + 1 + quadSize);
         for (Columns& columns : columns_)
             columns.at -= first_;
+        for (int sample = 0; sample < count && straight_; ++sample) {
+            const Columns& columns = columns_[sample / quadSize];
+            straight_ = columns.at[sample % quadSize] == static_cast<uint32_t>(sample) &&
+                        columns.across[2 * (sample % quadSize)] == 0;
+        }
     }
 
-    /// Writes whole quads.
-    FOR_EACH_PROCESSOR void sampleRow(uint32_t* out, double y) {
+    /// Gives the row of samples: written to `out` in whole quads, or, where each sample falls on a pixel of its own
+    /// column (a picture stretched only up and down, or flipped over), the mixed or unmixed source row itself.
+    FOR_EACH_PROCESSOR const uint32_t* sampleRow(uint32_t* out, double y) {
         const Quad v = Axis(y, 0, source_.top, source_.bottom).next();
         const uint32_t* line = image_.row(static_cast<int>(v[0] >> fractionBits) - image_.top()) +
                                (static_cast<int>(first_) - image_.left());
         if (const Quad down = v >> 8 & 0xFF; !isZero(down))
             line = mixRows(line, line + image_.width(), spread(down));
+        if (straight_)
+            return line;
+        const uint32_t* samples = out;
         for (const Columns& columns : columns_) {
             const Neighbours pixels = gather(line, columns.at);
             storeQuad(out, join(mixed(split(pixels.left), split(pixels.right), columns.across)));
             out += quadSize;
         }
+        return samples;
     }
 
 private:
@@ -293,6 +303,7 @@ private:
     PixelBox source_;
     std::vector<Columns> columns_;
     uint32_t first_ = UINT32_MAX;
+    bool straight_ = true;
     std::vector<uint32_t> mixedRow_;
 };
 
@@ -400,6 +411,8 @@ Image halved(const Image& image) {
             half.row(y - box.top)[x - box.left] = (redBlue >> 2 & everyOther) | (alphaGreen >> 2 & everyOther) << 8;
         }
     }
+    if (!half.opaque)
+        findOpaqueCore(half);
     return half;
 }
 
@@ -426,6 +439,39 @@ Image withoutMargins(Image image) {
     for (int y = box.top; y < box.bottom; ++y)
         std::copy_n(image.row(y) + box.left, held.width(), held.row(y - box.top));
     return held;
+}
+
+void findOpaqueCore(Image& image) {
+    // Smaller boxes save too little painting to be worth their place among the changes.
+    constexpr int leastSide = 16;
+    image.opaqueCore = {};
+    if (image.holdsCoverage() || image.empty())
+        return;
+    const auto isOpaque = [](uint32_t pixel) { return pixel >= opaqueBlack; };
+    const int middle = image.height() / 2;
+    const uint32_t* row = image.row(middle);
+    int left = 0;
+    int right = 0;
+    for (int x = 0; x < image.width();) {
+        const int start = static_cast<int>(std::find_if(row + x, row + image.width(), isOpaque) - row);
+        const int end = static_cast<int>(std::find_if_not(row + start, row + image.width(), isOpaque) - row);
+        if (end - start > right - left) {
+            left = start;
+            right = end;
+        }
+        x = std::max(end, x + 1);
+    }
+    if (right - left < leastSide)
+        return;
+    const auto isOpaqueRow = [&](int y) { return std::all_of(image.row(y) + left, image.row(y) + right, isOpaque); };
+    int top = middle;
+    int bottom = middle + 1;
+    while (top > 0 && isOpaqueRow(top - 1))
+        --top;
+    while (bottom < image.height() && isOpaqueRow(bottom))
+        ++bottom;
+    if (bottom - top >= leastSide)
+        image.opaqueCore = {left, top, right, bottom};
 }
 
 Image greyed(const Image& image) {
@@ -501,6 +547,13 @@ void MemorySurface::draw(Image& image, Rect source, const Affine& toSurface, Pai
         for (int y = box.top; y < box.bottom && !box.empty(); ++y) {
             const int sourceY = y - dy - image.top();
             const int sourceX = box.left - dx - image.left();
+            // The source's next row is fetched while this one is laid: a picture's rows lie a page or more apart, and
+            // a painted box is too small for the processor to foresee them.
+            if (y + 1 < box.bottom && !image.holdsCoverage()) {
+                const uint32_t* next = image.row(sourceY + 1) + sourceX;
+                for (int x = 0; x < count; x += 16)
+                    __builtin_prefetch(next + x);
+            }
             compositor.layRow(row(y) + box.left,
                               image.holdsCoverage() ? widened(image.coverageRow(sourceY) + sourceX, count)
                                                     : image.row(sourceY) + sourceX,
@@ -520,11 +573,12 @@ void MemorySurface::draw(Image& image, Rect source, const Affine& toSurface, Pai
     }
     if (upright) {
         UprightSampler sampler(image, readable, startOfRow(area.top).x, step.x, width);
+        const uint32_t* samples = samples_.data();
         for (int y = area.top; y < area.bottom; ++y) {
             // Every row of a stretched single row, and so of a plain fill, is the same.
             if (readable.bottom - readable.top > 1 || y == area.top)
-                sampler.sampleRow(samples_.data(), startOfRow(y).y);
-            compositor.layRow(row(y) + area.left, samples_.data(), width);
+                samples = sampler.sampleRow(samples_.data(), startOfRow(y).y);
+            compositor.layRow(row(y) + area.left, samples, width);
         }
         return;
     }

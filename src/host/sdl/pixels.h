@@ -13,6 +13,9 @@ Image halved(const Image& image);
 /// The same picture held without its fully transparent margins, when it has any: drawn, it gives the same pixels.
 Image withoutMargins(Image image);
 Image greyed(const Image& image);
+/// Finds the image's `opaqueCore`: the longest run of opaque pixels along its middle row, stretched up and down as
+/// far as every pixel of it stays opaque.
+void findOpaqueCore(Image& image);
 
 /// The 32-bit form of an image held as coverage: the same pixels that drawing the coverage gives.
 Image expanded(const Image& image);
