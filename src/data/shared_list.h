@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-/// A read-only list of a table's cell that many rows hold alike: a row that reads the same list as the row before it
-/// in that column shares that one's copy. It reads as the vector.
-template <class T>
+/// A read-only list of a table's cell that many rows hold alike: a row that reads the same list as one of the last
+/// `Remembered` lists of its kind that the thread read shares that one's copy. It reads as the vector.
+template <class T, size_t Remembered = 4>
 class SharedList {
 public:
     SharedList() : list_(none()) {}
@@ -20,11 +20,14 @@ public:
     size_t size() const { return list_->size(); }
     bool empty() const { return list_->empty(); }
     const T& operator[](size_t index) const { return (*list_)[index]; }
+    const T& front() const { return list_->front(); }
+    const T& back() const { return list_->back(); }
 
     /// Holds `list`, in a copy that this thread read lately when the two are alike. A row's cells are read in turn, so
-    /// each of its columns of lists of this kind finds the copy that it read in the row before.
+    /// with the default memory each of a row's columns of lists of this kind finds the copy that it read in the row
+    /// before; lists that recur further apart need a longer one.
     void assign(std::vector<T> list) {
-        thread_local std::array<std::shared_ptr<const std::vector<T>>, recentLists> recent;
+        thread_local std::array<std::shared_ptr<const std::vector<T>>, Remembered> recent;
         thread_local size_t oldest = 0;
         for (const auto& held : recent)
             if (held && *held == list) {
@@ -33,13 +36,10 @@ public:
             }
         recent[oldest] = std::make_shared<const std::vector<T>>(std::move(list));
         list_ = recent[oldest];
-        oldest = (oldest + 1) % recentLists;
+        oldest = (oldest + 1) % Remembered;
     }
 
 private:
-    /// Columns of one kind of list in a row, at most.
-    static constexpr size_t recentLists = 4;
-
     static const std::shared_ptr<const std::vector<T>>& none() {
         static const auto none = std::make_shared<const std::vector<T>>();
         return none;
