@@ -5,9 +5,8 @@
 #include <array>
 #include <span>
 
-// The digests' own functions, not the EVP layer: its first use starts the library's providers and reads its
-// configuration, which brings some 2 MiB of the library's pages into memory for two digests a login. A transfer over
-// https still starts the whole library, through the web library.
+// The digests' own functions, not the EVP layer: its first use starts the library's providers, which brings 0.2 MiB of
+// the library's pages into memory beyond those that the web library's start brings in.
 #define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/md5.h>
 #include <openssl/sha.h>
