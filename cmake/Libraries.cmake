@@ -7,6 +7,19 @@ find_package(nlohmann_json REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(CURL REQUIRED)
 find_package(SQLite3 REQUIRED)
+# Only the stand-in uses SQLite, so the programs take its archive where there is one: the shared library is loaded and
+# bound at every launch, its tables of symbols and relocations read into memory (0.2 MiB), even when the stand-in runs
+# apart.
+find_library(SQLITE_ARCHIVE libsqlite3.a)
+if(SQLITE_ARCHIVE)
+    add_library(sqlite_archive STATIC IMPORTED)
+    set_target_properties(sqlite_archive PROPERTIES IMPORTED_LOCATION ${SQLITE_ARCHIVE}
+        INTERFACE_INCLUDE_DIRECTORIES "${SQLite3_INCLUDE_DIRS}"
+        INTERFACE_LINK_LIBRARIES "m;${CMAKE_DL_LIBS};Threads::Threads")
+    set(SQLITE_LIBRARY sqlite_archive)
+else()
+    set(SQLITE_LIBRARY SQLite::SQLite3)
+endif()
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer fontconfig freetype2 libjpeg)
 pkg_check_modules(SECRET REQUIRED IMPORTED_TARGET libsecret-1)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -122,4 +122,32 @@ TEST(Loader, RowsShareTheListsOfEachColumnThatTheyReadAlike) {
     EXPECT_EQ(table.rewards.at(4).won.list(), (std::vector{KeyedDrop{1, 20}, KeyedDrop{2, 21}}));
 }
 
+struct GroupsRow : SheetRow {
+    std::vector<SharedList<KeyedDrop, 8>> groups;
+    FIELDS(groups)
+};
+
+struct GroupsTable {
+    Sheet<GroupsRow> rows;
+    FIELDS(rows)
+};
+
+TEST(Loader, ListsRecurringFurtherApartShareWithALongerMemory) {
+    // Rows 1-6 hold a group of their own and a common one; row 7 holds row 1's own again, seven lists later.
+    std::string rows;
+    for (int id = 1; id <= 6; ++id)
+        rows += fmt::format(R"({{"id": {}, "groups": [[[{}, 10]], [[0, 1]]]}}, )", id, id);
+    GroupsTable table;
+    readTable("demo", {{"a.json", R"({"rows": [)" + rows + R"({"id": 7, "groups": [[[1, 10]]]}]})"}}, table);
+
+    const auto group = [&](int id, size_t index) { return &table.rows.at(id).groups.at(index).list(); };
+    EXPECT_EQ(group(7, 0), group(1, 0));
+    for (const int id : {2, 3, 4, 5, 6}) {
+        EXPECT_EQ(group(id, 1), group(1, 1)) << id;
+        EXPECT_NE(group(id, 0), group(1, 0)) << id;
+    }
+    EXPECT_EQ(*group(3, 0), (std::vector{KeyedDrop{3, 10}}));
+    EXPECT_EQ(*group(7, 0), (std::vector{KeyedDrop{1, 10}}));
+}
+
 } // namespace

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -86,11 +87,33 @@ TEST_F(Platform, RandomNumbersCoverTheirRangeAndRepeatWithTheSeed) {
 }
 
 TEST_F(Platform, DigestsMatchThePublishedVectors) {
-    settings.signatureKey = "Jefe";
-    reopen();
+    EXPECT_EQ(CQZMD5Digest(""), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(CQZMD5Digest("abc"), "900150983cd24fb0d6963f7d28e17f72");
-    EXPECT_EQ(CQZgameEncryption("what do ya want for nothing?"),
-              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+    EXPECT_EQ(CQZMD5Digest("1234567890123456789012345678901234567890"
+                           "1234567890123456789012345678901234567890"),
+              "57edf4a22be3c955ac49da2e2107b67a");
+    // RFC 4231's keys shorter than SHA-256's block and longer (hashed first), and one of exactly a block.
+    const std::string longKey(131, '\xaa');
+    const struct {
+        std::string key;
+        std::string text;
+        std::string_view signature;
+    } signatures[] = {
+        {std::string(20, '\x0b'), "Hi There", "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7"},
+        {"Jefe", "what do ya want for nothing?", "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843"},
+        {longKey, "Test Using Larger Than Block-Size Key - Hash Key First",
+         "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54"},
+        {longKey,
+         "This is a test using a larger than block-size key and a larger than block-size data. The key needs to be "
+         "hashed before being used by the HMAC algorithm.",
+         "9b09ffa71b942fcb27635fbcd5b0e944bfdc63644f0713938a7f51535c3a35e2"},
+        {std::string(64, 'k'), "", "83026a325aaee70e36cfe607536aa1054104ad1077c36134810d4ccded1ccd3b"},
+    };
+    for (const auto& [key, text, signature] : signatures) {
+        settings.signatureKey = key;
+        reopen();
+        EXPECT_EQ(CQZgameEncryption(text), signature) << text;
+    }
     EXPECT_EQ(escapeQueryValue("a&b=张 "), "a%26b%3D%E5%BC%A0%20");
 }
 

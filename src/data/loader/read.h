@@ -12,8 +12,8 @@ template <class T>
 void readCell(const Cell& cell, std::optional<T>& value);
 template <class T>
 void readCell(const Cell& cell, std::vector<T>& list);
-template <class T>
-void readCell(const Cell& cell, SharedList<T>& list);
+template <class T, size_t Remembered>
+void readCell(const Cell& cell, SharedList<T, Remembered>& list);
 template <class T, size_t Size>
 void readCell(const Cell& cell, std::array<T, Size>& list);
 template <class First, class Second>
@@ -51,8 +51,8 @@ void readCell(const Cell& cell, std::vector<T>& list) {
         readCell(cell.element(index), list[index]);
 }
 
-template <class T>
-void readCell(const Cell& cell, SharedList<T>& list) {
+template <class T, size_t Remembered>
+void readCell(const Cell& cell, SharedList<T, Remembered>& list) {
     std::vector<T> read;
     readCell(cell, read);
     list.assign(std::move(read));

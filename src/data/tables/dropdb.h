@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/goods.h"
+#include "data/shared_list.h"
 #include "data/sheet.h"
 
 /// A candidate's share of its group's roll, both ends included. The shares of a group run on from 1.
@@ -8,6 +9,7 @@ struct DropWeight {
     int low = 1;
     int high = 10000;
     FIELDS(low, high)
+    bool operator==(const DropWeight&) const = default;
 };
 
 struct DropCandidate {
@@ -18,6 +20,7 @@ struct DropCandidate {
     int count = 1; ///< how many of `matID`
     DropWeight weight;
     FIELDS(type, matID, value, bind, count, weight)
+    bool operator==(const DropCandidate&) const = default;
 
     /// How much the candidate gives, whether it has a template or not.
     int amount() const { return matID ? count : value; }
@@ -30,7 +33,8 @@ struct DropRow : SheetRow {
 
     std::string desc;
     int notNull = 1;
-    std::vector<std::vector<DropCandidate>> ids;
+    /// Some 3,900 groups in all, of only some 770 kinds, which recur a few dozen rows apart.
+    std::vector<SharedList<DropCandidate, 64>> ids;
     std::vector<int> store;
     int isLimit = 0;
     FIELDS(desc, notNull, ids, store, isLimit)

@@ -10,6 +10,7 @@
 #include <exception>
 #include <filesystem>
 #include <fmt/core.h>
+#include <malloc.h>
 #include <toml++/toml.h>
 
 namespace host {
@@ -17,6 +18,8 @@ namespace host {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr int largeBlock = 64 << 10;
 
 constexpr int badSettingsExitCode = 2;
 
@@ -174,6 +177,11 @@ SettingsResult loadSettings(int argc, const char* const* argv) {
 
 int runWithSettings(std::string_view program, int argc, const char* const* argv,
                     const std::function<int(const Settings&)>& run) {
+    // Blocks of 64 KiB and more, most of them pictures, are mapped on their own and unmapped when freed. Left to
+    // itself, the allocator raises that bound to the largest block freed so far, so that the pictures come to lie in
+    // the heaps of the threads that decoded them, among the holes of those let go: some 0.6 MiB more at the hub, and
+    // as much again from one run to the next.
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
     try {
         const SettingsResult result = loadSettings(argc, argv);
         if (!result.settings) {

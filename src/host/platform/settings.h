@@ -44,8 +44,9 @@ struct SettingsResult {
 /// one. Also points base/assets.h at the assets folder, and fails when that is missing.
 SettingsResult loadSettings(int argc, const char* const* argv);
 
-/// A program's main: reads the settings, sets the log level and runs `run` with them. The help or a wrong option is
-/// printed, and what `run` throws is printed under `program`'s name, with the exit code to return.
+/// A program's main: sets the allocator's bound for blocks of their own, reads the settings, sets the log level and
+/// runs `run` with them. The help or a wrong option is printed, and what `run` throws is printed under `program`'s
+/// name, with the exit code to return.
 int runWithSettings(std::string_view program, int argc, const char* const* argv,
                     const std::function<int(const Settings&)>& run);
 
