@@ -7,6 +7,7 @@
 #include "core/features.h"
 #include "core/hooks.h"
 #include "core/network.h"
+#include "core/popup_queue.h"
 #include "core/scenes.h"
 #include "host/bridge/layers.h"
 #include "host/bridge/storage.h"
@@ -39,6 +40,8 @@ void exchangeWithFirstTeam(int order) {
 
 void receiveGetData(const TeamsReply& reply) {
     replaceTeams(reply.teamList);
+    // The queue steps after this, over the hub that is rebuilt here or the battle that goes on.
+    releasePopupQueue();
     if (QZGameSceneIsBattle())
         return;
     CQZdeleteGameVersion();

@@ -12,6 +12,7 @@
 #include "core/login_state.h"
 #include "core/net_client.h"
 #include "core/network.h"
+#include "core/popup_queue.h"
 #include "core/reconnect.h"
 #include "core/scheduler.h"
 #include "data/errcode.h"
@@ -46,7 +47,11 @@ constexpr double firstHubWithinMs = 15000;
 /// would leave the player before the start picture for good.
 void awaitFirstHub() {
     QZScheduleRegister(firstHubWithinMs, 1, [fd = loginGlobals->globalFd] {
-        if (CQZGetSceneTypeFlag() == 0 && loginGlobals->globalFd == fd && !loginGlobals->IfReconnectioning)
+        if (loginGlobals->globalFd != fd)
+            return;
+        // A reconnect inside the game whose hub never came back keeps the screens that stand, and its pop-ups.
+        releasePopupQueue();
+        if (CQZGetSceneTypeFlag() == 0 && !loginGlobals->IfReconnectioning)
             QZDisconnectionHandler(Disconnect::showNotice);
     });
 }

@@ -26,6 +26,7 @@ struct Entry {
 struct PopupQueue {
     std::vector<Entry> entries;
     bool oneIsOpen = false;
+    bool held = false;
     int era = 0;
     int idleFrames = 0;
 };
@@ -106,7 +107,7 @@ void uiDequeManagerUpdate() {
     if (queue->oneIsOpen)
         return;
     nudgeTutorial();
-    if (queue->entries.empty() || QZGameGetNowSceneType() == QZSceneType::none || !settleAroundBattle())
+    if (queue->entries.empty() || queue->held || QZGameGetNowSceneType() == QZSceneType::none || !settleAroundBattle())
         return;
     queue->oneIsOpen = true;
     // A copy, since the opening function may close its own entry or queue another.
@@ -122,4 +123,12 @@ void clearUIDequeManagerData() {
     queue->entries.clear();
     queue->oneIsOpen = false;
     ++queue->era;
+}
+
+void holdPopupQueue() {
+    queue->held = true;
+}
+
+void releasePopupQueue() {
+    queue->held = false;
 }

@@ -49,3 +49,10 @@ bool isPopupQueueEmpty();
 
 /// Empties the queue. Pop-ups on screen stay.
 void clearUIDequeManagerData();
+
+/// Opens nothing until releasePopupQueue(), though entries are still queued: a reconnect inside the game signs in
+/// again and ends by rebuilding the screens, which would take a pop-up opened before them away.
+void holdPopupQueue();
+
+/// Lets the queue open its entries again.
+void releasePopupQueue();

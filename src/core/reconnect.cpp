@@ -9,6 +9,7 @@
 #include "core/metrics.h"
 #include "core/net_client.h"
 #include "core/network.h"
+#include "core/popup_queue.h"
 #include "core/saved_requests.h"
 #include "host/bridge/boxes.h"
 #include "host/bridge/buttons.h"
@@ -51,6 +52,8 @@ void reconnectInGame() {
     CQZStartRequestRunning();
     coreHooks->CQZGuideRemoveOnSprite();
     clearFeatureCaches();
+    // The login ends by rebuilding the screens: what its replies queue before that opens over them.
+    holdPopupQueue();
     CQZReconnectDetectUpdate();
     connectToGateway();
 }

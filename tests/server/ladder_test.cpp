@@ -3,6 +3,7 @@
 #include "protocol/messages/battle.h"
 #include "protocol/messages/error.h"
 #include "protocol/messages/hero_ladder.h"
+#include "server/arena/old_arena.h"
 #include "server/model/economy.h"
 #include "server/model/mailbox.h"
 #include "server/test_client.h"
@@ -87,6 +88,38 @@ TEST_F(LadderRules, TheCooldownHoldsOffAChallengeUntilItRunsOutOrIsPaidFor) {
 
     edit([](Context& context) { context.player.profile().wallet[rewardsType::diamond] = 0; });
     EXPECT_EQ(refusal(LadderClearCooldownRequest{}), errcode::Arena_NotEnoughDiamond);
+}
+
+TEST_F(LadderRules, AChallengeSpendsOneOfTheOlderArenasChallengesOfTheDayUntilNoneAreLeft) {
+    play(StartingSave::Veteran);
+    const auto challengeTheOneAbove = [&] {
+        const LadderStateReply state = query();
+        const ProtLadderOpponent above = state.challenge_list[state.challenge_list.size() - 2];
+        const int refused =
+            refusal(LadderChallengeRequest{.challenge_role_id = above.charId, .challengeRank = above.rank});
+        ask(LadderSkipBattleRequest{.challenge_role_id = above.charId});
+        standIn.advanceClock(300);
+        return refused;
+    };
+    EXPECT_EQ(query().challenge_times, oldArenaDailyChallenges);
+    EXPECT_EQ(challengeTheOneAbove(), 0);
+    EXPECT_EQ(query().challenge_times, oldArenaDailyChallenges - 1);
+
+    const LadderStateReply state = query();
+    const ProtLadderOpponent above = state.challenge_list[state.challenge_list.size() - 2];
+    const LadderChallengeRequest again{.challenge_role_id = above.charId, .challengeRank = above.rank};
+    ask(again);
+    EXPECT_EQ(refusal(again), errcode::Arena_HasClearTime);
+    EXPECT_EQ(query().challenge_times, oldArenaDailyChallenges - 2) << "a refused challenge spends none";
+
+    edit([](Context& context) { context.player.section<OldArenaSave>().timesLeft = 1; });
+    standIn.advanceClock(300);
+    EXPECT_EQ(challengeTheOneAbove(), 0);
+    EXPECT_EQ(query().challenge_times, 0);
+    EXPECT_EQ(challengeTheOneAbove(), 0) << "the ladder knows no such count";
+    EXPECT_EQ(query().challenge_times, 0);
+    standIn.advanceClock(86'400);
+    EXPECT_EQ(query().challenge_times, oldArenaDailyChallenges);
 }
 
 TEST_F(LadderRules, ListsTheTopInRankOrderWithinOneMessage) {

@@ -403,7 +403,6 @@ private:
             {"post", setGuildPost, 0, [] { return 2; }},
             {"jackpot", setJackpotDue, 0, [] { return 1; }},
             {"tries", setFestivalTries, 0, [] { return 99; }},
-            {"challenges", setOldArenaChallenges, 0, [] { return 99; }},
         };
         for (const SaveEdit& edit : edits) {
             if (words.takeIf(edit.name))

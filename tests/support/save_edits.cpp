@@ -2,7 +2,6 @@
 
 #include "data/tables/cells.h"
 #include "data/tables/playerlv.h"
-#include "server/arena/old_arena.h"
 #include "server/events/mid_autumn.h"
 #include "server/events/treasure_box.h"
 #include "server/guild/guild_world.h"
@@ -68,8 +67,4 @@ void setJackpotDue(server::Context& context, int due) {
 
 void setFestivalTries(server::Context& context, int tries) {
     server::setFestivalTries(context, tries);
-}
-
-void setOldArenaChallenges(server::Context& context, int left) {
-    context.player.section<server::OldArenaSave>().timesLeft = left;
 }

@@ -26,5 +26,3 @@ void setGuildPost(server::Context& context, int post);
 void setJackpotDue(server::Context& context, int due);
 /// The tries at today's mid-autumn boss.
 void setFestivalTries(server::Context& context, int tries);
-/// The challenges left today in the older ranked arena.
-void setOldArenaChallenges(server::Context& context, int left);

@@ -190,6 +190,7 @@ LadderChallengeReply challenge(Context& context, const LadderChallengeRequest& r
     if (ladder.jingli == vigorCap)
         ladder.jingliFrom = context.now;
     --ladder.jingli;
+    spendOldArenaChallenge(context);
     ladder.cooldownFrom = context.now;
     ladder.targetId = request.challenge_role_id;
     settleBattle(context);

@@ -28,4 +28,8 @@ std::map<int, int>& arenaExchangeCounts(Context& context);
 /// The start of the ten minutes of honour that run now.
 int honourPeriodStart(const OldArenaSave& arena, int now);
 
+/// The ladder's challenge is the older arena's fight as well, the one request of both: it spends one of the day's
+/// challenges while any are left, and needs none, since the ladder knows no such count.
+void spendOldArenaChallenge(Context& context);
+
 } // namespace server

@@ -8,8 +8,8 @@
 #include "server/features.h"
 #include "server/model/economy.h"
 
-// What the older ranked arena asks of the server besides the ladder's query: bought challenges, their prices, the
-// opponent's teams, honour and titles. Its challenges come back each day.
+// What the older ranked arena asks of the server besides the ladder's query and challenge: bought challenges, their
+// prices, the opponent's teams, honour and titles. Its challenges come back each day.
 
 namespace server {
 namespace {
@@ -110,6 +110,11 @@ LadderTitleReply raiseTitle(Context& context, const LadderTitleRequest&) {
 
 int honourPeriodStart(const OldArenaSave& arena, int now) {
     return now - (now - arena.honourFrom) % honourSeconds;
+}
+
+void spendOldArenaChallenge(Context& context) {
+    OldArenaSave& arena = context.player.section<OldArenaSave>();
+    arena.timesLeft = std::max(0, arena.timesLeft - 1);
 }
 
 namespace {
