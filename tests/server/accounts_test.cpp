@@ -13,6 +13,7 @@
 #include "protocol/messages/name.h"
 #include "protocol/messages/version.h"
 #include "server/frame/crypto.h"
+#include "server/frame/http_head.h"
 #include "server/model/economy.h"
 #include "server/test_client.h"
 
@@ -59,6 +60,22 @@ protected:
 TEST(Signature, IsHmacSha256InHex) {
     EXPECT_EQ(signatureOf("key", "The quick brown fox jumps over the lazy dog"),
               "f7bc83f430538424b13298e6aa6fb143ef4d59a14946175997479dbc2d1a3cd8");
+}
+
+TEST(HttpRequestHead, DecodesThePathAndTheQueryAndRefusesWhatIsNoRequestLine) {
+    const auto head = parseHttpRequestHead(
+        "GET /web/a%20b+c.html?idfa=a%20b%26c&name=%E5%88%98+%zz%4&empty=&bare&name=second& HTTP/1.1\r\nHost: x\r\n");
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->method, "GET");
+    EXPECT_EQ(head->path, "/web/a b+c.html");
+    const std::map<std::string, std::string> query{
+        {"idfa", "a b&c"}, {"name", "刘 %zz%4"}, {"empty", ""}, {"bare", ""}};
+    EXPECT_EQ(head->query, query);
+    EXPECT_TRUE(parseHttpRequestHead("POST /pay HTTP/1.0\r\n\r\n"));
+
+    for (const std::string_view garbage : {"", "GET", "GET /", "GET  HTTP/1.1", " /a HTTP/1.1", "GET /a HTTP/9",
+                                           "GET /a b HTTP/1.1", "GET /a HTTP/1.1x\r\n"})
+        EXPECT_FALSE(parseHttpRequestHead(garbage)) << garbage;
 }
 
 TEST_F(AccountsTest, RegistersSignsInAndChangesThePassword) {

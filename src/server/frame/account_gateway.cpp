@@ -1,12 +1,11 @@
 #include "server/frame/account_gateway.h"
 
-#include <httplib.h>
-
 #include "base/log.h"
 #include "base/numbers.h"
 #include "server/account/account_requests.h"
 #include "server/account/notice_page.h"
 #include "server/frame/game_gateway.h"
+#include "server/frame/http_head.h"
 #include "server/frame/world.h"
 
 namespace server {
@@ -16,83 +15,46 @@ constexpr size_t mostConnections = 64;
 constexpr size_t mostHeadBytes = 8192;
 constexpr std::string_view endOfHead = "\r\n\r\n";
 
-enum HttpStatus { Ok = 200, NotFound = 404, MethodNotAllowed = 405, InternalError = 500 };
-
-/// Lets the HTTP library read a request that has already arrived, and collects its response.
-class MemoryStream final : public httplib::Stream {
-public:
-    explicit MemoryStream(std::string_view request) : request_(request) {}
-
-    bool is_readable() const override { return true; }
-    bool is_writable() const override { return true; }
-
-    ssize_t read(char* target, size_t size) override {
-        const size_t count = request_.copy(target, size);
-        request_.remove_prefix(count);
-        return static_cast<ssize_t>(count);
-    }
-
-    ssize_t write(const char* bytes, size_t size) override {
-        response.append(bytes, size);
-        return static_cast<ssize_t>(size);
-    }
-
-    void get_remote_ip_and_port(std::string&, int&) const override {}
-    void get_local_ip_and_port(std::string&, int&) const override {}
-    socket_t socket() const override { return 0; }
-
-    std::string response;
-
-private:
-    std::string_view request_;
-};
+enum HttpStatus { Ok = 200, BadRequest = 400, NotFound = 404, MethodNotAllowed = 405, InternalError = 500 };
 
 } // namespace
 
-/// The HTTP library without its sockets and threads, so that account requests share the game server's one thread.
-class AccountGateway::Http : httplib::Server {
+/// Answers one request head; account requests share the game server's one thread.
+class AccountGateway::Http {
 public:
     Http(World& world, GameGateway& game, int gamePort, std::vector<AccountRequest>* record)
-        : world_(world), game_(game), gamePort_(gamePort), record_(record) {
-        set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-            try {
-                response.status = route(request, response);
-            } catch (const std::exception& error) {
-                logError("stand-in: an account request failed: {}", error.what());
-                response.status = InternalError;
-            }
-            return HandlerResponse::Handled;
-        });
-    }
+        : world_(world), game_(game), gamePort_(gamePort), record_(record) {}
 
     std::string respondTo(std::string_view head) {
         ++world_.activity;
-        MemoryStream stream(head);
-        bool closed = false;
-        process_request(stream, true, closed, nullptr);
-        return std::move(stream.response);
+        const auto request = parseHttpRequestHead(head);
+        if (!request)
+            return httpResponse(BadRequest);
+        try {
+            return route(*request);
+        } catch (const std::exception& error) {
+            logError("stand-in: an account request failed: {}", error.what());
+            return httpResponse(InternalError);
+        }
     }
 
 private:
-    HttpStatus route(const httplib::Request& request, httplib::Response& response) {
+    std::string route(const HttpRequestHead& request) {
         if (request.method != "GET")
-            return MethodNotAllowed;
-        if (isNoticePath(request.path)) {
-            response.set_content(std::string(noticePage()), "text/html; charset=utf-8");
-            return Ok;
-        }
+            return httpResponse(MethodNotAllowed);
+        if (isNoticePath(request.path))
+            return httpResponse(Ok, "text/html; charset=utf-8", noticePage());
         if (!request.path.starts_with('/'))
-            return NotFound;
-        const AccountRequest parsed{request.path.substr(1), {request.params.begin(), request.params.end()}};
+            return httpResponse(NotFound);
+        const AccountRequest parsed{request.path.substr(1), request.query};
         const auto paid = world_.rules.paymentHandlers.find(parsed.kind);
         const auto reply = paid == world_.rules.paymentHandlers.end() ? answerAccountRequest(world_, parsed, gamePort_)
                                                                       : answerPayment(paid->second, parsed);
         if (!reply)
-            return NotFound;
+            return httpResponse(NotFound);
         if (record_)
             record_->push_back(parsed);
-        response.set_content(*reply, "text/plain; charset=utf-8");
-        return Ok;
+        return httpResponse(Ok, "text/plain; charset=utf-8", *reply);
     }
 
     /// A refusal undoes the payment's changes and answers its code.
