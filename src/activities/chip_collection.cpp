@@ -8,7 +8,7 @@
 #include "core/localisation.h"
 #include "core/network.h"
 #include "data/tables/activity.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/chip_activity.h"
 #include "host/bridge/clock.h"
 #include "model/activities/drop_popup.h"
 #include "protocol/messages/chip_collection.h"
@@ -45,7 +45,7 @@ int heldCount(int chipId) {
 }
 
 std::optional<std::string> pictureOf(int actId, std::string ChipActivityLook::*column) {
-    const ChipActivityLook* look = meskar_resconf.teskChip.find(actId);
+    const ChipActivityLook* look = meskar_resconf::teskChip.find(actId);
     if (!look || (look->*column).empty())
         return std::nullopt;
     return "res" + look->*column;
@@ -183,7 +183,7 @@ std::optional<std::string> QZCollectionGetRewardPic(int actId) {
 }
 
 std::string QZCollectionGetRewardName(int actId) {
-    const ChipActivityLook* look = meskar_resconf.teskChip.find(actId);
+    const ChipActivityLook* look = meskar_resconf::teskChip.find(actId);
     return look ? look->name : "";
 }
 

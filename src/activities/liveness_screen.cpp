@@ -7,7 +7,7 @@
 #include "core/scenes.h"
 #include "core/unlock_gate.h"
 #include "data/goods.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/task.h"
 #include "equipment/equipment.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/nodes.h"
@@ -126,7 +126,7 @@ void drawTopBar(NodeId box) {
 
 NodeId drawTask(const LiveTask& task) {
     const NodeId cell = _uiCreateRow();
-    const TaskLook* look = meskar_resconf.task.find(task.taskid);
+    const TaskLook* look = meskar_resconf::task.find(task.taskid);
     if (!look)
         return cell;
     QZCreateDropTypeIcon(cell, rewardsType::money, {.at = taskIconAt});

@@ -10,7 +10,7 @@
 #include "data/card_formulas.h"
 #include "data/goods.h"
 #include "data/tables/activity.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/task.h"
 #include "host/bridge/clock.h"
 #include "model/player/vip_gate.h"
 #include "protocol/messages/group_buy.h"
@@ -290,7 +290,7 @@ bool QZActGrpIsVipOk(int groupBuyKey) {
 namespace activity_func {
 
 std::string get_activity_desc(int taskId) {
-    const TaskLook* task = meskar_resconf.task.find(taskId);
+    const TaskLook* task = meskar_resconf::task.find(taskId);
     return task ? task->targetDesc : "";
 }
 

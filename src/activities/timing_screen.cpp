@@ -12,7 +12,7 @@
 #include "core/player.h"
 #include "core/scenes.h"
 #include "data/conf_getters.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/activity.h"
 #include "data/text_styles.h"
 #include "equipment/equipment.h"
 #include "host/bridge/boxes.h"
@@ -150,7 +150,7 @@ void click_activity_group_list(const ActivityGroup& group, NodeId row) {
 NodeId drawGroupRow(const ActivityGroup& group) {
     const NodeId row = _uiCreateRow([group](NodeId self) { click_activity_group_list(group, self); });
     QZGuideRegTargetWithObjId(row, GuideTarget(GuidePrefix::activity, group.id));
-    const ActivityLook* look = meskar_resconf.activity.find(group.id);
+    const ActivityLook* look = meskar_resconf::activity.find(group.id);
     _uiCreateQZLabelTTF(row, look ? look->des : "", descStyle, {.at = groupDescAt, .anchor = Anchor::left});
     drawNamePlate(row, group.row.name, groupNameAt);
     const int64_t now = CQZUtilGetServerTime();

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "base/log.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/duel_title.h"
 #include "ui/drops.h"
 
 namespace {
@@ -37,7 +37,7 @@ const DuelRefreshRow* refreshRow() {
 }
 
 const DuelTitleLook* titleLook(int title) {
-    return meskar_resconf.duelname.find(title);
+    return meskar_resconf::duelname.find(title);
 }
 
 } // namespace

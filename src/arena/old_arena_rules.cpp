@@ -9,7 +9,8 @@
 #include "core/player.h"
 #include "data/conf_getters.h"
 #include "data/tables/duel.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/duel_title.h"
+#include "data/tables/resconf/goods_type.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ std::string text(std::string_view pattern) {
 }
 
 const DuelTitleLook* titleLook(int id) {
-    return meskar_resconf.duelname.find(id);
+    return meskar_resconf::duelname.find(id);
 }
 
 std::string picturePath(const std::string& path) {
@@ -50,7 +51,7 @@ int stageTitle(const TitleBandRow& band, int stage) {
 namespace instance_func {
 
 std::string get_resconf_item_name(int shopId) {
-    const GoodsTypeLook* look = meskar_resconf.shop.find(shopId);
+    const GoodsTypeLook* look = meskar_resconf::shop.find(shopId);
     if (!look) {
         logWarning("shop配置错误 {}", shopId);
         return "";

@@ -13,7 +13,7 @@
 #include "core/sound_effects.h"
 #include "data/conf_getters.h"
 #include "data/tables/animconf.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/holy_beast.h"
 #include "host/bridge/boxes.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/layers.h"
@@ -68,7 +68,7 @@ void showPrompt(std::string_view picture) {
 }
 
 void drawBeast(NodeId holder, const HolyAnimRow& row, double y) {
-    const HolyBeastLook& look = meskar_resconf.holyBeast.findOr(row.beastId, HolyBeastLook::fallbackId);
+    const HolyBeastLook& look = meskar_resconf::holyBeast.findOr(row.beastId, HolyBeastLook::fallbackId);
     _uiCreatePicture(holder, QZGetResConfPrePath() + look.bigIcon,
                      {.at = {beastX, y}, .anchor = {0.5, 0.4}, .scale = row.scale, .flipX = row.turnover == 1});
     _uiCreatePicture(holder, QZGetResConfPrePath() + row.name, {.at = {beastNameX, y}, .anchor = Anchor::right});
@@ -131,7 +131,7 @@ std::vector<std::string> QZBatBeastSkillPictures(int beastAnimId) {
     for (const int movie : {beastStreak, beastBand})
         std::ranges::copy(battleMoviePictures(movie), std::back_inserter(pictures));
     if (const HolyAnimRow* row = meskar_animconf.holyAnim.find(beastAnimId)) {
-        const HolyBeastLook& look = meskar_resconf.holyBeast.findOr(row->beastId, HolyBeastLook::fallbackId);
+        const HolyBeastLook& look = meskar_resconf::holyBeast.findOr(row->beastId, HolyBeastLook::fallbackId);
         pictures.insert(pictures.end(), {QZGetResConfPrePath() + look.bigIcon, QZGetResConfPrePath() + row->name});
     }
     return pictures;

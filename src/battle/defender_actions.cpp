@@ -13,7 +13,7 @@
 #include "battle/numbers.h"
 #include "battle/opening_buffs.h"
 #include "battle/replay.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/buff.h"
 #include "data/tables/skill.h"
 #include "host/bridge/battle_gestures.h"
 #include "host/bridge/nodes.h"

@@ -8,7 +8,10 @@
 #include "data/tables/animconf.h"
 #include "data/tables/instance.h"
 #include "data/tables/maze.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/battle.h"
+#include "data/tables/resconf/buff.h"
+#include "data/tables/resconf/card.h"
+#include "data/tables/resconf/skill.h"
 #include "data/tables/skill.h"
 
 namespace {
@@ -45,19 +48,19 @@ std::optional<std::vector<int>> QZBatDataGetMonsterGrpOnMaze(int mazeId) {
 }
 
 int QZBatDataGetSceneIdOnFb(int fbId) {
-    return rowOrFallback(meskar_resconf.levels, fbId).scene;
+    return rowOrFallback(meskar_resconf::levels, fbId).scene;
 }
 
 const SceneLook& QZBatDataGetSceneConf(int sceneId) {
-    return rowOrFallback(meskar_resconf.scene, sceneId);
+    return rowOrFallback(meskar_resconf::scene, sceneId);
 }
 
 int QZBatDataGetBossInMonsterGrp(int id) {
-    return rowOrFallback(meskar_resconf.monstergroup, id).boss;
+    return rowOrFallback(meskar_resconf::monstergroup, id).boss;
 }
 
 const SkillLook& QZBatDataGetSkillConf(int id) {
-    return rowOrFallback(meskar_resconf.skill, id);
+    return rowOrFallback(meskar_resconf::skill, id);
 }
 
 int QZBatDataGetSkillHurtNum(int id) {
@@ -65,7 +68,7 @@ int QZBatDataGetSkillHurtNum(int id) {
 }
 
 const BuffLook& QZBatDataGetBuffConf(int id) {
-    return rowOrFallback(meskar_resconf.buff, id);
+    return rowOrFallback(meskar_resconf::buff, id);
 }
 
 std::vector<std::string> QZBatDataGetBuffNums(int id) {
@@ -94,7 +97,7 @@ double QZBatDataGetSkillEffectValue(int id) {
 }
 
 const SkillAnimRow* QZBatDataGetSkillAnimIdOnSkillRes(int skillId) {
-    const SkillLook* look = findOrWarn(meskar_resconf.skill, skillId);
+    const SkillLook* look = findOrWarn(meskar_resconf::skill, skillId);
     return look && look->skillAnim ? findOrWarn(meskar_animconf.skillAnim, *look->skillAnim) : nullptr;
 }
 

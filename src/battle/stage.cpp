@@ -5,7 +5,7 @@
 #include "battle/hud.h"
 #include "battle/lookups.h"
 #include "core/metrics.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/battle.h"
 #include "host/bridge/actions.h"
 #include "host/bridge/boxes.h"
 #include "host/bridge/clock.h"

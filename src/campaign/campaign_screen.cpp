@@ -12,7 +12,7 @@
 #include "core/player.h"
 #include "core/scenes.h"
 #include "data/tables/activity.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/campaign.h"
 #include "host/bridge/buttons.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/nodes.h"
@@ -136,7 +136,7 @@ void create_stage_star(NodeId parent, Point leftMiddle, int filled, int slots, d
 }
 
 void create_chapter_info(NodeId list, int chapterId, size_t rowCount) {
-    const ChapterLook* look = meskar_resconf.instancegroup.find(chapterId);
+    const ChapterLook* look = meskar_resconf::instancegroup.find(chapterId);
     if (!look || look->desc.empty())
         return;
     const Point top{CQZSpriteWidth(list) / 2,

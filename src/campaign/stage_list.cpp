@@ -7,7 +7,7 @@
 #include "cards/cards.h"
 #include "data/conf_getters.h"
 #include "data/goods.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/campaign.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
@@ -141,7 +141,7 @@ void click_enter_stage(int stageId) {
 }
 
 NodeId draw_instance_stage_cell(const StageRow& stage, bool isTop) {
-    const StageLook* look = meskar_resconf.instance.find(stage.id);
+    const StageLook* look = meskar_resconf::instance.find(stage.id);
     const bool stage_is_sp = look && look->extra == 1;
     const NodeId row = _uiCreateRow([stageId = stage.id] { click_enter_stage(stageId); },
                                     stage_is_sp ? public_pic::slider_red_cell_bg : public_pic::slider_cell_bg);

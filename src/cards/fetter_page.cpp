@@ -9,7 +9,8 @@
 #include "data/row_search.h"
 #include "data/tables/cardlv.h"
 #include "data/tables/fetter.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/named_text.h"
+#include "data/tables/resconf/skill.h"
 #include "host/bridge/buttons.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/nodes.h"
@@ -110,7 +111,7 @@ void drawHeads(NodeId panel, const OldFetterRow& fetter, std::optional<int> dID)
 }
 
 void drawFetter(NodeId page, const OldFetterRow& fetter, std::optional<int> dID, Point at) {
-    const NamedText* texts = meskar_resconf.fetter.find(fetter.id);
+    const NamedText* texts = meskar_resconf::fetter.find(fetter.id);
     const NodeId panel =
         _uiCreateScale9SpriteP(page, fetterPic::yellowBgPic, panelSize, {.at = at, .anchor = Anchor::top});
     _uiCreateQZLabelTTF(panel, columnOr(texts, &NamedText::name, ""), fetterNameStyle,

@@ -4,7 +4,7 @@
 #include "cards/cards.h"
 #include "data/conf_getters.h"
 #include "data/goods.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/item.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/layers.h"
 #include "host/bridge/types.h"

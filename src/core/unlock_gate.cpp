@@ -13,7 +13,7 @@
 #include "core/util.h"
 #include "data/tables/functionopen.h"
 #include "data/tables/house.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/campaign.h"
 #include "data/tables/vip.h"
 #include "protocol/messages/function_open.h"
 
@@ -110,7 +110,7 @@ int QZGetFunctionOpenLevel(int id) {
 
 std::string QZGetFunctionOpenTips(int id) {
     if (const auto* row = meskar_functionopen.func.find(id)) {
-        const StageLook* stage = meskar_resconf.instance.find(row->fbId);
+        const StageLook* stage = meskar_resconf::instance.find(row->fbId);
         return formatText(row->Tooltip, row->Lv, stage ? stage->name : "");
     }
     const auto* ability = meskar_vip.open.find(id);

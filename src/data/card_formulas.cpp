@@ -9,7 +9,7 @@
 #include "data/tables/equip.h"
 #include "data/tables/item.h"
 #include "data/tables/monster.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/monster.h"
 #include "data/tables/skill.h"
 #include "data/tables/studies.h"
 
@@ -54,7 +54,7 @@ int QZGetCardIndex(int TMId) {
 }
 
 int QZGetCardMonsterCardExtendId(int TMId) {
-    return columnOr(meskar_resconf.monster.find(TMId), &MonsterLook::card, CardExtendRow::monsterFallbackId);
+    return columnOr(meskar_resconf::monster.find(TMId), &MonsterLook::card, CardExtendRow::monsterFallbackId);
 }
 
 int QZGetCardDataStar(int TMId) {

@@ -9,7 +9,14 @@
 #include "data/tables/holy_beast.h"
 #include "data/tables/item.h"
 #include "data/tables/monster.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/card.h"
+#include "data/tables/resconf/equip.h"
+#include "data/tables/resconf/goods_type.h"
+#include "data/tables/resconf/holy_beast.h"
+#include "data/tables/resconf/item.h"
+#include "data/tables/resconf/monster.h"
+#include "data/tables/resconf/pet_region.h"
+#include "data/tables/resconf/skill.h"
 #include "data/text_styles.h"
 
 namespace {
@@ -19,9 +26,9 @@ constexpr int yellowNamedTypes[] = {13, 15};
 
 const CardLook* cardLookOf(int id) {
     if (!isMonsterId(id))
-        return meskar_resconf.card.find(id);
-    const MonsterLook* monster = meskar_resconf.monster.find(id);
-    return monster ? meskar_resconf.card.find(monster->card) : nullptr;
+        return meskar_resconf::card.find(id);
+    const MonsterLook* monster = meskar_resconf::monster.find(id);
+    return monster ? meskar_resconf::card.find(monster->card) : nullptr;
 }
 
 template <class Row>
@@ -36,24 +43,24 @@ int qualityOf(const Row* row) {
 
 std::string iconOf(int id) {
     if (isItemId(id))
-        return textOf(meskar_resconf.item.find(id), &ItemLook::icon);
+        return textOf(meskar_resconf::item.find(id), &ItemLook::icon);
     if (isEquipId(id))
-        return textOf(meskar_resconf.equip.find(id), &EquipLook::icon);
+        return textOf(meskar_resconf::equip.find(id), &EquipLook::icon);
     if (isPetId(id))
-        return textOf(meskar_resconf.holyBeast.find(id), &HolyBeastLook::icon);
+        return textOf(meskar_resconf::holyBeast.find(id), &HolyBeastLook::icon);
     return textOf(cardLookOf(id), &CardLook::head);
 }
 
 std::string nameOf(int id) {
     if (isItemId(id))
-        return textOf(meskar_resconf.item.find(id), &ItemLook::name);
+        return textOf(meskar_resconf::item.find(id), &ItemLook::name);
     if (isEquipId(id))
-        return textOf(meskar_resconf.equip.find(id), &EquipLook::name);
+        return textOf(meskar_resconf::equip.find(id), &EquipLook::name);
     if (isPetId(id))
-        return textOf(meskar_resconf.holyBeast.find(id), &HolyBeastLook::name);
+        return textOf(meskar_resconf::holyBeast.find(id), &HolyBeastLook::name);
     if (isMonsterId(id))
-        return textOf(meskar_resconf.monster.find(id), &MonsterLook::name);
-    return textOf(meskar_resconf.card.find(id), &CardLook::name);
+        return textOf(meskar_resconf::monster.find(id), &MonsterLook::name);
+    return textOf(meskar_resconf::card.find(id), &CardLook::name);
 }
 
 /// A card's row for its star; a monster borrows a card's.
@@ -71,7 +78,7 @@ const CardLook& QZGetResConfCharCard(int id) {
     if (const CardLook* look = cardLookOf(id))
         return *look;
     logWarning("No card look for {}", id);
-    return meskar_resconf.card.at(CardLook::fallbackId);
+    return meskar_resconf::card.at(CardLook::fallbackId);
 }
 
 const CardLook* QZFindResConfCharCard(int id) {
@@ -79,7 +86,7 @@ const CardLook* QZFindResConfCharCard(int id) {
 }
 
 const SkillLook* QZGetResConfSkill(int id) {
-    return meskar_resconf.skill.find(id);
+    return meskar_resconf::skill.find(id);
 }
 
 std::string QZGetResConfIconPath(int id) {
@@ -141,7 +148,7 @@ uint32_t QZGetDropTypeColor(int type) {
 }
 
 std::vector<int> QZGetItemMaskTable(int id) {
-    const ItemLook* item = meskar_resconf.item.find(id);
+    const ItemLook* item = meskar_resconf::item.find(id);
     return item ? item->mask : std::vector<int>{};
 }
 
@@ -154,20 +161,20 @@ const SkillAnimRow* QZGetAnimsConfSkillAnim(int id) {
 }
 
 std::string QZGetDropGoodsName(int type) {
-    return textOf(meskar_resconf.shop.find(type), &GoodsTypeLook::des);
+    return textOf(meskar_resconf::shop.find(type), &GoodsTypeLook::des);
 }
 
 std::string QZGetDropGoodsImage(int type) {
-    const GoodsTypeLook* look = meskar_resconf.shop.find(type);
+    const GoodsTypeLook* look = meskar_resconf::shop.find(type);
     return look ? QZGetResConfPrePath() + look->icon : QZGetResConfIconPath(CardLook::fallbackId);
 }
 
 std::string QZGetDropGoodsNamePet(int type, int regionId) {
-    return textOf(meskar_resconf.pet.find(regionId), &PetRegionLook::petName) + QZGetDropGoodsName(type);
+    return textOf(meskar_resconf::pet.find(regionId), &PetRegionLook::petName) + QZGetDropGoodsName(type);
 }
 
 std::string QZGetDropGoodsImagePet(int regionId) {
-    const PetRegionLook* region = meskar_resconf.pet.find(regionId);
+    const PetRegionLook* region = meskar_resconf::pet.find(regionId);
     return region ? QZGetResConfPrePath() + region->petPic : "";
 }
 

@@ -9,7 +9,8 @@
 #include "core/localisation.h"
 #include "core/network.h"
 #include "data/conf_getters.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/holy_beast.h"
+#include "data/tables/resconf/skill.h"
 #include "data/tables/secret_area.h"
 #include "data/tables/skill.h"
 #include "dungeon/beast_screens.h"
@@ -35,7 +36,7 @@ BeastRecord* recordWithDynamicId(int dynamicId) {
 }
 
 std::string pictureOf(int TMId, std::string HolyBeastLook::*column, std::string_view fallback) {
-    const HolyBeastLook* look = meskar_resconf.holyBeast.find(TMId);
+    const HolyBeastLook* look = meskar_resconf::holyBeast.find(TMId);
     if (!look || (look->*column).empty())
         return std::string(fallback);
     return QZGetResConfPrePath() + look->*column;
@@ -343,7 +344,7 @@ std::string QZGetPetBigTextTitle(int TMId) {
 }
 
 std::vector<BeastEffect> QZGetPetAnimationTable(int TMId) {
-    const HolyBeastLook* look = meskar_resconf.holyBeast.find(TMId);
+    const HolyBeastLook* look = meskar_resconf::holyBeast.find(TMId);
     return look ? look->animation : std::vector<BeastEffect>{};
 }
 

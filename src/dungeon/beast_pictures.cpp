@@ -2,7 +2,7 @@
 
 #include "data/conf_getters.h"
 #include "data/tables/animconf.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/holy_beast.h"
 #include "dungeon/beast_model.h"
 #include "dungeon/beast_screens.h"
 #include "host/bridge/labels.h"

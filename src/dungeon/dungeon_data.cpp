@@ -8,7 +8,8 @@
 #include "data/row_search.h"
 #include "data/tables/holy_beast.h"
 #include "data/tables/monster.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/named_text.h"
+#include "data/tables/resconf/skill.h"
 #include "data/tables/secret_area.h"
 #include "data/tables/skill.h"
 
@@ -134,17 +135,17 @@ std::optional<NextBeast> QZGetNextBeastFloor(int floor) {
 }
 
 std::string QZGetBeastBuffName(int buffId) {
-    if (const SkillLook* look = meskar_resconf.skill.find(buffId))
+    if (const SkillLook* look = meskar_resconf::skill.find(buffId))
         return look->name;
-    if (const NamedText* special = meskar_resconf.specialBuff.find(buffId))
+    if (const NamedText* special = meskar_resconf::specialBuff.find(buffId))
         return special->name;
     return {};
 }
 
 std::string QZGetBeastBuffDesc(int buffId) {
-    if (const SkillLook* look = meskar_resconf.skill.find(buffId))
+    if (const SkillLook* look = meskar_resconf::skill.find(buffId))
         return look->desc;
-    if (const NamedText* special = meskar_resconf.specialBuff.find(buffId))
+    if (const NamedText* special = meskar_resconf::specialBuff.find(buffId))
         return special->des;
     return {};
 }

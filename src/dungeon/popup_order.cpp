@@ -1,5 +1,4 @@
 #include "data/conf_getters.h"
-#include "data/tables/resconf.h"
 #include "dungeon/dungeon_screens.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/layers.h"

@@ -5,7 +5,7 @@
 #include "base/format.h"
 #include "core/localisation.h"
 #include "data/conf_getters.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/skill.h"
 #include "model/equipment/equip_lookups.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "core/metrics.h"
 #include "data/conf_getters.h"
 #include "data/equip_formulas.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/equip.h"
 #include "equipment/detail_page.h"
 #include "equipment/equip_widgets.h"
 #include "equipment/strengthening.h"
@@ -143,6 +143,6 @@ void previewPet(int TMId) {
 }
 
 int QZGetBeastCardIdByBeastId(int TMId) {
-    const EquipLook* look = meskar_resconf.equip.find(TMId);
+    const EquipLook* look = meskar_resconf::equip.find(TMId);
     return look && look->card != 0 ? look->card : EquipLook::petFallbackCard;
 }

@@ -4,7 +4,7 @@
 
 #include "base/game_state.h"
 #include "base/numbers.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/attribute.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/layers.h"
 #include "host/bridge/nodes.h"
@@ -34,7 +34,7 @@ constexpr int badgeZ = 1004;
 GameState<bool> isCritical;
 
 std::string QZGetEquipAttrRes(int propertyId) {
-    const auto* look = meskar_resconf.attribute.find(propertyId);
+    const auto* look = meskar_resconf::attribute.find(propertyId);
     return "frames/" + (look && !look->attributePic.empty() ? look->attributePic.front() : "buffnum_life1.png");
 }
 

@@ -8,7 +8,7 @@
 #include "core/scenes.h"
 #include "data/card_formulas.h"
 #include "data/tables/activity.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/present.h"
 #include "events/present_rewards.h"
 #include "host/bridge/boxes.h"
 #include "host/bridge/clock.h"
@@ -118,7 +118,7 @@ const PresentRow* packageRow(int id) {
 }
 
 const PresentLook* packageLook(int id) {
-    return meskar_resconf.present.find(id);
+    return meskar_resconf::present.find(id);
 }
 
 std::string QZPresentGetGiftPackageName(int id) {

@@ -11,7 +11,7 @@
 #include "data/conf_getters.h"
 #include "data/tables/animconf.h"
 #include "data/tables/open_box.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/open_box.h"
 #include "events/present_rewards.h"
 #include "events/treasure_box.h"
 #include "host/bridge/actions.h"
@@ -275,7 +275,7 @@ void QZTreasureprizeItem(NodeId cell, int row) {
         _uiCreateQZLabelTTF(cell, QZGetDropGoodsName(first.type), 38, {.at = prizeNameAt, .anchor = Anchor::left});
     }
     _uiCreateQZLabelTTF(cell, QZPresentRewardDes(shown->dropId), 41, {.at = prizeTextAt, .anchor = Anchor::left});
-    if (const OpenBoxLook* look = meskar_resconf.openBox.find(row); look && !look->showText.empty())
+    if (const OpenBoxLook* look = meskar_resconf::openBox.find(row); look && !look->showText.empty())
         _uiCreateQZLabelTTF(cell, look->showText, 44, {.at = prizeNoteAt});
 }
 

@@ -5,7 +5,7 @@
 #include "cards/cards.h"
 #include "core/features.h"
 #include "core/scenes.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/tutor.h"
 #include "data/tables/studies.h"
 #include "growth/skill_upgrade_screen.h"
 #include "growth/study.h"
@@ -67,11 +67,11 @@ struct StudyScreen {
 GameState<StudyScreen> screen;
 
 std::string QZGetStudiesIcon(int index) {
-    return "res" + meskar_resconf.studies.at(index).icon;
+    return "res" + meskar_resconf::studies.at(index).icon;
 }
 
 std::string QZGetStudiesName(int index) {
-    return meskar_resconf.studies.at(index).name;
+    return meskar_resconf::studies.at(index).name;
 }
 
 void QZCloseRijiaStudy() {

@@ -7,7 +7,7 @@
 #include "core/network.h"
 #include "core/player.h"
 #include "data/tables/guild.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/skill.h"
 #include "guild/member_texts.h"
 #include "guild/raid.h"
 #include "host/bridge/labels.h"
@@ -252,7 +252,7 @@ void init() {
                        .needWealth = row.needWealth,
                        .needIngot = row.needIngot.diamonds,
                        .ingotBack = row.needIngot.contribution};
-        if (const SkillLook* skill = meskar_resconf.skill.find(row.buff)) {
+        if (const SkillLook* skill = meskar_resconf::skill.find(row.buff)) {
             buff.pic = "res" + skill->icon;
             buff.desc = skill->desc;
         }

@@ -4,7 +4,7 @@
 #include "core/features.h"
 #include "core/localisation.h"
 #include "core/scenes.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/raid.h"
 #include "guild/raid.h"
 #include "guild/raid_badge.h"
 #include "host/bridge/labels.h"
@@ -71,7 +71,7 @@ NodeId drawCell(NodeId view, const ProtRaidGroup& group, size_t place, double to
     const NodeId cell = _creatUi_Button({}, "newRes/np/cell_3.png", [place] { clickCell(place); },
                                         {.at = {cellX, top}, .anchor = Anchor::top, .tag = static_cast<int>(place)});
     _uiSlideAddChild(view, cell);
-    if (const RaidGroupLook* look = meskar_resconf.secretGroup.find(group.instanceGroupId))
+    if (const RaidGroupLook* look = meskar_resconf::secretGroup.find(group.instanceGroupId))
         _uiCreatePicture(cell, "res" + look->textTitle, {.at = titleAt});
     if (group.isFinish == RaidGroupStatus::open || group.isFinish == RaidGroupStatus::cleared) {
         _uiCreatePicture(cell, "newRes/ui/yanwu/guild_schedule.png", {.at = progressPictureAt});
@@ -82,7 +82,7 @@ NodeId drawCell(NodeId view, const ProtRaidGroup& group, size_t place, double to
     if (group.isFinish == RaidGroupStatus::cleared)
         _uiCreatePicture(cell, "newRes/tips/yitongguan1.png", {.at = clearedMarkAt});
     if (group.isFinish == RaidGroupStatus::closed) {
-        if (const RaidGroupLook* look = meskar_resconf.secretGroup.find(group.instanceGroupId))
+        if (const RaidGroupLook* look = meskar_resconf::secretGroup.find(group.instanceGroupId))
             _uiCreateQZLabelTTF(cell, look->text, closedTextStyle, {.at = closedTextAt});
         QZSetButtonGray(cell, true);
     }

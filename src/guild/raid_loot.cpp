@@ -5,7 +5,7 @@
 #include "base/text.h"
 #include "core/localisation.h"
 #include "data/conf_getters.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/raid.h"
 #include "guild/guild_shops.h"
 #include "guild/raid.h"
 #include "guild/raid_badge.h"
@@ -146,7 +146,7 @@ NodeId drawRow(const RaidLoot& loot) {
     const Size size = CQZGetSpriteConSize(cell);
     const NodeId title = _uiCreatePicture(
         cell, "newRes/np/black_bg.png", {.at = {titleInset.x, size.height - titleInset.y}, .anchor = Anchor::topLeft});
-    const RaidStageLook* stage = meskar_resconf.secretInstance.find(loot.instanceId);
+    const RaidStageLook* stage = meskar_resconf::secretInstance.find(loot.instanceId);
     _uiCreateQZLabelTTF(title, formatText(NSLocalizedString("关卡%s通关奖励", "战利品界面"), stage ? stage->name : ""),
                         titleStyle, {.at = titleTextAt, .anchor = Anchor::bottomLeft});
     const LocalTime time = toLocalTime(loot.rewardTime);

@@ -6,7 +6,7 @@
 #include "core/metrics.h"
 #include "core/scenes.h"
 #include "data/tables/guild.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/raid.h"
 #include "guild/guild_screens.h"
 #include "guild/raid.h"
 #include "guild/raid_badge.h"
@@ -363,7 +363,7 @@ void create(int groupId) {
     RaidState& raid = *raidState;
     raid.points_data.instanceGroupId = groupId;
     raid.points_instanceGroupId = groupId;
-    const RaidGroupLook* look = meskar_resconf.secretGroup.find(groupId);
+    const RaidGroupLook* look = meskar_resconf::secretGroup.find(groupId);
     const duplicate_func::Background background = duplicate_func::create(look ? "res" + look->sceneMap : "");
     MapNodes& nodes = *points_id;
     nodes.bg = background.root;

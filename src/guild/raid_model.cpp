@@ -5,7 +5,7 @@
 #include "core/localisation.h"
 #include "core/network.h"
 #include "data/tables/guild.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/raid.h"
 #include "guild/raid.h"
 #include "guild/raid_badge.h"
 #include "ui/message_boxes.h"
@@ -74,7 +74,7 @@ void init() {
         return;
     for (const int id : group->instance) {
         RaidStage stage{.instanceId = id};
-        if (const RaidStageLook* look = meskar_resconf.secretInstance.find(id)) {
+        if (const RaidStageLook* look = meskar_resconf::secretInstance.find(id)) {
             stage.hasLook = true;
             stage.icon = look->icon;
             stage.pos = {static_cast<double>(look->point.first), static_cast<double>(look->point.second)};

@@ -7,7 +7,7 @@
 #include "core/tap_catcher.h"
 #include "data/conf_getters.h"
 #include "data/tables/guild.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/raid.h"
 #include "guild/member_texts.h"
 #include "guild/raid.h"
 #include "host/bridge/boxes.h"
@@ -178,7 +178,7 @@ void drawReports() {
 } // namespace
 
 void QZYWLevelShowBox(int stageId, int status) {
-    const RaidStageLook* look = meskar_resconf.secretInstance.find(stageId);
+    const RaidStageLook* look = meskar_resconf::secretInstance.find(stageId);
     if (!look)
         return;
     StageBox& shown = *stageBox;

@@ -5,7 +5,7 @@
 
 #include "base/game_state.h"
 #include "core/feature_ids.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/activity.h"
 #include "model/menu/red_dots.h"
 #include "ui/requests.h"
 
@@ -20,7 +20,7 @@ struct DailyList {
 GameState<DailyList> DailyListNO;
 
 int getSort(const ProtOpenActivity& entry) {
-    const ActivityLook* look = meskar_resconf.activity.find(entry.activity_id);
+    const ActivityLook* look = meskar_resconf::activity.find(entry.activity_id);
     return look ? look->sort : ActivityLook{}.sort;
 }
 

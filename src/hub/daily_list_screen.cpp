@@ -3,7 +3,7 @@
 #include "core/scenes.h"
 #include "data/conf_getters.h"
 #include "data/tables/activity.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/activity.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/types.h"
 #include "hub/daily_list.h"
@@ -48,7 +48,7 @@ void DailyListLogicFuncTouchCell(const ProtOpenActivity& entry) {
 NodeId drawCell(const ProtOpenActivity& entry) {
     const NodeId cell = _creatUi_Button({}, public_pic::cell_box_bg, [entry] { DailyListLogicFuncTouchCell(entry); },
                                         {.anchor = Anchor::top});
-    if (const ActivityLook* look = meskar_resconf.activity.find(entry.activity_id)) {
+    if (const ActivityLook* look = meskar_resconf::activity.find(entry.activity_id)) {
         if (!look->pic.empty())
             _uiCreatePicture(cell, QZGetResConfPrePath() + look->pic, {.at = centreOf(cell)});
         if (!look->text.empty())

@@ -4,7 +4,7 @@
 #include "core/hooks.h"
 #include "core/localisation.h"
 #include "core/scenes.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/vip.h"
 #include "data/tables/vip.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/types.h"
@@ -35,7 +35,7 @@ constexpr int privilegeStyle = 37;
 GameState<RewardList> list;
 
 VipLook lookOf(int tier) {
-    const VipLook* look = meskar_resconf.vip.find(tier);
+    const VipLook* look = meskar_resconf::vip.find(tier);
     return look ? *look : VipLook{.icon = "card/A/A001_1.png"};
 }
 

@@ -4,7 +4,7 @@
 #include "core/localisation.h"
 #include "core/scenes.h"
 #include "data/conf_getters.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/task.h"
 #include "data/tables/task.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/nodes.h"
@@ -34,7 +34,7 @@ constexpr int finishedStyle = 38;
 GameState<RewardList> list;
 
 TaskLook lookOf(int taskId) {
-    const TaskLook* look = meskar_resconf.task.find(taskId);
+    const TaskLook* look = meskar_resconf::task.find(taskId);
     return look ? *look : TaskLook{.icon = "/icon/head/AH021.png"};
 }
 

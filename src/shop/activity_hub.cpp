@@ -9,7 +9,7 @@
 #include "core/localisation.h"
 #include "core/network.h"
 #include "data/tables/activity.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/activity.h"
 #include "host/bridge/clock.h"
 #include "host/bridge/layers.h"
 #include "host/bridge/storage.h"
@@ -54,7 +54,7 @@ std::string shownDate(int64_t seconds) {
 }
 
 int sortKeyOf(int id) {
-    const ActivityLook* look = meskar_resconf.activity.find(id);
+    const ActivityLook* look = meskar_resconf::activity.find(id);
     return look ? look->sort : defaultSort;
 }
 

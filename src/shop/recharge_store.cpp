@@ -12,7 +12,7 @@
 #include "core/localisation.h"
 #include "core/login_state.h"
 #include "core/player.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/recharge.h"
 #include "host/bridge/kits.h"
 #include "host/bridge/system.h"
 #include "hub/hub.h"
@@ -132,7 +132,7 @@ std::string QZGetRechargeCellName(int productId) {
     const auto& list = rechargeStore->shop_recharge_list;
     if (std::ranges::find(list, productId, &RechargeEntry::id) == list.end())
         return {};
-    const RechargeLook* look = meskar_resconf.recharge.find(productId);
+    const RechargeLook* look = meskar_resconf::recharge.find(productId);
     if (!look)
         return {};
     return offersFirstPurchase(productId) ? look->first_name : look->name;

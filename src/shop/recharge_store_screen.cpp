@@ -8,7 +8,7 @@
 #include "core/player.h"
 #include "core/scenes.h"
 #include "data/goods.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/recharge.h"
 #include "host/bridge/kits.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/nodes.h"
@@ -109,7 +109,7 @@ void drawPrice(NodeId row, const RechargeEntry& entry) {
 NodeId createRow(const RechargeEntry& entry) {
     const bool owned = isOwnedCard(entry);
     const NodeId row = _uiCreateRow([entry] { buyRechargeProduct(entry); }, "newRes/np/cell_3.png");
-    const RechargeLook* look = meskar_resconf.recharge.find(entry.id);
+    const RechargeLook* look = meskar_resconf::recharge.find(entry.id);
     drawIcon(row, entry);
     QZDrawScollCellName(row, shownName(entry, look), {.at = nameAt, .width = nameWidth, .style = nameStyle});
     drawPrice(row, entry);

@@ -5,7 +5,7 @@
 #include "base/format.h"
 #include "core/feature_ids.h"
 #include "core/localisation.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/draw.h"
 #include "data/tables/shop.h"
 #include "data/tables/vip.h"
 #include "host/bridge/clock.h"
@@ -31,7 +31,7 @@ int nthValue(const std::vector<int>& values, int n) {
 
 ShopGoodsRow fixedRow(GoodsKind kind, int lookId) {
     ShopGoodsRow row{.type = kind, .order = fixedRowOrder};
-    if (const DrawLook* look = meskar_resconf.draw.find(lookId)) {
+    if (const DrawLook* look = meskar_resconf::draw.find(lookId)) {
         row.name = look->name;
         row.desc = look->desc;
         row.pic = look->pic;
@@ -52,8 +52,8 @@ std::optional<ShopGoodsRow> listedRow(const ProtShopRow& entry) {
     const DrawPoolRow* pool = meskar_shop.draw.find(entry.giftId);
     if (!pool)
         return std::nullopt; // without its row the goods have no kind, currency or limit
-    const int sourceId = meskar_resconf.draw.find(entry.giftId) ? entry.giftId : DrawLook::fallbackId;
-    const DrawLook* look = meskar_resconf.draw.find(sourceId);
+    const int sourceId = meskar_resconf::draw.find(entry.giftId) ? entry.giftId : DrawLook::fallbackId;
+    const DrawLook* look = meskar_resconf::draw.find(sourceId);
     const DrawPoolRow* source = meskar_shop.draw.find(sourceId);
     ShopGoodsRow row{.type = GoodsKind{static_cast<int>(pool->listKind())},
                      .id = entry.giftId,
@@ -119,7 +119,7 @@ int shopOddsDrop(int id, int n) {
 }
 
 NamedQuality shopMustDropCard(int id) {
-    const DrawLook* look = meskar_resconf.draw.find(id);
+    const DrawLook* look = meskar_resconf::draw.find(id);
     return look ? NamedQuality{look->cardName, look->cardQuality} : NamedQuality{};
 }
 
@@ -129,7 +129,7 @@ int shopMustDropDraws(int id) {
 }
 
 NamedQuality shopPresent(int id) {
-    const DrawLook* look = meskar_resconf.draw.find(id);
+    const DrawLook* look = meskar_resconf::draw.find(id);
     if (!look)
         return {};
     return {look->bundleName, look->bundleQuality != 0 ? look->bundleQuality : 1};

@@ -13,7 +13,7 @@
 #include "data/errcode.h"
 #include "data/tables/achieve.h"
 #include "data/tables/dropdb.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/card.h"
 #include "data/text_styles.h"
 #include "host/bridge/buttons.h"
 #include "host/bridge/labels.h"
@@ -200,7 +200,7 @@ Cell drawGoalCell(const AchieveRow& goal) {
     _uiCreateQZLabelTTF(cell, taskText(goal), 33, {.at = taskAt, .anchor = Anchor::left, .maxWidth = textWidth});
     _uiCreateQZLabelTTF(cell, rewardLine(goal.id, goal.dropID), 38,
                         {.at = rewardAt, .anchor = Anchor::left, .maxWidth = textWidth});
-    if (const CardLook* look = meskar_resconf.card.find(goal.card); look && look->recommend == 1)
+    if (const CardLook* look = meskar_resconf::card.find(goal.card); look && look->recommend == 1)
         _uiCreateQZLabelTTF(cell, "推荐培养", QZGetGreenFont(3), {.at = recommendAt, .anchor = Anchor::left});
     Cell made{cell};
     setCellState(made, state, goal.id);

@@ -7,7 +7,8 @@
 #include "base/format.h"
 #include "data/card_formulas.h"
 #include "data/conf_getters.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/card.h"
+#include "data/tables/resconf/item.h"
 #include "host/bridge/buttons.h"
 #include "host/bridge/nodes.h"
 #include "ui/buttons.h"
@@ -140,11 +141,11 @@ std::string QZCharCardGetFlagPath(int cardId) {
 }
 
 bool QZCharCardGetBeBlink(int cardId) {
-    const CardLook* look = meskar_resconf.card.find(cardId);
+    const CardLook* look = meskar_resconf::card.find(cardId);
     return look && look->isFlicker == 1;
 }
 
 std::string QZGetItemPic(int id) {
-    const ItemLook* look = meskar_resconf.item.find(id);
+    const ItemLook* look = meskar_resconf::item.find(id);
     return look ? "res/" + look->pic : "res/icon/item/item_001.png";
 }

@@ -11,7 +11,8 @@
 #include "core/player.h"
 #include "core/scenes.h"
 #include "data/tables/animconf.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/card.h"
+#include "data/tables/resconf/skill.h"
 #include "support/screen.h"
 #include "support/test_game.h"
 
@@ -24,7 +25,7 @@ inline constexpr int slash = 7001;
 inline int heroAt(BatPlace place) {
     std::vector<int> heroes;
     std::string lastName;
-    for (const CardLook& card : meskar_resconf.card) {
+    for (const CardLook& card : meskar_resconf::card) {
         if (!card.shoutWord.empty() && std::exchange(lastName, card.name) != card.name)
             heroes.push_back(card.id);
     }
@@ -33,7 +34,7 @@ inline int heroAt(BatPlace place) {
 
 /// A skill whose choreography has that type.
 inline int skillOfType(int atype) {
-    for (const SkillLook& skill : meskar_resconf.skill) {
+    for (const SkillLook& skill : meskar_resconf::skill) {
         if (skill.skillAnim && meskar_animconf.skillAnim.at(*skill.skillAnim).atype == atype)
             return skill.id;
     }

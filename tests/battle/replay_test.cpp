@@ -13,7 +13,7 @@
 #include "battle/result_frames.h"
 #include "battle/timeline.h"
 #include "data/tables/instance.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/skill.h"
 #include "host/bridge/scene.h"
 
 using namespace BattleCode;
@@ -216,7 +216,7 @@ TEST_F(ReplayTest, AChargeIsTimedFromItsRunAndItsMovies) {
     begin({fighter(hero), fighter({ownSide, 2}), fighter(foe)});
     ASSERT_TRUE(untilBarsShow());
     int skillId = 0;
-    for (const SkillLook& skill : meskar_resconf.skill)
+    for (const SkillLook& skill : meskar_resconf::skill)
         skillId = skill.skillAnim == 202 ? skill.id : skillId;
     mBatInsertNewAction(blow(1, foe, hero, skillId));
     mBatInsertNewAction(with(blow(1, foe, {ownSide, 2}, skillId), [](auto& step) { step.bMain = 0; }));

@@ -16,7 +16,7 @@
 #include "data/tables/cardlv.h"
 #include "data/tables/compose.h"
 #include "data/tables/fetter.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/named_text.h"
 #include "host/scene/driver.h"
 #include "model/cards/card_lookups.h"
 #include "model/cards/card_sort.h"
@@ -184,7 +184,7 @@ TEST_F(CardScreens, TheOlderFetterPageListsACardsFetters) {
     const FetterPage page = QZCreateFetterUI(QZGetResConfArticleName(cardId), cardId);
     EXPECT_TRUE(page.hasFetter);
     showPage(page.node);
-    play(formatText("see \"%s\"\nshot fetter-page", meskar_resconf.fetter.at(QZGetFetterList(cardId).front()).name));
+    play(formatText("see \"%s\"\nshot fetter-page", meskar_resconf::fetter.at(QZGetFetterList(cardId).front()).name));
 
     // Both stand in the team, but only the leader at the quality that the fetter asks for.
     (*data_role_card)[leader.dynamicId].id = cardId;

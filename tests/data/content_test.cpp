@@ -9,7 +9,7 @@
 #include "data/tables/monster.h"
 #include "data/tables/platform.h"
 #include "data/tables/playerlv.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/card.h"
 #include "data/tables/share_info.h"
 
 #include <algorithm>
@@ -95,7 +95,7 @@ TEST_F(Content, WinningEachDifficultyOnceOpensTheNextChapter) {
 
 TEST_F(Content, CardsUseEveryChoreography) {
     std::set<int> kinds;
-    for (const CardLook& card : meskar_resconf.card)
+    for (const CardLook& card : meskar_resconf::card)
         for (const int anim : {card.normalAnim, card.skillAnim})
             kinds.insert(static_cast<int>(meskar_animconf.skillAnim.at(anim).atype));
     EXPECT_EQ(kinds.size(), 18U);

@@ -12,7 +12,8 @@
 #include "data/tables/lottery.h"
 #include "data/tables/monster.h"
 #include "data/tables/push.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/card.h"
+#include "data/tables/resconf/monster.h"
 #include "data/tables/secret_area.h"
 #include "data/tables/shop.h"
 #include "data/tables/shop_integral.h"
@@ -54,8 +55,8 @@ TEST_F(TableRules, AnUnknownTextStyleRepeatsTheLastOneFound) {
 }
 
 TEST_F(TableRules, AMonsterBorrowsItsCardsLookButKeepsItsName) {
-    const MonsterLook& monster = meskar_resconf.monster.back();
-    EXPECT_EQ(QZGetResConfIconPath(monster.id), "res" + meskar_resconf.card.at(monster.card).head);
+    const MonsterLook& monster = meskar_resconf::monster.back();
+    EXPECT_EQ(QZGetResConfIconPath(monster.id), "res" + meskar_resconf::card.at(monster.card).head);
     EXPECT_EQ(QZGetNameColorOnQuality(monster.id), QZGetNameColorOnQuality(monster.card));
     EXPECT_EQ(QZGetResConfArticleName(monster.id), monster.name);
 }

@@ -3,7 +3,8 @@
 #include "core/localisation.h"
 #include "data/conf_getters.h"
 #include "data/row_search.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/monster.h"
+#include "data/tables/resconf/tower_floor.h"
 
 std::string pveText(std::string_view text) {
     return NSLocalizedString(text, "pve");
@@ -14,7 +15,7 @@ const TowerFloorRow& QZGetPveStage(int floor) {
 }
 
 const TowerFloorLook& QZGetPveResconfStage(int floor) {
-    return meskar_resconf.maze.findOr(floor, TowerFloorLook::fallbackId);
+    return meskar_resconf::maze.findOr(floor, TowerFloorLook::fallbackId);
 }
 
 const std::string& QZGetPveStageName(int floor) {
@@ -70,7 +71,7 @@ std::vector<std::vector<int>> QZGetPveMonsterZhenxing(int floor) {
 }
 
 int QZGetMonsterHead(int monsterId) {
-    return columnOr(meskar_resconf.monster.find(monsterId), &MonsterLook::card, MonsterLook::towerFallbackCard);
+    return columnOr(meskar_resconf::monster.find(monsterId), &MonsterLook::card, MonsterLook::towerFallbackCard);
 }
 
 int QZGetPveSpendTimeRewards() {

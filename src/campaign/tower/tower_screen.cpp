@@ -10,7 +10,7 @@
 #include "core/login_state.h"
 #include "core/scenes.h"
 #include "data/conf_getters.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/card.h"
 #include "host/bridge/clock.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/nodes.h"

@@ -4,13 +4,13 @@
 #include <iterator>
 
 #include "data/tables/dropdb.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/card.h"
 
 DEFINE_TABLE(AchieveTable, meskar_achieve);
 
 void AchieveTable::check() const {
     checkColumn(achieve, "dropID", &AchieveRow::dropID, DropDB);
-    checkColumn(achieve, "card", &AchieveRow::card, meskar_resconf.card);
+    checkColumn(achieve, "card", &AchieveRow::card, meskar_resconf::card);
 }
 
 int achieveChapterCount() {

@@ -3,7 +3,7 @@
 #include "data/loader/define.h"
 #include "data/tables/dropdb.h"
 #include "data/tables/monster.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/task.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@ namespace {
 template <class Row>
 void checkMilestones(const Sheet<Row>& sheet) {
     checkColumn(sheet, "reward", &Row::reward, DropDB);
-    checkColumn(sheet, "taskId", &Row::taskId, meskar_resconf.task);
+    checkColumn(sheet, "taskId", &Row::taskId, meskar_resconf::task);
 }
 
 template <class Row>

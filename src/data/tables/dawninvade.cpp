@@ -4,7 +4,8 @@
 #include "data/loader/define.h"
 #include "data/tables/dropdb.h"
 #include "data/tables/monster.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/card.h"
+#include "data/tables/resconf/monster.h"
 
 #include <algorithm>
 
@@ -15,8 +16,8 @@ void InvasionTable::check() const {
     checkColumn(bosslist, "blowDrop", &InvasionBossRow::blowDrop, DropDB);
     checkColumn(bosslist, "findDrop", &InvasionBossRow::findDrop, DropDB);
     checkColumn(bosslist, "monsterGroup", &InvasionBossRow::monsterGroup, meskar_monster.monstergroup);
-    checkColumn(bosslist, "card", &InvasionBossRow::card, meskar_resconf.monster);
-    checkColumn(bosslist, "spreadCard", &InvasionBossRow::spreadCard, meskar_resconf.card);
+    checkColumn(bosslist, "card", &InvasionBossRow::card, meskar_resconf::monster);
+    checkColumn(bosslist, "spreadCard", &InvasionBossRow::spreadCard, meskar_resconf::card);
     checkColumn(praise, "dropId", &PraiseRow::dropId, DropDB);
     checkColumn(recordrank, "dropId", &InvasionRankRow::dropId, DropDB);
     checkColumn(harmrank, "dropId", &InvasionRankRow::dropId, DropDB);

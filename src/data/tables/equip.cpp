@@ -2,7 +2,8 @@
 
 #include "data/loader/define.h"
 #include "data/tables/dropdb.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/equip.h"
+#include "data/tables/resconf/pet_region.h"
 #include "data/tables/skill.h"
 
 DEFINE_TABLE(EquipTable, meskar_equip);
@@ -34,7 +35,7 @@ void EquipTable::check() const {
         if (!equiplv.front().stonesToNext(row.potential))
             equip.reject(row.id, "potential", "equiplv has no column for it");
 
-    checkKeys(equipextend, meskar_resconf.equip);
+    checkKeys(equipextend, meskar_resconf::equip);
     checkColumn(equipextend, "equip", &EquipExtendRow::equip, equip);
     checkColumn(equipextend, "star", &EquipExtendRow::star, equipstar);
     for (const EquipExtendRow& row : equipextend) {
@@ -52,5 +53,5 @@ void EquipTable::check() const {
         for (const SuitBonus& bonus : row.property)
             checkId(suit, row.id, "property", bonus.skill, meskar_skill.skill);
     checkKeys(pet, equip);
-    checkColumn(pet, "instance", &EquipPetRow::instance, meskar_resconf.pet);
+    checkColumn(pet, "instance", &EquipPetRow::instance, meskar_resconf::pet);
 }

@@ -25,7 +25,7 @@ struct OldFetterMember {
     FIELDS(card, quality)
 };
 
-/// A fetter of the older page. Its texts are in meskar_resconf.fetter.
+/// A fetter of the older page. Its texts are in meskar_resconf::fetter.
 struct OldFetterRow : SheetRow {
     std::vector<OldFetterMember> pair;
     std::vector<int> skill;

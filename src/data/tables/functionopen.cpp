@@ -2,7 +2,7 @@
 
 #include "data/loader/define.h"
 #include "data/row_search.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/campaign.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ void FunctionOpenTable::check() const {
     for (const MenuButtonRow& row : mainPos)
         if (row.types < MenuButtonPlace::BottomBar || row.types > MenuButtonPlace::FoldOutBox)
             mainPos.reject(row.id, "types", "expected 1, 2 or 3");
-    checkColumn(func, "fbId", &FunctionOpenRow::fbId, meskar_resconf.instance);
+    checkColumn(func, "fbId", &FunctionOpenRow::fbId, meskar_resconf::instance);
 }
 
 std::vector<const MenuButtonRow*> menuButtonsAt(MenuButtonPlace place) {

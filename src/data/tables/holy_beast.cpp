@@ -1,7 +1,7 @@
 #include "data/tables/holy_beast.h"
 
 #include "data/loader/define.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/holy_beast.h"
 #include "data/tables/skill.h"
 
 #include <fmt/core.h>
@@ -12,7 +12,7 @@ DEFINE_TABLE(OldBeastTable, meskar_holyBeastUp);
 void HolyBeastTable::check() const {
     checkHasRow(holylv, 1);
     checkHasRow(def, 1);
-    checkKeys(holy, meskar_resconf.holyBeast);
+    checkKeys(holy, meskar_resconf::holyBeast);
     for (const HolyBeastRow& beast : holy)
         for (const BeastSkillStep& step : beast.skill)
             checkId(holy, beast.id, "skill", step.skillId, meskar_skill.skill);

@@ -3,7 +3,7 @@
 #include "data/loader/define.h"
 #include "data/tables/dropdb.h"
 #include "data/tables/monster.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/goods_type.h"
 
 DEFINE_TABLE(MidAutumnTable, meskar_activityMidAutumn);
 
@@ -18,5 +18,5 @@ void MidAutumnTable::check() const {
     for (const MooncakeRow& row : shop)
         for (const MaterialNeed& need : row.material)
             checkId(shop, row.id, "material", need.id, material);
-    checkKeys(material, meskar_resconf.shop);
+    checkKeys(material, meskar_resconf::shop);
 }

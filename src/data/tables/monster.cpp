@@ -2,13 +2,13 @@
 
 #include "data/loader/define.h"
 #include "data/tables/dropdb.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/monster.h"
 #include "data/tables/skill.h"
 
 DEFINE_TABLE(MonsterTable, meskar_monster);
 
 void MonsterTable::check() const {
-    checkKeys(monster, meskar_resconf.monster);
+    checkKeys(monster, meskar_resconf::monster);
     checkColumn(monster, "skill", &MonsterRow::skill, meskar_skill.skill);
     checkColumn(monster, "dropID", &MonsterRow::dropID, DropDB);
     for (const MonsterGroupRow& group : monstergroup) {

@@ -59,7 +59,7 @@ struct SkillRow : SheetRow {
            effectUpCoeffcient, probability, desc, effectType, effectValue)
 };
 
-/// Keyed by effect id, which is also the key of its look in meskar_resconf.buff.
+/// Keyed by effect id, which is also the key of its look in meskar_resconf::buff.
 struct SkillEffectRow : SheetRow {
     EffectType effectType = EffectType::Attribute;
     EffectValue effectValue;

@@ -2,7 +2,7 @@
 
 #include "data/loader/define.h"
 #include "data/tables/dropdb.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/task.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ DEFINE_TABLE(InviteTable, meskar_invite);
 void TaskTable::check() const {
     checkColumn(task, "branchTasks", &TaskRow::branchTasks, task);
     checkColumn(task, "dropID", &TaskRow::dropID, DropDB);
-    checkKeys(task, meskar_resconf.task);
+    checkKeys(task, meskar_resconf::task);
 }
 
 const TaskRow& taskRule(int taskId) {

@@ -2,14 +2,14 @@
 
 #include "data/loader/define.h"
 #include "data/tables/dropdb.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/vip.h"
 
 DEFINE_TABLE(VipTable, meskar_vip);
 
 void VipTable::check() const {
     checkHasRow(vip, 1);
     checkColumn(vip, "dropid", &VipTierRow::dropid, DropDB);
-    checkKeys(vip, meskar_resconf.vip);
+    checkKeys(vip, meskar_resconf::vip);
 }
 
 const VipTierRow& vipTier(int tierId) {

@@ -8,7 +8,8 @@
 #include "data/card_formulas.h"
 #include "data/row_search.h"
 #include "data/tables/card.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/card.h"
+#include "data/tables/resconf/item.h"
 #include "model/cards/card_store.h"
 #include "model/equipment/equip_lookups.h"
 
@@ -32,7 +33,7 @@ const CardRow* baseCard(int TMId) {
 }
 
 std::string cardText(int TMId, std::string CardLook::*column) {
-    return columnOr(meskar_resconf.card.find(TMId), column, "");
+    return columnOr(meskar_resconf::card.find(TMId), column, "");
 }
 
 double selfHpAt(const RoleCard& card, int lv) {
@@ -70,7 +71,7 @@ std::string QZGetCardPassiveSkillName(int TMId) {
 }
 
 bool QZGetCardRecommend(int TMId) {
-    return columnOr(meskar_resconf.card.find(TMId), &CardLook::recommend, 0) == 1;
+    return columnOr(meskar_resconf::card.find(TMId), &CardLook::recommend, 0) == 1;
 }
 
 std::string QZGetCardDataCampPicPath(int TMId) {
@@ -134,7 +135,7 @@ const ItemRow& QZGetItemCardDB(int TMId) {
 }
 
 const ItemLook& QZGetItemResource(int TMId) {
-    return meskar_resconf.item.findOr(TMId, ItemLook::fallbackId);
+    return meskar_resconf::item.findOr(TMId, ItemLook::fallbackId);
 }
 
 const Sheet<ItemRow>& QZGetItemDB() {
@@ -174,11 +175,11 @@ std::string QZGetItemCardDataSource(int id) {
 }
 
 std::string QZGetItemCardDataDesc(int id) {
-    return columnOr(meskar_resconf.item.find(id), &ItemLook::use, "");
+    return columnOr(meskar_resconf::item.find(id), &ItemLook::use, "");
 }
 
 std::optional<std::string> QZGetItemCardTextImage(int id) {
-    const ItemLook* look = meskar_resconf.item.find(id);
+    const ItemLook* look = meskar_resconf::item.find(id);
     return look ? std::optional(QZGetResConfPrePath() + look->wordArt) : std::nullopt;
 }
 

@@ -5,7 +5,7 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "data/card_formulas.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/card.h"
 #include "model/cards/team_roster.h"
 #include "model/equipment/equip_lookups.h"
 #include "model/equipment/equip_records.h"

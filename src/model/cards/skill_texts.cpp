@@ -9,7 +9,8 @@
 #include "core/localisation.h"
 #include "data/card_formulas.h"
 #include "data/row_search.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/buff.h"
+#include "data/tables/resconf/skill.h"
 #include "data/tables/skill.h"
 
 namespace {
@@ -90,7 +91,7 @@ std::vector<std::string> QZGetBeSkilledDescTable(int TMId, int lv) {
 }
 
 const SkillLook& QZGetSkillRes(int skillId) {
-    return meskar_resconf.skill.findOr(skillId, SkillLook::fallbackId);
+    return meskar_resconf::skill.findOr(skillId, SkillLook::fallbackId);
 }
 
 std::vector<int> QZGetSkillEffect(int skillId) {
@@ -106,7 +107,7 @@ double QZGetSkillEffectValue(int effectId) {
 }
 
 std::string QZGetBuffDes(int buffId) {
-    return columnOr(meskar_resconf.buff.find(buffId), &BuffLook::des, "");
+    return columnOr(meskar_resconf::buff.find(buffId), &BuffLook::des, "");
 }
 
 int shownPercent(double fraction) {

@@ -6,7 +6,7 @@
 #include "data/card_formulas.h"
 #include "data/conf_getters.h"
 #include "data/row_search.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/equip.h"
 #include "model/equipment/equip_records.h"
 
 namespace {
@@ -41,11 +41,11 @@ const EquipRow& QZGetCardDataEquipBase(int id) {
 }
 
 std::string QZGetCardDataEquipName(int TMId) {
-    return columnOr(meskar_resconf.equip.find(TMId), &EquipLook::name, "名字NIL");
+    return columnOr(meskar_resconf::equip.find(TMId), &EquipLook::name, "名字NIL");
 }
 
 std::string QZGetCardDataEquipDesc(int TMId) {
-    return columnOr(meskar_resconf.equip.find(TMId), &EquipLook::desc, "描述NIL");
+    return columnOr(meskar_resconf::equip.find(TMId), &EquipLook::desc, "描述NIL");
 }
 
 int QZGetCardDataEquipWearPart(int TMId) {

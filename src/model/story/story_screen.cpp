@@ -4,7 +4,7 @@
 
 #include "core/scheduler.h"
 #include "data/conf_getters.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/card.h"
 #include "host/bridge/actions.h"
 #include "host/bridge/boxes.h"
 #include "host/bridge/buttons.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "data/tables/holy_beast.h"
-#include "data/tables/resconf.h"
+#include "data/tables/resconf/skill.h"
 #include "data/tables/secret_area.h"
 #include "data/tables/skill.h"
 #include "server/dungeon/area_save.h"
@@ -308,7 +308,7 @@ AreaPlayerReply meetFriend(Context& context, const AreaPlayerRequest& request) {
                           .newId = offer,
                           .result = 0};
     if (slot != 0) {
-        const SkillLook* look = meskar_resconf.skill.find(skill);
+        const SkillLook* look = meskar_resconf::skill.find(skill);
         reply.newEffect = look ? look->desc : "";
         if (!run.buffs[static_cast<size_t>(slot - 1)].effect.empty()) {
             reply.oldId = offer;
@@ -342,7 +342,7 @@ AreaPlayerBuffReply takeFriendBuff(Context& context, const AreaPlayerBuffRequest
             healTeam(run, assistLifeShare(table, false));
     } else {
         const auto [skill, slot] = friendBuff(offer);
-        const SkillLook* look = meskar_resconf.skill.find(skill);
+        const SkillLook* look = meskar_resconf::skill.find(skill);
         const std::optional<EffectValue> effect = effectOf(skill);
         run.buffs[static_cast<size_t>(slot - 1)] = {
             .skillId = skill, .effect = look ? look->desc : "", .share = effect ? effect->value : 0};
@@ -500,7 +500,7 @@ void applyAreaBuff(AreaRun& run, int skillId) {
                     std::clamp(member.curHp + static_cast<int>(member.totalHp * effect->value), 1, member.totalHp);
         return;
     }
-    const SkillLook* look = meskar_resconf.skill.find(skillId);
+    const SkillLook* look = meskar_resconf::skill.find(skillId);
     run.buffs[static_cast<size_t>(slotOf(skillId) - 1)] = {
         .skillId = skillId, .effect = look ? look->desc : "", .share = effect->value};
 }

@@ -3,7 +3,6 @@
 
 #include "data/card_formulas.h"
 #include "data/tables/holy_beast.h"
-#include "data/tables/resconf.h"
 #include "data/tables/secret_area.h"
 #include "server/battle/battle.h"
 #include "server/dungeon/area_save.h"
