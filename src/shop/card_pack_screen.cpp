@@ -122,7 +122,7 @@ void drawTenDrawCounter() {
 }
 
 void drawFreeLabel() {
-    if (!CQZSpriteExists(screen->box))
+    if (!CQZSpriteExists(screen->box) || !shopState->selectInfo)
         return;
     QZRenderDeleteSpriteOnId(screen->freeT);
     const NodeId holder = screen->freeT =
@@ -141,6 +141,8 @@ void drawFreeLabel() {
 }
 
 void draw(int drawType) {
+    if (!shopState->selectInfo) // a reconnect forgot the goods while their screen stayed
+        return;
     const PackGate gate = shopVipLimit(selectedGoodsId(), QZGetCahrVipLevel());
     if (!gate.allowed) {
         _uiConfirm(vipGateText(gate.word), activity_func_rechage);
