@@ -68,7 +68,12 @@ void QZBind_S2C() {
 void QZQuerycharbind_S2C(const BindStateReply& reply) {
     loginGlobals->globalBind = reply.accountbind;
     if (reply.accountbind == 0 && reply.isrecharge == 1)
-        openYouLayerForDeque(UIdequetypeTable::bind, [](PopupKey key) { QZCreateBinding(key, false); });
+        openYouLayerForDeque(UIdequetypeTable::bind, [](PopupKey key) {
+            // An offer queued twice, or before a bind that has since been made, has nothing left to offer.
+            if (loginGlobals->globalBind == 1)
+                return closeYouLayerForDeque(key);
+            QZCreateBinding(key, false);
+        });
 }
 
 } // namespace

@@ -317,6 +317,27 @@ TEST_F(Login, AGuestWhoHasRechargedBindsAndSignsInByNameNextTime) {
     EXPECT_EQ(loginGlobals->globalCharId, charId);
 }
 
+TEST_F(Login, AnOfferToBindQueuedTwiceOpensOnce) {
+    enterAsGuest();
+    CQZResetPopLayer();
+    clearUIDequeManagerData();
+    game.push(BindStateReply{.isrecharge = 1, .accountbind = 0});
+    game.push(BindStateReply{.isrecharge = 1, .accountbind = 0});
+    play(R"(
+        tap "5-20位字母数字或下划线"
+        type "guanyu"
+        tap "6-12位字母数字"
+        type "qinglong8"
+        tap 386 386
+        type "qinglong8"
+        tap "绑定"
+        see "绑定账号成功"
+        tap "确定"
+        wait 1000
+        not see "绑定账号后，在更换设备或不小心删除游戏后可继承原有数据"
+    )");
+}
+
 TEST_F(KitLogin, AFailedTransferOffersTheLoginAgain) {
     play("not see \"快速登录\"\ntap \"开始游戏\"\ntap \"确定\"\ntap \"确认\"\nsee \"1服 桃园结义\"");
     play("tap \"注销\"\nnot see \"1服 桃园结义\"\nserver hangup");
