@@ -76,7 +76,7 @@ Turn hostileTurn(Dice& dice) {
     return hostileMessage(knowledge().spoiler, id, dice);
 }
 
-/// Builds the hub before the messages, or no longer: the build costs as much as some twenty inputs without it.
+/// Builds the hub before the messages, or no longer: the build costs more than the messages of an input.
 void toggleHub(Turns& turns) {
     if (std::erase_if(turns, [](const Turn& turn) { return turn.kind == TurnKind::open; }) == 0)
         turns.insert(turns.begin(), {.kind = TurnKind::open});
@@ -127,6 +127,9 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max
             return !keepBreakers && std::ranges::find(breakers, turn.number) != breakers.end();
         return turn.kind != TurnKind::open;
     });
+    // Half the changes of an input on the hub take it off: such inputs add edges more often, and would soon be most.
+    if (std::ranges::find(turns, TurnKind::open, &Turn::kind) != turns.end() && dice.oneIn(2))
+        toggleHub(turns);
     for (size_t left = 1 + dice.below(mostChanges); left > 0; --left)
         change(turns, dice);
     if (turns.size() > HandlersStage::mostMessages + 1)
