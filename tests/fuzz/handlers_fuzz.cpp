@@ -17,7 +17,7 @@ namespace {
 
 constexpr size_t mostChanges = 4;
 constexpr size_t hubRarity = 40;
-constexpr size_t breakerRarity = 200;
+constexpr size_t breakerRarity = 2000;
 
 size_t inputs = 0;
 size_t hubs = 0;

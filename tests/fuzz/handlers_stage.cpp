@@ -82,14 +82,14 @@ struct HandlersStage::Host {
 HandlersStage::HandlersStage() : replies_(std::make_unique<RepliesStage>()) {
     // Every screen opened once, with the honest stand-in answering: their handlers stay registered, as in a game.
     honest_ = replies_->learn();
-    std::vector<std::pair<int, ProtHandler>> screens;
+    std::vector<std::pair<int, ProtHandler>> learned;
     for (const MessageType& type : messageCatalogue()) {
         if (ProtHandler handler = QZProtGetHandler(type.protId))
-            screens.emplace_back(type.protId, std::move(handler));
+            learned.emplace_back(type.protId, std::move(handler));
     }
     if (!replies_->restore())
         throw std::logic_error("the game cannot be put back at the hub");
-    for (auto& [protId, handler] : screens) {
+    for (auto& [protId, handler] : learned) {
         if (!QZProtGetHandler(protId))
             QZProtRegHandler(protId, std::move(handler));
         handled_.push_back(protId);
