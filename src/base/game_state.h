@@ -41,6 +41,18 @@ GameStateSnapshot takeGameStateSnapshot();
 /// thrown away. False, with nothing changed, after a resetGameState() since the snapshot was taken.
 bool restoreGameState(const GameStateSnapshot& snapshot);
 
+/// The same, but assigns back only the values used since the snapshot was taken or last put back: a state's one
+/// accessor marks it, for reads and writes alike. The snapshot must be the latest taken or put back.
+bool restoreUsedGameState(const GameStateSnapshot& snapshot);
+
+/// Copies into the snapshot, after such a put-back, the values used since and those made since.
+void retakeUsedGameState(GameStateSnapshot& snapshot);
+
+/// The mark of the states used since the latest snapshot or put-back. For GameState's own use.
+extern int gameStateUseMark;
+/// Records a state as used, and gives the mark that it holds from now on. For GameState's own use.
+int noteGameStateUse(void* state);
+
 /// The one way for a game module to keep state: `GameState<ShopData> shop;` at namespace scope, then
 /// `shop->goods`. The value is made on first use and is gone after resetGameState().
 template <class T>
@@ -55,6 +67,8 @@ public:
             value_ = std::make_unique<T>();
             discardOnReset(this, *calls_);
         }
+        if (used_ != gameStateUseMark) [[unlikely]]
+            used_ = noteGameStateUse(this);
         return *value_;
     }
     T* operator->() { return &**this; }
@@ -80,4 +94,5 @@ private:
 
     const GameStateCalls* calls_;
     std::unique_ptr<T> value_;
+    int used_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "core/dispatch.h"
 
 #include <map>
+#include <memory>
 #include <unordered_map>
 
 #include "base/game_state.h"
@@ -12,7 +13,22 @@
 
 namespace {
 
-GameState<std::unordered_map<int, ProtHandler>> globalProtHandlers;
+using HandlerTable = std::unordered_map<int, ProtHandler>;
+
+struct Handlers {
+    /// The table to change: its own copy first, while another copy of the state shares it.
+    HandlerTable& toChange() {
+        if (table.use_count() > 1)
+            table = std::make_shared<HandlerTable>(*table);
+        return *table;
+    }
+
+    /// Shared by the copies of the state, so that a snapshot, or putting one back, copies no handler: the table
+    /// changes only as features load and screens open, and every message reads it.
+    std::shared_ptr<HandlerTable> table = std::make_shared<HandlerTable>();
+};
+
+GameState<Handlers> globalProtHandlers;
 GameState<std::map<std::string, ProtHandler>> namedListeners;
 GameState<std::unordered_map<int, ProtReader>> protReaders;
 
@@ -30,12 +46,13 @@ void callListeners(MessageView message) {
 } // namespace
 
 void QZProtRegHandler(int protId, ProtHandler func) {
-    (*globalProtHandlers)[protId] = std::move(func);
+    globalProtHandlers->toChange()[protId] = std::move(func);
 }
 
 ProtHandler QZProtGetHandler(int protId) {
-    const auto found = globalProtHandlers->find(protId);
-    return found == globalProtHandlers->end() ? ProtHandler{} : found->second;
+    const HandlerTable& table = *globalProtHandlers->table;
+    const auto found = table.find(protId);
+    return found == table.end() ? ProtHandler{} : found->second;
 }
 
 void QZProtRegReader(int protId, ProtReader reader) {

@@ -68,6 +68,27 @@ TEST(GameState, ComesBackFromASnapshotInPlace) {
     EXPECT_EQ(sample->level, 3);
 }
 
+TEST(GameState, PutsBackTheStatesUsedSinceAndKeepsWhatIsTakenAgain) {
+    resetGameState();
+    sample->level = 5;
+    GameStateSnapshot snapshot = takeGameStateSnapshot();
+    for (int round = 0; round < 2; ++round) {
+        sample->level = 7 + round;
+        later->push_back(1);
+        ASSERT_TRUE(restoreUsedGameState(snapshot));
+        EXPECT_EQ(sample->level, 5) << "each put-back marks the states afresh";
+        EXPECT_TRUE(later->empty()) << "a state made since is made afresh";
+    }
+    sample->level = 9;
+    later->push_back(2);
+    retakeUsedGameState(snapshot);
+    sample->level = 1;
+    later->clear();
+    ASSERT_TRUE(restoreUsedGameState(snapshot));
+    EXPECT_EQ(sample->level, 9);
+    EXPECT_EQ(*later, std::vector{2});
+}
+
 TEST(FormatText, FillsPlaceholdersAndNeverFails) {
     EXPECT_EQ(formatText("%02d:%02d %.1f%% %s", 5, -7, 12.34, 0.5), "05:-7 12.3% 0.5");
     EXPECT_EQ(formatText("%d级", 2.9), "2级");

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/player.h"
+#include "handlers_stage.h"
 #include "host/scene/inspect.h"
 #include "kept_game.h"
 #include "protocol/codec.h"
@@ -121,6 +122,43 @@ TEST(KeptGame, PutsTheHubBackAsItWasKept) {
         EXPECT_EQ(look(), hub);
         EXPECT_EQ(stage.game().elapsed(), elapsed);
     }
+}
+
+/// What the game sent and showed after the messages alone, with no frame between them.
+std::vector<std::string> deliverAndSee(HandlersStage& stage, const Turns& turns) {
+    stage.play(turns);
+    std::vector<std::string> outcome = look();
+    outcome.push_back(stage.takeSent());
+    return outcome;
+}
+
+// Messages that change the player's figures and items, which the hub's bars show, once on the bare scene and once
+// on the hub.
+const Turns probe = {message(20214, R"({"cardStr": "2022_3"})"), message(13, R"({"charLevel": 30})")};
+const Turns probeOnHub = {{.kind = TurnKind::open}, message(13, R"({"charGold": 5})"), probe[0]};
+const std::vector<Turns> otherMessages = {
+    {message(13, R"({"charLevel": 2, "charGold": 1, "charDiamond": 7})")},
+    {{.kind = TurnKind::open}, message(20214, R"({"cardStr": "2022_9"})"), message(13, R"({"charGold": 5})")},
+    {},
+    probe,
+    probeOnHub,
+};
+
+TEST(HandlersStage, AnInputPlaysTheSameAloneAndAfterOthers) {
+    HandlersStage stage;
+    const std::vector<std::string> bare = look();
+    const std::vector<std::string> alone = deliverAndSee(stage, probe);
+    ASSERT_TRUE(stage.restore());
+    const std::vector<std::string> aloneOnHub = deliverAndSee(stage, probeOnHub);
+    ASSERT_TRUE(stage.restore());
+    for (const Turns& turns : otherMessages) {
+        stage.play(turns);
+        ASSERT_TRUE(stage.restore());
+        EXPECT_EQ(look(), bare);
+    }
+    EXPECT_EQ(deliverAndSee(stage, probe), alone);
+    ASSERT_TRUE(stage.restore());
+    EXPECT_EQ(deliverAndSee(stage, probeOnHub), aloneOnHub);
 }
 
 } // namespace

@@ -7,33 +7,16 @@
 #include <array>
 #include <string>
 
-#include "protocol/catalogue.h"
-#include "protocol/codec.h"
-#include "replies_turns.h"
-
-extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize) __attribute__((weak));
+#include "hostile_messages.h"
 
 namespace {
 
 constexpr size_t mostChanges = 4;
-constexpr size_t mostSwellRarity = 6;
-constexpr size_t headerSize = 12;
 constexpr size_t seedCount = 1'000'000;
 constexpr std::array otherKinds = {TurnKind::open, TurnKind::open, TurnKind::tap,   TurnKind::tap,
                                    TurnKind::wait, TurnKind::back, TurnKind::clock, TurnKind::cheat};
 constexpr std::array<int32_t, 3> waits = {100, 300, 1000};
 constexpr std::array<int32_t, 5> jumps = {16, 60, 3600, 86'400, 86'400 + 3600};
-
-Turn hostileMessage(Dice& dice) {
-    const RepliesKnowledge& knowledge = repliesKnowledge();
-    const int id = dice.pick(knowledge.handled);
-    const MessageType* type = findMessageType(id);
-    const AnyMessage forged = knowledge.spoiler.forge(*type, dice);
-    const AnyMessage message =
-        dice.oneIn(3) ? Spoiler::exaggerate(forged, 1 + dice.below(mostSwellRarity), dice) : forged;
-    const auto bytes = encodeMessage(message);
-    return {.kind = TurnKind::deliver, .number = id, .body = bytes ? bytes->substr(headerSize) : ""};
-}
 
 Turn otherTurn(Dice& dice) {
     // Drawing is left to replays: a child decodes its pictures anew each time, and handlers draw nothing themselves.
@@ -47,22 +30,6 @@ Turn otherTurn(Dice& dice) {
     else if (kind == TurnKind::clock)
         turn.number = dice.pick(jumps);
     return turn;
-}
-
-/// Changes the fields of one message byte by byte, for what the spoiler does not think of.
-void mutateBody(Turns& turns, Dice& dice) {
-    std::vector<Turn*> messages;
-    for (Turn& turn : turns) {
-        if (turn.kind == TurnKind::deliver)
-            messages.push_back(&turn);
-    }
-    if (messages.empty() || !LLVMFuzzerMutate)
-        return;
-    std::string& body = dice.pick(messages)->body;
-    const size_t room = maxMessageSize - headerSize;
-    const size_t used = std::min(body.size(), room);
-    body.resize(room);
-    body.resize(LLVMFuzzerMutate(reinterpret_cast<uint8_t*>(body.data()), used, room));
 }
 
 /// Puts the turn in, except a second door: that one takes the place of the door the input opens already.
@@ -92,8 +59,11 @@ void change(Turns& turns, Dice& dice) {
     case 4:
     case 5:
         return add(turns, otherTurn(dice), dice);
-    default:
-        return add(turns, hostileMessage(dice), dice);
+    default: {
+        const RepliesKnowledge& knowledge = repliesKnowledge();
+        const int id = dice.pick(knowledge.handled);
+        return add(turns, hostileMessage(knowledge.spoiler, id, dice), dice);
+    }
     }
 }
 
