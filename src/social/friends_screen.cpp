@@ -285,6 +285,8 @@ void click_return_tab() {
 
 void exit_scene() {
     QZResetNoticeState(QZgameFunctionType::openFrineds, RedDot::none);
+    // The friend's pop-up stands on a layer of its own: it goes with the list whose friend it names.
+    click_close_msgbox();
     const FriendsView last = screen().scene_type;
     friendsScreen.clear();
     screen().scene_type = last;
