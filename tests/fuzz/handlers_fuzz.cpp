@@ -37,10 +37,12 @@ std::unique_ptr<HandlersStage>& stage() {
 /// messages are made rarely.
 std::vector<int> breakers;
 
-/// Says at the end how many inputs had the hub built and how many stages were made, since those cost the most.
+/// Says at the end how many inputs had the hub built and how many stages were made, since those cost the most; and
+/// lets the stage go while the states that its game holds still exist, as this runs before their statics end.
 void tellCosts() {
     if (made)
         hubs += made->hubs();
+    made.reset();
     std::fprintf(stderr, "handlers: %zu inputs, %zu on the hub, %zu stages; the connection was lost after", inputs,
                  hubs, stages);
     for (const int breaker : breakers)
