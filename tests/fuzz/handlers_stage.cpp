@@ -14,14 +14,12 @@
 #include "base/log.h"
 #include "core/dispatch.h"
 #include "core/features.h"
-#include "core/hooks.h"
 #include "core/login_state.h"
 #include "core/network.h"
-#include "core/scenes.h"
 #include "host/bridge/layers.h"
 #include "host/platform/context.h"
-#include "host/scene/driver.h"
 #include "host/scene/stage.h"
+#include "kept_game.h"
 #include "protocol/catalogue.h"
 #include "replies_stage.h"
 #include "support/test_game.h"
@@ -29,8 +27,6 @@
 namespace {
 
 constexpr size_t headerSize = 12;
-constexpr std::array allLayers = {Layer::Bg,   Layer::Scene, Layer::Char,   Layer::Effect,  Layer::UI,     Layer::Menu,
-                                  Layer::News, Layer::Popup, Layer::MsgBox, Layer::MsgText, Layer::BarBox, Layer::Bar};
 
 /// The inode of a socket, which tells whether a descriptor still stands for the same one.
 ino_t inodeOf(int fd) {
@@ -95,7 +91,7 @@ HandlersStage::HandlersStage() : replies_(std::make_unique<RepliesStage>()) {
         handled_.push_back(protId);
     }
     cutOffStandIn();
-    clearScene();
+    emptyEveryLayer();
     states_ = takeGameStateSnapshot();
     host_ = std::make_unique<Host>(Host::now(fd_));
 }
@@ -123,18 +119,8 @@ void HandlersStage::cutOffStandIn() {
     drain_ = ends[1];
 }
 
-void HandlersStage::clearScene() {
-    host::scene::touchCancelled();
-    for (const Layer layer : allLayers)
-        CQZResetLayer(layer);
-}
-
-/// The hub built on the bare scene, city and bars anew, as after a login.
 void HandlersStage::buildHub() {
-    QZGameSetNowSceneType();
-    coreHooks->QZsetCreateMenuFlag(true);
-    QZgameOpenOneFunction(QZgameFunctionType::openMenu);
-    game().settle();
+    buildHubOnBareScene(game());
     ++hubs_;
 }
 
@@ -170,7 +156,7 @@ bool HandlersStage::restore() {
     if (loginGlobals->globalFd != connection_ || inodeOf(fd_) != host_->socket)
         return false;
     // The input's nodes go while its states still stand, which their destructors may touch.
-    clearScene();
+    emptyEveryLayer();
     if (!restoreUsedGameState(states_))
         return false;
     host_->restore();

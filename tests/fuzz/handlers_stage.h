@@ -44,7 +44,6 @@ private:
     struct Host;
 
     void cutOffStandIn();
-    void clearScene();
     void buildHub();
 
     std::unique_ptr<RepliesStage> replies_;

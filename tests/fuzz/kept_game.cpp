@@ -62,9 +62,23 @@ struct KeptGame::Host {
     }
 };
 
+void emptyEveryLayer() {
+    host::scene::touchCancelled();
+    for (const Layer layer : allLayers)
+        CQZResetLayer(layer);
+}
+
+void buildHubOnBareScene(TestGame& game) {
+    QZGameSetNowSceneType();
+    coreHooks->QZsetCreateMenuFlag(true);
+    QZgameOpenOneFunction(QZgameFunctionType::openMenu);
+    game.settle();
+}
+
 KeptGame::KeptGame(TestGame& game) : game_(game), folder_(host::platform::settings().dataFolder) {
     game_.settle();
-    buildHub();
+    emptyEveryLayer();
+    buildHubOnBareScene(game_);
     keep();
     // The first input starts from the same hub as every later one: built anew on the kept states.
     if (!restore())
@@ -72,21 +86,6 @@ KeptGame::KeptGame(TestGame& game) : game_(game), folder_(host::platform::settin
 }
 
 KeptGame::~KeptGame() = default;
-
-void KeptGame::clearScene() {
-    host::scene::touchCancelled();
-    for (const Layer layer : allLayers)
-        CQZResetLayer(layer);
-}
-
-/// Every layer emptied and the hub built on the bare scene, city and bars anew.
-void KeptGame::buildHub() {
-    clearScene();
-    QZGameSetNowSceneType();
-    coreHooks->QZsetCreateMenuFlag(true);
-    QZgameOpenOneFunction(QZgameFunctionType::openMenu);
-    game_.settle();
-}
 
 void KeptGame::keep() {
     game_.server().keepState();
@@ -99,7 +98,7 @@ void KeptGame::keep() {
 bool KeptGame::restore() {
     game_.settle();
     // The input's screens go while its states still stand, which their destructors may touch.
-    clearScene();
+    emptyEveryLayer();
     if (!restoreGameState(states_))
         return false;
     host_->restore();
@@ -120,6 +119,7 @@ bool KeptGame::restore() {
     }
     // Built on the same states, clock, randomness and saves, the hub comes out the same each time, and so it is not
     // kept again: a copy of every state costs more than the building.
-    buildHub();
+    emptyEveryLayer();
+    buildHubOnBareScene(game_);
     return true;
 }

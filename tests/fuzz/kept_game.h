@@ -10,6 +10,11 @@
 
 class TestGame;
 
+/// Every layer emptied, and no touch under way.
+void emptyEveryLayer();
+/// The hub built on the bare scene, city and bars anew, as after a login.
+void buildHubOnBareScene(TestGame& game);
+
 /// The whole of a game that has logged in, kept once and put back in place as often as asked, so that one process
 /// plays many inputs from the same start: the game's states, the host's storage, randomness and touch lock, the
 /// stand-in's saves and connections, the simulated clock and the data folder. The screens are built anew at the hub
@@ -28,8 +33,6 @@ private:
     struct Host;
     using Files = std::map<std::filesystem::path, std::string>;
 
-    void clearScene();
-    void buildHub();
     void keep();
 
     TestGame& game_;
