@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <random>
 #include <stdexcept>
 
 #include "base/log.h"
@@ -17,9 +16,7 @@
 #include "core/login_state.h"
 #include "core/network.h"
 #include "host/bridge/layers.h"
-#include "host/platform/context.h"
 #include "host/scene/stage.h"
-#include "kept_game.h"
 #include "protocol/catalogue.h"
 #include "replies_stage.h"
 #include "support/test_game.h"
@@ -49,32 +46,6 @@ int socketToStandIn(int port) {
 
 } // namespace
 
-/// What the host keeps outside the game's states and a handler may change.
-struct HandlersStage::Host {
-    std::mt19937_64 random;
-    host::KeyValueFile storage;
-    host::ProtectedStore secrets;
-    std::optional<int64_t> serverEpoch;
-    bool touchEnabled;
-    ino_t socket;
-
-    static Host now(int fd) {
-        const host::platform::Context& context = host::platform::context();
-        return {context.random,      context.storage,           context.secrets,
-                context.serverEpoch, CQZGetLayerTouchEnabled(), inodeOf(fd)};
-    }
-
-    void restore() const {
-        host::platform::Context& context = host::platform::context();
-        context.random = random;
-        context.storage = storage;
-        context.secrets = secrets;
-        context.serverEpoch = serverEpoch;
-        context.reconnecting = context.switchingAccount = context.restartRequested = context.exitRequested = false;
-        CQZSetLayerTouchEnabled(touchEnabled);
-    }
-};
-
 HandlersStage::HandlersStage() : replies_(std::make_unique<RepliesStage>()) {
     // Every screen opened once, with the honest stand-in answering: their handlers stay registered, as in a game.
     honest_ = replies_->learn();
@@ -93,7 +64,8 @@ HandlersStage::HandlersStage() : replies_(std::make_unique<RepliesStage>()) {
     cutOffStandIn();
     emptyEveryLayer();
     states_ = takeGameStateSnapshot();
-    host_ = std::make_unique<Host>(Host::now(fd_));
+    host_ = keepHost();
+    socket_ = inodeOf(fd_);
 }
 
 HandlersStage::~HandlersStage() {
@@ -153,13 +125,13 @@ void HandlersStage::play(const Turns& turns) {
 bool HandlersStage::restore() {
     takeSent();
     // A handler that closed the connection, or had a new one made, leaves a game that only a new stage can replace.
-    if (loginGlobals->globalFd != connection_ || inodeOf(fd_) != host_->socket)
+    if (loginGlobals->globalFd != connection_ || inodeOf(fd_) != socket_)
         return false;
     // The input's nodes go while its states still stand, which their destructors may touch.
     emptyEveryLayer();
     if (!restoreUsedGameState(states_))
         return false;
-    host_->restore();
+    putBackHost(*host_);
     return true;
 }
 

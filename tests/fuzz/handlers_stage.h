@@ -1,11 +1,14 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "base/game_state.h"
+#include "kept_game.h"
 #include "replies_turns.h"
 
 class RepliesStage;
@@ -41,8 +44,6 @@ public:
     static constexpr size_t mostMessages = 8;
 
 private:
-    struct Host;
-
     void cutOffStandIn();
     void buildHub();
 
@@ -50,7 +51,9 @@ private:
     std::vector<int> handled_;
     std::vector<std::string> honest_;
     GameStateSnapshot states_;
-    std::unique_ptr<Host> host_;
+    std::shared_ptr<const KeptHost> host_;
+    /// The inode of the game's socket, which tells whether its descriptor still stands for the same one.
+    ino_t socket_ = 0;
     size_t hubs_ = 0;
     std::optional<int> lostOn_;
     /// The game's id of its connection, the socket that it sends on, and that socket's other end, which this stage

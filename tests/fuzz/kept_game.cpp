@@ -38,29 +38,29 @@ std::map<fs::path, std::string> filesOf(const std::string& folder) {
 
 } // namespace
 
-/// What the host keeps outside the game's states.
-struct KeptGame::Host {
+struct KeptHost {
     std::mt19937_64 random;
     host::KeyValueFile storage;
     host::ProtectedStore secrets;
     std::optional<int64_t> serverEpoch;
     bool touchEnabled;
-
-    static Host now() {
-        const host::platform::Context& context = host::platform::context();
-        return {context.random, context.storage, context.secrets, context.serverEpoch, CQZGetLayerTouchEnabled()};
-    }
-
-    void restore() const {
-        host::platform::Context& context = host::platform::context();
-        context.random = random;
-        context.storage = storage;
-        context.secrets = secrets;
-        context.serverEpoch = serverEpoch;
-        context.reconnecting = context.switchingAccount = context.restartRequested = context.exitRequested = false;
-        CQZSetLayerTouchEnabled(touchEnabled);
-    }
 };
+
+std::shared_ptr<const KeptHost> keepHost() {
+    const host::platform::Context& context = host::platform::context();
+    return std::make_shared<const KeptHost>(
+        KeptHost{context.random, context.storage, context.secrets, context.serverEpoch, CQZGetLayerTouchEnabled()});
+}
+
+void putBackHost(const KeptHost& kept) {
+    host::platform::Context& context = host::platform::context();
+    context.random = kept.random;
+    context.storage = kept.storage;
+    context.secrets = kept.secrets;
+    context.serverEpoch = kept.serverEpoch;
+    context.reconnecting = context.switchingAccount = context.restartRequested = context.exitRequested = false;
+    CQZSetLayerTouchEnabled(kept.touchEnabled);
+}
 
 void emptyEveryLayer() {
     host::scene::touchCancelled();
@@ -90,7 +90,7 @@ KeptGame::~KeptGame() = default;
 void KeptGame::keep() {
     game_.server().keepState();
     states_ = takeGameStateSnapshot();
-    host_ = std::make_unique<Host>(Host::now());
+    host_ = keepHost();
     elapsed_ = game_.elapsed();
     files_ = filesOf(folder_);
 }
@@ -101,7 +101,7 @@ bool KeptGame::restore() {
     emptyEveryLayer();
     if (!restoreGameState(states_))
         return false;
-    host_->restore();
+    putBackHost(*host_);
     game_.rewindTo(elapsed_);
     // The hub's movies count their frames from the scene's clock.
     host::scene::advanceTo(CQZUtilGetSysTick());

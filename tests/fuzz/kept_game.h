@@ -10,6 +10,13 @@
 
 class TestGame;
 
+/// What the host keeps outside the game's states and an input may change: its randomness, storage, secrets, server
+/// clock and touch lock.
+struct KeptHost;
+std::shared_ptr<const KeptHost> keepHost();
+/// Puts them back, and clears the requests to reconnect, switch account, restart or exit.
+void putBackHost(const KeptHost& kept);
+
 /// Every layer emptied, and no touch under way.
 void emptyEveryLayer();
 /// The hub built on the bare scene, city and bars anew, as after a login.
@@ -30,7 +37,6 @@ public:
     bool restore();
 
 private:
-    struct Host;
     using Files = std::map<std::filesystem::path, std::string>;
 
     void keep();
@@ -38,7 +44,7 @@ private:
     TestGame& game_;
     std::string folder_;
     GameStateSnapshot states_;
-    std::unique_ptr<Host> host_;
+    std::shared_ptr<const KeptHost> host_;
     Files files_;
     int64_t elapsed_ = 0;
 };
