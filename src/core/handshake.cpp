@@ -64,8 +64,10 @@ void letPlayerTryAgain() {
         switchAccount();
 }
 
+/// The player must answer the box, whatever had touch locked when the link went.
 void showLoginFailure(std::string_view text) {
     CQZStopRequestRunning();
+    unlockTouch();
     CQZMsgBoxCreateWithString(text, BoxKind::Ok, onOk(letPlayerTryAgain));
 }
 

@@ -153,10 +153,10 @@ std::vector<PresentFriend> QZPresentGetVipFriendList(const std::vector<PresentFr
 
 void QZPresentCreateUI() {
     present.clear();
+    // The last reply unlocks touch. A request that fails to go out starts a reconnect, and the later ones fail too.
     QZNetSendProt(PresentInfoRequest{});
     QZNetSendProt(PresentsReceivedRequest{});
-    QZNetSendProt(PresentsWaitingRequest{});
-    CQZSetLayerTouchEnabled(false);
+    lockTouchAndSend(PresentsWaitingRequest{});
 }
 
 void QZPresentRechargeReceiveC2S(int giftId) {

@@ -208,7 +208,6 @@ void enterScene(std::function<void()> then) {
     WorldCupMainNO.clear();
     *enterCall = then ? std::move(then) : [] { CupMainFunc::create(); };
     // The pairings' reply leaves touch locked: the matches' reply follows it and unlocks.
-    CQZSetLayerTouchEnabled(false);
     QZNetSendProt(CupPairingsRequest{});
     request(CupMatchesRequest{});
 }

@@ -63,9 +63,8 @@ void QZOrganExchangeChange(const GuildExchangeReply& reply) {
         QZRefreshOrganExchange();
         return;
     }
-    QZNetSendProt(GuildExchangeListRequest{});
+    lockTouchAndSend(GuildExchangeListRequest{});
     QZMsgBoxCreateWithString(NSLocalizedString("兑换列表已更新，请重新兑换", "组织系统"));
-    CQZSetLayerTouchEnabled(false);
 }
 
 void QZOrganPrayRespone(const GuildWorshipStateReply& reply) {

@@ -24,6 +24,7 @@
 #include "protocol/messages/battle.h"
 #include "protocol/messages/battle_helper.h"
 #include "protocol/messages/character.h"
+#include "protocol/messages/gateway.h"
 #include "protocol/messages/heartbeat.h"
 #include "protocol/messages/instance.h"
 #include "support/journey.h"
@@ -354,6 +355,21 @@ TEST_F(GameConnection, ARefusedCharacterChoiceSaysWhyAndAFullServerClosesTheLink
     }
     playJourney(game, "tap host/button_ok.png");
     EXPECT_FALSE(CQZGetIfReconnect()) << "OK leads to the login screen";
+}
+
+TEST_F(GameConnection, AReconnectRefusedAtTheGatewayLeavesItsBoxAnswerable) {
+    enterGame();
+    game.server().refuseNext(500, ServerListRequest::protId);
+    game.server().stall();
+    game.server().drop();
+    game.step();
+    ASSERT_TRUE(loginGlobals->IfReconnectioning);
+    // A screen that locked touch as the link went, its replies now lost.
+    CQZSetLayerTouchEnabled(false);
+    game.server().resume();
+    game.step(2000);
+    EXPECT_TRUE(isOnScreen("登录失败(500)"));
+    expectInputFree();
 }
 
 TEST_F(GameConnection, AnUnlistedServerAndAMalformedCharacterListAreTold) {

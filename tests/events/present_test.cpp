@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "core/net_client.h"
 #include "events/present.h"
 #include "events/present_rewards.h"
 #include "events/present_screen.h"
+#include "events/world_cup.h"
+#include "host/bridge/layers.h"
 #include "protocol/messages/present.h"
 #include "server/model/generated_players.h"
 #include "support/journey.h"
@@ -92,6 +95,19 @@ TEST(Presents, AClaimOfAReceivedBoxIsFoundByItsEcho) {
     game.push(PresentOpenReply{
         .result = 0, .giftId = first.giftId, .friendCharId = first.friendCharId, .startDate = first.startDate});
     EXPECT_EQ(std::ranges::count(present->receiving_gifts, first), 0);
+}
+
+TEST(EventEntries, WithoutALinkTheirRequestsLeaveTouchFree) {
+    TestGame game(StartingSave::Veteran);
+    const std::pair<const char*, void (*)()> entries[] = {
+        {"presents", QZPresentCreateUI},
+        {"football quiz", [] { CupNetFunc::enterScene({}); }},
+    };
+    for (const auto& [name, enter] : entries) {
+        QZChangeServer();
+        enter();
+        EXPECT_TRUE(CQZGetLayerTouchEnabled()) << name;
+    }
 }
 
 } // namespace
