@@ -1,8 +1,10 @@
 #include "shop/shop_messages.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/format.h"
+#include "base/numbers.h"
 #include "core/feature_ids.h"
 #include "core/features.h"
 #include "core/localisation.h"
@@ -67,7 +69,7 @@ void onCardSlotsBought() {
 }
 
 void onStaminaBought() {
-    ++shopState->buyVpCount;
+    shopState->buyVpCount = clampToInt(int64_t{shopState->buyVpCount} + 1);
     QZMsgBoxCreateWithString(ShopText::staminaBought);
 }
 
@@ -78,7 +80,8 @@ void onStaminaPurchases(const StaminaPurchasesReply& reply) {
 
 void onPacksBought(const BuyPackReply& reply) {
     std::string name;
-    if (changeSelection([&](ShopGoodsRow& row) { row.drawTimes += reply.buyCount; }))
+    if (changeSelection(
+            [&](ShopGoodsRow& row) { row.drawTimes = clampToInt(int64_t{row.drawTimes} + reply.buyCount); }))
         name = shopState->selectInfo->name;
     shop_friend_func::buyOver();
     QZMsgBoxCreateWithString(formatText(NSLocalizedString(ShopText::packsBought), reply.buyCount, name));
