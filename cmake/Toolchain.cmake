@@ -1,6 +1,7 @@
 # Language level, warnings, sanitizers and the tools that keep rebuilds short.
 
-option(FIVE_BANNERS_SANITIZE "Build under ASan and UBSan" OFF)
+option(FIVE_BANNERS_SANITIZE "Build under the sanitizers" OFF)
+set(FIVE_BANNERS_SANITIZERS address,undefined,float-cast-overflow CACHE STRING "Which sanitizers, when built under them")
 option(FIVE_BANNERS_FUZZ "Instrument for libFuzzer (needs clang)" OFF)
 option(FIVE_BANNERS_WERROR "Treat warnings as errors" ON)
 
@@ -21,7 +22,7 @@ if(FIVE_BANNERS_WERROR)
 endif()
 
 if(FIVE_BANNERS_SANITIZE)
-    set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+    set(sanitizers -fsanitize=${FIVE_BANNERS_SANITIZERS} -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
     # Every test program links the whole game, instrumented: without position independence it needs no table of
     # relocations, which makes each a third smaller.
