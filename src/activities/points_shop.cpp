@@ -1,9 +1,11 @@
 #include "activities/points_shop.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "activities/liveness.h"
 #include "base/format.h"
+#include "base/numbers.h"
 #include "core/features.h"
 #include "core/scenes.h"
 #include "data/conf_getters.h"
@@ -218,7 +220,7 @@ void rBuy(const PointsShopBuyReply& reply) {
     model.intrgra = reply.integra;
     const auto row = std::ranges::find(model.list, reply.id, &PointsGoods::id);
     if (row != model.list.end()) {
-        ++row->times;
+        row->times = clampToInt(int64_t{row->times} + 1);
         QZCreateGetItemMsgBox(row->dropId);
     }
     drawIntegra();

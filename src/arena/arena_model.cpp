@@ -1,11 +1,13 @@
 #include "arena/arena_model.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "arena/arena.h"
 #include "arena/arena_rules.h"
 #include "arena/arena_screens.h"
 #include "arena/duel_result.h"
+#include "base/numbers.h"
 #include "battle/battle.h"
 #include "core/features.h"
 #include "core/localisation.h"
@@ -173,7 +175,7 @@ void initDuelNet() {
 void QZAddExchangeCount(int id) {
     auto& counts = duelNet->exchangeCounts;
     if (const auto found = counts.find(id); found != counts.end())
-        ++found->second;
+        found->second = clampToInt(int64_t{found->second} + 1);
     else if (meskar_shop.shop.find(id))
         counts[id] = 1;
 }

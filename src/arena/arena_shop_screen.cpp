@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <cstdint>
 
 #include "arena/arena_model.h"
 #include "arena/arena_screens.h"
+#include "base/numbers.h"
 #include "core/scenes.h"
 #include "data/conf_getters.h"
 #include "data/goods.h"
@@ -145,7 +147,7 @@ void exchangeOver(const ExchangeReply& reply) {
     auto& rows = DuelPublicNO->shopList;
     const auto row = std::ranges::find(rows, reply.id, &DuelShopRow::id);
     if (row != rows.end()) {
-        ++row->times;
+        row->times = clampToInt(int64_t{row->times} + 1);
         QZCreateGetItemMsgBox(row->dropId);
     }
     drawJadeCount(DuelPublicNO->jadeCount);

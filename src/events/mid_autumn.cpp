@@ -1,6 +1,7 @@
 #include "events/mid_autumn.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/numbers.h"
 #include "base/text.h"
@@ -36,7 +37,7 @@ void QZMDayBuySome(const MidAutumnBuyTryMessage& reply) {
     midAutumnData->lastBuyResult = reply.result;
     if (reply.result != tryBought || !midAutumnData->QZMDayUIData)
         return;
-    ++midAutumnData->QZMDayUIData->playTime;
+    midAutumnData->QZMDayUIData->playTime = clampToInt(int64_t{midAutumnData->QZMDayUIData->playTime} + 1);
     // A late reply adds the try, and fights only from the boss screen.
     if (isFestivalBossScreenOpen())
         QZMDayBattleBtnCall();

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cstdint>
 
+#include "base/numbers.h"
 #include "core/features.h"
 #include "core/localisation.h"
 #include "core/scenes.h"
@@ -158,7 +160,7 @@ void _meskar_boss_List_reward_box_ok() {
     logic.rewardInfo.reset();
     meskar_boss_logic_func::bossListNotice(logic.list, true);
     boss_list_func::createScoll();
-    boss_logic->score += logic.killReward;
+    boss_logic->score = clampToInt(int64_t{boss_logic->score} + logic.killReward);
     if (boss_data_func::getResultRewadList())
         QZMsgBoxCreateWithString(bossString(45, boss_logic->score), BoxKind::Ok,
                                  [](NodeId, BoxResult) { boss_result_func::enter(); });
@@ -233,7 +235,7 @@ void rewardBox(int finderDrop, int killDrop, int merit) {
             continue;
         const std::optional<RewardLine> line = rewardLineOf(drop);
         addLine(line ? bossString(key, line->name, line->count) : "");
-        logic.killReward += line ? line->merit : 0;
+        logic.killReward = clampToInt(int64_t{logic.killReward} + (line ? line->merit : 0));
     }
     _creatUi_Button(box.frame, button_pic::bg, button_pic::ok, _meskar_boss_List_reward_box_ok,
                     {.at = {rewardBoxWidth / 2, 45}});

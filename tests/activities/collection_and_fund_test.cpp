@@ -5,9 +5,11 @@
 
 #include "activities/chip_collection.h"
 #include "activities/liveness.h"
+#include "activities/points_shop.h"
 #include "activities/wealth_tree.h"
 #include "core/feature_ids.h"
 #include "model/menu/red_dots.h"
+#include "protocol/messages/points_shop.h"
 #include "server/starting_save.h"
 #include "shop/activity_hub.h"
 #include "support/journey.h"
@@ -128,6 +130,16 @@ TEST(PointsShop, AnExchangeThatThePointsCannotPayLooksGreyAndStillAsks) {
     EXPECT_FALSE(isGreyOnScreen({.name = "兑换", .near = "麒麟宝甲碎片*2"})) << "960 of 1000 points";
     EXPECT_TRUE(isGreyOnScreen({.name = "兑换", .near = "麒麟冠*1"})) << "9600 of 1000 points";
     playJourney(game, "server forget\ntap \"兑换\" near \"麒麟冠*1\"\nsent 1047");
+}
+
+TEST(PointsShop, ABuyOnTopOfACountAtItsLimitStaysThere) {
+    TestGame game(StartingSave::Veteran);
+    playJourney(game, "tap \"活动\"\nscreen 701\ntap \"积分商城\"\nsee \"当前积分：1000\"");
+    const int id = IntegraShopNO->list.at(0).id;
+    game.push(PointsShopReply{.goodsList = {{.id = id, .count = INT_MAX}}, .refreshTime = 0, .integra = 1000});
+    game.push(PointsShopBuyReply{.id = id, .integra = 1000});
+    ASSERT_EQ(IntegraShopNO->list.size(), 1u);
+    EXPECT_EQ(IntegraShopNO->list[0].times, INT_MAX);
 }
 
 } // namespace

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "arena/arena_model.h"
 #include "arena/arena_screens.h"
 #include "arena/duel_result.h"
 #include "core/scenes.h"
 #include "data/errcode.h"
+#include "protocol/messages/arena.h"
 #include "support/journey.h"
 #include "support/screen.h"
 #include "support/test_game.h"
@@ -73,6 +77,19 @@ TEST(Arena, ARefusedExchangeSpeaksOnlyInTheOpenShop) {
     game.push(ExchangeReply{.result = errcode::Arena_NotEnoughMoney, .count = 5, .id = 101});
     playJourney(game, "see \"货币不足\"\ntap \"确定\"\nsee \"600\"");
     EXPECT_EQ(QZGetGoodsExchangeCount(101), 0);
+}
+
+TEST(Arena, AnExchangeOnTopOfACountAtItsLimitStaysThere) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, std::string(openArena) + "\ntap \"兵符兑换\"\nscreen 7007");
+    constexpr int most = std::numeric_limits<int>::max();
+    const int id = DuelPublicNO->shopList.at(0).id;
+    game.push(ExchangeCountsReply{.exchangeInfo = {{.exchangeId = id, .times = most}}});
+    game.push(ExchangeReply{.result = 0, .count = 5, .id = id});
+    EXPECT_EQ(QZGetGoodsExchangeCount(id), most);
+    const auto row = std::ranges::find(DuelPublicNO->shopList, id, &DuelShopRow::id);
+    ASSERT_NE(row, DuelPublicNO->shopList.end());
+    EXPECT_EQ(row->times, most);
 }
 
 TEST(Arena, APanelWithoutAnOpponentLeavesItsSideBlank) {

@@ -63,6 +63,14 @@ TEST(MidAutumn, ABoughtTryFightsOnlyFromTheBossScreen) {
     EXPECT_EQ(midAutumnData->lastBuyResult, 1);
 }
 
+TEST(MidAutumn, ATryBoughtOnTopOfTheLargestCountKeepsIt) {
+    TestGame game(StartingSave::Veteran);
+    game.push(MidAutumnBossReply{
+        .bossId = 2, .remainHP = 10, .totalHP = 20, .bossLevel = 1, .bossStatus = 0, .playTime = INT_MAX});
+    game.push(MidAutumnBuyTryMessage{.result = 1});
+    EXPECT_EQ(midAutumnData->QZMDayUIData->playTime, INT_MAX);
+}
+
 TEST(MidAutumn, ABossReplyWithoutASlotStartsNoBattle) {
     TestGame game(StartingSave::Veteran);
     game.server().clearReceived();

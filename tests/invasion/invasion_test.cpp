@@ -9,6 +9,7 @@
 #include "invasion/invasion_screens.h"
 #include "model/menu/red_dots.h"
 #include "protocol/messages/battle.h"
+#include "protocol/messages/invasion.h"
 #include "support/journey.h"
 #include "support/screen.h"
 #include "support/test_game.h"
@@ -87,6 +88,15 @@ TEST_F(InvasionGame, TheMeritOfFightsAddsUpToTheLargestNumberAndNoFurther) {
     EXPECT_EQ(boss_logic->score, 2'147'483'647);
     game.push(BossResultReply{.zhanji = -2'147'483'647, .result = 0});
     EXPECT_EQ(boss_logic->score, 0);
+
+    // So does the merit of a killed boss's reward, taken from the list.
+    game.push(BossListReply{.rand_boss_list = {boss(5, 1, 100, 0, own())}});
+    game.settle();
+    boss_logic->score = 100;
+    boss_list_logic->rewardInfo = boss_list_logic->list.at(0);
+    game.push(BossRewardReply{.find = -1, .kill = -1, .reward = 2'147'483'600, .result = 0});
+    playJourney(game, "tap newRes/nb/word/queren.png");
+    EXPECT_EQ(boss_logic->score, 2'147'483'647);
 }
 
 TEST_F(InvasionGame, AnAttackNeedsABossAndAReopenWithoutOneShowsTheList) {
