@@ -1,6 +1,7 @@
 #include "guild/guild_shops.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 
 #include "base/format.h"
@@ -123,7 +124,8 @@ std::vector<OrganShopRow> QZOrganInitShopData(const std::vector<ProtGuildPurchas
         if (row.type != type)
             continue;
         const auto found = counts.find(row.id);
-        rows.push_back({&row, row.id, row.buyTime - (found == counts.end() ? 0 : found->second)});
+        const int bought = found == counts.end() ? 0 : found->second;
+        rows.push_back({&row, row.id, clampToInt(int64_t{row.buyTime} - bought)});
     }
     std::ranges::stable_sort(rows, {}, &OrganShopRow::shopId);
     return rows;
