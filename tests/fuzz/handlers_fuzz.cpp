@@ -90,9 +90,7 @@ void change(Turns& turns, Dice& dice) {
         return toggleHub(turns);
     switch (dice.below(8)) {
     case 0:
-        if (!turns.empty())
-            turns.erase(turns.begin() + static_cast<ptrdiff_t>(dice.below(turns.size())));
-        return;
+        return dropTurn(turns, dice);
     case 1:
         if (!turns.empty())
             turns.insert(anywhere(), turns[dice.below(turns.size())]);

@@ -37,3 +37,8 @@ void mutateBody(Turns& turns, Dice& dice) {
     body.resize(room);
     body.resize(LLVMFuzzerMutate(reinterpret_cast<uint8_t*>(body.data()), used, room));
 }
+
+void dropTurn(Turns& turns, Dice& dice) {
+    if (!turns.empty())
+        turns.erase(turns.begin() + static_cast<ptrdiff_t>(dice.below(turns.size())));
+}

@@ -46,9 +46,7 @@ void add(Turns& turns, Turn turn, Dice& dice) {
 void change(Turns& turns, Dice& dice) {
     switch (dice.below(10)) {
     case 0:
-        if (!turns.empty())
-            turns.erase(turns.begin() + static_cast<ptrdiff_t>(dice.below(turns.size())));
-        return;
+        return dropTurn(turns, dice);
     case 1:
         if (!turns.empty())
             add(turns, turns[dice.below(turns.size())], dice);
