@@ -11,6 +11,7 @@
 #include "core/network.h"
 #include "core/popup_queue.h"
 #include "core/saved_requests.h"
+#include "core/scenes.h"
 #include "host/bridge/boxes.h"
 #include "host/bridge/buttons.h"
 #include "host/bridge/kits.h"
@@ -87,6 +88,10 @@ void QZDisconnectionHandler(Disconnect type) {
     CQZStopRequestRunning();
     CQZcloseLoadingView();
     QZChangeServer();
+    // A battle whose result the player has left stays on screen until the answer that leads on; that answer will not
+    // come now, and the battle has no way out, so the sign-in that follows rebuilds the city as it would elsewhere.
+    if (QZGameSceneIsBattle() && !CQZGetLayerTouchEnabled())
+        QZGameSetNowSceneType();
     // The reply that would have ended the lock will not come now.
     unlockTouch();
     if (type == Disconnect::showNotice)
