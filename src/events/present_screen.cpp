@@ -404,7 +404,9 @@ void QZPresentOpenScreen() {
     // Only now that the root is granted: a refused one leaves the open screen as it was.
     present_id.clear();
     ui().scene = root;
+    // The boxes stand on the message-box layer, and only the ids kept here close them: they go with the screen.
     CQZsetNodeDestructor(root, [] {
+        QZPrensentOnClose();
         present_id.clear();
         forgetPresents();
     });
