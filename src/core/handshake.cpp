@@ -14,6 +14,7 @@
 #include "core/network.h"
 #include "core/popup_queue.h"
 #include "core/reconnect.h"
+#include "core/scenes.h"
 #include "core/scheduler.h"
 #include "data/errcode.h"
 #include "host/bridge/boxes.h"
@@ -49,9 +50,12 @@ void awaitFirstHub() {
     QZScheduleRegister(firstHubWithinMs, 1, [fd = loginGlobals->globalFd] {
         if (loginGlobals->globalFd != fd)
             return;
-        // A reconnect inside the game whose hub never came back keeps the screens that stand, and its pop-ups.
+        // A reconnect inside the game whose hub never came back keeps the screens that stand, and its pop-ups; unless
+        // it let them go (a battle whose result the player had left), when, as before a first hub, nothing stands.
+        const bool hubNeverCame = isPopupQueueHeld();
         releasePopupQueue();
-        if (CQZGetSceneTypeFlag() == 0 && !loginGlobals->IfReconnectioning)
+        const bool nothingStands = hubNeverCame && QZGameGetNowSceneType() == QZSceneType::none;
+        if ((CQZGetSceneTypeFlag() == 0 && !loginGlobals->IfReconnectioning) || nothingStands)
             QZDisconnectionHandler(Disconnect::showNotice);
     });
 }

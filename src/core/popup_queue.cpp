@@ -132,3 +132,7 @@ void holdPopupQueue() {
 void releasePopupQueue() {
     queue->held = false;
 }
+
+bool isPopupQueueHeld() {
+    return queue->held;
+}

@@ -56,3 +56,6 @@ void holdPopupQueue();
 
 /// Lets the queue open its entries again.
 void releasePopupQueue();
+
+/// Whether the queue is held, as it is from a reconnect's start until its hub is rebuilt.
+bool isPopupQueueHeld();
