@@ -50,8 +50,9 @@ void awaitFirstHub() {
     QZScheduleRegister(firstHubWithinMs, 1, [fd = loginGlobals->globalFd] {
         if (loginGlobals->globalFd != fd)
             return;
-        // A reconnect inside the game whose hub never came back keeps the screens that stand, and its pop-ups; unless
-        // it let them go (a battle whose result the player had left), when, as before a first hub, nothing stands.
+        // A reconnect inside the game whose hub never came back keeps the screens that stand, and its pop-ups. If it
+        // let them go (a battle whose result the player had left), nothing stands, and the notice comes as it does
+        // before a first hub.
         const bool hubNeverCame = isPopupQueueHeld();
         releasePopupQueue();
         const bool nothingStands = hubNeverCame && QZGameGetNowSceneType() == QZSceneType::none;
