@@ -34,7 +34,13 @@ struct StandInOptions {
     /// a game connection may stay silent before its account has signed in. A signed-in game connection may stay
     /// silent for good: the game sends nothing while the player only reads.
     std::chrono::milliseconds idleTimeout{60000};
+    /// The rounds of HMAC-SHA256 that stretch a password's stored hash: each sign-in costs as many. A hash keeps the
+    /// rounds that it was made with.
+    int passwordRounds = 20'000;
 };
+
+/// The rounds of a test's stand-in: its sign-ins check the password, not the work that makes guessing it slow.
+constexpr int testPasswordRounds = 1;
 
 /// All that a client needs to enter the game as a character made by StandIn::createPlayer.
 struct LoginData {

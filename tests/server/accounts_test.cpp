@@ -62,6 +62,18 @@ TEST(Signature, IsHmacSha256InHex) {
               "f7bc83f430538424b13298e6aa6fb143ef4d59a14946175997479dbc2d1a3cd8");
 }
 
+TEST(PasswordHash, NamesItsRoundsAndIsCheckedWithThem) {
+    const std::string few = hashPassword(digest, 2);
+    EXPECT_TRUE(few.starts_with("2$"));
+    EXPECT_NE(few, hashPassword(digest, 2));
+    const std::string many = hashPassword(digest, StandInOptions{}.passwordRounds);
+    for (const std::string& hash : {few, many}) {
+        EXPECT_TRUE(passwordMatches(digest, hash));
+        EXPECT_FALSE(passwordMatches(otherDigest, hash));
+    }
+    EXPECT_FALSE(passwordMatches(digest, "0$" + few.substr(2)));
+}
+
 TEST(HttpRequestHead, DecodesThePathAndTheQueryAndRefusesWhatIsNoRequestLine) {
     const auto head = parseHttpRequestHead(
         "GET /web/a%20b+c.html?idfa=a%20b%26c&name=%E5%88%98+%zz%4&empty=&bare&name=second& HTTP/1.1\r\nHost: x\r\n");

@@ -94,7 +94,11 @@ Answer TestClient::logIn(const server::LoginData& login) {
 }
 
 server::StandInOptions testOptions() {
-    return {.seed = 1, .clock = [] { return noon; }, .utcOffset = 0, .recordRequests = true};
+    return {.seed = 1,
+            .clock = [] { return noon; },
+            .utcOffset = 0,
+            .recordRequests = true,
+            .passwordRounds = server::testPasswordRounds};
 }
 
 Answer RulesTest::play(server::StartingSave save) {

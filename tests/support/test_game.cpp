@@ -48,6 +48,7 @@ TestGame::TestGame(TestGameOptions options) : options_(options), dataFolder_(mak
         .clock = [this] { return startTime + elapsed_ / 1000; },
         .utcOffset = utcOffset,
         .recordRequests = true,
+        .passwordRounds = server::testPasswordRounds,
     });
     openPlatform();
 }

@@ -42,7 +42,8 @@ std::optional<Account> Accounts::findByName(std::string_view name) {
 }
 
 int Accounts::addNamed(std::string_view name, std::string_view digest) {
-    database_.run("INSERT INTO accounts (name, password_hash) VALUES (?, ?)", {name, hashPassword(digest)});
+    database_.run("INSERT INTO accounts (name, password_hash) VALUES (?, ?)",
+                  {name, hashPassword(digest, passwordRounds_)});
     return database_.lastInsertedId();
 }
 
@@ -65,11 +66,13 @@ void Accounts::markSignedIn(int id) {
 }
 
 void Accounts::bind(int id, std::string_view name, std::string_view digest) {
-    database_.run("UPDATE accounts SET name = ?, password_hash = ? WHERE id = ?", {name, hashPassword(digest), id});
+    database_.run("UPDATE accounts SET name = ?, password_hash = ? WHERE id = ?",
+                  {name, hashPassword(digest, passwordRounds_), id});
 }
 
 void Accounts::changePassword(int id, std::string_view digest) {
-    database_.run("UPDATE accounts SET password_hash = ?, signed_in = 0 WHERE id = ?", {hashPassword(digest), id});
+    database_.run("UPDATE accounts SET password_hash = ?, signed_in = 0 WHERE id = ?",
+                  {hashPassword(digest, passwordRounds_), id});
 }
 
 std::vector<CharacterEntry> Accounts::charactersOf(int id) {

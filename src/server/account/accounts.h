@@ -38,7 +38,8 @@ bool isPasswordDigest(std::string_view text);
 /// The accounts and their characters. Password digests and device identities are stored as hashes only.
 class Accounts {
 public:
-    explicit Accounts(Database& database) : database_(database) {}
+    /// A new password's hash is stretched over `passwordRounds`.
+    Accounts(Database& database, int passwordRounds) : database_(database), passwordRounds_(passwordRounds) {}
 
     std::optional<Account> find(int id);
     std::optional<Account> findByName(std::string_view name);
@@ -77,6 +78,7 @@ public:
 
 private:
     Database& database_;
+    int passwordRounds_;
     std::map<int, std::string> devices_;
     std::set<int> newSignIns_;
 };

@@ -16,7 +16,6 @@
 namespace server {
 namespace {
 
-constexpr int passwordRounds = 20'000;
 constexpr size_t saltBytes = 16;
 constexpr size_t hashBytes = 32;
 
@@ -80,9 +79,9 @@ std::string randomHex(size_t byteCount) {
     return toHex(bytes);
 }
 
-std::string hashPassword(std::string_view digest) {
+std::string hashPassword(std::string_view digest, int rounds) {
     const std::string salt = randomHex(saltBytes);
-    return fmt::format("{}${}${}", passwordRounds, salt, stretch(digest, salt, passwordRounds));
+    return fmt::format("{}${}${}", rounds, salt, stretch(digest, salt, rounds));
 }
 
 bool passwordMatches(std::string_view digest, std::string_view storedHash) {

@@ -18,8 +18,9 @@ bool secretsMatch(std::string_view a, std::string_view b);
 /// Unpredictable bytes, in hex.
 std::string randomHex(size_t byteCount);
 
-/// A salted, slow hash of a password digest, fit to be stored.
-std::string hashPassword(std::string_view digest);
+/// A salted hash of a password digest, fit to be stored, stretched over `rounds` rounds of HMAC-SHA256. It names its
+/// rounds, so that a stored hash keeps being checked with those it was made with.
+std::string hashPassword(std::string_view digest, int rounds);
 bool passwordMatches(std::string_view digest, std::string_view storedHash);
 
 } // namespace server

@@ -12,7 +12,8 @@ namespace server {
 
 World::World(const StandInOptions& options)
     : signatureKey(openSignatureKey(options.dataFolder)), database(prepareDatabaseFile(options.dataFolder)),
-      clock(options.clock, options.utcOffset), random(options.seed ? *options.seed : std::random_device{}()) {}
+      accounts(database, options.passwordRounds), clock(options.clock, options.utcOffset),
+      random(options.seed ? *options.seed : std::random_device{}()) {}
 
 Player* World::findCharacter(int charId) {
     if (const auto found = characters_.find(charId); found != characters_.end())

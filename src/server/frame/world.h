@@ -37,7 +37,7 @@ public:
 
     const std::string signatureKey;
     Database database;
-    Accounts accounts{database};
+    Accounts accounts;
     GameServers servers;
     Clock clock;
     Random random;
