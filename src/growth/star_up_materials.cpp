@@ -11,55 +11,72 @@
 #include "core/player.h"
 #include "data/card_formulas.h"
 #include "data/star_up.h"
-#include "growth/level_up_materials.h"
 #include "model/cards/card_lookups.h"
 #include "model/cards/item_store.h"
 #include "model/cards/team_roster.h"
 
 namespace {
 
-/// The player's cards by template, in the order of their ids: built once for a whole list, which would otherwise look
-/// through every card for each card's materials.
-using CardsByTemplate = std::unordered_map<int, std::vector<const RoleCard*>>;
+/// The player's cards of one template: how many serve freely, and those that a lock or a team holds, in the order of
+/// their ids.
+struct TemplateCards {
+    size_t free = 0;
+    std::vector<const RoleCard*> held;
+
+    void add(const RoleCard& card) {
+        if (card.isLock || card.isTeam)
+            held.push_back(&card);
+        else
+            ++free;
+    }
+};
+
+/// Built once for a whole list, which would otherwise look through every card for each card's materials.
+using CardsByTemplate = std::unordered_map<int, TemplateCards>;
 
 CardsByTemplate cardsByTemplate() {
     CardsByTemplate cards;
     for (const auto& [dynamicId, card] : *data_role_card)
-        cards[card.id].push_back(&card);
+        cards[card.id].add(card);
     return cards;
 }
 
-/// The cards that may serve as a material, in the order of their use: the free ones, then the others from the last.
-std::vector<MaterialSupply> cardSupply(int TMId, std::optional<int> raisedCard, const CardsByTemplate* index) {
-    std::vector<const RoleCard*> candidates;
-    if (index) {
-        if (const auto found = index->find(TMId); found != index->end())
-            candidates = found->second;
-    } else {
-        for (const auto& [dynamicId, card] : *data_role_card)
-            if (card.id == TMId)
-                candidates.push_back(&card);
+TemplateCards cardsOf(int TMId) {
+    TemplateCards cards;
+    for (const auto& [dynamicId, card] : *data_role_card) {
+        if (card.id == TMId)
+            cards.add(card);
     }
-    std::vector<MaterialSupply> supply;
-    std::vector<MaterialSupply> held;
-    for (const RoleCard* each : candidates) {
-        const RoleCard& card = *each;
-        if (card.dynamicId == raisedCard)
-            continue;
-        if (card.isLock || card.isTeam)
-            held.push_back(card.isLock ? MaterialSupply::locked : MaterialSupply::inTeam);
-        else
-            supply.push_back(MaterialSupply::found);
-    }
-    supply.insert(supply.end(), held.rbegin(), held.rend());
-    return supply;
+    return cards;
 }
 
-/// What the player has for a material of which `used` units are spoken for.
+/// What the player has for a card material of which `used` units are spoken for. The free cards serve first, then the
+/// others from the last; the card being raised never serves.
 MaterialSupply QZJudgeLeftMeterial(int TMId, std::optional<int> raisedCard, size_t used,
                                    const CardsByTemplate* index = nullptr) {
-    const std::vector<MaterialSupply> supply = cardSupply(TMId, raisedCard, index);
-    return used < supply.size() ? supply[used] : MaterialSupply::missing;
+    TemplateCards scanned;
+    const TemplateCards* cards = &scanned;
+    if (!index)
+        scanned = cardsOf(TMId);
+    else if (const auto found = index->find(TMId); found != index->end())
+        cards = &found->second;
+    const RoleCard* raised = nullptr;
+    if (raisedCard) {
+        const auto found = data_role_card->find(*raisedCard);
+        if (found != data_role_card->end() && found->second.id == TMId)
+            raised = &found->second;
+    }
+    const size_t free = cards->free - (raised && !raised->isLock && !raised->isTeam ? 1 : 0);
+    if (used < free)
+        return MaterialSupply::found;
+    size_t left = used - free;
+    for (auto each = cards->held.rbegin(); each != cards->held.rend(); ++each) {
+        if (*each == raised)
+            continue;
+        if (left-- == 0)
+            return (*each)->isLock ? MaterialSupply::locked : MaterialSupply::inTeam;
+    }
+    return MaterialSupply::missing;
 }
 
 MaterialSupply QZJudgeLeftItemMeterial(int TMId, size_t used) {
@@ -86,19 +103,63 @@ StarUpState getMaterialState(int TMId, std::optional<int> dynamicId, const Cards
                                                                          : StarUpState::materialsShort;
 }
 
-std::optional<StarUpState> stateOf(const CardEntry& entry, const CardsByTemplate& index) {
+/// What the list needs of a card's template, looked up once for all the cards that share it.
+struct TemplateFacts {
+    int star = 0;
+    int starLimit = 0;
+    int levelLimit = 0;
+    int quality = 0;
+    /// Whether the template is a material of its own star-up: then the card being raised counts apart, and each
+    /// card's materials differ.
+    bool raisesOnItself = false;
+    /// The state of its cards at their level cap, once known, when that is the same for all.
+    std::optional<StarUpState> atCap;
+};
+
+class TemplateMemo {
+public:
+    TemplateFacts& of(int TMId) {
+        const auto [found, isNew] = facts_.try_emplace(TMId);
+        TemplateFacts& facts = found->second;
+        if (isNew) {
+            const std::vector<GoodsPair> materials = starUpMaterials(TMId);
+            facts = {.star = QZGetCardDataStar(TMId),
+                     .starLimit = QZGetCardDataStarLimit(TMId),
+                     .levelLimit = QZGetCardDataLevelLimit(TMId),
+                     .quality = QZGetCardDataQuality(TMId),
+                     .raisesOnItself = std::ranges::find(materials, TMId, &GoodsPair::id) != materials.end()};
+        }
+        return facts;
+    }
+
+private:
+    std::unordered_map<int, TemplateFacts> facts_;
+};
+
+std::optional<StarUpState> stateOf(const CardEntry& entry, const CardsByTemplate& index, TemplateMemo& memo) {
     if (!QZIsRoleCard(entry.id))
         return QZGetItemCardDB(entry.id).order == 1 ? std::optional(getMaterialState(entry.id, {}, index))
                                                     : std::nullopt;
-    if (QZGetCardDataStar(entry.id) >= QZGetCardDataStarLimit(entry.id))
+    TemplateFacts& facts = memo.of(entry.id);
+    if (facts.star >= facts.starLimit)
         return std::nullopt;
-    return isAtLevelCap(entry) ? getMaterialState(entry.id, entry.dID, index) : StarUpState::levelShort;
+    if (entry.level < facts.levelLimit)
+        return StarUpState::levelShort;
+    if (facts.atCap)
+        return facts.atCap;
+    const StarUpState state = getMaterialState(entry.id, entry.dID, index);
+    if (!facts.raisesOnItself)
+        facts.atCap = state;
+    return state;
 }
 
-auto sortKey(const StarUpCandidate& row) {
+auto sortKey(const StarUpCandidate& row, TemplateMemo& memo) {
     const CardEntry& entry = row.entry;
-    return std::tuple(row.state != StarUpState::ready, !QZIsRoleCard(entry.id), !entry.isTeam, row.state,
-                      -QZGetCardDataQuality(entry.id), -QZGetCardDataStar(entry.id), -int64_t{entry.level});
+    const bool isCard = QZIsRoleCard(entry.id);
+    const int quality = isCard ? memo.of(entry.id).quality : QZGetCardDataQuality(entry.id);
+    const int star = isCard ? memo.of(entry.id).star : QZGetCardDataStar(entry.id);
+    return std::tuple(row.state != StarUpState::ready, !isCard, !entry.isTeam, row.state, -quality, -star,
+                      -int64_t{entry.level});
 }
 
 } // namespace
@@ -132,13 +193,14 @@ bool starUpExceedsLeadership(const RoleCard& card) {
 
 std::vector<StarUpCandidate> starUpCandidates() {
     // Each key is looked up once, and not at every comparison.
-    using Keyed = std::pair<decltype(sortKey(std::declval<StarUpCandidate>())), StarUpCandidate>;
+    TemplateMemo memo;
+    using Keyed = std::pair<decltype(sortKey(std::declval<StarUpCandidate>(), memo)), StarUpCandidate>;
     std::vector<Keyed> keyed;
     const CardsByTemplate index = cardsByTemplate();
     for (CardEntry& entry : QZInitCardData()) {
-        if (const std::optional<StarUpState> state = stateOf(entry, index)) {
+        if (const std::optional<StarUpState> state = stateOf(entry, index, memo)) {
             StarUpCandidate row{std::move(entry), *state};
-            keyed.emplace_back(sortKey(row), std::move(row));
+            keyed.emplace_back(sortKey(row, memo), std::move(row));
         }
     }
     std::ranges::stable_sort(keyed, {}, &Keyed::first);
