@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 #include "data/card_formulas.h"
 #include "model/cards/card_lookups.h"
@@ -24,46 +25,45 @@ int levelOf(const CardEntry& entry) {
 }
 
 /// The last key of the orders that put the strongest first.
-int levelOrFame(const CardEntry& entry) {
-    return isRoleCardId(entry.id) ? -levelOf(entry) : trueFirst(QZGetCardRecommend(entry.id));
+int levelOrFame(const CardEntry& entry, const TemplateFigures& figures) {
+    return isRoleCardId(entry.id) ? -levelOf(entry) : trueFirst(figures.recommended);
 }
 
-CardSortKey bagKey(const CardEntry& entry) {
-    return {kindRank(entry),
-            trueFirst(entry.isTeam),
-            -QZGetCardDataQuality(entry.id),
-            -QZGetCardDataStarLimit(entry.id),
-            -QZGetCardDataStar(entry.id),
-            levelOrFame(entry)};
+CardSortKey bagKey(const CardEntry& entry, const TemplateFigures& figures) {
+    return {kindRank(entry),    trueFirst(entry.isTeam), -figures.quality,
+            -figures.starLimit, -figures.star,           levelOrFame(entry, figures)};
 }
 
-CardSortKey saleKey(const CardEntry& entry) {
-    return {kindRank(entry), QZGetCardDataStarLimit(entry.id), QZGetCardDataStar(entry.id), levelOf(entry)};
+CardSortKey saleKey(const CardEntry& entry, const TemplateFigures& figures) {
+    return {kindRank(entry), figures.starLimit, figures.star, levelOf(entry)};
 }
 
-CardSortKey levelUpKey(const CardEntry& entry) {
-    return {kindRank(entry),
-            trueFirst(!QZIsReachLvLimit(entry)),
-            trueFirst(entry.isTeam),
-            -QZGetCardDataStarLimit(entry.id),
-            -QZGetCardDataStar(entry.id),
-            levelOrFame(entry)};
+CardSortKey levelUpKey(const CardEntry& entry, const TemplateFigures& figures) {
+    return {kindRank(entry), trueFirst(!QZIsReachLvLimit(entry)), trueFirst(entry.isTeam), -figures.starLimit,
+            -figures.star,   levelOrFame(entry, figures)};
 }
 
-CardSortKey materialKey(const CardEntry& entry) {
-    return {kindRank(entry), QZGetCardDataStar(entry.id)};
+CardSortKey materialKey(const CardEntry& entry, const TemplateFigures& figures) {
+    return {kindRank(entry), figures.star};
 }
 
-CardSortKey fragmentKey(const CardEntry& entry) {
-    return {-QZGetCardDataQuality(entry.id), -QZGetCardDataStar(entry.id), trueFirst(isRoleCardId(entry.id)),
-            -levelOf(entry)};
+CardSortKey fragmentKey(const CardEntry& entry, const TemplateFigures& figures) {
+    return {-figures.quality, -figures.star, trueFirst(isRoleCardId(entry.id)), -levelOf(entry)};
 }
 
-CardSortKey fameKey(const CardEntry& entry) {
-    return {trueFirst(QZGetCardRecommend(entry.id)), QZGetCardDataStar(entry.id), QZGetCardDataBaseExp(entry.id)};
+CardSortKey fameKey(const CardEntry&, const TemplateFigures& figures) {
+    return {trueFirst(figures.recommended), figures.star, figures.baseExp};
 }
 
 } // namespace
+
+TemplateFigures figuresOf(int TMId) {
+    return {.quality = QZGetCardDataQuality(TMId),
+            .star = QZGetCardDataStar(TMId),
+            .starLimit = QZGetCardDataStarLimit(TMId),
+            .baseExp = QZGetCardDataBaseExp(TMId),
+            .recommended = QZGetCardRecommend(TMId)};
+}
 
 const CardOrder QZCardListSort{bagKey};
 const CardOrder QZCardSellSort{saleKey};
@@ -74,9 +74,14 @@ const CardOrder QZSortAutoSwallo{fameKey};
 
 void sortCards(std::vector<CardEntry>& entries, CardOrder order) {
     // A big bag is mostly equals, so grouping by key costs little more per entry than a small one.
+    std::unordered_map<int, TemplateFigures> figures;
     std::map<CardSortKey, std::vector<CardEntry>> groups;
-    for (CardEntry& entry : entries)
-        groups[order.keyOf(entry)].push_back(std::move(entry));
+    for (CardEntry& entry : entries) {
+        const auto [found, isNew] = figures.try_emplace(entry.id);
+        if (isNew)
+            found->second = figuresOf(entry.id);
+        groups[order.keyOf(entry, found->second)].push_back(std::move(entry));
+    }
     auto next = entries.begin();
     for (auto& [key, equals] : groups)
         next = std::move(equals.begin(), equals.end(), next);

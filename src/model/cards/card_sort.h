@@ -8,11 +8,23 @@
 /// An entry's place in an order: keys compare number by number, and the lower goes first.
 using CardSortKey = std::array<int, 6>;
 
+/// What the orders read of an entry's template.
+struct TemplateFigures {
+    int quality = 0;
+    int star = 0;
+    int starLimit = 0;
+    int baseExp = 0;
+    bool recommended = false;
+};
+TemplateFigures figuresOf(int TMId);
+
 /// An order of card lists. As a comparison, it tells whether `a` goes before `b`.
 struct CardOrder {
-    CardSortKey (*keyOf)(const CardEntry&);
+    /// Given the entry and its template's figures.
+    CardSortKey (*keyOf)(const CardEntry&, const TemplateFigures&);
 
-    bool operator()(const CardEntry& a, const CardEntry& b) const { return keyOf(a) < keyOf(b); }
+    CardSortKey keyFor(const CardEntry& entry) const { return keyOf(entry, figuresOf(entry.id)); }
+    bool operator()(const CardEntry& a, const CardEntry& b) const { return keyFor(a) < keyFor(b); }
 };
 
 /// The bag: cards in a team, then the strongest.
@@ -28,5 +40,6 @@ extern const CardOrder QZCardSort;
 /// Famous cards, then the lowest star.
 extern const CardOrder QZSortAutoSwallo;
 
-/// Sorts stably. It reads the tables once per entry, so prefer it to a sort that compares with the order.
+/// Sorts stably. It reads the tables once per template and the cards once per entry, so prefer it to a sort that
+/// compares with the order.
 void sortCards(std::vector<CardEntry>& entries, CardOrder order);

@@ -31,7 +31,7 @@ void QZPushFrag(int itemId, int id, int change) {
 CardSortKey sortKey(const FragmentStack& stack) {
     CardEntry entry;
     entry.id = stack.id;
-    return QZCardSort.keyOf(entry);
+    return QZCardSort.keyFor(entry);
 }
 
 /// Takes a text "stackId_templateId_change|...".
