@@ -24,7 +24,7 @@ bool isPill(int id) {
 
 /// Pills before cards, then the least valuable first.
 CardSortKey pickerKey(const CardEntry& entry, const TemplateFigures& figures) {
-    return {static_cast<int>(QZGetCardType(entry.id)), figures.starLimit, figures.star, entry.level};
+    return {static_cast<int>(QZGetCardType(entry.id)), figures.starLimit(), figures.star(), entry.level};
 }
 
 /// A card, or one unit of a pill, that the list has not taken yet.

@@ -26,43 +26,66 @@ int levelOf(const CardEntry& entry) {
 
 /// The last key of the orders that put the strongest first.
 int levelOrFame(const CardEntry& entry, const TemplateFigures& figures) {
-    return isRoleCardId(entry.id) ? -levelOf(entry) : trueFirst(figures.recommended);
+    return isRoleCardId(entry.id) ? -levelOf(entry) : trueFirst(figures.recommended());
 }
 
 CardSortKey bagKey(const CardEntry& entry, const TemplateFigures& figures) {
-    return {kindRank(entry),    trueFirst(entry.isTeam), -figures.quality,
-            -figures.starLimit, -figures.star,           levelOrFame(entry, figures)};
+    return {kindRank(entry),      trueFirst(entry.isTeam), -figures.quality(),
+            -figures.starLimit(), -figures.star(),         levelOrFame(entry, figures)};
 }
 
 CardSortKey saleKey(const CardEntry& entry, const TemplateFigures& figures) {
-    return {kindRank(entry), figures.starLimit, figures.star, levelOf(entry)};
+    return {kindRank(entry), figures.starLimit(), figures.star(), levelOf(entry)};
 }
 
 CardSortKey levelUpKey(const CardEntry& entry, const TemplateFigures& figures) {
-    return {kindRank(entry), trueFirst(!QZIsReachLvLimit(entry)), trueFirst(entry.isTeam), -figures.starLimit,
-            -figures.star,   levelOrFame(entry, figures)};
+    return {kindRank(entry), trueFirst(!QZIsReachLvLimit(entry)), trueFirst(entry.isTeam), -figures.starLimit(),
+            -figures.star(), levelOrFame(entry, figures)};
 }
 
 CardSortKey materialKey(const CardEntry& entry, const TemplateFigures& figures) {
-    return {kindRank(entry), figures.star};
+    return {kindRank(entry), figures.star()};
 }
 
 CardSortKey fragmentKey(const CardEntry& entry, const TemplateFigures& figures) {
-    return {-figures.quality, -figures.star, trueFirst(isRoleCardId(entry.id)), -levelOf(entry)};
+    return {-figures.quality(), -figures.star(), trueFirst(isRoleCardId(entry.id)), -levelOf(entry)};
 }
 
 CardSortKey fameKey(const CardEntry&, const TemplateFigures& figures) {
-    return {trueFirst(figures.recommended), figures.star, figures.baseExp};
+    return {trueFirst(figures.recommended()), figures.star(), figures.baseExp()};
 }
 
 } // namespace
 
-TemplateFigures figuresOf(int TMId) {
-    return {.quality = QZGetCardDataQuality(TMId),
-            .star = QZGetCardDataStar(TMId),
-            .starLimit = QZGetCardDataStarLimit(TMId),
-            .baseExp = QZGetCardDataBaseExp(TMId),
-            .recommended = QZGetCardRecommend(TMId)};
+namespace {
+
+template <class Figure, class Lookup>
+Figure lookedUp(std::optional<Figure>& kept, int TMId, Lookup lookup) {
+    if (!kept)
+        kept = lookup(TMId);
+    return *kept;
+}
+
+} // namespace
+
+int TemplateFigures::quality() const {
+    return lookedUp(quality_, id_, QZGetCardDataQuality);
+}
+
+int TemplateFigures::star() const {
+    return lookedUp(star_, id_, QZGetCardDataStar);
+}
+
+int TemplateFigures::starLimit() const {
+    return lookedUp(starLimit_, id_, QZGetCardDataStarLimit);
+}
+
+int TemplateFigures::baseExp() const {
+    return lookedUp(baseExp_, id_, QZGetCardDataBaseExp);
+}
+
+bool TemplateFigures::recommended() const {
+    return lookedUp(recommended_, id_, QZGetCardRecommend);
 }
 
 const CardOrder QZCardListSort{bagKey};
@@ -77,10 +100,8 @@ void sortCards(std::vector<CardEntry>& entries, CardOrder order) {
     std::unordered_map<int, TemplateFigures> figures;
     std::map<CardSortKey, std::vector<CardEntry>> groups;
     for (CardEntry& entry : entries) {
-        const auto [found, isNew] = figures.try_emplace(entry.id);
-        if (isNew)
-            found->second = figuresOf(entry.id);
-        groups[order.keyOf(entry, found->second)].push_back(std::move(entry));
+        const TemplateFigures& ofTemplate = figures.try_emplace(entry.id, entry.id).first->second;
+        groups[order.keyOf(entry, ofTemplate)].push_back(std::move(entry));
     }
     auto next = entries.begin();
     for (auto& [key, equals] : groups)

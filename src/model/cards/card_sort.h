@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "model/cards/card_entries.h"
@@ -8,22 +9,32 @@
 /// An entry's place in an order: keys compare number by number, and the lower goes first.
 using CardSortKey = std::array<int, 6>;
 
-/// What the orders read of an entry's template.
-struct TemplateFigures {
-    int quality = 0;
-    int star = 0;
-    int starLimit = 0;
-    int baseExp = 0;
-    bool recommended = false;
+/// What the orders read of an entry's template, each figure looked up when first asked for.
+class TemplateFigures {
+public:
+    explicit TemplateFigures(int TMId) : id_(TMId) {}
+
+    int quality() const;
+    int star() const;
+    int starLimit() const;
+    int baseExp() const;
+    bool recommended() const;
+
+private:
+    int id_;
+    mutable std::optional<int> quality_;
+    mutable std::optional<int> star_;
+    mutable std::optional<int> starLimit_;
+    mutable std::optional<int> baseExp_;
+    mutable std::optional<bool> recommended_;
 };
-TemplateFigures figuresOf(int TMId);
 
 /// An order of card lists. As a comparison, it tells whether `a` goes before `b`.
 struct CardOrder {
     /// Given the entry and its template's figures.
     CardSortKey (*keyOf)(const CardEntry&, const TemplateFigures&);
 
-    CardSortKey keyFor(const CardEntry& entry) const { return keyOf(entry, figuresOf(entry.id)); }
+    CardSortKey keyFor(const CardEntry& entry) const { return keyOf(entry, TemplateFigures(entry.id)); }
     bool operator()(const CardEntry& a, const CardEntry& b) const { return keyFor(a) < keyFor(b); }
 };
 
