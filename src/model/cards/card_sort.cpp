@@ -55,10 +55,6 @@ CardSortKey fameKey(const CardEntry&, const TemplateFigures& figures) {
     return {trueFirst(figures.recommended()), figures.star(), figures.baseExp()};
 }
 
-} // namespace
-
-namespace {
-
 template <class Figure, class Lookup>
 Figure lookedUp(std::optional<Figure>& kept, int TMId, Lookup lookup) {
     if (!kept)
