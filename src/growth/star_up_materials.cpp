@@ -12,6 +12,7 @@
 #include "data/card_formulas.h"
 #include "data/star_up.h"
 #include "model/cards/card_lookups.h"
+#include "model/cards/card_sort.h"
 #include "model/cards/item_store.h"
 #include "model/cards/team_roster.h"
 
@@ -105,10 +106,7 @@ StarUpState getMaterialState(int TMId, std::optional<int> dynamicId, const Cards
 
 /// What the list needs of a card's template, looked up once for all the cards that share it.
 struct TemplateFacts {
-    int star = 0;
-    int starLimit = 0;
-    int levelLimit = 0;
-    int quality = 0;
+    TemplateFigures figures;
     /// Whether the template is a material of its own star-up: then the card being raised counts apart, and each
     /// card's materials differ.
     bool raisesOnItself = false;
@@ -119,17 +117,12 @@ struct TemplateFacts {
 class TemplateMemo {
 public:
     TemplateFacts& of(int TMId) {
-        const auto [found, isNew] = facts_.try_emplace(TMId);
-        TemplateFacts& facts = found->second;
-        if (isNew) {
-            const std::vector<GoodsPair> materials = starUpMaterials(TMId);
-            facts = {.star = QZGetCardDataStar(TMId),
-                     .starLimit = QZGetCardDataStarLimit(TMId),
-                     .levelLimit = QZGetCardDataLevelLimit(TMId),
-                     .quality = QZGetCardDataQuality(TMId),
-                     .raisesOnItself = std::ranges::find(materials, TMId, &GoodsPair::id) != materials.end()};
-        }
-        return facts;
+        const auto found = facts_.find(TMId);
+        if (found != facts_.end())
+            return found->second;
+        const std::vector<GoodsPair> materials = starUpMaterials(TMId);
+        const bool raisesOnItself = std::ranges::find(materials, TMId, &GoodsPair::id) != materials.end();
+        return facts_.try_emplace(TMId, TemplateFacts{TemplateFigures(TMId), raisesOnItself, {}}).first->second;
     }
 
 private:
@@ -141,9 +134,9 @@ std::optional<StarUpState> stateOf(const CardEntry& entry, const CardsByTemplate
         return QZGetItemCardDB(entry.id).order == 1 ? std::optional(getMaterialState(entry.id, {}, index))
                                                     : std::nullopt;
     TemplateFacts& facts = memo.of(entry.id);
-    if (facts.star >= facts.starLimit)
+    if (facts.figures.star() >= facts.figures.starLimit())
         return std::nullopt;
-    if (entry.level < facts.levelLimit)
+    if (entry.level < facts.figures.levelLimit())
         return StarUpState::levelShort;
     if (facts.atCap)
         return facts.atCap;
@@ -156,8 +149,8 @@ std::optional<StarUpState> stateOf(const CardEntry& entry, const CardsByTemplate
 auto sortKey(const StarUpCandidate& row, TemplateMemo& memo) {
     const CardEntry& entry = row.entry;
     const bool isCard = QZIsRoleCard(entry.id);
-    const int quality = isCard ? memo.of(entry.id).quality : QZGetCardDataQuality(entry.id);
-    const int star = isCard ? memo.of(entry.id).star : QZGetCardDataStar(entry.id);
+    const int quality = isCard ? memo.of(entry.id).figures.quality() : QZGetCardDataQuality(entry.id);
+    const int star = isCard ? memo.of(entry.id).figures.star() : QZGetCardDataStar(entry.id);
     return std::tuple(row.state != StarUpState::ready, !isCard, !entry.isTeam, row.state, -quality, -star,
                       -int64_t{entry.level});
 }

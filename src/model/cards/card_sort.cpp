@@ -76,6 +76,10 @@ int TemplateFigures::starLimit() const {
     return lookedUp(starLimit_, id_, QZGetCardDataStarLimit);
 }
 
+int TemplateFigures::levelLimit() const {
+    return lookedUp(levelLimit_, id_, QZGetCardDataLevelLimit);
+}
+
 int TemplateFigures::baseExp() const {
     return lookedUp(baseExp_, id_, QZGetCardDataBaseExp);
 }

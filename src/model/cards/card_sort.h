@@ -17,6 +17,7 @@ public:
     int quality() const;
     int star() const;
     int starLimit() const;
+    int levelLimit() const;
     int baseExp() const;
     bool recommended() const;
 
@@ -25,6 +26,7 @@ private:
     mutable std::optional<int> quality_;
     mutable std::optional<int> star_;
     mutable std::optional<int> starLimit_;
+    mutable std::optional<int> levelLimit_;
     mutable std::optional<int> baseExp_;
     mutable std::optional<bool> recommended_;
 };
