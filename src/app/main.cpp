@@ -34,7 +34,10 @@ int play(host::Settings settings) {
         // The tables load while the server and the window come up and the login screen is drawn; a read of a sheet
         // waits for them. The parse leaves much freed memory in the loaders' heaps.
         tables = std::async(std::launch::async, [] {
-            loadTables();
+            {
+                const host::platform::RoomForBulkAllocations room;
+                loadTables();
+            }
             host::platform::releaseFreedMemory();
         });
         // The stand-in opens its saves and starts listening while the window opens.

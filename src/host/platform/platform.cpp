@@ -77,6 +77,23 @@ void releaseFreedMemory() {
     malloc_trim(0);
 }
 
+namespace {
+
+/// What a heap reserves beyond a request: the allocator's own figure, and the room of a bulk job, under the largest
+/// heap that a thread may have (64 MiB).
+constexpr int usualHeapPad = 128 << 10;
+constexpr int bulkHeapPad = 32 << 20;
+
+} // namespace
+
+RoomForBulkAllocations::RoomForBulkAllocations() {
+    mallopt(M_TOP_PAD, bulkHeapPad);
+}
+
+RoomForBulkAllocations::~RoomForBulkAllocations() {
+    mallopt(M_TOP_PAD, usualHeapPad);
+}
+
 bool exitRequested() {
     return context().exitRequested;
 }

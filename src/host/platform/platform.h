@@ -56,6 +56,19 @@ void pressBackKey();
 /// Hands the memory that the heap holds free back to the system.
 void releaseFreedMemory();
 
+/// While one stands, the heap that a new thread starts reserves, at once, room for what a bulk job such as the
+/// tables' parse allocates. The allocator would otherwise widen a thread's heap a page at a time, and each step
+/// changes the memory map, which stalls the page faults of every other thread meanwhile: the window's first frame,
+/// touching its surface as the tables loaded, took 7 to 9 ms for what takes 3 on its own. What is reserved and never
+/// touched takes no memory; when it falls, call releaseFreedMemory().
+class RoomForBulkAllocations {
+public:
+    RoomForBulkAllocations();
+    ~RoomForBulkAllocations();
+    RoomForBulkAllocations(const RoomForBulkAllocations&) = delete;
+    RoomForBulkAllocations& operator=(const RoomForBulkAllocations&) = delete;
+};
+
 /// Whether the game has asked to end.
 bool exitRequested();
 /// True once after the game has asked to be started afresh. The app then closes the scene, calls resetGameState()
