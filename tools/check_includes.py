@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Fails when an include under src/ points against the layers or the list of features, or game code includes a
-third-party header. The features and what each uses come from src/features.txt."""
+third-party header. The features and what each uses come from src/features.txt. It runs check_sends too."""
 
 import re
 import sys
 from pathlib import Path
+
+import check_sends
 
 SOURCES = Path(__file__).resolve().parent.parent / "src"
 FEATURE_LIST = SOURCES / "features.txt"
@@ -75,6 +77,7 @@ def main():
     sees = layers(features)
     files = sorted(file for file in SOURCES.rglob("*") if file.suffix in (".h", ".cpp"))
     faults += [fault for file in files for fault in faults_of(file, sees)]
+    faults += check_sends.faults()
     if faults or "--quiet" not in sys.argv:
         print("\n".join(faults) or f"The includes of {len(files)} files point the right way.")
     return 1 if faults else 0

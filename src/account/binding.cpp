@@ -84,6 +84,7 @@ void initBinding() {
 }
 
 void QZQuerycharbind_C2S() {
+    // raw send: a first query of the game start, which leaves touch free
     QZNetSendProt(BindStateRequest{});
 }
 

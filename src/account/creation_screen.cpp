@@ -151,6 +151,7 @@ void QZDrawCreateBox() {
 }
 
 void CS_RandName() {
+    // raw send: a name suggestion leaves touch free
     QZNetSendProt(RandNameRequest{.sex = 0});
 }
 
@@ -162,6 +163,7 @@ void SC_RandName(const RandNameReply& reply) {
 }
 
 void CS_CharCreate() {
+    // raw send: the waiting indicator, not the touch lock, stands until the reply
     const bool sent = QZNetSendProt(CharCreateMessage{.userid = login_register->userid,
                                                       .charid = loginGlobals->globalCharId,
                                                       .charname = screen->CreateName,

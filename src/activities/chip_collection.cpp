@@ -108,11 +108,13 @@ void initChipCollection() {
 void QZCollectionListGetListLogin() {
     collection_data->gCollectionStatus.clear();
     collection_data->gCollectionLoginFlag = true;
+    // raw send: a first query of the game start, which leaves touch free
     QZNetSendProt(CollectionsRequest{});
 }
 
 void QZCollectionItemsGetList() {
     collection_data->collectionItemData.clear();
+    // raw send: a first query of the game start, which leaves touch free
     QZNetSendProt(CollectionChipsRequest{});
 }
 

@@ -236,6 +236,7 @@ void QZCollectionListCreate() {
     });
     screens->listBox = drawFrame(root, listLabel, QZCollectionListCreate,
                                  [] { QZgameOpenOneFunction(QZgameFunctionType::openActivity); });
+    // raw send: the collection's requests leave touch free
     QZNetSendProt(CollectionsRequest{});
 }
 

@@ -34,6 +34,7 @@ void QZGetVipRewardQueryTime() {
 namespace activity_func {
 
 void send_query_vip_reward() {
+    // raw send: a timed note to the server, whose reply changes nothing
     QZNetSendProt(VipWelfareChangedRequest{});
 }
 

@@ -157,11 +157,13 @@ std::string bankText(int index) {
 }
 
 void grow() {
+    // raw send: the fund leaves touch free
     QZNetSendProt(FundBuyRequest{.CharId = loginGlobals->globalCharId});
 }
 
 void gain() {
     bank_state->harvesting = bank_state->showLv;
+    // raw send: the fund leaves touch free
     QZNetSendProt(FundHarvestRequest{.CharId = loginGlobals->globalCharId, .WTLevel = bank_state->showLv});
 }
 

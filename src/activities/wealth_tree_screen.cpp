@@ -287,6 +287,7 @@ namespace bank_func {
 void create() {
     drawFrame(1);
     bank_state->treeType = TreeState::notOpen;
+    // raw send: the fund leaves touch free
     QZNetSendProt(FundStateRequest{.CharId = loginGlobals->globalCharId});
 }
 

@@ -160,16 +160,16 @@ void sShopExchange(int id) {
 
 void initDuelNet() {
     onReply(rEnter);
-    onReply(rDuel, {.resultIsOutcome = true});
-    onReply(rBuyDuelCount, {.resultIsOutcome = true});
+    onReply(rDuel);
+    onReply(rBuyDuelCount);
     onReply(rGetBuyDuelCount);
-    onReply(rRefresh, {.resultIsOutcome = true});
-    onReply(rDelRefreshTime, {.resultIsOutcome = true});
+    onReply(rRefresh);
+    onReply(rDelRefreshTime);
     onReply<ArenaCompareReply>();
     // Its `result` is the battle's outcome. It also follows a played battle, as a push that opens nothing.
-    onReply(rGetBattleResult, {.unlocks = false, .resultIsOutcome = true});
+    onReply(rGetBattleResult, {.unlocks = false});
     onReply(rEnterShop);
-    onReply(rShopExchange, {.resultIsOutcome = true});
+    onReply(rShopExchange);
 }
 
 void QZAddExchangeCount(int id) {

@@ -151,11 +151,11 @@ void HeroMainFuncRecoverTimeOverCall() {
 
 void initHeroLadder() {
     onReply(rEnter);
-    onReply<LadderChallengeReply>(rBattle, {.resultIsOutcome = true});
-    onReply<LadderClearCooldownReply>(rDelTime, {.resultIsOutcome = true});
+    onReply<LadderChallengeReply>(rBattle);
+    onReply<LadderClearCooldownReply>(rDelTime);
     onReply(rBatLog);
     onReply(rGetRank);
-    onReply(rBattleResult, {.resultIsOutcome = true});
+    onReply(rBattleResult);
     addBattleMode({.module = BattleModule::heroLadder,
                    .formationKind = FormationKind::heroLadder,
                    .start = startLadderBattle,

@@ -103,5 +103,6 @@ void NSMsgBattleStart(BattleModule moduleId, int targetId) {
 }
 
 void NSMsgBattleSetSpeed(int lv) {
+    // raw send: nothing waits on the speed's reply
     QZNetSendProt(BattleSpeedRequest{.battleSpeed = lv});
 }

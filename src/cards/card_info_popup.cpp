@@ -50,6 +50,7 @@ const char* lockWord(int dID) {
 }
 
 void QZCardProtect(int dID) {
+    // raw send: the lock toggle leaves touch free
     QZNetSendProt(LockCardRequest{.cardDynamicId = dID, .isLock = QZGetCardByDynamicId(dID).isLock ? 0 : 1});
 }
 

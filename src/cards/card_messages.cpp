@@ -73,11 +73,13 @@ void initCardMessages() {
 void cardMessage::sGetAllCard() {
     clearCardData();
     cardBatches.clear();
+    // raw send: a first query of the game start, which leaves touch free
     QZNetSendProt(RoleCardsRequest{});
 }
 
 void cardMessage::sGetAllItemCard() {
     clearItemCardData();
     itemBatches.clear();
+    // raw send: a first query of the game start, which leaves touch free
     QZNetSendProt(ItemsRequest{});
 }

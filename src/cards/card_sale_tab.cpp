@@ -54,6 +54,7 @@ void QZClickCancelCheck() {
 }
 
 void QZSellCard() {
+    // raw send: the card sale leaves touch free
     QZNetSendProt(tab->sale.request());
     QZRenderDeleteSpriteOnId(tab->cardSellInfoObject);
 }

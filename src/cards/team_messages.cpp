@@ -65,6 +65,7 @@ void initTeamMessages() {
 }
 
 void card_team_dataFunc::sendGetData() {
+    // raw send: a first query of the game start, which leaves touch free
     QZNetSendProt(TeamsRequest{});
 }
 

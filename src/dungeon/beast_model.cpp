@@ -351,6 +351,7 @@ std::vector<BeastEffect> QZGetPetAnimationTable(int TMId) {
 void QZRequestNewPetInfo(std::function<void()> then) {
     beastState->infoContinuation = then ? std::move(then) : [] { QZCreatePetPutOnUI(); };
     beastState->newPetCache.clear();
+    // raw send: the beasts' queries leave touch free
     QZNetSendProt(BeastsRequest{});
 }
 
@@ -371,6 +372,7 @@ void QZRequestFeedPet(int dynamicId, int count) {
 }
 
 void QZRequestPetGrowInfo() {
+    // raw send: the beasts' queries leave touch free
     QZNetSendProt(BeastBoostsRequest{});
 }
 
@@ -383,7 +385,7 @@ void loadBeasts() {
     QZProtRegHandler<BeastAddedPush>(QZAddPetS2C);
     onReply<BeastWearReply>(QZPetPutOnOffS2C, {.refusal = Refusal::silent});
     onReply(QZPetUpgradeS2C, {.refusal = Refusal::silent});
-    onReply(QZResponePetGrowInfo, {.unlocks = false, .resultIsOutcome = true});
+    onReply(QZResponePetGrowInfo, {.unlocks = false});
     onReply(QZBuyKelaResult);
 }
 

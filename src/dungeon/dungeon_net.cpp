@@ -343,7 +343,7 @@ void loadDungeonMessages() {
     onQuietReply<AreaBossReply>([](const AreaBossReply& reply) { onEnemy(reply.monsterGroupId); });
     onReply<AreaFormationReply>(BeastFormationFunc::receiveSet);
     onQuietReply<AreaSkipBattleReply>(QZBeastBattleResultScene);
-    onReply(onChest, {.resultIsOutcome = true});
+    onReply(onChest);
     onQuietReply<AreaBuyKeyReply>(onKeyBought);
     onQuietReply<AreaTrapReply>(onTrap);
     onReply<AreaWineReply>(

@@ -139,6 +139,7 @@ void NSMsgEquipGetAllData() {
     fetch.clear();
     equipArray_equipCaches.clear();
     QZEquipCacheInit();
+    // raw send: a first query of the game start, which leaves touch free
     QZNetSendProt(EquipListRequest{});
 }
 
@@ -173,6 +174,7 @@ void QZEquipCacheRemoveWear(const ProtEquip& record) {
     if (!QZEquipIsWear(record))
         return;
     pending->removeWearList.push_back({record.dynamicId, record.roleCardDynamicId, record.wearPos});
+    // raw send: a removal leaves touch free, and another may go before its reply
     QZNetSendProt(EquipTakeOffRequest{.equipWearList = pending->removeWearList});
 }
 
@@ -210,6 +212,7 @@ void announceStrengthening(const EquipLevelUpReply& reply) {
 }
 
 void QZRequestStrongStone() {
+    // raw send: a first query of the game start, which leaves touch free
     QZNetSendProt(StrongStoneRequest{});
 }
 

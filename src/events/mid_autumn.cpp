@@ -79,10 +79,12 @@ int64_t festivalLifePercent(int64_t remain, int64_t total) {
 
 void QZMDayRequireC2S(std::function<void()> continuation) {
     midAutumnData->QZMDaytrunFunc = continuation ? std::move(continuation) : QZMDayUIFirstIn;
+    // raw send: the festival's queries leave touch free
     QZNetSendProt(MidAutumnBossRequest{});
 }
 
 void QZMDayRequireBuyC2S() {
+    // raw send: buying a try leaves touch free
     QZNetSendProt(MidAutumnBuyTryMessage{.result = midAutumnData->lastBuyResult});
 }
 
@@ -92,7 +94,7 @@ void forgetFestivalDrops() {
 
 void loadMidAutumn() {
     onReply(QZMDayLoadingS2C, {.unlocks = false});
-    onReply(QZMDayBuySome, {.unlocks = false, .resultIsOutcome = true});
+    onReply(QZMDayBuySome, {.unlocks = false});
     QZProtRegHandler(QZMDayDropS2C);
     loadMidAutumnScreens();
 }

@@ -325,5 +325,5 @@ int ownedMaterial(int materialId) {
 void loadMooncakes() {
     onReply(rGetRank);
     onReply(rEnterExchange);
-    onReply(rExchange, {.resultIsOutcome = true});
+    onReply(rExchange);
 }

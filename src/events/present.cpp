@@ -154,23 +154,27 @@ std::vector<PresentFriend> QZPresentGetVipFriendList(const std::vector<PresentFr
 void QZPresentCreateUI() {
     present.clear();
     // The last reply unlocks touch. A request that fails to go out starts a reconnect, and the later ones fail too.
+    // raw send: the third query locks touch for all three
     QZNetSendProt(PresentInfoRequest{});
     QZNetSendProt(PresentsReceivedRequest{});
-    lockTouchAndSend(PresentsWaitingRequest{});
+    request(PresentsWaitingRequest{});
 }
 
 void QZPresentRechargeReceiveC2S(int giftId) {
     present->recharge_id = giftId;
+    // raw send: a claim leaves touch free
     QZNetSendProt(PresentClaimRequest{.giftId = giftId});
 }
 
 void QZPresentReceiveFriendC2S(const ReceivedBox& box) {
     present->receiving = box;
+    // raw send: a claim leaves touch free
     QZNetSendProt(
         PresentOpenRequest{.giftId = box.giftId, .friendCharId = box.friendCharId, .startDate = box.startDate});
 }
 
 void QZPresentReceiveFriendAllC2S() {
+    // raw send: a claim leaves touch free
     QZNetSendProt(PresentOpenAllRequest{.typeId = allBoxes});
 }
 

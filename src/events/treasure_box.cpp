@@ -106,10 +106,12 @@ void QZTreasureCreateUI() {
 }
 
 void QZOpenoneTreasureboxC2S() {
+    // raw send: openings leave touch free, and several may be on their way
     QZNetSendProt(TreasureBoxOpenRequest{.openType = oneOpening});
 }
 
 void QZOpenotenTreasureboxC2S() {
+    // raw send: openings leave touch free, and several may be on their way
     QZNetSendProt(TreasureBoxOpenRequest{.openType = tenOpenings});
 }
 

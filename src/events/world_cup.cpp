@@ -208,6 +208,7 @@ void enterScene(std::function<void()> then) {
     WorldCupMainNO.clear();
     *enterCall = then ? std::move(then) : [] { CupMainFunc::create(); };
     // The pairings' reply leaves touch locked: the matches' reply follows it and unlocks.
+    // raw send: the matches' request locks touch for both, and the pairings' reply leaves it locked
     QZNetSendProt(CupPairingsRequest{});
     request(CupMatchesRequest{});
 }

@@ -66,6 +66,7 @@ void QZFragSellConfirm() {
     std::vector<int> stackIds;
     for (const FragmentStack& stack : selectedStacks())
         stackIds.push_back(stack.itemId.value_or(0));
+    // raw send: the sale leaves touch free; its box waits for the reply
     QZNetSendProt(ChipSellRequest{.itemList = joinInts(stackIds, "_")});
 }
 

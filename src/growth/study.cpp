@@ -54,6 +54,7 @@ void QZRequestStudiesLoad() {
     if (studyData->rijia_study_first)
         QZCreateRijiaUI();
     else
+        // raw send: the studies leave touch free
         QZNetSendProt(StudiesLoadRequest{});
 }
 
@@ -77,17 +78,20 @@ void QZClickStudy() {
     if (const std::optional<std::string_view> refusal = studyRefusal())
         QZMsgBoxCreateWithString(*refusal);
     else
+        // raw send: a study leaves touch free, and another may go before its reply
         QZNetSendProt(StudyRequest{});
 }
 
 void QZClickOnceStudy() {
     if (QZOpenByVip(QZgameFunctionType::openOnceStudy))
+        // raw send: a study leaves touch free, and another may go before its reply
         QZNetSendProt(StudyOneKeyRequest{});
     else
         QZMsgBoxCreateWithString(QZGetVipErrorCode(QZgameFunctionType::openOnceStudy));
 }
 
 void QZClickGetRoll() {
+    // raw send: the studies leave touch free
     QZNetSendProt(StudiesCollectRequest{});
 }
 

@@ -90,10 +90,12 @@ std::string text(std::string_view chinese) {
 }
 
 void QZRequestOrganAuctionC2S() {
+    // raw send: the auction leaves touch free
     QZNetSendProt(GuildAuctionRequest{});
 }
 
 void QZOrganAuctionBuyC2S(int auctionId, int money) {
+    // raw send: the auction leaves touch free
     QZNetSendProt(GuildBidRequest{.auctionId = auctionId, .money = money});
 }
 

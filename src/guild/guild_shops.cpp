@@ -64,7 +64,7 @@ void QZOrganExchangeChange(const GuildExchangeReply& reply) {
         QZRefreshOrganExchange();
         return;
     }
-    lockTouchAndSend(GuildExchangeListRequest{});
+    request(GuildExchangeListRequest{});
     QZMsgBoxCreateWithString(NSLocalizedString("兑换列表已更新，请重新兑换", "组织系统"));
 }
 
@@ -143,14 +143,17 @@ std::string QZConvertNumToStr(int64_t num) {
 }
 
 void QZRequestOrganShop() {
+    // raw send: the guild shops' lists leave touch free
     QZNetSendProt(GuildShopRequest{});
 }
 
 void QZRequestOrganExchange() {
+    // raw send: the guild shops' lists leave touch free
     QZNetSendProt(GuildExchangeListRequest{});
 }
 
 void QZRequestPray() {
+    // raw send: worship leaves touch free
     QZNetSendProt(GuildWorshipStateRequest{});
 }
 
@@ -166,11 +169,13 @@ void QZClickOrganPray(int prayType) {
         QZMsgBoxCreateWithString(NSLocalizedString("元宝不足，无法参拜", "组织系统"));
         return;
     }
+    // raw send: worship leaves touch free
     QZNetSendProt(GuildWorshipRequest{.prayType = prayType});
     organState->organWorshipPrayType = prayType;
 }
 
 void QZOrganLoadDonationC2S() {
+    // raw send: donations leave touch free
     QZNetSendProt(GuildDonationsRequest{});
 }
 
@@ -189,6 +194,7 @@ void QZOrganDonationEditboxCall(const std::string& typed) {
 void QZOrganDonationC2S(int amount) {
     DonationState& state = *donationState;
     state.donationPrice = amount;
+    // raw send: donations leave touch free
     state.awaitsReply = QZNetSendProt(GuildDonateRequest{.donateDiamond = amount});
 }
 
@@ -213,9 +219,9 @@ DonationRatios donationRatios() {
 
 void initGuildShops() {
     onReply(QZOrganShopRespone, {.unlocks = false});
-    onReply(QZOrganShopChange, {.resultIsOutcome = true});
+    onReply(QZOrganShopChange);
     onReply(QZOrganExchangeRespone);
-    onReply(QZOrganExchangeChange, {.unlocks = false, .resultIsOutcome = true});
+    onReply(QZOrganExchangeChange, {.unlocks = false});
     onReply(QZOrganPrayRespone, {.unlocks = false});
     onReply(QZOrganGetPrayResult, {.unlocks = false});
     onReply(QZOrganLoadDonationS2C, {.unlocks = false});

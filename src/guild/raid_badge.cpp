@@ -62,6 +62,7 @@ void QZYWCountIcon_S2C(const GuildBadgesReply& reply) {
 
 void QZYWCountIcon_C2S(int pushType, bool fromLogin) {
     badgeState->fromLogin = fromLogin;
+    // raw send: the badge query leaves touch free
     QZNetSendProt(GuildBadgesRequest{.pushType = pushType});
 }
 

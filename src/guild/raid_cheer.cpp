@@ -98,9 +98,11 @@ void buy(const CheerBuff& buff) {
     requestWithoutLock<RaidCheerReply>(
         RaidCheerRequest{
             .instanceGroupId = raidState->points_data.instanceGroupId, .buyBuffType = type, .buyBuffId = buff.k},
-        [](const RaidCheerReply&) {
+        [](const RaidCheerReply& reply) {
             // The reply tells only that it was bought: the status shows the buff.
-            QZNetSendProt(RaidCheerStateRequest{.instanceGroupId = raidState->points_data.instanceGroupId});
+            if (reply.result == 0)
+                // raw send: raid requests leave touch free
+                QZNetSendProt(RaidCheerStateRequest{.instanceGroupId = raidState->points_data.instanceGroupId});
         });
 }
 
@@ -216,8 +218,10 @@ void create(int tab) {
     nodes.scene = box;
     nodes.tab = tab;
     if (tab == recordTab)
+        // raw send: raid requests leave touch free
         QZNetSendProt(RaidCheerRecordRequest{});
     else
+        // raw send: raid requests leave touch free
         QZNetSendProt(RaidCheerStateRequest{.instanceGroupId = raidState->points_data.instanceGroupId});
 }
 
@@ -306,7 +310,7 @@ std::string recordLine(const ProtRaidCheer& record) {
 } // namespace cheer_func
 
 void initRaidCheer() {
-    onReply(onStatus, {.refusal = Refusal::silent, .unlocks = false, .resultIsOutcome = true});
-    onReply(onRecord, {.refusal = Refusal::silent, .unlocks = false, .resultIsOutcome = true});
-    onReply<RaidCheerReply>({.refusal = Refusal::silent, .unlocks = false});
+    onReply(onStatus, {.unlocks = false});
+    onReply(onRecord, {.unlocks = false});
+    onReply<RaidCheerReply>({.unlocks = false});
 }

@@ -69,7 +69,9 @@ void QZYWRewardReSet();
 
 /// Claims one row; its reply takes the row off the list.
 void QZYWRewardGetC2S(int id) {
-    request<RaidLootClaimReply>(RaidLootClaimRequest{.id = id}, [id](const RaidLootClaimReply&) {
+    request<RaidLootClaimReply>(RaidLootClaimRequest{.id = id}, [id](const RaidLootClaimReply& reply) {
+        if (reply.result != 0)
+            return;
         std::erase_if(*YWRewardDate, [id](const RaidLoot& loot) { return loot.id == id; });
         QZYWRewardReSet();
     });
@@ -236,6 +238,6 @@ void QZYWRewardCreate(NodeId parent) {
 }
 
 void initRaidLoot() {
-    onReply(QZYWRewardLoadS2C, {.resultIsOutcome = true});
-    onReply<RaidLootClaimReply>({.refusal = Refusal::silent});
+    onReply(QZYWRewardLoadS2C);
+    onReply<RaidLootClaimReply>();
 }

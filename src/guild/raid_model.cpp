@@ -56,6 +56,7 @@ void onReports(const RaidReportReply& reply) {
 namespace yw_func {
 
 void open_C2S() {
+    // raw send: raid requests leave touch free
     QZNetSendProt(RaidGroupsRequest{});
 }
 
@@ -84,19 +85,23 @@ void init() {
 }
 
 void UI_C2S(int groupId) {
+    // raw send: raid requests leave touch free
     QZNetSendProt(RaidMapRequest{.instanceGroupId = groupId});
 }
 
 void startWar_C2S() {
+    // raw send: raid requests leave touch free
     QZNetSendProt(RaidDeclareWarRequest{.instanceGroupId = raidState->points_data.instanceGroupId});
 }
 
 void reset_C2S() {
+    // raw send: raid requests leave touch free
     QZNetSendProt(RaidResetRequest{.instanceGroupId = raidState->points_data.instanceGroupId});
 }
 
 void start_C2S(int stageId) {
     raidState->pendingStage = stageId;
+    // raw send: raid requests leave touch free
     QZNetSendProt(RaidStartRequest{.instanceGroupId = raidState->points_data.instanceGroupId});
 }
 
@@ -153,15 +158,15 @@ void start_S2C() {
 
 /// Raid refusals come as the general error, whose display speaks for them; a refused `result` shows nothing.
 void initGuildRaid() {
-    onReply(onGroups, {.refusal = Refusal::silent, .unlocks = false, .resultIsOutcome = true});
-    onReply(points_func::UI_S2C, {.refusal = Refusal::silent, .unlocks = false, .resultIsOutcome = true});
-    onReply(onWarOpened, {.refusal = Refusal::silent, .unlocks = false, .resultIsOutcome = true});
-    onReply(onReset, {.refusal = Refusal::silent, .unlocks = false, .resultIsOutcome = true});
-    onReply(onStart, {.refusal = Refusal::silent, .unlocks = false, .resultIsOutcome = true});
-    onReply<RaidRankingReply>({.resultIsOutcome = true});
+    onReply(onGroups, {.unlocks = false});
+    onReply(points_func::UI_S2C, {.unlocks = false});
+    onReply(onWarOpened, {.unlocks = false});
+    onReply(onReset, {.unlocks = false});
+    onReply(onStart, {.unlocks = false});
+    onReply<RaidRankingReply>();
     initRaidLoot();
     initRaidCheer();
-    onReply(onReports, {.refusal = Refusal::silent, .unlocks = false, .resultIsOutcome = true});
+    onReply(onReports, {.unlocks = false});
     addBattleMode({.module = BattleModule::guildRaid,
                    .back = [](bool) { points_func::create(raidState->points_instanceGroupId); },
                    .result = [](bool won) { ywResult_func::create(won); }});

@@ -271,6 +271,7 @@ void create(NodeId parent, int instanceId) {
                                          [](NodeId) { bf_id.clear(); });
     bf_id->holder = holder;
     bf_id->scene = box;
+    // raw send: raid requests leave touch free
     QZNetSendProt(RaidReportRequest{.instanceId = instanceId});
 }
 

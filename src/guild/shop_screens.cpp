@@ -135,6 +135,7 @@ void QZClickOrganShopBut(int shopId) {
 void QZClickOrganExchangeBut(int shopId) {
     if (QZGetOrganConribute() < QZGetShopCost(shopId))
         return refuseShortage();
+    // raw send: an exchange leaves touch free
     QZNetSendProt(GuildExchangeRequest{.shopId = shopId});
 }
 

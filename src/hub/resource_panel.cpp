@@ -70,6 +70,7 @@ GameState<Panel> panel;
 void QZManageRequireC2S() {
     panel->ManageDate.clear();
     panel->batch = 1;
+    // raw send: the panel's query leaves touch free
     QZNetSendProt(ResourcePanelRequest{});
 }
 

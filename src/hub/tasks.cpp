@@ -50,6 +50,8 @@ void QZAcceptTask(const TaskStatusPush& push) {
 }
 
 void QZCommitResult(const TaskRewardReply& reply) {
+    if (reply.result != 0)
+        return;
     if (const TaskRow& task = taskRule(reply.taskId); task.showsRewardBox())
         QZCreateGetItemMsgBox(task.dropID);
     removeTask(reply.taskId);
@@ -59,12 +61,13 @@ void QZCommitResult(const TaskRewardReply& reply) {
 
 void initTasks() {
     QZProtRegHandler(QZAcceptTask);
-    onReply(QZCommitResult, {.refusal = Refusal::silent});
+    onReply(QZCommitResult);
     initVipRewards();
     initRechargeRewards();
 }
 
 void QZRequestTaskInfo() {
+    // raw send: a first query of the game start, which leaves touch free
     QZNetSendProt(TaskListRequest{});
     QZNetSendProt(RechargeTiersRequest{});
     QZNetSendProt(VipRewardsRequest{});

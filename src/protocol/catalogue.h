@@ -52,6 +52,7 @@ struct MessageType {
     std::string_view name;
     const std::type_info* structType;
     std::vector<FieldType> fields;
+    ResultIs resultIs;
     void* (*make)();
     void (*assign)(void* target, const void* source);
     void (*destroy)(void* record);

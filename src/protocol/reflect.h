@@ -79,11 +79,16 @@ std::vector<FieldType> reflectFields() {
 
 template <ProtMessage T>
 MessageType reflectMessage(std::string_view name) {
+    static_assert(
+        T::resultIs == ResultIs::refusal || requires(T message) { message.result; } ||
+            requires(T message) { message.errorCode; },
+        "only a message with a result or an errorCode tells what its result is");
     return {
         .protId = T::protId,
         .name = name,
         .structType = &typeid(T),
         .fields = reflectFields<T>(),
+        .resultIs = T::resultIs,
         .make = []() -> void* { return new T; },
         .assign = [](void* target, const void* source) { *static_cast<T*>(target) = *static_cast<const T*>(source); },
         .destroy = [](void* record) { delete static_cast<T*>(record); },

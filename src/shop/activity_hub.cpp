@@ -90,7 +90,7 @@ void QZWonderfulActivityLoginData(const OpenActivitiesReply& reply) {
 
 void query_open_act_cs(std::function<void(const OpenActivitiesReply&)> callback) {
     activity_data->pending = std::move(callback);
-    lockTouchAndSend(OpenActivitiesRequest{});
+    request(OpenActivitiesRequest{});
 }
 
 } // namespace

@@ -107,6 +107,7 @@ void initRechargeStore() {
 
 void RequestRechargeData(std::optional<RechargeSendType> sendType) {
     rechargeStore->pending = sendType;
+    // raw send: the recharge catalogue leaves touch free
     QZNetSendProt(RechargeListRequest{.platformcode = std::to_string(CQZGetMarketCid()),
                                       .serverName = login_register->servername});
 }

@@ -142,10 +142,12 @@ std::optional<int> firstCollectableChapter() {
 }
 
 void QZAchievementQueryC2S() {
+    // raw send: a first query of the game start, which leaves touch free
     QZNetSendProt(AchievementsRequest{});
 }
 
 void QZAchievementCollectC2S(int achieveId, int volumnId) {
+    // raw send: achievements lock nothing, and a refusal comes as the general error
     QZNetSendProt(AchievementClaimRequest{.achieveId = achieveId, .volumnId = volumnId});
 }
 

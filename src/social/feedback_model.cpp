@@ -57,6 +57,7 @@ void QZResponseReply(const FeedbackAnsweredPush& push) {
 
 void QZRequestFeedbackData() {
     feedbackData->feedbackQuestion.clear();
+    // raw send: a first query of the game start, which leaves touch free
     QZNetSendProt(FeedbackListRequest{});
 }
 

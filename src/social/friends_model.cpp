@@ -335,7 +335,7 @@ void getlist_cs(Callback then) {
     data.card.clear();
     data.friends_list.clear();
     data.batches = 0;
-    data.listPending = lockTouchAndSend(FriendListRequest{});
+    data.listPending = request(FriendListRequest{});
     if (!data.listPending)
         data.getlist_func.clear();
 }
@@ -425,9 +425,9 @@ std::vector<FriendRecord> QZGetFriendsList() {
 
 void loadFriends() {
     QZProtRegHandler(onListBatch);
-    onReply<FriendAddReply>({.resultIsOutcome = true});
+    onReply<FriendAddReply>();
     QZProtRegHandler(onAsked);
-    onReply(onAnswered, {.resultIsOutcome = true});
+    onReply(onAnswered);
     QZProtRegHandler(onAccepted);
     onReply(onRemoved);
     QZProtRegHandler(onRemovedBy);

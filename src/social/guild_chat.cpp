@@ -23,11 +23,13 @@ void QZChatNetR_getGuildRecord(const GuildChatRecordReply& reply) {
 
 void QZChatNetS_getGuildRecord() {
     guildChat->chatArray_guildCaches.clear();
+    // raw send: a first query of the game start, which leaves touch free
     QZNetSendProt(GuildChatRecordRequest{});
 }
 
 void QZChatNetS_newMsg(const std::string& text) {
     if (!text.empty())
+        // raw send: guild chat locks nothing
         QZNetSendProt(ChatRequest{.nChannel = guildChannel, .szTalk = text});
 }
 

@@ -89,6 +89,7 @@ std::vector<MailAttachment> parseAttachments(std::string_view text) {
 }
 
 void QZRequestEmailInfo() {
+    // raw send: a first query of the game start, which leaves touch free
     QZNetSendProt(MailListRequest{});
 }
 
@@ -159,22 +160,27 @@ void read(int mailId) {
     if (!mail || mail->isRead != 0)
         return;
     mail->isRead = 1;
+    // raw send: mail requests lock nothing
     QZNetSendProt(MailReadRequest{.mailId = mailId});
 }
 
 void collect(int mailId) {
+    // raw send: mail requests lock nothing
     QZNetSendProt(MailCollectRequest{.mailId = mailId});
 }
 
 void remove(int mailId) {
+    // raw send: mail requests lock nothing
     QZNetSendProt(MailDeleteRequest{.mailId = mailId});
 }
 
 void removeRead() {
+    // raw send: mail requests lock nothing
     QZNetSendProt(MailDeleteReadRequest{});
 }
 
 void send(const std::string& text, int targetId) {
+    // raw send: mail requests lock nothing
     QZNetSendProt(MailSendRequest{.mailTitle = "", .mailContent = text, .targetId = targetId});
 }
 
@@ -186,5 +192,5 @@ void loadMail() {
     onReply<MailReadReply>({.refusal = Refusal::silent, .unlocks = false});
     onReply(QZSendEmailResult, {.unlocks = false});
     onReply(QZGetEmailRewardResult, {.unlocks = false});
-    onReply(QZDeleteAllEmailResult, {.unlocks = false, .resultIsOutcome = true});
+    onReply(QZDeleteAllEmailResult, {.unlocks = false});
 }

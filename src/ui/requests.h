@@ -15,7 +15,9 @@
 //
 // On the reply, touch is unlocked, `result` (or `errorCode`) is checked, a refusal shows the text registered for its
 // code (the recharge offer for a shortage of diamonds), and only then do the handler and the request's continuation
-// run. Pushes, which answer no request, keep QZProtRegHandler.
+// run. A reply whose `resultIs` (protocol/message.h) says that its handler reads the code gets no check: the handler
+// and the continuation always run. Pushes, which answer no request, keep QZProtRegHandler. A feature that sends past
+// these, with QZNetSendProt, says why at the call: `// raw send: ...` (tools/check_sends.py).
 
 /// How a refused reply is shown.
 enum class Refusal {
@@ -27,15 +29,13 @@ enum class Refusal {
 /// What sets a reply apart from most.
 template <class Reply>
 struct ReplyRules {
+    /// How a refusal that the reply carries is shown; the rest of the rules on refusals are its `resultIs`.
     Refusal refusal = Refusal::box;
     /// Whether its requests lock touch, so that the reply unlocks it. A reply that answers requests of both kinds says
     /// false: it then unlocks after those sent with request(), which say so for themselves.
     bool unlocks = true;
     /// Whether a `result` of 1 reports success too.
     bool oneIsSuccess = false;
-    /// Whether `result` tells how something went, and not whether it was refused: the handler then always runs, and
-    /// shows any refusal itself with showRefusal().
-    bool resultIsOutcome = false;
     /// Runs after a refusal has been shown.
     std::function<void(const Reply&)> onRefused;
 };
@@ -88,7 +88,7 @@ void onReply(Handler handler, ReplyRules<Reply> rules = {}) {
         const requests_detail::Continuation pending = requests_detail::takeContinuation(Reply::protId);
         if (rules.unlocks || pending.locked)
             unlockTouch();
-        const int code = rules.resultIsOutcome ? 0 : resultOf(reply);
+        const int code = Reply::resultIs == ResultIs::refusal ? resultOf(reply) : 0;
         if (code != 0 && !(rules.oneIsSuccess && code == 1)) {
             showRefusal(code, rules.refusal);
             if (rules.onRefused)

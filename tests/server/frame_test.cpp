@@ -3,6 +3,7 @@
 #include "protocol/messages/error.h"
 #include "protocol/messages/function_open.h"
 #include "protocol/messages/heartbeat.h"
+#include "server/frame/rules.h"
 #include "server/model/economy.h"
 #include "server/test_client.h"
 
@@ -110,6 +111,46 @@ TEST_F(FrameTest, RefusesOnDemandInTheReplyOrByErrorPush) {
     EXPECT_EQ(ask(RoleCardsRequest{}).get<RoleCardsReply>().result, 0);
     EXPECT_EQ(ask(ItemsRequest{}).get<ItemsReply>().result, 77);
     EXPECT_EQ(ask(ItemsRequest{}).get<ItemsReply>().result, 0);
+}
+
+const FieldType* codeField(const MessageType& type) {
+    const auto field = std::ranges::find_if(type.fields, [](const FieldType& field) {
+        return field.kind == FieldKind::Number && (field.name == "result" || field.name == "errorCode");
+    });
+    return field == type.fields.end() ? nullptr : &*field;
+}
+
+// The client takes a refusal's code in an outcome reply for an outcome, and waits in vain for one in a reply whose
+// handler reads it: every rule of the game refuses as the reply that it answers with declares.
+TEST_F(FrameTest, EveryRuleRefusesAsItsReplyDeclares) {
+    play(StartingSave::Veteran);
+    const Rules rules = gameRules();
+    constexpr int code = 4321;
+    std::set<int> carriers;
+    for (const MessageType& type : messageCatalogue()) {
+        if (!rules.find(type.protId))
+            continue;
+        standIn.refuseNext(code, type.protId);
+        const Answer answer = ask(AnyMessage(type));
+        ASSERT_EQ(answer.size(), 1u) << type.name;
+        const AnyMessage& refusal = answer.back();
+        if (refusal.protId() == ErrorCodePush::protId) {
+            EXPECT_EQ(refusal.as<ErrorCodePush>()->result, code) << type.name;
+            continue;
+        }
+        const MessageType& reply = refusal.type();
+        EXPECT_NE(reply.resultIs, ResultIs::outcome) << type.name << " is refused in " << reply.name;
+        const FieldType* field = codeField(reply);
+        ASSERT_TRUE(field) << reply.name;
+        EXPECT_EQ(field->number(refusal.record()), code) << reply.name;
+        carriers.insert(reply.protId);
+    }
+    for (const MessageType& type : messageCatalogue()) {
+        if (type.resultIs == ResultIs::handledRefusal) {
+            EXPECT_TRUE(carriers.contains(type.protId))
+                << type.name << " carries no refusal that its handler could read";
+        }
+    }
 }
 
 TEST_F(FrameTest, StallsTricklesAndDrops) {

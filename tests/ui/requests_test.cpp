@@ -1,10 +1,13 @@
 #include "ui/toolkit_fixture.h"
 
 #include "core/net_client.h"
+#include "core/scenes.h"
 #include "core/signal.h"
 #include "data/errcode.h"
 #include "host/bridge/layers.h"
+#include "protocol/messages/arena.h"
 #include "protocol/messages/cards.h"
+#include "protocol/messages/friends.h"
 #include "protocol/messages/heartbeat.h"
 #include "ui/requests.h"
 
@@ -74,12 +77,56 @@ TEST_F(Requests, TheRulesSetAReplyApart) {
     onReply<SetTeamReply>({.refusal = Refusal::floatingText});
     arrive(errcode::ZENRO_BAGISFULL);
     EXPECT_TRUE(isOnScreen(QZGetErrstr(errcode::ZENRO_BAGISFULL)));
-
-    std::vector<int> outcomes;
-    onReply([&](const SetTeamReply& reply) { outcomes.push_back(reply.result); }, {.resultIsOutcome = true});
-    arrive(2);
-    EXPECT_EQ(outcomes, std::vector{2});
     EXPECT_EQ(calls, (Calls{"free", "locked"}));
+}
+
+/// What the player met when the stand-in refused one request.
+struct Met {
+    bool handled = false;
+    bool continued = false;
+    bool shown = false;
+    bool operator==(const Met&) const = default;
+};
+
+template <ProtMessage Request, ProtMessage Reply>
+Met refuseOnce(TestGame& game) {
+    constexpr int code = errcode::ZENRO_ITEM_NOT_ENOUGH;
+    Met met;
+    onReply([&](const Reply& reply) { met.handled = resultOf(reply) == code; });
+    game.server().refuseNext(code, Request::protId);
+    EXPECT_TRUE(request<Reply>(Request{}, [&](const Reply&) { met.continued = true; }));
+    game.step(500);
+    EXPECT_TRUE(CQZGetLayerTouchEnabled()) << Reply::protId;
+    met.shown = isOnScreen(QZGetErrstr(code));
+    onReply<Reply>();
+    QZResetAllLayer();
+    return met;
+}
+
+// One line on the reply decides both where the stand-in puts a refusal and what the client does with it.
+TEST_F(Requests, ARefusalReachesThePlayerAsItsReplyDeclares) {
+    const struct {
+        ResultIs declared;
+        int replyId;
+        Met (*refuse)(TestGame&);
+        Met met;
+    } cases[] = {
+        {ResultIs::refusal, SetTeamReply::protId, refuseOnce<SetTeamRequest, SetTeamReply>, {.shown = true}},
+        // Its handler reads the code, and shows what it likes.
+        {ResultIs::handledRefusal,
+         FriendAddReply::protId,
+         refuseOnce<FriendAddRequest, FriendAddReply>,
+         {.handled = true, .continued = true}},
+        // The error push comes in place of the reply.
+        {ResultIs::outcome,
+         ArenaChallengeReply::protId,
+         refuseOnce<ArenaChallengeRequest, ArenaChallengeReply>,
+         {.shown = true}},
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(findMessageType(row.replyId)->resultIs, row.declared);
+        EXPECT_EQ(row.refuse(game), row.met) << row.replyId;
+    }
 }
 
 TEST_F(Requests, AShortageOfDiamondsOffersARecharge) {

@@ -22,6 +22,7 @@ void QZPveSaodangSchedule(int64_t sysTick) {
         return;
     }
     if (sweep.time <= CQZUtilGetServerTime() && std::exchange(sweep.pveSaodangNetFlag, false))
+        // raw send: a sweep step leaves touch free; the flag keeps one on its way
         QZNetSendProt(SweepFloorRequest{});
     animateSweepLabel(sweep.nextFloor, sysTick);
 }

@@ -101,9 +101,9 @@ void QZQuitPveOccupyC2S() {
 
 void initTowerBattles() {
     onReply<TowerStartReply>(QZResponseEnterPve);
-    onReply(QZResponeOccupy, {.resultIsOutcome = true});
-    onReply(QZGetPveRewards, {.resultIsOutcome = true});
-    onReply(QZGetOccupyRewards, {.resultIsOutcome = true});
+    onReply(QZResponeOccupy);
+    onReply(QZGetPveRewards);
+    onReply(QZGetOccupyRewards);
     onReply<TowerQuitReply>();
     onReply<OccupyQuitReply>();
 }

@@ -36,6 +36,7 @@ void QZPveResponeSaodangInfo(const SweepStateReply& reply) {
     if (!log)
         return;
     if (!hasSweep) {
+        // raw send: the tower's queries leave touch free
         QZNetSendProt(TowerStateRequest{});
         return;
     }
@@ -58,6 +59,8 @@ void QZResponePveOccupyInfo(const FloorOccupantReply& reply) {
 }
 
 void QZResponePveResetCount(const TowerResetReply& reply) {
+    if (reply.result != 0)
+        return;
     takeResetCounts(reply);
     towerData->pveCurrentFloor = 0;
     towerSignals->climbReset.emit();
@@ -75,7 +78,7 @@ void initTower() {
     // It unlocks touch although its request locked nothing; the request that follows locks it again.
     onReply(QZResponePveInfo);
     onReply(QZResponePveOccupyInfo);
-    onReply(QZResponePveResetCount, {.refusal = Refusal::silent});
+    onReply(QZResponePveResetCount);
     // Each batch is gathered whatever its result.
     onReply(QZResponeRewardsList, {.refusal = Refusal::silent, .onRefused = QZResponeRewardsList});
     initTowerBattles();
@@ -84,6 +87,7 @@ void initTower() {
 
 void QZRequestPveC2S() {
     sweepLog.clear();
+    // raw send: the tower's queries leave touch free
     QZNetSendProt(SweepStateRequest{});
 }
 

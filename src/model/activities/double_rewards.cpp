@@ -42,6 +42,7 @@ void initDoubleRewards() {
 }
 
 void QZDoubleActivitySendProt() {
+    // raw send: a first query of the game start, which leaves touch free
     QZNetSendProt(DoubleRewardRequest{});
 }
 

@@ -88,6 +88,7 @@ void initFragmentStore() {
 }
 
 void QZRequestFragInfo() {
+    // raw send: a first query of the game start, which leaves touch free
     QZNetSendProt(ChipsRequest{});
 }
 

@@ -241,5 +241,6 @@ void QZNoticeIsBarShow() {
 }
 
 void QZSendGetIconFlagLogin() {
+    // raw send: a first query of the game start, which leaves touch free
     QZNetSendProt(BadgesRequest{});
 }

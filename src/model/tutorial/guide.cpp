@@ -79,6 +79,7 @@ bool QZGuideIndexContainsextraTarget(const GuideStepRow& row, const GuideTarget&
 }
 
 void report(int guideId, int progress) {
+    // raw send: the tutorial reports with touch free, and its reply is only logged
     QZNetSendProt(GuideStepRequest{.newcode = joinInts({guideId, progress}, ",")});
 }
 
@@ -191,6 +192,7 @@ void initGuide() {
 void QZGuideInitData() {
     guides.clear();
     CQZGuideRemoveOnSprite();
+    // raw send: a first query of the game start, which leaves touch free
     QZNetSendProt(GuideProgressRequest{});
 }
 

@@ -58,6 +58,7 @@ struct ArenaChallengeRequest : Message<1402> {
 
 /// The challenge is accepted.
 struct ArenaChallengeReply : Message<1403> {
+    static constexpr ResultIs resultIs = ResultIs::outcome;
     int result = -1;
     FIELDS(result)
 };
@@ -70,6 +71,7 @@ struct ArenaBuyChallengesRequest : Message<1404> {
 
 /// The challenges left.
 struct ArenaBuyChallengesReply : Message<1405> {
+    static constexpr ResultIs resultIs = ResultIs::outcome;
     int result = -1;
     int left_times = -1;
     FIELDS(result, left_times)
@@ -102,6 +104,7 @@ struct ArenaRefreshRequest : Message<1410> {};
 
 /// The new cooldown and opponents.
 struct ArenaRefreshReply : Message<1411> {
+    static constexpr ResultIs resultIs = ResultIs::outcome;
     int result = -1;
     int refreshTime = -1;
     std::vector<ProtArenaOpponent> challenge_list;
@@ -113,6 +116,7 @@ struct ArenaClearCooldownRequest : Message<1412> {};
 
 /// The cooldown is cleared.
 struct ArenaClearCooldownReply : Message<1413> {
+    static constexpr ResultIs resultIs = ResultIs::outcome;
     int result = -1;
     FIELDS(result)
 };
@@ -134,6 +138,7 @@ struct ExchangeRequest : Message<1416> {
 
 /// The row exchanged; `count` is the currency left.
 struct ExchangeReply : Message<1417> {
+    static constexpr ResultIs resultIs = ResultIs::handledRefusal;
     int result = -1;
     int count = -1;
     int id = -1;
@@ -148,6 +153,7 @@ struct ArenaSkipBattleRequest : Message<1418> {
 
 /// The magatama won; `result` is no error code here: 1 won, else lost.
 struct ArenaSkipBattleReply : Message<1419> {
+    static constexpr ResultIs resultIs = ResultIs::outcome;
     int reward = -1;
     int result = -1;
     FIELDS(reward, result)

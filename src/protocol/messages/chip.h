@@ -10,6 +10,7 @@ inline constexpr int ProtChipQueryC2S_ID = ChipsRequest::protId;
 
 /// `itemList` is "stackId_templateId_count|..."; `anyChips` counts the universal fragments.
 struct ChipsReply : Message<31002> {
+    static constexpr ResultIs resultIs = ResultIs::outcome;
     std::string itemList;
     int anyChips = -1;
     int result = -1;

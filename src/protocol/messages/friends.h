@@ -27,6 +27,7 @@ struct FriendAddRequest : Message<1802> {
 
 /// `errorCode` 0: the request was sent.
 struct FriendAddReply : Message<1803> {
+    static constexpr ResultIs resultIs = ResultIs::handledRefusal;
     int errorCode = 0;
     FIELDS(errorCode)
 };
@@ -47,6 +48,7 @@ struct FriendAnswerRequest : Message<1805> {
 
 /// Echoes the answer.
 struct FriendAnswerReply : Message<1806> {
+    static constexpr ResultIs resultIs = ResultIs::handledRefusal;
     int errorCode = 0;
     int charId = -1;
     int isPass = 1;

@@ -334,6 +334,7 @@ inline constexpr int protGuildBossBuy_C2S_Id = GuildExchangeRequest::protId;
 
 /// `count` is the purchases left; a `result` other than 0 means that the list has changed.
 struct GuildExchangeReply : Message<1035> {
+    static constexpr ResultIs resultIs = ResultIs::handledRefusal;
     int shopId = -1;
     int count = -1;
     int guildMoney = -1;
@@ -364,6 +365,7 @@ inline constexpr int protGuildShopBuy_C2S_Id = GuildShopBuyRequest::protId;
 
 /// `count` is the purchases left.
 struct GuildShopBuyReply : Message<1039> {
+    static constexpr ResultIs resultIs = ResultIs::outcome;
     int shopId = -1;
     int count = -1;
     int guildMoney = -1;

@@ -65,6 +65,7 @@ inline constexpr int ProtGuildInstanceList_C2S_ID = RaidGroupsRequest::protId;
 
 /// The raid groups.
 struct RaidGroupsReply : Message<1251> {
+    static constexpr ResultIs resultIs = ResultIs::outcome;
     std::vector<ProtRaidGroup> instanceList;
     int result = -1;
     FIELDS(instanceList, result)
@@ -82,6 +83,7 @@ inline constexpr int ProtGuildInstanceBuyBuff_C2S_ID = RaidCheerRequest::protId;
 
 /// `result` 0: bought.
 struct RaidCheerReply : Message<1253> {
+    static constexpr ResultIs resultIs = ResultIs::outcome;
     int result = -1;
     FIELDS(result)
 };
@@ -93,6 +95,7 @@ inline constexpr int ProtGuildInstanceBuyBuffRecord_C2S_ID = RaidCheerRecordRequ
 
 /// The cheers bought.
 struct RaidCheerRecordReply : Message<1255> {
+    static constexpr ResultIs resultIs = ResultIs::outcome;
     std::vector<ProtRaidCheer> buyBuffRecord;
     int result = -1;
     FIELDS(buyBuffRecord, result)
@@ -108,6 +111,7 @@ inline constexpr int ProtGuildInstanceDamageRank_C2S_ID = RaidRankingRequest::pr
 
 /// The damage ranking; `batchCount` is not read.
 struct RaidRankingReply : Message<1257> {
+    static constexpr ResultIs resultIs = ResultIs::outcome;
     std::vector<ProtRaidRank> damageRank;
     int result = -1;
     int batchCount = 0;
@@ -124,6 +128,7 @@ inline constexpr int ProtGuildInstanceBuyBuffStatus_C2S_ID = RaidCheerStateReque
 
 /// The guild's wealth; `buffBuyStatus` has the buffs bought as "row_row...".
 struct RaidCheerStateReply : Message<1259> {
+    static constexpr ResultIs resultIs = ResultIs::outcome;
     int treasure = -1;
     std::string buffBuyStatus;
     int result = -1;
@@ -161,6 +166,7 @@ inline constexpr int ProtGuildInstanceOpen_C2S_ID = RaidDeclareWarRequest::protI
 
 /// `result` 0: the war is on.
 struct RaidDeclareWarReply : Message<1263> {
+    static constexpr ResultIs resultIs = ResultIs::outcome;
     int result = -1;
     FIELDS(result)
 };
@@ -175,6 +181,7 @@ inline constexpr int ProtGuildInstanceReset_C2S_ID = RaidResetRequest::protId;
 
 /// `result` 0: reset.
 struct RaidResetReply : Message<1265> {
+    static constexpr ResultIs resultIs = ResultIs::outcome;
     int result = -1;
     FIELDS(result)
 };
@@ -189,6 +196,7 @@ inline constexpr int ProtGuildInstanceStart_C2S_ID = RaidStartRequest::protId;
 
 /// `result` 0: the battle may start.
 struct RaidStartReply : Message<1267> {
+    static constexpr ResultIs resultIs = ResultIs::outcome;
     int result = -1;
     FIELDS(result)
 };
@@ -203,6 +211,7 @@ inline constexpr int ProtGuildInstanceBattleReport_C2S_ID = RaidReportRequest::p
 
 /// Batched. The stage's fights.
 struct RaidReportReply : Message<1269> {
+    static constexpr ResultIs resultIs = ResultIs::outcome;
     std::vector<ProtRaidFight> battleLog;
     int result = -1;
     int batchCount = 0;
@@ -216,6 +225,7 @@ inline constexpr int ProtGuildInstanceRewardList_C2S_ID = RaidLootRequest::protI
 
 /// The waiting loot.
 struct RaidLootReply : Message<1271> {
+    static constexpr ResultIs resultIs = ResultIs::outcome;
     std::vector<ProtRaidLoot> rewardInfo;
     int result = -1;
     FIELDS(rewardInfo, result)
@@ -231,6 +241,7 @@ inline constexpr int ProtGuildInstanceRewardGet_C2S_ID = RaidLootClaimRequest::p
 
 /// `result` 0: claimed.
 struct RaidLootClaimReply : Message<1273> {
+    static constexpr ResultIs resultIs = ResultIs::outcome;
     int result = -1;
     FIELDS(result)
 };

@@ -81,6 +81,7 @@ struct LadderChallengeRequest : Message<1306> {
 
 /// The challenge is accepted.
 struct LadderChallengeReply : Message<1307> {
+    static constexpr ResultIs resultIs = ResultIs::outcome;
     int result = -1;
     FIELDS(result)
 };
@@ -178,6 +179,7 @@ struct LadderClearCooldownRequest : Message<1324> {};
 
 /// The cooldown is cleared.
 struct LadderClearCooldownReply : Message<1325> {
+    static constexpr ResultIs resultIs = ResultIs::outcome;
     int result = -1;
     FIELDS(result)
 };
@@ -203,6 +205,7 @@ struct LadderSkipBattleRequest : Message<1328> {
 
 /// `result` is no error code here: 1 won, else lost.
 struct LadderSkipBattleReply : Message<1329> {
+    static constexpr ResultIs resultIs = ResultIs::outcome;
     int result = -1;
     FIELDS(result)
 };

@@ -83,6 +83,7 @@ inline constexpr int protNewPetExpRate_C2S = BeastBoostsRequest::protId;
 
 /// The boosts in percent with the server times at which they end; `passDailyExp` counts while `passFloor` is above 0.
 struct BeastBoostsReply : Message<24062> {
+    static constexpr ResultIs resultIs = ResultIs::handledRefusal;
     int silverExp = -1;
     int silverFinishTime = -1;
     int goldExp = -1;

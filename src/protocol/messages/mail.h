@@ -89,6 +89,7 @@ inline constexpr int ProtMailBoxQuickDeleteC2S_ID = MailDeleteReadRequest::protI
 
 /// `szDeleteMailIdList` is "mailId_mailId...".
 struct MailDeleteReadReply : Message<33014> {
+    static constexpr ResultIs resultIs = ResultIs::handledRefusal;
     std::string szDeleteMailIdList;
     int result = -1;
     FIELDS(szDeleteMailIdList, result)

@@ -52,6 +52,7 @@ inline constexpr int ProtMazeReset_C2S_ID = TowerResetRequest::protId;
 
 /// The resets left.
 struct TowerResetReply : Message<35104> {
+    static constexpr ResultIs resultIs = ResultIs::outcome;
     int result = -1;
     int freeResetCount = -1;
     int resetCount = -1;
@@ -155,6 +156,7 @@ inline constexpr int ProtMazeReward_C2S_Id = TowerResultRequest::protId;
 
 /// `result` is no error code here: 1 won, 0 lost.
 struct TowerResultReply : Message<35112> {
+    static constexpr ResultIs resultIs = ResultIs::outcome;
     int result = -1;
     std::vector<ProtFloorRewards> rewardList;
     int currentFloor = -1;
@@ -200,6 +202,7 @@ inline constexpr int ProtMazeCaptureStart_C2S_Id = OccupyStartRequest::protId;
 
 /// `result` is one of the four below, or an error code.
 struct OccupyStartReply : Message<35118> {
+    static constexpr ResultIs resultIs = ResultIs::handledRefusal;
     static constexpr int fight = 0;
     static constexpr int contested = 1; ///< another player is attacking
     static constexpr int holderChanged = 2;
@@ -233,6 +236,7 @@ inline constexpr int ProtMazeCaptureReward_C2S_Id = OccupyResultRequest::protId;
 
 /// `result` is no error code here: 1 won and occupied, 0 lost.
 struct OccupyResultReply : Message<35122> {
+    static constexpr ResultIs resultIs = ResultIs::outcome;
     int result = -1;
     std::vector<ProtFloorRewards> rewardList;
     int currentFloor = -1;

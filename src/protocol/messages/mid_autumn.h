@@ -62,6 +62,7 @@ inline constexpr int protActMidautumnExchange_C2S_ID = MooncakeCraftRequest::pro
 
 /// Here `result` 1 is the success.
 struct MooncakeCraftReply : Message<784> {
+    static constexpr ResultIs resultIs = ResultIs::handledRefusal;
     int result = -1;
     FIELDS(result)
 };
@@ -76,6 +77,7 @@ inline constexpr int protActMidautumnGetMaterial_S2C_ID = MooncakeMaterialsPush:
 
 /// Both ways: buys one more try. Here `result` 1 is the success.
 struct MidAutumnBuyTryMessage : Message<786> {
+    static constexpr ResultIs resultIs = ResultIs::handledRefusal;
     int result = 0;
     FIELDS(result)
 };

@@ -264,6 +264,7 @@ inline constexpr int protNewPetBox_C2S = AreaChestRequest::protId;
 
 /// The goods found and the keys left; `result` 1 means that there was no key.
 struct AreaChestReply : Message<24019> {
+    static constexpr ResultIs resultIs = ResultIs::handledRefusal;
     int thingsType = -1;
     int thingsId = -1;
     int thingsCnt = -1;

@@ -23,6 +23,7 @@ inline constexpr int protPlayerGetTaskAwardId = TaskRewardRequest::protId;
 
 /// `result` 0: claimed.
 struct TaskRewardReply : Message<10021> {
+    static constexpr ResultIs resultIs = ResultIs::outcome;
     int taskId = -1;
     int memId = -1;
     int result = -1;

@@ -108,8 +108,8 @@ bool hasLivenessClaim(Context& context) {
 }
 
 void addLivenessRules(Rules& rules) {
-    rules.on(listLiveness, Refusals::AsErrorPush);
-    rules.on(claimBox, Refusals::AsErrorPush);
+    rules.on(listLiveness);
+    rules.on(claimBox);
     rules.onEvent(count);
     rules.onLogin([](Context& context) { livenessOf(context).loginQueryAhead = true; });
 }

@@ -127,11 +127,11 @@ bool hasMilestoneClaim(Context& context, int activityId) {
 }
 
 void addMilestoneRules(Rules& rules) {
-    rules.on(listGroupBuy, Refusals::AsErrorPush);
+    rules.on(listGroupBuy);
     rules.on(claimGroupBuy);
-    rules.on(listPower, Refusals::AsErrorPush);
+    rules.on(listPower);
     rules.on(claimPower);
-    rules.on(listLevelRush, Refusals::AsErrorPush);
+    rules.on(listLevelRush);
     rules.on(claimLevelRush);
 }
 

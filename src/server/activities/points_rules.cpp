@@ -95,9 +95,9 @@ void earnPoints(Context& context, StartingSave startingSave) {
 } // namespace
 
 void addPointsShopRules(Rules& rules) {
-    rules.on(openShop, Refusals::AsErrorPush);
-    rules.on(refresh, Refusals::AsErrorPush);
-    rules.on(buy, Refusals::AsErrorPush);
+    rules.on(openShop);
+    rules.on(refresh);
+    rules.on(buy);
     rules.onStartingSave(earnPoints);
 }
 

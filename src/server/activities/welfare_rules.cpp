@@ -119,10 +119,10 @@ bool hasWelfareClaim(Context& context, int kind) {
 }
 
 void addWelfareRules(Rules& rules) {
-    rules.on(listWelfare, Refusals::AsErrorPush);
+    rules.on(listWelfare);
     rules.on(claimWelfare);
-    rules.on(tellNextChange, Refusals::AsErrorPush);
-    rules.on(noteChange, Refusals::AsErrorPush);
+    rules.on(tellNextChange);
+    rules.on(noteChange);
 }
 
 } // namespace server

@@ -304,12 +304,12 @@ void seasonArena(Context& context, StartingSave save) {
 
 void addArenaRules(Rules& rules) {
     rules.on(tellArena);
-    rules.on(challenge, Refusals::AsErrorPush);
-    rules.on(skipBattle, Refusals::AsErrorPush);
+    rules.on(challenge);
+    rules.on(skipBattle);
     rules.on(tellPrices);
-    rules.on(buyChallenges, Refusals::AsErrorPush);
-    rules.on(refreshRivals, Refusals::AsErrorPush);
-    rules.on(clearCooldown, Refusals::AsErrorPush);
+    rules.on(buyChallenges);
+    rules.on(refreshRivals);
+    rules.on(clearCooldown);
     rules.on(tellTeams);
     rules.on(tellExchanges);
     rules.on(exchangeRow);

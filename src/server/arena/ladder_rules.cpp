@@ -299,9 +299,9 @@ void setVigor(Context& context, int points) {
 void addLadderRules(Rules& rules) {
     rules.onNewDay(paySalary);
     rules.on(tellLadder);
-    rules.on(challenge, Refusals::AsErrorPush);
-    rules.on(skipBattle, Refusals::AsErrorPush);
-    rules.on(clearCooldown, Refusals::AsErrorPush);
+    rules.on(challenge);
+    rules.on(skipBattle);
+    rules.on(clearCooldown);
     rules.on(tellLog);
     rules.on(tellRanks);
     addBattleMode(rules, BattleModule::heroLadder, {.prepare = meetTarget, .conclude = noteOutcome});

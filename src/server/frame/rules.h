@@ -14,15 +14,6 @@ namespace server {
 class Visit;
 struct BattleMode;
 
-/// How a request's refusal reaches the client.
-enum class Refusals {
-    /// As the `result` or `errorCode` of the reply, which repeats the request's numbers of the same name; as message
-    /// 15 when the reply has neither field.
-    InReply,
-    /// Always as message 15: for replies whose `result` is an outcome, or is not read.
-    AsErrorPush,
-};
-
 /// The handlers and hooks of every feature.
 class Rules {
 public:
@@ -34,9 +25,11 @@ public:
     };
 
     /// Answers a request with `Reply handler(Context&, const Request&)`. The handler returns a message, a
-    /// `std::vector` of them (see inBatches) or nothing. One that takes a Visit runs before login too.
+    /// `std::vector` of them (see inBatches) or nothing. One that takes a Visit runs before login too. A refusal
+    /// travels as the reply's `result` or `errorCode`, or as message 15 where the reply has neither or its `resultIs`
+    /// says that it is an outcome.
     template <class Reply, class Scope, ProtMessage Request>
-    void on(Reply (*handler)(Scope&, const Request&), Refusals refusals = Refusals::InReply) {
+    void on(Reply (*handler)(Scope&, const Request&)) {
         const auto run = [handler](Exchange& exchange, MessageView message) {
             auto& scope = static_cast<Scope&>(exchange);
             if constexpr (std::is_void_v<Reply>) {
@@ -48,8 +41,7 @@ public:
                     exchange.push(part);
             }
         };
-        const MessageType* refusalType = refusals == Refusals::InReply ? replyType<Reply>() : nullptr;
-        add(Request::protId, {run, std::is_same_v<Scope, Context>, refusalType});
+        add(Request::protId, {run, std::is_same_v<Scope, Context>, refusalType<Reply>()});
     }
 
     /// Runs when a character enters the game, before its first queries.
@@ -88,13 +80,15 @@ public:
 
 private:
     template <class Reply>
-    static const MessageType* replyType() {
+    static const MessageType* refusalType() {
         if constexpr (std::is_void_v<Reply>)
             return nullptr;
-        else if constexpr (ProtMessage<Reply>)
-            return &messageTypeOf<Reply>();
+        else if constexpr (!ProtMessage<Reply>)
+            return refusalType<typename Reply::value_type>();
+        else if constexpr (Reply::resultIs == ResultIs::outcome)
+            return nullptr;
         else
-            return &messageTypeOf<typename Reply::value_type>();
+            return &messageTypeOf<Reply>();
     }
 
     std::map<int, Handler> handlers_;

@@ -54,7 +54,7 @@ ChipSellReply sellStacks(Context& context, const ChipSellRequest& request) {
 } // namespace
 
 void addFragmentRules(Rules& rules) {
-    rules.on(listFragments, Refusals::AsErrorPush);
+    rules.on(listFragments);
     rules.on(compose);
     rules.on(sellStacks);
 }

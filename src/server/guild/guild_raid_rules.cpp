@@ -387,18 +387,18 @@ RaidBadges raidBadges(Context& context) {
 }
 
 void addGuildRaidRules(Rules& rules) {
-    rules.on(listGroups, Refusals::AsErrorPush);
+    rules.on(listGroups);
     rules.on(showMap);
-    rules.on(declareWar, Refusals::AsErrorPush);
-    rules.on(resetStage, Refusals::AsErrorPush);
-    rules.on(startFight, Refusals::AsErrorPush);
-    rules.on(showReports, Refusals::AsErrorPush);
+    rules.on(declareWar);
+    rules.on(resetStage);
+    rules.on(startFight);
+    rules.on(showReports);
     rules.on(showRanking);
-    rules.on(listLoot, Refusals::AsErrorPush);
-    rules.on(claimLoot, Refusals::AsErrorPush);
-    rules.on(cheerState, Refusals::AsErrorPush);
-    rules.on(buyCheer, Refusals::AsErrorPush);
-    rules.on(cheerRecord, Refusals::AsErrorPush);
+    rules.on(listLoot);
+    rules.on(claimLoot);
+    rules.on(cheerState);
+    rules.on(buyCheer);
+    rules.on(cheerRecord);
     addBattleMode(rules, BattleModule::guildRaid, {.prepare = meetBoss, .conclude = noteFight});
 }
 

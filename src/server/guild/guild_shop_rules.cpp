@@ -191,7 +191,7 @@ void addGuildShopRules(Rules& rules) {
     rules.on(listDonations);
     rules.on(donate);
     rules.on(listShop);
-    rules.on(buyFromShop, Refusals::AsErrorPush);
+    rules.on(buyFromShop);
     rules.on(listExchange);
     rules.on(exchange);
     rules.on(badges);

@@ -143,8 +143,7 @@ void claimOldTasks(Context& context, StartingSave start) {
 
 void addTaskRules(Rules& rules) {
     rules.on(listTasks);
-    // The client shows nothing for a refusal in the reply.
-    rules.on(claimTask, Refusals::AsErrorPush);
+    rules.on(claimTask);
     rules.onLogin(stopWatching);
     rules.onLevelUp(updateWatchedTasks);
     rules.onEvent([](Context& context, const GameEvent&) { updateWatchedTasks(context); });

@@ -97,8 +97,8 @@ void settle(Context& context) {
 
 void addRechargeRankRules(Rules& rules) {
     rules.onNewDay(settle);
-    rules.on(rankInfo, Refusals::AsErrorPush);
-    rules.on(rankList, Refusals::AsErrorPush);
+    rules.on(rankInfo);
+    rules.on(rankList);
 }
 
 } // namespace server

@@ -90,10 +90,10 @@ bool hasTotalRechargeClaim(const Context& context) {
 }
 
 void addRechargeRewardRules(Rules& rules) {
-    rules.on(dailyInfo, Refusals::AsErrorPush);
-    rules.on(claimDaily, Refusals::AsErrorPush);
-    rules.on(totalInfo, Refusals::AsErrorPush);
-    rules.on(claimTotal, Refusals::AsErrorPush);
+    rules.on(dailyInfo);
+    rules.on(claimDaily);
+    rules.on(totalInfo);
+    rules.on(claimTotal);
 }
 
 } // namespace server

@@ -204,13 +204,12 @@ void addWheelRules(Rules& rules) {
     rules.onNewDay(startOnlineDay);
     rules.onLogin(startOnlineTime);
     rules.on(spinLevelWheel);
-    // The replies of the activity wheels carry no result: a refusal comes as the general error.
-    rules.on(openRechargeWheel, Refusals::AsErrorPush);
-    rules.on(spinRechargeWheel, Refusals::AsErrorPush);
-    rules.on(contactInfo, Refusals::AsErrorPush);
-    rules.on(saveContact, Refusals::AsErrorPush);
-    rules.on(openOnlineWheel, Refusals::AsErrorPush);
-    rules.on(claimOnlineReward, Refusals::AsErrorPush);
+    rules.on(openRechargeWheel);
+    rules.on(spinRechargeWheel);
+    rules.on(contactInfo);
+    rules.on(saveContact);
+    rules.on(openOnlineWheel);
+    rules.on(claimOnlineReward);
 }
 
 } // namespace server

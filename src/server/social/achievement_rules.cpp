@@ -132,7 +132,7 @@ void onCards(Context& context, const GameEvent& event) {
 
 void addAchievementRules(Rules& rules) {
     rules.on(query);
-    rules.on(collect, Refusals::AsErrorPush);
+    rules.on(collect);
     rules.onEvent(onCards);
     rules.onLevelUp(tellChanges);
 }

@@ -90,7 +90,7 @@ GuildChatRecordReply record(Context& context, const GuildChatRecordRequest&) {
 } // namespace
 
 void addGuildChatRules(Rules& rules) {
-    rules.on(talk, Refusals::AsErrorPush);
+    rules.on(talk);
     rules.on(record);
 }
 

@@ -97,8 +97,7 @@ void seasonTower(Context& context, StartingSave save) {
 
 void addClimbRules(Rules& rules) {
     rules.on(tellState);
-    // The client passes over a refusal in the reply, and a player short of diamonds should hear of it.
-    rules.on(resetClimb, Refusals::AsErrorPush);
+    rules.on(resetClimb);
     rules.on(startClimb);
     rules.on(tellResult);
     rules.on(quitClimb);
