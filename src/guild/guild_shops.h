@@ -43,18 +43,6 @@ inline constexpr int64_t QZGetYanwuHurt() {
     return 100;
 }
 
-/// Fixed figures of the guild that no screen reads: the screens take the level and the experience from the hall and
-/// the worship.
-inline constexpr int QZGetOrganLv() {
-    return 2;
-}
-inline constexpr int QZGetOrganExp() {
-    return 50;
-}
-inline constexpr int QZGetOrganNextLvExp() {
-    return 100;
-}
-
 void QZRequestOrganShop();
 void QZRequestOrganExchange();
 void QZRequestPray();
