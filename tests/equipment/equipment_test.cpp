@@ -401,7 +401,8 @@ TEST_F(Equipment, APieceThatHasLeftTheCacheReadsAsNone) {
 TEST_F(Equipment, TheBagListShowsUnwornPieces) {
     wear(peerlessCrown, hero);
     QZEquipBagUICreate();
-    play("wait 400\nsee \"方天画戟+1\"\nnot see \"紫金冠\"\nsee \"19\"\nshot bag\ntap 110 700\nsee \"装备介绍\"");
+    play("wait 400\nsee \"方天画戟+1\"\nnot see \"紫金冠\"\nsee \"背包数量: 19\"\nshot bag\ntap 110 700\nsee "
+         "\"装备介绍\"");
 }
 
 TEST_F(Equipment, TheSaleTakesTwentyAtMostAndKeepsThemWhenRefused) {
