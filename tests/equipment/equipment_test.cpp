@@ -303,7 +303,7 @@ TEST_F(Equipment, APetIsWornFromItsListAndStrengthenedWithSouls) {
     EXPECT_EQ(templatesWornBy(hero), Ids{firstPet});
 
     const int pet = piece(firstPet).dynamicId;
-    const StrengthenReach reach = QZEquipStrongMax(pet);
+    const StrengthenReach reach = QZGetBeastRiseNeedStoneMax(pet);
     const int soulsLeft = QZGetPetSoulCountWithEquipDyId(pet) - QZGetBeastRiseNeedStoneByDynamicId(pet, reach.level);
     ASSERT_GT(reach.level, 2);
     QZCreateBeastAttrUI(pet, true);
