@@ -13,7 +13,7 @@
 struct CampaignSlots {
     /// The assist friends have the invasion open its ready screen again, when the player goes back.
     Slot<void()> openInvasionReady{"invasion", "openInvasionReady"};
-    /// The result screen of a dungeon fight, once closed, hands the dungeon the fight's outcome.
+    /// The campaign's result screen, closed after a dungeon fight, hands the dungeon the fight's outcome.
     Slot<void(int result)> QZBeastBatResultTouchButton{"dungeon", "QZBeastBatResultTouchButton"};
 };
 

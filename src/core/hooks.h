@@ -68,7 +68,7 @@ struct CoreHooks {
     /// The unlock gate asks the invasion whether a boss was met, which ends a run of repeated battles.
     Slot<bool()> QZBattleIsMeetBoss{"invasion", "QZBattleIsMeetBoss"};
 
-    // Nobody
+    // No feature
     /// The name look-ups ask it on a miss; no feature fills it, so by default a miss stays one.
     std::function<std::optional<int>(const std::string& name)> QZCharGetCharIdByName;
     /// The same for the look-up of a name by character id.
