@@ -77,9 +77,9 @@ constexpr Point tipTextLeftAt{220, 48};
 constexpr Point allButtonAt{500, 48};
 constexpr Point listAt{14, 12};
 constexpr Size listSize{596, 519};
-constexpr double rowPitch = 150;
+/// 150 a row; the range is 150 a row less 495.
+constexpr RowLayout rowLayout{.left = 8, .topGap = 4, .pitch = 150, .bottomGap = 20};
 /// Rows stand in the middle of the box, clear of the scroll bar.
-constexpr double rowLeft = 8;
 constexpr int pageRows = 20;
 constexpr Point iconAt{70, 57};
 /// Room for the plaque's ends on either side of the title that it carries.
@@ -209,11 +209,9 @@ void QZPresentDeleteSliderList() {
 
 void drawList(size_t rows, RowBuilder build, int pageSize = pageRows) {
     QZPresentDeleteSliderList();
-    ui().sliderId = _uiCreatePagedList(ui().box, rows, std::move(build),
-                                       {.at = listAt,
-                                        .size = listSize,
-                                        .rows = {.left = rowLeft, .topGap = 4, .pitch = rowPitch},
-                                        .pageSize = std::max(pageSize, 1)});
+    ui().sliderId =
+        _uiCreatePagedList(ui().box, rows, std::move(build),
+                           {.at = listAt, .size = listSize, .rows = rowLayout, .pageSize = std::max(pageSize, 1)});
 }
 
 void drawPackageIcon(NodeId row, int giftId, NodeHandler onTap = {}) {
