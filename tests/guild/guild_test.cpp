@@ -14,7 +14,6 @@
 #include "guild/raid_badge.h"
 #include "host/bridge/clock.h"
 #include "host/bridge/nodes.h"
-#include "host/bridge/views.h"
 #include "host/scene/inspect.h"
 #include "model/menu/red_dots.h"
 #include "protocol/messages/guild_raid.h"
@@ -201,20 +200,6 @@ TEST_F(GuildScreens, AShopRowThatTheContributionCannotPayLooksGreyAndStillSaysSo
     playJourney(game, "tap \"兑换\" near \"升星石*1\"\nsee \"您的军功不足\"");
 }
 
-/// The view on screen that scrolls furthest, and how far.
-std::pair<Size, double> longestList() {
-    std::pair<Size, double> longest;
-    for (const host::scene::Sighting& sighting : host::scene::sightings()) {
-        if (!sighting.scrolls)
-            continue;
-        CQZsetUISlidePositionY(sighting.node, 1e6);
-        if (const double range = CQZgetUISlidePositionY(sighting.node); range > longest.second)
-            longest = {CQZGetSpriteConSize(sighting.node), range};
-        CQZsetUISlidePositionY(sighting.node, 0);
-    }
-    return longest;
-}
-
 TEST_F(GuildScreens, TheRankingAndTheMembersScrollAsFarAsTheirRulesSay) {
     playJourney(game, "tap \"盟会排行\"\nscreen 7109");
     std::vector<ProtGuildRank> guilds(11);
@@ -222,7 +207,7 @@ TEST_F(GuildScreens, TheRankingAndTheMembersScrollAsFarAsTheirRulesSay) {
         guilds[index] = {.rank = static_cast<int>(index) + 1, .guildId = 100 + static_cast<int>(index)};
     GuildRankFunc::reset(1, guilds);
     // 125 a guild, less the 533 of the view, and 19 more.
-    EXPECT_EQ(longestList(), std::pair(Size{596, 533}, 11 * 125 - 533 + 19.0));
+    EXPECT_EQ(longestListInSight(), (ListInSight{{596, 533}, 11 * 125 - 533 + 19}));
 
     playJourney(game, "open 29\nscreen 7102\ntap \"军务\"\nscreen 7105");
     std::vector<ProtGuildMember>& members = GuildMemberNO->list;
@@ -231,7 +216,7 @@ TEST_F(GuildScreens, TheRankingAndTheMembersScrollAsFarAsTheirRulesSay) {
         members[index] = {.charId = 200 + static_cast<int>(index), .charName = "盟友"};
     GuildMemberFunc::createScorll(members);
     // A page of 20 in one column of 184, 20 free above and below, in the whole panel.
-    EXPECT_EQ(longestList(), std::pair(Size{600, 628}, 20 * 184 + 40 - 628.0));
+    EXPECT_EQ(longestListInSight(), (ListInSight{{600, 628}, 20 * 184 + 40 - 628}));
 }
 
 TEST(GuildHall, ABadgeLightsOnlyAButtonThatTheGuildsLevelOpens) {
