@@ -172,9 +172,10 @@ void redrawMilestoneList(Milestones kind) {
         return;
     CQZSpriteDelete(screen->list);
     screen->rows = milestoneRows(kind);
-    screen->list =
-        QZCreateMeskarTurnSlider(screen->box, screen->rows.size(),
-                                 [kind](size_t index) { return drawRow(kind, index); }, {.header = screen->header});
+    screen->list = QZCreateScorllByBox(screen->box, {.top = screen->header});
+    _uiStackRows(
+        screen->list, screen->rows.size(), [kind](size_t index) { return drawRow(kind, index); },
+        gridRows(c_ScorllCellH_1));
 }
 
 void enterPurpleScene() {

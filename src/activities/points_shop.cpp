@@ -36,7 +36,7 @@ namespace {
 
 constexpr int diamondType = 2;
 constexpr double topKept = 206;
-constexpr double bottomKept = 112;
+constexpr double bottomKept = 96;
 constexpr Size plateSize{610, 96};
 constexpr Point pictureFromTop{0, -76};
 constexpr Point pointsFromTop{0, -172};
@@ -125,8 +125,8 @@ void createScorll() {
     if (!CQZSpriteExists(screen.box))
         return;
     CQZSpriteDelete(screen.scorll);
-    screen.scorll = QZCreateMeskarTurnSlider(screen.box, IntegraShopNO->list.size(), drawCell,
-                                             {.header = topKept, .footer = bottomKept});
+    screen.scorll = QZCreateScorllByBox(screen.box, {.top = topKept, .bottom = bottomKept});
+    _uiStackRows(screen.scorll, IntegraShopNO->list.size(), drawCell, gridRows(c_ScorllCellH_1));
 }
 
 void drawIntegra() {

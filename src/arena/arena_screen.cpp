@@ -52,7 +52,7 @@ constexpr int cooldownEasedStyle = 12;
 
 constexpr Point listAt{17, 94};
 constexpr Size listSize{596, 430};
-constexpr RowLayout cellLayout{.left = 8, .topGap = 10, .pitch = 175};
+constexpr RowLayout cellLayout{.left = 8, .topGap = 10, .pitch = 175, .bottomGap = 10};
 
 constexpr Point ribbonAt{0, 166};
 constexpr Point firstStarAt{146, 140};

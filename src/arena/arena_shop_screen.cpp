@@ -36,7 +36,7 @@ constexpr int balanceStyle = 15;
 
 constexpr Point listAt{17, 8};
 constexpr Size listSize{596, 516};
-constexpr RowLayout rowLayout{.left = 37, .topGap = 6, .pitch = 125};
+constexpr RowLayout rowLayout{.left = 37, .topGap = 6, .pitch = 125, .bottomGap = 11};
 constexpr Point headAt{56, 57};
 constexpr Point nameAt{109, 83};
 constexpr double nameWidth = 210;

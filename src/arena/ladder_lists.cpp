@@ -43,6 +43,7 @@ constexpr Point noteAt{313, 104};
 constexpr double salaryGoodsX = 290;
 constexpr double titlePlateNarrower = 80;
 constexpr double titlePlateHeight = 120;
+constexpr double titlePitch = 130;
 
 enum Tab : int { ladderTab = 1, rewardTab = 2, rankTab = 3 };
 
@@ -120,8 +121,10 @@ void drawLog(const std::vector<ProtLadderBattle>& list) {
     if (!CQZSpriteExists(HeroLogOBJ->box))
         return;
     QZRenderDeleteSpriteOnId(HeroLogOBJ->scroll);
-    HeroLogOBJ->scroll = QZCreateMeskarTurnSlider(HeroLogOBJ->box, list.size(),
-                                                  [list](size_t index) { return drawLogCell(list[index]); });
+    HeroLogOBJ->scroll = QZCreateScorllByBox(HeroLogOBJ->box);
+    _uiStackRows(
+        HeroLogOBJ->scroll, list.size(), [list](size_t index) { return drawLogCell(list[index]); },
+        gridRows(c_ScorllCellH_1));
 }
 
 // The ranks
@@ -147,8 +150,8 @@ void drawRanks() {
     if (!CQZSpriteExists(HeroRankOBJ->box))
         return;
     QZRenderDeleteSpriteOnId(HeroRankOBJ->scroll);
-    HeroRankOBJ->scroll =
-        QZCreateMeskarTurnSlider(HeroRankOBJ->box, lists->HeroRankSList.size(), drawRankCell, {.footer = bandHeight});
+    HeroRankOBJ->scroll = QZCreateScorllByBox(HeroRankOBJ->box, {.bottom = bandHeight});
+    _uiStackRows(HeroRankOBJ->scroll, lists->HeroRankSList.size(), drawRankCell, gridRows(c_ScorllCellH_1));
 }
 
 void HeroRankFuncTouchButton(int type) {
@@ -215,13 +218,14 @@ NodeId drawTitleCell(const LadderTitleReward& title, int index, double width) {
 
 void drawTitles(Screen& screen) {
     static const std::vector<LadderTitleReward> HeroRewardTitleReward = QZHeroDataGetTitleReward();
-    const double width = public_size::slider.width - titlePlateNarrower;
-    screen.scroll = QZCreateMeskarTurnSlider(screen.box, HeroRewardTitleReward.size(),
-                                             [width](size_t index) {
-                                                 return drawTitleCell(HeroRewardTitleReward[index],
-                                                                      static_cast<int>(index) + 1, width);
-                                             },
-                                             {.footer = bandHeight});
+    const double width = c_ScorllW - titlePlateNarrower;
+    screen.scroll = QZCreateScorllByBox(screen.box, {.bottom = bandHeight});
+    _uiStackRows(
+        screen.scroll, HeroRewardTitleReward.size(),
+        [width](size_t index) {
+            return drawTitleCell(HeroRewardTitleReward[index], static_cast<int>(index) + 1, width);
+        },
+        gridRows(titlePitch));
 }
 
 void drawInfo(int view) {

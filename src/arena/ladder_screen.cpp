@@ -181,7 +181,8 @@ void createScorll() {
     if (!CQZSpriteExists(HeroMainOBJ->box))
         return;
     QZRenderDeleteSpriteOnId(HeroMainOBJ->scorll);
-    HeroMainOBJ->scorll = QZCreateMeskarTurnSlider(HeroMainOBJ->box, HeroMainLogicNO->list.size(), drawCell);
+    HeroMainOBJ->scorll = QZCreateScorllByBox(HeroMainOBJ->box);
+    _uiStackRows(HeroMainOBJ->scorll, HeroMainLogicNO->list.size(), drawCell, gridRows(c_ScorllCellH_1));
 }
 
 void drawEle() {

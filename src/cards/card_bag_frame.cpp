@@ -8,10 +8,21 @@
 #include "ui/frame.h"
 #include "ui/lists.h"
 
+namespace {
+
+/// Each cell's top 2 below the running height, which falls by the cell's height and 5; the range is that fall less
+/// the view's height.
+constexpr RowLayout bagRows{.left = 35, .topGap = 2, .gap = 5, .bottomGap = -2};
+
+} // namespace
+
 Picker CardBagFrame::showList(PickerOptions options) const {
     const std::string total =
         formatText("%s%d/%d", NSLocalizedString("总数："), options.rowCount, QZGetCardBagLimitCount());
     options.list.pageSize = CellNumber;
+    options.list.at = {c_ScorllPointX, c_ScorllPointY};
+    options.list.size = public_size::slider;
+    options.list.rows = bagRows;
     Picker picker = _uiCreatePicker(box, std::move(options));
     _uiDrawListCorner(picker.list, total);
     return picker;

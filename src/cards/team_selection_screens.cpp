@@ -32,7 +32,7 @@ constexpr LabelOptions costPlace{.at = {462, 32}, .anchor = Anchor::left};
 constexpr LabelOptions costWordPlace{.at = {454, 32}, .anchor = Anchor::right};
 constexpr int costStyle = 43;
 constexpr int costWordStyle = 31;
-constexpr Size leaderListSize{public_size::slider.width, c_ScorllH - c_ScorllTopH_1};
+constexpr Size leaderListSize{c_ScorllW, c_ScorllH - c_ScorllTopH_1};
 
 /// The rows of whichever list is open.
 GameState<std::vector<TeamCandidate>> rolebag;

@@ -28,7 +28,7 @@ namespace {
 constexpr Point headerAt{312, 612};
 constexpr int headerStyle = 7;
 constexpr Point listAt{c_ScorllPointX, c_ScorllPointY};
-constexpr Size listSize{public_size::slider.width, 580};
+constexpr Size listSize = public_size::slider;
 constexpr RowLayout rowLayout{.gap = 10};
 
 constexpr Point headAt{64, 60};

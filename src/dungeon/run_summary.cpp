@@ -166,7 +166,7 @@ NodeId create() {
     _uiCreatePicture(box, "newRes/ui/beast/over_rewards.png", {.at = headingAt});
     const NodeId list = _uiCreateUiSlide(box, listSize, {.at = listAt});
     _uiStackRows(list, summaryRows(push),
-                 {.left = (listSize.width - rowSize.width) / 2, .topGap = 0, .pitch = rowPitch});
+                 {.left = (listSize.width - rowSize.width) / 2, .topGap = 0, .pitch = rowPitch, .bottomGap = -5});
     _creatUi_Button(box, button_pic::red_bg, button_pic::ok, [] { QZBeastNetFunc::sEntryData(); }, {.at = confirmAt});
     return box;
 }
@@ -187,8 +187,9 @@ void create(const AreaRankingReply& reply) {
         root, {.tabs = {"newRes/ui/beast/label_rank.png"}, .onBack = [] { QZBeastNetFunc::sEntryData(); }});
     drawRankTop(frame.box, reply);
     std::vector<ProtAreaRank> ranks = reply.tbRank;
-    QZCreateMeskarTurnSlider(frame.box, ranks.size(), [ranks](size_t index) { return rankRow(ranks[index]); },
-                             {.header = c_ScorllTopH_2});
+    _uiStackRows(
+        QZCreateScorllByBox(frame.box, {.top = c_ScorllTopH_2}), ranks.size(),
+        [ranks](size_t index) { return rankRow(ranks[index]); }, gridRows(c_ScorllCellH_1));
     QZSceneCreateMoveAnimation(root);
 }
 

@@ -208,7 +208,7 @@ void create() {
                      .onTap = touchCell,
                      .markOf = markOf,
                      .bar = {.root = root, .summary = summary, .onConfirm = [] { BeastTeamLogicFuncTouchAffirm(); }},
-                     .list = {.size = {public_size::slider.width, c_ScorllH - c_ScorllTopH_1}}});
+                     .list = {.size = {c_ScorllW, c_ScorllH - c_ScorllTopH_1}}});
     QZSceneCreateMoveAnimation(root);
 }
 

@@ -105,8 +105,10 @@ void QZEquipCharSelectUICreate() {
                                                "newRes/nb/label/equip_choose_hero.png", QZEquipMainUICreate);
     rows->cards = QZGetRoleCardDataTaTble();
     QZEquipCacheSortChars(rows->cards);
-    _uiCreatePicker(frame.box,
-                    {.rowCount = rows->cards.size(), .drawRow = drawHeroRow, .onTap = LQZEquipCharBarOnClick});
+    _uiCreatePicker(frame.box, {.rowCount = rows->cards.size(),
+                                .drawRow = drawHeroRow,
+                                .onTap = LQZEquipCharBarOnClick,
+                                .list = bothwayList(frame.box)});
 }
 
 void QZEquipSelectUICreate(int position) {
@@ -115,17 +117,21 @@ void QZEquipSelectUICreate(int position) {
     const RoleCard* card = chosenEquipCard();
     const size_t count =
         listEquips(QZEquipCacheQueryByType(position, false, card ? card->dynamicId : 0), QZEquipCacheSelectEquipSort);
+    PagedListOptions list = bothwayList(frame.box);
+    list.pageSize = std::max(static_cast<int>(count), 1);
+    list.showIndex = false;
     _uiCreatePicker(frame.box, {.rowCount = count,
                                 .drawRow = drawSlotRow,
                                 .onTap = LQZEquipSelectViewBarOnClick,
                                 .markOf = slotRowMark,
-                                .list = {.pageSize = std::max(static_cast<int>(count), 1), .showIndex = false}});
+                                .list = list});
 }
 
 void QZEquipBagUICreate() {
     const Frame frame = QZEquipPuiblicUICreate(QZSceneType::cardEquipBag, EquipTab::strengthen);
     const size_t count = listEquips(QZEquipCacheQueryUnWear(), QZEquipCacheBagEquipSort);
-    const Picker picker = _uiCreatePicker(frame.box, {.rowCount = count, .drawRow = drawBagRow});
+    const Picker picker =
+        _uiCreatePicker(frame.box, {.rowCount = count, .drawRow = drawBagRow, .list = bothwayList(frame.box)});
     // The count of unworn pieces, named as the sale screen names it.
     _uiDrawListCorner(picker.list, NSLocalizedString("背包数量: ", "装备系统") + std::to_string(count));
 }

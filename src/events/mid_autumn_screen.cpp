@@ -285,6 +285,7 @@ void drawDroppedMaterials(NodeId panel) {
     _uiCreatePicture(panel, mid_autumn_pic::rewardHeading, {.at = {centre, 400}});
     constexpr Size listSize{360, 210};
     constexpr double linePitch = 40;
+    constexpr double rangeReach = 197; ///< The list scrolls by 40 a line less this.
     const NodeId list = _uiCreateUiSlide(panel, listSize, {.at = {centre - listSize.width / 2, 160}});
     double y = listSize.height - linePitch / 2;
     for (const MaterialCount& drop : drops) {
@@ -292,7 +293,7 @@ void drawDroppedMaterials(NodeId panel) {
                                                    3, {.at = {listSize.width / 2, y}}));
         y -= linePitch;
     }
-    _uiSlideSetRect(list, {.bottom = linePitch * static_cast<double>(drops.size()) - listSize.height});
+    _uiSlideSetRect(list, {.bottom = linePitch * static_cast<double>(drops.size()) - rangeReach});
 }
 
 // The reward showcase.

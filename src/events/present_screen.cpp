@@ -77,11 +77,19 @@ constexpr Point tipTextLeftAt{220, 48};
 constexpr Point allButtonAt{500, 48};
 constexpr Point listAt{14, 12};
 constexpr Size listSize{596, 519};
-constexpr double rowPitch = 150;
+/// 150 a row; the range is 150 a row less 495.
+constexpr RowLayout rowLayout{.left = 8, .topGap = 4, .pitch = 150, .bottomGap = 20};
 /// Rows stand in the middle of the box, clear of the scroll bar.
-constexpr double rowLeft = 8;
 constexpr int pageRows = 20;
-constexpr Point iconAt{70, 57};
+constexpr const char* rowPicture = "newRes/ui/present/cell.png";
+constexpr Point iconAt{70, 71};
+// A row's three lines, from the top; a friend's row has two.
+constexpr double nameY = 112;
+constexpr double middleY = 72;
+constexpr double bottomY = 32;
+constexpr Point stampAt{480, 71};
+constexpr double friendNameY = 100;
+constexpr double friendLineY = 45;
 /// Room for the plaque's ends on either side of the title that it carries.
 constexpr double platePadding = 140;
 constexpr double boxWidth = 470;
@@ -209,11 +217,9 @@ void QZPresentDeleteSliderList() {
 
 void drawList(size_t rows, RowBuilder build, int pageSize = pageRows) {
     QZPresentDeleteSliderList();
-    ui().sliderId = _uiCreatePagedList(ui().box, rows, std::move(build),
-                                       {.at = listAt,
-                                        .size = listSize,
-                                        .rows = {.left = rowLeft, .topGap = 4, .pitch = rowPitch},
-                                        .pageSize = std::max(pageSize, 1)});
+    ui().sliderId =
+        _uiCreatePagedList(ui().box, rows, std::move(build),
+                           {.at = listAt, .size = listSize, .rows = rowLayout, .pageSize = std::max(pageSize, 1)});
 }
 
 void drawPackageIcon(NodeId row, int giftId, NodeHandler onTap = {}) {
@@ -241,17 +247,17 @@ const char* stampOf(int state) {
 
 NodeId QZPresentCreateRechargeListItem(const PresentPackage& package) {
     const int id = package.id;
-    const NodeId row = _uiCreateRow([id] { QZPresentRechargeReceiveC2S(id); }, "newRes/np/cell_1.png");
+    const NodeId row = _uiCreateRow([id] { QZPresentRechargeReceiveC2S(id); }, rowPicture);
     drawPackageIcon(row, id, [id] { QZPresentCreateLookUI(id); });
-    QZDrawScollCellName(row, QZPresentGetGiftPackageName(id), {.at = {135, 140}, .style = 3});
+    QZDrawScollCellName(row, QZPresentGetGiftPackageName(id), {.at = {135, nameY}, .style = 3});
     _uiCreateQZLabelTTF(row, formatText(word(presentWord::cashLimit), present->last_cash, package.cash_limit),
                         package.state == PackageState::claimable ? 13 : 3,
-                        {.at = {140, 98}, .anchor = Anchor::left, .outlined = true});
+                        {.at = {140, middleY}, .anchor = Anchor::left, .outlined = true});
     _uiCreateQZLabelTTF(row,
                         formatText(word(presentWord::giftInclude2), dropOf(id, &PresentRow::dropidOneself),
                                    QZPresentGetGiftPackageboxName(id)),
-                        41, {.at = {140, 45}, .anchor = Anchor::left, .maxWidth = 290});
-    _uiCreatePicture(row, stampOf(package.state), {.at = {480, 90}});
+                        41, {.at = {140, bottomY}, .anchor = Anchor::left, .maxWidth = 290});
+    _uiCreatePicture(row, stampOf(package.state), {.at = stampAt});
     return row;
 }
 
@@ -266,14 +272,14 @@ void QZPresentCreateRechargeList() {
 // Tab 2.
 
 NodeId QZPresentCreateGiftListItem(const ReceivedBox& box) {
-    const NodeId row = _uiCreateRow([box] { QZPresentReceiveFriendC2S(box); }, "newRes/np/cell_1.png");
+    const NodeId row = _uiCreateRow([box] { QZPresentReceiveFriendC2S(box); }, rowPicture);
     drawPackageIcon(row, box.giftId);
-    QZDrawScollCellName(row, QZPresentGetGiftPackageboxName(box.giftId), {.at = {135, 140}, .style = 3});
+    QZDrawScollCellName(row, QZPresentGetGiftPackageboxName(box.giftId), {.at = {135, nameY}, .style = 3});
     _uiCreateQZLabelTTF(row, formatText(word(presentWord::giftInclude3), dropOf(box.giftId, &PresentRow::dropidOthers)),
-                        52, {.at = {140, 95}, .anchor = Anchor::left, .maxWidth = 290});
+                        52, {.at = {140, middleY}, .anchor = Anchor::left, .maxWidth = 290});
     _uiCreateQZLabelTTF(row, formatText(word(presentWord::come), box.name), 41,
-                        {.at = {140, 50}, .anchor = Anchor::left});
-    _uiCreatePicture(row, public_pic::can_receive, {.at = {480, 90}});
+                        {.at = {140, bottomY}, .anchor = Anchor::left});
+    _uiCreatePicture(row, public_pic::can_receive, {.at = stampAt});
     return row;
 }
 
@@ -316,17 +322,17 @@ void QZPresentSendGiftToFriendBtn(const HandselBox& box) {
 }
 
 NodeId QZPresentCreateHandselListItem(const HandselBox& box) {
-    const NodeId row = _uiCreateRow({}, "newRes/np/cell_1.png");
+    const NodeId row = _uiCreateRow({}, rowPicture);
     _creatUi_Button(row, present_pic::buttonBg, present_pic::giveWord, [box] { QZPresentSendGiftToFriendBtn(box); },
-                    {.at = {480, 90}});
+                    {.at = stampAt});
     drawPackageIcon(row, box.giftId);
-    QZDrawScollCellName(row, QZPresentGetGiftPackageboxName(box.giftId), {.at = {135, 140}, .style = 3});
+    QZDrawScollCellName(row, QZPresentGetGiftPackageboxName(box.giftId), {.at = {135, nameY}, .style = 3});
     _uiCreateQZLabelTTF(row, formatText(word(presentWord::giftInclude3), dropOf(box.giftId, &PresentRow::dropidOthers)),
-                        52, {.at = {140, 95}, .anchor = Anchor::left, .maxWidth = 290});
+                        52, {.at = {140, middleY}, .anchor = Anchor::left, .maxWidth = 290});
     const NodeId caption =
-        _uiCreateQZLabelTTF(row, word(presentWord::lastTime), 41, {.at = {140, 50}, .anchor = Anchor::left});
+        _uiCreateQZLabelTTF(row, word(presentWord::lastTime), 41, {.at = {140, bottomY}, .anchor = Anchor::left});
     _uiCreateTimerLabelTTF(row, std::max<int64_t>(0, int64_t{box.delDate} - CQZUtilGetServerTime()), 41,
-                           {.at = {140 + CQZSpriteWidth(caption), 50},
+                           {.at = {140 + CQZSpriteWidth(caption), bottomY},
                             .anchor = Anchor::left,
                             .format = TimerFormat::DaysAndClock,
                             .onTime = [] { QZPresentDeleteOverdueSendGiftItem(); }});
@@ -356,15 +362,15 @@ NodeId QZPresentCreateFriendItem(size_t index) {
             if (present->handsel)
                 QZPresentSendFriendC2S(pal, *present->handsel);
         },
-        "newRes/np/cell_1.png");
+        rowPicture);
     QZDrawCardHead(row, pal.cardsid, false, {.at = iconAt, .level = pal.cardlv});
-    QZDrawScollCellName(row, pal.name, {.at = {135, 110}, .style = 3});
+    QZDrawScollCellName(row, pal.name, {.at = {135, friendNameY}, .style = 3});
     if (pal.viplv > 0)
-        _uiCreatePicture(row, present_pic::vip, {.at = {330, 110}});
+        _uiCreatePicture(row, present_pic::vip, {.at = {330, friendNameY}});
     const char* status = pal.isonline == 1 ? "登陆：%s" : "离线：%s";
     _uiCreateQZLabelTTF(row, formatText(NSLocalizedString(status, "好友"), pal.logintime), 41,
-                        {.at = {140, 55}, .anchor = Anchor::left});
-    QZCreateStarNumber(row, QZGetCardDataStar(pal.cardsid), {.at = {440, 55}});
+                        {.at = {140, friendLineY}, .anchor = Anchor::left});
+    QZCreateStarNumber(row, QZGetCardDataStar(pal.cardsid), {.at = {440, friendLineY}});
     return row;
 }
 

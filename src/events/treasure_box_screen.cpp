@@ -112,8 +112,10 @@ constexpr int bannerStyle = 8;
 
 // The prize list.
 constexpr Point prizeTitleAt{312, 592};
+constexpr Point prizeListAt{17, 8};
 constexpr Size prizeListSize{595, 530};
-constexpr double prizePitch = 125;
+/// 125 a row; the range is 125 a row less 490.
+constexpr RowLayout prizeRows{.topGap = 8, .pitch = 125, .bottomGap = 32};
 constexpr Point prizeHeadAt{60, 57};
 constexpr Point prizeNameAt{120, 80};
 constexpr Point prizeTextAt{120, 38};
@@ -291,8 +293,9 @@ void drawPrizeList() {
     _uiCreatePicture(title, treasure_box_Pic::currentprize36, {.at = centreOf(title)});
     const size_t rows = meskar_openBox.showList.size();
     ui().prizeList = _uiCreatePagedList(ui().background, rows, QZopenTreasurePageCallBack,
-                                        {.size = prizeListSize,
-                                         .rows = {.pitch = prizePitch},
+                                        {.at = prizeListAt,
+                                         .size = prizeListSize,
+                                         .rows = prizeRows,
                                          .pageSize = static_cast<int>(std::max<size_t>(rows, 1))});
 }
 

@@ -22,6 +22,9 @@
 
 namespace {
 
+/// The rows fall from the page's top, 10 between two; the range is what reaches below the view.
+constexpr RowLayout composeRows{.left = 35, .topGap = 0, .gap = 10, .bottomGap = -10};
+
 constexpr Point progressAt{115, 34};
 constexpr double plateWidth = 220;
 constexpr Point stateAt{432, 57};
@@ -95,5 +98,6 @@ std::vector<FragmentStack> composeListOf(int frag_type) {
 }
 
 void drawComposeList(NodeId panel, const std::vector<FragmentStack>& stacks) {
-    _uiCreatePagedList(panel, stacks.size(), [stacks](size_t index) { return createRow(stacks[index]); });
+    _uiCreatePagedList(panel, stacks.size(), [stacks](size_t index) { return createRow(stacks[index]); },
+                       {.rows = composeRows});
 }

@@ -20,6 +20,10 @@
 
 namespace {
 
+/// The rows fall from the view's top, 5 apart; the range is their fall less the view's height.
+const PagedListOptions listOptions{
+    .at = {c_ScorllPointX, c_ScorllPointY}, .size = public_size::slider, .rows = {.left = 35, .topGap = 0, .gap = 5}};
+
 constexpr Point levelAt{290, 82};
 constexpr Point inTeamAt{464, 34};
 constexpr Point countPlateAt{312, 666};
@@ -70,5 +74,7 @@ void QZCreateSelectMainHeroUI() {
         _uiCreatePicture(frame.box, "newRes/np/black_bg3.png", {.at = countPlateAt}),
         fmt::format("{}{}/{}", NSLocalizedString("总数："), cardHeroInfo->size(), QZGetCardBagLimitCount()),
         countStyle);
-    _uiCreatePicker(frame.box, {.rowCount = cardHeroInfo->size(), .drawRow = drawRow, .onTap = QZSelectHeroButton});
+    _uiCreatePicker(
+        frame.box,
+        {.rowCount = cardHeroInfo->size(), .drawRow = drawRow, .onTap = QZSelectHeroButton, .list = listOptions});
 }

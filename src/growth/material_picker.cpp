@@ -22,7 +22,8 @@ namespace {
 
 constexpr Point expAt{290, 82};
 constexpr double expWidth = pickerRowFreeWidth - expAt.x;
-constexpr RowLayout rowLayout{.pitch = 125};
+/// 125 apart; the range is 125 a row less 610.
+constexpr RowLayout rowLayout{.topGap = 8, .pitch = 125, .bottomGap = 10};
 constexpr int expStyle = 38;
 
 /// Materials of this star or more are worth a question.

@@ -22,6 +22,9 @@
 
 namespace {
 
+/// The rows fall from this height of the page, 10 between two; the range is what lies below its foot.
+constexpr double rowsTop = 612;
+
 constexpr Point skillAt{285, 82};
 constexpr double skillWidth = 220;
 constexpr Point levelAt{118, 34};
@@ -96,8 +99,12 @@ void QZCreateCheckCardUI(std::function<void(int dynamicId)> click_event, Callbac
     sortCards(picker->publicCheckHeroInfo, QZCardListSort);
     const Frame frame =
         QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/jinengshengji.png"}, .onBack = std::move(onBack)});
-    _uiCreatePicker(frame.box,
-                    {.rowCount = picker->publicCheckHeroInfo.size(), .drawRow = drawRow, .onTap = QZClickCellButton});
+    PagedListOptions list = bothwayList(frame.box);
+    list.rows = {.left = 35, .topGap = list.size.height - rowsTop, .gap = 10, .bottomGap = -10};
+    list.indexAt = Point{};
+    _uiCreatePicker(
+        frame.box,
+        {.rowCount = picker->publicCheckHeroInfo.size(), .drawRow = drawRow, .onTap = QZClickCellButton, .list = list});
 }
 
 void showSkillCapBox() {

@@ -22,7 +22,9 @@ namespace {
 constexpr Point campAt{302, 82};
 constexpr Point stateAt{386, 82};
 constexpr Point starJoint{414, 34};
-constexpr RowLayout rowLayout{.pitch = 125};
+constexpr Size listSize{c_ScorllW, 612};
+/// 125 apart from the view's top; the range is 125 a row less 610.
+constexpr RowLayout rowLayout{.topGap = 0, .pitch = 125, .bottomGap = 2};
 
 GameState<std::vector<StarUpCandidate>> rolebag;
 
@@ -73,5 +75,5 @@ void card_up_starFunc::enter(StarUpChoice chosen) {
                                 .drawRow = drawCell,
                                 .onTap = [](size_t index) { QZCreateCardUp(choiceOf((*rolebag)[index].entry)); },
                                 .markOf = markOf,
-                                .list = {.rows = rowLayout}});
+                                .list = {.size = listSize, .rows = rowLayout}});
 }

@@ -105,7 +105,7 @@ void createScorll() {
     std::vector<NodeId> rows;
     for (size_t index = 0; index < ApplyListNO->list.size(); ++index)
         rows.push_back(drawCell(index));
-    _uiStackRows(view, rows);
+    _uiStackRows(view, rows, gridRows(c_ScorllCellH_1));
     nodes.scorll = view;
 }
 

@@ -43,7 +43,7 @@ constexpr int ruleStyle = 12;
 constexpr int balanceStyle = 13;
 constexpr Point listAt{17, 8};
 constexpr Size listSize{596, 516};
-constexpr RowLayout rows{.left = 12.5, .topGap = 2, .gap = 10};
+constexpr RowLayout rows{.left = 12.5, .topGap = 2, .gap = 10, .bottomGap = -2};
 constexpr Point namePlateInset{108, 14};
 constexpr double belowReserveX = 360;
 constexpr double bidButtonX = 350;

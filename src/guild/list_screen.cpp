@@ -35,7 +35,7 @@ constexpr int captionStyle = 8;
 constexpr Point createAt{500, 56};
 constexpr Point listAt{12, 8};
 constexpr Size listSize{c_ScorllW, c_ScorllH - c_ScorllTopH_1};
-constexpr RowLayout rowLayout{.left = 39, .topGap = 4, .pitch = 120};
+constexpr RowLayout rowLayout = gridRows(c_ScorllCellH_1);
 
 constexpr Point namePlateAt{20, 80};
 constexpr double namePlateWidth = 200;

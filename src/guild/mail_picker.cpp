@@ -24,7 +24,7 @@ namespace {
 
 constexpr Point listAt{12, 8};
 constexpr Size listSize{c_ScorllW, c_ScorllH};
-constexpr RowLayout rowLayout{.left = 39, .topGap = 4, .pitch = 120};
+constexpr RowLayout rowLayout = gridRows(c_ScorllCellH_1);
 constexpr Point headAt{66, 57};
 constexpr Point namePlateAt{230, 80};
 constexpr int nameStyle = 3;

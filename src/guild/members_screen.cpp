@@ -33,7 +33,7 @@ using namespace QZgameFunctionType;
 
 constexpr Point listAt{12, 8};
 constexpr Size listSize{c_ScorllW, c_ScorllH};
-constexpr RowLayout rowLayout{.left = 14, .topGap = 4, .pitch = 184};
+constexpr RowLayout rowLayout = gridRows(c_ScorllCellH_3);
 
 constexpr Point headAt{72, 104};
 constexpr Point jobAt{72, 34};

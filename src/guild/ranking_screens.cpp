@@ -25,7 +25,7 @@ using namespace QZgameFunctionType;
 
 constexpr Point rankListAt{17, 104};
 constexpr Size rankListSize{596, 533};
-constexpr RowLayout rankRows{.left = 37, .topGap = 17, .pitch = 125};
+constexpr RowLayout rankRows{.left = 37, .topGap = 17, .pitch = 125, .bottomGap = 2};
 constexpr Point rankAt{50, 57};
 constexpr double rankFontSize = 60;
 constexpr Rgb rankColour = 0x5a3214;
@@ -44,7 +44,7 @@ constexpr double headerLineInset = 20;
 constexpr int headerStyle = 6;
 constexpr Point memberListAt{12, 8};
 constexpr Size memberListSize{c_ScorllW, c_ScorllH - c_ScorllTopH_1};
-constexpr RowLayout memberRows{.left = 39, .topGap = 4, .pitch = 120};
+constexpr RowLayout memberRows = gridRows(c_ScorllCellH_1);
 constexpr Point headAt{66, 57};
 constexpr Point memberPlateAt{240, 80};
 constexpr Point powerIconAt{150, 34};

@@ -48,7 +48,7 @@ constexpr int ruleStyle = 2;
 constexpr Point auctionBadgeAt{245, 680};
 constexpr Point shopListAt{17, 8};
 constexpr Size shopListSize{596, 516};
-constexpr RowLayout shopRows{.left = 37, .topGap = 2, .gap = 10};
+constexpr RowLayout shopRows{.left = 37, .topGap = 2, .gap = 10, .bottomGap = -2};
 
 constexpr Point soldOutAt{365, 57};
 constexpr Point lockTextAt{500, 12};
@@ -68,7 +68,7 @@ constexpr int exchangeRuleStyle = 23;
 constexpr int exchangeBalanceStyle = 3;
 constexpr Point exchangeListAt{17, 8};
 constexpr Size exchangeListSize{588, 440};
-constexpr RowLayout exchangeRows{.left = 33, .topGap = 2, .gap = 10};
+constexpr RowLayout exchangeRows{.left = 33, .topGap = 2, .gap = 10, .bottomGap = -2};
 constexpr Point hurtTextAt{500, 18};
 constexpr int hurtTextStyle = 23;
 constexpr Point surePlateAt{415, 110};

@@ -54,7 +54,7 @@ void RewardList::remove(int id) {
 void RewardList::layOut(Gaps gaps) const {
     double top = public_size::slider.height - rowLayout.topGap;
     for (const Row& row : rows_) {
-        _uiPlace({}, row.node, {.at = {rowLayout.left, top}, .anchor = Anchor::topLeft});
+        _uiPlace({}, row.node, {.at = {*rowLayout.left, top}, .anchor = Anchor::topLeft});
         top -= CQZSpriteHeight(row.node) + rowLayout.gap;
     }
     const double lastGap = gaps == Gaps::betweenRows && !rows_.empty() ? rowLayout.gap : 0;

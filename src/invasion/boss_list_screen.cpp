@@ -204,7 +204,7 @@ void createScoll() {
         rows.push_back(drawRow(index, list[index]));
         killedRows += isKilled(list[index]) ? 1 : 0;
     }
-    _uiStackRows(view, rows, {.left = 12});
+    _uiStackRows(view, rows, gridRows(c_ScorllCellH_3));
     if (list.empty())
         screen.empty = _uiCreateQZLabelTTFWithRect(screen.box, bossString(39), 4, emptySize, {.at = emptyAt});
     QZResetNoticeState(QZgameFunctionType::openBoss, killedRows > 0 ? RedDot::reward : RedDot::none);

@@ -38,9 +38,9 @@ namespace {
 
 constexpr int meritRowsPerPage = 20;
 constexpr int meritPages = 2;
-constexpr Size listSize{595, 516};
+constexpr Size listSize{c_ScorllW, c_ScorllH - c_ScorllTopH_1};
 /// Rows of the wide cell, clear of the frame and of the scroll bar.
-constexpr RowLayout rowLayout{.left = 8};
+constexpr RowLayout rowLayout = gridRows(c_ScorllCellH_2);
 constexpr std::string_view rowPicture = "newRes/np/cell_3.png";
 constexpr Point goodsAt{70, 61};
 constexpr Point goodsNameAt{140, 92};

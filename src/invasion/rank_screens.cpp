@@ -228,7 +228,7 @@ void enter() {
                                                    .onBack = meskar_main_touch_scene_back})
                      .box;
     const NodeId bar = _uiCreateScale9SpriteP(screen.box, public_pic::footer, {public_size::box.width - 24, barHeight},
-                                              {.at = {public_size::box.width / 2, barHeight / 2 + 10}});
+                                              {.at = {public_size::box.width / 2, barHeight / 2 + c_ScorllPointY}});
     screen.kindButton = _creatUi_Button(bar, button_pic::bg, "newRes/nb/word/shanghaipaiming.png",
                                         meskar_main_touch_scene_rankButton, {.at = kindButtonAt});
     screen.viewButton = _creatUi_Button(bar, button_pic::bg, "newRes/nb/word/paihangbangshou.png",
@@ -243,12 +243,12 @@ void createScroll() {
         return;
     QZRenderDeleteSpriteOnId(screen.scorll);
     screen.cellTab.clear();
-    screen.scorll = QZCreateScorllByBox(screen.box, {.bottom = barHeight + 10});
+    screen.scorll = QZCreateScorllByBox(screen.box, {.bottom = barHeight});
     std::vector<NodeId> rows;
     if (const auto& list = shownList())
         for (const ProtInvasionRank& info : *list)
             rows.push_back(drawRankRow(info));
-    _uiStackRows(screen.scorll, rows);
+    _uiStackRows(screen.scorll, rows, gridRows(c_ScorllCellH_1));
 }
 
 void praiseBack(int rank) {

@@ -23,7 +23,6 @@ namespace {
 using namespace QZgameFunctionType;
 
 constexpr int pointsShopFeature = 64;
-constexpr double rowPitch = c_ScorllCellH_1;
 constexpr Point bannerAt{261, 57};
 constexpr Point titleAt{24, 74};
 constexpr Point limitAt{24, 22};
@@ -96,8 +95,8 @@ void drawWonderfulActivityHub() {
         activity_func::shownRowsOf(activity_data->activity_wonderful_data, CQZUtilGetServerTime());
     activity_data->activity_wonderful_list = shown;
     activity_id->slider = QZCreateScorllByBox(activity_id->box);
-    int position = 0;
-    for (const WonderfulActivity& row : shown)
-        QZUISliderAddItem(activity_id->slider, createRow(row), ++position, rowPitch);
+    _uiStackRows(
+        activity_id->slider, shown.size(), [&shown](size_t index) { return createRow(shown[index]); },
+        gridRows(c_ScorllCellH_1));
     QZSceneCreateMoveAnimation(root);
 }

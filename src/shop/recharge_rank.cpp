@@ -56,9 +56,10 @@ constexpr double countdownY = 140;
 constexpr double noteY = 112;
 constexpr double buttonsY = 52;
 constexpr double buttonGap = 140;
-constexpr double listTop = 10;
-constexpr double rowPitch = 130;
 constexpr double notePanelHeight = 150;
+constexpr Size listSize{595, 450};
+constexpr double listBottom = notePanelHeight + 24;
+constexpr RowLayout rowLayout{.left = std::nullopt, .topGap = 5, .pitch = 130, .bottomGap = 12};
 
 /// The kept roots of the three screens, as they were last drawn.
 struct RankScreens {
@@ -202,10 +203,10 @@ NodeId rankRow(const ProtRechargeRank& entry) {
 }
 
 void QZCreateRechargeRankList(const std::vector<ProtRechargeRank>& rankList, NodeId box) {
-    const NodeId view = QZCreateScorllByBox(box, {.top = listTop, .bottom = notePanelHeight + 16});
-    int position = 0;
-    for (const ProtRechargeRank& entry : rankList)
-        QZUISliderAddItem(view, rankRow(entry), ++position, rowPitch);
+    const NodeId view =
+        _uiCreateUiSlide(box, listSize, {.at = {centreOf(box).x, listBottom}, .anchor = Anchor::bottom});
+    _uiStackRows(
+        view, rankList.size(), [&rankList](size_t index) { return rankRow(rankList[index]); }, rowLayout);
 }
 
 void rankListScreen(int rankType, const std::vector<ProtRechargeRank>& rankList) {

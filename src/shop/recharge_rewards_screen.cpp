@@ -31,8 +31,11 @@ constexpr Point titleAt{middleX, 596};
 constexpr Point countdownAt{middleX - 10, 550};
 constexpr Point bandAt{middleX, 488};
 constexpr Size bandSize{610, 60};
-constexpr double listTop = 190;
-constexpr double rowPitch = 187;
+constexpr Size listSize{596, 458};
+constexpr Point listTopAt{middleX, bandAt.y - bandSize.height / 2};
+/// The rows lie 5 below the list's top; the range reaches so far past the last one.
+constexpr RowLayout dailyRows{.left = std::nullopt, .topGap = 5, .pitch = 187, .bottomGap = 12};
+constexpr RowLayout cumulativeRows{.left = std::nullopt, .topGap = 5, .pitch = 187, .bottomGap = 18};
 constexpr Point rowTitleAt{285, 152};
 constexpr Point goodsAt{35, 72};
 constexpr Point stampAt{490, 80};
@@ -162,10 +165,11 @@ void RechargeRewardScreen::drawList(RechargeRewardKind kind) {
     if (!isOpen(kind))
         return;
     QZRenderDeleteSpriteOnId(screen->scorll);
-    screen->scorll = QZCreateScorllByBox(screen->box, {.top = listTop});
-    int position = 0;
-    for (const RechargeTier& tier : dataOf(kind).list)
-        QZUISliderAddItem(screen->scorll, createRow(kind, tier), ++position, rowPitch);
+    screen->scorll = _uiCreateUiSlide(screen->box, listSize, {.at = listTopAt, .anchor = Anchor::top});
+    const std::vector<RechargeTier>& tiers = dataOf(kind).list;
+    _uiStackRows(
+        screen->scorll, tiers.size(), [kind, &tiers](size_t index) { return createRow(kind, tiers[index]); },
+        kind == RechargeRewardKind::daily ? dailyRows : cumulativeRows);
 }
 
 void RechargeRewardScreen::redraw(RechargeRewardKind kind) {

@@ -33,7 +33,6 @@ namespace {
 
 using namespace QZgameFunctionType;
 
-constexpr double rowPitch = 132;
 constexpr Point iconAt{72, 61};
 constexpr Point nameAt{140, 90};
 constexpr double nameWidth = 190;
@@ -167,9 +166,10 @@ void shop_recharge_func::drawList() {
     QZRenderDeleteSpriteOnId(store->scorll);
     store->scorll = QZCreateScorllByBox(store->box);
     enumerateRechargeProducts();
-    int position = 0;
-    for (const RechargeEntry& entry : rechargeStore->shop_recharge_list)
-        QZUISliderAddItem(store->scorll, createRow(entry), ++position, rowPitch);
+    const auto& products = rechargeStore->shop_recharge_list;
+    _uiStackRows(
+        store->scorll, products.size(), [&products](size_t index) { return createRow(products[index]); },
+        gridRows(c_ScorllCellH_2));
 }
 
 void shop_rechargeGiftFunc::enter() {

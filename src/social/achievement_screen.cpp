@@ -42,9 +42,11 @@ constexpr Point barAt{312, 638};
 constexpr Point plateAt{298, 56};
 constexpr double arrowGap = 15;
 constexpr int titleStyle = 10;
-constexpr Point pagesAt{14, 50};
-constexpr Size pagesSize{596, 476};
-constexpr RowLayout cellLayout{.left = 35, .topGap = 14, .pitch = 125};
+constexpr Size pagesSize{596, 519};
+/// Just below the chapter bar.
+constexpr Point pagesAt{14, 526 - pagesSize.height};
+/// The first cell's top at 505; the range is 125 a cell less 490.
+constexpr RowLayout cellLayout{.left = 35, .topGap = 14, .pitch = 125, .bottomGap = 15};
 
 // A cell.
 constexpr Point iconAt{62, 60};

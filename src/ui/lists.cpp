@@ -11,12 +11,11 @@
 namespace {
 
 constexpr double headerOverlap = 3;
-constexpr RowLayout standardRows{.left = 35, .topGap = 8, .pitch = public_size::cell.height};
-constexpr RowLayout wideRows{.left = 8, .topGap = 8, .pitch = public_size::push_cell.height};
+constexpr Point listViewIndexAt{-13, -12};
+constexpr Point bothwayIndexAt{-17, -10};
 
-constexpr RowLayout bothwayRows{.left = 35, .topGap = 15, .gap = 10};
-constexpr Size cornerBoxSize{210, pageFooterBoxHeight};
-constexpr Point cornerBoxAt = pageIndexAt + Point{public_size::cell.width, 0};
+constexpr Size cornerBoxSize{180, 50};
+constexpr Point cornerBoxAt{592, -10};
 constexpr int cornerTextStyle = 2;
 
 std::vector<NodeId> buildRows(const RowBuilder& buildRow, size_t first, size_t end) {
@@ -33,13 +32,19 @@ NodeId _uiCreateRow(NodeHandler onTap, std::string_view picture) {
 }
 
 void _uiStackRows(NodeId scrollView, const std::vector<NodeId>& rows, const RowLayout& layout) {
-    double top = CQZSpriteHeight(scrollView) - layout.topGap;
+    const Size view = CQZGetSpriteConSize(scrollView);
+    double top = view.height - layout.topGap;
     for (const NodeId row : rows) {
-        _uiSlideAddChild(scrollView, _uiPlace({}, row, {.at = {layout.left, top}, .anchor = Anchor::topLeft}));
+        const double left = layout.left.value_or((view.width - CQZSpriteWidth(row)) / 2);
+        _uiSlideAddChild(scrollView, _uiPlace({}, row, {.at = {left, top}, .anchor = Anchor::topLeft}));
         top -= layout.pitch.value_or(CQZSpriteHeight(row) + layout.gap);
     }
-    _uiSlideSetRect(scrollView, {.bottom = -top});
+    _uiSlideSetRect(scrollView, {.bottom = layout.bottomGap - top});
     QZSetUiSliderBlock(scrollView);
+}
+
+void _uiStackRows(NodeId scrollView, size_t rowCount, const RowBuilder& buildRow, const RowLayout& layout) {
+    _uiStackRows(scrollView, buildRows(buildRow, 0, rowCount), layout);
 }
 
 NodeId _uiCreatePagedList(NodeId box, size_t rowCount, RowBuilder buildRow, const PagedListOptions& options) {
@@ -52,22 +57,29 @@ NodeId _uiCreatePagedList(NodeId box, size_t rowCount, RowBuilder buildRow, cons
         _uiStackRows(QZGetTurnPageSlideSprite(view), buildRows(buildRow, first, std::min(first + pageSize, rowCount)),
                      options.rows);
     };
-    return QZDrawScollPageN(box, {std::max(std::min(options.page, pageCount), 1), pageCount}, drawPage,
-                            {.at = options.at, .size = options.size, .showIndex = options.showIndex});
+    return QZDrawScollPageN(
+        box, {std::max(std::min(options.page, pageCount), 1), pageCount}, drawPage,
+        {.at = options.at, .size = options.size, .showIndex = options.showIndex, .indexAt = options.indexAt});
+}
+
+PagedListOptions bothwayList(NodeId box, BoxBars bars) {
+    const Rect area = twoDirectionAreaIn(box, bars);
+    return {.at = {area.x, area.y}, .size = {area.width, area.height}, .rows = bothwayRows, .indexAt = bothwayIndexAt};
 }
 
 NodeId QZCreateMeskarTurnSlider(NodeId box, size_t rowCount, RowBuilder buildRow, const ListViewOptions& options) {
     const double header = options.header > 0 ? options.header - headerOverlap : 0;
     const Size size{public_size::slider.width, public_size::slider.height - header - options.footer};
     const Point at{public_size::box.left, public_size::box.bottom + options.footer};
-    const RowLayout& layout = options.wideRows ? wideRows : standardRows;
+    const RowLayout& layout = options.wideRows ? wideListViewRows : listViewRows;
     if (options.single) {
         const NodeId view = _uiCreateUiSlide(box, size, {.at = at});
-        _uiStackRows(view, buildRows(buildRow, 0, rowCount), layout);
+        _uiStackRows(view, rowCount, buildRow, layout);
         return view;
     }
-    return _uiCreatePagedList(box, rowCount, std::move(buildRow),
-                              {.at = at, .size = size, .rows = layout, .pageSize = options.pageSize});
+    return _uiCreatePagedList(
+        box, rowCount, std::move(buildRow),
+        {.at = at, .size = size, .rows = layout, .pageSize = options.pageSize, .indexAt = listViewIndexAt});
 }
 
 void _uiDrawListCorner(NodeId view, std::string_view text) {
@@ -77,12 +89,10 @@ void _uiDrawListCorner(NodeId view, std::string_view text) {
 }
 
 NodeId QZUICreateBothwaySlideWin(NodeId box, Pages pages, const PageBuilder& builder, const BothwayOptions& options) {
-    const double footer = options.showIndex || options.cornerText ? pageFooterHeight : 0;
-    const NodeId window =
-        QZCreateTwoDirectionSlideByBox(box, pages, builder, {options.bars.top, options.bars.bottom + footer});
+    const NodeId window = QZCreateTwoDirectionSlideByBox(box, pages, builder, options.bars);
     builder(pages.page, window);
     if (options.showIndex)
-        QZDrawScollPageIndex(window);
+        QZDrawScollPageIndex(window, bothwayIndexAt);
     if (options.cornerText)
         _uiDrawListCorner(window, *options.cornerText);
     return window;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,26 +14,50 @@ using RowBuilder = std::function<NodeId(size_t index)>;
 /// A row's background: a button when there is a handler, else a plain picture. Unattached.
 NodeId _uiCreateRow(NodeHandler onTap = {}, std::string_view picture = "newRes/np/cell_0.png");
 
-/// Where the rows of a list lie in their view.
+/// Where the rows of a list lie in their view, and so how far it scrolls: the range is the first row's gap from the
+/// top, plus each row's step, plus `bottomGap`, less the view's height, and never below 0.
 struct RowLayout {
-    double left = 35;
+    std::optional<double> left = 35; ///< The rows' left edge; none centres each row across the view.
     double topGap = 8;
-    double gap = 5;              ///< Between two rows, and below the last.
+    double gap = 5;              ///< After each row, when there is no pitch.
     std::optional<double> pitch; ///< From one row's top to the next, in place of its height and the gap.
+    double bottomGap = 0;        ///< Below the last row's step; negative where the range stops short of it.
 };
+
+/// The rows of the list view: 35 from the left, the first 8 below the top, one row height apart.
+inline constexpr RowLayout listViewRows{.left = 35, .topGap = 8, .pitch = public_size::cell.height};
+/// The same with rows of the wide size.
+inline constexpr RowLayout wideListViewRows{.left = 8, .topGap = 8, .pitch = public_size::push_cell.height};
+/// One column as `QZUISliderAddBoxItem` fills it: rows centred, `rowHeight` apart, 20 free above and below.
+constexpr RowLayout gridRows(double rowHeight) {
+    return {.left = std::nullopt, .topGap = 20, .pitch = rowHeight, .bottomGap = 20};
+}
+/// One column as `QZUISliderAddItem` fills it: rows centred, `rowHeight` apart, 5 free above and below.
+constexpr RowLayout columnRows(double rowHeight) {
+    return {.left = std::nullopt, .topGap = 5, .pitch = rowHeight, .bottomGap = 5};
+}
+/// The rows of a bothway page: 35 from the left, the first 15 below the top, 10 between and after them.
+inline constexpr RowLayout bothwayRows{.left = 35, .topGap = 15, .gap = 10};
 
 /// Stacks rows down a scroll view, sets its scroll range and gives it the scroll block.
 void _uiStackRows(NodeId scrollView, const std::vector<NodeId>& rows, const RowLayout& layout = {});
+/// The same with rows that the builder makes, by their index from 0.
+void _uiStackRows(NodeId scrollView, size_t rowCount, const RowBuilder& buildRow, const RowLayout& layout = {});
 
+/// The paged list of the standard panel, as `QZDrawScollPageN` makes it, with one column of standard rows.
 struct PagedListOptions {
-    Point at{c_ScorllPointX, c_ScorllPointY};
-    Size size = public_size::slider;
-    RowLayout rows;
+    Point at{12, c_ScorllPointY};
+    Size size{c_ScorllW, c_ScorllH};
+    RowLayout rows = gridRows(c_ScorllCellH_1);
     int page = 1; ///< Held to the pages that there are.
     int pageSize = rowsPerPage;
-    bool showIndex = true;                ///< The index takes its footer out of `size`.
+    bool showIndex = true;
+    std::optional<Point> indexAt;         ///< From the view's bottom left; by default 4 - x, -y.
     std::function<void(int page)> onPage; ///< Runs before a page's rows are built, the first page's too.
 };
+
+/// A paged list placed as the bothway window places its view in a box, with the rows of a bothway page.
+PagedListOptions bothwayList(NodeId box, BoxBars bars = {});
 
 /// A list that turns its pages sideways and builds only the rows of the page shown. Returns the paged view.
 NodeId _uiCreatePagedList(NodeId box, size_t rowCount, RowBuilder buildRow, const PagedListOptions& options = {});
@@ -47,7 +73,7 @@ struct ListViewOptions {
 /// The list view of the standard box, with rows of a standard size. Returns the view.
 NodeId QZCreateMeskarTurnSlider(NodeId box, size_t rowCount, RowBuilder buildRow, const ListViewOptions& options = {});
 
-/// Writes a text in a dark box at the right of a paged view's footer. It goes with the view.
+/// Writes a text in a dark box below a paged view's right end, level with its page index. It goes with the view.
 void _uiDrawListCorner(NodeId view, std::string_view text);
 
 struct BothwayOptions {

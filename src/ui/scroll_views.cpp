@@ -13,7 +13,9 @@ constexpr PictureOptions scrollBlockPlace{.at = {558, 612}, .anchor = Anchor::to
 constexpr double columnMargin = 5;
 constexpr double gridMargin = 20;
 constexpr double gridSideMargin = 10;
-constexpr Size pageIndexSize{130, pageFooterBoxHeight};
+constexpr Size pageIndexSize{100, 50};
+/// The index box lies this far right of the box that holds the view.
+constexpr double pageIndexInset = 4;
 
 /// Adds an item to row `row` (from 0) of rows that begin `margin` below the view's top. Returns how far the row and
 /// the same margin reach below the view.
@@ -106,18 +108,20 @@ void QZDrawScollPageIndex(NodeId view, Point at, Point anchor) {
                                                            {.at = at, .anchor = anchor}));
 }
 
+Rect twoDirectionAreaIn(NodeId box, BoxBars bars, BoxBorders borders) {
+    return {borders.left, bars.bottom + borders.bottom, CQZSpriteWidth(box) - borders.left - borders.right,
+            CQZSpriteHeight(box) - borders.top - borders.bottom - bars.top - bars.bottom};
+}
+
 NodeId QZCreateTwoDirectionSlideByBox(NodeId box, Pages pages, PageBuilder builder, BoxBars bars, BoxBorders borders) {
-    const Size size{CQZSpriteWidth(box) - borders.left - borders.right,
-                    CQZSpriteHeight(box) - borders.top - borders.bottom - bars.top - bars.bottom};
-    return QZCreateTurnPageSlide(box, size, pages, std::move(builder), {borders.left, bars.bottom + borders.bottom});
+    const Rect area = twoDirectionAreaIn(box, bars, borders);
+    return QZCreateTurnPageSlide(box, {area.width, area.height}, pages, std::move(builder), {area.x, area.y});
 }
 
 NodeId QZDrawScollPageN(NodeId parent, Pages pages, const PageBuilder& builder, const PageViewOptions& options) {
-    const double footer = options.showIndex ? pageFooterHeight : 0;
-    const NodeId view = QZCreateTurnPageSlide(parent, {options.size.width, options.size.height - footer}, pages,
-                                              builder, options.at + Point{0, footer});
+    const NodeId view = QZCreateTurnPageSlide(parent, options.size, pages, builder, options.at);
     builder(pages.page, view);
     if (options.showIndex)
-        QZDrawScollPageIndex(view);
+        QZDrawScollPageIndex(view, options.indexAt.value_or(Point{pageIndexInset - options.at.x, -options.at.y}));
     return view;
 }

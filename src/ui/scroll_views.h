@@ -85,14 +85,8 @@ NodeId QZGetTurnPageSlideSprite(NodeId view);
 /// Adds a node to the current page.
 void QZTurnPageSlideAddCell(NodeId view, NodeId node);
 
-// The strip that a paged view leaves free below itself, so that its index box and its corner text hide no row.
-inline constexpr double pageFooterHeight = 48;
-inline constexpr double pageFooterBoxHeight = 40;
-/// From the view's bottom left, in line with the left edge of standard rows.
-inline constexpr Point pageIndexAt{35, -44};
-
-/// Gives a paged view its page index box.
-void QZDrawScollPageIndex(NodeId view, Point at = pageIndexAt, Point anchor = Anchor::bottomLeft);
+/// Gives a paged view its page index box, with its anchor at the point from the view's bottom left.
+void QZDrawScollPageIndex(NodeId view, Point at = {}, Point anchor = Anchor::bottomLeft);
 
 struct BoxBorders {
     double top = 8;
@@ -101,6 +95,9 @@ struct BoxBorders {
     double right = 10;
 };
 
+/// Where such a view lies in a box: its bottom left and its size.
+Rect twoDirectionAreaIn(NodeId box, BoxBars bars = {}, BoxBorders borders = {});
+
 /// A paged view that fills a box less its borders and bars. The builder runs on each turn, not now.
 NodeId QZCreateTwoDirectionSlideByBox(NodeId box, Pages pages, PageBuilder builder, BoxBars bars = {},
                                       BoxBorders borders = {});
@@ -108,7 +105,8 @@ NodeId QZCreateTwoDirectionSlideByBox(NodeId box, Pages pages, PageBuilder build
 struct PageViewOptions {
     Point at{12, c_ScorllPointY};
     Size size{c_ScorllW, c_ScorllH};
-    bool showIndex = true; ///< The index takes its footer out of `size`.
+    bool showIndex = true;
+    std::optional<Point> indexAt; ///< From the view's bottom left; by default 4 - x, -y, so at the box's foot.
 };
 
 /// A paged view of the standard panel with its index box. The builder also runs now, for the first page.

@@ -59,6 +59,21 @@ TEST(Arena, AMissingOfferCannotBeBought) {
     playJourney(game, "tap \"关闭\"\nnot see \"全部购买\"");
 }
 
+TEST(Arena, TheOpponentsAndTheShopScrollAsFarAsTheirRulesSay) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, openArena);
+    const double opponents = static_cast<double>(DuelPublicNO->roleList.size());
+    ASSERT_GE(opponents, 3) << "enough to scroll";
+    // 175 an opponent, less the 430 of the view, and 20 more.
+    EXPECT_EQ(longestListInSight(), (ListInSight{{596, 430}, opponents * 175 - 430 + 20}));
+
+    DuelPublicNO->shopList.assign(8, {.id = 101, .dropId = 0, .price = 45, .order = 1});
+    DuelShopFunc::enter();
+    playJourney(game, "wait 500");
+    // 125 a row, less the 516 of the view, and 17 more.
+    EXPECT_EQ(longestListInSight(), (ListInSight{{596, 516}, 8 * 125 - 516 + 17}));
+}
+
 TEST(Arena, AShopRowWithoutGoodsShowsOnlyItsPrice) {
     TestGame game(server::StartingSave::Veteran);
     playJourney(game, openArena);

@@ -212,6 +212,25 @@ TEST_F(GuildScreens, AShopRowThatTheContributionCannotPayLooksGreyAndStillSaysSo
     playJourney(game, "tap \"兑换\" near \"升星石*1\"\nsee \"您的军功不足\"");
 }
 
+TEST_F(GuildScreens, TheRankingAndTheMembersScrollAsFarAsTheirRulesSay) {
+    playJourney(game, "tap \"盟会排行\"\nscreen 7109");
+    std::vector<ProtGuildRank> guilds(11);
+    for (size_t index = 0; index < guilds.size(); ++index)
+        guilds[index] = {.rank = static_cast<int>(index) + 1, .guildId = 100 + static_cast<int>(index)};
+    GuildRankFunc::reset(1, guilds);
+    // 125 a guild, less the 533 of the view, and 19 more.
+    EXPECT_EQ(longestListInSight(), (ListInSight{{596, 533}, 11 * 125 - 533 + 19}));
+
+    playJourney(game, "open 29\nscreen 7102\ntap \"军务\"\nscreen 7105");
+    std::vector<ProtGuildMember>& members = GuildMemberNO->list;
+    members.resize(21);
+    for (size_t index = 0; index < members.size(); ++index)
+        members[index] = {.charId = 200 + static_cast<int>(index), .charName = "盟友"};
+    GuildMemberFunc::createScorll(members);
+    // A page of 20 in one column of 184, 20 free above and below, in the whole panel.
+    EXPECT_EQ(longestListInSight(), (ListInSight{{600, 628}, 20 * 184 + 40 - 628}));
+}
+
 TEST(GuildHall, ABadgeLightsOnlyAButtonThatTheGuildsLevelOpens) {
     TestGame game(server::StartingSave::Veteran);
     playJourney(game, "server guild 3\nopen 29\nscreen 7102"); // a guild of level 1

@@ -181,4 +181,14 @@ TEST(InvasionData, LookupsOfBossesPacksAndThresholds) {
     EXPECT_TRUE(boss_data_func::resultRewadList().empty());
 }
 
+TEST(InvasionRanking, TheListAboveTheBarScrollsAsFarAsOneColumnOf120) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, "open 21\nscreen 205\ntap \"排行\"\nscreen 206\nsee \"功勋：\"\nwait 600");
+    ASSERT_TRUE(boss_rank_logic->resultRankList);
+    const double rows = static_cast<double>(boss_rank_logic->resultRankList->size());
+    ASSERT_GE(rows, 5) << "enough to scroll";
+    // The panel above the 96-point bar, rows 120 apart with 20 free above and below.
+    EXPECT_EQ(longestListInSight(), (ListInSight{{600, 628 - 96}, rows * 120 + 40 - 532}));
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include "shop/recharge_rewards.h"
 #include "shop/recharge_store.h"
 #include "support/journey.h"
+#include "support/screen.h"
 #include "support/test_game.h"
 
 namespace {
@@ -54,6 +55,15 @@ TEST(RechargeStore, NamesFollowTheFirstPurchaseAndOwnedCardsSortLast) {
     game.step();
     EXPECT_EQ(QZGetRechargeCellName(3), "一囊元宝");
     EXPECT_EQ(msgOnRechargeIsFist(), 0) << "the showcase goes with the first recharge";
+}
+
+TEST(RechargeStore, TheProductsScrollAsFarAsOneColumnOf145) {
+    TestGame game(StartingSave::Veteran);
+    playJourney(game, "tap \"充值\"\nscreen 213\nwait 500");
+    const double products = static_cast<double>(rechargeStore->shop_recharge_list.size());
+    ASSERT_GE(products, 5) << "enough to scroll";
+    // The whole panel, rows 145 apart with 20 free above and below.
+    EXPECT_EQ(longestListInSight(), (ListInSight{{600, 628}, products * 145 + 40 - 628}));
 }
 
 TEST(RechargeStore, TheLastRequestDecidesWhatTheCatalogueOpens) {

@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "host/bridge/layers.h"
 #include "host/bridge/nodes.h"
+#include "host/bridge/views.h"
 #include "host/platform/platform.h"
 #include "host/scene/driver.h"
 #include "host/scene/geometry.h"
@@ -151,6 +152,23 @@ void dragBetween(TestGame& game, Point from, Point to) {
     host::scene::touchMoved(to);
     host::scene::touchEnded(to);
     game.settle();
+}
+
+ListInSight longestListInSight() {
+    ListInSight longest;
+    for (const host::scene::Sighting& sighting : host::scene::sightings()) {
+        if (!sighting.scrolls)
+            continue;
+        CQZsetUISlidePositionY(sighting.node, 1e6);
+        if (const double range = CQZgetUISlidePositionY(sighting.node); range > longest.range)
+            longest = {CQZGetSpriteConSize(sighting.node), range};
+        CQZsetUISlidePositionY(sighting.node, 0);
+    }
+    return longest;
+}
+
+std::ostream& operator<<(std::ostream& out, const ListInSight& list) {
+    return out << list.view.width << " x " << list.view.height << ", scrolling " << list.range;
 }
 
 std::string saveShot(TestGame& game, std::string_view name) {

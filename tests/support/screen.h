@@ -2,6 +2,7 @@
 
 #include "host/scene/inspect.h"
 
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,15 @@ bool isGreyOnScreen(const Target& target);
 
 /// Where a tap would reach the target; nothing when it is absent, covered or switched off, or touch is locked.
 std::optional<Point> tapPointOf(const Target& target);
+
+/// The scroll view in sight that scrolls furthest: its size and how far it scrolls. Its offset is left at 0.
+struct ListInSight {
+    Size view;
+    double range = 0;
+    bool operator==(const ListInSight&) const = default;
+};
+ListInSight longestListInSight();
+std::ostream& operator<<(std::ostream& out, const ListInSight& list);
 
 /// What is in sight, a line each, with places and whether it can be tapped.
 std::string describeScreen();

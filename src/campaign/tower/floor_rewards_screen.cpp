@@ -23,7 +23,7 @@
 namespace {
 
 constexpr int floorListTab = 2;
-constexpr RowLayout rowLayout{.left = 5, .topGap = 17, .gap = 10};
+constexpr RowLayout rowLayout{.left = 5, .topGap = 17, .gap = 10, .bottomGap = -10};
 constexpr double rowWidth = 580;
 constexpr double rowMargins = 85;
 constexpr double holderLineHeight = 30;

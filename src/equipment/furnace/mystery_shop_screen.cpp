@@ -193,7 +193,7 @@ void createScorll(NodeId box) {
     std::vector<NodeId> cells;
     for (const MysteryShopRow& row : FurnacePublicNO->shoplist)
         cells.push_back(createRow(row));
-    _uiStackRows(QZCreateScorllByBox(box, listBars), cells);
+    _uiStackRows(QZCreateScorllByBox(box, listBars), cells, gridRows(c_ScorllCellH_1));
 }
 
 } // namespace

@@ -44,7 +44,7 @@ constexpr int textStyle = 3;
 constexpr int rulesStyle = 7;
 
 constexpr double headerHeight = 64;
-constexpr Size listSize{public_size::slider.width, c_ScorllH - headerHeight - 14};
+constexpr Size listSize{c_ScorllW, c_ScorllH - headerHeight - 14};
 
 constexpr const char* infoIcons[] = {figure_pic::level, figure_pic::life, figure_pic::attack};
 

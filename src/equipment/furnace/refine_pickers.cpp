@@ -24,7 +24,7 @@ namespace {
 
 constexpr Size rulesSize{560, 0};
 constexpr int rulesStyle = 2;
-constexpr Size listSize{public_size::slider.width, c_ScorllH - c_ScorllTopH_1};
+constexpr Size listSize{c_ScorllW, c_ScorllH - c_ScorllTopH_1};
 
 constexpr Point attributesAt{115, 34};
 constexpr double attributesWidth = 320;

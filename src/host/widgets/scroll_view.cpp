@@ -116,6 +116,7 @@ void CQZsetUISlideBlock(NodeId view, NodeId block, NodeId track) {
     if (!found)
         return;
     CQZSpriteDelete(std::exchange(found->block, block));
+    CQZSpriteDelete(std::exchange(found->track, track));
     for (const NodeId part : {track, block}) {
         CQZSetSpriteAnchorPoint(part, Anchor::topRight);
         CQZSetSpritePosition(part, {found->size.width, found->size.height});

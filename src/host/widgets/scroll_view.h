@@ -15,6 +15,7 @@ public:
     std::optional<Rect> touchArea;
     NodeId content;
     NodeId block;
+    NodeId track;
 
     /// Gives a new view its size and its clipped content node.
     void build(Size viewSize);
