@@ -2,6 +2,7 @@
 
 #include "base/game_state.h"
 #include "base/log.h"
+#include "core/localisation.h"
 #include "core/login_state.h"
 #include "core/metrics.h"
 #include "core/network.h"
@@ -31,20 +32,28 @@ constexpr int maskOpacity = 160;
 constexpr int wordStyle = 3;
 constexpr int numberStyle = 13;
 
+/// The context under which the dialog's texts are looked up.
+constexpr std::string_view textContext = "退出游戏提示文字";
+
 GameState<NodeId> exitBox;
+
+std::string exitText(std::string_view text) {
+    return NSLocalizedString(text, textContext);
+}
 
 void closeBox() {
     CQZSpriteDelete(*exitBox);
 }
 
 void drawQuestion(Point at) {
-    _uiCreateQZLabelTTFWithRect(*exitBox, "亲爱的主公，你要离开了吗？", {questionFontSize, RGBColorWhite}, questionSize,
-                                {.at = at, .hAlign = TextAlign::Centre, .vAlign = TextAlign::Centre});
+    _uiCreateQZLabelTTFWithRect(*exitBox, exitText("亲爱的主公，你要离开了吗？"), {questionFontSize, RGBColorWhite},
+                                questionSize, {.at = at, .hAlign = TextAlign::Centre, .vAlign = TextAlign::Centre});
 }
 
-void drawLeftOver(const char* before, int count, const char* after, Point at) {
-    QZDrawLabelColors(*exitBox, {{before, wordStyle}, {std::to_string(count), numberStyle}, {after, wordStyle}},
-                      {.at = at});
+void drawLeftOver(std::string_view before, int count, std::string_view after, Point at) {
+    QZDrawLabelColors(
+        *exitBox, {{exitText(before), wordStyle}, {std::to_string(count), numberStyle}, {exitText(after), wordStyle}},
+        {.at = at});
 }
 
 void drawButtons() {

@@ -292,12 +292,16 @@ TEST_F(Utilities, NamesAreCheckedByWidthAndSymbol) {
         EXPECT_EQ(QZUtilValidSpecialSymbolName(name), NameCheck::specialSymbol) << name;
 }
 
-TEST_F(Utilities, AWeightedPickFollowsTheWeights) {
-    int picks[3] = {};
+TEST_F(Utilities, AFindAndAWeightedPickCountPositionsFromOne) {
+    EXPECT_EQ(QZToolTableFind(Numbers{5, 7, 7}, 7), 2u);
+    EXPECT_FALSE(QZToolTableFind(Numbers{5, 7}, 6));
+
+    int picks[4] = {};
     for (int i = 0; i < 4000; ++i)
         ++picks[QZRandomOne(Numbers{1, 0, 3}).value()];
-    EXPECT_EQ(picks[1], 0);
-    EXPECT_NEAR(picks[2], 3000, 150);
+    EXPECT_EQ(picks[0], 0);
+    EXPECT_EQ(picks[2], 0);
+    EXPECT_NEAR(picks[3], 3000, 150);
     EXPECT_FALSE(QZRandomOne({}));
 }
 
