@@ -14,6 +14,7 @@
 #include "ui/buttons.h"
 #include "ui/labels.h"
 #include "ui/popups.h"
+#include "ui/requests.h"
 
 namespace {
 
@@ -68,14 +69,16 @@ void drawPlainQuestion() {
     drawButtons();
 }
 
+/// A refusal leaves the plain question with its buttons.
+void onExitInfoRefused(const ComeBackReply&) {
+    logWarning("退出游戏返回异常");
+    if (CQZSpriteExists(*exitBox))
+        drawPlainQuestion();
+}
+
 void getExitInfoS_C(const ComeBackReply& reply) {
     if (!CQZSpriteExists(*exitBox)) {
         logDebug("退出游戏界面已被关闭");
-        return;
-    }
-    if (reply.result != 0) {
-        logWarning("退出游戏返回异常");
-        drawPlainQuestion();
         return;
     }
     CQZRemoveAllChild(*exitBox);
@@ -89,7 +92,8 @@ void getExitInfoS_C(const ComeBackReply& reply) {
 } // namespace
 
 void initExitDialog() {
-    QZProtRegHandler(getExitInfoS_C);
+    // The query leaves touch free, and a refusal shows nothing of its own.
+    onReply(getExitInfoS_C, {.refusal = Refusal::silent, .unlocks = false, .onRefused = onExitInfoRefused});
     setBackKeyHandler(QZOpenAndroidExitgame);
 }
 

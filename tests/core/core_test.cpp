@@ -228,11 +228,19 @@ TEST_F(UnlockGate, ABuildingOpensOnlyOnceItsEffectHasBeenShown) {
 TEST_F(Player, OnlyARiseFromAKnownLevelStartsTutorials) {
     initPlayer();
     coreHooks->QZGuideSetStatusWithLevel = [&](int level) { calls.push_back(level); };
+    const NodeId bar = CQZSpriteNew();
+    CQZAddSpriteToUILayer(bar);
+    int redraws = 0;
+    playerSignals->changed.subscribe(bar, [&] { ++redraws; });
     for (const int level : {9, 9, 10})
         receive(CharDetailPush{.charLevel = level, .charGold = 3});
     EXPECT_EQ(calls, Numbers{10});
     QZAddGlobalCharMoney(-5);
     EXPECT_EQ(QZGetGlobalCharMoney(), 0);
+    EXPECT_EQ(redraws, 4);
+    CQZSpriteDelete(bar);
+    QZAddGlobalCharMoney(1);
+    EXPECT_EQ(redraws, 4);
     EXPECT_EQ(QZGetUpgradeExp(0), QZGetUpgradeExp(1));
     EXPECT_EQ(QZGetUpgradeExp(QZGetPlayerMaxLv() + 1), -1);
 }
