@@ -78,13 +78,13 @@ bool QZGuideIndexContainsextraTarget(const GuideStepRow& row, const GuideTarget&
     return std::ranges::find(row.extraTarget, target.text) != row.extraTarget.end();
 }
 
-void report(int guideId, int progress) {
+void QZGuideMsgSendStatusInfo(int guideId, int progress) {
     QZNetSendProt(GuideStepRequest{.newcode = joinInts({guideId, progress}, ",")});
 }
 
 void setProgress(int guideId, int progress) {
     guides->globalGuideDataTab[guideId] = progress;
-    report(guideId, progress);
+    QZGuideMsgSendStatusInfo(guideId, progress);
 }
 
 void startSuccessorOf(int guideId) {
@@ -157,7 +157,7 @@ bool startsAtFirstLogin(const GuideStatusRow& guide) {
            std::ranges::none_of(meskar_guide.status, leadsToIt);
 }
 
-void onProgressList(const GuideProgressReply& reply) {
+void QZGuideMsgOnGetList(const GuideProgressReply& reply) {
     guides->guideInfoReceived = true;
     readProgress(reply.newGuidestr);
     settleInterruptedGuides();
@@ -166,6 +166,10 @@ void onProgressList(const GuideProgressReply& reply) {
             setProgress(guide.id, firstStep);
     }
     QZGuideInitRender();
+}
+
+void QZGuideMsgGetList() {
+    QZNetSendProt(GuideProgressRequest{});
 }
 
 void onProgressRefused(const GuideStepReply& reply) {
@@ -184,14 +188,14 @@ void startGuidesWhere(Condition starts) {
 
 void initGuide() {
     // The tutorial asks and reports without locking touch, and keeps its refusals to itself.
-    onReply(onProgressList, {.refusal = Refusal::silent, .unlocks = false});
+    onReply(QZGuideMsgOnGetList, {.refusal = Refusal::silent, .unlocks = false});
     onReply<GuideStepReply>({.refusal = Refusal::silent, .unlocks = false, .onRefused = onProgressRefused});
 }
 
 void QZGuideInitData() {
     guides.clear();
     CQZGuideRemoveOnSprite();
-    QZNetSendProt(GuideProgressRequest{});
+    QZGuideMsgGetList();
 }
 
 void QZGuideActiveGuide(int guideId) {
@@ -238,7 +242,7 @@ void QZGuideNextStep(int guideId) {
         QZGuideRender(next, GuideRender::draw);
     else
         startSuccessorOf(guideId);
-    report(guideId, progress);
+    QZGuideMsgSendStatusInfo(guideId, progress);
     QZGuideRender(done, GuideRender::hide);
 }
 
