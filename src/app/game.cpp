@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "base/game_state.h"
+#include "base/localise.h"
 #include "base/log.h"
 #include "core/channel.h"
 #include "core/handshake.h"
@@ -13,6 +14,7 @@
 #include "host/bridge/layers.h"
 #include "host/bridge/sound.h"
 #include "host/bridge/storage.h"
+#include "host/bridge/system.h"
 #include "host/platform/platform.h"
 #include "host/scene/driver.h"
 #include "ui/animation.h"
@@ -48,6 +50,7 @@ void resumeSavedLogin() {
 
 /// The start-up work of the layers below the features.
 void loadCore() {
+    setTextLookup([](std::string_view text, std::string_view context) { return CQZNSLocalizedString(text, context); });
     initToolkit();
     initUnlockGate();
     initPlayer();

@@ -95,7 +95,7 @@ std::vector<int> GetStageHardInfo(int stageId) {
 }
 
 int GetHardStageStar(int hardId) {
-    return 1 + static_cast<int>(QZToolTableFind(GetStageHardInfo(GetHardStageId(hardId)), hardId).value_or(0));
+    return static_cast<int>(QZToolTableFind(GetStageHardInfo(GetHardStageId(hardId)), hardId).value_or(1));
 }
 
 int GetStagePower(int stageId) {

@@ -3,6 +3,7 @@
 #include "battle/battle.h"
 #include "campaign/assist_friends.h"
 #include "campaign/campaign_messages.h"
+#include "campaign/campaign_model.h"
 #include "core/hooks.h"
 #include "data/row_search.h"
 #include "data/tables/instance.h"
@@ -25,7 +26,7 @@ void enter_helper() {
 } // namespace
 
 void QZEnterStory(int hardId, int place, int result) {
-    const int stageId = columnOr(meskar_instance.levels.find(hardId), &DifficultyRow::instance, 0);
+    const int stageId = GetHardStageId(hardId);
     const int id = dialogueWhere(meskar_story.story,
                                  [&](const StoryRow& row) { return row.instance == stageId && row.trigger == place; });
     if (place == StoryPlace::beforeHelper)

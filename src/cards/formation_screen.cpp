@@ -55,7 +55,7 @@ void drawCards();
 /// Every drop redraws the slots, which also brings back a card that was dropped nowhere.
 void dropCard(int from, NodeId target) {
     if (const auto index = QZToolTableFind(meskar_formation_object->cardBox, target))
-        logic::swapPositions(from, static_cast<int>(*index) + 1);
+        logic::swapPositions(from, static_cast<int>(*index));
     drawCards();
 }
 

@@ -45,8 +45,6 @@ struct CoreHooks {
     Slot<void(bool able)> setMenuBottomBarVisAble{"hub", "setMenuBottomBarVisAble"};
     /// The screen roots show or hide the hub's top bar.
     Slot<void(bool able)> setMenuTopBarVisAble{"hub", "setMenuTopBarVisAble"};
-    /// The player record has the hub redraw its top bar and team figures after a change.
-    Slot<void()> QZResetShowCharInfo{"hub", "QZResetShowCharInfo"};
     /// The unlock gate hands the hub each menu switch of the server's list.
     Slot<void(int id, int state)> QZMenuSysOpenState{"hub", "QZMenuSysOpenState"};
     /// The unlock gate hands the hub a menu switch pushed during play, which rebuilds a menu on show.

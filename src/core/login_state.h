@@ -26,6 +26,11 @@ struct LoginGlobals {
 
 extern GameState<LoginGlobals> loginGlobals;
 
+/// The socket of the game connection, for the host; -1 when there is none.
+inline int QZGetGlobalFd() {
+    return loginGlobals->globalFd;
+}
+
 /// The account login record: the account screens fill it, the handshake and the reconnect read it.
 struct LoginRegister {
     /// The account server's base address.

@@ -148,6 +148,11 @@ void connectToGateway() {
     QZNetStart(loginGlobals->CONF_GATEWAY_IP, loginGlobals->CONF_GATEWAY_PORT);
 }
 
+void MsgOnSocketDisconnect() {
+    loginGlobals->globalFd = -1;
+    logInfo("network down");
+}
+
 void QZChangeServer() {
     if (net->connection)
         net->connection->close();

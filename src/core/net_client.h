@@ -16,6 +16,9 @@ int connectionNumber();
 /// Connects to the gateway that `login_register` names.
 void connectToGateway();
 
+/// What the host may call when it finds the game connection down: forgets its socket id.
+void MsgOnSocketDisconnect();
+
 /// Closes the game connection and sets `globalFd` to -1.
 void QZChangeServer();
 

@@ -14,6 +14,7 @@
 #include "protocol/messages/character.h"
 
 GameState<CharData> globalCharData;
+GameState<PlayerSignals> playerSignals;
 
 namespace {
 
@@ -63,7 +64,7 @@ void QZInitCharInfo(const CharDetailPush& push) {
         coreHooks->QZGuideSetStatusWithLevel(push.charLevel);
     copyRecord(push, *globalCharData);
     coreHooks->setBattlePlaySpeed(push.battleSpeed);
-    coreHooks->QZResetShowCharInfo();
+    playerSignals->changed.emit();
     if (!std::exchange(*reportedToChannel, true))
         reportToChannel();
 }
@@ -79,7 +80,7 @@ VipTimeLeft timeLeft(int64_t cardLength, int64_t buyTime, VipTimeUnit unit) {
 
 void addAndRedraw(int& figure, int value) {
     figure = std::max(0, clampToInt(int64_t{figure} + value));
-    coreHooks->QZResetShowCharInfo();
+    playerSignals->changed.emit();
 }
 
 int capacityAt(int lv) {
@@ -213,7 +214,7 @@ void QZAddGlobalCharExp(int value) {
         record.exp = QZGetUpgradeExp(QZGetPlayerMaxLv());
     else if (const int needed = QZGetUpgradeExp(record.lv + 1); needed > 0 && needed <= record.exp)
         QZUpgradeLv();
-    coreHooks->QZResetShowCharInfo();
+    playerSignals->changed.emit();
 }
 
 int QZGetLvByExp() {
@@ -229,5 +230,5 @@ void QZUpgradeLv() {
     const int lv = QZGetLvByExp();
     globalCharData->control += std::max(0, capacityAt(lv) - capacityAt(globalCharData->lv));
     globalCharData->lv = lv;
-    coreHooks->QZResetShowCharInfo();
+    playerSignals->changed.emit();
 }

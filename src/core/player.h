@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/game_state.h"
+#include "core/signal.h"
 
 /// The player character's own numbers. The server owns them and pushes the whole record on every change.
 struct CharData {
@@ -35,6 +36,13 @@ struct CharData {
 };
 
 extern GameState<CharData> globalCharData;
+
+struct PlayerSignals {
+    /// Each change of the record: the pushed record, and the local adjusters.
+    Signal<> changed;
+};
+
+extern GameState<PlayerSignals> playerSignals;
 
 /// Registers the handler of the pushed record.
 void initPlayer();

@@ -43,7 +43,7 @@ std::optional<size_t> QZRandomOne(std::span<const int> weights) {
     size_t index = 0;
     while ((left -= weights[index]) > 0)
         ++index;
-    return index;
+    return index + 1;
 }
 
 bool QZUtilRandIn100(int rate) {

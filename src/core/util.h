@@ -15,13 +15,18 @@ std::vector<std::string> QZUtilStringSplit(std::string_view str, char split_char
 /// The same without an empty last piece. For lists of numbers, see splitIntRecords in base/text.h.
 std::vector<std::string> QZUtilStringSplit2(std::string_view str, char split_char);
 
-/// The index of the first element that equals `value`.
+// What the language gives needs no routine here: a copy of a record or list is a deep copy, and one that shares its
+// inner records holds pointers to them; a std::map walks its keys in order; a nested list flattens through
+// std::views::join; a message is written to the log by describeMessage (protocol/any_message.h), which leaves no
+// buffer behind it; and the older codec orders its fields by their names itself (protocol/script/).
+
+/// The position, counted from 1, of the first element that equals `value`.
 template <class List, class Value>
 std::optional<size_t> QZToolTableFind(const List& list, const Value& value) {
     const auto found = std::find(std::begin(list), std::end(list), value);
     if (found == std::end(list))
         return std::nullopt;
-    return static_cast<size_t>(std::distance(std::begin(list), found));
+    return static_cast<size_t>(std::distance(std::begin(list), found)) + 1;
 }
 
 template <class List, class Value>
@@ -47,7 +52,8 @@ Map QZUtilMerge(const Map& first, Map second) {
 bool QZIsInteger(double number);
 int64_t QZTabSum(std::span<const int> values);
 
-/// The index of one weight, drawn in proportion to it; nothing when the weights add up to less than 1.
+/// The position, counted from 1, of one weight, drawn in proportion to it; nothing when the weights add up to less
+/// than 1.
 std::optional<size_t> QZRandomOne(std::span<const int> weights);
 
 /// Draws from 0 to 100, both included, and tells whether the draw is at most `rate`.

@@ -223,7 +223,7 @@ const SkillRow& QZGetSkillDB(int skillId) {
 
 double QZGetCardSkillHurt(int TMId, int lv) {
     const SkillRow* skill = meskar_skill.skill.find(QZGetCardSkillId(TMId));
-    return skill ? atSkillLevel(skill->coeffcient, *skill, lv) : 0;
+    return skill ? atSkillLevel(skill->coeffcient.last(), *skill, lv) : 0;
 }
 
 double QZGetSkillValue(int skillId, int skillLv) {

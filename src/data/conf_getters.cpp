@@ -1,5 +1,6 @@
 #include "data/conf_getters.h"
 
+#include "base/localise.h"
 #include "base/log.h"
 #include "data/card_formulas.h"
 #include "data/tables/animconf.h"
@@ -181,7 +182,7 @@ std::string QZGetDropGoodsImagePet(int regionId) {
 std::string QZGetAtrributeName(int attribute) {
     constexpr const char* names[] = {"生命", "攻击", "物免", "法免", "命中", "闪避", "暴击", "致命", "易伤"};
     if (attribute >= AttributeId::life && attribute <= AttributeId::vulnerability)
-        return names[attribute - AttributeId::life];
+        return lookedUp(names[attribute - AttributeId::life], "属性名称");
     logWarning("No name for attribute {}", attribute);
     return "未找到";
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/localise.h"
 #include "base/log.h"
 
 namespace {
@@ -519,5 +520,5 @@ std::string QZGetErrstr(int code) {
         logWarning("Unregistered Errcode {}", code);
         return "";
     }
-    return std::string(found->message);
+    return lookedUp(found->message, "错误码");
 }

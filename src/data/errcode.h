@@ -561,5 +561,6 @@ struct ErrorMessage {
 /// Every code that has a message.
 std::span<const ErrorMessage> errorMessages();
 
-/// The player's message for a code; "" and a log line when it has none. Show it as it is, never as a format.
+/// The player's message for a code, looked up under the context "错误码"; "" and a log line when it has none. Show it
+/// as it is, never as a format.
 std::string QZGetErrstr(int code);

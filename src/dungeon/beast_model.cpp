@@ -254,7 +254,7 @@ std::vector<std::string> QZGetPetSkillDesc(int skillId, int lv) {
     if (!skill)
         return {};
     const double up = std::abs(skill->upCoeffcient);
-    const double base = std::abs(skill->coeffcient);
+    const double base = std::abs(skill->coeffcient.last());
     const int value = floorToInt((base + (lv - 1) * up) * 100);
     std::vector<std::string> lines;
     for (const std::string_view line : splitText(QZGetSkillRes(skillId).desc, '\n'))

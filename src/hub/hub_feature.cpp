@@ -28,7 +28,6 @@ void wire() {
     hooks.QZEnterMainScene = QZEnterMainScene;
     hooks.setMenuBottomBarVisAble = setMenuBottomBarVisAble;
     hooks.setMenuTopBarVisAble = setMenuTopBarVisAble;
-    hooks.QZResetShowCharInfo = QZResetShowCharInfo;
     hooks.QZMenuSysOpenState = QZMenuSysOpenState;
     hooks.QZResetMenuScene = QZResetMenuScene;
     hooks.QZOpenHouseHandle = QZOpenHouseHandle;

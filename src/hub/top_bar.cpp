@@ -140,6 +140,7 @@ NodeId QZCreateMenuTopBar() {
     CQZsetNodeDestructor(top.bar, removePlayerInfoBox);
     createUpperRow(top);
     createLowerRow(top);
+    playerSignals->changed.subscribe(top.bar, QZResetShowCharInfo);
     QZResetShowCharInfo();
     return top.bar;
 }

@@ -2,6 +2,7 @@
 
 #include "base/game_state.h"
 #include "base/log.h"
+#include "core/localisation.h"
 #include "core/login_state.h"
 #include "core/metrics.h"
 #include "core/network.h"
@@ -13,6 +14,7 @@
 #include "ui/buttons.h"
 #include "ui/labels.h"
 #include "ui/popups.h"
+#include "ui/requests.h"
 
 namespace {
 
@@ -31,20 +33,28 @@ constexpr int maskOpacity = 160;
 constexpr int wordStyle = 3;
 constexpr int numberStyle = 13;
 
+/// The context under which the dialog's texts are looked up.
+constexpr std::string_view textContext = "退出游戏提示文字";
+
 GameState<NodeId> exitBox;
+
+std::string exitText(std::string_view text) {
+    return NSLocalizedString(text, textContext);
+}
 
 void closeBox() {
     CQZSpriteDelete(*exitBox);
 }
 
 void drawQuestion(Point at) {
-    _uiCreateQZLabelTTFWithRect(*exitBox, "亲爱的主公，你要离开了吗？", {questionFontSize, RGBColorWhite}, questionSize,
-                                {.at = at, .hAlign = TextAlign::Centre, .vAlign = TextAlign::Centre});
+    _uiCreateQZLabelTTFWithRect(*exitBox, exitText("亲爱的主公，你要离开了吗？"), {questionFontSize, RGBColorWhite},
+                                questionSize, {.at = at, .hAlign = TextAlign::Centre, .vAlign = TextAlign::Centre});
 }
 
-void drawLeftOver(const char* before, int count, const char* after, Point at) {
-    QZDrawLabelColors(*exitBox, {{before, wordStyle}, {std::to_string(count), numberStyle}, {after, wordStyle}},
-                      {.at = at});
+void drawLeftOver(std::string_view before, int count, std::string_view after, Point at) {
+    QZDrawLabelColors(
+        *exitBox, {{exitText(before), wordStyle}, {std::to_string(count), numberStyle}, {exitText(after), wordStyle}},
+        {.at = at});
 }
 
 void drawButtons() {
@@ -59,14 +69,16 @@ void drawPlainQuestion() {
     drawButtons();
 }
 
+/// A refusal leaves the plain question with its buttons.
+void onExitInfoRefused(const ComeBackReply&) {
+    logWarning("退出游戏返回异常");
+    if (CQZSpriteExists(*exitBox))
+        drawPlainQuestion();
+}
+
 void getExitInfoS_C(const ComeBackReply& reply) {
     if (!CQZSpriteExists(*exitBox)) {
         logDebug("退出游戏界面已被关闭");
-        return;
-    }
-    if (reply.result != 0) {
-        logWarning("退出游戏返回异常");
-        drawPlainQuestion();
         return;
     }
     CQZRemoveAllChild(*exitBox);
@@ -80,7 +92,8 @@ void getExitInfoS_C(const ComeBackReply& reply) {
 } // namespace
 
 void initExitDialog() {
-    QZProtRegHandler(getExitInfoS_C);
+    // The query leaves touch free, and a refusal shows nothing of its own.
+    onReply(getExitInfoS_C, {.refusal = Refusal::silent, .unlocks = false, .onRefused = onExitInfoRefused});
     setBackKeyHandler(QZOpenAndroidExitgame);
 }
 

@@ -12,7 +12,7 @@ namespace {
 TEST(HeroLadder, ReadsItsRulesAndNamesItsBands) {
     TestGame game;
     EXPECT_EQ(QZHeroDataGetReftime(), 300);
-    EXPECT_EQ(QZHeroDataGetRefPrice(), 20);
+    EXPECT_EQ(QZHeroDataGetRefPrice(), 10);
     const std::pair<std::pair<int, int>, std::string> bands[] = {
         {{1, 1}, "第1名"}, {{4, 5}, "第4名-第5名"}, {{1001, -1}, "第1001名以外"}, {{0, 0}, "第0名"}};
     for (const auto& [band, text] : bands)

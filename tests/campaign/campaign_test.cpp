@@ -255,6 +255,12 @@ TEST(Story, SurvivesAReconnectAndIsPlayedOnce) {
     playJourney(game, "screen 200\nnot see \"青州城被围了三天\"");
 }
 
+TEST(Story, ADifficultyWithoutARowPlaysTheFirstStagesStory) {
+    TestGame game(StartingSave::Rookie);
+    QZEnterStory(999999, StoryPlace::afterVictory, 1);
+    playJourney(game, "see \"五面旌旗\"");
+}
+
 TEST(Story, OnlyAWinPlaysTheVictoryStory) {
     TestGame game(StartingSave::Rookie);
     QZEnterStory(400011, StoryPlace::afterVictory, 0);

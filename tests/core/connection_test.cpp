@@ -101,6 +101,10 @@ TEST_F(GameConnection, TheHandshakeAndTheFirstQueriesRunInOrder) {
     game.logIn(StartingSave::Veteran);
     expectLogin();
     EXPECT_EQ(CQZUtilGetServerTime(), game.server().now());
+
+    EXPECT_GT(QZGetGlobalFd(), 0);
+    MsgOnSocketDisconnect();
+    EXPECT_EQ(QZGetGlobalFd(), -1);
 }
 
 TEST_F(GameConnection, TheyDoSoWithBytesArrivingOneAtATime) {

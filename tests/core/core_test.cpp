@@ -228,11 +228,19 @@ TEST_F(UnlockGate, ABuildingOpensOnlyOnceItsEffectHasBeenShown) {
 TEST_F(Player, OnlyARiseFromAKnownLevelStartsTutorials) {
     initPlayer();
     coreHooks->QZGuideSetStatusWithLevel = [&](int level) { calls.push_back(level); };
+    const NodeId bar = CQZSpriteNew();
+    CQZAddSpriteToUILayer(bar);
+    int redraws = 0;
+    playerSignals->changed.subscribe(bar, [&] { ++redraws; });
     for (const int level : {9, 9, 10})
         receive(CharDetailPush{.charLevel = level, .charGold = 3});
     EXPECT_EQ(calls, Numbers{10});
     QZAddGlobalCharMoney(-5);
     EXPECT_EQ(QZGetGlobalCharMoney(), 0);
+    EXPECT_EQ(redraws, 4);
+    CQZSpriteDelete(bar);
+    QZAddGlobalCharMoney(1);
+    EXPECT_EQ(redraws, 4);
     EXPECT_EQ(QZGetUpgradeExp(0), QZGetUpgradeExp(1));
     EXPECT_EQ(QZGetUpgradeExp(QZGetPlayerMaxLv() + 1), -1);
 }
@@ -292,12 +300,16 @@ TEST_F(Utilities, NamesAreCheckedByWidthAndSymbol) {
         EXPECT_EQ(QZUtilValidSpecialSymbolName(name), NameCheck::specialSymbol) << name;
 }
 
-TEST_F(Utilities, AWeightedPickFollowsTheWeights) {
-    int picks[3] = {};
+TEST_F(Utilities, AFindAndAWeightedPickCountPositionsFromOne) {
+    EXPECT_EQ(QZToolTableFind(Numbers{5, 7, 7}, 7), 2u);
+    EXPECT_FALSE(QZToolTableFind(Numbers{5, 7}, 6));
+
+    int picks[4] = {};
     for (int i = 0; i < 4000; ++i)
         ++picks[QZRandomOne(Numbers{1, 0, 3}).value()];
-    EXPECT_EQ(picks[1], 0);
-    EXPECT_NEAR(picks[2], 3000, 150);
+    EXPECT_EQ(picks[0], 0);
+    EXPECT_EQ(picks[2], 0);
+    EXPECT_NEAR(picks[3], 3000, 150);
     EXPECT_FALSE(QZRandomOne({}));
 }
 

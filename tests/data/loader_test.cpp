@@ -1,5 +1,6 @@
 #include "data/loader/define.h"
 #include "data/tables/cells.h"
+#include "data/tables/skill.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -148,6 +149,27 @@ TEST(Loader, ListsRecurringFurtherApartShareWithALongerMemory) {
     }
     EXPECT_EQ(*group(3, 0), (std::vector{KeyedDrop{3, 10}}));
     EXPECT_EQ(*group(7, 0), (std::vector{KeyedDrop{1, 10}}));
+}
+
+struct StrengthRow : SheetRow {
+    NumberOrList strength;
+    FIELDS(strength)
+};
+
+struct StrengthTable {
+    Sheet<StrengthRow> rows;
+    FIELDS(rows)
+};
+
+TEST(Loader, ACellOfANumberOrAListCountsItsLastNumber) {
+    StrengthTable table;
+    readTable("demo", {{"a.json", R"({"rows": [{"id": 1, "strength": -1.6}, {"id": 2, "strength": [0.5, 0.9]},
+                                         {"id": 3, "strength": 0}, {"id": 4, "strength": []}, {"id": 5}]})"}},
+              table);
+    const double expected[] = {-1.6, 0.9, 0, 0, 0};
+    for (int id = 1; id <= 5; ++id)
+        EXPECT_EQ(table.rows.at(id).strength.last(), expected[id - 1]) << id;
+    EXPECT_THROW(readTable("demo", {{"a.json", R"({"rows": [{"id": 1, "strength": "x"}]})"}}, table), TableError);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "base/game_state.h"
+#include "base/localise.h"
 #include "data/conf_getters.h"
 #include "data/errcode.h"
+#include "data/goods.h"
 #include "data/static_data.h"
 #include "data/tables/activity.h"
 #include "data/tables/animconf.h"
@@ -24,6 +26,7 @@
 
 #include <set>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,6 +48,14 @@ TEST(ErrorCodes, EachCodeHasOneMessageWhichIsGivenAsWritten) {
     EXPECT_EQ(QZGetErrstr(24000005), "卡牌数量不对");
     EXPECT_EQ(QZGetErrstr(errcode::Bag_VPMaxOverUse), "已使用%s%d个,体力已达上限！");
     EXPECT_EQ(QZGetErrstr(700005), "");
+}
+
+TEST(ErrorCodes, TheMessagesAndTheAttributeNamesAreLookedUpUnderTheirContexts) {
+    setTextLookup([](std::string_view text, std::string_view context) { return fmt::format("{}|{}", context, text); });
+    EXPECT_EQ(QZGetErrstr(errcode::ZENRO_BAGISFULL), "错误码|背包已满");
+    EXPECT_EQ(QZGetAtrributeName(AttributeId::attack), "属性名称|攻击");
+    setTextLookup(nullptr);
+    EXPECT_EQ(QZGetErrstr(errcode::ZENRO_BAGISFULL), "背包已满");
 }
 
 TEST_F(TableRules, AnUnknownTextStyleRepeatsTheLastOneFound) {

@@ -82,7 +82,7 @@ TEST_F(LadderRules, TheCooldownHoldsOffAChallengeUntilItRunsOutOrIsPaidFor) {
     int diamonds = 0;
     edit([&](Context& context) { diamonds = context.player.amount(rewardsType::diamond); });
     EXPECT_EQ(refusal(LadderClearCooldownRequest{}), 0);
-    edit([&](Context& context) { EXPECT_EQ(context.player.amount(rewardsType::diamond), diamonds - 20); });
+    edit([&](Context& context) { EXPECT_EQ(context.player.amount(rewardsType::diamond), diamonds - 10); });
     EXPECT_EQ(refusal(LadderClearCooldownRequest{}), errcode::Arena_NotClearTime);
     EXPECT_EQ(refusal(again), 0);
 

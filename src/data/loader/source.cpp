@@ -82,6 +82,10 @@ void Cell::read(std::string& value) const {
         reject("a text");
 }
 
+bool Cell::isList() const {
+    return json(value_).is_array();
+}
+
 size_t Cell::listSize() const {
     const Json& value = json(value_);
     if (value.is_array())

@@ -29,6 +29,8 @@ public:
     /// A whole number reads as its digits.
     void read(std::string& value) const;
 
+    /// Whether the cell is written as a list.
+    bool isList() const;
     /// The length of a list; "" and 0 are the empty list.
     size_t listSize() const;
     void requireListSize(size_t size) const;

@@ -2,6 +2,18 @@
 
 #include "data/sheet.h"
 
+class Cell;
+
+/// A cell that holds a number, or a list of numbers of which the last one counts.
+struct NumberOrList {
+    std::vector<double> numbers;
+
+    /// The number that counts: the last of the list, 0 for an empty one.
+    double last() const { return numbers.empty() ? 0 : numbers.back(); }
+};
+
+void readCell(const Cell& cell, NumberOrList& value);
+
 enum class SkillType { Cast = 1, Passive = 2 };
 
 enum class SkillSide { Own = 1, Enemy = 2 };
@@ -45,7 +57,7 @@ struct SkillRow : SheetRow {
     SkillSide target = SkillSide::Enemy;
     ChooseMode chooseMode = ChooseMode::Facing;
     int targetNum = 0;       ///< 0 where the mode fixes the group
-    double coeffcient = 0;   ///< share of the caster's attack; negative heals
+    NumberOrList coeffcient; ///< share of the caster's attack; negative heals
     double upCoeffcient = 0; ///< added per skill level; its sign is ignored
     int lvLimit = 10;
     int status = 1;

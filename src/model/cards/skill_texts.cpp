@@ -44,7 +44,7 @@ std::vector<std::string> QZGetSkillDesc(int skillId, int lv) {
     const SkillRow* skill = meskar_skill.skill.find(skillId);
     if (!skill)
         return {};
-    const int strength = shownPercent(std::abs(skill->coeffcient) + (lv - 1.0) * std::abs(skill->upCoeffcient));
+    const int strength = shownPercent(std::abs(skill->coeffcient.last()) + (lv - 1.0) * std::abs(skill->upCoeffcient));
     std::vector<std::string> lines;
     for (const std::string_view pattern : splitText(QZGetSkillRes(skillId).desc, '\n'))
         lines.push_back(formatText(pattern, strength));

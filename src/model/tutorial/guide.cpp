@@ -78,14 +78,14 @@ bool QZGuideIndexContainsextraTarget(const GuideStepRow& row, const GuideTarget&
     return std::ranges::find(row.extraTarget, target.text) != row.extraTarget.end();
 }
 
-void report(int guideId, int progress) {
+void QZGuideMsgSendStatusInfo(int guideId, int progress) {
     // raw send: the tutorial reports with touch free, and its reply is only logged
     QZNetSendProt(GuideStepRequest{.newcode = joinInts({guideId, progress}, ",")});
 }
 
 void setProgress(int guideId, int progress) {
     guides->globalGuideDataTab[guideId] = progress;
-    report(guideId, progress);
+    QZGuideMsgSendStatusInfo(guideId, progress);
 }
 
 void startSuccessorOf(int guideId) {
@@ -158,7 +158,7 @@ bool startsAtFirstLogin(const GuideStatusRow& guide) {
            std::ranges::none_of(meskar_guide.status, leadsToIt);
 }
 
-void onProgressList(const GuideProgressReply& reply) {
+void QZGuideMsgOnGetList(const GuideProgressReply& reply) {
     guides->guideInfoReceived = true;
     readProgress(reply.newGuidestr);
     settleInterruptedGuides();
@@ -167,6 +167,11 @@ void onProgressList(const GuideProgressReply& reply) {
             setProgress(guide.id, firstStep);
     }
     QZGuideInitRender();
+}
+
+void QZGuideMsgGetList() {
+    // raw send: a first query of the game start, which leaves touch free
+    QZNetSendProt(GuideProgressRequest{});
 }
 
 void onProgressRefused(const GuideStepReply& reply) {
@@ -185,15 +190,14 @@ void startGuidesWhere(Condition starts) {
 
 void initGuide() {
     // The tutorial asks and reports without locking touch, and keeps its refusals to itself.
-    onReply(onProgressList, {.refusal = Refusal::silent, .unlocks = false});
+    onReply(QZGuideMsgOnGetList, {.refusal = Refusal::silent, .unlocks = false});
     onReply<GuideStepReply>({.refusal = Refusal::silent, .unlocks = false, .onRefused = onProgressRefused});
 }
 
 void QZGuideInitData() {
     guides.clear();
     CQZGuideRemoveOnSprite();
-    // raw send: a first query of the game start, which leaves touch free
-    QZNetSendProt(GuideProgressRequest{});
+    QZGuideMsgGetList();
 }
 
 void QZGuideActiveGuide(int guideId) {
@@ -240,7 +244,7 @@ void QZGuideNextStep(int guideId) {
         QZGuideRender(next, GuideRender::draw);
     else
         startSuccessorOf(guideId);
-    report(guideId, progress);
+    QZGuideMsgSendStatusInfo(guideId, progress);
     QZGuideRender(done, GuideRender::hide);
 }
 

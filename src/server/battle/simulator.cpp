@@ -202,12 +202,12 @@ private:
         const auto targets = chooseTargets(skill, caster, (onOwnSide ? own_ : enemy_).standing, random_);
         const int levelsGained = caster.fighter->skillLevel - 1;
         const double power =
-            caster.attack() * (std::abs(skill.coeffcient) + std::abs(skill.upCoeffcient) * levelsGained);
+            caster.attack() * (std::abs(skill.coeffcient.last()) + std::abs(skill.upCoeffcient) * levelsGained);
         ++actionId_;
         for (Combatant* target : targets) {
             BattleActionReply step = stepOn(caster, *target, skill.id);
             step.bMain = target == targets.front();
-            if (skill.coeffcient < 0)
+            if (skill.coeffcient.last() < 0)
                 restore(*target, rollAmount(caster, power, step), step);
             else
                 strike(caster, *target, power, step);

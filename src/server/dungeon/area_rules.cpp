@@ -136,7 +136,7 @@ AreaChooseTeamReply chooseTeam(Context& context, const AreaChooseTeamRequest& re
         cost += cardCost(context.player, card);
         team.push_back(memberOf(context.player, card, static_cast<int>(team.size()) + 1, choice.isLeader == 1));
     }
-    require(cost <= context.player.leadership(), errcode::TheBeast_WrongCardCount);
+    require(cost <= context.player.leadership(), errcode::TheBeast_CardCntError);
     run.team = team;
     startRun(context, request.secretAreaType, run);
     std::vector<ProtAreaChoice> placed;
