@@ -46,7 +46,7 @@ constexpr double bannerY = 0.58 * (designSize.height + 2 * QZGetOriginLayerPoint
 /// The streaks run along a banner's edges, where they leave its words readable.
 constexpr Point streakOffset{0, 84};
 constexpr double beastX = -120;
-constexpr double beastNameX = -250;
+constexpr double beastNameX = -320;
 constexpr Point promptAt{320, 480};
 constexpr double promptStartScale = 4;
 constexpr double roadPromptLift = 320;
@@ -64,7 +64,6 @@ void showPrompt(std::string_view picture) {
     const NodeId prompt = _uiCreatePicture(
         globalBat->effectLayer, picture, {.at = promptAt, .z = batConst_centerPromptZOrder, .scale = promptStartScale});
     QZSpriteAnimation(prompt, "batPrewarPrompt1");
-    QZAudioSoundPlaying(SoundId::petBattle);
 }
 
 void drawBeast(NodeId holder, const HolyAnimRow& row, double y) {

@@ -167,6 +167,11 @@ void QZBatCreateSideChars(int side, bool hide) {
         mBatCharCreate(*character, hide);
 }
 
+void QZBatCreateAllChars() {
+    QZBatCreateSideChars(ownSide, false);
+    QZBatCreateSideChars(enemySide, false);
+}
+
 void QZBatDeleteSideChars(int side, bool bGhost) {
     for (const BatChar* character : mBatCharsOf(side)) {
         CQZSpriteDelete(character->objectId);

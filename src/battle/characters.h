@@ -55,6 +55,8 @@ void QZBatCharClearAll();
 void QZBatCreateCharCache();
 /// Draws a side's cards.
 void QZBatCreateSideChars(int side, bool hide);
+/// Draws both sides' cards, shown.
+void QZBatCreateAllChars();
 /// Deletes a side's cards, and its ghosts unless told not to; the characters stay.
 void QZBatDeleteSideChars(int side, bool bGhost = true);
 /// Replaces the side that the run at the cursor names with that run's characters, hidden.

@@ -1,4 +1,5 @@
 #include "battle/entrances.h"
+#include "base/log.h"
 
 #include <algorithm>
 #include <deque>
@@ -6,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include "base/log.h"
 #include "battle/battle_movie.h"
 #include "battle/battle_state.h"
 #include "battle/hud.h"
@@ -74,7 +76,8 @@ void LQZBatAnimStoryCharEnterSceneCallBack(Point at) {
     playBattleMovie(storySmoke,
                     {.at = at, .parent = globalBat->sceneLayer, .scale = storySmokeScale, .followsSpeed = false});
     CQZBatSceneShock(storyShockFrames * QZBatDataGetBaseAnim(storySmoke).frameSeconds());
-    QZBatCharStoryCharEnter();
+    if (!entrances->batArray_storyChars.empty())
+        QZBatCharStoryCharEnter();
 }
 
 void LQZBatAnimStoryCharEnterSceneEnd() {
@@ -133,8 +136,10 @@ bool QZBatCharCreateStoryCharCache() {
 
 void QZBatCharStoryCharEnter() {
     auto& queue = entrances->batArray_storyChars;
-    if (queue.empty())
+    if (queue.empty()) {
+        logWarning("No character waits for a story entrance");
         return;
+    }
     BatChar* character = mBatCharGetDrawn(queue.front());
     queue.pop_front();
     if (character)

@@ -209,6 +209,9 @@ bool mBatInsertNewAction(const BattleActionReply& record) {
     if (isNewStream)
         replay.beginStream();
 
+    if (!isNewStream && !replay.batVar_followSameActionTick)
+        logWarning("【Warning】An action's further record comes before its start is known, actionId={}",
+                   record.actionId);
     Timeline timeline(record, replay.batVar_followSameActionTick.value_or(static_cast<double>(CQZUtilGetSysTick())));
     if (record.skillId > 0 && record.round > 0 && !timeline.addSkill())
         return true;

@@ -5,10 +5,13 @@
 #include "campaign/campaign_messages.h"
 #include "campaign/campaign_model.h"
 #include "campaign/result_record.h"
+#include "campaign/result_screen.h"
 #include "campaign/story.h"
 #include "campaign/tower/sweep.h"
 #include "campaign/tower/tower_battles.h"
 #include "campaign/tower/tower_messages.h"
+#include "campaign/tower/tower_model.h"
+#include "campaign/tower/tower_screens.h"
 #include "cards/cards.h"
 #include "core/feature.h"
 #include "core/popup_queue.h"
@@ -27,6 +30,8 @@ void wire() {
     toolkitHooks->closeBattleResult = instance_func::exit_reward_scene;
     cardSlots->openHonour = QZEnterInstanceHonour;
     tutorialSlots->stageState = [](int stageId) { return static_cast<int>(instance_func::get_stage_states(stageId)); };
+    *drawResultScreen = QZCreateInstanceRewardNew;
+    *towerScreens = {.tower = QZCreatePveUI, .sweep = QZCreateSaodangUI, .floorList = QZCreatePveRewardsListUI};
 }
 
 void returnToAssistFriends() {

@@ -10,7 +10,6 @@
 #include "campaign/campaign_messages.h"
 #include "campaign/campaign_model.h"
 #include "campaign/entry_checks.h"
-#include "campaign/result_screen.h"
 #include "campaign/tower/tower_battles.h"
 #include "core/features.h"
 #include "core/player.h"
@@ -21,6 +20,8 @@
 #include "model/activities/activity_slots.h"
 
 GameState<ResultState> resultState;
+
+GameState<std::function<NodeId(const PveResult&)>> drawResultScreen;
 
 namespace {
 
@@ -90,7 +91,7 @@ void QZEnterRewardUi(PopupKey closeKey) {
     CQZSpriteDelete(QZCreateSceneNodeWithType(QZSceneType::instance_reward, {.bReset = false}));
     if (result.scene == ResultScene::instance && result.battle_result == PveResult::won)
         instance_func::add_pass_stage(instance_data->select_stage, instance_data->select_stage_hard);
-    *resultRoot = QZCreateInstanceRewardNew(result);
+    *resultRoot = *drawResultScreen ? (*drawResultScreen)(result) : NodeId{};
     CQZsetNodeDestructor(*resultRoot, [closeKey] { closeYouLayerForDeque(closeKey); });
     helper_func::remove_helper(result.friend_id);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,6 +68,10 @@ void queueResultScreen();
 
 /// The opening function of that queue entry.
 void QZEnterRewardUi(PopupKey closeKey);
+
+/// Draws the result screen and gives its root. The model calls no screen: the feature's record fills it in its wire
+/// step.
+extern GameState<std::function<NodeId(const PveResult&)>> drawResultScreen;
 
 /// Fills the record for a battle without an assist friend, taking the new snapshot now, and queues the screen.
 void QZCreateInstanceRewardsPublic(const PlayerSnapshot& oldData, int64_t money, int64_t exp,

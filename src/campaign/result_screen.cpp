@@ -50,7 +50,7 @@ constexpr double pieceGap = 2;
 constexpr Point levelWordAt{150, 396};
 constexpr Point levelAt{208, 396};
 constexpr Point barAt{240, 396};
-constexpr double barWidth = 200;
+constexpr double barWidth = 150;
 
 constexpr Point goodsWordAt{middleX, 334};
 constexpr Point goodsBoxAt{middleX, 214};

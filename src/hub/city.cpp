@@ -63,7 +63,7 @@ constexpr double cloudPointsPerSecond = 10;
 
 constexpr Size overlaySize{1000, 1500};
 constexpr double hiddenBuildingScale = 0.8;
-constexpr double unlockEffectRise = 130;
+constexpr double unlockEffectRise = 68;
 constexpr int unlockMovie = 20131;
 
 struct House {

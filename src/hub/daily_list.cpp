@@ -43,8 +43,8 @@ const std::vector<ProtOpenActivity>& dailyActivities() {
 }
 
 void DailyListLogicFunc::sGetData(std::function<void()> call) {
-    const std::function<void()> then = call ? std::move(call) : DailyListFunc::enter;
-    request<DailyActivitiesReply>(DailyActivitiesRequest{}, [then](const DailyActivitiesReply&) { then(); });
+    request<DailyActivitiesReply>(DailyActivitiesRequest{},
+                                  [call = std::move(call)](const DailyActivitiesReply&) { call(); });
 }
 
 void DailyListLogicFunc::setFlag(int id, int state) {

@@ -15,17 +15,10 @@ const std::vector<ProtOpenActivity>& dailyActivities();
 
 namespace DailyListLogicFunc {
 
-/// Asks for the list. The reply runs `call`, or opens the list screen when none is given.
-void sGetData(std::function<void()> call = {});
+/// Asks for the list, with touch locked; the reply runs `call`.
+void sGetData(std::function<void()> call);
 
 /// Notes whether an activity has a reward waiting (1) or not (0), and sets the list's badge to match.
 void setFlag(int id, int state);
 
 } // namespace DailyListLogicFunc
-
-namespace DailyListFunc {
-
-/// Opens the list screen on the last reply.
-void enter();
-
-} // namespace DailyListFunc

@@ -1,3 +1,5 @@
+#include "hub/daily_list_screen.h"
+
 #include "base/format.h"
 #include "core/features.h"
 #include "core/scenes.h"

@@ -4,10 +4,12 @@
 #include "hub/broadcasts.h"
 #include "hub/city.h"
 #include "hub/daily_list.h"
+#include "hub/daily_list_screen.h"
 #include "hub/fold_out_box.h"
 #include "hub/help_screen.h"
 #include "hub/hub.h"
 #include "hub/login_reward.h"
+#include "hub/login_reward_screens.h"
 #include "hub/main_menu.h"
 #include "hub/resource_panel.h"
 #include "hub/reward_screens.h"
@@ -52,15 +54,15 @@ constexpr FeatureEntry entries[] = {
     {openMenu, [](Args) { QZCreateMenuScene(); }},
     {openVip, [](Args args) { QZEnterVipScene(args.isFlag); }},
     {openStrategy, [](Args) { QZEnterStrategy(); }},
-    {openDaily, [](Args) { DailyListLogicFunc::sGetData(); }},
-    {loginReward, [](Args) { loginRewardLogicFunc::sGetData(true); }},
+    {openDaily, [](Args) { DailyListLogicFunc::sGetData(DailyListFunc::enter); }},
+    {loginReward, [](Args) { loginRewardLogicFunc::sGetData(true, openLoginRewardScreen); }},
     {openSystemSetting, [](Args) { QZOpenSyetemsetting(); }},
     {openVipReward, [](Args) { QZCreateVipRewardsUI(); }},
     {openRecharReward, [](Args) { QZCreateRechargeRewardsUI(); }},
 };
 
 constexpr FirstQueryRow firstQueries[] = {
-    {FirstQuery::loginReward, [] { loginRewardLogicFunc::sGetData(); }},
+    {FirstQuery::loginReward, [] { loginRewardLogicFunc::sGetData(false, queueLoginRewardPopup); }},
     {FirstQuery::iconFlags, QZSendGetIconFlagLogin},
     {FirstQuery::tasks, QZRequestTaskInfo},
 };

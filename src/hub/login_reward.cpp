@@ -5,15 +5,13 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "core/network.h"
-#include "data/errcode.h"
 #include "data/tables/activity.h"
-#include "hub/login_reward_screens.h"
 #include "protocol/messages/login_reward.h"
-#include "ui/message_boxes.h"
 #include "ui/requests.h"
 
 GameState<LoginRewardState> loginRewardLogic;
-GameState<Signal<>> loginRewardClaimed;
+GameState<Signal<LoginRewardGain>> loginRewardClaimed;
+GameState<Signal<int>> loginRewardRefused;
 
 namespace {
 
@@ -30,19 +28,14 @@ std::vector<int> claimedDays(std::string_view text) {
     return days;
 }
 
-/// Confirming a refusal's text closes the pop-up too.
+/// The views tell a refusal themselves: confirming its text closes the pop-up too.
 void onRefusedClaim(const LoginRewardClaimReply& reply) {
-    QZMsgBoxCreateWithString(QZGetErrstr(reply.result), BoxKind::Ok, onOk(closeLoginRewardPopup));
+    loginRewardRefused->emit(reply.result);
 }
 
 void onClaimed(const LoginRewardClaimReply& reply) {
     loginRewardLogic->getDays = loginRewardLogic->loginDays;
-    loginRewardClaimed->emit();
-    const LoginRewardGain gain = loginRewardGain(claimedDays(reply.recieveStr));
-    if (gain.dropIds.empty())
-        closeLoginRewardPopup();
-    else
-        showLoginRewardBox(gain);
+    loginRewardClaimed->emit(loginRewardGain(claimedDays(reply.recieveStr)));
 }
 
 } // namespace
@@ -57,15 +50,15 @@ void QZLoginRewardInit() {
     loginRewardLogic.clear();
 }
 
-void loginRewardLogicFunc::sGetData(bool open) {
+void loginRewardLogicFunc::sGetData(bool open, const Callback& then) {
     if (open)
-        request<LoginRewardStateReply>(LoginRewardStateRequest{},
-                                       [](const LoginRewardStateReply&) { openLoginRewardScreen(); });
+        request<LoginRewardStateReply>(LoginRewardStateRequest{}, [then](const LoginRewardStateReply&) { then(); });
     else
-        requestWithoutLock<LoginRewardStateReply>(LoginRewardStateRequest{}, [](const LoginRewardStateReply& reply) {
-            if (reply.times != reply.recieveTimes)
-                openYouLayerForDeque(UIdequetypeTable::loginRewardPush, showLoginRewardPopup);
-        });
+        requestWithoutLock<LoginRewardStateReply>(LoginRewardStateRequest{},
+                                                  [then](const LoginRewardStateReply& reply) {
+                                                      if (reply.times != reply.recieveTimes)
+                                                          then();
+                                                  });
 }
 
 void claimLoginReward() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "base/game_state.h"
 #include "core/signal.h"
+#include "host/bridge/types.h"
 
 // The rewards for logging in, over a cycle of seven days.
 
@@ -20,15 +22,18 @@ struct LoginRewardState {
 
 extern GameState<LoginRewardState> loginRewardLogic;
 
-/// Each claim that has applied.
-extern GameState<Signal<>> loginRewardClaimed;
-
 /// What a claim gave.
 struct LoginRewardGain {
     std::vector<int> dropIds;
     /// The day to announce for tomorrow.
     std::optional<int> nextDay;
 };
+
+/// Each claim that has applied, with what it gave.
+extern GameState<Signal<LoginRewardGain>> loginRewardClaimed;
+
+/// Each claim that the server refused, with its code.
+extern GameState<Signal<int>> loginRewardRefused;
 
 /// Registers the handlers of the counts and of a claim.
 void initLoginReward();
@@ -38,8 +43,9 @@ void QZLoginRewardInit();
 
 namespace loginRewardLogicFunc {
 
-/// Asks for the counts. With `open` the reply opens the screen; without, it queues the pop-up when a reward waits.
-void sGetData(bool open = false);
+/// Asks for the counts. With `open` touch is locked and `then` runs on the reply; without, `then` runs only when a
+/// day's reward waits.
+void sGetData(bool open, const Callback& then);
 
 } // namespace loginRewardLogicFunc
 

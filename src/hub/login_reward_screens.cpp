@@ -4,6 +4,7 @@
 #include "core/features.h"
 #include "core/metrics.h"
 #include "core/scenes.h"
+#include "data/errcode.h"
 #include "data/tables/activity.h"
 #include "host/bridge/boxes.h"
 #include "host/bridge/labels.h"
@@ -19,6 +20,7 @@
 #include "ui/hooks.h"
 #include "ui/labels.h"
 #include "ui/layout.h"
+#include "ui/message_boxes.h"
 #include "ui/pictures.h"
 #include "ui/placement.h"
 #include "ui/popups.h"
@@ -74,6 +76,8 @@ struct Views {
     NodeId screenBox;
     NodeId screenDays;
     NodeId screenClaim;
+    NodeId refusalBox;
+    NodeId gainBox;
 };
 
 GameState<Views> views;
@@ -124,7 +128,24 @@ void drawDayBoxes(NodeId parent, DayGrid grid) {
     }
 }
 
+/// A claim that gave nothing to tell (the last day's card alone) closes the pop-up at once. The pop-up and the screen
+/// both hear of a claim, and the first tells it.
+void tellClaim(const LoginRewardGain& gain) {
+    if (gain.dropIds.empty())
+        closeLoginRewardPopup();
+    else if (!CQZSpriteExists(views->gainBox))
+        views->gainBox = showLoginRewardBox(gain);
+}
+
+/// Confirming a refusal's text closes the pop-up too; the first of the views that hear it tells it.
+void tellRefusal(int code) {
+    if (!CQZSpriteExists(views->refusalBox))
+        views->refusalBox = QZMsgBoxCreateWithString(QZGetErrstr(code), BoxKind::Ok, onOk(closeLoginRewardPopup));
+}
+
 NodeId addClaimButton(NodeId parent, Point at) {
+    loginRewardClaimed->subscribe(parent, tellClaim);
+    loginRewardRefused->subscribe(parent, tellRefusal);
     return _creatUi_Button(parent, button_pic::red_bg, "newRes/nb/word/lingqujiangli.png", claimLoginReward,
                            {.at = at});
 }
@@ -165,6 +186,10 @@ void showLoginRewardPopup(PopupKey closeKey) {
     QZSpriteAnimation(popup, "bossPushShowMove");
 }
 
+void queueLoginRewardPopup() {
+    openYouLayerForDeque(UIdequetypeTable::loginRewardPush, showLoginRewardPopup);
+}
+
 void closeLoginRewardPopup() {
     QZRenderDeleteSpriteOnId(views->popup);
 }
@@ -179,10 +204,10 @@ void openLoginRewardScreen() {
     _uiCreatePicture(views->screenBox, "newRes/ui/activity/login_2.png", {.at = screenBannerAt});
     views->screenClaim = addClaimButton(views->screenBox, screenClaimAt);
     redrawLoginRewardScreen();
-    loginRewardClaimed->subscribe(root, redrawLoginRewardScreen);
+    loginRewardClaimed->subscribe(root, [](const LoginRewardGain&) { redrawLoginRewardScreen(); });
 }
 
-void showLoginRewardBox(const LoginRewardGain& gain) {
+NodeId showLoginRewardBox(const LoginRewardGain& gain) {
     const double textsHeight = headingHeight + gainLineHeight * static_cast<double>(gain.dropIds.size());
     const double height = 3 * boxPadding + textsHeight + (gain.nextDay ? previewHeight : 0) + buttonHeight;
     const NodeId box = _uiCreatePopup({popBoxWidth, height}, {.layer = Layer::MsgBox});
@@ -206,4 +231,5 @@ void showLoginRewardBox(const LoginRewardGain& gain) {
     };
     _creatUi_Button(box, button_pic::bg, button_pic::ok, confirm,
                     {.at = {popBoxWidth / 2, boxPadding}, .anchor = Anchor::bottom});
+    return box;
 }

@@ -12,5 +12,8 @@ void closeLoginRewardPopup();
 /// Opens the seven days as a screen, which shows each claim while it is open.
 void openLoginRewardScreen();
 
-/// Tells what a claim gave. Confirming it also closes the pop-up.
-void showLoginRewardBox(const LoginRewardGain& gain);
+/// Tells what a claim gave, and gives the box. Confirming it also closes the pop-up.
+NodeId showLoginRewardBox(const LoginRewardGain& gain);
+
+/// Queues the pop-up of the seven days.
+void queueLoginRewardPopup();

@@ -24,7 +24,7 @@ namespace {
 using namespace QZgameFunctionType;
 
 constexpr Point shadowOffset{0, -26};
-constexpr Point rechargeGlowOffset{0, 10};
+constexpr Point rechargeGlowOffset{0, 20};
 constexpr double rechargeGlowScale = 0.8;
 constexpr int rechargeGlowOpacity = 150;
 constexpr int rechargeGlowMovie = 20431;

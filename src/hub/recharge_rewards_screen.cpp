@@ -30,7 +30,7 @@ constexpr double lineWidth = 305;
 constexpr int underWayStyle = 4;
 constexpr int reachedStyle = 14;
 constexpr int descStyle = 53;
-constexpr int privilegeStyle = 37;
+constexpr int privilegeStyle = 38;
 
 GameState<RewardList> list;
 

@@ -317,6 +317,17 @@ TEST_F(ReplayTest, AttackerAndDefenderAreBusyWhileTheirActionPlays) {
     EXPECT_NE(warned.find("_batDeleteDefener删除的防守者不存在,key=2_1"), std::string::npos);
 }
 
+TEST_F(ReplayTest, BothSidesCanBeDrawnAnewAndShown) {
+    begin({fighter(hero), fighter(foe)});
+    ASSERT_TRUE(untilBarsShow());
+    const NodeId oldFoe = mBatCharGet(foe)->objectId;
+    CQZSpriteVisible(oldFoe, false);
+    QZBatCreateAllChars();
+    EXPECT_FALSE(CQZSpriteExists(oldFoe));
+    for (const BatPlace place : {hero, foe})
+        EXPECT_TRUE(CQZSpriteIsVisible(mBatCharGet(place)->objectId));
+}
+
 TEST_F(ReplayTest, StepsOfABattleThatWasResetLeaveTheNextAlone) {
     begin({fighter(hero), fighter(foe)});
     ASSERT_TRUE(untilBarsShow());

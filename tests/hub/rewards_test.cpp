@@ -16,6 +16,7 @@
 #include "hub/broadcast_markup.h"
 #include "hub/broadcasts.h"
 #include "hub/daily_list.h"
+#include "hub/daily_list_screen.h"
 #include "hub/help_screen.h"
 #include "hub/login_reward.h"
 #include "hub/main_menu.h"

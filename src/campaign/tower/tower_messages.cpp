@@ -6,7 +6,6 @@
 #include "campaign/tower/sweep.h"
 #include "campaign/tower/tower_battles.h"
 #include "campaign/tower/tower_model.h"
-#include "campaign/tower/tower_screens.h"
 #include "core/batches.h"
 #include "core/features.h"
 #include "core/network.h"
@@ -45,7 +44,8 @@ void QZPveResponeSaodangInfo(const SweepStateReply& reply) {
     }
     towerData->pveMaxFloor = reply.maxFloor;
     towerData->pveCurrentFloor = std::max(reply.nextFloor, 1) - 1;
-    QZCreateSaodangUI(*log, reply);
+    if (towerScreens->sweep)
+        towerScreens->sweep(*log, reply);
 }
 
 void QZResponePveInfo(const TowerStateReply& reply) {
@@ -57,7 +57,8 @@ void QZResponePveInfo(const TowerStateReply& reply) {
 
 void QZResponePveOccupyInfo(const FloorOccupantReply& reply) {
     towerData->pvePlayerInfo = reply.captureList.empty() ? ProtFloorOccupant{} : reply.captureList.front();
-    QZCreatePveUI();
+    if (towerScreens->tower)
+        towerScreens->tower();
 }
 
 void QZResponePveResetCount(const TowerResetReply& reply) {
@@ -69,8 +70,9 @@ void QZResponePveResetCount(const TowerResetReply& reply) {
 }
 
 void QZResponeRewardsList(const TowerOccupantsReply& reply) {
-    if (const auto holders = pveRewardsListInfo->add(reply.captureList, reply.batchCount))
-        QZCreatePveRewardsListUI(*holders);
+    const auto holders = pveRewardsListInfo->add(reply.captureList, reply.batchCount);
+    if (holders && towerScreens->floorList)
+        towerScreens->floorList(*holders);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 GameState<TowerData> towerData;
 GameState<TowerSignals> towerSignals;
+GameState<TowerScreens> towerScreens;
 
 int QZGetCurrentFloor() {
     return towerData->pveCurrentFloor;

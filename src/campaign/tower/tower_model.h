@@ -1,8 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "base/game_state.h"
 #include "campaign/result_record.h"
 #include "core/signal.h"
+#include "host/bridge/types.h"
 #include "protocol/messages/maze.h"
 
 // The client's copy of the tower's latest replies. Every opening asks the server again.
@@ -41,6 +45,16 @@ struct TowerSignals {
 };
 
 extern GameState<TowerSignals> towerSignals;
+
+/// The screens that the tower's replies open. The model calls no screen: the feature's record, which sees both, fills
+/// these in its wire step.
+struct TowerScreens {
+    Callback tower;
+    std::function<void(const std::vector<ProtFloorRewards>& log, const SweepStateReply& info)> sweep;
+    std::function<void(const std::vector<ProtFloorOccupant>& occupyList)> floorList;
+};
+
+extern GameState<TowerScreens> towerScreens;
 
 int QZGetCurrentFloor();
 /// The floor to fight: the one above the current floor, but the top floor at most.

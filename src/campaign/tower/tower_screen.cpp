@@ -30,14 +30,14 @@ namespace {
 
 constexpr double bossScale = 1.3;
 constexpr Point bossAt{312, 346};
-constexpr Point mistAt{312, 212};
 constexpr Point hintAt{312, 152};
 constexpr int auraMovie = 20511;
 constexpr int embersMovie = 20512;
 constexpr int lightningMovie = 20513;
 constexpr double auraScale = 2;
+/// Our aura would hide the painted hall at full strength.
 constexpr int auraOpacity = 130;
-constexpr double lightningScale = 1.3;
+constexpr double lightningScale = 2;
 constexpr Size veilSize{608, 628};
 constexpr int veilOpacity = 178;
 
@@ -74,7 +74,7 @@ void drawBoss(NodeId box, int floor) {
     _uiPlayMovie(boss, auraMovie, {.at = centreOf(boss), .z = -1, .scale = auraScale, .opacity = auraOpacity});
     _uiPlayMovie(boss, lightningMovie, {.at = centreOf(boss), .z = 1, .scale = lightningScale});
     _uiPlayMovie(boss, embersMovie, {.at = centreOf(boss), .z = 1});
-    _uiCreatePicture(box, "newRes/ui/pve/boss_mist.png", {.at = mistAt});
+    // The hint says to tap for a fight, so a tap on it fights as one on the boss does.
     const NodeId hint = _creatUi_Button(box, "newRes/uiWord/dianjizhandou.png", QZEnterPve, {.at = hintAt});
     QZSpriteAnimation(hint, "pve_dianjizhandou");
 }

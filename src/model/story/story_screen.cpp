@@ -32,7 +32,7 @@ constexpr double portraitScale = 1.25;
 constexpr double portraitSlide = 24;
 constexpr Point nameAt{366, 372};
 constexpr Point textAt{320, 324};
-constexpr Size textSize{590, 0};
+constexpr Size textSize{610, 0};
 
 Point onSide(Point at, SpeakerSide side) {
     return side == SpeakerSide::left ? at : Point{designSize.width - at.x, at.y};
@@ -47,7 +47,7 @@ void drawSpeaker(NodeId parent, int speaker, SpeakerSide side) {
     QZSpriteAnimation(portrait, {Anim::moveTo(onSide(portraitAt, side), 0.15).eased(Ease::Out)});
 
     const NodeId plate = _uiCreatePicture(parent, public_pic::title_box, {.at = onSide(nameAt, side)});
-    _uiCreateCentredLabel(plate, QZGetResConfArticleName(speaker), 9);
+    _uiCreateCentredLabel(plate, QZGetResConfArticleName(speaker), 14);
 }
 
 /// A dialogue lies above the message boxes, and would cover one that opens meanwhile, such as the exit question.
