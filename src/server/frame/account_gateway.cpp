@@ -1,5 +1,6 @@
 #include "server/frame/account_gateway.h"
 
+#include <algorithm>
 #include <future>
 
 #include "base/log.h"
@@ -18,6 +19,17 @@ constexpr size_t mostHeadBytes = 8192;
 constexpr std::string_view endOfHead = "\r\n\r\n";
 
 enum HttpStatus { Ok = 200, BadRequest = 400, NotFound = 404, MethodNotAllowed = 405, InternalError = 500 };
+
+/// Does a request's hashing; false when it failed.
+bool hash(const std::function<void()>& work) {
+    try {
+        work();
+        return true;
+    } catch (const std::exception& error) {
+        logError("stand-in: a password could not be hashed: {}", error.what());
+        return false;
+    }
+}
 
 } // namespace
 
@@ -159,14 +171,17 @@ void AccountGateway::receive(Connection& connection, std::string_view bytes) {
     }
     Response response = http_->respondTo(connection.head, connection.address);
     // Polled, as in tests on simulated time, the stand-in has no thread of its own to keep free.
-    if (response.work && !network_.hasThread()) {
-        response.work();
-        response = {http_->finish(response)};
-    }
+    if (response.work && !network_.hasThread())
+        response = {hash(response.work) ? http_->finish(response) : httpResponse(InternalError)};
     if (!response.work) {
         connection.link->send(response.text);
         return connection.link->closeWhenSent();
     }
+    // Those whose connections have closed are let go, so that a flood of them cannot pile up here.
+    const auto firstToKeep = awaitingHash_.begin() + (hashing_.valid() ? 1 : 0);
+    awaitingHash_.erase(std::remove_if(firstToKeep, awaitingHash_.end(),
+                                       [](const Awaiting& waiting) { return !waiting.link->isOpen(); }),
+                        awaitingHash_.end());
     awaitingHash_.push_back({connection.link, std::move(response)});
     hashNext();
 }
@@ -180,16 +195,17 @@ void AccountGateway::hashNext() {
         return;
     // One at a time: a flood then waits on itself, and the game's requests on nothing.
     hashing_ = std::async(std::launch::async, [this, work = awaitingHash_.front().response.work] {
-        work();
+        const bool done = hash(work);
         network_.post([this] { finishHashing(); });
+        return done;
     });
 }
 
 void AccountGateway::finishHashing() {
-    hashing_.get();
+    const bool hashed = hashing_.get();
     const Awaiting done = std::move(awaitingHash_.front());
     awaitingHash_.pop_front();
-    const std::string response = http_->finish(done.response);
+    const std::string response = hashed ? http_->finish(done.response) : httpResponse(InternalError);
     if (done.link->isOpen()) {
         done.link->send(response);
         done.link->closeWhenSent();

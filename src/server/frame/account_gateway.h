@@ -64,7 +64,8 @@ private:
     std::chrono::milliseconds requestTimeout_;
     int failuresPlanned_ = 0;
     std::deque<Awaiting> awaitingHash_;
-    std::future<void> hashing_;
+    /// True once the work has been done, false when it failed.
+    std::future<bool> hashing_;
 };
 
 } // namespace server
