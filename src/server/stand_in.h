@@ -43,6 +43,10 @@ struct StandInOptions {
     /// The rounds of HMAC-SHA256 that stretch a password's stored hash: each sign-in costs as many. A hash keeps the
     /// rounds that it was made with.
     int passwordRounds = 20'000;
+    /// How many accounts one address may create in a window of the server's clock, by registering, by a quick
+    /// registration or by a new device's sign-in: beyond that, creation is refused until the window moves on.
+    int accountsPerAddress = 20;
+    std::chrono::seconds accountWindow{600};
 };
 
 /// The rounds of a test's stand-in: its sign-ins check the password, not the work that makes guessing it slow.

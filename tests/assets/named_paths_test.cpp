@@ -85,6 +85,13 @@ TEST(Misses, NoneInTheGame) {
     auto art = bake::parseManifests(bake::readFiles(root / "assets/art", ".manifest"));
     const auto sounds = bake::parseManifests(bake::readFiles(root / "assets/sounds", ".manifest"));
     art.entries.insert(art.entries.end(), sounds.entries.begin(), sounds.entries.end());
+    // The host finds a sound baked as ".wav" under the name of another sound format too.
+    for (const bake::Entry& sound : sounds.entries) {
+        for (const char* ending : {".mp3", ".ogg"}) {
+            art.entries.push_back(sound);
+            art.entries.back().path = fs::path(sound.path).replace_extension(ending).string();
+        }
+    }
 
     std::map<std::string, std::string> sources;
     for (const auto& file : fs::recursive_directory_iterator(root / "src"))

@@ -247,8 +247,9 @@ TEST_F(Platform, BadSoundsAreReportedAndSwitchesAreKept) {
     write("assets/sounds/good.mp3", wave);
     write("assets/sounds/corrupt.mp3", "this is no sound at all");
     write("assets/outside.mp3", wave);
+    write("assets/sounds/baked.wav", wave);
 
-    for (const char* path : {"corrupt.mp3", "absent.mp3", "../outside.mp3", "good.mp3"}) {
+    for (const char* path : {"corrupt.mp3", "absent.mp3", "../outside.mp3", "good.mp3", "baked.mp3"}) {
         CQZplayEffect(path);
         CQZplayBgSound(path);
         host::platform::poll();

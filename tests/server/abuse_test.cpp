@@ -1,5 +1,11 @@
 // What the stand-in withstands: requests that no honest client sends, and its own sudden death.
 
+#include <arpa/inet.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <climits>
 #include <csignal>
 #include <deque>
@@ -21,6 +27,7 @@
 #include "protocol/messages/shop.h"
 #include "server/dungeon/area_save.h"
 #include "server/frame/crypto.h"
+#include "server/frame/database.h"
 #include "server/frame/rules.h"
 #include "server/guild/guild_world.h"
 #include "server/model/economy.h"
@@ -242,6 +249,103 @@ TEST(CrowdedPorts, AFloodOnTheAccountPortEvictsTheIdleNotTheOldest) {
     EXPECT_TRUE(flood.front().isClosed());
     oldest.write("\r\n");
     EXPECT_TRUE(oldest.read().ends_with("status=1"));
+}
+
+/// A loopback socket that waits, for a stand-in that serves on its own thread.
+class WaitingSocket {
+public:
+    explicit WaitingSocket(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        const int on = 1;
+        setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+    WaitingSocket(const WaitingSocket&) = delete;
+    ~WaitingSocket() { close(socket_); }
+
+    void write(std::string_view bytes) {
+        EXPECT_EQ(send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
+    }
+
+    /// So many bytes, or what came before the stream ended.
+    std::string read(size_t most = SIZE_MAX) {
+        std::string bytes;
+        std::array<char, 4096> buffer;
+        while (bytes.size() < most) {
+            const ssize_t count = recv(socket_, buffer.data(), std::min(buffer.size(), most - bytes.size()), 0);
+            if (count <= 0)
+                break;
+            bytes.append(buffer.data(), count);
+        }
+        return bytes;
+    }
+
+private:
+    int socket_;
+};
+
+/// Sends the account requests one after another while a game connection's heartbeats go back and forth, and gives
+/// how many were answered with success; prints what the heartbeats' replies took, as a figure.
+int floodBesideHeartbeats(StandIn& standIn, std::string_view what, int count,
+                          const std::function<std::string(int)>& request) {
+    std::atomic<bool> flooding = true;
+    int succeeded = 0;
+    std::thread flood([&] {
+        for (int sent = 0; sent < count; ++sent) {
+            WaitingSocket socket(standIn.accountPort());
+            socket.write(fmt::format("GET /{} HTTP/1.1\r\n\r\n", request(sent)));
+            const std::string response = socket.read();
+            succeeded += response.substr(response.find("\r\n\r\n") + 4).starts_with("result=0");
+        }
+        flooding = false;
+    });
+    WaitingSocket game(standIn.gamePort());
+    const std::string heartbeat = encodeMessage(HeartbeatRequest{}).value();
+    const size_t replyBytes = encodeMessage(HeartbeatReply{}).value().size();
+    std::vector<double> replyMs;
+    while (flooding) {
+        const auto sentAt = std::chrono::steady_clock::now();
+        game.write(heartbeat);
+        EXPECT_EQ(game.read(replyBytes).size(), replyBytes);
+        replyMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sentAt).count());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    flood.join();
+    std::ranges::sort(replyMs);
+    if (!replyMs.empty())
+        fmt::print("{} heartbeats during {} {}: median {:.2f} ms, 9th decile {:.2f} ms, longest {:.2f} ms\n",
+                   replyMs.size(), count, what, replyMs[replyMs.size() / 2], replyMs[replyMs.size() * 9 / 10],
+                   replyMs.back());
+    return succeeded;
+}
+
+// Each password is stretched over the full rounds. What the game port's replies took during the floods is printed as a
+// figure; the test checks that the saves grow by no more than the cap and that the port answers throughout.
+TEST(AccountFlood, CreationsStopAtTheCapAndPasswordsAreCheckedBesideTheGame) {
+    StandInOptions options = testOptions();
+    options.dataFolder = testing::TempDir() + "five-banners-flood-" + randomHex(8);
+    options.passwordRounds = StandInOptions{}.passwordRounds;
+    const std::string digest = md5Hex("flood");
+    {
+        StandIn standIn(options);
+        standIn.start();
+        const auto creation = [&](int sent) {
+            return sent % 2 == 0 ? "autoregister" : fmt::format("register?account=flood{}&password={}", sent, digest);
+        };
+        EXPECT_EQ(floodBesideHeartbeats(standIn, "account creations", 200, creation), options.accountsPerAddress);
+        const auto wrongPassword = [&](int sent) {
+            const std::string text = "flood1" + md5Hex(std::to_string(sent)) + "100";
+            return fmt::format("login?account=flood1&password={}&cid=100&sign={}", md5Hex(std::to_string(sent)),
+                               signatureOf(standIn.signatureKey(), text));
+        };
+        EXPECT_EQ(floodBesideHeartbeats(standIn, "sign-ins with a wrong password", 100, wrongPassword), 0);
+    }
+    int accounts = 0;
+    Database(options.dataFolder + "/saves.sqlite").run("SELECT COUNT(*) FROM accounts", {}, [&](const Row& row) {
+        accounts = row.number(0);
+    });
+    std::filesystem::remove_all(options.dataFolder);
+    EXPECT_EQ(accounts, options.accountsPerAddress);
 }
 
 /// One change that the server confirms, and the sections that hold it.

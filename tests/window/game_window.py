@@ -64,10 +64,13 @@ def give_keys(display, characters):
 class GameWindow:
     """One run of the game, from its first drawn frame until the `with` block ends and kills it."""
 
-    def __init__(self, executable, display, data_folder, renderer="software"):
-        # A bare environment keeps the user's settings, keyring, input method and sound out of it.
+    def __init__(self, executable, display, data_folder, renderer="software", sound_driver=None):
+        # A bare environment keeps the user's settings, keyring, input method and sound out of it, unless a sound
+        # driver is named: SDL's "dummy" takes the mixed sound in real time, as a sound card would.
         self.environment = {"DISPLAY": display, "PATH": os.environ["PATH"], "LC_ALL": "C.UTF-8",
                             "XDG_CONFIG_HOME": data_folder}
+        if sound_driver:
+            self.environment["SDL_AUDIODRIVER"] = sound_driver
         self.command = [executable, "--data-folder", data_folder, "--renderer", renderer, "--log-level", "debug"]
         self.window_class = os.path.basename(executable)
         self.log = []

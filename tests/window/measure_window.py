@@ -28,6 +28,7 @@ CLAIM_LOGIN_REWARD, CONFIRM_GIFT, ANYWHERE = (320, 44), (320, 378), (320, 480)
 LAUNCH_TIMES_FLOOR = 1.2
 MEMORY_TIMES_FLOOR = 1.6
 STILL_SHARE = 1
+STILL_SHARE_WITH_SOUND = 0.3
 HUB_UNDER_THE_HAND_SHARE = 1.5
 
 LAUNCH, MEMORY, STILL = "launch to its first frame", "resident memory", "share of a core, still"
@@ -224,6 +225,18 @@ def measure_tutorial(game, floors):
     measure_idling(game, "hub under the tutorial's pointing hand", floors, (HUB_UNDER_THE_HAND_SHARE,))
 
 
+def measure_with_sound(executable, display, floors):
+    """The still screen, with the login music playing, and the hub under the hand, with a sound device, as a player
+    has one: the device's thread mixes and wakes as often as the game's format and buffers ask."""
+    with tempfile.TemporaryDirectory(prefix="five-banners-") as folder:
+        with GameWindow(executable, display, folder, sound_driver="dummy") as game:
+            measure_idling(game, "with a sound device: still login screen, its music playing", floors,
+                           (STILL_SHARE_WITH_SOUND,), still=True)
+            enter_tutorial(game)
+            measure_idling(game, "with a sound device: hub under the tutorial's pointing hand", floors,
+                           (HUB_UNDER_THE_HAND_SHARE,))
+
+
 def main(executable, bare_executable, plain_executable, server_executable, folder, account, password):
     floors = [Floor("the plain SDL window", plain_executable, limited=False),
               Floor("the bare window of our host", bare_executable, limited=True)]
@@ -245,6 +258,7 @@ def main(executable, bare_executable, plain_executable, server_executable, folde
         with tempfile.TemporaryDirectory(prefix="five-banners-") as new_folder:
             with GameWindow(executable, display, new_folder) as game:
                 measure_tutorial(game, floors)
+        measure_with_sound(executable, display, floors)
 
 
 if __name__ == "__main__":

@@ -78,7 +78,6 @@ void KeyValueFile::setAside() {
         return;
     }
     logWarning("{} is damaged and cannot be set aside; nothing will be saved to it", file_);
-    setAsideAs_ = file_;
     file_.clear();
 }
 

@@ -14,10 +14,13 @@ namespace host {
 
 namespace {
 
-constexpr int sampleRate = 44100;
-constexpr int stereo = 2;
-constexpr int samplesPerBuffer = 1024;
+// The format that the build bakes every sound in, so that the mixer converts nothing. A buffer lasts some 93 ms: the
+// device's thread wakes 11 times a second, and an effect starts at most that late.
+constexpr int sampleRate = 22050;
+constexpr int mono = 1;
+constexpr int samplesPerBuffer = 2048;
 constexpr int effectsAtOnce = 16;
+constexpr const char* bakedEnding = ".wav";
 constexpr int musicVolume = MIX_MAX_VOLUME * 6 / 10;
 constexpr int musicFadeInMs = 400;
 constexpr int endlessly = -1;
@@ -34,6 +37,17 @@ bool mayHaveDevice() {
     return std::ranges::any_of(places, [&](const auto& place) { return std::filesystem::exists(place, error); });
 }
 
+/// The one device that plays, or 0. Ids from 2 on are those of SDL_OpenAudioDevice.
+SDL_AudioDeviceID playingDevice() {
+    constexpr SDL_AudioDeviceID firstId = 2;
+    constexpr SDL_AudioDeviceID mostIds = 16;
+    for (SDL_AudioDeviceID id = firstId; id < firstId + mostIds; ++id) {
+        if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING)
+            return id;
+    }
+    return 0;
+}
+
 } // namespace
 
 /// The open sound device. Files go in as streams, so that their content tells the format and not their name.
@@ -43,8 +57,9 @@ public:
         if (!mayHaveDevice() || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             return nullptr;
         auto device = std::make_unique<Device>();
-        if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, stereo, samplesPerBuffer) != 0)
+        if (Mix_OpenAudio(sampleRate, AUDIO_S16SYS, mono, samplesPerBuffer) != 0)
             return nullptr;
+        device->id_ = playingDevice();
         Mix_AllocateChannels(effectsAtOnce);
         Mix_VolumeMusic(musicVolume);
         return device;
@@ -62,7 +77,11 @@ public:
     bool playMusic(const std::string& file) {
         stopMusic();
         music_ = Mix_LoadMUS_RW(SDL_RWFromFile(file.c_str(), "rb"), SDL_TRUE);
-        return music_ && Mix_FadeInMusic(music_, endlessly, musicFadeInMs) == 0;
+        wake();
+        const bool playing = music_ && Mix_FadeInMusic(music_, endlessly, musicFadeInMs) == 0;
+        if (!playing)
+            logWarning("cannot play {}: {}", file, Mix_GetError());
+        return playing;
     }
 
     void stopMusic() {
@@ -70,6 +89,18 @@ public:
             return;
         Mix_HaltMusic();
         Mix_FreeMusic(std::exchange(music_, nullptr));
+    }
+
+    /// Pauses the device while nothing plays, so that its thread mixes nothing, and lets it go on before something
+    /// does.
+    void pauseWhenSilent() {
+        if (!paused_ && !Mix_PlayingMusic() && Mix_Playing(anyChannel) == 0)
+            pause(true);
+    }
+
+    void wake() {
+        if (paused_)
+            pause(false);
     }
 
     /// Null for a corrupt file.
@@ -81,7 +112,16 @@ public:
     }
 
 private:
+    void pause(bool paused) {
+        paused_ = paused;
+        if (id_ != 0)
+            SDL_PauseAudioDevice(id_, paused ? 1 : 0);
+    }
+
     Mix_Music* music_ = nullptr;
+    /// The mixer's device: the only one that plays, since the mixer does not tell its id.
+    SDL_AudioDeviceID id_ = 0;
+    bool paused_ = false;
     std::map<std::string, Mix_Chunk*> effects_;
 };
 
@@ -98,10 +138,12 @@ void SoundPlayer::playEffect(const std::string& path, bool audible) {
     const auto file = fileOf(path);
     if (!file || !audible || !device())
         return;
-    if (Mix_Chunk* chunk = device_->effect(*file))
+    if (Mix_Chunk* chunk = device_->effect(*file)) {
+        device_->wake();
         Mix_PlayChannel(anyChannel, chunk, 0);
-    else
+    } else {
         reportMissing(path);
+    }
 }
 
 void SoundPlayer::preloadEffect(const std::string& path) {
@@ -124,6 +166,8 @@ void SoundPlayer::poll() {
     }
     if (device_ && !toPreload_.empty())
         device_->effect(toPreload_.extract(toPreload_.begin()).value());
+    if (device_)
+        device_->pauseWhenSilent();
 }
 
 SoundPlayer::Device* SoundPlayer::device() {
@@ -135,13 +179,17 @@ SoundPlayer::Device* SoundPlayer::device() {
     return device_.get();
 }
 
+// The build bakes every sound as WAV data under a name that ends in ".wav"; the game names some by another format's
+// ending (its music ".mp3"). A file under the very name, as an artist may put there, comes first.
 std::optional<std::string> SoundPlayer::fileOf(const std::string& path) {
     if (path.empty())
         return std::nullopt;
-    auto file = assetFile("sounds", path);
     std::error_code error;
-    if (file && std::filesystem::is_regular_file(*file, error))
-        return file;
+    for (const std::string& name : {path, std::filesystem::path(path).replace_extension(bakedEnding).string()}) {
+        auto file = assetFile("sounds", name);
+        if (file && std::filesystem::is_regular_file(*file, error))
+            return file;
+    }
     reportMissing(path);
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "server/account/account_requests.h"
 
+#include <memory>
+
 #include <fmt/core.h>
 
 #include "base/numbers.h"
@@ -19,6 +21,7 @@ struct Call {
     World& world;
     const AccountRequest& request;
     int gamePort;
+    AccountCaller& caller;
 
     /// A value of the query; "" when it is absent.
     std::string operator[](const std::string& key) const {
@@ -28,146 +31,210 @@ struct Call {
 
     /// Whether `sign` is the signature of the text followed by the channel id.
     bool signs(const std::string& text) const { return world.isSigned(text + (*this)["cid"], (*this)["sign"]); }
+
+    /// Whether the caller may create another account now.
+    bool mayCreate() const { return caller.cap.take(caller.address, world.clock.now()); }
+
+    int passwordRounds() const { return world.accounts.passwordRounds(); }
 };
 
 std::string result(Result code) {
     return fmt::format("result={}", static_cast<int>(code));
 }
 
+AccountAnswer now(std::string text) {
+    return {.text = std::move(text)};
+}
+
+/// Runs `work` off the serving thread, and `then` on it.
+AccountAnswer afterHashing(std::function<void()> work, std::function<std::string()> then) {
+    return {.work = std::move(work), .then = std::move(then)};
+}
+
 /// A device account is proven by its id alone: the client sends an empty digest for it, as the protocol has it, and a
 /// device sign-in since the last change of password stands for the password. On loopback this lets another local
 /// program read a guest's characters or record a login with no secret; a real server would give the device a secret
 /// of its own at the device sign-in and check it here (docs/stand-in.md).
-bool proves(const Account& account, const std::string& digest) {
-    return digest.empty() ? account.hasDevice && account.signedIn : passwordMatches(digest, account.passwordHash);
+bool provesWithoutPassword(const Account& account) {
+    return account.hasDevice && account.signedIn;
 }
 
-/// The account of `accountid` or `account`, when `password` is right for it.
-std::optional<Account> provenAccount(const Call& call) {
+using WithAccount = std::function<std::string(const std::optional<Account>&)>;
+
+/// Continues with the account when the digest is right for it, and with nothing otherwise.
+AccountAnswer withProof(const std::optional<Account>& account, const std::string& digest, WithAccount then) {
+    if (!account || digest.empty())
+        return now(then(account && digest.empty() && provesWithoutPassword(*account) ? account : std::nullopt));
+    auto matches = std::make_shared<bool>(false);
+    return afterHashing([matches, digest, hash = account->passwordHash] { *matches = passwordMatches(digest, hash); },
+                        [matches, account, then = std::move(then)] { return then(*matches ? account : std::nullopt); });
+}
+
+/// Continues with the account of `accountid` or `account` when `password` is right for it.
+AccountAnswer withProvenAccount(const Call& call, WithAccount then) {
     const auto id = parseInt(call["accountid"]);
-    auto account = id ? call.world.accounts.find(*id) : call.world.accounts.findByName(call["account"]);
-    return account && proves(*account, call["password"]) ? account : std::nullopt;
+    const auto account = id ? call.world.accounts.find(*id) : call.world.accounts.findByName(call["account"]);
+    return withProof(account, call["password"], std::move(then));
 }
 
-std::string registerAccount(const Call& call) {
-    if (!isAccountName(call["account"]))
-        return result(BadName);
-    if (!isPasswordDigest(call["password"]))
-        return result(Failed);
-    if (call.world.accounts.findByName(call["account"]))
-        return result(NameTaken);
-    call.world.accounts.addNamed(call["account"], call["password"]);
-    return result(Success);
+AccountAnswer registerAccount(const Call& call) {
+    const std::string name = call["account"];
+    const std::string digest = call["password"];
+    if (!isAccountName(name))
+        return now(result(BadName));
+    if (!isPasswordDigest(digest))
+        return now(result(Failed));
+    if (call.world.accounts.findByName(name))
+        return now(result(NameTaken));
+    if (!call.mayCreate())
+        return now(result(Failed));
+    auto hash = std::make_shared<std::string>();
+    return afterHashing([hash, digest, rounds = call.passwordRounds()] { *hash = hashPassword(digest, rounds); },
+                        [&world = call.world, hash, name] {
+                            // Another request may have taken the name while this one was hashed.
+                            if (world.accounts.findByName(name))
+                                return result(NameTaken);
+                            world.accounts.addNamedWithHash(name, *hash);
+                            return result(Success);
+                        });
 }
 
-std::string login(const Call& call) {
-    Accounts& accounts = call.world.accounts;
+AccountAnswer login(const Call& call) {
     const std::string digest = call["password"];
     if (!call.signs(call["account"] + digest))
-        return result(Failed);
-    const auto account = accounts.findByName(call["account"]);
-    if (!account)
-        return result(NoSuchAccount);
-    if (!passwordMatches(digest, account->passwordHash))
-        return result(WrongPassword);
-    accounts.markSignedIn(account->id);
-    return fmt::format("result=0;userid={};servername={};kituser=;bind=1", account->id,
-                       call.world.servers.recommended().name);
-}
-
-std::string modifyPassword(const Call& call) {
-    if (!call.signs(call["account"] + call["password"]) || !isPasswordDigest(call["newpassword"]))
-        return result(Failed);
+        return now(result(Failed));
     const auto account = call.world.accounts.findByName(call["account"]);
     if (!account)
-        return result(NoSuchAccount);
-    if (!passwordMatches(call["password"], account->passwordHash))
-        return result(WrongPassword);
-    call.world.accounts.changePassword(account->id, call["newpassword"]);
-    return result(Success);
+        return now(result(NoSuchAccount));
+    if (digest.empty())
+        return now(result(WrongPassword));
+    return withProof(account, digest, [&world = call.world](const std::optional<Account>& proven) {
+        if (!proven)
+            return result(WrongPassword);
+        world.accounts.markSignedIn(proven->id);
+        return fmt::format("result=0;userid={};servername={};kituser=;bind=1", proven->id,
+                           world.servers.recommended().name);
+    });
 }
 
-std::string autoRegister(const Call& call) {
+AccountAnswer modifyPassword(const Call& call) {
+    if (!call.signs(call["account"] + call["password"]) || !isPasswordDigest(call["newpassword"]))
+        return now(result(Failed));
+    const auto account = call.world.accounts.findByName(call["account"]);
+    if (!account)
+        return now(result(NoSuchAccount));
+    auto changed = std::make_shared<std::optional<std::string>>();
+    const auto work = [changed, digest = call["password"], hash = account->passwordHash,
+                       newDigest = call["newpassword"], rounds = call.passwordRounds()] {
+        if (passwordMatches(digest, hash))
+            *changed = hashPassword(newDigest, rounds);
+    };
+    return afterHashing(work, [&world = call.world, changed, id = account->id] {
+        if (!*changed)
+            return result(WrongPassword);
+        world.accounts.changePasswordHash(id, **changed);
+        return result(Success);
+    });
+}
+
+AccountAnswer autoRegister(const Call& call) {
+    if (!call.mayCreate())
+        return now(result(Failed));
     const std::string name = "auto_" + randomHex(madeUpNameBytes);
     const std::string password = randomHex(madeUpPasswordBytes);
-    call.world.accounts.addNamed(name, password);
-    return fmt::format("result=0;account={};password={}", name, password);
+    auto hash = std::make_shared<std::string>();
+    return afterHashing([hash, password, rounds = call.passwordRounds()] { *hash = hashPassword(password, rounds); },
+                        [&world = call.world, hash, name, password] {
+                            world.accounts.addNamedWithHash(name, *hash);
+                            return fmt::format("result=0;account={};password={}", name, password);
+                        });
 }
 
-std::string deviceLogin(const Call& call) {
-    if (call["idfa"].empty() || !call.signs(call["idfa"]))
-        return result(Failed);
-    const Account account = call.world.accounts.ofDevice(call["idfa"]);
+AccountAnswer deviceLogin(const Call& call) {
+    const std::string device = call["idfa"];
+    if (device.empty() || !call.signs(device))
+        return now(result(Failed));
+    if (!call.world.accounts.hasDevice(device) && !call.mayCreate())
+        return now(result(Failed));
+    const Account account = call.world.accounts.ofDevice(device);
     call.world.accounts.markSignedIn(account.id);
     const std::string code = account.isBound() ? account.name : fmt::format("游客{:04}", account.id);
-    return fmt::format("result=0;userid={};bind={:d};accountcode={}", account.id, account.isBound(), code);
+    return now(fmt::format("result=0;userid={};bind={:d};accountcode={}", account.id, account.isBound(), code));
 }
 
-std::string ownServerEntry(const Call& call, const GameServer& gameServer, const CharacterEntry& character) {
-    const Player* player = call.world.findCharacter(character.id);
+std::string ownServerEntry(World& world, int gamePort, const GameServer& gameServer, const CharacterEntry& character) {
+    const Player* player = world.findCharacter(character.id);
     return fmt::format("sname={},sdesc={},sip={},sport={},status={:d},cname={},cjob=1,csex=1,clevel={},isbusy={:d}|",
-                       gameServer.name, gameServer.desc, StandIn::ip, call.gamePort, gameServer.open, character.name,
+                       gameServer.name, gameServer.desc, StandIn::ip, gamePort, gameServer.open, character.name,
                        player ? player->level() : 1, gameServer.flag == ServerFlag::Busy);
 }
 
-std::string serverEntry(const Call& call, const GameServer& gameServer) {
+std::string serverEntry(int gamePort, const GameServer& gameServer) {
     return fmt::format("sdesc={},sname={},sip={},sport={},status={:d},isbusy={:d},opentime={},iconflag={}|",
-                       gameServer.desc, gameServer.name, StandIn::ip, call.gamePort, gameServer.open,
+                       gameServer.desc, gameServer.name, StandIn::ip, gamePort, gameServer.open,
                        gameServer.flag == ServerFlag::Busy, gameServer.open ? "" : maintenanceNotice,
                        static_cast<int>(gameServer.flag));
 }
 
 /// The list itself is public; only the account's own servers need its password.
-std::string serverList(const Call& call) {
-    std::string text;
-    if (const auto account = provenAccount(call)) {
-        for (const CharacterEntry& character : call.world.accounts.charactersOf(account->id)) {
-            if (const GameServer* gameServer = call.world.servers.find(character.serverNumber))
-                text += ownServerEntry(call, *gameServer, character);
+AccountAnswer serverList(const Call& call) {
+    return withProvenAccount(call,
+                             [&world = call.world, gamePort = call.gamePort](const std::optional<Account>& account) {
+                                 std::string text;
+                                 if (account) {
+                                     for (const CharacterEntry& character : world.accounts.charactersOf(account->id)) {
+                                         if (const GameServer* gameServer = world.servers.find(character.serverNumber))
+                                             text += ownServerEntry(world, gamePort, *gameServer, character);
+                                     }
+                                 }
+                                 text += '#';
+                                 for (const GameServer& gameServer : world.servers.all())
+                                     text += serverEntry(gamePort, gameServer);
+                                 return text;
+                             });
+}
+
+AccountAnswer olderServerList(const Call& call) {
+    return withProvenAccount(call, [&world = call.world](const std::optional<Account>& account) {
+        if (!account)
+            return result(Failed);
+        std::string text = result(Success);
+        for (const GameServer& gameServer : world.servers.all()) {
+            const auto character = world.accounts.characterOn(account->id, gameServer.number);
+            text += fmt::format("|sname={},sdesc={},status={:d},sisitop={:d},cname={},cjob=1,csex=1", gameServer.name,
+                                gameServer.desc, gameServer.open, gameServer.flag == ServerFlag::Recommended,
+                                character ? character->name : "");
         }
-    }
-    text += '#';
-    for (const GameServer& gameServer : call.world.servers.all())
-        text += serverEntry(call, gameServer);
-    return text;
+        return text;
+    });
 }
 
-std::string olderServerList(const Call& call) {
-    const auto account = provenAccount(call);
-    if (!account)
-        return result(Failed);
-    std::string text = result(Success);
-    for (const GameServer& gameServer : call.world.servers.all()) {
-        const auto character = call.world.accounts.characterOn(account->id, gameServer.number);
-        text += fmt::format("|sname={},sdesc={},status={:d},sisitop={:d},cname={},cjob=1,csex=1", gameServer.name,
-                            gameServer.desc, gameServer.open, gameServer.flag == ServerFlag::Recommended,
-                            character ? character->name : "");
-    }
-    return text;
+AccountAnswer changeServer(const Call& call) {
+    return withProvenAccount(call,
+                             [&world = call.world, name = call["sername"]](const std::optional<Account>& account) {
+                                 const GameServer* gameServer = world.servers.find(name);
+                                 if (!gameServer || !gameServer->open || !account)
+                                     return result(Failed);
+                                 return fmt::format("result=0;servername={}", gameServer->name);
+                             });
 }
 
-std::string changeServer(const Call& call) {
-    const GameServer* gameServer = call.world.servers.find(call["sername"]);
-    if (!gameServer || !gameServer->open || !provenAccount(call))
-        return result(Failed);
-    return fmt::format("result=0;servername={}", gameServer->name);
-}
-
-std::string serverStatus(const Call& call) {
+AccountAnswer serverStatus(const Call& call) {
     const GameServer* gameServer = call.world.servers.find(call["sname"]);
-    return fmt::format("status={:d}", gameServer && gameServer->open);
+    return now(fmt::format("status={:d}", gameServer && gameServer->open));
 }
 
-std::string recordLogin(const Call& call) {
-    const auto account = provenAccount(call);
+AccountAnswer recordLogin(const Call& call) {
     const auto charId = parseInt(call["charid"]);
-    if (!account || !charId)
-        return result(Failed);
-    call.world.accounts.recordLogin(account->id, *charId, clampToInt(call.world.clock.now()));
-    return result(Success);
+    return withProvenAccount(call, [&world = call.world, charId](const std::optional<Account>& account) {
+        if (!account || !charId)
+            return result(Failed);
+        world.accounts.recordLogin(account->id, *charId, clampToInt(world.clock.now()));
+        return result(Success);
+    });
 }
 
-constexpr std::pair<std::string_view, std::string (*)(const Call&)> kinds[] = {
+constexpr std::pair<std::string_view, AccountAnswer (*)(const Call&)> kinds[] = {
     {"register", registerAccount},      {"login", login},
     {"modifypassword", modifyPassword}, {"autoregister", autoRegister},
     {"getserverlist", olderServerList}, {"changeserver", changeServer},
@@ -177,10 +244,21 @@ constexpr std::pair<std::string_view, std::string (*)(const Call&)> kinds[] = {
 
 } // namespace
 
-std::optional<std::string> answerAccountRequest(World& world, const AccountRequest& request, int gamePort) {
+bool CreationCap::take(const std::string& address, int64_t now) {
+    std::deque<int64_t>& times = creations_[address];
+    while (!times.empty() && times.front() <= now - window_)
+        times.pop_front();
+    if (std::ssize(times) >= most_)
+        return false;
+    times.push_back(now);
+    return true;
+}
+
+std::optional<AccountAnswer> answerAccountRequest(World& world, const AccountRequest& request, int gamePort,
+                                                  AccountCaller caller) {
     for (const auto& [kind, answer] : kinds) {
         if (kind == request.kind)
-            return answer({world, request, gamePort});
+            return answer({world, request, gamePort, caller});
     }
     return {};
 }

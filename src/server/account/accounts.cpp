@@ -42,9 +42,16 @@ std::optional<Account> Accounts::findByName(std::string_view name) {
 }
 
 int Accounts::addNamed(std::string_view name, std::string_view digest) {
-    database_.run("INSERT INTO accounts (name, password_hash) VALUES (?, ?)",
-                  {name, hashPassword(digest, passwordRounds_)});
+    return addNamedWithHash(name, hashPassword(digest, passwordRounds_));
+}
+
+int Accounts::addNamedWithHash(std::string_view name, std::string_view hash) {
+    database_.run("INSERT INTO accounts (name, password_hash) VALUES (?, ?)", {name, hash});
     return database_.lastInsertedId();
+}
+
+bool Accounts::hasDevice(const std::string& device) {
+    return findWhere(database_, "device_hash", sha256Hex(device)).has_value();
 }
 
 Account Accounts::ofDevice(const std::string& device) {
@@ -70,9 +77,8 @@ void Accounts::bind(int id, std::string_view name, std::string_view digest) {
                   {name, hashPassword(digest, passwordRounds_), id});
 }
 
-void Accounts::changePassword(int id, std::string_view digest) {
-    database_.run("UPDATE accounts SET password_hash = ?, signed_in = 0 WHERE id = ?",
-                  {hashPassword(digest, passwordRounds_), id});
+void Accounts::changePasswordHash(int id, std::string_view hash) {
+    database_.run("UPDATE accounts SET password_hash = ?, signed_in = 0 WHERE id = ?", {hash, id});
 }
 
 std::vector<CharacterEntry> Accounts::charactersOf(int id) {

@@ -45,6 +45,10 @@ public:
     std::optional<Account> findByName(std::string_view name);
 
     int addNamed(std::string_view name, std::string_view digest);
+    /// The same, with the hash made already.
+    int addNamedWithHash(std::string_view name, std::string_view hash);
+    /// Whether the device has an account.
+    bool hasDevice(const std::string& device);
     /// The account of a device, which becomes a new guest when it has none.
     Account ofDevice(const std::string& device);
     /// The identity of the account's device, when it has signed in since this server started.
@@ -55,8 +59,10 @@ public:
     bool takeNewSignIn(int id) { return newSignIns_.erase(id) > 0; }
     /// Gives a guest a name and a password.
     void bind(int id, std::string_view name, std::string_view digest);
-    /// Also signs the account out.
-    void changePassword(int id, std::string_view digest);
+    /// Gives the account a new password's hash, and signs it out.
+    void changePasswordHash(int id, std::string_view hash);
+
+    int passwordRounds() const { return passwordRounds_; }
 
     /// The character last played comes first.
     std::vector<CharacterEntry> charactersOf(int id);

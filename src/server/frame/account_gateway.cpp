@@ -1,5 +1,8 @@
 #include "server/frame/account_gateway.h"
 
+#include <algorithm>
+#include <future>
+
 #include "base/log.h"
 #include "base/numbers.h"
 #include "server/account/account_requests.h"
@@ -17,44 +20,74 @@ constexpr std::string_view endOfHead = "\r\n\r\n";
 
 enum HttpStatus { Ok = 200, BadRequest = 400, NotFound = 404, MethodNotAllowed = 405, InternalError = 500 };
 
+/// Does a request's hashing; false when it failed.
+bool hash(const std::function<void()>& work) {
+    try {
+        work();
+        return true;
+    } catch (const std::exception& error) {
+        logError("stand-in: a password could not be hashed: {}", error.what());
+        return false;
+    }
+}
+
 } // namespace
 
-/// Answers one request head; account requests share the game server's one thread.
+/// Answers one request head; account requests share the game server's one thread, but not the hashing of passwords.
 class AccountGateway::Http {
 public:
-    Http(World& world, GameGateway& game, int gamePort, std::vector<AccountRequest>* record)
-        : world_(world), game_(game), gamePort_(gamePort), record_(record) {}
+    Http(World& world, GameGateway& game, const StandInOptions& options, std::vector<AccountRequest>* record)
+        : world_(world), game_(game), gamePort_(options.gamePort), record_(record),
+          cap_(options.accountsPerAddress, options.accountWindow) {}
 
-    std::string respondTo(std::string_view head) {
+    Response respondTo(std::string_view head, const std::string& address) {
         ++world_.activity;
         const auto request = parseHttpRequestHead(head);
         if (!request)
-            return httpResponse(BadRequest);
-        try {
-            return route(*request);
-        } catch (const std::exception& error) {
-            logError("stand-in: an account request failed: {}", error.what());
-            return httpResponse(InternalError);
-        }
+            return {httpResponse(BadRequest)};
+        return guarded([&] { return route(*request, address); });
+    }
+
+    /// Gives the response once the work is done.
+    std::string finish(const Response& response) {
+        return guarded([&] { return Response{response.then()}; }).text;
     }
 
 private:
-    std::string route(const HttpRequestHead& request) {
+    template <class Work>
+    Response guarded(const Work& work) {
+        try {
+            return work();
+        } catch (const std::exception& error) {
+            logError("stand-in: an account request failed: {}", error.what());
+            return {httpResponse(InternalError)};
+        }
+    }
+
+    Response route(const HttpRequestHead& request, const std::string& address) {
         if (request.method != "GET")
-            return httpResponse(MethodNotAllowed);
+            return {httpResponse(MethodNotAllowed)};
         if (isNoticePath(request.path))
-            return httpResponse(Ok, "text/html; charset=utf-8", noticePage());
+            return {httpResponse(Ok, "text/html; charset=utf-8", noticePage())};
         if (!request.path.starts_with('/'))
-            return httpResponse(NotFound);
+            return {httpResponse(NotFound)};
         const AccountRequest parsed{request.path.substr(1), request.query};
         const auto paid = world_.rules.paymentHandlers.find(parsed.kind);
-        const auto reply = paid == world_.rules.paymentHandlers.end() ? answerAccountRequest(world_, parsed, gamePort_)
-                                                                      : answerPayment(paid->second, parsed);
-        if (!reply)
-            return httpResponse(NotFound);
+        if (paid != world_.rules.paymentHandlers.end())
+            return {replyText(parsed, answerPayment(paid->second, parsed))};
+        auto answer = answerAccountRequest(world_, parsed, gamePort_, {address, cap_});
+        if (!answer)
+            return {httpResponse(NotFound)};
+        if (!answer->work)
+            return {replyText(parsed, answer->text)};
+        return {.work = std::move(answer->work),
+                .then = [this, parsed, then = std::move(answer->then)] { return replyText(parsed, then()); }};
+    }
+
+    std::string replyText(const AccountRequest& request, const std::string& text) {
         if (record_)
-            record_->push_back(parsed);
-        return httpResponse(Ok, "text/plain; charset=utf-8", *reply);
+            record_->push_back(request);
+        return httpResponse(Ok, "text/plain; charset=utf-8", text);
     }
 
     /// A refusal undoes the payment's changes and answers its code.
@@ -79,16 +112,21 @@ private:
     GameGateway& game_;
     int gamePort_;
     std::vector<AccountRequest>* record_;
+    CreationCap cap_;
 };
 
 AccountGateway::AccountGateway(Network& network, World& world, GameGateway& game, const StandInOptions& options)
-    : http_(std::make_unique<Http>(world, game, options.gamePort, options.recordRequests ? &received : nullptr)),
+    : network_(network),
+      http_(std::make_unique<Http>(world, game, options, options.recordRequests ? &received : nullptr)),
       port_(network.listen(options.accountPort, [this](auto link) { accept(std::move(link)); })),
       requestTimeout_(options.idleTimeout) {
     network.every(sweepInterval(requestTimeout_), [this] { closeLate(); });
 }
 
-AccountGateway::~AccountGateway() = default;
+AccountGateway::~AccountGateway() {
+    if (hashing_.valid())
+        hashing_.wait();
+}
 
 void AccountGateway::accept(std::shared_ptr<Link> link) {
     connections_.remove_if([](const Connection& connection) { return !connection.link->isOpen(); });
@@ -96,6 +134,7 @@ void AccountGateway::accept(std::shared_ptr<Link> link) {
         evictIdlest();
     Connection& connection = connections_.emplace_back();
     connection.acceptedAt = connection.heardAt = std::chrono::steady_clock::now();
+    connection.address = link->peer();
     link->onBytes = [this, &connection](std::string_view bytes) { receive(connection, bytes); };
     connection.link = std::move(link);
 }
@@ -126,11 +165,52 @@ void AccountGateway::receive(Connection& connection, std::string_view bytes) {
         return connection.link->close();
     if (connection.head.find(endOfHead) == std::string::npos)
         return;
-    if (failuresPlanned_ > 0)
+    if (failuresPlanned_ > 0) {
         --failuresPlanned_;
-    else
-        connection.link->send(http_->respondTo(connection.head));
-    connection.link->closeWhenSent();
+        return connection.link->closeWhenSent();
+    }
+    Response response = http_->respondTo(connection.head, connection.address);
+    // Polled, as in tests on simulated time, the stand-in has no thread of its own to keep free.
+    if (response.work && !network_.hasThread())
+        response = {hash(response.work) ? http_->finish(response) : httpResponse(InternalError)};
+    if (!response.work) {
+        connection.link->send(response.text);
+        return connection.link->closeWhenSent();
+    }
+    // Those whose connections have closed are let go, so that a flood of them cannot pile up here.
+    const auto firstToKeep = awaitingHash_.begin() + (hashing_.valid() ? 1 : 0);
+    awaitingHash_.erase(std::remove_if(firstToKeep, awaitingHash_.end(),
+                                       [](const Awaiting& waiting) { return !waiting.link->isOpen(); }),
+                        awaitingHash_.end());
+    awaitingHash_.push_back({connection.link, std::move(response)});
+    hashNext();
+}
+
+void AccountGateway::hashNext() {
+    if (hashing_.valid())
+        return;
+    while (!awaitingHash_.empty() && !awaitingHash_.front().link->isOpen())
+        awaitingHash_.pop_front();
+    if (awaitingHash_.empty())
+        return;
+    // One at a time: a flood then waits on itself, and the game's requests on nothing.
+    hashing_ = std::async(std::launch::async, [this, work = awaitingHash_.front().response.work] {
+        const bool done = hash(work);
+        network_.post([this] { finishHashing(); });
+        return done;
+    });
+}
+
+void AccountGateway::finishHashing() {
+    const bool hashed = hashing_.get();
+    const Awaiting done = std::move(awaitingHash_.front());
+    awaitingHash_.pop_front();
+    const std::string response = hashed ? http_->finish(done.response) : httpResponse(InternalError);
+    if (done.link->isOpen()) {
+        done.link->send(response);
+        done.link->closeWhenSent();
+    }
+    hashNext();
 }
 
 } // namespace server

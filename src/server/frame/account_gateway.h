@@ -1,5 +1,8 @@
 #pragma once
 
+#include <deque>
+#include <functional>
+#include <future>
 #include <list>
 
 #include "server/frame/network.h"
@@ -24,12 +27,25 @@ public:
 private:
     class Http;
 
+    /// An HTTP response, or the work to do before `then` gives it.
+    struct Response {
+        std::string text;
+        std::function<void()> work;
+        std::function<std::string()> then;
+    };
+
+    struct Awaiting {
+        std::shared_ptr<Link> link;
+        Response response;
+    };
+
     struct Connection {
         std::shared_ptr<Link> link;
         std::chrono::steady_clock::time_point acceptedAt;
         /// When bytes last arrived, or the connection did.
         std::chrono::steady_clock::time_point heardAt;
         std::string head;
+        std::string address;
     };
 
     void accept(std::shared_ptr<Link> link);
@@ -37,12 +53,19 @@ private:
     void evictIdlest();
     void closeLate();
     void receive(Connection& connection, std::string_view bytes);
+    /// Starts the hashing of the next request that waits for it, on a thread of its own, unless one runs.
+    void hashNext();
+    void finishHashing();
 
+    Network& network_;
     std::unique_ptr<Http> http_;
     int port_;
     std::list<Connection> connections_;
     std::chrono::milliseconds requestTimeout_;
     int failuresPlanned_ = 0;
+    std::deque<Awaiting> awaitingHash_;
+    /// True once the work has been done, false when it failed.
+    std::future<bool> hashing_;
 };
 
 } // namespace server

@@ -61,6 +61,12 @@ public:
 
     bool isOpen() const override { return socket_.is_open() && !closing_; }
 
+    std::string peer() const override {
+        asio::error_code error;
+        const auto address = socket_.remote_endpoint(error).address();
+        return error ? std::string() : address.to_string();
+    }
+
 private:
     void write() {
         if (!writing_.empty())
@@ -140,6 +146,10 @@ void Network::every(std::chrono::milliseconds interval, std::function<void()> wo
         work();
         every(interval, work);
     });
+}
+
+void Network::post(std::function<void()> work) {
+    asio::post(loop_->io, std::move(work));
 }
 
 void Network::poll() {

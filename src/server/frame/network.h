@@ -4,6 +4,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace server {
@@ -19,6 +20,8 @@ public:
     virtual void closeWhenSent() = 0;
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
+    /// The peer's address, as text.
+    virtual std::string peer() const = 0;
 
     /// Gets what arrives while the link is open.
     std::function<void(std::string_view)> onBytes;
@@ -43,6 +46,8 @@ public:
     void after(std::chrono::milliseconds delay, std::function<void()> work);
     /// Calls `work` after each interval, on the serving thread, for as long as the network lives.
     void every(std::chrono::milliseconds interval, std::function<void()> work);
+    /// Has the serving thread call `work` soon; from any thread.
+    void post(std::function<void()> work);
 
     /// Does the work that is ready, without waiting.
     void poll();
