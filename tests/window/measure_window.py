@@ -15,7 +15,8 @@ import time
 from game_window import (ACCOUNT_FIELD, HUB, LOG_IN, NOTICE_OPENS, PASSWORD_FIELD, PATIENCE_SECONDS, QUICK_LOGIN,
                          Failure, GameWindow, start_process, virtual_display)
 
-LAUNCHES = 7
+# Rounds of launches: a multiple of the programs that take turns, the two floors and the game.
+LAUNCHES = 9
 SETTLING_SECONDS = 3
 IDLE_SECONDS = 5
 CARD_BAG_BUILDING = (180, 339)
@@ -106,16 +107,26 @@ def report_against_floors(name, value, unit, floors, figure, limit=(), times_flo
 
 
 def measure_launches(floors, display, launch):
-    """The floors and the game take turns, so that all see the machine as busy as it is."""
+    """The floors and the game take turns, so that all see the machine as busy as it is. Each round begins with the
+    next of them, so that each follows each of the others as often: a launch that follows the game's waits a little on
+    what the display and the system still do for the window that has just gone."""
     floor_times, first, later = {floor: [] for floor in floors}, [], []
-    for _ in range(LAUNCHES):
+
+    def launch_floor(floor):
+        with tempfile.TemporaryDirectory(prefix="five-banners-") as folder, floor.window(display, folder) as window:
+            floor_times[floor].append(window.launch_seconds * 1000)
+
+    def launch_game():
         with tempfile.TemporaryDirectory(prefix="five-banners-") as folder:
-            for floor, times in floor_times.items():
-                with floor.window(display, folder) as window:
-                    times.append(window.launch_seconds * 1000)
             for times in (first, later):
                 with launch(folder) as game:
                     times.append(game.launch_seconds * 1000)
+
+    turns = [lambda floor=floor: launch_floor(floor) for floor in floors] + [launch_game]
+    for round_number in range(LAUNCHES):
+        start = round_number % len(turns)
+        for turn in turns[start:] + turns[:start]:
+            turn()
     for floor, times in floor_times.items():
         floor.figures[LAUNCH] = statistics.median(times)
     return statistics.median(first), statistics.median(later)
