@@ -32,7 +32,6 @@ STILL_SHARE = 1
 HUB_UNDER_THE_HAND_SHARE = 1.5
 
 LAUNCH, MEMORY, STILL = "launch to its first frame", "resident memory", "share of a core, still"
-FLOOR_UNITS = {LAUNCH: "ms", MEMORY: "MiB", STILL: "%"}
 
 
 class Floor:
@@ -108,8 +107,8 @@ def report_against_floors(name, value, unit, floors, figure, limit=(), times_flo
 
 def measure_launches(floors, display, launch):
     """The floors and the game take turns, so that all see the machine as busy as it is. Each round begins with the
-    next of them, so that each follows each of the others as often: a launch that follows the game's waits a little on
-    what the display and the system still do for the window that has just gone."""
+    next of them, so that each follows each of the others as often: a launch that follows the game's may wait on what
+    the display and the system still do for the window that has just gone."""
     floor_times, first, later = {floor: [] for floor in floors}, [], []
 
     def launch_floor(floor):
@@ -150,15 +149,15 @@ def measure_idling(game, name, floors, share_limit=(), still=False):
 
 
 def measure_floor(floor, window):
-    """The floor's memory once it has settled, and its share of a core while it stays still."""
+    """The floor's memory once it has settled, and its share of a core while it stays still; then all its figures."""
     time.sleep(SETTLING_SECONDS)
     floor.figures[MEMORY] = resident_mebibytes(window)
     code = resident_code_mebibytes(window)
     floor.figures[STILL] = idle_share(window)[1]
-    for figure, value in floor.figures.items():
-        report(f"{floor.name}: {figure}", value, FLOOR_UNITS[figure])
-        if figure == MEMORY:
-            report("... of which its own code", code, "MiB")
+    report(f"{floor.name}: {LAUNCH}", floor.figures[LAUNCH], "ms")
+    report(f"{floor.name}: {MEMORY}", floor.figures[MEMORY], "MiB")
+    report("... of which its own code", code, "MiB")
+    report(f"{floor.name}: {STILL}", floor.figures[STILL], "%")
 
 
 def enter_hub(game, account, password):
