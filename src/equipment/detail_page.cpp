@@ -1,7 +1,5 @@
 #include "equipment/detail_page.h"
 
-#include <algorithm>
-
 #include "equipment/equip_entry.h"
 #include "equipment/equip_lists.h"
 #include "host/bridge/boxes.h"
@@ -21,7 +19,8 @@ namespace {
 constexpr Point viewAt{0, 96};
 constexpr Size viewSize{designSize.width, 828};
 constexpr double panelGap = 30;
-constexpr double topMargin = 24;
+/// Content that leaves less than this free stands this far below the top, and scrolls; shorter content is centred.
+constexpr double topMargin = 60;
 
 constexpr Point changeAt{120, 45};
 constexpr Point middleAt{320, 45};
@@ -73,7 +72,7 @@ void fillDetailPage(NodeId page, const std::vector<NodeId>& panels, const Detail
         height += CQZSpriteHeight(panel) + panelGap;
     _uiStackRows(_uiCreateUiSlide(page, viewSize, {.at = viewAt}), panels,
                  {.left = (viewSize.width - TextPanel::width) / 2,
-                  .topGap = std::max(topMargin, (viewSize.height - height) / 2),
+                  .topGap = height < viewSize.height - topMargin ? (viewSize.height - height) / 2 : topMargin,
                   .gap = panelGap});
     drawButtons(page, buttons);
 }

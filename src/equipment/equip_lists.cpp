@@ -126,7 +126,8 @@ void QZEquipBagUICreate() {
     const Frame frame = QZEquipPuiblicUICreate(QZSceneType::cardEquipBag, EquipTab::strengthen);
     const size_t count = listEquips(QZEquipCacheQueryUnWear(), QZEquipCacheBagEquipSort);
     const Picker picker = _uiCreatePicker(frame.box, {.rowCount = count, .drawRow = drawBagRow});
-    _uiDrawListCorner(picker.list, std::to_string(count));
+    // The count of unworn pieces, named as the sale screen names it.
+    _uiDrawListCorner(picker.list, NSLocalizedString("背包数量: ", "装备系统") + std::to_string(count));
 }
 
 void showGrowthList(const GrowthListOptions& options) {

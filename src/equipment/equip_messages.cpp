@@ -20,8 +20,10 @@ namespace {
 
 constexpr int criticalSuccess = 1;
 
+/// The counter names the batch that the next reply should be; the flag rises on the reply whose count it equals, so a
+/// count below 1 never raises it.
 struct Fetch {
-    int batchesReceived = 0;
+    int batch = 1;
     bool finished = false;
 };
 
@@ -54,8 +56,10 @@ void deleteAll(const std::vector<int>& dynamicIds) {
 
 void NRMsgEquipGetAllData(const EquipListReply& reply) {
     addAll(reply.equipInWearList);
-    if (++fetch->batchesReceived >= reply.batchCount)
+    if (fetch->batch == reply.batchCount)
         fetch->finished = true;
+    else
+        ++fetch->batch;
 }
 
 void NSMsgCardEquipAdd(const EquipAddedPush& push) {

@@ -1,5 +1,7 @@
 #include "equipment/equip_widgets.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "core/localisation.h"
 #include "data/conf_getters.h"
@@ -12,6 +14,7 @@
 #include "ui/animation.h"
 #include "ui/goods_icons.h"
 #include "ui/labels.h"
+#include "ui/pictures.h"
 #include "ui/placement.h"
 #include "ui/plates.h"
 
@@ -69,6 +72,40 @@ std::string rankText(int TMId) {
 
 NodeId createEquipHead(NodeId parent, int TMId, int lv, const Placement& placement, NodeHandler onTap) {
     return _uiPlace(parent, QZCreateCardHead({}, TMId, {.text = levelStrip(lv), .onTap = std::move(onTap)}), placement);
+}
+
+NodeId QZGetFontSpriteByTable(const std::vector<EquipAttribute>& info, LabelStyle style, bool isFade) {
+    constexpr double valueGap = 60;
+    constexpr double lineGap = 3;
+    struct Line {
+        NodeId name;
+        NodeId value;
+        double height;
+    };
+    std::vector<Line> lines;
+    Size size{0, 0};
+    for (const EquipAttribute& entry : info) {
+        const NodeId name = _uiCreateQZLabelTTF({}, entry.name + "：", style);
+        const NodeId value = _uiCreateQZLabelTTF({}, std::to_string(entry.value), style);
+        const double height = std::max(CQZSpriteHeight(name), CQZSpriteHeight(value));
+        lines.push_back({name, value, height});
+        size.width = std::max(size.width, CQZSpriteWidth(name) + valueGap + CQZSpriteWidth(value));
+        size.height += height + (lines.size() > 1 ? lineGap : 0);
+    }
+    const NodeId node = _uiCreateNode({});
+    CQZSpriteSetContentSize(node, size);
+    double top = size.height;
+    for (const Line& line : lines) {
+        const double y = top - line.height / 2;
+        _uiPlace(node, line.name, {.at = {0, y}, .anchor = Anchor::left});
+        _uiPlace(node, line.value, {.at = {CQZSpriteWidth(line.name) + valueGap, y}, .anchor = Anchor::left});
+        if (isFade) {
+            QZSpriteAnimation(line.name, "cardUpFade");
+            QZSpriteAnimation(line.value, "cardUpFade");
+        }
+        top -= line.height + lineGap;
+    }
+    return node;
 }
 
 void drawChoosePrompt(NodeId head) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "model/equipment/equip_lookups.h"
 #include "protocol/messages/equipment.h"
+#include "ui/labels.h"
 #include "ui/lists.h"
 #include "ui/placement.h"
 
@@ -29,6 +31,10 @@ std::string rankText(int TMId);
 
 /// A template's head with a level on its strip; a button when there is a handler.
 NodeId createEquipHead(NodeId parent, int TMId, int lv, const Placement& placement = {}, NodeHandler onTap = {});
+
+/// One line per entry, the first on top: the name with "：", and its value 60 to the right; lines 3 apart. The node
+/// comes back unattached and sized to its lines; with `isFade` every label fades in and out.
+NodeId QZGetFontSpriteByTable(const std::vector<EquipAttribute>& info, LabelStyle style, bool isFade = false);
 
 /// Writes the fading invitation on an empty head.
 void drawChoosePrompt(NodeId head);

@@ -31,7 +31,7 @@ constexpr Point nameAt{TextPanel::width / 2, 278};
 constexpr Point cardAt{100, 128};
 constexpr double cardScale = 0.9;
 constexpr Point firstStarAt{211, 220};
-constexpr double starPitch = 30;
+constexpr double starPitch = 31;
 constexpr Point valuesAt{196, 20};
 
 // Inside the value box.
@@ -53,6 +53,8 @@ constexpr int figureStyle = 2;
 constexpr int sourceStyle = 23;
 constexpr int noteStyle = 15;
 constexpr int textStyle = 3;
+constexpr double fetterWrap = 400;
+constexpr double descriptionWrap = 545;
 
 void QZDrawBeastStar(NodeId panel, int lv) {
     for (int star = 0; star < maxPetLevel; ++star) {
@@ -108,12 +110,15 @@ NodeId QZDrawBeastAttrSource(int TMId) {
 NodeId QZDrawBeastAttrFetter() {
     TextPanel panel;
     panel.heading("res/nui/beast_fetter.png", "圣兽使为羁绊角色时生效", noteStyle);
-    panel.line("功能还在开发中，敬请期待。。。。", textStyle);
+    panel.line("功能还在开发中，敬请期待。。。。", textStyle, fetterWrap);
     return panel.finish();
 }
 
 NodeId QZDrawBeastDesc(int TMId) {
-    return createDetailSection("res/nui/card_desc.png", QZGetCardDataDesc(QZGetBeastCardIdByBeastId(TMId)), textStyle);
+    TextPanel panel;
+    panel.heading("res/nui/card_desc.png");
+    panel.line(QZGetCardDataDesc(QZGetBeastCardIdByBeastId(TMId)), textStyle, descriptionWrap);
+    return panel.finish();
 }
 
 NodeId createBackdrop() {

@@ -23,7 +23,7 @@ std::map<int, Stock> QZInitEquipData(int exceptDynamicId) {
             ++(QZEquipIsWear(record) ? pool[record.TMId].worn : pool[record.TMId].unworn);
     }
     for (const ItemStack& stack : *data_item_card)
-        pool[stack.id].unworn = stack.count;
+        pool[stack.id].unworn += stack.count;
     return pool;
 }
 

@@ -122,12 +122,12 @@ void drawTitledLines(NodeId panel, std::string_view title, Point at, const std::
     }
 }
 
-/// On one line, which leaves the panel's room to the suit.
-std::string attributesLine(int TMId, int level) {
-    std::string line;
+/// A line per main attribute.
+std::vector<std::string> attributeLines(int TMId, int level) {
+    std::vector<std::string> lines;
     for (const EquipAttribute& attribute : QZGetCardDataEquipMainAttrNameAndValueOnTMId(TMId, level))
-        line += formatText("%s%s:+%d", line.empty() ? "" : "  ", attribute.name, attribute.value);
-    return line;
+        lines.push_back(formatText("%s:+%d", attribute.name, attribute.value));
+    return lines;
 }
 
 /// A template at a level; an empty head without one. Returns the head.
@@ -140,7 +140,7 @@ NodeId QZCreateEquipInfoFrame(NodeId frame, double x, std::optional<int> TMId, i
                         {.at = nameAt, .anchor = Anchor::left, .maxWidth = nameWidth});
     _uiCreateQZLabelTTF(panel, NSLocalizedString("潜力:") + std::to_string(QZGetCardDataEquipPotential(*TMId)),
                         lineStyle, {.at = potentialAt, .anchor = Anchor::left});
-    drawTitledLines(panel, equip_pic::basicAttributes, attributesTitleAt, {attributesLine(*TMId, level)});
+    drawTitledLines(panel, equip_pic::basicAttributes, attributesTitleAt, attributeLines(*TMId, level));
     const std::vector<std::string> effects = suitEffects(*TMId);
     drawTitledLines(panel, equip_pic::suitEffects, suitTitleAt,
                     effects.empty() ? std::vector<std::string>{"无"} : effects);

@@ -45,9 +45,6 @@ constexpr double nameBarWidth = 240;
 constexpr double panelsY = 312;
 constexpr Size panelSize{250, 160};
 constexpr Point arrowAt{312, panelsY};
-constexpr double figureNameX = 120;
-constexpr double figureValueX = 130;
-constexpr double figurePitch = 40;
 constexpr double buttonsY = 172;
 constexpr Point footerAt{312, 76};
 constexpr Size footerSize{550, 92};
@@ -157,13 +154,7 @@ void drawNameBars(NodeId frame, const ProtEquip* record, const NextLevel& next) 
 void drawFigures(NodeId panel, int TMId, int lv, int style) {
     std::vector<EquipAttribute> lines = QZGetCardDataEquipMainAttrNameAndValueOnTMId(TMId, lv);
     lines.insert(lines.begin(), {.name = NSLocalizedString("等级"), .value = lv});
-    double y = centreOf(panel).y + figurePitch * static_cast<double>(lines.size() - 1) / 2;
-    for (const EquipAttribute& line : lines) {
-        _uiCreateQZLabelTTF(panel, line.name + "：", style, {.at = {figureNameX, y}, .anchor = Anchor::right});
-        _uiCreateQZLabelTTF(panel, std::to_string(line.value), style,
-                            {.at = {figureValueX, y}, .anchor = Anchor::left});
-        y -= figurePitch;
-    }
+    _uiPlace(panel, QZGetFontSpriteByTable(lines, style), {.at = centreOf(panel)});
 }
 
 void drawPanels(NodeId frame, const ProtEquip* record) {
@@ -227,9 +218,9 @@ void QZEquipRiseAnimation(bool critical) {
         QZSpriteAnimation(screen->head, "strong_auto");
 }
 
+/// A refusal ends a run where it stands: nothing more is sent, and the screen stays as it is.
 void endRefusedRun() {
-    if (std::exchange(screen->isAutomatic, false) && CQZSpriteExists(screen->head))
-        showAtRest();
+    screen->isAutomatic = false;
 }
 
 } // namespace

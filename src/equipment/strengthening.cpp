@@ -68,6 +68,10 @@ StrengthenReach QZEquipStrongMax(int dynamicId) {
     return {.cost = costToLevel(*record, level), .level = level};
 }
 
+StrengthenReach QZGetBeastRiseNeedStoneMax(int dynamicId) {
+    return QZEquipStrongMax(dynamicId);
+}
+
 void requestStrengthening(const ProtEquip& record) {
     const int cost = costToLevel(record, levelAfter(record.lv));
     const auto tellScreens = [](const EquipLevelUpReply& reply) { announceStrengthening(reply); };

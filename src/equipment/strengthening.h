@@ -38,6 +38,8 @@ struct StrengthenReach {
 };
 
 StrengthenReach QZEquipStrongMax(int dynamicId);
+/// The same for a pet, with the souls of its region.
+StrengthenReach QZGetBeastRiseNeedStoneMax(int dynamicId);
 
 /// Asks for the next level, with touch locked.
 void requestStrengthening(const ProtEquip& record);

@@ -12,6 +12,7 @@
 #include "ui/animation.h"
 #include "ui/buttons.h"
 #include "ui/card_pictures.h"
+#include "ui/goods_icons.h"
 #include "ui/lists.h"
 #include "ui/pictures.h"
 #include "ui/placement.h"
@@ -60,16 +61,23 @@ void drawPrompt(NodeId box, std::string_view picture) {
 void drawCardBox(NodeId frame, const RoleCard* card) {
     const NodeId box = _creatUi_Button(frame, "res/nui/equip_card_box.png", QZEquipCharSelectUICreate, {.at = cardAt});
     QZGuideRegTargetWithObjId(box, GuideTargetId::equipCardBox);
-    if (!card) {
-        drawPrompt(box, "newRes/uiWord/equip_choose_hero.png");
+    drawPrompt(box, "newRes/uiWord/equip_choose_hero.png");
+    if (!card)
         return;
-    }
     QZCharCardCreate(box, card->id, {.at = centreOf(box), .scale = cardScale});
     QZCreateBorderTitle(frame, QZGetResConfArticleName(card->id), TitleKind::Text, {.at = cardNameAt});
 }
 
 const ProtEquip* wornAt(int cardId, int part) {
     return QZEquipCacheGetEquip(QZGetCardDataEquipByWearpos(cardId, part).equipId);
+}
+
+/// The head of a worn entry, with the level of its cached record; a record that has gone leaves the level out.
+void drawWornHead(NodeId box, const WornEquip& worn) {
+    if (const ProtEquip* record = QZEquipCacheGetEquip(worn.equipId))
+        createEquipHead(box, worn.TMId, record->lv, {.at = centreOf(box)});
+    else
+        _uiPlace(box, QZCreateCardHead({}, worn.TMId, {}), {.at = centreOf(box)});
 }
 
 void onPositionTap(int cardId, int part) {
@@ -89,10 +97,12 @@ void drawPositionBox(NodeId frame, const PositionBox& position, const RoleCard* 
     _uiCreatePicture(box, "res/nui/cardEquip_boxFrame.png", {.at = centreOf(box)});
     if (!card)
         return;
-    if (const ProtEquip* worn = wornAt(card->dynamicId, position.part))
-        createEquipHead(box, worn->TMId, worn->lv, {.at = centreOf(box)});
-    else if (!QZEquipCacheQueryByType(position.part, false).empty())
+    if (!QZEquipCacheQueryByType(position.part, false).empty())
         drawPrompt(box, "res/nui/equip_plus.png");
+    for (const WornEquip& worn : card->equips) {
+        if (worn.wearPos == position.part)
+            drawWornHead(box, worn);
+    }
 }
 
 void drawButtons(NodeId frame, const RoleCard* card) {

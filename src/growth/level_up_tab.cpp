@@ -122,9 +122,7 @@ void drawExperience(NodeId totalsBox, const RoleCard& card) {
     const int step = QZGetCardDataExpSrcLvToDesLv(card.level, card.level + 1, card.id);
     drawTotal(totalsBox, TotalsPlace::topLeft, "消耗银两：", gained);
     drawTotal(totalsBox, TotalsPlace::bottomLeft, "获得经验：", gained);
-    // A card at its cap has no next level to need experience for.
-    const int64_t toNext = isAtLevelCap(card) ? 0 : std::max<int64_t>(0, int64_t{step} - card.exp);
-    drawTotal(totalsBox, TotalsPlace::topRight, "下级需要经验：", toNext);
+    drawTotal(totalsBox, TotalsPlace::topRight, "下级需要经验：", int64_t{step} - card.exp);
     drawTotal(totalsBox, TotalsPlace::bottomRight, "满级需要经验：", std::max<int64_t>(0, expToLevelCap(card)));
 
     drawPreviewedBar(tab->content, barAt, barWidth,

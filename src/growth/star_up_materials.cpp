@@ -97,11 +97,24 @@ std::vector<StarUpMaterial> matchMaterials(int TMId, std::optional<int> dynamicI
     return materials;
 }
 
+/// Ready when each item entry has a unit of its own and each card entry a free card of its template. Card entries do
+/// not count against each other: one free card serves every entry of its template.
 StarUpState getMaterialState(int TMId, std::optional<int> dynamicId, const CardsByTemplate& index) {
-    const std::vector<StarUpMaterial> materials = matchMaterials(TMId, dynamicId, &index);
-    const auto isFound = [](const StarUpMaterial& material) { return material.enought == MaterialSupply::found; };
-    return !materials.empty() && std::ranges::all_of(materials, isFound) ? StarUpState::ready
-                                                                         : StarUpState::materialsShort;
+    const std::vector<GoodsPair> materials = starUpMaterials(TMId);
+    if (materials.empty())
+        return StarUpState::materialsShort;
+    std::map<int, int64_t> itemsLeft;
+    for (const auto [type, id] : materials) {
+        if (type == rewardsType::item) {
+            auto [left, first] = itemsLeft.try_emplace(id, int64_t{QZGetItemCardCount(id)} - (id == TMId ? 1 : 0));
+            if (left->second-- <= 0)
+                return StarUpState::materialsShort;
+        } else if (type == rewardsType::card &&
+                   QZJudgeLeftMeterial(id, dynamicId, 0, &index) != MaterialSupply::found) {
+            return StarUpState::materialsShort;
+        }
+    }
+    return StarUpState::ready;
 }
 
 /// What the list needs of a card's template, looked up once for all the cards that share it.

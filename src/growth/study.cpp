@@ -8,6 +8,7 @@
 #include "core/player.h"
 #include "data/tables/studies.h"
 #include "growth/study_screen.h"
+#include "host/bridge/boxes.h"
 #include "model/cards/card_lookups.h"
 #include "model/player/vip_gate.h"
 #include "protocol/messages/studies.h"
@@ -74,8 +75,9 @@ void QZClickStudy() {
     int& tutor = studyData->rijia_study_activateNPC;
     if (studyData->rijia_study_rewards.size() < studyShelfSize && !meskar_studies.studies.find(tutor))
         tutor = firstTutor;
+    // The study's own two refusals are shown as they stand, without the localisation.
     if (const std::optional<std::string_view> refusal = studyRefusal())
-        QZMsgBoxCreateWithString(*refusal);
+        CQZMsgBoxCreateWithString(*refusal);
     else
         QZNetSendProt(StudyRequest{});
 }

@@ -52,7 +52,7 @@ constexpr double skillLevelRight = 290;
 
 constexpr int valueStyle = 2;
 constexpr int gainStyle = 12;
-constexpr int skillNameStyle = 15;
+constexpr int skillNameStyle = 11;
 
 constexpr std::string_view context = "卡牌升级";
 

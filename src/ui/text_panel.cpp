@@ -1,5 +1,7 @@
 #include "ui/text_panel.h"
 
+#include <algorithm>
+
 #include "host/bridge/nodes.h"
 #include "ui/pictures.h"
 #include "ui/shared_pictures.h"
@@ -33,8 +35,10 @@ void TextPanel::aside(std::string_view text, LabelStyle style) {
     _uiCreateQZLabelTTF(content_, text, style, {.at = {textRight, bottom_}, .anchor = Anchor::topRight});
 }
 
-void TextPanel::line(std::string_view text, LabelStyle style) {
-    const NodeId label = _uiCreateQZLabelTTFWithRect(content_, text, style, {textRight - textLeft, 0},
+void TextPanel::line(std::string_view text, LabelStyle style, std::optional<double> wrapWidth) {
+    // A given width may reach into the right margin, never past the panel's edge.
+    const double wrap = std::min(wrapWidth.value_or(textRight - textLeft), TextPanel::width - textLeft);
+    const NodeId label = _uiCreateQZLabelTTFWithRect(content_, text, style, {wrap, 0},
                                                      {.at = {textLeft, bottom_}, .anchor = Anchor::topLeft});
     bottom_ -= _uiGetQZLabelTTFHeight(label) + lineGap;
 }

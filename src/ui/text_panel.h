@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +18,8 @@ public:
     void heading(std::string_view word, std::string_view note = {}, LabelStyle noteStyle = 18);
     /// A text at the right end of the line that comes next.
     void aside(std::string_view text, LabelStyle style);
-    /// A text, wrapped to the panel's width.
-    void line(std::string_view text, LabelStyle style = 3);
+    /// A text, wrapped to the panel's width or to a narrower one.
+    void line(std::string_view text, LabelStyle style = 3, std::optional<double> wrapWidth = {});
     void lines(const std::vector<std::string>& texts);
 
     /// The panel, as tall as all that has been written. Unattached.

@@ -6,6 +6,7 @@
 #include "data/tables/animconf.h"
 #include "data/tables/dawninvade.h"
 #include "data/tables/duel.h"
+#include "data/tables/equip.h"
 #include "data/tables/functionopen.h"
 #include "data/tables/fund.h"
 #include "data/tables/guild.h"
@@ -73,6 +74,14 @@ TEST_F(TableRules, GettersFallBackForUnknownIds) {
     EXPECT_EQ(QZGetUnlinePushString(5), std::nullopt);
     EXPECT_EQ(QZGetUnlinePushString(8), "");
     EXPECT_FALSE(isHubActivity(999));
+}
+
+TEST_F(TableRules, TheStrengtheningColumnIsNamedByThePotential) {
+    const EquipLevelRow& row = meskar_equip.equiplv.front();
+    EXPECT_EQ(QZGetEquipExpFont(15), "exp15Next");
+    EXPECT_EQ(row.stonesToNext(10), row.exp10Next);
+    EXPECT_EQ(row.stonesToNext(18), row.exp18Next);
+    EXPECT_EQ(row.stonesToNext(11), std::nullopt);
 }
 
 TEST_F(TableRules, MenuButtonsComeInTheirOwnOrder) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <tuple>
 
 #include "core/features.h"
 #include "core/network.h"
@@ -109,6 +110,23 @@ TEST_F(Equipment, PushesKeepTheWornListsInStep) {
     game.push(EquipRemovedPush{.equipInDel = "x_99999_" + std::to_string(cap.dynamicId)});
     EXPECT_EQ(templatesWornBy(other), Ids{});
     EXPECT_EQ(QZEquipCacheGetEquip(cap.dynamicId), nullptr);
+
+    const ProtEquip blade = piece(militiaBlade);
+    game.push(EquipAddedPush{.equipInWearList = {{.TMId = militiaBlade,
+                                                  .dynamicId = blade.dynamicId,
+                                                  .roleCardDynamicId = other,
+                                                  .wearPos = EquipPart::weapon}}});
+    QZEquipCacheDeleteEquip(blade);
+    EXPECT_EQ(templatesWornBy(other), Ids{});
+}
+
+TEST_F(Equipment, TheHeroPickerPutsTheTeamFirst) {
+    std::vector<RoleCard> cards = QZGetRoleCardDataTaTble();
+    QZEquipCacheSortChars(cards);
+    EXPECT_TRUE(std::ranges::is_sorted(cards, QZEquipCacheCharSort));
+    const auto firstOutsider = std::ranges::find(cards, false, &RoleCard::isTeam);
+    ASSERT_NE(firstOutsider, cards.begin());
+    EXPECT_TRUE(std::all_of(firstOutsider, cards.end(), [](const RoleCard& card) { return !card.isTeam; }));
 }
 
 TEST_F(Equipment, TheBagCountsUnwornPiecesOnly) {
@@ -123,14 +141,15 @@ TEST_F(Equipment, TheBagCountsUnwornPiecesOnly) {
 }
 
 TEST_F(Equipment, OpensOnceTheLastBatchHasCome) {
-    for (const auto& [batchCount, replies] : {std::pair{3, 3}, std::pair{0, 1}}) {
+    // A batch that comes twice counts as one more reply; a count below 1 is never reached.
+    for (const auto& [batchCount, replies, finished] : {std::tuple{3, 3, true}, std::tuple{0, 4, false}}) {
         NSMsgEquipGetAllData();
         for (int i = 0; i < replies; ++i) {
             QZEquipEnter();
             EXPECT_FALSE(isEquipSceneOpen());
             QZProtGetHandler(EquipListReply::protId)(EquipListReply{.batchCount = batchCount});
         }
-        EXPECT_TRUE(globalEquipFinishedRecvAllData());
+        EXPECT_EQ(globalEquipFinishedRecvAllData(), finished) << batchCount;
     }
 }
 
@@ -273,6 +292,7 @@ TEST_F(Equipment, TheGeneralErrorEndsAnAutomaticRun) {
             server forget
             wait 3000
             not sent 20514
+            tap "取消强化"
             see "自动强化")");
 }
 
@@ -283,7 +303,7 @@ TEST_F(Equipment, APetIsWornFromItsListAndStrengthenedWithSouls) {
     EXPECT_EQ(templatesWornBy(hero), Ids{firstPet});
 
     const int pet = piece(firstPet).dynamicId;
-    const StrengthenReach reach = QZEquipStrongMax(pet);
+    const StrengthenReach reach = QZGetBeastRiseNeedStoneMax(pet);
     const int soulsLeft = QZGetPetSoulCountWithEquipDyId(pet) - QZGetBeastRiseNeedStoneByDynamicId(pet, reach.level);
     ASSERT_GT(reach.level, 2);
     QZCreateBeastAttrUI(pet, true);
@@ -311,6 +331,10 @@ TEST_F(Equipment, EachUnitServesOneMaterialEntry) {
                                          {ore, available},
                                          {ore, available},
                                          {ore, missing}}));
+    // Two stacks of one item count together.
+    *data_item_card = {{ore, 1}, {ore, 1}};
+    EXPECT_EQ(QZMatchEquipShengjieMaterial(piece(militiaCap).dynamicId, {item, item}),
+              (std::vector<MaterialUnit>{{ore, available}, {ore, available}}));
 
     *data_item_card = {{ore, 2 * 99 + 5}};
     EXPECT_EQ(QZGetSuilianshiBag(), (std::vector<ItemStack>{{ore, 99}, {ore, 99}, {ore, 5}}));
@@ -377,7 +401,8 @@ TEST_F(Equipment, APieceThatHasLeftTheCacheReadsAsNone) {
 TEST_F(Equipment, TheBagListShowsUnwornPieces) {
     wear(peerlessCrown, hero);
     QZEquipBagUICreate();
-    play("wait 400\nsee \"方天画戟+1\"\nnot see \"紫金冠\"\nsee \"19\"\nshot bag\ntap 110 700\nsee \"装备介绍\"");
+    play("wait 400\nsee \"方天画戟+1\"\nnot see \"紫金冠\"\nsee \"背包数量: 19\"\nshot bag\ntap 110 700\nsee "
+         "\"装备介绍\"");
 }
 
 TEST_F(Equipment, TheSaleTakesTwentyAtMostAndKeepsThemWhenRefused) {

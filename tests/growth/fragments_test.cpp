@@ -34,11 +34,26 @@ protected:
 TEST_F(Fragments, TheStoreMergesRecordsAndDropsSpentStacks) {
     game.push(ChipsReply{.itemList = "1_2702_3|bad|1_2702_4|2_2702_5|", .anyChips = 9});
     EXPECT_EQ(stored(), (std::vector<FragmentStack>{{1, first, 7}, {2, first, 5}}));
+    // A push sets new stacks aside and appends them after all its records: two records of one new stack are two.
     game.push(ChipChangePush{.ChipList = "1_2702_-7|2_2702_-9|3_2703_2|3_2703_4|4_2703_-1", .anyChip = -5});
-    EXPECT_EQ(stored(), (std::vector<FragmentStack>{{3, second, 6}}));
+    EXPECT_EQ(stored(), (std::vector<FragmentStack>{{3, second, 2}, {3, second, 4}}));
     QZClearFragInfo();
     EXPECT_TRUE(stored().empty());
     EXPECT_EQ(universal(), 4);
+}
+
+TEST_F(Fragments, AFragmentWithoutACompositionReadsTheFirst) {
+    constexpr int stray = 2999;
+    const ComposeRow& firstRow = QZGetComposeDB().at(1);
+    for (const int fragment : {second, stray}) {
+        const ComposeRow& row = fragment == second ? QZGetComposeDBTarget(QZGetTargetId(second)) : firstRow;
+        EXPECT_EQ(QZGetMaterialNum(fragment), row.number) << fragment;
+        EXPECT_EQ(QZGetAnychipNum(fragment), row.anychip) << fragment;
+        EXPECT_EQ(QZGetFragType(fragment), row.type) << fragment;
+        EXPECT_EQ(QZGetFragShowlevel(fragment), row.showlevel) << fragment;
+    }
+    EXPECT_EQ(QZGetMaterialNum(first), 80);
+    EXPECT_FALSE(QZGetComposeIndexByMaterialId(stray));
 }
 
 TEST_F(Fragments, EquipmentFragmentsAreListedByLevelWhetherOwnedOrNot) {

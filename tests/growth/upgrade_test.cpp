@@ -150,14 +150,16 @@ TEST_F(Upgrade, TheServerRefusesUnsoundMaterialsAndKeepsAll) {
 TEST_F(Upgrade, EachEntryOfAStarUpNeedsAFreeCardOfItsOwn) {
     addItems(starStone, 1);
     const StarUpChoice troop{.id = addCard(twoStarTroop, QZGetCardDataLevelLimit(twoStarTroop))};
-    const int grownRecruit = addCard(recruit, 3);
     EXPECT_EQ(stateOf(twoStarTroop), StarUpState::materialsShort);
+    // The list counts card entries apart: one free card serves every entry of its template. The tab does not.
+    const int grownRecruit = addCard(recruit, 3);
+    EXPECT_EQ(stateOf(twoStarTroop), StarUpState::ready);
     show(troop);
     tapConfirm();
     play("see \"1星黄巾兵\"\nshot short\ntap \"确定\"");
 
     const int locked = addCard(recruit, 1, true);
-    EXPECT_EQ(stateOf(twoStarTroop), StarUpState::materialsShort);
+    EXPECT_EQ(stateOf(twoStarTroop), StarUpState::ready);
     show(troop);
     play("see \"保护中\"");
     tapConfirm();

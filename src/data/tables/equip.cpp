@@ -1,5 +1,9 @@
 #include "data/tables/equip.h"
 
+#include <string>
+#include <type_traits>
+
+#include "base/fields.h"
 #include "data/loader/define.h"
 #include "data/tables/dropdb.h"
 #include "data/tables/resconf/equip.h"
@@ -8,19 +12,20 @@
 
 DEFINE_TABLE(EquipTable, meskar_equip);
 
+std::string QZGetEquipExpFont(int potential) {
+    return "exp" + std::to_string(potential) + "Next";
+}
+
 std::optional<int> EquipLevelRow::stonesToNext(int potential) const {
-    switch (potential) {
-    case 10:
-        return exp10Next;
-    case 12:
-        return exp12Next;
-    case 15:
-        return exp15Next;
-    case 18:
-        return exp18Next;
-    default:
-        return std::nullopt;
-    }
+    const std::string column = QZGetEquipExpFont(potential);
+    std::optional<int> stones;
+    forEachField(*this, [&](std::string_view name, const auto& value) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(value)>, int>) {
+            if (name == column)
+                stones = value;
+        }
+    });
+    return stones;
 }
 
 void EquipTable::check() const {

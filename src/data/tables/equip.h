@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "data/goods.h"
 #include "data/sheet.h"
 
@@ -50,9 +52,13 @@ struct EquipLevelRow : SheetRow {
     int exp10Next = 0, exp12Next = 0, exp15Next = 0, exp18Next = 0;
     FIELDS(exp, expNext, exp10Next, exp12Next, exp15Next, exp18Next)
 
-    /// The strengthening stones from this level to the next; nothing for a potential without a column.
+    /// The strengthening stones from this level to the next, from the column that QZGetEquipExpFont names; nothing for
+    /// a potential without a column.
     std::optional<int> stonesToNext(int potential) const;
 };
+
+/// The name of the level sheet's column that holds the stones for items of a potential.
+std::string QZGetEquipExpFont(int potential);
 
 /// Keyed by star.
 struct EquipStarRow : SheetRow {

@@ -39,6 +39,9 @@ struct FurnaceState {
     std::vector<FurnaceRow> list;
     /// The ticks of a picker that does not work on `selectIds` itself.
     std::vector<int> checkIds;
+    /// The tab or the kind of list on display: 1 the refine screen, the card picker and the rebirth list; 2 the shop,
+    /// the equipment picker and the rebirth screen.
+    int nowType = 0;
 
     int jadeCount = 0;
     /// Free refreshes left, as the server last said.

@@ -26,6 +26,8 @@ const std::vector<std::string> RefiningFurnaceMainLabel = {"newRes/nb/label/furn
                                                            "newRes/nb/label/furnace_shop.png"};
 
 void openTab(int tab) {
+    if (tab == FurnacePublicNO->nowType)
+        return;
     if (FurnaceTab{tab} == FurnaceTab::refine)
         FurnaceMainFunc::enter();
     else

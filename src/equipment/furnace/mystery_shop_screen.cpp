@@ -205,6 +205,7 @@ void FurnaceShopFunc::enter() {
         _uiRemoveAllChildren(root);
     }
     *FurnaceShopOBJ = {.scene = root};
+    FurnacePublicNO->nowType = static_cast<int>(FurnaceTab::shop);
     const NodeId box = drawFurnaceFrame(root, FurnaceTab::shop);
     drawTopBar(box);
     drawRefreshPanel(box);

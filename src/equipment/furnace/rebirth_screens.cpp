@@ -12,6 +12,7 @@
 #include "equipment/furnace/furnace_texts.h"
 #include "equipment/furnace/furnace_widgets.h"
 #include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
 #include "ui/buttons.h"
 #include "ui/card_figures.h"
@@ -48,6 +49,7 @@ constexpr Size listSize{public_size::slider.width, c_ScorllH - headerHeight - 14
 constexpr const char* infoIcons[] = {figure_pic::level, figure_pic::life, figure_pic::attack};
 
 struct Screen {
+    NodeId scene;
     NodeId box;
     NodeId selectInfoBox;
     NodeId costBox;
@@ -135,7 +137,12 @@ void FurnaceRebirthFunc::enter(std::optional<RoleCard> card) {
     if (!root)
         return;
     FurnacePublicNO->RebirthSelect = std::move(card);
-    *FurnaceRebirthOBJ = {.box = drawFurnaceFrame(root, FurnaceTab::shop)};
+    FurnacePublicNO->nowType = static_cast<int>(FurnaceTab::shop);
+    CQZsetNodeDestructor(root, [root] {
+        if (FurnaceRebirthOBJ->scene == root)
+            FurnaceRebirthOBJ.clear();
+    });
+    *FurnaceRebirthOBJ = {.scene = root, .box = drawFurnaceFrame(root, FurnaceTab::shop)};
     drawEle(*FurnaceRebirthOBJ);
     furnaceSignals->reborn.subscribe(FurnaceRebirthOBJ->box, drawSelect);
 }
@@ -144,6 +151,8 @@ void FurnaceRebirthListFunc::enter(std::optional<int> dynamicId) {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::FurnaceRebirthList);
     if (!root)
         return;
+    FurnacePublicNO->nowType = static_cast<int>(FurnaceKind::cards);
+    CQZsetNodeDestructor(root, [] { candidates.clear(); });
     *candidates = QZPublicGetFurnaceRebirthList();
     const auto chosen =
         std::ranges::find_if(*candidates, [&](const RoleCard& card) { return card.dynamicId == dynamicId; });

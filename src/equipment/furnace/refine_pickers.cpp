@@ -111,6 +111,7 @@ void enterRefinePicker(FurnaceKind kind, PickerStart start) {
     FurnaceState& furnace = *FurnacePublicNO;
     furnace.list = QZPublicGetFurnaceSeletList(kind);
     furnace.checkIds.clear();
+    furnace.nowType = static_cast<int>(kind);
     *screen = {.kind = kind, .editsSelection = start == PickerStart::withSelection && furnace.selectType == kind};
 
     const Picker picker = _uiCreatePicker(

@@ -11,6 +11,7 @@
 #include "equipment/furnace/furnace_widgets.h"
 #include "equipment/furnace/refine_pickers.h"
 #include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
 #include "model/tutorial/guide_targets.h"
 #include "ui/animation.h"
@@ -42,6 +43,7 @@ constexpr Point refineAt{312, 60};
 constexpr Point addEquipmentAt{516, 60};
 
 struct Screen {
+    NodeId scene;
     NodeId box;
     std::array<NodeId, furnaceSlots> selectButtons;
     NodeId descBox;
@@ -157,7 +159,12 @@ void FurnaceMainFunc::enter(FurnaceKind selectType, std::vector<int> selectIds, 
     furnace.list = QZPublicGetFurnaceSeletList(selectType);
     furnace.selectType = selectType;
     furnace.selectIds = std::move(selectIds);
-    *FurnaceMainOBJ = {.box = drawFurnaceFrame(root, FurnaceTab::refine)};
+    furnace.nowType = static_cast<int>(FurnaceTab::refine);
+    CQZsetNodeDestructor(root, [root] {
+        if (FurnaceMainOBJ->scene == root)
+            FurnaceMainOBJ.clear();
+    });
+    *FurnaceMainOBJ = {.scene = root, .box = drawFurnaceFrame(root, FurnaceTab::refine)};
     drawEle(*FurnaceMainOBJ);
     furnaceSignals->refined.subscribe(FurnaceMainOBJ->box, drawSelect);
     if (moveIn)

@@ -16,16 +16,14 @@ GameState<FragmentStore> fragmentStore;
 
 namespace {
 
-/// Changes the count of a stack, which comes with its first fragment and goes with its last.
-void QZPushFrag(int itemId, int id, int change) {
-    std::vector<FragmentStack>& stacks = fragmentStore->fragment_data;
-    auto stack =
-        std::ranges::find_if(stacks, [&](const FragmentStack& each) { return each.itemId == itemId && each.id == id; });
-    if (stack == stacks.end())
-        stack = stacks.insert(stack, {.itemId = itemId, .id = id, .type = QZGetComposeDBMeterial(id).type});
-    stack->count = clampToInt(int64_t{stack->count} + change);
-    if (stack->count <= 0)
-        stacks.erase(stack);
+/// The stored stack with both ids, or the end.
+std::vector<FragmentStack>::iterator findStack(int itemId, int id) {
+    return std::ranges::find_if(fragmentStore->fragment_data,
+                                [&](const FragmentStack& each) { return each.itemId == itemId && each.id == id; });
+}
+
+FragmentStack newStack(int itemId, int id, int count) {
+    return {.itemId = itemId, .id = id, .count = count, .type = QZGetFragType(id)};
 }
 
 CardSortKey sortKey(const FragmentStack& stack) {
@@ -34,20 +32,36 @@ CardSortKey sortKey(const FragmentStack& stack) {
     return QZCardSort.keyFor(entry);
 }
 
-/// Takes a text "stackId_templateId_change|...".
-void applyChanges(std::string_view text) {
-    for (const std::vector<int>& record : splitIntRecords(text, 3))
-        QZPushFrag(record[0], record[1], record[2]);
+void sortStore() {
     std::ranges::stable_sort(fragmentStore->fragment_data, {}, sortKey);
 }
 
+/// Takes a text "stackId_templateId_count|...", adding each record to its stack.
 void QZRecevieFragMsg(const ChipsReply& reply) {
-    applyChanges(reply.itemList);
+    for (const std::vector<int>& record : splitIntRecords(reply.itemList, 3))
+        QZPushFrag(record[0], record[1], record[2]);
+    sortStore();
     fragmentStore->fragment_anychip_count = reply.anyChips;
 }
 
+/// Takes a text "stackId_templateId_change|...". A stack comes with its first fragments, after all the records, and
+/// goes with its last.
 void QZMsgFragData(const ChipChangePush& push) {
-    applyChanges(push.ChipList);
+    std::vector<FragmentStack>& stacks = fragmentStore->fragment_data;
+    std::vector<FragmentStack> arrived;
+    for (const std::vector<int>& record : splitIntRecords(push.ChipList, 3)) {
+        const auto stack = findStack(record[0], record[1]);
+        if (stack == stacks.end()) {
+            if (record[2] > 0)
+                arrived.push_back(newStack(record[0], record[1], record[2]));
+            continue;
+        }
+        stack->count = clampToInt(int64_t{stack->count} + record[2]);
+        if (stack->count <= 0)
+            stacks.erase(stack);
+    }
+    stacks.insert(stacks.end(), arrived.begin(), arrived.end());
+    sortStore();
     int& universal = fragmentStore->fragment_anychip_count;
     universal = clampToInt(int64_t{universal} + push.anyChip);
 }
@@ -87,6 +101,14 @@ void initFragmentStore() {
     QZProtRegHandler(QZMsgFragData);
 }
 
+void QZPushFrag(int itemId, int id, int count) {
+    const auto stack = findStack(itemId, id);
+    if (stack == fragmentStore->fragment_data.end())
+        fragmentStore->fragment_data.push_back(newStack(itemId, id, count));
+    else
+        stack->count = clampToInt(int64_t{stack->count} + count);
+}
+
 void QZRequestFragInfo() {
     QZNetSendProt(ChipsRequest{});
 }
@@ -108,12 +130,36 @@ std::optional<int> QZGetComposeIndexByMaterialId(int TMId) {
     return row.material.id == TMId ? std::optional(row.id) : std::nullopt;
 }
 
+const Sheet<ComposeRow>& QZGetComposeDB() {
+    return meskar_compose.compose;
+}
+
+const ComposeRow& QZGetComposeDBTarget(int TMId) {
+    return meskar_compose.byTarget(TMId);
+}
+
+int QZGetMaterialNum(int TMId) {
+    return QZGetComposeDBMeterial(TMId).number;
+}
+
+int QZGetAnychipNum(int TMId) {
+    return QZGetComposeDBMeterial(TMId).anychip;
+}
+
+int QZGetFragType(int TMId) {
+    return QZGetComposeDBMeterial(TMId).type;
+}
+
+int QZGetFragShowlevel(int TMId) {
+    return QZGetComposeDBMeterial(TMId).showlevel;
+}
+
 int QZGetTargetId(int TMId) {
     return QZGetComposeDBMeterial(TMId).target.id;
 }
 
 int QZGetMaterialId(int TMId) {
-    return meskar_compose.byTarget(TMId).material.id;
+    return QZGetComposeDBTarget(TMId).material.id;
 }
 
 int QZGetSeparateAnychipNum(int TMId) {

@@ -34,14 +34,26 @@ extern GameState<FragmentStore> fragmentStore;
 void initFragmentStore();
 /// Asks for the full list. Its reply adds to what is stored.
 void QZRequestFragInfo();
+/// Adds fragments to the stack with both ids, or stores a new stack with them.
+void QZPushFrag(int itemId, int id, int count);
 /// Forgets the stacks; the universal count stays until the next full list.
 void QZClearFragInfo();
 
 /// What the player's level lets a tab list: the owned stacks of card fragments, or every equipment fragment.
 std::vector<FragmentStack> QZGetFragInfo(int frag_type);
 
+/// Every composition.
+const Sheet<ComposeRow>& QZGetComposeDB();
 /// The composition that consumes a fragment; the sheet's first when there is none.
 const ComposeRow& QZGetComposeDBMeterial(int TMId);
+/// The composition that makes a template; the sheet's first when there is none.
+const ComposeRow& QZGetComposeDBTarget(int TMId);
+/// Of a fragment's composition: the fragments that it needs, the universal ones that it may use, its ComposeType, and
+/// the player's level from which the fragment is listed.
+int QZGetMaterialNum(int TMId);
+int QZGetAnychipNum(int TMId);
+int QZGetFragType(int TMId);
+int QZGetFragShowlevel(int TMId);
 /// The key of that composition, without the fallback.
 std::optional<int> QZGetComposeIndexByMaterialId(int TMId);
 /// The template that a fragment makes, and the fragment that makes a template.

@@ -74,6 +74,10 @@ void QZEquipCacheDeleteEquipOnId(int dynamicId) {
         QZCardDataDeleteCardEquip(removed.mapped().roleCardDynamicId, dynamicId);
 }
 
+void QZEquipCacheDeleteEquip(const ProtEquip& record) {
+    QZEquipCacheDeleteEquipOnId(record.dynamicId);
+}
+
 void QZSetEquipDataTMId(int dynamicId, int TMId) {
     if (const ProtEquip* cached = QZEquipCacheGetEquip(dynamicId)) {
         ProtEquip changed = *cached;
@@ -156,6 +160,10 @@ bool QZEquipCacheSelectEquipSort(const ProtEquip& a, const ProtEquip& b) {
 
 bool QZEquipRiseSort(const ProtEquip& a, const ProtEquip& b) {
     return riseKey(a) < riseKey(b);
+}
+
+bool QZEquipCacheCharSort(const RoleCard& a, const RoleCard& b) {
+    return heroKey(a) < heroKey(b);
 }
 
 void QZEquipCacheSortChars(std::vector<RoleCard>& cards) {

@@ -18,6 +18,9 @@ void QZEquipCacheAddEquip(const ProtEquip& record);
 /// Forgets a piece, on its wearer too.
 void QZEquipCacheDeleteEquipOnId(int dynamicId);
 
+/// Forgets the cached piece with this record's id, on its wearer too.
+void QZEquipCacheDeleteEquip(const ProtEquip& record);
+
 /// Gives a cached piece another template, on its wearer too.
 void QZSetEquipDataTMId(int dynamicId, int TMId);
 
@@ -62,5 +65,8 @@ bool QZEquipCacheSelectEquipSort(const ProtEquip& a, const ProtEquip& b);
 /// What to strengthen or rank up: worn first, then by quality, potential, level and part.
 bool QZEquipRiseSort(const ProtEquip& a, const ProtEquip& b);
 
-/// Whom to equip: team members first, then by star, star limit and level. Each card's key is looked up once.
+/// Whom to equip: team members first, then by star, star limit and level.
+bool QZEquipCacheCharSort(const RoleCard& a, const RoleCard& b);
+
+/// Sorts cards by QZEquipCacheCharSort, looking each card's key up once.
 void QZEquipCacheSortChars(std::vector<RoleCard>& cards);
