@@ -15,7 +15,8 @@ import time
 from game_window import (ACCOUNT_FIELD, HUB, LOG_IN, NOTICE_OPENS, PASSWORD_FIELD, PATIENCE_SECONDS, QUICK_LOGIN,
                          Failure, GameWindow, start_process, virtual_display)
 
-LAUNCHES = 7
+# Rounds of launches: a multiple of the programs that take turns, the two floors and the game.
+LAUNCHES = 9
 SETTLING_SECONDS = 3
 IDLE_SECONDS = 5
 CARD_BAG_BUILDING = (180, 339)
@@ -32,7 +33,6 @@ STILL_SHARE_WITH_SOUND = 0.3
 HUB_UNDER_THE_HAND_SHARE = 1.5
 
 LAUNCH, MEMORY, STILL = "launch to its first frame", "resident memory", "share of a core, still"
-FLOOR_UNITS = {LAUNCH: "ms", MEMORY: "MiB", STILL: "%"}
 
 
 class Floor:
@@ -107,16 +107,26 @@ def report_against_floors(name, value, unit, floors, figure, limit=(), times_flo
 
 
 def measure_launches(floors, display, launch):
-    """The floors and the game take turns, so that all see the machine as busy as it is."""
+    """The floors and the game take turns, so that all see the machine as busy as it is. Each round begins with the
+    next of them, so that each follows each of the others as often: a launch that follows the game's may wait on what
+    the display and the system still do for the window that has just gone."""
     floor_times, first, later = {floor: [] for floor in floors}, [], []
-    for _ in range(LAUNCHES):
+
+    def launch_floor(floor):
+        with tempfile.TemporaryDirectory(prefix="five-banners-") as folder, floor.window(display, folder) as window:
+            floor_times[floor].append(window.launch_seconds * 1000)
+
+    def launch_game():
         with tempfile.TemporaryDirectory(prefix="five-banners-") as folder:
-            for floor, times in floor_times.items():
-                with floor.window(display, folder) as window:
-                    times.append(window.launch_seconds * 1000)
             for times in (first, later):
                 with launch(folder) as game:
                     times.append(game.launch_seconds * 1000)
+
+    turns = [lambda floor=floor: launch_floor(floor) for floor in floors] + [launch_game]
+    for round_number in range(LAUNCHES):
+        start = round_number % len(turns)
+        for turn in turns[start:] + turns[:start]:
+            turn()
     for floor, times in floor_times.items():
         floor.figures[LAUNCH] = statistics.median(times)
     return statistics.median(first), statistics.median(later)
@@ -140,15 +150,15 @@ def measure_idling(game, name, floors, share_limit=(), still=False):
 
 
 def measure_floor(floor, window):
-    """The floor's memory once it has settled, and its share of a core while it stays still."""
+    """The floor's memory once it has settled, and its share of a core while it stays still; then all its figures."""
     time.sleep(SETTLING_SECONDS)
     floor.figures[MEMORY] = resident_mebibytes(window)
     code = resident_code_mebibytes(window)
     floor.figures[STILL] = idle_share(window)[1]
-    for figure, value in floor.figures.items():
-        report(f"{floor.name}: {figure}", value, FLOOR_UNITS[figure])
-        if figure == MEMORY:
-            report("... of which its own code", code, "MiB")
+    report(f"{floor.name}: {LAUNCH}", floor.figures[LAUNCH], "ms")
+    report(f"{floor.name}: {MEMORY}", floor.figures[MEMORY], "MiB")
+    report("... of which its own code", code, "MiB")
+    report(f"{floor.name}: {STILL}", floor.figures[STILL], "%")
 
 
 def enter_hub(game, account, password):
