@@ -29,6 +29,7 @@ constexpr int nameStyle = 4;
 constexpr int shortStyle = 10;
 constexpr int completeStyle = 15;
 constexpr int questionStyle = 2;
+constexpr double rowGap = 10;
 
 bool isComposable(const FragmentStack& stack) {
     return QZGetComposeDBMeterial(stack.id).canCompose(stack.count, fragmentStore->fragment_anychip_count);
@@ -95,5 +96,6 @@ std::vector<FragmentStack> composeListOf(int frag_type) {
 }
 
 void drawComposeList(NodeId panel, const std::vector<FragmentStack>& stacks) {
-    _uiCreatePagedList(panel, stacks.size(), [stacks](size_t index) { return createRow(stacks[index]); });
+    _uiCreatePagedList(panel, stacks.size(), [stacks](size_t index) { return createRow(stacks[index]); },
+                       {.rows = {.gap = rowGap}});
 }

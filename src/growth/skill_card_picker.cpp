@@ -31,6 +31,7 @@ constexpr int levelStyle = 42;
 constexpr int readyStyle = 3;
 constexpr int refusalStyle = 28;
 constexpr int longRefusalStyle = 26;
+constexpr double rowGap = 10;
 
 struct Status {
     std::string_view text;
@@ -96,8 +97,10 @@ void QZCreateCheckCardUI(std::function<void(int dynamicId)> click_event, Callbac
     sortCards(picker->publicCheckHeroInfo, QZCardListSort);
     const Frame frame =
         QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/jinengshengji.png"}, .onBack = std::move(onBack)});
-    _uiCreatePicker(frame.box,
-                    {.rowCount = picker->publicCheckHeroInfo.size(), .drawRow = drawRow, .onTap = QZClickCellButton});
+    _uiCreatePicker(frame.box, {.rowCount = picker->publicCheckHeroInfo.size(),
+                                .drawRow = drawRow,
+                                .onTap = QZClickCellButton,
+                                .list = {.rows = {.gap = rowGap}}});
 }
 
 void showSkillCapBox() {
