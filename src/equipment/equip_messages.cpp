@@ -181,7 +181,8 @@ void QZEquipCacheRemoveWear(const ProtEquip& record) {
     if (!QZEquipIsWear(record))
         return;
     pending->removeWearList.push_back({record.dynamicId, record.roleCardDynamicId, record.wearPos});
-    QZNetSendProt(EquipTakeOffRequest{.equipWearList = pending->removeWearList});
+    requestWithoutLock<EquipTakeOffReply>(EquipTakeOffRequest{.equipWearList = pending->removeWearList},
+                                          [](const EquipTakeOffReply&) {});
 }
 
 void QZEquipCacheRemoveOneCardAllWears(int cardDynamicId) {

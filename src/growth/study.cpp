@@ -79,18 +79,18 @@ void QZClickStudy() {
     if (const std::optional<std::string_view> refusal = studyRefusal())
         CQZMsgBoxCreateWithString(*refusal);
     else
-        QZNetSendProt(StudyRequest{});
+        requestWithoutLock<StudyReply>(StudyRequest{}, [](const StudyReply&) {});
 }
 
 void QZClickOnceStudy() {
     if (QZOpenByVip(QZgameFunctionType::openOnceStudy))
-        QZNetSendProt(StudyOneKeyRequest{});
+        requestWithoutLock<StudyReply>(StudyOneKeyRequest{}, [](const StudyReply&) {});
     else
         QZMsgBoxCreateWithString(QZGetVipErrorCode(QZgameFunctionType::openOnceStudy));
 }
 
 void QZClickGetRoll() {
-    QZNetSendProt(StudiesCollectRequest{});
+    requestWithoutLock<StudiesCollectReply>(StudiesCollectRequest{}, [](const StudiesCollectReply&) {});
 }
 
 void BookCollection::add(const ItemRow& item) {
