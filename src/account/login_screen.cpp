@@ -7,6 +7,7 @@
 #include "account/login_texts.h"
 #include "account/server_card.h"
 #include "account/server_list.h"
+#include "base/format.h"
 #include "core/channel.h"
 #include "core/login_state.h"
 #include "core/metrics.h"
@@ -21,6 +22,7 @@
 #include "ui/labels.h"
 #include "ui/layout.h"
 #include "ui/lists.h"
+#include "ui/message_boxes.h"
 #include "ui/pictures.h"
 #include "ui/popups.h"
 #include "ui/shared_pictures.h"
@@ -136,6 +138,12 @@ void QZReacquireBtnHandle() {
     repeatLogin();
 }
 
+/// A damaged file of kept values has been set aside, and what it held, stored accounts among them, is gone.
+void tellOfSetAsideFiles() {
+    for (const std::string& place : CQZTakeSetAsideFiles())
+        QZMsgBoxCreateWithString(formatText(TextRegister::storageSetAside, place));
+}
+
 } // namespace
 
 void QZCreateLogIn() {
@@ -148,6 +156,7 @@ void QZCreateLogIn() {
     QZLogInButton();
     CQZLoginViewIsFinish();
     loginGlobals->globalIsNeedplayBeginBack = false;
+    tellOfSetAsideFiles();
 }
 
 void removeLoginScreen() {

@@ -23,6 +23,8 @@ inline constexpr const char* passwordChanged = "密码修改成功";
 inline constexpr const char* passwordChangeFailed = "重置密码失败";
 inline constexpr const char* bound = "绑定账号成功";
 inline constexpr const char* serverChoiceFailed = "选服异常";
+inline constexpr const char* storageSetAside =
+    "本机保存的登录资料已损坏，原文件已另存为：\n%s\n请重新登录，游客可点快速登录。";
 inline constexpr const char* retry = "连接失败，点击确认重试再次联系村庄";
 
 inline constexpr const char* accountHint = "5-20位字母数字或下划线";

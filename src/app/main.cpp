@@ -4,10 +4,12 @@
 
 #include "account/login_pictures.h"
 #include "app/game.h"
+#include "app/start_failure.h"
 #include "data/static_data.h"
 #include "host/platform/platform.h"
 #include "host/platform/settings.h"
 #include "host/scene/driver.h"
+#include "host/sdl/error_box.h"
 #include "host/sdl/window.h"
 #include "server/stand_in.h"
 
@@ -73,5 +75,12 @@ int play(host::Settings settings) {
 } // namespace
 
 int main(int argc, char** argv) {
-    return host::runWithSettings("five-banners", argc, argv, play);
+    return host::runWithSettings("five-banners", argc, argv, [](const host::Settings& settings) {
+        try {
+            return play(settings);
+        } catch (const std::exception& error) {
+            host::showErrorBox("五旌", startFailureText(error));
+            throw;
+        }
+    });
 }

@@ -12,13 +12,13 @@
 
 /// What the arena asks of the invasion, whose soul shop shares the exchange counts and whose vigor is the ladder's.
 struct ArenaSlots {
-    /// The exchange counts have come for the soul shop: kind 3 opens it, 4 redraws it.
+    /// The arena hands the invasion the exchange counts of its soul shop: kind 3 opens it, 4 redraws it.
     Slot<void(int shopKind, const std::vector<ProtExchangeCount>& counts)> soulShopCounts{"invasion", "soulShopCounts"};
-    /// The reply to an exchange of the soul shop, whatever its result.
+    /// The arena hands the invasion the reply to an exchange of the soul shop, whatever its result.
     Slot<void(const ExchangeReply& reply)> soulShopExchanged{"invasion", "soulShopExchanged"};
-    /// The ladder's query has brought the vigor that the two share.
+    /// The ladder's query hands the invasion the vigor that the two share.
     Slot<void(int vigor)> vigorChanged{"invasion", "vigorChanged"};
-    /// The invasion's box that buys vigor.
+    /// The ladder's screen has the invasion open its box that buys vigor.
     Slot<void()> buyVigor{"invasion", "buyVigor"};
 };
 

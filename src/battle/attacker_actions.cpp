@@ -153,7 +153,7 @@ double _batCreateAtkerCastEndAction(BatPlace attacker, double startTick) {
 
 void _batCreateDeleteAtkerAction(BatPlace attacker, double startTick) {
     _batInsertWaitingQueque(BatActType::deleteAtker, startTick, [attacker] {
-        batReplay->batArray_curAttkers.erase(attacker);
+        _batDeleteAttackersOne(attacker);
         mBatCharRecoverStatus(attacker);
         QZBatNextRoundSkillPromptCreate(attacker);
     });

@@ -130,10 +130,10 @@ void initBattle() {
 
 void QZBatEnter(BattleModule module, int data) {
     logDebug("QZBatEnter {} {}", static_cast<int>(module), data);
-    if (!batRecord->batVar_canSendBattleStartProt) {
-        logWarning("【Warning】重复发送战斗开始协议");
-        return;
-    }
+    // The init of a second start would empty the record that is coming and change the mode that it goes to: the
+    // sender refuses it before anything is touched.
+    if (!batRecord->batVar_canSendBattleStartProt)
+        return NSMsgBattleStart(module, data);
     forgetBattle();
     globalBat->globalBatModule = module;
     globalBat->globalBatEnterData = data;

@@ -134,11 +134,6 @@ void removeBuffMovie(BatChar& bearer, int animId) {
     }
 }
 
-void _batDeleteDefendersOne(BatPlace defender) {
-    if (!batReplay->batArray_curDefenders.extract(defender))
-        logWarning("【Warning】_batDeleteDefener删除的防守者不存在,key={}_{}", defender.side, defender.form);
-}
-
 } // namespace
 
 void _batCreateDeferJumpNumAction(const BattleActionReply& record, double startTick) {

@@ -1,6 +1,7 @@
 #include "battle/hud.h"
 
 #include "base/format.h"
+#include "base/log.h"
 #include "battle/battle.h"
 #include "battle/battle_state.h"
 #include "battle/record.h"
@@ -27,8 +28,8 @@ namespace {
 constexpr Point cardsAt{10, 955};
 constexpr Point fragmentsAt{175, 955};
 constexpr Point silverAt{330, 955};
-constexpr Point roundAt{505, 952};
-constexpr Point speedAt{6, 22};
+constexpr Point roundAt{505, 948};
+constexpr Point speedAt{10, 30};
 constexpr Point labelGap{3, 0};
 constexpr int labelStyle = 3;
 
@@ -58,9 +59,16 @@ struct Speed {
 GameState<Hud> hud;
 GameState<Speed> speed;
 
+/// How many speed levels have a multiple.
+int listedSpeedLevels() {
+    return static_cast<int>(meskar_animconf.conf.at(1).batSpeed.size());
+}
+
 void setSpeed(int level) {
     speed->level = level;
     speed->multiple = battleSpeedMultiple(level);
+    if (level < 1 || level > listedSpeedLevels())
+        logWarning("The battle speed level {} has no multiple, and plays at {}", level, speed->multiple);
 }
 
 void showRound(int round) {
@@ -85,7 +93,8 @@ void showSpeedLevel() {
 }
 
 void LQZBatUIOnClick() {
-    const int next = speed->level >= 1 && speed->level < speed->batVar_canPlaySpeedMaxLv ? speed->level + 1 : 1;
+    const int cap = speed->batVar_canPlaySpeedMaxLv;
+    const int next = std::max((speed->level + 1) % (cap + 1), 1);
     if (next == speed->level)
         return;
     setSpeed(next);
@@ -102,8 +111,10 @@ void createSpeedButton() {
     }
     hud->speedBtn = QZRenderCreateSimpleButton(globalBat->root, "newRes/np/speedIcon.png", LQZBatUIOnClick, speedAt);
     QZSpriteAlignmentBottom(hud->speedBtn);
-    if (cap <= std::ssize(speedGates))
-        CQZButtonSetBYGPrompt(hud->speedBtn, QZGetFunctionOpenTips(speedGates[cap - 1]));
+    if (cap < listedSpeedLevels() && cap <= std::ssize(speedGates)) {
+        if (const std::string prompt = QZGetFunctionOpenTips(speedGates[cap - 1]); !prompt.empty())
+            CQZButtonSetBYGPrompt(hud->speedBtn, prompt);
+    }
     showSpeedLevel();
     if (globalBat->globalBatModule == BattleModule::campaign && cap > 1) {
         QZGuideRegTargetWithObjId(hud->speedBtn, GuideTargetId::battleSpeedButton);
@@ -136,7 +147,6 @@ void QZBatUIInit() {
 
 void QZBatUICreate() {
     QZBatUIInit();
-    _uiCreatePicture(globalBat->root, "newRes/np/bat_topBar.png", {.at = globalWinTop, .anchor = Anchor::top});
     hud->cards.label = createReadout("newRes/np/cardIcon.png", cardsAt);
     hud->fragments.label = createReadout("newRes/np/fragment.png", fragmentsAt);
     hud->silver.label = createReadout("newRes/np/image_money_flag.png", silverAt);

@@ -56,13 +56,18 @@ void NRMsgBattleOver(const BattleOverReply& reply) {
     QZBatStartCreate();
 }
 
-/// A refusal is not shown: the battle is left.
-void leaveRefusedBattle(const BattleOverReply& reply) {
+/// A refusal is not shown. With nothing of its record come the battle leaves by its mode's exit, with no outcome; a
+/// part of a record that has come stays cached, and the screen that asked stays too.
+void onRefusedBattle(const BattleOverReply& reply) {
     if (!endAwaitedRecord())
         return;
-    logInfo("The battle was refused with {}", reply.result);
-    QZBatCacheInit();
-    QZBatExit();
+    if (batRecord->batArray_protCaches.empty()) {
+        logInfo("The battle was refused with {}", reply.result);
+        QZBatExit();
+    } else {
+        logWarning("The battle was refused with {} after {} entries of its record", reply.result,
+                   batRecord->batArray_protCaches.size());
+    }
 }
 
 void NRMsgBattleSetSpeed() {
@@ -79,7 +84,7 @@ void registerBattleHandlers() {
     QZProtRegReader(BattleFighterReply::protId, readEntry<BattleFighterReply>);
     QZProtRegReader(BattleActionReply::protId, readEntry<BattleActionReply>);
     QZProtRegReader(BattleBuffReply::protId, readEntry<BattleBuffReply>);
-    onReply(NRMsgBattleOver, {.refusal = Refusal::silent, .onRefused = leaveRefusedBattle});
+    onReply(NRMsgBattleOver, {.refusal = Refusal::silent, .onRefused = onRefusedBattle});
     // The speed's request leaves touch free, and a refusal keeps the stored level.
     onReply<BattleSpeedReply>(NRMsgBattleSetSpeed, {.refusal = Refusal::silent, .unlocks = false});
 }
@@ -96,6 +101,10 @@ void QZBatForgetPendingStart() {
 }
 
 void NSMsgBattleStart(BattleModule moduleId, int targetId) {
+    if (!batRecord->batVar_canSendBattleStartProt) {
+        logWarning("【Warning】重复发送战斗开始协议");
+        return;
+    }
     batRecord->batVar_canSendBattleStartProt = false;
     batRecord->awaited = true;
     globalBat->batVar_sendTargetId = targetId;

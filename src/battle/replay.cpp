@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/log.h"
 #include "battle/banners.h"
 #include "battle/battle_flow.h"
 #include "battle/battle_state.h"
@@ -48,6 +49,10 @@ void mBatCreateActionLoop() {
     for (BattleRecord& record = *batRecord;; ++record.batVar_throwProtCacheIndex) {
         const auto* action = record.next<BattleActionReply>();
         const auto* buff = record.next<BattleBuffReply>();
+        if (record.next<BattleFighterReply>()) {
+            batReplay->batVar_readyNextWave = true;
+            return;
+        }
         if (isOfRun(buff))
             mBatInsertNewBuff(*buff);
         else if (!isOfRun(action) || !mBatInsertNewAction(*action))
@@ -130,12 +135,41 @@ void QZBatActionPlayerLoop(int64_t tick) {
         mBatCreateActionLoop();
     }
     mBatPlayActionLoop(tick);
-    if (!queue.empty() || QZBatAnimIsExistCenterBuff())
+    if (!queue.empty() || !globalBat->batVar_resultVictory)
         return;
     if (batRecord->isUsedUp())
         endWave(QZBatIsVictory() ? enemySide : ownSide, QZBatActionFightOver);
-    else if (const auto* fighter = batRecord->next<BattleFighterReply>())
-        endWave(fighter->side, QZBatReadyNextWave);
+    else if (std::exchange(batReplay->batVar_readyNextWave, false))
+        endWave(batRecord->next<BattleFighterReply>()->side, QZBatReadyNextWave);
+}
+
+void _batAddAttackersOne(BatPlace place) {
+    batReplay->batArray_curAttkers.insert(place);
+}
+
+void _batDeleteAttackersOne(BatPlace place) {
+    batReplay->batArray_curAttkers.erase(place);
+}
+
+bool _batIsInAttackers(BatPlace place) {
+    return batReplay->batArray_curAttkers.contains(place);
+}
+
+void _batAddDefendersOne(BatPlace place) {
+    batReplay->batArray_curDefenders.insert(place);
+}
+
+void _batDeleteDefendersOne(BatPlace place) {
+    if (!batReplay->batArray_curDefenders.extract(place))
+        logWarning("【Warning】_batDeleteDefener删除的防守者不存在,key={}_{}", place.side, place.form);
+}
+
+bool _batIsInDefenders(BatPlace place) {
+    return batReplay->batArray_curDefenders.contains(place);
+}
+
+void LQZBatDeleteDefendersOne(BatPlace place) {
+    _batDeleteDefendersOne(place);
 }
 
 void QZBatNextRoundSkillPromptDelete(const BatChar& character) {

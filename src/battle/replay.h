@@ -53,6 +53,8 @@ struct Replay {
     /// Where the attacker casts from.
     Point batVar_atkerCastPos;
     int batVar_playActionRound = 0;
+    /// A block of reinforcements waits at the cursor.
+    bool batVar_readyNextWave = false;
 
     /// Those whose part in the run is not over.
     std::set<BatPlace> batArray_curAttkers;
@@ -66,6 +68,18 @@ extern GameState<Replay> batReplay;
 
 /// Queues an action of the present run.
 void _batInsertWaitingQueque(BatActType actType, double startTick, Callback play);
+
+// The busy sets: the attackers of the run, and how many of its parts each defender has still to play. They are there
+// to be asked; the timeline waits on none of them.
+void _batAddAttackersOne(BatPlace place);
+void _batDeleteAttackersOne(BatPlace place);
+bool _batIsInAttackers(BatPlace place);
+void _batAddDefendersOne(BatPlace place);
+/// One part fewer; a defender that has none left logs a warning.
+void _batDeleteDefendersOne(BatPlace place);
+bool _batIsInDefenders(BatPlace place);
+/// The same as _batDeleteDefendersOne, for a step that names it.
+void LQZBatDeleteDefendersOne(BatPlace place);
 
 /// Empties the queue and forgets the run.
 void QZBatActionPlayerInit();

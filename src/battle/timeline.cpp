@@ -86,7 +86,7 @@ public:
         _batCreateDeferJumpNumAction(record_, numberTick);
         if (record_.skillId <= 0 && record_.deferDead != 1)
             return;
-        replay_.batArray_curDefenders.insert(defender_);
+        _batAddDefendersOne(defender_);
         const double responded = _batCreateDeferResponseAction(record_, numberTick);
         _batCreateDeleteDeferAction(defender_, std::max(mainTick_, responded));
     }
@@ -100,7 +100,7 @@ public:
 private:
     void addAttacker(const BatChar& attacker, const BatChar& defender) {
         replay_.batVar_atkerCastPos = attacker.pos;
-        replay_.batArray_curAttkers.insert(attacker_);
+        _batAddAttackersOne(attacker_);
         addBanner(attacker.mId);
         if (moves_.run) {
             const RunTicks run = _batCreateAtkerRunAction(attacker, defender, mainTick_, *moves_.run);

@@ -11,8 +11,10 @@
 
 /// What the campaign asks of later features.
 struct CampaignSlots {
-    /// Back from the assist friends to the invasion's ready screen.
+    /// The assist friends have the invasion open its ready screen again, when the player goes back.
     Slot<void()> openInvasionReady{"invasion", "openInvasionReady"};
+    /// The campaign's result screen, closed after a dungeon fight, hands the dungeon the fight's outcome.
+    Slot<void(int result)> QZBeastBatResultTouchButton{"dungeon", "QZBeastBatResultTouchButton"};
 };
 
 extern GameState<CampaignSlots> campaignSlots;

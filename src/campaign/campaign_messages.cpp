@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/log.h"
 #include "battle/battle.h"
 #include "campaign/assist_friends.h"
 #include "campaign/campaign_entries.h"
@@ -121,6 +122,11 @@ void QZInstanceStartBattle(int fast) {
 void InstanceReward() {
     pending->old_info = snapshotPlayer();
     request(StageResultRequest{});
+}
+
+void QZBatFbGoToInstanceReward() {
+    logInfo("The campaign asks for the result of difficulty {}", QZBatGetEnterData());
+    InstanceReward();
 }
 
 void instance_pro::quit_instance_cs(int friendId) {

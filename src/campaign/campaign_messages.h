@@ -12,6 +12,9 @@ void QZInstanceStartBattle(int fast);
 /// Asks for the result of the battle just fought.
 void InstanceReward();
 
+/// The same, with a line in the log, for a battle that ends straight in the result query.
+void QZBatFbGoToInstanceReward();
+
 namespace instance_pro {
 
 /// Tells the server that the player has left the chosen difficulty.

@@ -29,12 +29,14 @@ struct Podium {
     const char* medal;
 };
 
-constexpr std::array podiums{Podium{{312, 508}, "newRes/ui/instance/guanjun.png"},
-                             Podium{{122, 328}, "newRes/ui/instance/yajun.png"},
-                             Podium{{502, 328}, "newRes/ui/instance/jijun.png"}};
+constexpr Point firstPodiumAt{312, 508};
+constexpr std::array podiums{Podium{firstPodiumAt, "newRes/ui/instance/guanjun.png"},
+                             Podium{firstPodiumAt + Point{-160, -215}, "newRes/ui/instance/yajun.png"},
+                             Podium{firstPodiumAt + Point{160, -215}, "newRes/ui/instance/jijun.png"}};
 constexpr Point medalOffset{0, 80};
-constexpr Point nameOffset{0, -70};
-constexpr Point powerOffset{0, -106};
+/// 100 below the top of the head, and the power 50 further down.
+constexpr double nameBelowHeadTop = 100;
+constexpr double powerBelowName = 50;
 constexpr double powerWidth = 120;
 
 constexpr double stripHeight = 166;
@@ -81,11 +83,13 @@ void create_honour_button(NodeId box) {
 void drawRank(NodeId box, const HonourRecord& record, int place) {
     const auto& [at, medal] = podiums[place - 1];
     _uiCreatePicture(box, "newRes/ui/instance/honour_glow.png", {.at = at});
-    QZCreateCardHead(box, record.cardsid,
-                     {.at = at, .level = record.cardlv, .onTap = [place] { instance_pro::get_honour_team_cs(place); }});
+    const NodeId head = QZCreateCardHead(box, record.cardsid, {.at = at, .level = record.cardlv, .onTap = [place] {
+                                                                   instance_pro::get_honour_team_cs(place);
+                                                               }});
     _uiCreatePicture(box, medal, {.at = at + medalOffset});
-    _uiCreateQZLabelTTF(box, record.name, 2, {.at = at + nameOffset, .outlined = true});
-    QZCreatePowerBox(box, record.power, powerWidth, {.at = at + powerOffset});
+    const Point nameAt{at.x, at.y + CQZSpriteHeight(head) / 2 - nameBelowHeadTop};
+    _uiCreateQZLabelTTF(box, record.name, 2, {.at = nameAt, .outlined = true});
+    QZCreatePowerBox(box, record.power, powerWidth, {.at = nameAt - Point{0, powerBelowName}});
 }
 
 void create_honour_ui() {
@@ -109,6 +113,7 @@ void create_team() {
         if (const auto card = honourData->honour_team.find(index + 1); card != honourData->honour_team.end())
             QZCharCardCreate(box, card->second, {.at = at, .scale = cardScale});
         else
+            // Our empty slot is as large as a card, so it takes the cards' scale.
             _uiCreatePicture(box, public_pic::info_box, {.at = at, .scale = cardScale});
     }
 }

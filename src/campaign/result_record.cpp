@@ -5,6 +5,7 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "campaign/assist_friends.h"
+#include "campaign/campaign.h"
 #include "campaign/campaign_entries.h"
 #include "campaign/campaign_messages.h"
 #include "campaign/campaign_model.h"
@@ -18,7 +19,6 @@
 #include "data/tables/playerlv.h"
 #include "host/bridge/nodes.h"
 #include "model/activities/activity_slots.h"
-#include "ui/hooks.h"
 
 GameState<ResultState> resultState;
 
@@ -60,7 +60,7 @@ void returnToMode(const PveResult& result) {
         QZExitPveDoThing();
         break;
     case ResultScene::pet:
-        toolkitHooks->QZBeastBatResultTouchButton(result.battle_result);
+        campaignSlots->QZBeastBatResultTouchButton(result.battle_result);
         break;
     }
 }

@@ -13,14 +13,17 @@
 
 /// What the cards ask of later features.
 struct CardSlots {
-    /// Opens the equipment screen on a card.
+    /// A card's info pop-up has the equipment open its screen on that card.
     Slot<void(int cardDynamicId)> openEquipmentOfCard{"equipment", "openEquipmentOfCard"};
-    /// The details of an owned piece of equipment, and of a bare template at a level.
+    /// The goods details and the shop's card reveal have the equipment show an owned piece of equipment.
     Slot<void(int dynamicId)> showEquipment{"equipment", "showEquipment"};
+    /// The goods details have the equipment show a bare template at a level, with the mask of its item.
     Slot<void(int templateId, int level, const std::vector<int>& mask)> previewEquipment{"equipment",
                                                                                          "previewEquipment"};
-    /// Opens the campaign's honour screen from the formation.
+    /// The formation has the campaign open its honour screen.
     Slot<void()> openHonour{"campaign", "openHonour"};
+    /// The teams' reply has the hub build its city and bars anew on the next opening of the main menu, or not.
+    Slot<void(bool flag)> QZsetCreateMenuFlag{"hub", "QZsetCreateMenuFlag"};
 };
 
 extern GameState<CardSlots> cardSlots;

@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "cards/cards.h"
 #include "cards/formation.h"
 #include "cards/team_screens.h"
 #include "core/features.h"
-#include "core/hooks.h"
 #include "core/network.h"
 #include "core/popup_queue.h"
 #include "core/scenes.h"
@@ -47,9 +47,9 @@ void receiveGetData(const TeamsReply& reply) {
     CQZdeleteGameVersion();
     CQZResetBgLayer();
     CQZResetUILayer();
-    coreHooks->QZsetCreateMenuFlag(true);
+    cardSlots->QZsetCreateMenuFlag(true);
     QZgameOpenOneFunction(QZgameFunctionType::openMenu);
-    coreHooks->QZsetCreateMenuFlag(false);
+    cardSlots->QZsetCreateMenuFlag(false);
 }
 
 } // namespace

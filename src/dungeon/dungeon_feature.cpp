@@ -1,4 +1,5 @@
 #include "battle/battle.h"
+#include "campaign/campaign.h"
 #include "core/feature.h"
 #include "core/features.h"
 #include "dungeon/beast_model.h"
@@ -6,14 +7,13 @@
 #include "dungeon/dungeon_model.h"
 #include "dungeon/dungeon_screens.h"
 #include "dungeon/floor_screen.h"
-#include "ui/hooks.h"
 
 namespace {
 
 using namespace QZgameFunctionType;
 
 void wire() {
-    toolkitHooks->QZBeastBatResultTouchButton = QZBeastBatResultTouchButton;
+    campaignSlots->QZBeastBatResultTouchButton = QZBeastBatResultTouchButton;
 }
 
 void load() {

@@ -11,6 +11,7 @@
 #include "guild/guild_shops.h"
 #include "guild/raid.h"
 #include "guild/raid_badge.h"
+#include "guild/shop_screens.h"
 #include "host/bridge/boxes.h"
 #include "host/bridge/edit_box.h"
 #include "host/bridge/labels.h"

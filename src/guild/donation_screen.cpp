@@ -3,6 +3,7 @@
 #include "core/scenes.h"
 #include "guild/guild_shops.h"
 #include "guild/member_texts.h"
+#include "guild/shop_screens.h"
 #include "host/bridge/clock.h"
 #include "host/bridge/edit_box.h"
 #include "host/bridge/labels.h"
@@ -77,6 +78,10 @@ void enter() {
     GuildDonationFuncOBJ->box = frame.box;
     createScorll();
     Editbox();
+    donationState->donated.subscribe(root, [] {
+        createScorll();
+        Editbox();
+    });
 }
 
 void createScorll() {

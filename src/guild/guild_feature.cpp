@@ -6,6 +6,7 @@
 #include "guild/guild_shops.h"
 #include "guild/raid.h"
 #include "guild/raid_badge.h"
+#include "guild/shop_screens.h"
 #include "social/social.h"
 #include "ui/guild_entry.h"
 #include "ui/hooks.h"
@@ -45,16 +46,16 @@ void load() {
 
 constexpr FeatureEntry entries[] = {
     {openGuild, [](Args args) { QZGuildPublicFunc::enterGuild(args.isMove); }},
-    {openOrganShop, [](Args) { QZRequestOrganShop(); }},
-    {openOrganExchange, [](Args) { QZRequestOrganExchange(); }},
-    {openOrganPray, [](Args) { QZRequestPray(); }},
+    {openOrganShop, [](Args) { QZRequestOrganShop(QZCreateOrganShopUI); }},
+    {openOrganExchange, [](Args) { QZRequestOrganExchange(QZCreateOrganExchangeUI); }},
+    {openOrganPray, [](Args) { QZRequestPray(QZCreateOrganWorshipUI); }},
     {openYW, [](Args) { yw_func::create(); }},
 };
 
 constexpr FirstQueryRow firstQueries[] = {{FirstQuery::guildRaidBadge, [] { QZYWCountIcon_C2S(1, true); }}};
 
 constexpr SideDoor sideDoors[] = {
-    {"QZRequestOrganExchange", [](int) { QZRequestOrganExchange(); }},
+    {"QZRequestOrganExchange", [](int) { QZRequestOrganExchange(QZCreateOrganExchangeUI); }},
     {"GuildEmailFunc::enter", [](int) { GuildEmailFunc::enter(); }},
     {"GuildCreateSceneFunc::create", [](int) { GuildCreateSceneFunc::create(); }},
     {"GuildManageFunc::create", [](int) { GuildManageFunc::create(); }},

@@ -36,7 +36,6 @@ void QZOrganShopRespone(const GuildShopReply& reply) {
     state.globalOrganContri = reply.guildMoney;
     state.organShopList = QZOrganInitShopData(reply.shopList, ExchangeShop::GuildShop);
     state.OrganAuctionCount = reply.auctionCount;
-    QZCreateOrganShopUI();
 }
 
 void QZOrganChangeShopData(std::vector<OrganShopRow>& rows, int shopId, int count) {
@@ -48,20 +47,19 @@ void QZOrganChangeShopData(std::vector<OrganShopRow>& rows, int shopId, int coun
 void QZOrganShopChange(const GuildShopBuyReply& reply) {
     QZOrganChangeShopData(organState->organShopList, reply.shopId, reply.count);
     organState->globalOrganContri = reply.guildMoney;
-    QZRefreshOrganShop();
+    organState->shopChanged.emit();
 }
 
 void QZOrganExchangeRespone(const GuildExchangeListReply& reply) {
     organState->organExchangeList = QZOrganInitShopData(reply.shopList, ExchangeShop::GuildExchange);
-    QZCreateOrganExchangeUI();
-    QZRefreshOrganExchange();
+    organState->exchangeChanged.emit();
 }
 
 void QZOrganExchangeChange(const GuildExchangeReply& reply) {
     if (reply.result == 0) {
         QZOrganChangeShopData(organState->organExchangeList, reply.shopId, reply.count);
         organState->globalOrganContri = reply.guildMoney;
-        QZRefreshOrganExchange();
+        organState->exchangeChanged.emit();
         return;
     }
     lockTouchAndSend(GuildExchangeListRequest{});
@@ -71,7 +69,6 @@ void QZOrganExchangeChange(const GuildExchangeReply& reply) {
 void QZOrganPrayRespone(const GuildWorshipStateReply& reply) {
     organState->organWorshipPrayType = reply.todayPrayType;
     organState->organTotalExp = reply.guildTotalMoney;
-    QZCreateOrganWorshipUI();
 }
 
 void QZOrganGetPrayResult(const GuildWorshipReply& reply) {
@@ -80,7 +77,7 @@ void QZOrganGetPrayResult(const GuildWorshipReply& reply) {
     state.organWorshipPrayType = reply.prayType;
     QZGuildPublicFunc::setLevel(reply.guildLevel);
     state.organTotalExp = reply.guildTotalMoney;
-    QZRefreshOrganWorshipUI();
+    state.worshipped.emit();
     const WorshipRow* row = meskar_secretSociety.worship.find(reply.prayType);
     if (!row)
         return;
@@ -95,7 +92,6 @@ void QZOrganGetPrayResult(const GuildWorshipReply& reply) {
 void QZOrganLoadDonationS2C(const GuildDonationsReply& reply) {
     auto& log = donationState->GuildDonationDate;
     log.assign(reply.donateList.rbegin(), reply.donateList.rend());
-    GuildDonationFunc::enter();
 }
 
 void QZOrganDonationS2C() {
@@ -105,8 +101,16 @@ void QZOrganDonationS2C() {
                                    {.donateTime = static_cast<int>(CQZUtilGetServerTime()),
                                     .donateName = QZGetCharName(),
                                     .donateDiamond = state.donationPrice});
-    GuildDonationFunc::createScorll();
-    GuildDonationFunc::Editbox();
+    state.donated.emit();
+}
+
+/// Sends a request that leaves touch free; once its reply has applied, `onArrived` runs.
+template <ProtMessage Reply>
+void askWithoutLock(MessageView message, const Callback& onArrived) {
+    requestWithoutLock<Reply>(message, [onArrived](const Reply&) {
+        if (onArrived)
+            onArrived();
+    });
 }
 
 } // namespace
@@ -142,16 +146,16 @@ std::string QZConvertNumToStr(int64_t num) {
     return formatText(NSLocalizedString("%d万", "好多万钱"), num / tenThousand);
 }
 
-void QZRequestOrganShop() {
-    QZNetSendProt(GuildShopRequest{});
+void QZRequestOrganShop(const Callback& onArrived) {
+    askWithoutLock<GuildShopReply>(GuildShopRequest{}, onArrived);
 }
 
-void QZRequestOrganExchange() {
-    QZNetSendProt(GuildExchangeListRequest{});
+void QZRequestOrganExchange(const Callback& onArrived) {
+    askWithoutLock<GuildExchangeListReply>(GuildExchangeListRequest{}, onArrived);
 }
 
-void QZRequestPray() {
-    QZNetSendProt(GuildWorshipStateRequest{});
+void QZRequestPray(const Callback& onArrived) {
+    askWithoutLock<GuildWorshipStateReply>(GuildWorshipStateRequest{}, onArrived);
 }
 
 void QZClickOrganPray(int prayType) {
@@ -170,8 +174,8 @@ void QZClickOrganPray(int prayType) {
     organState->organWorshipPrayType = prayType;
 }
 
-void QZOrganLoadDonationC2S() {
-    QZNetSendProt(GuildDonationsRequest{});
+void QZOrganLoadDonationC2S(const Callback& onArrived) {
+    askWithoutLock<GuildDonationsReply>(GuildDonationsRequest{}, onArrived);
 }
 
 void QZOrganDonationEditboxCall(const std::string& typed) {

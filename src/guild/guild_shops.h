@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "base/game_state.h"
+#include "core/signal.h"
 #include "data/tables/shop.h"
 #include "host/bridge/types.h"
 #include "protocol/messages/guild.h"
 
 // The guild's contribution shops, its worship and its donations: the player's balance, the rows of the shop sheet
-// merged with what the server says was bought, and the worship of the day. Kept for the whole run.
+// merged with what the server says was bought, and the worship of the day. Kept for the whole run. The screens that
+// show them are in shop_screens.h: a request that opens one takes it as its continuation, and an open one hears of
+// each later change through the signals here.
 
 /// A row of the guild shop or the exchange: `count` is the purchases left, and may be 0 or below.
 struct OrganShopRow {
@@ -27,6 +30,12 @@ struct OrganState {
     /// Today's offering, 1 to 3; 0 or less for none.
     int organWorshipPrayType = -1;
     int64_t organTotalExp = 0;
+    /// A purchase of the guild shop has applied: a row's count and the balance.
+    Signal<> shopChanged;
+    /// The exchange's rows have come, or an exchange has applied to a row and the balance.
+    Signal<> exchangeChanged;
+    /// Today's worship has applied: the offering, the balance, the guild's level and experience.
+    Signal<> worshipped;
 };
 
 extern GameState<OrganState> organState;
@@ -43,24 +52,16 @@ inline constexpr int64_t QZGetYanwuHurt() {
     return 100;
 }
 
-/// Fixed figures of the guild that no screen reads: the screens take the level and the experience from the hall and
-/// the worship.
-inline constexpr int QZGetOrganLv() {
-    return 2;
-}
-inline constexpr int QZGetOrganExp() {
-    return 50;
-}
-inline constexpr int QZGetOrganNextLvExp() {
-    return 100;
-}
-
-void QZRequestOrganShop();
-void QZRequestOrganExchange();
-void QZRequestPray();
+/// Asks for the guild shop's rows; once they have come, `onArrived` runs (the screen that shows them).
+void QZRequestOrganShop(const Callback& onArrived);
+/// Asks for the exchange's rows; once they have come, `onArrived` runs.
+void QZRequestOrganExchange(const Callback& onArrived);
+/// Asks for the day's worship; once it has come, `onArrived` runs.
+void QZRequestPray(const Callback& onArrived);
 /// Offers the worship of that row, 1 to 3, unless today's is made or the diamonds fall short.
 void QZClickOrganPray(int prayType);
-void QZOrganLoadDonationC2S();
+/// Asks for the donations; once they have come, `onArrived` runs.
+void QZOrganLoadDonationC2S(const Callback& onArrived);
 /// Sends a donation of that many diamonds.
 void QZOrganDonationC2S(int amount);
 /// Donates the amount that the player typed, unless it is no whole number above 0, or a donation awaits its reply.
@@ -71,6 +72,8 @@ struct DonationState {
     std::vector<ProtDonation> GuildDonationDate;
     int donationPrice = 0;
     bool awaitsReply = false;
+    /// A donation has applied, and leads the log.
+    Signal<> donated;
 };
 
 extern GameState<DonationState> donationState;
@@ -91,29 +94,3 @@ void initGuildShops();
 void QZClickCloseOragnShop();
 void QZClickCloseOragnExchange();
 void QZClickCloseOragnWorship();
-
-// Their screens.
-void QZCreateOrganShopUI();
-/// The shop's tabs: 1 the shop, 2 the auction.
-void QZOrganShopTouchLabel(int tab);
-/// The title of the shop and of the auction: the contribution in its plate, and the rule under it.
-struct OrganTitle {
-    NodeId title;
-    NodeId plate; ///< for the balance
-};
-OrganTitle QZDrawOrganTitle(NodeId box, std::string_view rule, int ruleStyle);
-/// The guild auction, as the shop's second tab.
-void QZCreateAuctionUI1();
-/// The guild auction over the raid's stage map, as the loot box's second tab.
-void QZCreateAuctionUI(NodeId parent);
-void initGuildAuction();
-void QZRefreshOrganShop();
-void QZCreateOrganExchangeUI();
-void QZRefreshOrganExchange();
-void QZCreateOrganWorshipUI();
-void QZRefreshOrganWorshipUI();
-namespace GuildDonationFunc {
-void enter();
-void createScorll();
-void Editbox();
-} // namespace GuildDonationFunc

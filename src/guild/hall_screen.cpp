@@ -10,6 +10,7 @@
 #include "guild/guild_screens.h"
 #include "guild/guild_shops.h"
 #include "guild/raid_badge.h"
+#include "guild/shop_screens.h"
 #include "host/bridge/buttons.h"
 #include "host/bridge/edit_box.h"
 #include "host/bridge/labels.h"
@@ -74,7 +75,7 @@ const std::array<HallFunction, 6> hallFunctions{{
     {"newRes/ui/guild/M_shanghui.png", 3, [] { QZgameOpenOneFunction(openOrganShop); }},
     {"newRes/ui/guild/M_yanwu.png", 4, [] { QZgameOpenOneFunction(openYW); }},
     {"newRes/ui/guild/M_liaotian.png", 6, [] { QZChatEnter(1); }},
-    {"newRes/ui/guild/M_juanxian.png", 7, QZOrganLoadDonationC2S},
+    {"newRes/ui/guild/M_juanxian.png", 7, [] { QZOrganLoadDonationC2S(GuildDonationFunc::enter); }},
 }};
 
 struct HallNodes {

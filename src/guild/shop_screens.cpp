@@ -6,6 +6,7 @@
 #include "core/scenes.h"
 #include "data/conf_getters.h"
 #include "guild/guild_shops.h"
+#include "guild/shop_screens.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
@@ -248,6 +249,7 @@ void QZCreateOrganShopUI() {
         QZDrawOrganTitle(frame.box, NSLocalizedString("(每件商品可兑1次 每天0点重置)", "帮会系统"), ruleStyle).plate;
     drawBalance();
     drawShopList();
+    organState->shopChanged.subscribe(root, QZRefreshOrganShop);
 }
 
 void QZRefreshOrganShop() {
@@ -281,6 +283,8 @@ void QZCreateOrganExchangeUI() {
                         {.at = {middle, exchangeRuleBottom}, .anchor = Anchor::bottom});
     nodes.balance = _uiCreateQZLabelTTF(title, "", exchangeBalanceStyle,
                                         {.at = {middle, exchangeBalanceBottom}, .anchor = Anchor::bottom});
+    organState->exchangeChanged.subscribe(root, QZRefreshOrganExchange);
+    QZRefreshOrganExchange();
 }
 
 void QZRefreshOrganExchange() {

@@ -5,6 +5,7 @@
 #include "data/tables/guild.h"
 #include "guild/guild_rules.h"
 #include "guild/guild_shops.h"
+#include "guild/shop_screens.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
@@ -139,6 +140,7 @@ void QZCreateOrganWorshipUI() {
                         {.at = {centreX(), ruleBottom}, .anchor = Anchor::bottom});
     drawOfferings();
     QZRefreshOrganWorshipUI();
+    organState->worshipped.subscribe(root, QZRefreshOrganWorshipUI);
     QZSceneCreateMoveAnimation(root);
 }
 

@@ -81,14 +81,28 @@ TextPiece styled(const NoticePiece& piece, double fontSize) {
     return {QZGetResConfArticleName(id), {fontSize, QZGetNameColorOnQuality(id)}};
 }
 
+/// One label a piece, left to right on the node's bottom line. Unlike a line of QZDrawLabelColors, which is as tall as
+/// its tallest label, a notice is as tall as its last one.
+NodeId drawNoticeText(NodeId parent, const std::vector<TextPiece>& pieces, Point at) {
+    const NodeId line = CQZSpriteNew();
+    Size size;
+    for (const TextPiece& piece : pieces) {
+        const NodeId label =
+            _uiCreateQZLabelTTF(line, piece.text, piece.style.inColour(piece.colour.value_or(piece.style.colour)),
+                                {.at = {size.width, 0}, .anchor = Anchor::bottomLeft});
+        size = {size.width + CQZSpriteWidth(label), CQZSpriteHeight(label)};
+    }
+    QZSetParentAndSize(parent, line, size, {.at = at, .anchor = Anchor::left});
+    return line;
+}
+
 /// Takes the front notice off a queue and sets it just beyond the right edge of its backdrop.
 NodeId drawNextNotice(std::deque<Notice>& queue, NodeId backdrop, double fontSize, double lift = 0) {
     std::vector<TextPiece> pieces;
     for (const NoticePiece& piece : queue.front())
         pieces.push_back(styled(piece, fontSize));
     queue.pop_front();
-    return QZDrawLabelColors(backdrop, pieces,
-                             {.at = {designSize.width, centreOf(backdrop).y + lift}, .anchor = Anchor::left});
+    return drawNoticeText(backdrop, pieces, {designSize.width, centreOf(backdrop).y + lift});
 }
 
 void setLeftwardMove(AnimationStep& move, double distance, double speed) {

@@ -22,9 +22,9 @@
 
 namespace {
 
-constexpr PictureOptions titlePlace{.at = {20, 100}, .anchor = Anchor::topLeft};
-constexpr LabelOptions periodPlace{.at = {22, 28}, .anchor = Anchor::left, .outlined = true};
-constexpr Point flagOffset{-52, 0};
+constexpr PictureOptions titlePlace{.at = {10, 77}, .anchor = Anchor::topLeft};
+constexpr LabelOptions periodPlace{.at = {13, 26}, .anchor = Anchor::left, .outlined = true};
+constexpr Point flagOffset{-40, 0};
 constexpr int periodStyle = 12;
 
 constexpr int weekCardActivity = 31;

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr Size pageSize{580, 604};
-constexpr Point pageAt{30, 148};
+constexpr Size pageSize{530, 630};
+constexpr Point pageAt{49, 135};
 
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "cards/cards.h"
 #include "core/feature.h"
 #include "core/hooks.h"
 #include "hub/broadcasts.h"
@@ -5,6 +6,7 @@
 #include "hub/daily_list.h"
 #include "hub/fold_out_box.h"
 #include "hub/help_screen.h"
+#include "hub/hub.h"
 #include "hub/login_reward.h"
 #include "hub/main_menu.h"
 #include "hub/resource_panel.h"
@@ -13,6 +15,8 @@
 #include "hub/tasks.h"
 #include "hub/top_bar.h"
 #include "model/menu/red_dots.h"
+
+GameState<HubSlots> hubSlots;
 
 namespace {
 
@@ -30,7 +34,7 @@ void wire() {
     hooks.QZOpenHouseHandle = QZOpenHouseHandle;
     hooks.QZNoticeIsHouseShow = QZNoticeIsHouseShow;
     hooks.QZDelNoticeShow = QZDelNoticeShow;
-    hooks.QZsetCreateMenuFlag = QZsetCreateMenuFlag;
+    cardSlots->QZsetCreateMenuFlag = QZsetCreateMenuFlag;
 }
 
 void load() {

@@ -51,9 +51,10 @@ std::string localised(std::string_view text) {
     return NSLocalizedString(text, "主界面顶部弹出框");
 }
 
+/// The server's time of day, as the game's Chinese locale writes it, so that the line says what it is.
 std::string clockText() {
     const LocalTime now = toLocalTime(CQZUtilGetServerTime());
-    return formatText("%02d:%02d:%02d", now.hour, now.minute, now.second);
+    return formatText("%02d时%02d分%02d秒", now.hour, now.minute, now.second);
 }
 
 void addClock(Lines& lines) {

@@ -1,13 +1,13 @@
 #include "base/format.h"
 #include "base/game_state.h"
 #include "core/features.h"
-#include "core/hooks.h"
 #include "core/localisation.h"
 #include "core/scenes.h"
 #include "data/tables/resconf/vip.h"
 #include "data/tables/vip.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/types.h"
+#include "hub/hub.h"
 #include "hub/main_menu.h"
 #include "hub/recharge_rewards.h"
 #include "hub/reward_list.h"
@@ -74,7 +74,7 @@ NodeId QZCreateRechargeButton(const RechargeReward& reward) {
 }
 
 bool hasFirstRechargeOffer() {
-    return coreHooks->msgOnRechargeIsFist() != 0;
+    return hubSlots->msgOnRechargeIsFist() != 0;
 }
 
 Frame drawFrame(NodeId root) {
@@ -82,7 +82,7 @@ Frame drawFrame(NodeId root) {
     if (hasFirstRechargeOffer())
         tabs.emplace_back("newRes/nb/label/remenhuodong.png");
     tabs.emplace_back("newRes/nb/label/chongzhijiangli.png");
-    const auto openShopTab = [](int tab) { coreHooks->openRechargeTab(tab); };
+    const auto openShopTab = [](int tab) { hubSlots->openRechargeTab(tab); };
     return QZGuildPublicFunc::drawBox(
         root,
         {.tabs = tabs, .current = static_cast<int>(tabs.size()), .onTab = openShopTab, .onBack = QZCreateMenuScene});

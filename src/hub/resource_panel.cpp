@@ -14,6 +14,7 @@
 #include "core/unlock_gate.h"
 #include "data/stamina.h"
 #include "data/tables/activitylive.h"
+#include "host/bridge/buttons.h"
 #include "host/bridge/clock.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/nodes.h"
@@ -44,9 +45,9 @@ constexpr Point iconAt{58, 57};
 constexpr Point titleAt{110, 87};
 constexpr double titleWidth = 213;
 constexpr Point upperLeft{115, 65};
-constexpr Point lowerLeft{115, 38};
+constexpr Point lowerLeft{115, 40};
 constexpr Point upperRight{325, 65};
-constexpr Point lowerRight{325, 38};
+constexpr Point lowerRight{325, 40};
 constexpr LabelOptions vipExpiryPlace{.at = {285, 53}, .anchor = Anchor::left};
 constexpr int upperStyle = 52;
 constexpr int lowerStyle = 37;
@@ -206,7 +207,8 @@ NodeId QZManageCreateCell(const RowKind& kind, const ProtResourceRow& record) {
     write(cell, lowerLeft, lockedStyle, kind.locked.lowerLeft);
     write(cell, upperRight, lockedStyle, kind.locked.upperRight);
     write(cell, lowerRight, lockedStyle, kind.locked.lowerRight);
-    QZSetButtonGray(cell, true);
+    // Greyed and untouchable: a locked row opens nothing.
+    CQZButtonEnable(cell, true, true);
     return cell;
 }
 

@@ -3,7 +3,6 @@
 #include "base/game_state.h"
 #include "base/numbers.h"
 #include "core/features.h"
-#include "core/hooks.h"
 #include "core/localisation.h"
 #include "core/player.h"
 #include "core/scenes.h"
@@ -14,6 +13,7 @@
 #include "host/bridge/labels.h"
 #include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
+#include "hub/hub.h"
 #include "hub/main_menu.h"
 #include "hub/reward_list.h"
 #include "hub/reward_screens.h"
@@ -236,7 +236,7 @@ void QZEnterVipScene(bool isFlag) {
         return;
     }
     screen->slidesIn = isFlag;
-    coreHooks->openVipCardsWithProducts();
+    hubSlots->openVipCardsWithProducts();
 }
 
 void VipSceneFunc::drawScene() {

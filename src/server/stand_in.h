@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@
 namespace server {
 
 class Context;
+
+/// What the saves' file throws when it cannot be read or written; its text names the file.
+struct SavesError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 struct StandInOptions {
     /// Where the saves and the signature key live; made owner-only. Empty keeps everything in memory.

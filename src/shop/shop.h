@@ -30,11 +30,11 @@ struct BigImageOptions {
 NodeId QZDrawCardBigImage(int cardId, NodeId parent, const BigImageOptions& options = {});
 /// What the activity hub opens of later features.
 struct ActivityHubSlots {
-    /// Activity 42: the treasure box.
+    /// The activity hub has the events open activity 42, the treasure box.
     Slot<void()> QZTreasureCreateUI{"events", "QZTreasureCreateUI"};
-    /// Activity 50: the mid-autumn boss.
+    /// The activity hub has the events open activity 50, the mid-autumn boss.
     Slot<void()> QZMDayMainUICreate{"events", "QZMDayMainUICreate"};
-    /// Activity 44: the football quiz's match list.
+    /// The activity hub has the events open activity 44, the football quiz's match list.
     Slot<void()> enterWorldCup{"events", "CupNetFunc::enterScene"};
 };
 

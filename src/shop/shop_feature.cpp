@@ -1,6 +1,7 @@
 #include "core/feature.h"
 #include "core/features.h"
 #include "core/hooks.h"
+#include "hub/hub.h"
 #include "shop/activity_hub.h"
 #include "shop/draw_reveal.h"
 #include "shop/prize_wheel.h"
@@ -26,11 +27,11 @@ void openRechargeTab(int tab) {
 }
 
 void wire() {
-    CoreHooks& hooks = *coreHooks;
-    hooks.msgOnRechargeIsFist = msgOnRechargeIsFist;
-    hooks.openRechargeTab = openRechargeTab;
-    hooks.openVipCardsWithProducts = [] { RequestRechargeData(RechargeSendType::drawVipScreen); };
-    hooks.QZGetLotteryState = QZGetLotteryState;
+    HubSlots& hub = *hubSlots;
+    hub.msgOnRechargeIsFist = msgOnRechargeIsFist;
+    hub.openRechargeTab = openRechargeTab;
+    hub.openVipCardsWithProducts = [] { RequestRechargeData(RechargeSendType::drawVipScreen); };
+    coreHooks->QZGetLotteryState = QZGetLotteryState;
     ToolkitHooks& toolkit = *toolkitHooks;
     toolkit.buyBagPlaces = [] { shop_main_func::buyPop(ShopPopup::cardSlots); };
     toolkit.QZShopSendBuyVP = shop_main_logic_func::isBuyVp;

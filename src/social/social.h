@@ -61,9 +61,9 @@ void QZChatEnter(int kind = 1);
 
 /// What these screens ask of the guild.
 struct SocialSlots {
-    /// Marks the guild chat unread on the guild's chat buttons, or clears the mark.
+    /// The guild chat has the guild mark its chat buttons unread, or clear the mark.
     Slot<void(bool unread)> QZChatMessageNoti{"guild", "QZChatMessageNoti"};
-    /// Opens the picker of a guild mate to write to.
+    /// The mail's write tab has the guild open the picker of a guild mate to write to.
     Slot<void()> openGuildMatePicker{"guild", "GuildEmailFunc::enter"};
 };
 

@@ -10,53 +10,63 @@
 inline constexpr int bareTemplate = -1;
 inline constexpr int templateAtLevelCap = -2;
 
-/// All that the toolkit calls of the features. Each slot names the feature whose record fills it.
+/// All that the toolkit and the model layer call of the features, and what a feature calls of a later one that does not
+/// use it, so that the slot cannot stand in the caller's entry header. Each slot names the feature whose record fills
+/// it, and its line says who calls it. The table in docs/architecture.md lists every slot.
 struct ToolkitHooks {
     /// Each is told when the general error message comes in place of a reply.
     std::vector<Callback> refusalListeners;
 
-    // Cards
-    /// Opens the details of any goods; `dynamicId` is an owned card's or piece's, or bareTemplate.
+    // The cards
+    /// The goods icons and many screens have the cards show any goods: `dynamicId` of an owned one, or bareTemplate.
     Slot<void(int templateId, int dynamicId)> showGoodsDetail{"cards", "showGoodsDetail"};
+    /// The full-bag check and the achievements ask the cards how many cards the bag holds.
     Slot<int()> QZGetCardBagCardsCount{"cards", "QZGetCardBagCardsCount"};
-    /// Opens the card bag on its sale tab.
+    /// The full-bag box has the cards open the card bag on its sale tab.
     Slot<void()> openCardSale{"cards", "openCardSale"};
 
-    // Account and campaign
+    // The tutorial (model/tutorial/), wired by the account's record
+    /// The level-up effect has the tutorial put its overlay aside while it plays.
     Slot<void()> CQZGuideOnSpritePause{"account", "CQZGuideOnSpritePause"};
-    /// Closes the campaign's result screen, if it is open.
+
+    // The campaign
+    /// The full-bag box has the campaign close its result screen, if it is open, before another screen opens.
     Slot<void()> closeBattleResult{"campaign", "closeBattleResult"};
 
-    // Shop
-    /// Offers more places in the card bag.
+    // The shop
+    /// The full-bag box has the shop offer more places in the card bag.
     Slot<void()> buyBagPlaces{"shop", "buyBagPlaces"};
+    /// The stamina box has the shop offer the next purchase of stamina.
     Slot<void()> QZShopSendBuyVP{"shop", "QZShopSendBuyVP"};
-    /// Marks goods that the server announces as new.
+    /// The menu's badges (model/menu/) have the shop mark goods that the server announces as new.
     Slot<void(int goodsId)> QZShopNoticeNewFlag{"shop", "QZShopNoticeNewFlag"};
 
-    // Friends, hero ladder and guild
-    /// Sends a gift code, and calls back when the server accepts it.
+    // The friends
+    /// The gift-code box has the friends send a code, and calls back when the server accepts it.
     Slot<void(const std::string& code, const Callback& onAccepted)> check_serial_number_cs{"social",
                                                                                            "check_serial_number_cs"};
-    /// The friend cap of the player's level.
+    /// The player snapshot (model/player/) asks the friends for the friend cap of the player's level.
     Slot<int()> QZGetFriendsMaxNumber{"social", "QZGetFriendsMaxNumber"};
+    /// The campaign's result asks the friends whether its assist is the player's friend already.
     Slot<bool(int charId)> QZIsMyFriend{"social", "QZIsMyFriend"};
+    /// The campaign's result asks the friends whether the friend list is full.
     Slot<bool()> QZIsFriendsFull{"social", "QZIsFriendsFull"};
-    /// Asks a player to become a friend; `afterBox` runs once the box that answers it closes.
+    /// The campaign's result has the friends ask a player to be one; `afterBox` runs once the answering box closes.
     Slot<void(int charId, const Callback& afterBox)> add_friend_cs{"social", "add_friend_cs"};
-    /// Opens the questions to customer service.
+    /// The hub's settings have the friends open the questions to customer service.
     Slot<void()> QZCreateFeedbackUI{"social", "QZCreateFeedbackUI"};
-    /// Asks for the ladder's list again and redraws it.
-    Slot<void()> refreshHeroLadder{"arena", "refreshHeroLadder"};
-    /// Asks for the guild list, whose reply shows it; or shows the hall, when the player has become a member meanwhile.
-    Slot<void(bool withMove)> sGetGuildList{"guild", "sGetGuildList"};
-    Slot<void(bool withMove)> sGetGuildData{"guild", "sGetGuildData"};
-    /// Takes the pushed count of applications to the player's guild.
-    Slot<void(int count)> guildApplications{"guild", "guildApplications"};
 
-    // Secret-area dungeon
-    /// The result screen of a dungeon fight was closed, with the fight's outcome.
-    Slot<void(int result)> QZBeastBatResultTouchButton{"dungeon", "QZBeastBatResultTouchButton"};
+    // The hero ladder
+    /// The error texts have the arena ask for the ladder's list again and redraw it, when the list has changed.
+    Slot<void()> refreshHeroLadder{"arena", "refreshHeroLadder"};
+
+    // The guild
+    /// The guild entry has the guild ask for its list, whose reply shows it, or the hall for a new member.
+    Slot<void(bool withMove)> sGetGuildList{"guild", "sGetGuildList"};
+    /// The guild entry has the guild ask for the player's guild, whose reply shows the hall.
+    Slot<void(bool withMove)> sGetGuildData{"guild", "sGetGuildData"};
+    /// The menu's badges (model/menu/) hand the guild the pushed count of applications to the player's guild.
+    Slot<void(int count)> guildApplications{"guild", "guildApplications"};
 };
 
 extern GameState<ToolkitHooks> toolkitHooks;

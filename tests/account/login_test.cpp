@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <set>
 
 #include "account/account_forms.h"
@@ -315,6 +316,25 @@ TEST_F(Login, AGuestWhoHasRechargedBindsAndSignsInByNameNextTime) {
 
     play("restart\ntap \"确认\"\nsee \"zhaoyun\"\ntap \"开始游戏\"");
     EXPECT_EQ(loginGlobals->globalCharId, charId);
+}
+
+TEST_F(Login, AGuestKeepsItsCharacterWhenTheStorageIsDamaged) {
+    // An identity that the seeded client would not make again.
+    CQZSetDefaultString("deviceIdentity", "made by an earlier run");
+    enterAsGuest();
+    const int charId = loginGlobals->globalCharId;
+    const std::string storage = host::platform::settings().dataFolder + "/storage.json";
+    std::ofstream(storage) << "{\"deviceIdentity\": \"made by an ea";
+
+    game.launch();
+    EXPECT_TRUE(wasTold(storage + ".damaged"));
+    signInAsGuest();
+    play("tap \"开始游戏\"\nsent 21700");
+    EXPECT_EQ(loginGlobals->globalCharId, charId);
+    EXPECT_EQ(CQZGetDefaultString("deviceIdentity"), "made by an earlier run");
+
+    game.launch();
+    EXPECT_FALSE(isOnScreen("已另存为"));
 }
 
 TEST_F(Login, AnOfferToBindQueuedTwiceOpensOnce) {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "base/format.h"
+#include "base/log.h"
 #include "battle/banners.h"
 #include "battle/characters.h"
 #include "battle/hud.h"
@@ -255,27 +256,65 @@ TEST_F(ReplayTest, AChainShowsItsFigureOncePerHit) {
     EXPECT_EQ(countInSight("frames/batnum_sub_04.png"), 0u);
 }
 
-TEST_F(ReplayTest, ARefusalAfterPartOfARecordLeavesWithoutAWin) {
-    QZBatEnter(plainModule, 1);
-    send(fullField());
-    game.push(BattleOverReply{.victory = 1, .result = 100});
-    EXPECT_FALSE(globalBat->underway);
-    EXPECT_FALSE(QZBatIsVictory());
-    EXPECT_NE(QZGameGetNowSceneType(), QZSceneType::battle);
-    EXPECT_TRUE(CQZGetLayerTouchEnabled());
+TEST_F(ReplayTest, ARefusalLeavesOnlyWhenNothingOfItsRecordHasCome) {
+    for (const bool partOfARecord : {false, true}) {
+        SCOPED_TRACE(partOfARecord);
+        QZBatEnter(plainModule, 1);
+        game.settle();
+        if (partOfARecord)
+            send(fullField());
+        game.push(BattleOverReply{.victory = 1, .result = 100});
+        EXPECT_EQ(globalBat->underway, partOfARecord);
+        EXPECT_EQ(batRecord->batArray_protCaches.size(), partOfARecord ? 12u : 0u);
+        EXPECT_FALSE(QZBatIsVictory());
+        EXPECT_NE(QZGameGetNowSceneType(), QZSceneType::battle);
+        EXPECT_TRUE(CQZGetLayerTouchEnabled());
+        EXPECT_TRUE(batRecord->batVar_canSendBattleStartProt);
+    }
 }
 
 TEST_F(ReplayTest, ADuplicateStartChangesNothingAndAReconnectDropsThePartialRecord) {
     QZBatEnter(plainModule, 1);
     send(fullField());
+    std::vector<std::string> warnings;
+    setLogSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning)
+            warnings.emplace_back(line);
+    });
     QZBatEnter(BattleModule::arena, 2);
+    setLogSink({});
     game.settle();
     EXPECT_EQ(game.sent<BattleStartRequest>().size(), 1u);
     EXPECT_EQ(batRecord->batArray_protCaches.size(), 12u);
+    EXPECT_EQ(globalBat->globalBatModule, plainModule);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("重复发送战斗开始协议"), std::string::npos);
 
     QZBatForgetPendingStart();
     answer({fighter(hero), fighter(foe)});
     EXPECT_EQ(mBatCharsOf(ownSide).size(), 1u);
+}
+
+TEST_F(ReplayTest, AttackerAndDefenderAreBusyWhileTheirActionPlays) {
+    begin({fighter(hero), fighter(foe), kill(1, foe)});
+    ASSERT_TRUE(until([] { return _batIsInAttackers(hero); }));
+    EXPECT_TRUE(_batIsInDefenders(foe));
+    EXPECT_FALSE(_batIsInAttackers(foe));
+    ASSERT_TRUE(untilWaveEnds());
+    EXPECT_FALSE(_batIsInAttackers(hero));
+    EXPECT_FALSE(_batIsInDefenders(foe));
+
+    _batAddDefendersOne(foe);
+    _batAddDefendersOne(foe);
+    LQZBatDeleteDefendersOne(foe);
+    EXPECT_TRUE(_batIsInDefenders(foe));
+    std::string warned;
+    setLogSink([&](LogLevel, std::string_view line) { warned = line; });
+    _batDeleteDefendersOne(foe);
+    _batDeleteDefendersOne(foe);
+    setLogSink({});
+    EXPECT_FALSE(_batIsInDefenders(foe));
+    EXPECT_NE(warned.find("_batDeleteDefener删除的防守者不存在,key=2_1"), std::string::npos);
 }
 
 TEST_F(ReplayTest, StepsOfABattleThatWasResetLeaveTheNextAlone) {
@@ -327,6 +366,13 @@ TEST_F(ReplayTest, TheSpeedButtonCyclesThroughTheOpenLevelsAndNamesTheNextGate) 
     EXPECT_TRUE(isOnScreen("newRes/np/speedTwo.png"));
     tapSpeed();
     EXPECT_EQ(game.sent<BattleSpeedRequest>().back().battleSpeed, 3);
+
+    // A level that has no multiple plays at 0.7, and the cycle goes on from it: (5 + 1) mod (cap 3 + 1).
+    globalCharData->battleSpeedLv = 5;
+    begin(everyBranch(false));
+    EXPECT_EQ(batVar_playSpeedMultiple(), 0.7);
+    tapSpeed();
+    EXPECT_EQ(game.sent<BattleSpeedRequest>().back().battleSpeed, 2);
 }
 
 TEST_F(ReplayTest, TheResultFramesSlideToTheCentre) {

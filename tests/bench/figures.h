@@ -17,7 +17,7 @@ struct Figure {
 
 using Figures = std::vector<Figure>;
 
-/// The real executable beside a bare window of our host: launch, idling and resident memory.
+/// The real executable beside a plain SDL window and a bare window of our host: launch, idling and resident memory.
 Figures measureWindow();
 /// From the tap on Start to the built hub.
 Figures measureStart();

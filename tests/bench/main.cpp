@@ -29,7 +29,7 @@ bool report(const Group& group) {
             const bool met = !figure.limit || figure.value <= *figure.limit;
             const std::string verdict =
                 figure.limit ? fmt::format("limit {:<5} {}", *figure.limit, met ? "ok" : "MISSED") : "";
-            fmt::print("  {:<68}{:>9.2f} {:<7}{}\n", figure.name, figure.value, figure.unit, verdict);
+            fmt::print("  {:<74}{:>9.2f} {:<7}{}\n", figure.name, figure.value, figure.unit, verdict);
             allMet = allMet && met;
         }
     } catch (const std::exception& error) {

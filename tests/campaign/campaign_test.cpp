@@ -196,8 +196,9 @@ TEST(Result, ALossIsFoughtAgainAndWonAcrossADroppedLink) {
 TEST(Result, AFailedQueryLeadsBackToTheStages) {
     TestGame game(StartingSave::Veteran);
     instance_data->select_chapter = 4010;
-    InstanceReward();
+    QZBatFbGoToInstanceReward();
     playJourney(game, "see \"获取关卡信息失败\"\ntap \"确定\"\nsee \"葭萌夜战\"");
+    EXPECT_EQ(game.sent<StageResultRequest>().size(), 1u);
 }
 
 TEST(Result, ItsExitDoesNothingOnceTheScreenHasGone) {

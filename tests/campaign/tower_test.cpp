@@ -22,25 +22,29 @@ TEST(Tower, PricesResetsAndReckonsIncome) {
     EXPECT_EQ(occupationIncome(5, 25 * 60), 400);
     EXPECT_EQ(occupationIncome(5, -1), 0);
     EXPECT_EQ(occupationIncome(6, 25 * 60), 0);
+    EXPECT_EQ(QZGetPveSaodangRaidsTime(), 10);
+    EXPECT_EQ(TowerRulesRow{}.sweepSeconds(), 10);
 }
 
-TEST(Tower, ANewRequestStartsANewSeriesAndNoBatchCountBlocksIt) {
+TEST(Tower, SweepBatchesOfEitherKindCountTowardsOneSeries) {
     TestGame game(server::StartingSave::Veteran);
-    const auto batch = [](int floor, int batchCount) {
-        return SweepStateReply{
-            .result = 2, .rewardList = {{.floor = floor}}, .maxFloor = 50, .nextFloor = 51, .batchCount = batchCount};
+    const auto batch = [](int result, int floor, int batchCount) {
+        return SweepStateReply{.result = result,
+                               .rewardList = {{.floor = floor}},
+                               .maxFloor = 50,
+                               .nextFloor = 51,
+                               .batchCount = batchCount};
     };
-    game.push(batch(7, 2));
     playJourney(game, "server stall");
-    QZRequestPveC2S();
-    QZProtGetHandler(SweepStateReply::protId)(batch(8, 2));
+    const auto take = [](const SweepStateReply& reply) { QZProtGetHandler(SweepStateReply::protId)(reply); };
+    take(batch(SweepStateReply::none, 6, 3));
+    take(batch(SweepStateReply::ended, 7, 3));
     EXPECT_NE(QZGameGetNowSceneType(), QZSceneType::pveSaodang);
-    QZProtGetHandler(SweepStateReply::protId)(batch(9, 2));
-    playJourney(game,
-                "see \"扫荡8层\"\nsee \"扫荡9层\"\nnot see \"扫荡7层\"\nsee \"第50层\"\nserver resume\nscreen 7501");
+    take(batch(SweepStateReply::ended, 8, 3));
+    playJourney(game, "see \"扫荡7层\"\nsee \"扫荡8层\"\nnot see \"扫荡6层\"\nsee \"第50层\"");
 
-    game.push(batch(3, 0));
-    playJourney(game, "see \"扫荡3层\"");
+    take(batch(SweepStateReply::ended, 3, 0));
+    playJourney(game, "see \"扫荡3层\"\nnot see \"扫荡8层\"\nserver resume");
 }
 
 TEST(Tower, ALinkLostOverTheResultQueryStillLeadsToTheResult) {

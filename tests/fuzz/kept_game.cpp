@@ -5,9 +5,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "cards/cards.h"
 #include "core/feature_ids.h"
 #include "core/features.h"
-#include "core/hooks.h"
 #include "core/scenes.h"
 #include "host/bridge/clock.h"
 #include "host/bridge/layers.h"
@@ -70,7 +70,7 @@ void emptyEveryLayer() {
 
 void buildHubOnBareScene(TestGame& game) {
     QZGameSetNowSceneType();
-    coreHooks->QZsetCreateMenuFlag(true);
+    cardSlots->QZsetCreateMenuFlag(true);
     QZgameOpenOneFunction(QZgameFunctionType::openMenu);
     game.settle();
 }

@@ -183,6 +183,18 @@ TEST_F(GuildScreens, APurchaseOnTheSecondPageRedrawsThatPage) {
     EXPECT_TRUE(isOnScreen("已告罄"));
 }
 
+TEST_F(GuildScreens, ARefusedExchangeAsksForTheListAgainWhichRedrawsTheOpenExchange) {
+    playJourney(game, "open QZRequestOrganExchange\nscreen 7107\nsee \"当前剩余军功：0\"");
+    EXPECT_FALSE(isOnScreen("res/public/sell_all.png"));
+    game.server().clearReceived();
+    game.push(GuildExchangeReply{.shopId = 401, .count = 0, .guildMoney = 0, .result = 1});
+    EXPECT_EQ(game.sent<GuildExchangeListRequest>().size(), 1u);
+    EXPECT_TRUE(isOnScreen("兑换列表已更新，请重新兑换"));
+    game.push(GuildExchangeListReply{.shopList = {{.shopId = 401, .count = 99}}});
+    EXPECT_EQ(QZGameGetNowSceneType(), QZSceneType::organExchange);
+    EXPECT_TRUE(isOnScreen("res/public/sell_all.png")) << "the open screen shows the fresh counts";
+}
+
 TEST_F(GuildScreens, TheApplicationCountBadgesTheMembersButtonAndTheHub) {
     game.push(BadgesPush{.iconList = {{.iconType = 9, .value = 55, .tye = 1}}});
     EXPECT_TRUE(isOnScreen("55"));

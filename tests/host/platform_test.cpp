@@ -51,7 +51,28 @@ TEST_F(Platform, EachDamagedStorageFileIsSetAside) {
         EXPECT_EQ(CQZGetDefaultString("a"), "");
         CQZSetDefaultString("a", "not UTF-8: \xff");
         EXPECT_EQ(readFile(file + keptAs), damage);
+        EXPECT_EQ(CQZTakeSetAsideFiles(), Texts{file + keptAs});
+        EXPECT_EQ(CQZTakeSetAsideFiles(), Texts{});
     }
+}
+
+TEST_F(Platform, TheDeviceIdentityOutlivesEitherFileDamaged) {
+    const std::string device = CQZgetDeviceIdentification();
+    for (const char* damaged : {"data/storage.json", "data/credentials.json"}) {
+        write(damaged, "{\"deviceIdentity\": ");
+        reopen();
+        EXPECT_EQ(CQZgetDeviceIdentification(), device) << damaged;
+    }
+}
+
+TEST_F(Platform, AFolderCopiedWithLooseBitsIsShutToOthersOnOpening) {
+    for (const char* name : {"storage.json", "credentials.json", "storage.json.damaged"})
+        fs::permissions(write(std::string("data/") + name, "{}"), fs::perms(0644));
+    fs::permissions(settings.dataFolder, fs::perms(0755));
+    reopen();
+    EXPECT_EQ(fs::status(settings.dataFolder).permissions(), fs::perms::owner_all);
+    for (const auto& file : fs::directory_iterator(settings.dataFolder))
+        EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
 }
 
 TEST_F(Platform, ServerClockRunsOnTheTickAndLocalTimeOnTheZone) {

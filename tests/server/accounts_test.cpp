@@ -203,6 +203,29 @@ TEST_F(AccountsTest, AGuestCreatesACharacterAndBinds) {
     EXPECT_TRUE(signIn("guan_yu", digest).starts_with(fmt::format("result=0;userid={};", guest)));
 }
 
+TEST_F(AccountsTest, AnEmptyDigestProvesADeviceAccountOnlyAfterItsDeviceSignIn) {
+    const int guest = signInGuest();
+    client.greet(guest);
+    const int charId = create(guest, "青衫客").charid;
+    get("register?account=named_one&password=" + digest);
+    const auto ownServers = [&](int accountId) {
+        return get(fmt::format("getserverplist?accountid={}&password=", accountId)).find("cname=") != std::string::npos;
+    };
+    EXPECT_TRUE(ownServers(guest));
+    EXPECT_EQ(get(fmt::format("recordloginlog?accountid={}&password=&charid={}", guest, charId)), "result=0");
+    EXPECT_FALSE(ownServers(guest + 1));
+
+    // A password of its own signs the bound guest out, until a device sign-in again.
+    client.select(guest, charId);
+    const std::string sign = md5Hex(fmt::format("{}guan_yu{}{}100a b&c", guest, digest, charId));
+    ask(BindAccountRequest{.accountcode = "guan_yu", .passwd = digest, .sign = sign});
+    getSigned(fmt::format("modifypassword?account=guan_yu&password={}&newpassword={}", digest, otherDigest),
+              "guan_yu" + digest);
+    EXPECT_FALSE(ownServers(guest));
+    EXPECT_EQ(signInGuest(), guest);
+    EXPECT_TRUE(ownServers(guest));
+}
+
 TEST(Saves, OutliveTheServerAndHoldNoDigest) {
     namespace fs = std::filesystem;
     StandInOptions options = testOptions();
@@ -227,6 +250,25 @@ TEST(Saves, OutliveTheServerAndHoldNoDigest) {
         TestClient client(second);
         EXPECT_EQ(client.logIn(login).get<CharDetailPush>().friendPoint, 7);
         EXPECT_EQ(client.ask(GuideProgressRequest{}).get<GuideProgressReply>().newGuidestr, "1,3|");
+    }
+    fs::remove_all(options.dataFolder);
+}
+
+TEST(Saves, AFolderCopiedWithLooseBitsIsShutToOthersWithItsJournal) {
+    namespace fs = std::filesystem;
+    StandInOptions options = testOptions();
+    options.dataFolder = testing::TempDir() + "five-banners-" + randomHex(8);
+    StandIn(options).createPlayer(StartingSave::New);
+    fs::permissions(options.dataFolder, fs::perms(0755));
+    for (const auto& file : fs::directory_iterator(options.dataFolder))
+        fs::permissions(file, fs::perms(0644));
+    {
+        StandIn copied(options);
+        copied.createPlayer(StartingSave::New);
+        EXPECT_TRUE(fs::exists(options.dataFolder + "/saves.sqlite-wal"));
+        EXPECT_EQ(fs::status(options.dataFolder).permissions(), fs::perms::owner_all);
+        for (const auto& file : fs::directory_iterator(options.dataFolder))
+            EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
     }
     fs::remove_all(options.dataFolder);
 }

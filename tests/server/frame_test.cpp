@@ -1,4 +1,7 @@
+#include <cstring>
+
 #include "protocol/codec.h"
+#include "protocol/messages/account_bind.h"
 #include "protocol/messages/cards.h"
 #include "protocol/messages/error.h"
 #include "protocol/messages/function_open.h"
@@ -135,11 +138,9 @@ TEST_F(FrameTest, StallsTricklesAndDrops) {
     EXPECT_TRUE(client.socket.isClosed());
 }
 
-TEST_F(FrameTest, GarbageClosesThatConnectionOnly) {
+TEST_F(FrameTest, AWrongLengthClosesThatConnectionOnly) {
     const std::string request = encodeMessage(HeartbeatRequest{}).value();
-    std::string unknownId = request;
-    unknownId.replace(8, 4, "\x7f\x7f\x7f\x7f");
-    for (const std::string& garbage : {std::string(64, '\xff'), std::string(64, '\0'), unknownId}) {
+    for (const std::string& garbage : {std::string(64, '\xff'), std::string(64, '\0')}) {
         TestSocket other(standIn, standIn.gamePort());
         other.write(garbage);
         other.read();
@@ -150,6 +151,29 @@ TEST_F(FrameTest, GarbageClosesThatConnectionOnly) {
         client.socket.write({&byte, 1});
     }
     EXPECT_EQ(client.receive().get<HeartbeatReply>().systemtime, standIn.now());
+}
+
+/// The length (4 bytes), the connection field and the id of a message, as they travel.
+std::string frameHeader(uint32_t length, int protId) {
+    std::string header(messageHeaderSize, '\0');
+    std::memcpy(header.data(), &length, sizeof length);
+    std::memcpy(header.data() + 8, &protId, sizeof protId);
+    return header;
+}
+
+TEST_F(FrameTest, AMessageItCannotReadIsSkippedAndRefusedAndTheNextAnswered) {
+    std::string unknownId = encodeMessage(HeartbeatRequest{}).value();
+    unknownId.replace(8, 4, "\x7f\x7f\x7f\x7f");
+    // A text's byte count that runs past the frame, and a number left over after the last field.
+    const std::string pastItsFrame = frameHeader(14, BindAccountRequest::protId) + std::string("\xff\x00", 2);
+    const std::string bytesLeftOver = frameHeader(16, HeartbeatRequest::protId) + "\x01\x02\x03\x04";
+    for (const std::string& skipped : {unknownId, pastItsFrame, bytesLeftOver}) {
+        client.socket.write(skipped + encodeMessage(HeartbeatRequest{}).value());
+        const Answer answer = client.receive();
+        EXPECT_EQ(answer.ids(), (std::vector{ErrorCodePush::protId, HeartbeatReply::protId}));
+        EXPECT_EQ(answer.get<ErrorCodePush>().result, errcode::ZENRO_PROTISNOTLEGAL);
+        EXPECT_FALSE(client.socket.isClosed());
+    }
 }
 
 TEST(StandInThread, TakesControlsFromAnotherThreadAndStops) {

@@ -1,5 +1,6 @@
-"""The benchmark's figures of the real executable, a line each, beside those of a bare window of our host that runs no
-game. Arguments: executable, bare window, stand-in server, data folder, account, password."""
+"""The benchmark's figures of the real executable, a line each, beside those of two floors that run no game: a plain SDL
+window and a bare window of our host. Each figure of the game's is printed, then its ratio to each floor's.
+Arguments: executable, bare window, plain window, stand-in server, data folder, account, password."""
 
 import contextlib
 import os
@@ -23,10 +24,27 @@ NAME_FIELD, START = (240, 160), (320, 76)
 # adviser's remark takes a tap anywhere before the hand points.
 CLAIM_LOGIN_REWARD, CONFIRM_GIFT, ANYWHERE = (320, 44), (320, 378), (320, 480)
 
-LAUNCH_TIMES_BARE = 1.2
-MEMORY_TIMES_BARE = 1.6
+# Against the floor that is limited: the bare window of our host.
+LAUNCH_TIMES_FLOOR = 1.2
+MEMORY_TIMES_FLOOR = 1.6
 STILL_SHARE = 1
 HUB_UNDER_THE_HAND_SHARE = 1.5
+
+LAUNCH, MEMORY, STILL = "launch to its first frame", "resident memory", "share of a core, still"
+FLOOR_UNITS = {LAUNCH: "ms", MEMORY: "MiB", STILL: "%"}
+
+
+class Floor:
+    """A window that runs no game, whose launch, memory and share of a core when still the game's are set against."""
+
+    def __init__(self, name, executable, limited):
+        self.name, self.executable = name, executable
+        # Whether the game's limits are multiples of this floor's figures.
+        self.limited = limited
+        self.figures = {}
+
+    def window(self, display, folder):
+        return GameWindow(self.executable, display, folder)
 
 
 def report(name, value, unit, *limit):
@@ -58,42 +76,78 @@ def resident_code_mebibytes(program):
     return kibibytes / 1024
 
 
-def measure_launches(launch, launch_bare):
-    """The bare window and the game take turns, so that both see the machine as busy as it is."""
-    bare, first, later = [], [], []
+def loaded_libraries(executable):
+    """The names of the shared libraries that the dynamic loader would load for the executable, run no further."""
+    listing = subprocess.run([executable], env={"LD_TRACE_LOADED_OBJECTS": "1"}, check=True, text=True,
+                             stdout=subprocess.PIPE).stdout
+    return {line.split()[0] for line in listing.splitlines() if line.strip()}
+
+
+def check_libraries(executable, floors):
+    """A floor that loaded other libraries than the game would tell nothing of the game's cost."""
+    wanted = loaded_libraries(executable)
+    for floor in floors:
+        if (found := loaded_libraries(floor.executable)) != wanted:
+            raise Failure(f"{floor.name} does not load the game's libraries: it lacks {sorted(wanted - found)} "
+                          f"and adds {sorted(found - wanted)}")
+
+
+def report_against_floors(name, value, unit, floors, figure, limit=(), times_floor=()):
+    """A figure of the game's with its limit, then its ratio to each floor's, the limited floor's with a limit of its own.
+    A limit is given as a tuple of none or one."""
+    report(name, value, unit, *limit)
+    for floor in floors:
+        floor_value = floor.figures[figure]
+        if floor_value:
+            report(f"... against {floor.name}", value / floor_value, "times", *(times_floor if floor.limited else ()))
+        else:
+            # A still window that SDL alone shows uses no processor time at all, which gives no ratio.
+            report(f"... over {floor.name}, which used none", value, unit)
+
+
+def measure_launches(floors, display, launch):
+    """The floors and the game take turns, so that all see the machine as busy as it is."""
+    floor_times, first, later = {floor: [] for floor in floors}, [], []
     for _ in range(LAUNCHES):
         with tempfile.TemporaryDirectory(prefix="five-banners-") as folder:
-            with launch_bare(folder) as window:
-                bare.append(window.launch_seconds * 1000)
+            for floor, times in floor_times.items():
+                with floor.window(display, folder) as window:
+                    times.append(window.launch_seconds * 1000)
             for times in (first, later):
                 with launch(folder) as game:
                     times.append(game.launch_seconds * 1000)
-    floor = statistics.median(bare)
-    report("bare window: launch to its first frame", floor, "ms")
-    report("launch to the first login frame, empty data folder, against the bare window",
-           statistics.median(first) / floor, "times", LAUNCH_TIMES_BARE)
-    report(f"... in ms", statistics.median(first), "ms")
-    report("later launches, against the bare window", statistics.median(later) / floor, "times", LAUNCH_TIMES_BARE)
-    report(f"... in ms", statistics.median(later), "ms")
+    for floor, times in floor_times.items():
+        floor.figures[LAUNCH] = statistics.median(times)
+    return statistics.median(first), statistics.median(later)
 
 
-def measure_idling(game, name, *share_limit, still=False):
-    """A still screen draws no frame; one that is always animated has a share of a core at most, or is only reported."""
+def idle_share(window):
+    """The frames drawn a second and the share of a core, left alone after settling."""
     time.sleep(SETTLING_SECONDS)
-    since, used, start = len(game.log), processor_seconds(game), time.monotonic()
+    since, used, start = len(window.log), processor_seconds(window), time.monotonic()
     time.sleep(IDLE_SECONDS)
     seconds = time.monotonic() - start
-    frames = sum(map(int, re.findall(r"frames drawn: (\d+)", "\n".join(game.log[since:]))))
-    report(f"{name}: frames drawn", frames / seconds, "a sec", *([0] if still else []))
-    report(f"{name}: share of a core", (processor_seconds(game) - used) / seconds * 100, "%", *share_limit)
+    frames = sum(map(int, re.findall(r"frames drawn: (\d+)", "\n".join(window.log[since:]))))
+    return frames / seconds, (processor_seconds(window) - used) / seconds * 100
 
 
-def measure_bare_memory(bare_window):
+def measure_idling(game, name, floors, share_limit=(), still=False):
+    """A still screen draws no frame; one that is always animated has a share of a core at most, or is only reported."""
+    frames, share = idle_share(game)
+    report(f"{name}: frames drawn", frames, "a sec", *([0] if still else []))
+    report_against_floors(f"{name}: share of a core", share, "%", floors, STILL, share_limit)
+
+
+def measure_floor(floor, window):
+    """The floor's memory once it has settled, and its share of a core while it stays still."""
     time.sleep(SETTLING_SECONDS)
-    floor = resident_mebibytes(bare_window)
-    report("bare window: resident memory", floor, "MiB")
-    report("... of which its own code", resident_code_mebibytes(bare_window), "MiB")
-    return floor
+    floor.figures[MEMORY] = resident_mebibytes(window)
+    code = resident_code_mebibytes(window)
+    floor.figures[STILL] = idle_share(window)[1]
+    for figure, value in floor.figures.items():
+        report(f"{floor.name}: {figure}", value, FLOOR_UNITS[figure])
+        if figure == MEMORY:
+            report("... of which its own code", code, "MiB")
 
 
 def enter_hub(game, account, password):
@@ -105,15 +159,14 @@ def enter_hub(game, account, password):
     game.wait_for(HUB)
 
 
-def measure_play(game, account, password, floor):
-    measure_idling(game, "still login screen", STILL_SHARE, still=True)
+def measure_play(game, account, password, floors):
+    measure_idling(game, "still login screen", floors, (STILL_SHARE,), still=True)
     enter_hub(game, account, password)
-    measure_idling(game, "idle hub, with drifting clouds and glows")
-    memory = resident_mebibytes(game)
-    report("resident memory at the hub, stand-in inside, against the bare window", memory / floor, "times")
-    report("... in MiB", memory, "MiB")
+    measure_idling(game, "idle hub, with drifting clouds and glows", floors)
+    report_against_floors("resident memory at the hub, stand-in inside", resident_mebibytes(game), "MiB", floors,
+                          MEMORY)
     game.tap_until(CARD_BAG_BUILDING, "screen 2001")
-    measure_idling(game, "idle card bag, with glowing frames and badges")
+    measure_idling(game, "idle card bag, with glowing frames and badges", floors)
 
 
 @contextlib.contextmanager
@@ -143,14 +196,12 @@ def stand_in_apart(server_executable, folder):
         server.wait()
 
 
-def measure_hub_apart(game, server, account, password, floor):
+def measure_hub_apart(game, server, account, password, floors):
     """The memory that the limit is for: that of the client, which talks to servers elsewhere."""
     enter_hub(game, account, password)
     time.sleep(SETTLING_SECONDS + IDLE_SECONDS)
-    memory = resident_mebibytes(game)
-    report("resident memory at the hub, 300 cards, all tables loaded, stand-in apart, against the bare window",
-           memory / floor, "times", MEMORY_TIMES_BARE)
-    report("... in MiB", memory, "MiB")
+    report_against_floors("resident memory at the hub, 300 cards, all tables loaded, stand-in apart",
+                          resident_mebibytes(game), "MiB", floors, MEMORY, times_floor=(MEMORY_TIMES_FLOOR,))
     report("... of which the game's own code", resident_code_mebibytes(game), "MiB")
     report("the stand-in apart", resident_mebibytes(server), "MiB")
 
@@ -168,26 +219,32 @@ def enter_tutorial(game):
     game.tap_until(ANYWHERE, "the guide's hand shows")
 
 
-def measure_tutorial(game):
+def measure_tutorial(game, floors):
     enter_tutorial(game)
-    measure_idling(game, "hub under the tutorial's pointing hand", HUB_UNDER_THE_HAND_SHARE)
+    measure_idling(game, "hub under the tutorial's pointing hand", floors, (HUB_UNDER_THE_HAND_SHARE,))
 
 
-def main(executable, bare_executable, server_executable, folder, account, password):
+def main(executable, bare_executable, plain_executable, server_executable, folder, account, password):
+    floors = [Floor("the plain SDL window", plain_executable, limited=False),
+              Floor("the bare window of our host", bare_executable, limited=True)]
+    check_libraries(executable, floors)
     # On a screen of this height the window has the canvas's own size.
     with virtual_display(1920, 1080) as display:
-        measure_launches(lambda data: GameWindow(executable, display, data),
-                         lambda data: GameWindow(bare_executable, display, data))
-        with tempfile.TemporaryDirectory(prefix="five-banners-") as bare_folder:
-            with GameWindow(bare_executable, display, bare_folder) as bare_window:
-                floor = measure_bare_memory(bare_window)
+        first, later = measure_launches(floors, display, lambda data: GameWindow(executable, display, data))
+        for floor in floors:
+            with tempfile.TemporaryDirectory(prefix="five-banners-") as floor_folder:
+                with floor.window(display, floor_folder) as window:
+                    measure_floor(floor, window)
+        for name, milliseconds in (("launch to the first login frame, empty data folder", first),
+                                   ("later launches", later)):
+            report_against_floors(name, milliseconds, "ms", floors, LAUNCH, times_floor=(LAUNCH_TIMES_FLOOR,))
         with GameWindow(executable, display, folder) as game:
-            measure_play(game, account, password, floor)
+            measure_play(game, account, password, floors)
         with stand_in_apart(server_executable, folder) as server, GameWindow(executable, display, folder) as game:
-            measure_hub_apart(game, server, account, password, floor)
+            measure_hub_apart(game, server, account, password, floors)
         with tempfile.TemporaryDirectory(prefix="five-banners-") as new_folder:
             with GameWindow(executable, display, new_folder) as game:
-                measure_tutorial(game)
+                measure_tutorial(game, floors)
 
 
 if __name__ == "__main__":

@@ -84,7 +84,7 @@ std::string QZGetOccupyStageRewardsDes(int floor) {
 }
 
 int QZGetPveSaodangRaidsTime() {
-    return meskar_maze.rules().raidsTime;
+    return meskar_maze.rules().sweepSeconds();
 }
 
 int QZGetMaxCanPlayFloor() {

@@ -32,14 +32,16 @@ void QZPveResponeSaodangInfo(const SweepStateReply& reply) {
         showRefusal(reply.result, Refusal::box);
         return;
     }
-    const auto log = sweepLog->add(reply.rewardList, reply.batchCount);
+    // Batches of either kind count; only those of a sweep bring its log.
+    if (hasSweep)
+        takeResetCounts(reply);
+    const auto log = sweepLog->add(hasSweep ? reply.rewardList : std::vector<ProtFloorRewards>{}, reply.batchCount);
     if (!log)
         return;
     if (!hasSweep) {
         QZNetSendProt(TowerStateRequest{});
         return;
     }
-    takeResetCounts(reply);
     towerData->pveMaxFloor = reply.maxFloor;
     towerData->pveCurrentFloor = std::max(reply.nextFloor, 1) - 1;
     QZCreateSaodangUI(*log, reply);
@@ -83,7 +85,6 @@ void initTower() {
 }
 
 void QZRequestPveC2S() {
-    sweepLog.clear();
     QZNetSendProt(SweepStateRequest{});
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "data/sheet.h"
 
 /// Keyed by floor.
@@ -26,10 +28,13 @@ struct TowerRulesRow : SheetRow {
     int freeResetTimes = 0;
     std::vector<int> resetPrice; ///< diamonds for the first, second... paid reset
     int maxLayer = 0;
-    int occupationTime = 0; ///< minutes per payout
-    int raidsTime = 0;      ///< seconds per floor of a sweep
+    int occupationTime = 0;       ///< minutes per payout
+    std::optional<int> raidsTime; ///< seconds per floor of a sweep
     double plunder = 0;
     FIELDS(freeResetTimes, resetPrice, maxLayer, occupationTime, raidsTime, plunder)
+
+    /// Seconds per floor of a sweep: 10 where the sheet gives none.
+    int sweepSeconds() const { return raidsTime.value_or(10); }
 };
 
 struct MazeTable {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Values kept across runs. A key that was never stored reads as "", false or 0.
 
@@ -17,6 +18,10 @@ int64_t CQZGetNextTime(const std::string& key);
 /// Texts in protected storage: the place for password digests and other credentials.
 std::string CQZGetProtectedString(const std::string& key);
 void CQZSetProtectedString(const std::string& key, const std::string& value);
+
+/// The files of kept values that were found damaged when the game opened: each is set aside under the name given, and
+/// the game goes on without what it held. Given once a run, then empty.
+std::vector<std::string> CQZTakeSetAsideFiles();
 
 /// What a reconnect needs to reach the game server without the login screen.
 struct LoginData {

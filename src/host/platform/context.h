@@ -26,6 +26,8 @@ struct Context {
     bool switchingAccount = false;
     bool restartRequested = false;
     bool exitRequested = false;
+    /// Whether the game has been told of the files set aside.
+    bool setAsideTold = false;
 };
 
 Context& context();

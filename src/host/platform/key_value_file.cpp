@@ -74,9 +74,11 @@ void KeyValueFile::setAside() {
     fs::rename(file_, place, error);
     if (!error) {
         logWarning("{} is damaged and has been set aside as {}", file_, place);
+        setAsideAs_ = place;
         return;
     }
     logWarning("{} is damaged and cannot be set aside; nothing will be saved to it", file_);
+    setAsideAs_ = file_;
     file_.clear();
 }
 

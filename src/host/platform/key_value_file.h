@@ -17,12 +17,16 @@ public:
     void set(const std::string& key, const std::string& value);
     void erase(const std::string& key);
 
+    /// The name under which the damaged file was set aside when this opened it, or "".
+    const std::string& setAsideAs() const { return setAsideAs_; }
+
 private:
     bool load();
     void setAside();
     void save() const;
 
     std::string file_;
+    std::string setAsideAs_;
     std::map<std::string, std::string> values_;
 };
 

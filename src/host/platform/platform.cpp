@@ -1,6 +1,7 @@
 #include "host/platform/platform.h"
 
 #include "base/game_state.h"
+#include "base/owner_only.h"
 #include "host/platform/account_requests.h"
 #include "host/platform/browser.h"
 #include "host/platform/context.h"
@@ -21,12 +22,19 @@ std::string fileIn(const std::string& folder, const char* name) {
     return folder.empty() ? "" : folder + '/' + name;
 }
 
+/// The data folder, shut to others with what it holds before anything in it is read.
+const std::string& privateFolder(const std::string& folder) {
+    if (!folder.empty())
+        keepToOwner(folder, {"storage.json", "credentials.json"});
+    return folder;
+}
+
 } // namespace
 
 Context::Context(Settings chosenSettings, Environment chosenEnvironment)
     : settings(std::move(chosenSettings)), environment(std::move(chosenEnvironment)),
       random(environment.randomSeed ? *environment.randomSeed : std::random_device()()),
-      storage(fileIn(settings.dataFolder, "storage.json")),
+      storage(fileIn(privateFolder(settings.dataFolder), "storage.json")),
       secrets(fileIn(settings.dataFolder, "credentials.json"), environment.useKeyring),
       sound(environment.useSoundDevice) {}
 

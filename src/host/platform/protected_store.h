@@ -14,6 +14,14 @@ public:
     std::string get(const std::string& key);
     void set(const std::string& key, const std::string& value);
 
+    /// A value kept in the owner-only file even where a keyring answers, so that it stays with the data folder and
+    /// never waits on a keyring; "" for a key never stored.
+    std::string getFromFile(const std::string& key) const { return fallback_.find(key).value_or(""); }
+    void setInFile(const std::string& key, const std::string& value) { fallback_.set(key, value); }
+
+    /// See KeyValueFile::setAsideAs().
+    const std::string& setAsideAs() const { return fallback_.setAsideAs(); }
+
 private:
     enum class Keyring { Untried, Usable, Absent };
 

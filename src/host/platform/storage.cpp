@@ -4,6 +4,8 @@
 #include "base/numbers.h"
 #include "host/platform/context.h"
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 using host::platform::context;
@@ -66,6 +68,18 @@ LoginData CQZGetReconnectData() {
 
 std::string CQZGetServerRealName() {
     return CQZGetReconnectData().serverDesc;
+}
+
+std::vector<std::string> CQZTakeSetAsideFiles() {
+    auto& platform = context();
+    if (std::exchange(platform.setAsideTold, true))
+        return {};
+    std::vector<std::string> places;
+    for (const std::string& place : {platform.storage.setAsideAs(), platform.secrets.setAsideAs()}) {
+        if (!place.empty())
+            places.push_back(place);
+    }
+    return places;
 }
 
 bool CQZGetIfReconnect() {

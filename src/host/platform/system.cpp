@@ -51,10 +51,19 @@ bool CQZJudgePlatform() {
 }
 
 std::string CQZgetDeviceIdentification() {
-    // In the owner-only file, not the keyring: a keyring that failed to answer once would cost a guest their account.
-    if (CQZGetDefaultString(deviceIdentityKey).empty())
-        CQZSetDefaultString(deviceIdentityKey, makeDeviceIdentity());
-    return CQZGetDefaultString(deviceIdentityKey);
+    // A guest's account is reached by this alone, so it is kept twice, in the storage and in the owner-only credentials
+    // file (never the keyring, which may fail to answer once, and which would outlast the data folder): when either
+    // file is damaged and set aside, the other still holds it.
+    auto& platform = context();
+    std::string identity = platform.storage.find(deviceIdentityKey).value_or("");
+    if (identity.empty())
+        identity = platform.secrets.getFromFile(deviceIdentityKey);
+    if (identity.empty())
+        identity = makeDeviceIdentity();
+    platform.storage.set(deviceIdentityKey, identity);
+    if (platform.secrets.getFromFile(deviceIdentityKey) != identity)
+        platform.secrets.setInFile(deviceIdentityKey, identity);
+    return identity;
 }
 
 std::string accountServerAddress() {

@@ -12,31 +12,31 @@
 // the activity hub and the daily list open, and the chip collection's badge.
 
 struct ActivitySlots {
-    /// The campaign's activity tab: opens the list of activity groups and asks for them.
+    /// The campaign's activity tab has the activities open the list of activity groups and ask for them.
     Slot<void()> QZEnterTimingActivity{"activities", "QZEnterTimingActivity"};
-    /// Back to the stage list of the chosen group, without a request.
+    /// The assist friends and the pets' regions lead back to the activities' stage list, without a request.
     Slot<void()> QZEnterSubTimingActivity{"activities", "QZEnterSubTimingActivity"};
-    /// The name of the activity stage that was fought, for the result screen.
+    /// The campaign's result screen asks the activities for the name of the activity stage fought.
     Slot<std::string()> foughtStageName{"activities", "foughtStageName"};
-    /// Tells the server that the player has left an activity stage's result.
+    /// The campaign's result has the activities tell the server that the player left an activity result.
     Slot<void()> quit_activity_cs{"activities", "quit_activity_cs"};
-    /// Leaves an activity result: one try fewer after a win, then the stage list.
+    /// The campaign's result has the activities leave theirs: one try fewer after a win, then the stage list.
     Slot<void(bool won)> leaveActivityResult{"activities", "leaveActivityResult"};
-    /// Seconds until the next activity group opens, or -1.
+    /// The hub's notice times ask the activities for the seconds until the next group opens, or -1.
     Slot<int64_t()> QZGetNextActivityStartTime{"activities", "QZGetNextActivityStartTime"};
-    /// Opens an activity of the hub or of the daily list, with the row's reward flag.
+    /// The shop's activity hub has the activities open one, with the row's reward flag.
     Slot<void(int id, int rewardFlag)> openActivity{"activities", "openActivity"};
-    /// The daily list's way into an activity, through the hub's dispatch.
+    /// The hub's daily list has the activities open one through the hub's dispatch, with the row's reward flag.
     Slot<void(int id, int rewardFlag)> openDailyActivity{"activities", "openDailyActivity"};
-    /// The activity hub's second tab.
+    /// The shop's activity hub has the activities draw their points shop as its second tab.
     Slot<void()> openPointsShop{"activities", "openPointsShop"};
-    /// The chip collection's state: -1 a prize waits, above 0 new chips, else 0.
+    /// The shop's activity hub asks for the chip collection's state: -1 a prize waits, above 0 new chips, else 0.
     Slot<int()> QZCollectionGetListStatus{"activities", "QZCollectionGetListStatus"};
-    /// A share of the chip-collection claim has been posted.
+    /// The shop's sharing tells the chip collection that a share of its claim has been posted.
     Slot<void(bool shared)> QZCollectionRewardSetIsShared{"activities", "QZCollectionRewardSetIsShared"};
-    /// The chest that opens in the drop pop-up, standing at a point of its parent.
+    /// The drop pop-up (model/activities/) has the activities open their chest at a point of its parent.
     Slot<void(NodeId parent, Point at)> openChestEffect{"activities", "openChestEffect"};
-    /// The icon push marks a hub activity new.
+    /// The menu's badges (model/menu/) hand the activities the icon push that marks one of them new.
     Slot<void(int id)> QZWonderfulActivityNewOpenNotice{"activities", "QZWonderfulActivityNewOpenNotice"};
 };
 

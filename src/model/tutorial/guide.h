@@ -17,7 +17,7 @@ enum class GuideStageState { opened = 0, passed = 1 };
 
 /// What the tutorial asks of the features.
 struct TutorialSlots {
-    /// A campaign stage's state: -1 locked, 0 opened, 1 passed.
+    /// The tutorial asks the campaign for a stage's state: -1 locked, 0 opened, 1 passed.
     Slot<int(int stageId)> stageState{"campaign", "stageState"};
 };
 

@@ -111,20 +111,3 @@ struct DailyActivitiesReply : Message<776> {
     std::vector<ProtOpenActivity> activity_id_list;
     FIELDS(activity_id_list)
 };
-
-namespace protactivityinstance {
-inline constexpr int query_activityinstance_c2s = ActivityDungeonsRequest::protId;
-inline constexpr int query_activityinstance_s2c = ActivityDungeonsReply::protId;
-inline constexpr int enter_activityinstance_c2s = ActivityStageStartRequest::protId;
-inline constexpr int enter_activityinstance_s2c = ActivityStageStartReply::protId;
-inline constexpr int quit_activityinstance_c2s = ActivityStageQuitRequest::protId;
-inline constexpr int quit_activityinstance_s2c = ActivityStageQuitReply::protId;
-inline constexpr int query_notice_activityinstance_c2s = ActivityStageResultRequest::protId;
-inline constexpr int notice_activityinstance_s2c = ActivityStageResultReply::protId;
-inline constexpr int query_activity_c2s = OpenActivitiesRequest::protId;
-inline constexpr int query_activity_s2c = OpenActivitiesReply::protId;
-inline constexpr int auto_activityinstance_c2s = ActivitySweepRequest::protId;
-inline constexpr int auto_activityinstance_s2c = ActivitySweepReply::protId;
-inline constexpr int query_activity_daily_c2s = DailyActivitiesRequest::protId;
-inline constexpr int query_activity_daily_s2c = DailyActivitiesReply::protId;
-} // namespace protactivityinstance

@@ -18,7 +18,6 @@ struct ProtResourceRow {
 
 /// Asks for the activity points.
 struct LivenessRequest : Message<23001> {};
-inline constexpr int ProtActivityLiveQuery_C2S_ID = LivenessRequest::protId;
 
 /// `rewardList` has the claimed rewards as "id_id..."; `activityList` is "taskId_count|...".
 struct LivenessReply : Message<23002> {
@@ -28,36 +27,30 @@ struct LivenessReply : Message<23002> {
     int totalLive = -1;
     FIELDS(isOpen, rewardList, activityList, totalLive)
 };
-inline constexpr int ProtActivityLiveQuery_S2C_ID = LivenessReply::protId;
 
 /// Asks for the claimable rewards. Unused by the client.
 struct LivenessClaimableRequest : Message<23003> {};
-inline constexpr int ProtActivityLiveCanReward_C2S_ID = LivenessClaimableRequest::protId;
 
 /// The claimable rewards; only logged.
 struct LivenessClaimablePush : Message<23004> {
     std::string rewardList;
     FIELDS(rewardList)
 };
-inline constexpr int ProtActivityLiveCanReward_S2C_ID = LivenessClaimablePush::protId;
 
 /// Claims a point reward.
 struct LivenessClaimRequest : Message<23005> {
     int rewardId = -1;
     FIELDS(rewardId)
 };
-inline constexpr int ProtActivityLiveReward_C2S_ID = LivenessClaimRequest::protId;
 
 /// The reward is claimed.
 struct LivenessClaimReply : Message<23006> {
     int rewardId = -1;
     FIELDS(rewardId)
 };
-inline constexpr int ProtActivityLiveReward_S2C_ID = LivenessClaimReply::protId;
 
 /// Asks for the resource panel.
 struct ResourcePanelRequest : Message<23007> {};
-inline constexpr int ProtActivityLiveResourcePanel_C2S_ID = ResourcePanelRequest::protId;
 
 /// Batched. The panel's rows.
 struct ResourcePanelReply : Message<23008> {
@@ -65,4 +58,3 @@ struct ResourcePanelReply : Message<23008> {
     std::vector<ProtResourceRow> panalCellTblList;
     FIELDS(batchCount, panalCellTblList)
 };
-inline constexpr int ProtActivityLiveResourcePanel_S2C_ID = ResourcePanelReply::protId;

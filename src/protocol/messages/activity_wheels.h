@@ -14,18 +14,15 @@ struct ProtOnlineReward {
 
 /// Spins the first-recharge wheel.
 struct FirstRechargeSpinRequest : Message<712> {};
-inline constexpr int ProtActivityFirstRecharge_C2S_ID = FirstRechargeSpinRequest::protId;
 
 /// `awardId` is the slot won.
 struct FirstRechargeSpinReply : Message<713> {
     int awardId = -1;
     FIELDS(awardId)
 };
-inline constexpr int ProtActivityFirstRecharge_S2C_ID = FirstRechargeSpinReply::protId;
 
 /// Opens the first-recharge wheel.
 struct FirstRechargeWheelRequest : Message<714> {};
-inline constexpr int ProtActivityFirstRechargeInfo_C2S_ID = FirstRechargeWheelRequest::protId;
 
 /// The spins left.
 struct FirstRechargeWheelReply : Message<715> {
@@ -33,11 +30,9 @@ struct FirstRechargeWheelReply : Message<715> {
     int canWriteInfo = -1;
     FIELDS(remainCount, canWriteInfo)
 };
-inline constexpr int ProtActivityFirstRechargeInfo_S2C_ID = FirstRechargeWheelReply::protId;
 
 /// Asks for the contact data already given.
 struct ContactInfoRequest : Message<716> {};
-inline constexpr int ProtActivityGetWriteInfo_C2S_ID = ContactInfoRequest::protId;
 
 /// The contact data, each "empty" when there is none, and the prize's drop.
 struct ContactInfoReply : Message<717> {
@@ -47,7 +42,6 @@ struct ContactInfoReply : Message<717> {
     int dropId = -1;
     FIELDS(name, tel, qq, dropId)
 };
-inline constexpr int ProtActivityGetWriteInfo_S2C_ID = ContactInfoReply::protId;
 
 /// Sends the contact form.
 struct ContactSaveRequest : Message<718> {
@@ -56,15 +50,12 @@ struct ContactSaveRequest : Message<718> {
     std::string qq = "empty";
     FIELDS(name, tel, qq)
 };
-inline constexpr int ProtActivityWriteInfo_C2S_ID = ContactSaveRequest::protId;
 
 /// The contact data is stored.
 struct ContactSaveReply : Message<719> {};
-inline constexpr int ProtActivityWriteInfo_S2C_ID = ContactSaveReply::protId;
 
 /// Opens the online-time wheel.
 struct OnlineWheelRequest : Message<720> {};
-inline constexpr int ProtActivityOnlineLoad_C2S_ID = OnlineWheelRequest::protId;
 
 /// The rewards, and the seconds spent online.
 struct OnlineWheelReply : Message<721> {
@@ -73,18 +64,15 @@ struct OnlineWheelReply : Message<721> {
     int canWriteInfo = -1;
     FIELDS(awardIds, onlineTime, canWriteInfo)
 };
-inline constexpr int ProtActivityOnlineLoad_S2C_ID = OnlineWheelReply::protId;
 
 /// Claims an online reward.
 struct OnlineRewardRequest : Message<722> {
     int id = -1;
     FIELDS(id)
 };
-inline constexpr int ProtActivityOnline_C2S_ID = OnlineRewardRequest::protId;
 
 /// `awardId` is the slot won, or -1 when the row paid its own drop.
 struct OnlineRewardReply : Message<723> {
     int awardId = -1;
     FIELDS(awardId)
 };
-inline constexpr int ProtActivityOnline_S2C_ID = OnlineRewardReply::protId;

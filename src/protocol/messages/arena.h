@@ -152,26 +152,3 @@ struct ArenaSkipBattleReply : Message<1419> {
     int result = -1;
     FIELDS(reward, result)
 };
-
-namespace Prot_NewArenaMSG_ID {
-inline constexpr int C2S_Query = ArenaStateRequest::protId;
-inline constexpr int S2C_Query = ArenaStateReply::protId;
-inline constexpr int C2S_Challenge = ArenaChallengeRequest::protId;
-inline constexpr int S2C_Challenge = ArenaChallengeReply::protId;
-inline constexpr int C2S_AddChallenge = ArenaBuyChallengesRequest::protId;
-inline constexpr int S2C_AddChallenge = ArenaBuyChallengesReply::protId;
-inline constexpr int C2S_CompareTeam = ArenaCompareRequest::protId;
-inline constexpr int S2C_CompareTeam = ArenaCompareReply::protId;
-inline constexpr int C2S_CanBuyTimes = ArenaPricesRequest::protId;
-inline constexpr int S2C_CanBuyTimes = ArenaPricesReply::protId;
-inline constexpr int C2S_RefreshList = ArenaRefreshRequest::protId;
-inline constexpr int S2C_RefreshList = ArenaRefreshReply::protId;
-inline constexpr int C2S_DelRefreshTime = ArenaClearCooldownRequest::protId;
-inline constexpr int S2C_DelRefreshTime = ArenaClearCooldownReply::protId;
-inline constexpr int C2S_ExchangeInfo = ExchangeCountsRequest::protId;
-inline constexpr int S2C_ExchangeInfo = ExchangeCountsReply::protId;
-inline constexpr int C2S_Exchange = ExchangeRequest::protId;
-inline constexpr int S2C_Exchange = ExchangeReply::protId;
-inline constexpr int C2S_Reward = ArenaSkipBattleRequest::protId;
-inline constexpr int S2C_Reward = ArenaSkipBattleReply::protId;
-} // namespace Prot_NewArenaMSG_ID

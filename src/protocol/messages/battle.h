@@ -55,7 +55,6 @@ struct BattleStartRequest : Message<101> {
     int moduleId = -1;
     FIELDS(targetId, moduleId)
 };
-inline constexpr int protBattleStart_C2S_Id = BattleStartRequest::protId;
 
 /// One fighter of template `mId`. `bBoss` is 1 for a boss, 2 for a big one; `appearStatus` 2 hides it until it enters.
 struct BattleFighterReply : Message<102> {
@@ -74,7 +73,6 @@ struct BattleFighterReply : Message<102> {
     FIELDS(mId, cardId, side, formation, maxhp, hp, selfWaveNum, bBoss, skillFirstRound, skillCDRound, appearStatus,
            result)
 };
-inline constexpr int protBattleStart_S2C_Id = BattleFighterReply::protId;
 
 /// One hit; hits with one `actionId` play together. `round` 0 is before the battle, `actionType` 2 heals, `damage`
 /// below 0 is none; `dropType` is 1 silver, 24 a fragment, else a card.
@@ -100,7 +98,6 @@ struct BattleActionReply : Message<103> {
     FIELDS(round, bMain, atkerSide, atkerForm, deferSide, deferForm, deferDead, actionId, skillId, actionType, damage,
            isHit, crit, restrain, effectList, result, dropType, dropCount)
 };
-inline constexpr int protBattleAction_S2C_Id = BattleActionReply::protId;
 
 /// `ctype` 1 adds the effect `buffId` to a fighter; any other value removes it.
 struct BattleBuffReply : Message<104> {
@@ -112,7 +109,6 @@ struct BattleBuffReply : Message<104> {
     int actionId = -1;
     FIELDS(round, ctype, deferSide, deferForm, buffId, actionId)
 };
-inline constexpr int protBattleBuff_S2C_Id = BattleBuffReply::protId;
 
 /// Ends the series; `victory` is 1 when the player won.
 struct BattleOverReply : Message<110> {
@@ -120,18 +116,15 @@ struct BattleOverReply : Message<110> {
     int result = -1;
     FIELDS(victory, result)
 };
-inline constexpr int protBattleOver_S2C_Id = BattleOverReply::protId;
 
 /// Saves the replay speed level.
 struct BattleSpeedRequest : Message<111> {
     int battleSpeed = -1;
     FIELDS(battleSpeed)
 };
-inline constexpr int protBattleSetSpeed_C2S_Id = BattleSpeedRequest::protId;
 
 /// `result` 0: saved.
 struct BattleSpeedReply : Message<112> {
     int result = -1;
     FIELDS(result)
 };
-inline constexpr int protBattleSetSpeed_S2C_Id = BattleSpeedReply::protId;

@@ -6,7 +6,6 @@
 
 /// Asks for the assist friends.
 struct AssistFriendsRequest : Message<21001> {};
-inline constexpr int Prot_BattleHelperUpdate_C2S_ID = AssistFriendsRequest::protId;
 
 /// `helperList` is "charId_name_templateId_dynamicId_star_level_friendPoints_isFriend_skillLevel_hp_attack|...".
 struct AssistFriendsReply : Message<21002> {
@@ -14,4 +13,3 @@ struct AssistFriendsReply : Message<21002> {
     int result = -1;
     FIELDS(helperList, result)
 };
-inline constexpr int Prot_BattleHelperUpdate_S2C_ID = AssistFriendsReply::protId;

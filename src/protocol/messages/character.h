@@ -26,7 +26,6 @@ struct CharCreateMessage : Message<3> {
     int bind = 0;
     FIELDS(userid, charid, charname, deviceIdentification, platformcode, leader, result, bind)
 };
-inline constexpr int protCharCreateId = CharCreateMessage::protId;
 
 /// Both ways: enters the game. `sign` is the signature of `charid`, `accountid` and `cid` joined as text.
 struct CharSelectMessage : Message<4> {
@@ -37,14 +36,12 @@ struct CharSelectMessage : Message<4> {
     int result = -1;
     FIELDS(charid, accountid, cid, sign, result)
 };
-inline constexpr int protCharSelectId = CharSelectMessage::protId;
 
 /// Asks for a player record. Unused by the client.
 struct CharDetailRequest : Message<12> {
     int charId = -1;
     FIELDS(charId)
 };
-inline constexpr int protCharDetailInfo_C2S_Id = CharDetailRequest::protId;
 
 /// The player's own record, at login and on every change. `charisvip` has bit 0 for the week card, 1 the month card, 2
 /// the hour card; times are server seconds; `charGuildId` is -1 without a guild.
@@ -79,25 +76,21 @@ struct StaminaClockPush : Message<14> {
     int cdtime = -1;
     FIELDS(cdtime)
 };
-inline constexpr int protcharvpcold_s2c_id = StaminaClockPush::protId;
 
 /// Asks to relive. Unused by the client.
 struct ReliveRequest : Message<95> {
     int relivetype = -1;
     FIELDS(relivetype)
 };
-inline constexpr int protCharRelive_C2S_Id = ReliveRequest::protId;
 
 /// Answers a relive. Unused by the client.
 struct ReliveReply : Message<94> {
     int result = -1;
     FIELDS(result)
 };
-inline constexpr int protCharRelive_S2C_Id = ReliveReply::protId;
 
 /// Takes the daily stamina gift.
 struct StaminaGiftRequest : Message<16> {};
-inline constexpr int protfetchgiftvp_c2s_id = StaminaGiftRequest::protId;
 
 /// `vp` is the stamina gained.
 struct StaminaGiftReply : Message<17> {
@@ -105,14 +98,12 @@ struct StaminaGiftReply : Message<17> {
     int result = -1;
     FIELDS(vp, result)
 };
-inline constexpr int protfetchgiftvp_s2c_id = StaminaGiftReply::protId;
 
 /// Asks what the exit dialog shows; `comechaid` is the player's character id.
 struct ComeBackRequest : Message<86001> {
     int comechaid = -1;
     FIELDS(comechaid)
 };
-inline constexpr int protCharComeBack_C2S_Id = ComeBackRequest::protId;
 
 /// The vigor and the arena challenges left.
 struct ComeBackReply : Message<86002> {
@@ -121,4 +112,3 @@ struct ComeBackReply : Message<86002> {
     int result = -1;
     FIELDS(energy, arenafrequency, result)
 };
-inline constexpr int protCharComeBack_S2C_Id = ComeBackReply::protId;

@@ -20,10 +20,8 @@ struct OldChatRequest : Message<5555> {
     std::string talk = "我告诉你一个通关秘诀";
     FIELDS(channel, otherCharId, talk)
 };
-inline constexpr int protChatSendMsg_C2S_Id = OldChatRequest::protId;
 
 /// The first id of the chat messages.
-inline constexpr int protChatId = OldChatRequest::protId;
 
 /// `channel` 8 is the big notice, any other the marquee; `msg` holds inline style markers.
 struct BroadcastNoticePush : Message<5556> {
@@ -33,7 +31,6 @@ struct BroadcastNoticePush : Message<5556> {
     std::string msg = "无名小卒|我告诉你一个通关秘诀";
     FIELDS(channel, charId, toCharName, msg)
 };
-inline constexpr int protChatSendMsg_S2C_Id = BroadcastNoticePush::protId;
 
 /// An operator's notice. Unused by the client.
 struct OperatorNoticeRequest : Message<5600> {
@@ -41,14 +38,12 @@ struct OperatorNoticeRequest : Message<5600> {
     std::string message = "empty";
     FIELDS(channel, message)
 };
-inline constexpr int protGMSendNoticeId = OperatorNoticeRequest::protId;
 
 /// Answers an operator's notice. Unused by the client.
 struct OperatorNoticeReply : Message<5601> {
     int result = -1;
     FIELDS(result)
 };
-inline constexpr int protGMSendNoticeRtnId = OperatorNoticeReply::protId;
 
 /// An operator's notice that repeats every `Interval`. Unused by the client.
 struct OperatorRepeatedNoticeRequest : Message<5602> {
@@ -59,14 +54,12 @@ struct OperatorRepeatedNoticeRequest : Message<5602> {
     std::string message = "empty";
     FIELDS(channel, StartTime, EndTime, Interval, message)
 };
-inline constexpr int protGMSendNoticeIntervalId = OperatorRepeatedNoticeRequest::protId;
 
 /// Answers a repeated notice. Unused by the client.
 struct OperatorRepeatedNoticeReply : Message<5603> {
     int result = -1;
     FIELDS(result)
 };
-inline constexpr int protGMSendNoticeRtnIntervalId = OperatorRepeatedNoticeReply::protId;
 
 /// A signed operator command. Unused by the client.
 struct OperatorCommandRequest : Message<5604> {
@@ -75,14 +68,12 @@ struct OperatorCommandRequest : Message<5604> {
     std::string sign = "empty";
     FIELDS(charId, gmStr, sign)
 };
-inline constexpr int protGMSendGM_C2S_Id = OperatorCommandRequest::protId;
 
 /// Answers an operator command. Unused by the client.
 struct OperatorCommandReply : Message<5605> {
     int result = -1;
     FIELDS(result)
 };
-inline constexpr int protGMSendGM_S2C_Id = OperatorCommandReply::protId;
 
 /// Says a line.
 struct ChatRequest : Message<5701> {
@@ -91,7 +82,6 @@ struct ChatRequest : Message<5701> {
     std::string szTalk = "我告诉你一个通关秘诀";
     FIELDS(nChannel, nToCharId, szTalk)
 };
-inline constexpr int protChat_C2S_Id = ChatRequest::protId;
 
 /// A line that someone has said.
 struct ChatPush : Message<5702> {
@@ -103,15 +93,12 @@ struct ChatPush : Message<5702> {
     std::string szTalk = "我告诉你一个通关秘诀";
     FIELDS(nChannel, charId, szCharName, szToCharName, nTime, szTalk)
 };
-inline constexpr int protChat_S2C_Id = ChatPush::protId;
 
 /// Asks for the guild's chat record.
 struct GuildChatRecordRequest : Message<5703> {};
-inline constexpr int protChatGuildChatRecord_C2S_Id = GuildChatRecordRequest::protId;
 
 /// The guild's chat record.
 struct GuildChatRecordReply : Message<5704> {
     std::vector<ProtChatLine> tbRecordList;
     FIELDS(tbRecordList)
 };
-inline constexpr int protChatGuildChatRecord_S2C_Id = GuildChatRecordReply::protId;

@@ -6,7 +6,6 @@
 
 /// Asks for the fragment stacks.
 struct ChipsRequest : Message<31001> {};
-inline constexpr int ProtChipQueryC2S_ID = ChipsRequest::protId;
 
 /// `itemList` is "stackId_templateId_count|..."; `anyChips` counts the universal fragments.
 struct ChipsReply : Message<31002> {
@@ -15,7 +14,6 @@ struct ChipsReply : Message<31002> {
     int result = -1;
     FIELDS(itemList, anyChips, result)
 };
-inline constexpr int ProtChipQueryS2C_ID = ChipsReply::protId;
 
 /// Composes from stack `itemId` by composition row `keyId`; `flag` 1 spends universal fragments first.
 struct ChipComposeRequest : Message<31003> {
@@ -24,46 +22,39 @@ struct ChipComposeRequest : Message<31003> {
     int flag = -1;
     FIELDS(itemId, keyId, flag)
 };
-inline constexpr int ProtChipCompoundC2S_ID = ChipComposeRequest::protId;
 
 /// `result` 0: composed.
 struct ChipComposeReply : Message<31004> {
     int result = -1;
     FIELDS(result)
 };
-inline constexpr int ProtChipCompoundS2C_ID = ChipComposeReply::protId;
 
 /// Breaks a card into fragments. Unused by the client.
 struct ChipResolveRequest : Message<31005> {
     int dynamicCardId = -1;
     FIELDS(dynamicCardId)
 };
-inline constexpr int ProtChipResolveC2S_ID = ChipResolveRequest::protId;
 
 /// Answers the breaking of a card. Unused by the client.
 struct ChipResolveReply : Message<31006> {
     int result = -1;
     FIELDS(result)
 };
-inline constexpr int ProtChipResolveS2C_ID = ChipResolveReply::protId;
 
 /// Sells the stacks in `itemList`, "stackId_stackId...".
 struct ChipSellRequest : Message<31007> {
     std::string itemList;
     FIELDS(itemList)
 };
-inline constexpr int ProtChipExchangeC2S_ID = ChipSellRequest::protId;
 
 /// `result` 0: sold.
 struct ChipSellReply : Message<31008> {
     int result = -1;
     FIELDS(result)
 };
-inline constexpr int ProtChipExchangeS2C_ID = ChipSellReply::protId;
 
 /// Asks for fragment changes. Unused by the client.
 struct ChipChangeRequest : Message<31009> {};
-inline constexpr int ProtChipChangeC2S_ID = ChipChangeRequest::protId;
 
 /// `ChipList` is "stackId_templateId_change|..."; `anyChip` is added to the universal fragments.
 struct ChipChangePush : Message<31010> {
@@ -72,4 +63,3 @@ struct ChipChangePush : Message<31010> {
     int result = -1;
     FIELDS(ChipList, anyChip, result)
 };
-inline constexpr int ProtChipChangeS2C_ID = ChipChangePush::protId;

@@ -6,21 +6,18 @@
 
 /// Asks for the collections.
 struct CollectionsRequest : Message<20880> {};
-inline constexpr int CS_protActChipGetInfo = CollectionsRequest::protId;
 
 /// `str` is "collectionId_redeemed_prizesLeft|...".
 struct CollectionsReply : Message<20881> {
     std::string str;
     FIELDS(str)
 };
-inline constexpr int SC_protActChipGetInfo = CollectionsReply::protId;
 
 /// A collection is complete. Unused by the client.
 struct CollectionCompletePush : Message<20882> {
     int id = 0;
     FIELDS(id)
 };
-inline constexpr int SC_protActChipAchieve = CollectionCompletePush::protId;
 
 /// The prizes left for a collection. Unused by the client.
 struct CollectionPrizesLeftPush : Message<20883> {
@@ -28,7 +25,6 @@ struct CollectionPrizesLeftPush : Message<20883> {
     int count = 0;
     FIELDS(id, count)
 };
-inline constexpr int SC_protActChipUpdateLeft = CollectionPrizesLeftPush::protId;
 
 /// Redeems a completed collection with the winner's contact data.
 struct CollectionRedeemRequest : Message<20884> {
@@ -38,32 +34,27 @@ struct CollectionRedeemRequest : Message<20884> {
     std::string qqNum;
     FIELDS(actId, name, phoneNum, qqNum)
 };
-inline constexpr int CS_protActChipRegister = CollectionRedeemRequest::protId;
 
 /// `result` 0: redeemed.
 struct CollectionRedeemReply : Message<20885> {
     int result = 0;
     FIELDS(result)
 };
-inline constexpr int SC_protActChipRegister = CollectionRedeemReply::protId;
 
 /// `str` is "goodsId_count|...".
 struct CollectionChipsAddedPush : Message<20886> {
     std::string str;
     FIELDS(str)
 };
-inline constexpr int SC_protActChipAdd = CollectionChipsAddedPush::protId;
 
 /// `str` is "goodsId_count|...".
 struct CollectionChipsRemovedPush : Message<20887> {
     std::string str;
     FIELDS(str)
 };
-inline constexpr int SC_protActChipDel = CollectionChipsRemovedPush::protId;
 
 /// Asks for all chips held.
 struct CollectionChipsRequest : Message<20888> {};
-inline constexpr int CS_protActBagAllChip = CollectionChipsRequest::protId;
 
 /// `str` is "goodsId_count|..."; each message sets its counts at once, whatever `batchCount` says.
 struct CollectionChipsReply : Message<20889> {
@@ -71,4 +62,3 @@ struct CollectionChipsReply : Message<20889> {
     std::string str;
     FIELDS(batchCount, str)
 };
-inline constexpr int SC_protActBagAllChip = CollectionChipsReply::protId;

@@ -28,18 +28,15 @@ struct EquipAddedPush : Message<20500> {
     std::vector<ProtEquip> equipInWearList;
     FIELDS(equipInWearList)
 };
-inline constexpr int SC_protEquipCardWearAdd = EquipAddedPush::protId;
 
 /// `equipInDel` is "dynamicId_dynamicId...".
 struct EquipRemovedPush : Message<20501> {
     std::string equipInDel;
     FIELDS(equipInDel)
 };
-inline constexpr int SC_protEquipCardBagDel = EquipRemovedPush::protId;
 
 /// Asks for all equipment.
 struct EquipListRequest : Message<20502> {};
-inline constexpr int CS_protEquipCardGetWearAll = EquipListRequest::protId;
 
 /// Batched. All owned equipment.
 struct EquipListReply : Message<20503> {
@@ -48,63 +45,54 @@ struct EquipListReply : Message<20503> {
     int result = 0;
     FIELDS(batchCount, equipInWearList, result)
 };
-inline constexpr int SC_protEquipCardGetWearAll = EquipListReply::protId;
 
 /// Puts pieces on cards.
 struct EquipWearRequest : Message<20504> {
     std::vector<ProtWearChange> equipWearList;
     FIELDS(equipWearList)
 };
-inline constexpr int CS_protEquipCardWear = EquipWearRequest::protId;
 
 /// `result` 0: they are worn.
 struct EquipWearReply : Message<20505> {
     int result = 0;
     FIELDS(result)
 };
-inline constexpr int SC_protEquipCardWear = EquipWearReply::protId;
 
 /// Takes pieces off.
 struct EquipTakeOffRequest : Message<20506> {
     std::vector<ProtWearChange> equipWearList;
     FIELDS(equipWearList)
 };
-inline constexpr int CS_protEquipCardRemoveWear = EquipTakeOffRequest::protId;
 
 /// `result` 0: they are off.
 struct EquipTakeOffReply : Message<20507> {
     int result = 0;
     FIELDS(result)
 };
-inline constexpr int SC_protEquipCardRemoveWear = EquipTakeOffReply::protId;
 
 /// Takes every piece off one card.
 struct EquipTakeOffAllRequest : Message<20508> {
     int roleCardDynamicId = -1;
     FIELDS(roleCardDynamicId)
 };
-inline constexpr int CS_protEquipCardRemoveAllWear = EquipTakeOffAllRequest::protId;
 
 /// `result` 0: they are off.
 struct EquipTakeOffAllReply : Message<20509> {
     int result = 0;
     FIELDS(result)
 };
-inline constexpr int SC_protEquipCardRemoveAllWear = EquipTakeOffAllReply::protId;
 
 /// `sellStr` is "dynamicId|...".
 struct EquipSellRequest : Message<20510> {
     std::string sellStr;
     FIELDS(sellStr)
 };
-inline constexpr int CS_protEquipCardSell = EquipSellRequest::protId;
 
 /// `result` 0: sold.
 struct EquipSellReply : Message<20511> {
     int result = 0;
     FIELDS(result)
 };
-inline constexpr int SC_protEquipCardSell = EquipSellReply::protId;
 
 /// Levels a piece by consuming `equipCardStr`, "dynamicId|...".
 struct EquipLevelUpRequest : Message<20512> {
@@ -112,7 +100,6 @@ struct EquipLevelUpRequest : Message<20512> {
     std::string equipCardStr;
     FIELDS(upEquipDynamicId, equipCardStr)
 };
-inline constexpr int CS_protEquipCardUpgradeLv = EquipLevelUpRequest::protId;
 
 /// Also answers both strengthening requests. `result` 1 is a success too: a critical one.
 struct EquipLevelUpReply : Message<20513> {
@@ -122,7 +109,6 @@ struct EquipLevelUpReply : Message<20513> {
     int exp = 0;
     FIELDS(upEquipDynamicId, result, lv, exp)
 };
-inline constexpr int SC_protEquipCardUpgradeLv = EquipLevelUpReply::protId;
 
 /// Strengthens a piece by one level for `strongStone` stones; answered by EquipLevelUpReply.
 struct EquipStrengthenRequest : Message<20514> {
@@ -130,25 +116,21 @@ struct EquipStrengthenRequest : Message<20514> {
     int strongStone = 0;
     FIELDS(upEquipDynamicId, strongStone)
 };
-inline constexpr int CS_protEquipCardUpgradeLv2 = EquipStrengthenRequest::protId;
 
 /// Asks for the count of strengthening stones.
 struct StrongStoneRequest : Message<20516> {};
-inline constexpr int CS_protEquipGetStrongStone = StrongStoneRequest::protId;
 
 /// The stones owned.
 struct StrongStoneReply : Message<20517> {
     int strongStone = 0;
     FIELDS(strongStone)
 };
-inline constexpr int SC_protEquipGetStrongStone = StrongStoneReply::protId;
 
 /// The new count of stones.
 struct StrongStonePush : Message<20518> {
     int strongStone = 0;
     FIELDS(strongStone)
 };
-inline constexpr int SC_protEquipStrongStoneChange = StrongStonePush::protId;
 
 /// Strengthens a pet by one level for `stone` souls; answered by EquipLevelUpReply.
 struct PetStrengthenRequest : Message<20519> {
@@ -156,14 +138,12 @@ struct PetStrengthenRequest : Message<20519> {
     int stone = 0;
     FIELDS(upEquipDynamicId, stone)
 };
-inline constexpr int CS_protEquipPetUpgradeLv = PetStrengthenRequest::protId;
 
 /// Ranks a piece up to its next template.
 struct EquipRankUpRequest : Message<20520> {
     int upEquipDynamicId = -1;
     FIELDS(upEquipDynamicId)
 };
-inline constexpr int CS_protEquipUpStar = EquipRankUpRequest::protId;
 
 /// The piece's new template.
 struct EquipRankUpReply : Message<20521> {
@@ -172,4 +152,3 @@ struct EquipRankUpReply : Message<20521> {
     int result = -1;
     FIELDS(newEquipTmdId, upEquipDynamicId, result)
 };
-inline constexpr int SC_protEquipUpStar = EquipRankUpReply::protId;

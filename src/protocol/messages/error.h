@@ -9,11 +9,9 @@ struct ErrnoMessage : Message<99> {
     int errno_ = 0;
     FIELDS(errno_)
 };
-inline constexpr int protErrorId = ErrnoMessage::protId;
 
 /// An error code for the error display.
 struct ErrorCodePush : Message<15> {
     int result = -1;
     FIELDS(result)
 };
-inline constexpr int protErrcodeS2C_ID = ErrorCodePush::protId;

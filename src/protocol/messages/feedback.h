@@ -68,13 +68,3 @@ struct FeedbackAnsweredPush : Message<2806> {
     std::vector<ProtQuestionAnswer> questionList;
     FIELDS(questionList)
 };
-
-namespace Prot_FeedbackMSG_ID {
-inline constexpr int C2S_Query = FeedbackListRequest::protId;
-inline constexpr int S2C_Query = FeedbackListReply::protId;
-inline constexpr int C2S_AddQuestion = FeedbackAskRequest::protId;
-inline constexpr int S2C_AddQuestion = FeedbackAskReply::protId;
-inline constexpr int C2S_DelQuestion = FeedbackDeleteRequest::protId;
-inline constexpr int S2C_DelQuestion = FeedbackDeleteReply::protId;
-inline constexpr int S2C_AddReply = FeedbackAnsweredPush::protId;
-} // namespace Prot_FeedbackMSG_ID

@@ -44,14 +44,12 @@ struct ProtCupPairing {
 
 /// Asks for the player's bets on the listed matches.
 struct CupMatchesRequest : Message<732> {};
-inline constexpr int ProtActivityWorldCup_C2S_ID = CupMatchesRequest::protId;
 
 /// The listed matches.
 struct CupMatchesReply : Message<733> {
     std::vector<ProtCupMatch> matchList;
     FIELDS(matchList)
 };
-inline constexpr int ProtActivityWorldCup_S2C_ID = CupMatchesReply::protId;
 
 /// Bets the stake of index `bet` on side `state`.
 struct CupBetRequest : Message<734> {
@@ -60,75 +58,63 @@ struct CupBetRequest : Message<734> {
     int bet = -1;
     FIELDS(matchId, state, bet)
 };
-inline constexpr int ProtActivityWorldCupConfirm_C2S_ID = CupBetRequest::protId;
 
 /// `result` 0: the bet is placed.
 struct CupBetReply : Message<735> {
     int result = -1;
     FIELDS(result)
 };
-inline constexpr int ProtActivityWorldCupConfirm_S2C_ID = CupBetReply::protId;
 
 /// From the back office to the game server. Unused by the client.
 struct CupSettleRequest : Message<736> {
     int rType = -1;
     FIELDS(rType)
 };
-inline constexpr int ProtActivityWorldCupResult_B2S_ID = CupSettleRequest::protId;
 
 /// From the game server to the back office. Unused by the client.
 struct CupSettleReply : Message<737> {
     int result = -1;
     FIELDS(result)
 };
-inline constexpr int ProtActivityWorldCupResult_S2B_ID = CupSettleReply::protId;
 
 /// Asks for the player's past bets.
 struct CupHistoryRequest : Message<740> {};
-inline constexpr int ProtActivityWorlCupGetGuessInfo_C2S_ID = CupHistoryRequest::protId;
 
 /// The player's past bets.
 struct CupHistoryReply : Message<739> {
     std::vector<ProtCupGuess> infoList;
     FIELDS(infoList)
 };
-inline constexpr int ProtActivityWorlCupGetGuessInfo_S2C_ID = CupHistoryReply::protId;
 
 /// `rankType` is 1 for the top, 2 for the player's own place.
 struct CupRankingRequest : Message<742> {
     int rankType = -1;
     FIELDS(rankType)
 };
-inline constexpr int ProtActivityWorlCupGetRank_C2S_ID = CupRankingRequest::protId;
 
 /// The ranked players.
 struct CupRankingReply : Message<741> {
     std::vector<ProtCupRank> rankList;
     FIELDS(rankList)
 };
-inline constexpr int ProtActivityWorlCupGetRank_S2C_ID = CupRankingReply::protId;
 
 /// Asks for the knockout pairings.
 struct CupPairingsRequest : Message<743> {};
-inline constexpr int ProtActivityWorldCupFinalList_C2S_ID = CupPairingsRequest::protId;
 
 /// The pairings, which replace those of the match sheet.
 struct CupPairingsReply : Message<744> {
     std::vector<ProtCupPairing> finalMatchList;
     FIELDS(finalMatchList)
 };
-inline constexpr int ProtActivityWorldCupFinalList_S2C_ID = CupPairingsReply::protId;
 
 /// From the back office to the central server. Unused by the client.
 struct CupCentralSettleRequest : Message<745> {
     int rType = -1;
     FIELDS(rType)
 };
-inline constexpr int ProtBackToCentWorldCupResult_B2S_ID = CupCentralSettleRequest::protId;
 
 /// From the central server to the back office. Unused by the client.
 struct CupCentralSettleReply : Message<746> {
     int result = -1;
     FIELDS(result)
 };
-inline constexpr int ProtBackToCentWorldCupResult_S2B_ID = CupCentralSettleReply::protId;

@@ -13,46 +13,39 @@ struct ProtFeatureState {
 
 /// Asks for the open features.
 struct OpenFeaturesRequest : Message<9101> {};
-inline constexpr int protFunctionOpenLoginC2S_id = OpenFeaturesRequest::protId;
 
 /// Every open feature; `state` is 1 once its opening effect has been shown.
 struct OpenFeaturesReply : Message<9102> {
     std::vector<ProtFeatureState> openList;
     FIELDS(openList)
 };
-inline constexpr int protFunctionOpenLoginS2C_id = OpenFeaturesReply::protId;
 
 /// A feature has just opened.
 struct FeatureOpenedPush : Message<9103> {
     int id = -1;
     FIELDS(id)
 };
-inline constexpr int protFunctionOpenPushS2C_id = FeatureOpenedPush::protId;
 
 /// Records that a feature's opening effect has been shown.
 struct FeatureShownRequest : Message<9104> {
     int id = -1;
     FIELDS(id)
 };
-inline constexpr int protFunctionOpenSetStateC2S_id = FeatureShownRequest::protId;
 
 /// Echoes the feature id.
 struct FeatureShownReply : Message<9105> {
     int id = -1;
     FIELDS(id)
 };
-inline constexpr int protFunctionOpenSetStateS2C_id = FeatureShownReply::protId;
 
 /// Asks for the server's menu switches.
 struct MenuSwitchesRequest : Message<9106> {};
-inline constexpr int protFunctionOpenSystemSetLoginC2S_id = MenuSwitchesRequest::protId;
 
 /// Per feature, `state` 1 shows its menu button and any other value hides it.
 struct MenuSwitchesReply : Message<9107> {
     std::vector<ProtFeatureState> openList;
     FIELDS(openList)
 };
-inline constexpr int protFunctionOpenSystemSetLoginS2C_id = MenuSwitchesReply::protId;
 
 /// One menu switch has changed.
 struct MenuSwitchPush : Message<9108> {
@@ -60,4 +53,3 @@ struct MenuSwitchPush : Message<9108> {
     int state = 0;
     FIELDS(id, state)
 };
-inline constexpr int protFunctionOpenSystemSetPushS2C_id = MenuSwitchPush::protId;

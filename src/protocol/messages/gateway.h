@@ -10,26 +10,21 @@ struct ClientInfoRequest : Message<100> {
     std::string name = "1服 桃园结义";
     FIELDS(device, name)
 };
-inline constexpr int protMyClientId = ClientInfoRequest::protId;
 
 /// Asks the gateway for its game servers.
 struct ServerListRequest : Message<5> {};
-inline constexpr int protRequireSrvListId = ServerListRequest::protId;
 
 /// `srvList` is "number|name;...".
 struct ServerListReply : Message<6> {
     std::string srvList = "empty";
     FIELDS(srvList)
 };
-inline constexpr int protSrvListId = ServerListReply::protId;
 
 /// Chooses the game server whose number is `sfd`; it has no reply.
 struct SelectServerRequest : Message<7> {
     int sfd = -1;
     FIELDS(sfd)
 };
-inline constexpr int protSelectSrvId = SelectServerRequest::protId;
 
 /// Closes the gateway link. Unused by the client.
 struct CloseGatewayMessage : Message<100001> {};
-inline constexpr int protCloseGWId = CloseGatewayMessage::protId;

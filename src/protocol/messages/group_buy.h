@@ -6,7 +6,6 @@
 
 /// Opens the group buy.
 struct GroupBuyRequest : Message<20700> {};
-inline constexpr int CS_protActGrpBuyInfo = GroupBuyRequest::protId;
 
 /// The players who have recharged; `prizeRecievedId` has the claimed rows as "id_id...".
 struct GroupBuyReply : Message<20701> {
@@ -14,14 +13,12 @@ struct GroupBuyReply : Message<20701> {
     std::string prizeRecievedId;
     FIELDS(groupBuyNowNum, prizeRecievedId)
 };
-inline constexpr int SC_protActGrpBuyInfo = GroupBuyReply::protId;
 
 /// Claims a row.
 struct GroupBuyClaimRequest : Message<20702> {
     int prizeRecieveId = 200;
     FIELDS(prizeRecieveId)
 };
-inline constexpr int CS_protActGrpBuyGetPrize = GroupBuyClaimRequest::protId;
 
 /// `result` 0: claimed.
 struct GroupBuyClaimReply : Message<20703> {
@@ -29,4 +26,3 @@ struct GroupBuyClaimReply : Message<20703> {
     int prizeRecieveId = 200;
     FIELDS(result, prizeRecieveId)
 };
-inline constexpr int SC_protActGrpBuyGetPrize = GroupBuyClaimReply::protId;

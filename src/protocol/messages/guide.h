@@ -25,10 +25,3 @@ struct GuideStepReply : Message<3503> {
     int result = -1;
     FIELDS(result)
 };
-
-namespace prot_newGuide_id {
-inline constexpr int C2S_protnewGuide_Query = GuideProgressRequest::protId;
-inline constexpr int S2C_protnewGuide_Query = GuideProgressReply::protId;
-inline constexpr int C2S_protnewGuide_New = GuideStepRequest::protId;
-inline constexpr int S2C_protnewGuide_New = GuideStepReply::protId;
-} // namespace prot_newGuide_id

@@ -13,4 +13,3 @@ struct HeartbeatReply : Message<3401> {
     int systemtime = -1;
     FIELDS(systemtime)
 };
-inline constexpr int Prot_SC_heart = HeartbeatReply::protId;

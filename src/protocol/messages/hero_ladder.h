@@ -206,32 +206,3 @@ struct LadderSkipBattleReply : Message<1329> {
     int result = -1;
     FIELDS(result)
 };
-
-namespace Prot_ArenaMSG_ID {
-inline constexpr int C2S_Query = LadderStateRequest::protId;
-inline constexpr int S2C_Query = LadderStateReply::protId;
-inline constexpr int C2S_Challenge = LadderChallengeRequest::protId;
-inline constexpr int S2C_Challenge = LadderChallengeReply::protId;
-inline constexpr int C2S_FetchHonour = LadderHonourRequest::protId;
-inline constexpr int S2C_FetchHonour = LadderHonourReply::protId;
-inline constexpr int C2S_AddChallenge = LadderBuyChallengesRequest::protId;
-inline constexpr int S2C_AddChallenge = LadderBuyChallengesReply::protId;
-inline constexpr int C2S_Exchange = LadderExchangeRequest::protId;
-inline constexpr int S2C_Exchange = LadderExchangeReply::protId;
-inline constexpr int C2S_CompareTeam = LadderCompareRequest::protId;
-inline constexpr int S2C_CompareTeam = LadderCompareReply::protId;
-inline constexpr int C2S_CanBuyTimes = LadderPricesRequest::protId;
-inline constexpr int S2C_CanBuyTimes = LadderPricesReply::protId;
-inline constexpr int C2S_ExchangeTitle = LadderTitleRequest::protId;
-inline constexpr int S2C_ExchangeTitle = LadderTitleReply::protId;
-inline constexpr int C2S_ExchangeInfo = LadderExchangeCountsRequest::protId;
-inline constexpr int S2C_ExchangeInfo = LadderExchangeCountsReply::protId;
-inline constexpr int C2S_DuelLog = LadderLogRequest::protId;
-inline constexpr int S2C_DuelLog = LadderLogReply::protId;
-inline constexpr int C2S_DelClearTime = LadderClearCooldownRequest::protId;
-inline constexpr int S2C_DelClearTime = LadderClearCooldownReply::protId;
-inline constexpr int C2S_RankInfo = LadderRankingRequest::protId;
-inline constexpr int S2C_RankInfo = LadderRankingReply::protId;
-inline constexpr int C2S_Reward = LadderSkipBattleRequest::protId;
-inline constexpr int S2C_Reward = LadderSkipBattleReply::protId;
-} // namespace Prot_ArenaMSG_ID

@@ -16,7 +16,6 @@ struct ProtBeast {
 
 /// Asks for the beasts.
 struct BeastsRequest : Message<24001> {};
-inline constexpr int protNewPetGetPetInfo_C2S = BeastsRequest::protId;
 
 /// The beasts owned (the others are locked) and the souls; `expRate` is the growth rate, a number as text.
 struct BeastsReply : Message<24002> {
@@ -26,7 +25,6 @@ struct BeastsReply : Message<24002> {
     int result = 0;
     FIELDS(expRate, soul, petInfo, result)
 };
-inline constexpr int protNewPetGetPetInfo_S2C = BeastsReply::protId;
 
 /// A beast has been unlocked.
 struct BeastAddedPush : Message<24003> {
@@ -37,7 +35,6 @@ struct BeastAddedPush : Message<24003> {
     int exp = 0;
     FIELDS(TMId, dynamicId, roleCardDynamicId, lv, exp)
 };
-inline constexpr int protNewPetAddPet_S2C = BeastAddedPush::protId;
 
 /// With `onOff` 1, puts a beast on a card.
 struct BeastWearRequest : Message<24006> {
@@ -46,7 +43,6 @@ struct BeastWearRequest : Message<24006> {
     int roleCardDynamicId = 0;
     FIELDS(onOff, dynamicId, roleCardDynamicId)
 };
-inline constexpr int protNewPetOnOffPet_C2S = BeastWearRequest::protId;
 
 /// Echoes the request.
 struct BeastWearReply : Message<24007> {
@@ -56,7 +52,6 @@ struct BeastWearReply : Message<24007> {
     int result = 0;
     FIELDS(onOff, dynamicId, roleCardDynamicId, result)
 };
-inline constexpr int protNewPetOnOffPet_S2C = BeastWearReply::protId;
 
 /// Feeds souls to a beast `count` times, 1 or 50.
 struct BeastFeedRequest : Message<24010> {
@@ -64,7 +59,6 @@ struct BeastFeedRequest : Message<24010> {
     int count = 0;
     FIELDS(dynamicId, count)
 };
-inline constexpr int protNewPetUpgrade_C2S = BeastFeedRequest::protId;
 
 /// The beast's new level and exp, and the souls left.
 struct BeastFeedReply : Message<24011> {
@@ -75,11 +69,9 @@ struct BeastFeedReply : Message<24011> {
     int result = 0;
     FIELDS(soul, dynamicId, lv, exp, result)
 };
-inline constexpr int protNewPetUpgrade_S2C = BeastFeedReply::protId;
 
 /// Asks for the growth-rate boosts.
 struct BeastBoostsRequest : Message<24061> {};
-inline constexpr int protNewPetExpRate_C2S = BeastBoostsRequest::protId;
 
 /// The boosts in percent with the server times at which they end; `passDailyExp` counts while `passFloor` is above 0.
 struct BeastBoostsReply : Message<24062> {
@@ -92,14 +84,12 @@ struct BeastBoostsReply : Message<24062> {
     int result = -1;
     FIELDS(silverExp, silverFinishTime, goldExp, goldFinishTime, passDailyExp, passFloor, result)
 };
-inline constexpr int protNewPetExpRate_S2C = BeastBoostsReply::protId;
 
 /// Buys a boost: `expType` 1 silver, 2 gold.
 struct BeastBuyBoostRequest : Message<24063> {
     int expType = -1;
     FIELDS(expType)
 };
-inline constexpr int protNewPetBuyExpRate_C2S = BeastBuyBoostRequest::protId;
 
 /// `result` 0: bought.
 struct BeastBuyBoostReply : Message<24064> {
@@ -108,4 +98,3 @@ struct BeastBuyBoostReply : Message<24064> {
     int result = -1;
     FIELDS(expType, finishTime, result)
 };
-inline constexpr int protNewPetBuyExpRate_S2C = BeastBuyBoostReply::protId;

@@ -20,8 +20,3 @@ struct BadgesPush : Message<2501> {
     std::vector<ProtBadge> iconList;
     FIELDS(iconList)
 };
-
-namespace Prot_IconPushMSG_ID {
-inline constexpr int C2S_Push = BadgesRequest::protId;
-inline constexpr int S2C_Push = BadgesPush::protId;
-} // namespace Prot_IconPushMSG_ID

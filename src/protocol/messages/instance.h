@@ -6,7 +6,6 @@
 
 /// Asks for the campaign progress.
 struct CampaignProgressRequest : Message<30001> {};
-inline constexpr int protInstanceQuery_C2S_Id = CampaignProgressRequest::protId;
 
 /// `finishList` is "fbId_fbId..."; `volumnList` has the claimed star rewards as "chapterId_rewardId_rewardId...|...".
 struct CampaignProgressReply : Message<30002> {
@@ -15,7 +14,6 @@ struct CampaignProgressReply : Message<30002> {
     int result = -1;
     FIELDS(finishList, volumnList, result)
 };
-inline constexpr int protInstanceQuery_S2C_Id = CampaignProgressReply::protId;
 
 /// Asks for a stage's honour ranking: `flag` 1 first passes, 2 best passes.
 struct StageHonoursRequest : Message<30003> {
@@ -23,7 +21,6 @@ struct StageHonoursRequest : Message<30003> {
     int flag = -1;
     FIELDS(fbId, flag)
 };
-inline constexpr int protInstanceQueryRank_C2S_Id = StageHonoursRequest::protId;
 
 /// `honorList` is "charId_name_cardLevel_power_cardTemplateId_passTime|...".
 struct StageHonoursReply : Message<30004> {
@@ -31,7 +28,6 @@ struct StageHonoursReply : Message<30004> {
     int result = -1;
     FIELDS(honorList, result)
 };
-inline constexpr int protInstanceQueryRank_S2C_Id = StageHonoursReply::protId;
 
 /// Asks for the formation of entry `place` (from 1) of an honour ranking.
 struct HonourTeamRequest : Message<30005> {
@@ -40,7 +36,6 @@ struct HonourTeamRequest : Message<30005> {
     int flag = -1;
     FIELDS(fbId, place, flag)
 };
-inline constexpr int protInstanceQueryRankList_C2S_Id = HonourTeamRequest::protId;
 
 /// `arrayList` is "pos_cardTemplateId|...".
 struct HonourTeamReply : Message<30006> {
@@ -48,11 +43,9 @@ struct HonourTeamReply : Message<30006> {
     int result = -1;
     FIELDS(arrayList, result)
 };
-inline constexpr int protInstanceQueryRankList_S2C_Id = HonourTeamReply::protId;
 
 /// Asks for a stage's assist friends. Unused by the client.
 struct StageHelpersRequest : Message<30009> {};
-inline constexpr int protInstanceBattleHelper_C2S_Id = StageHelpersRequest::protId;
 
 /// A stage's assist friends. Unused by the client.
 struct StageHelpersReply : Message<30010> {
@@ -60,7 +53,6 @@ struct StageHelpersReply : Message<30010> {
     int result = -1;
     FIELDS(helperList, result)
 };
-inline constexpr int protInstanceBattleHelper_S2C_Id = StageHelpersReply::protId;
 
 /// Starts a stage. `flag` 1 skips the replay; `isAgain` is 1 from the result screen; `friendId` is -1 for no assist.
 struct StageStartRequest : Message<30011> {
@@ -70,7 +62,6 @@ struct StageStartRequest : Message<30011> {
     int friendId = -1;
     FIELDS(fbId, flag, isAgain, friendId)
 };
-inline constexpr int protInstanceStart_C2S_Id = StageStartRequest::protId;
 
 /// Echoes the request.
 struct StageStartReply : Message<30012> {
@@ -80,11 +71,9 @@ struct StageStartReply : Message<30012> {
     int result = -1;
     FIELDS(fbId, flag, isAgain, result)
 };
-inline constexpr int protInstanceStart_S2C_Id = StageStartReply::protId;
 
 /// Asks for the result of the stage just fought; resent after a reconnect.
 struct StageResultRequest : Message<30007> {};
-inline constexpr int protInstanceQueryResult_C2S_Id = StageResultRequest::protId;
 
 /// `battleRes` is 1 won, 0 lost; `battlelevel` the grade; `friendSpot` the friend points gained; `total_card` is
 /// "templateId_templateId...".
@@ -107,7 +96,6 @@ struct StageResultReply : Message<30008> {
     FIELDS(fbId, friendId, friendName, friendSpot, staticCardId, isFriend, battleRes, battlelevel, flag, cardStar,
            cardLevel, total_exp, total_gold, total_card, result)
 };
-inline constexpr int protInstanceQueryResult_S2C_Id = StageResultReply::protId;
 
 /// Leaves the stage from the result screen.
 struct StageQuitRequest : Message<30013> {
@@ -117,14 +105,12 @@ struct StageQuitRequest : Message<30013> {
     int friendSpot = -1;
     FIELDS(fbId, friendId, flag, friendSpot)
 };
-inline constexpr int protInstanceQuit_C2S_Id = StageQuitRequest::protId;
 
 /// Acknowledges leaving the stage.
 struct StageQuitReply : Message<30014> {
     int result = -1;
     FIELDS(result)
 };
-inline constexpr int protInstanceQuit_S2C_Id = StageQuitReply::protId;
 
 /// Claims a chapter's star reward.
 struct StarRewardRequest : Message<30015> {
@@ -132,7 +118,6 @@ struct StarRewardRequest : Message<30015> {
     int rewardId = -1;
     FIELDS(chapterId, rewardId)
 };
-inline constexpr int protInstanceReward_C2S_Id = StarRewardRequest::protId;
 
 /// `result` 0: claimed.
 struct StarRewardReply : Message<30016> {
@@ -140,4 +125,3 @@ struct StarRewardReply : Message<30016> {
     int result = -1;
     FIELDS(rewardId, result)
 };
-inline constexpr int protInstanceReward_S2C_Id = StarRewardReply::protId;

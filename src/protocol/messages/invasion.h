@@ -229,33 +229,3 @@ struct BossDamageRankingReply : Message<926> {
     std::vector<ProtBossDamage> rank_list;
     FIELDS(hurt, rank_list)
 };
-
-namespace protrandboss {
-inline constexpr int notice_rand_boss_s2c = BossFoundPush::protId;
-inline constexpr int query_rand_boss_list_c2s = BossListRequest::protId;
-inline constexpr int query_rand_boss_list_s2c = BossListReply::protId;
-inline constexpr int buy_jingli_c2s = BuyVigorRequest::protId;
-inline constexpr int buy_jingli_s2c = BuyVigorReply::protId;
-inline constexpr int query_c2s = InvasionStateRequest::protId;
-inline constexpr int query_s2c = InvasionStateReply::protId;
-inline constexpr int invite_c2s = BossShareRequest::protId;
-inline constexpr int invite_s2c = BossShareReply::protId;
-inline constexpr int praise_c2s = InvasionPraiseRequest::protId;
-inline constexpr int praise_s2c = InvasionPraiseReply::protId;
-inline constexpr int query_rank_list_c2s = InvasionRankingRequest::protId;
-inline constexpr int query_rank_list_s2c = InvasionRankingReply::protId;
-inline constexpr int fetch_reward_c2s = BossRewardRequest::protId;
-inline constexpr int fetch_reward_s2c = BossRewardReply::protId;
-inline constexpr int query_rank_first_list_c2s = InvasionTopRequest::protId;
-inline constexpr int query_rank_first_list_s2c = InvasionTopReply::protId;
-inline constexpr int select_attack_c2s = BossAttackRequest::protId;
-inline constexpr int select_attack_s2c = BossAttackReply::protId;
-inline constexpr int notice_rand_boss_killed_s2c = BossKilledPush::protId;
-inline constexpr int notice_rand_boss_invite_s2c = BossSharedPush::protId;
-inline constexpr int notice_rand_boss_battle_reward_c2s = BossResultRequest::protId;
-inline constexpr int notice_rand_boss_battle_reward_s2c = BossResultReply::protId;
-inline constexpr int exchange_zhanji_c2s = MeritExchangeRequest::protId;
-inline constexpr int exchange_zhanji_s2c = MeritExchangeReply::protId;
-inline constexpr int query_rank_of_hurt_list_c2s = BossDamageRankingRequest::protId;
-inline constexpr int query_rank_of_hurt_list_s2c = BossDamageRankingReply::protId;
-} // namespace protrandboss

@@ -24,10 +24,3 @@ struct LoginRewardClaimReply : Message<6003> {
     int result = -1;
     FIELDS(recieveStr, result)
 };
-
-namespace Prot_LoginRewardMSG_ID {
-inline constexpr int C2S_Query = LoginRewardStateRequest::protId;
-inline constexpr int S2C_Query = LoginRewardStateReply::protId;
-inline constexpr int C2S_Fetch = LoginRewardClaimRequest::protId;
-inline constexpr int S2C_Fetch = LoginRewardClaimReply::protId;
-} // namespace Prot_LoginRewardMSG_ID

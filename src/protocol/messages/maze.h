@@ -33,7 +33,6 @@ struct ProtFloorOccupant {
 
 /// Asks for the tower's state.
 struct TowerStateRequest : Message<35101> {};
-inline constexpr int ProtMazeUI_C2S_ID = TowerStateRequest::protId;
 
 /// The free and paid resets left, the floor reached and the highest floor passed.
 struct TowerStateReply : Message<35102> {
@@ -44,11 +43,9 @@ struct TowerStateReply : Message<35102> {
     int maxFloor = -1;
     FIELDS(freeResetCount, resetCount, maxResetCount, currentFloor, maxFloor)
 };
-inline constexpr int ProtMazeUI_S2C_ID = TowerStateReply::protId;
 
 /// Resets the climb to floor 0.
 struct TowerResetRequest : Message<35103> {};
-inline constexpr int ProtMazeReset_C2S_ID = TowerResetRequest::protId;
 
 /// The resets left.
 struct TowerResetReply : Message<35104> {
@@ -57,22 +54,18 @@ struct TowerResetReply : Message<35104> {
     int resetCount = -1;
     FIELDS(result, freeResetCount, resetCount)
 };
-inline constexpr int ProtMazeReset_S2C_ID = TowerResetReply::protId;
 
 /// Starts a timed sweep of the passed floors.
 struct SweepStartRequest : Message<35105> {};
-inline constexpr int ProtMazeAuto_C2S_ID = SweepStartRequest::protId;
 
 /// `result` 0: the sweep has started.
 struct SweepStartReply : Message<35106> {
     int result = -1;
     FIELDS(result)
 };
-inline constexpr int ProtMazeAuto_S2C_ID = SweepStartReply::protId;
 
 /// Asks for the sweep's state.
 struct SweepStateRequest : Message<35125> {};
-inline constexpr int ProtMazeAutoInfo_C2S_ID = SweepStateRequest::protId;
 
 /// Batched. `result` 0 is no sweep, 1 or 2 a sweep up to `maxFloor` whose `nextFloor` is due at the server time `time`.
 struct SweepStateReply : Message<35126> {
@@ -91,11 +84,9 @@ struct SweepStateReply : Message<35126> {
     int batchCount = 0;
     FIELDS(result, rewardList, maxFloor, nextFloor, time, freeResetCount, resetCount, maxResetCount, batchCount)
 };
-inline constexpr int ProtMazeAutoInfo_S2C_ID = SweepStateReply::protId;
 
 /// Sweeps the next floor once it is due.
 struct SweepFloorRequest : Message<35123> {};
-inline constexpr int ProtMazeAutoByFloor_C2S_ID = SweepFloorRequest::protId;
 
 /// `result` 0: the first record has the floor's rewards; 1: not yet, try again.
 struct SweepFloorReply : Message<35124> {
@@ -105,53 +96,45 @@ struct SweepFloorReply : Message<35124> {
     std::vector<ProtFloorRewards> rewardList;
     FIELDS(result, rewardList)
 };
-inline constexpr int ProtMazeAutoByFloor_S2C_ID = SweepFloorReply::protId;
 
 /// Stops the sweep.
 struct SweepStopRequest : Message<35127> {};
-inline constexpr int ProtMazeAutoStop_C2S_ID = SweepStopRequest::protId;
 
 /// `result` 0: stopped.
 struct SweepStopReply : Message<35128> {
     int result = -1;
     FIELDS(result)
 };
-inline constexpr int ProtMazeAutoStop_S2C_ID = SweepStopReply::protId;
 
 /// Challenges the next floor.
 struct TowerStartRequest : Message<35107> {
     int floorId = -1;
     FIELDS(floorId)
 };
-inline constexpr int ProtMazeStart_C2S_Id = TowerStartRequest::protId;
 
 /// `result` 0: the battle may start.
 struct TowerStartReply : Message<35108> {
     int result = -1;
     FIELDS(result)
 };
-inline constexpr int ProtMazeStart_S2C_Id = TowerStartReply::protId;
 
 /// Leaves the floor reached.
 struct TowerQuitRequest : Message<35109> {
     int floorId = -1;
     FIELDS(floorId)
 };
-inline constexpr int ProtMazeQuit_C2S_Id = TowerQuitRequest::protId;
 
 /// Acknowledges leaving the floor.
 struct TowerQuitReply : Message<35110> {
     int result = -1;
     FIELDS(result)
 };
-inline constexpr int ProtMazeQuit_S2C_Id = TowerQuitReply::protId;
 
 /// Asks for the result of the floor battle.
 struct TowerResultRequest : Message<35111> {
     int floorId = -1;
     FIELDS(floorId)
 };
-inline constexpr int ProtMazeReward_C2S_Id = TowerResultRequest::protId;
 
 /// `result` is no error code here: 1 won, 0 lost.
 struct TowerResultReply : Message<35112> {
@@ -160,11 +143,9 @@ struct TowerResultReply : Message<35112> {
     int currentFloor = -1;
     FIELDS(result, rewardList, currentFloor)
 };
-inline constexpr int ProtMazeReward_S2C_Id = TowerResultReply::protId;
 
 /// Asks for the occupants of all floors.
 struct TowerOccupantsRequest : Message<35113> {};
-inline constexpr int ProtMazeCaptureList_C2S_Id = TowerOccupantsRequest::protId;
 
 /// Batched. The occupants of all floors.
 struct TowerOccupantsReply : Message<35114> {
@@ -173,14 +154,12 @@ struct TowerOccupantsReply : Message<35114> {
     int batchCount = 0;
     FIELDS(result, captureList, batchCount)
 };
-inline constexpr int ProtMazeCaptureList_S2C_Id = TowerOccupantsReply::protId;
 
 /// Asks for one floor's occupant.
 struct FloorOccupantRequest : Message<35115> {
     int floorId = -1;
     FIELDS(floorId)
 };
-inline constexpr int ProtMazeCaptureFloorInfo_C2S_Id = FloorOccupantRequest::protId;
 
 /// The first record is the occupant; the list is empty for a free floor.
 struct FloorOccupantReply : Message<35116> {
@@ -188,7 +167,6 @@ struct FloorOccupantReply : Message<35116> {
     std::vector<ProtFloorOccupant> captureList;
     FIELDS(result, captureList)
 };
-inline constexpr int ProtMazeCaptureFloorInfo_S2C_Id = FloorOccupantReply::protId;
 
 /// Attacks a floor's occupant.
 struct OccupyStartRequest : Message<35117> {
@@ -196,7 +174,6 @@ struct OccupyStartRequest : Message<35117> {
     int floorId = -1;
     FIELDS(targetCharId, floorId)
 };
-inline constexpr int ProtMazeCaptureStart_C2S_Id = OccupyStartRequest::protId;
 
 /// `result` is one of the four below, or an error code.
 struct OccupyStartReply : Message<35118> {
@@ -208,28 +185,24 @@ struct OccupyStartReply : Message<35118> {
     int result = -1;
     FIELDS(result)
 };
-inline constexpr int ProtMazeCaptureStart_S2C_Id = OccupyStartReply::protId;
 
 /// Leaves the occupation battle.
 struct OccupyQuitRequest : Message<35119> {
     int floorId = -1;
     FIELDS(floorId)
 };
-inline constexpr int ProtMazeCaptureQuit_C2S_Id = OccupyQuitRequest::protId;
 
 /// Acknowledges leaving that battle.
 struct OccupyQuitReply : Message<35120> {
     int result = -1;
     FIELDS(result)
 };
-inline constexpr int ProtMazeCaptureQuit_S2C_Id = OccupyQuitReply::protId;
 
 /// Asks for the result of the occupation battle.
 struct OccupyResultRequest : Message<35121> {
     int floorId = -1;
     FIELDS(floorId)
 };
-inline constexpr int ProtMazeCaptureReward_C2S_Id = OccupyResultRequest::protId;
 
 /// `result` is no error code here: 1 won and occupied, 0 lost.
 struct OccupyResultReply : Message<35122> {
@@ -238,4 +211,3 @@ struct OccupyResultReply : Message<35122> {
     int currentFloor = -1;
     FIELDS(result, rewardList, currentFloor)
 };
-inline constexpr int ProtMazeCaptureReward_S2C_Id = OccupyResultReply::protId;

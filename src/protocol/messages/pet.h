@@ -15,7 +15,6 @@ inline constexpr int monster = 2;
 
 /// Asks for the traces and souls owned.
 struct PetCountsRequest : Message<23501> {};
-inline constexpr int ProtPetAnimalQuery_C2S_ID = PetCountsRequest::protId;
 
 /// Both lists are "regionId_count|...".
 struct PetCountsReply : Message<23502> {
@@ -23,14 +22,12 @@ struct PetCountsReply : Message<23502> {
     std::string soulList;
     FIELDS(traceList, soulList)
 };
-inline constexpr int ProtPetAnimalQuery_S2C_ID = PetCountsReply::protId;
 
 /// Enters a region.
 struct PetEnterRequest : Message<23503> {
     int regionId = -1;
     FIELDS(regionId)
 };
-inline constexpr int ProtPetAnimalQueryRegion_C2S_ID = PetEnterRequest::protId;
 
 /// `exploreList` is "cell_content|..."; `charPlace` is the player's cell.
 struct PetEnterReply : Message<23504> {
@@ -38,21 +35,18 @@ struct PetEnterReply : Message<23504> {
     int charPlace = -1;
     FIELDS(exploreList, charPlace)
 };
-inline constexpr int ProtPetAnimalQueryRegion_S2C_ID = PetEnterReply::protId;
 
 /// Leaves the region.
 struct PetLeaveRequest : Message<23505> {
     int regionId = -1;
     FIELDS(regionId)
 };
-inline constexpr int ProtPetAnimalLeave_C2S_ID = PetLeaveRequest::protId;
 
 /// Echoes the region left.
 struct PetLeaveReply : Message<23506> {
     int regionId = -1;
     FIELDS(regionId)
 };
-inline constexpr int ProtPetAnimalLeave_S2C_ID = PetLeaveReply::protId;
 
 /// Moves to cell `placeId`.
 struct PetMoveRequest : Message<23507> {
@@ -60,7 +54,6 @@ struct PetMoveRequest : Message<23507> {
     int placeId = -1;
     FIELDS(regionId, placeId)
 };
-inline constexpr int ProtPetAnimalMeet_C2S_ID = PetMoveRequest::protId;
 
 /// What the move met; `isMeeted` is 0 the first time. `meetId` is an activity battle or a character; `meetName` is a
 /// player's name, or a box's contents as "goodsType_templateId_count|...".
@@ -75,11 +68,9 @@ struct PetMoveReply : Message<23508> {
     int charPlace = -1;
     FIELDS(meetType, meetId, cardId, meetName, isMeeted, isBattle, battleType, charPlace)
 };
-inline constexpr int ProtPetAnimalMeet_S2C_ID = PetMoveReply::protId;
 
 /// Asks for a pet battle's result. Unused by the client.
 struct PetBattleRequest : Message<23509> {};
-inline constexpr int ProtPetAnimalBattle_C2S_ID = PetBattleRequest::protId;
 
 /// A pet battle's result; `battleObject` is a PetOpponent.
 struct PetBattlePush : Message<23510> {
@@ -92,11 +83,9 @@ struct PetBattlePush : Message<23510> {
     int soulCount = -1;
     FIELDS(regionId, placeId, battleObject, battleId, cardId, battleResult, soulCount)
 };
-inline constexpr int ProtPetAnimalBattle_S2C_ID = PetBattlePush::protId;
 
 /// Asks for soul changes. Unused by the client.
 struct PetSoulChangeRequest : Message<23511> {};
-inline constexpr int ProtPetAnimalSoulChange_C2S_ID = PetSoulChangeRequest::protId;
 
 /// Changes to add to one region's souls and traces.
 struct PetSoulChangePush : Message<23512> {
@@ -105,7 +94,6 @@ struct PetSoulChangePush : Message<23512> {
     int changeTrace = -1;
     FIELDS(regionId, changeSoul, changeTrace)
 };
-inline constexpr int ProtPetAnimalSoulChange_S2C_ID = PetSoulChangePush::protId;
 
 /// Takes the door on the player's cell.
 struct PetPortalRequest : Message<23513> {
@@ -113,7 +101,6 @@ struct PetPortalRequest : Message<23513> {
     int placeId = -1;
     FIELDS(regionId, placeId)
 };
-inline constexpr int ProtPetAnimalPortal_C2S_ID = PetPortalRequest::protId;
 
 /// The new region and cell.
 struct PetPortalReply : Message<23514> {
@@ -121,7 +108,6 @@ struct PetPortalReply : Message<23514> {
     int charPlace = -1;
     FIELDS(regionId, charPlace)
 };
-inline constexpr int ProtPetAnimalPortal_S2C_ID = PetPortalReply::protId;
 
 /// Declines to fight the player met on a cell.
 struct PetHidePlayerRequest : Message<23515> {
@@ -129,7 +115,6 @@ struct PetHidePlayerRequest : Message<23515> {
     int placeId = -1;
     FIELDS(regionId, placeId)
 };
-inline constexpr int ProtPetAnimalHideChar_C2S_ID = PetHidePlayerRequest::protId;
 
 /// The cell is empty now.
 struct PetHidePlayerReply : Message<23516> {
@@ -137,15 +122,12 @@ struct PetHidePlayerReply : Message<23516> {
     int placeId = -1;
     FIELDS(regionId, placeId)
 };
-inline constexpr int ProtPetAnimalHideChar_S2C_ID = PetHidePlayerReply::protId;
 
 /// Asks for a pet to be composed. Unused by the client.
 struct PetObtainedRequest : Message<23517> {};
-inline constexpr int ProtPetAnimalCompound_C2S_ID = PetObtainedRequest::protId;
 
 /// The player has obtained the pet `cardId`.
 struct PetObtainedPush : Message<23518> {
     int cardId = -1;
     FIELDS(cardId)
 };
-inline constexpr int ProtPetAnimalCompound_S2C_ID = PetObtainedPush::protId;

@@ -6,21 +6,18 @@
 
 /// Opens the battle-power rise.
 struct PowerRiseRequest : Message<20860> {};
-inline constexpr int CS_protActBatEffInfo = PowerRiseRequest::protId;
 
 /// `batEffStr` has the claimed rows as "id_id...".
 struct PowerRiseReply : Message<20861> {
     std::string batEffStr;
     FIELDS(batEffStr)
 };
-inline constexpr int SC_protActBatEffInfo = PowerRiseReply::protId;
 
 /// Claims a row.
 struct PowerRiseClaimRequest : Message<20862> {
     int batEffId = 0;
     FIELDS(batEffId)
 };
-inline constexpr int CS_protActBatEffPrize = PowerRiseClaimRequest::protId;
 
 /// `result` 0: claimed.
 struct PowerRiseClaimReply : Message<20863> {
@@ -28,4 +25,3 @@ struct PowerRiseClaimReply : Message<20863> {
     int result = 0;
     FIELDS(batEffId, result)
 };
-inline constexpr int SC_protActBatEffPrize = PowerRiseClaimReply::protId;

@@ -111,21 +111,3 @@ struct PresentOpenAllReply : Message<2114> {
     int typeId = -1;
     FIELDS(typeId)
 };
-
-namespace Prot_PresentMSG_ID {
-inline constexpr int C2S_GiftInfo = PresentInfoRequest::protId;
-inline constexpr int S2C_GiftInfo = PresentInfoReply::protId;
-inline constexpr int C2S_RechargeReceive = PresentClaimRequest::protId;
-inline constexpr int S2C_RechargeReceive = PresentClaimReply::protId;
-inline constexpr int C2S_Send = PresentSendRequest::protId;
-inline constexpr int S2C_Send = PresentSendReply::protId;
-inline constexpr int C2S_ReceiveInfo = PresentsReceivedRequest::protId;
-inline constexpr int S2C_ReceiveInfo = PresentsReceivedReply::protId;
-inline constexpr int C2S_Receive = PresentOpenRequest::protId;
-inline constexpr int S2C_Receive = PresentOpenReply::protId;
-inline constexpr int C2S_SendInfo = PresentsWaitingRequest::protId;
-inline constexpr int S2C_SendInfo = PresentsWaitingReply::protId;
-inline constexpr int S2C_AddSendInfo = PresentsAddedPush::protId;
-inline constexpr int C2S_ReceiveAll = PresentOpenAllRequest::protId;
-inline constexpr int S2C_ReceiveAll = PresentOpenAllReply::protId;
-} // namespace Prot_PresentMSG_ID

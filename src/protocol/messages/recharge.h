@@ -18,14 +18,12 @@ struct RechargeOrderRequest : Message<9000> {
     std::string sign;
     FIELDS(charId, itemId, currType, count, amount, rechargeType, orderNo, goodsId, platFormCode, sign)
 };
-inline constexpr int protRechargeId = RechargeOrderRequest::protId;
 
 /// Answers a store order. Unused by the client.
 struct RechargeOrderReply : Message<9001> {
     int result = -1;
     FIELDS(result)
 };
-inline constexpr int protRechargeResultId = RechargeOrderReply::protId;
 
 /// Asks for the products of a store channel on a game server.
 struct RechargeListRequest : Message<9002> {
@@ -33,7 +31,6 @@ struct RechargeListRequest : Message<9002> {
     std::string serverName = "empty";
     FIELDS(platformcode, serverName)
 };
-inline constexpr int protRechargeList_C2S_Id = RechargeListRequest::protId;
 
 /// `rechargeList` has records joined by ";" of eight fields joined by ",": the product id first, its first-purchase
 /// state last. `isFirst` other than 0 adds the hot-activity tab.
@@ -42,7 +39,6 @@ struct RechargeListReply : Message<9003> {
     int isFirst = -1;
     FIELDS(rechargeList, isFirst)
 };
-inline constexpr int protRechargeList_S2C_Id = RechargeListReply::protId;
 
 /// The store order `orderNo` has been credited with `count` diamonds.
 struct RechargeCreditedPush : Message<9008> {
@@ -50,18 +46,15 @@ struct RechargeCreditedPush : Message<9008> {
     std::string orderNo = "empty";
     FIELDS(count, orderNo)
 };
-inline constexpr int protRechargeResult_S2C_Id = RechargeCreditedPush::protId;
 
 /// From the back office to the game server. Unused by the client.
 struct RechargeActivityOpenRequest : Message<9009> {
     std::string activityTempId = "empty";
     FIELDS(activityTempId)
 };
-inline constexpr int protRechargeActivityOpen_B2S_Id = RechargeActivityOpenRequest::protId;
 
 /// From the game server to the back office. Unused by the client.
 struct RechargeActivityOpenReply : Message<9010> {
     int result = -1;
     FIELDS(result)
 };
-inline constexpr int protRechargeActivityOpen_S2B_Id = RechargeActivityOpenReply::protId;

@@ -16,7 +16,6 @@ struct ProtRechargeRank {
 
 /// Opens the cumulative recharge reward.
 struct TotalRechargeRequest : Message<747> {};
-inline constexpr int protRewardForRechargeInfo_C2S_ID = TotalRechargeRequest::protId;
 
 /// The amount recharged; `receiveStr` has the claimed rows as "id_id...".
 struct TotalRechargeReply : Message<748> {
@@ -24,25 +23,21 @@ struct TotalRechargeReply : Message<748> {
     std::string receiveStr;
     FIELDS(totalRecharge, receiveStr)
 };
-inline constexpr int protRewardForRechargeInfo_S2C_ID = TotalRechargeReply::protId;
 
 /// Claims a row.
 struct TotalRechargeClaimRequest : Message<749> {
     int id = -1;
     FIELDS(id)
 };
-inline constexpr int protRewardForRechargeReceive_C2S_ID = TotalRechargeClaimRequest::protId;
 
 /// The row is claimed.
 struct TotalRechargeClaimReply : Message<750> {
     int id = -1;
     FIELDS(id)
 };
-inline constexpr int protRewardForRechargeReceive_S2C_ID = TotalRechargeClaimReply::protId;
 
 /// Opens the daily recharge reward.
 struct DailyRechargeRequest : Message<751> {};
-inline constexpr int protRewardForEveryDayInfo_C2S_ID = DailyRechargeRequest::protId;
 
 /// Today's amount; `receiveStr` has the claimed rows as "id_id..."; they start again at `updateTime`.
 struct DailyRechargeReply : Message<752> {
@@ -51,39 +46,33 @@ struct DailyRechargeReply : Message<752> {
     int updateTime = -1;
     FIELDS(totalRecharge, receiveStr, updateTime)
 };
-inline constexpr int protRewardForEveryDayInfo_S2C_ID = DailyRechargeReply::protId;
 
 /// Claims a row.
 struct DailyRechargeClaimRequest : Message<753> {
     int id = -1;
     FIELDS(id)
 };
-inline constexpr int protRewardForEveryDayReceive_C2S_ID = DailyRechargeClaimRequest::protId;
 
 /// The row is claimed.
 struct DailyRechargeClaimReply : Message<754> {
     int id = -1;
     FIELDS(id)
 };
-inline constexpr int protRewardForEveryDayReceive_S2C_ID = DailyRechargeClaimReply::protId;
 
 /// Opens the recharge ranking.
 struct RechargeRankInfoRequest : Message<755> {};
-inline constexpr int protRewardForRankInfo_C2S_ID = RechargeRankInfoRequest::protId;
 
 /// The server time at which the ranking ends.
 struct RechargeRankInfoReply : Message<756> {
     int updateTime = -1;
     FIELDS(updateTime)
 };
-inline constexpr int protRewardForRankInfo_S2C_ID = RechargeRankInfoReply::protId;
 
 /// `rankType` is 1 for the top, 2 for the player's own standing.
 struct RechargeRankingRequest : Message<757> {
     int rankType = -1;
     FIELDS(rankType)
 };
-inline constexpr int protRewardForRankList_C2S_ID = RechargeRankingRequest::protId;
 
 /// The ranked players of the kind asked.
 struct RechargeRankingReply : Message<758> {
@@ -91,4 +80,3 @@ struct RechargeRankingReply : Message<758> {
     std::vector<ProtRechargeRank> rankList;
     FIELDS(rankType, rankList)
 };
-inline constexpr int protRewardForRankList_S2C_ID = RechargeRankingReply::protId;

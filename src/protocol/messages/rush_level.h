@@ -6,7 +6,6 @@
 
 /// Opens the level rush.
 struct LevelRushRequest : Message<20800> {};
-inline constexpr int CS_protRushLevelInfo = LevelRushRequest::protId;
 
 /// `finishList` is "row_state|..." (1 claimable, 3 claimed); `unfinish` is "row_startTime|...".
 struct LevelRushReply : Message<20801> {
@@ -14,14 +13,12 @@ struct LevelRushReply : Message<20801> {
     std::string unfinish;
     FIELDS(finishList, unfinish)
 };
-inline constexpr int SC_protRushLevelInfo = LevelRushReply::protId;
 
 /// Claims a row.
 struct LevelRushClaimRequest : Message<20802> {
     int prizeRecieveId = 1;
     FIELDS(prizeRecieveId)
 };
-inline constexpr int CS_protRushLevelGetPrize = LevelRushClaimRequest::protId;
 
 /// `result` 0: claimed.
 struct LevelRushClaimReply : Message<20803> {
@@ -29,4 +26,3 @@ struct LevelRushClaimReply : Message<20803> {
     int prizeRecieveId = 1;
     FIELDS(result, prizeRecieveId)
 };
-inline constexpr int SC_protRushLevelGetPrize = LevelRushClaimReply::protId;

@@ -85,7 +85,6 @@ struct ProtAreaGoods {
 
 /// Asks for the state of both areas.
 struct AreaStateRequest : Message<24032> {};
-inline constexpr int protNewPetSecretAreaInfo_C2S = AreaStateRequest::protId;
 
 /// A state is 1 needs a reset, 2 needs a team or 3 can continue. `result` 1 is a success too.
 struct AreaStateReply : Message<24033> {
@@ -102,7 +101,6 @@ struct AreaStateReply : Message<24033> {
     FIELDS(dailyState, dailyFloor, dailyTotalFloor, dailyCnt, dailyBuyCnt, deepState, deepFloor, deepCnt, deepBuyCnt,
            result)
 };
-inline constexpr int protNewPetSecretAreaInfo_S2C = AreaStateReply::protId;
 
 /// Resets the daily area or revives in the deep one: `resetWay` 1 free, 2 bought.
 struct AreaResetRequest : Message<24048> {
@@ -110,7 +108,6 @@ struct AreaResetRequest : Message<24048> {
     int resetWay = -1;
     FIELDS(secretAreaType, resetWay)
 };
-inline constexpr int protNewPetRevert_C2S = AreaResetRequest::protId;
 
 /// The area's new state and floor, the free resets left and the resets bought.
 struct AreaResetReply : Message<24049> {
@@ -122,7 +119,6 @@ struct AreaResetReply : Message<24049> {
     int result = -1;
     FIELDS(state, floor, dailyTopFloor, count, buyCnt, result)
 };
-inline constexpr int protNewPetRevert_S2C = AreaResetReply::protId;
 
 /// Fixes the area's team.
 struct AreaChooseTeamRequest : Message<24034> {
@@ -130,7 +126,6 @@ struct AreaChooseTeamRequest : Message<24034> {
     std::vector<ProtAreaChoice> tbCardDyncId;
     FIELDS(secretAreaType, tbCardDyncId)
 };
-inline constexpr int protNewPetChooseCard_C2S = AreaChooseTeamRequest::protId;
 
 /// The team as fixed.
 struct AreaChooseTeamReply : Message<24035> {
@@ -138,7 +133,6 @@ struct AreaChooseTeamReply : Message<24035> {
     int result = -1;
     FIELDS(tbCardTeam, result)
 };
-inline constexpr int protNewPetChooseCard_S2C = AreaChooseTeamReply::protId;
 
 /// Sets the fixed team's formation before a fight.
 struct AreaFormationRequest : Message<24036> {
@@ -146,21 +140,18 @@ struct AreaFormationRequest : Message<24036> {
     std::vector<ProtAreaChoice> tbCardTeam;
     FIELDS(secretAreaType, tbCardTeam)
 };
-inline constexpr int protNewPetSetTeam_C2S = AreaFormationRequest::protId;
 
 /// `result` 0: the fight may start.
 struct AreaFormationReply : Message<24037> {
     int result = -1;
     FIELDS(result)
 };
-inline constexpr int protNewPetSetTeam_S2C = AreaFormationReply::protId;
 
 /// Enters the area or its next floor.
 struct AreaEnterRequest : Message<24012> {
     int secretAreaType = -1;
     FIELDS(secretAreaType)
 };
-inline constexpr int protNewPetEnter_C2S = AreaEnterRequest::protId;
 
 /// The floor with its cells, buffs, team, keys and souls. `result` 1 is a success too.
 struct AreaEnterReply : Message<24013> {
@@ -173,7 +164,6 @@ struct AreaEnterReply : Message<24013> {
     int result = -1;
     FIELDS(tbMap, tbId, floor, tbCardTeam, boxKey, soul, result)
 };
-inline constexpr int protNewPetEnter_S2C = AreaEnterReply::protId;
 
 /// Uncovers a cell.
 struct AreaExploreRequest : Message<24014> {
@@ -181,7 +171,6 @@ struct AreaExploreRequest : Message<24014> {
     int index = -1;
     FIELDS(secretAreaType, index)
 };
-inline constexpr int protNewPetExplore_C2S = AreaExploreRequest::protId;
 
 /// What the cell holds.
 struct AreaExploreReply : Message<24015> {
@@ -192,7 +181,6 @@ struct AreaExploreReply : Message<24015> {
     int result = -1;
     FIELDS(status, eventId, cardTMId, eventRes, result)
 };
-inline constexpr int protNewPetExplore_S2C = AreaExploreReply::protId;
 
 /// Attacks the monster on a cell.
 struct AreaMonsterRequest : Message<24016> {
@@ -200,7 +188,6 @@ struct AreaMonsterRequest : Message<24016> {
     int index = -1;
     FIELDS(secretAreaType, index)
 };
-inline constexpr int protNewPetMonster_C2S = AreaMonsterRequest::protId;
 
 /// The monster group to fight.
 struct AreaMonsterReply : Message<24017> {
@@ -209,7 +196,6 @@ struct AreaMonsterReply : Message<24017> {
     int result = -1;
     FIELDS(monsterGroupId, eventRes, result)
 };
-inline constexpr int protNewPetMonster_S2C = AreaMonsterReply::protId;
 
 /// Attacks the boss.
 struct AreaBossRequest : Message<24050> {
@@ -217,7 +203,6 @@ struct AreaBossRequest : Message<24050> {
     int index = -1;
     FIELDS(secretAreaType, index)
 };
-inline constexpr int protNewPetBoss_C2S = AreaBossRequest::protId;
 
 /// The boss group to fight.
 struct AreaBossReply : Message<24051> {
@@ -226,7 +211,6 @@ struct AreaBossReply : Message<24051> {
     int result = -1;
     FIELDS(monsterGroupId, eventRes, result)
 };
-inline constexpr int protNewPetBoss_S2C = AreaBossReply::protId;
 
 /// Fights a cell's monster without a replay.
 struct AreaSkipBattleRequest : Message<24058> {
@@ -234,14 +218,12 @@ struct AreaSkipBattleRequest : Message<24058> {
     int index = -1;
     FIELDS(secretAreaType, index)
 };
-inline constexpr int protNewPetJumpBattle_C2S = AreaSkipBattleRequest::protId;
 
 /// `result` 0: the battle is over.
 struct AreaSkipBattleReply : Message<24059> {
     int result = 0;
     FIELDS(result)
 };
-inline constexpr int protNewPetJumpBattle_S2C = AreaSkipBattleReply::protId;
 
 /// The rewards of a dungeon battle.
 struct AreaBattleRewardPush : Message<24055> {
@@ -252,7 +234,6 @@ struct AreaBattleRewardPush : Message<24055> {
     int result = -1;
     FIELDS(soul, double_, exp, reward, result)
 };
-inline constexpr int protNewPetBattleReward_S2C = AreaBattleRewardPush::protId;
 
 /// Opens a chest with a key.
 struct AreaChestRequest : Message<24018> {
@@ -260,7 +241,6 @@ struct AreaChestRequest : Message<24018> {
     int index = -1;
     FIELDS(secretAreaType, index)
 };
-inline constexpr int protNewPetBox_C2S = AreaChestRequest::protId;
 
 /// The goods found and the keys left; `result` 1 means that there was no key.
 struct AreaChestReply : Message<24019> {
@@ -273,11 +253,9 @@ struct AreaChestReply : Message<24019> {
     int result = -1;
     FIELDS(thingsType, thingsId, thingsCnt, boxKeyCnt, eventRes, soul, result)
 };
-inline constexpr int protNewPetBox_S2C = AreaChestReply::protId;
 
 /// Buys a chest key.
 struct AreaBuyKeyRequest : Message<24042> {};
-inline constexpr int protNewPetBuyBoxKey_C2S = AreaBuyKeyRequest::protId;
 
 /// The keys owned.
 struct AreaBuyKeyReply : Message<24043> {
@@ -285,7 +263,6 @@ struct AreaBuyKeyReply : Message<24043> {
     int result = -1;
     FIELDS(boxKeyCnt, result)
 };
-inline constexpr int protNewPetBuyBoxKey_S2C = AreaBuyKeyReply::protId;
 
 /// Springs a trap.
 struct AreaTrapRequest : Message<24020> {
@@ -293,7 +270,6 @@ struct AreaTrapRequest : Message<24020> {
     int index = -1;
     FIELDS(secretAreaType, index)
 };
-inline constexpr int protNewPetTrap_C2S = AreaTrapRequest::protId;
 
 /// The buff at which the trap wheel stops.
 struct AreaTrapReply : Message<24021> {
@@ -302,7 +278,6 @@ struct AreaTrapReply : Message<24021> {
     int result = -1;
     FIELDS(buffId, eventRes, result)
 };
-inline constexpr int protNewPetTrap_S2C = AreaTrapReply::protId;
 
 /// Drinks the wine.
 struct AreaWineRequest : Message<24022> {
@@ -310,7 +285,6 @@ struct AreaWineRequest : Message<24022> {
     int index = -1;
     FIELDS(secretAreaType, index)
 };
-inline constexpr int protNewPetWine_C2S = AreaWineRequest::protId;
 
 /// Buff slot `id` gets `effect`.
 struct AreaWineReply : Message<24023> {
@@ -320,7 +294,6 @@ struct AreaWineReply : Message<24023> {
     int result = -1;
     FIELDS(id, effect, eventRes, result)
 };
-inline constexpr int protNewPetWine_S2C = AreaWineReply::protId;
 
 /// Looks at a statue.
 struct AreaStatueRequest : Message<24024> {
@@ -328,7 +301,6 @@ struct AreaStatueRequest : Message<24024> {
     int index = -1;
     FIELDS(secretAreaType, index)
 };
-inline constexpr int protNewPetStatue_C2S = AreaStatueRequest::protId;
 
 /// The statue's trade offer.
 struct AreaStatueReply : Message<24025> {
@@ -336,7 +308,6 @@ struct AreaStatueReply : Message<24025> {
     int result = -1;
     FIELDS(id, result)
 };
-inline constexpr int protNewPetStatue_S2C = AreaStatueReply::protId;
 
 /// Accepts the statue's trade.
 struct AreaStatueTradeRequest : Message<24040> {
@@ -344,7 +315,6 @@ struct AreaStatueTradeRequest : Message<24040> {
     int index = -1;
     FIELDS(secretAreaType, index)
 };
-inline constexpr int protNewPetStatueExchange_C2S = AreaStatueTradeRequest::protId;
 
 /// `result` 0: traded.
 struct AreaStatueTradeReply : Message<24041> {
@@ -353,7 +323,6 @@ struct AreaStatueTradeReply : Message<24041> {
     int result = -1;
     FIELDS(soul, eventRes, result)
 };
-inline constexpr int protNewPetStatueExChange_S2C = AreaStatueTradeReply::protId;
 
 /// Looks at the player met on a cell.
 struct AreaPlayerRequest : Message<24026> {
@@ -361,7 +330,6 @@ struct AreaPlayerRequest : Message<24026> {
     int index = -1;
     FIELDS(secretAreaType, index)
 };
-inline constexpr int protNewPetPlayer_C2S = AreaPlayerRequest::protId;
 
 /// That player, and the buff offered against the one held in its slot (`oldId` -1 for none).
 struct AreaPlayerReply : Message<24027> {
@@ -378,7 +346,6 @@ struct AreaPlayerReply : Message<24027> {
     int result = -1;
     FIELDS(name, lv, cardTMId, cardLv, cardAt, cardHp, oldId, oldEffect, newId, newEffect, result)
 };
-inline constexpr int protNewPetPlayer_S2C = AreaPlayerReply::protId;
 
 /// Accepts that player's buff.
 struct AreaPlayerBuffRequest : Message<24056> {
@@ -386,7 +353,6 @@ struct AreaPlayerBuffRequest : Message<24056> {
     int index = -1;
     FIELDS(secretAreaType, index)
 };
-inline constexpr int protNewPetPlayerBuff_C2S = AreaPlayerBuffRequest::protId;
 
 /// The cell's state and the souls owned.
 struct AreaPlayerBuffReply : Message<24057> {
@@ -395,7 +361,6 @@ struct AreaPlayerBuffReply : Message<24057> {
     int result = -1;
     FIELDS(soul, eventRes, result)
 };
-inline constexpr int protNewPetPlayerBuff_S2C = AreaPlayerBuffReply::protId;
 
 /// Picks up the key that opens the floor's door.
 struct AreaDoorKeyRequest : Message<24044> {
@@ -403,7 +368,6 @@ struct AreaDoorKeyRequest : Message<24044> {
     int index = -1;
     FIELDS(secretAreaType, index)
 };
-inline constexpr int protNewPetOpenDoor_C2S = AreaDoorKeyRequest::protId;
 
 /// The states of the key's cell and of the door's.
 struct AreaDoorKeyReply : Message<24045> {
@@ -413,7 +377,6 @@ struct AreaDoorKeyReply : Message<24045> {
     int result = -1;
     FIELDS(eventRes, doorIndex, doorEventRes, result)
 };
-inline constexpr int protNewPetOpenDoor_S2C = AreaDoorKeyReply::protId;
 
 /// Goes through the open door.
 struct AreaDoorRequest : Message<24028> {
@@ -421,7 +384,6 @@ struct AreaDoorRequest : Message<24028> {
     int index = -1;
     FIELDS(secretAreaType, index)
 };
-inline constexpr int protNewPetDoor_C2S = AreaDoorRequest::protId;
 
 /// `strPetTMId` has the beasts unlocked as "templateId,...". `result` 1 is a success too.
 struct AreaDoorReply : Message<24029> {
@@ -430,7 +392,6 @@ struct AreaDoorReply : Message<24029> {
     int result = -1;
     FIELDS(strPetTMId, secretAreaType, result)
 };
-inline constexpr int protNewPetDoor_S2C = AreaDoorReply::protId;
 
 /// Opens the boss chest's cell.
 struct AreaBossChestRequest : Message<24065> {
@@ -438,14 +399,12 @@ struct AreaBossChestRequest : Message<24065> {
     int index = -1;
     FIELDS(secretAreaType, index)
 };
-inline constexpr int protNewPetBossBox_C2S = AreaBossChestRequest::protId;
 
 /// `result` 0: the chest may be shown.
 struct AreaBossChestReply : Message<24066> {
     int result = -1;
     FIELDS(result)
 };
-inline constexpr int protNewPetBossBox_S2C = AreaBossChestReply::protId;
 
 /// Takes one item of the boss chest.
 struct AreaBossChestTakeRequest : Message<24069> {
@@ -453,7 +412,6 @@ struct AreaBossChestTakeRequest : Message<24069> {
     int index = -1;
     FIELDS(secretAreaType, index)
 };
-inline constexpr int protNewPetOpenBossBox_C2S = AreaBossChestTakeRequest::protId;
 
 /// The goods taken; `times` counts the items taken and sets the next price.
 struct AreaBossChestTakeReply : Message<24070> {
@@ -466,7 +424,6 @@ struct AreaBossChestTakeReply : Message<24070> {
     int result = -1;
     FIELDS(thingsType, thingsId, thingsCnt, boxKeyCnt, times, eventRes, result)
 };
-inline constexpr int protNewPetOpenBossBox_S2C = AreaBossChestTakeReply::protId;
 
 /// `rewardType` is 1 for clearing a floor, else for passing one. The player chooses one of `dropId` and `buffId`, both
 /// "id,...".
@@ -479,7 +436,6 @@ struct AreaExtraRewardPush : Message<24060> {
     int result = 0;
     FIELDS(secretAreaType, rewardType, reward, dropId, buffId, result)
 };
-inline constexpr int protNewPetClearReward_S2C = AreaExtraRewardPush::protId;
 
 /// The chosen drop id or buff id as text; the other is "".
 struct AreaChooseRewardRequest : Message<24067> {
@@ -488,14 +444,12 @@ struct AreaChooseRewardRequest : Message<24067> {
     std::string buffId;
     FIELDS(secretAreaType, dropId, buffId)
 };
-inline constexpr int protNewPetChooseClearReward_C2S = AreaChooseRewardRequest::protId;
 
 /// `result` 0: granted.
 struct AreaChooseRewardReply : Message<24068> {
     int result = -1;
     FIELDS(result)
 };
-inline constexpr int protNewPetChooseClearReward_S2C = AreaChooseRewardReply::protId;
 
 /// The summary of a run; `strPetTMId` has the beasts unlocked as "templateId,...".
 struct AreaFinishedPush : Message<24054> {
@@ -509,7 +463,6 @@ struct AreaFinishedPush : Message<24054> {
     int result = -1;
     FIELDS(secretAreaType, topFloor, soulFloor, oneTimeSoul, moneyFloor, oneTimeMoney, strPetTMId, result)
 };
-inline constexpr int protNewPetExploreFinish_S2C = AreaFinishedPush::protId;
 
 /// The buffs now held.
 struct AreaBuffsPush : Message<24046> {
@@ -518,7 +471,6 @@ struct AreaBuffsPush : Message<24046> {
     int result = -1;
     FIELDS(secretAreaType, tbId, result)
 };
-inline constexpr int protNewPetBuffChange_S2C = AreaBuffsPush::protId;
 
 /// The fixed team with each member's life.
 struct AreaTeamPush : Message<24047> {
@@ -527,18 +479,15 @@ struct AreaTeamPush : Message<24047> {
     int result = -1;
     FIELDS(secretAreaType, tbCardTeam, result)
 };
-inline constexpr int protNewPetTeamChange_S2C = AreaTeamPush::protId;
 
 /// The souls now owned.
 struct BeastSoulsPush : Message<24071> {
     int soulCnt = -1;
     FIELDS(soulCnt)
 };
-inline constexpr int protNewPetSendChangeSoul_S2C = BeastSoulsPush::protId;
 
 /// Asks for the depth ranking.
 struct AreaRankingRequest : Message<24030> {};
-inline constexpr int protNewPetRank_C2S = AreaRankingRequest::protId;
 
 /// The ranking with the player's own floor and rank.
 struct AreaRankingReply : Message<24031> {
@@ -548,4 +497,3 @@ struct AreaRankingReply : Message<24031> {
     int result = -1;
     FIELDS(tbRank, myFloor, myRank, result)
 };
-inline constexpr int protNewPetRank_S2C = AreaRankingReply::protId;

@@ -6,7 +6,6 @@
 
 /// Asks for the share records, which come as ShareRecordPush. Unused by the client.
 struct ShareRecordsRequest : Message<8051> {};
-inline constexpr int protShareGetRecord_C2S_Id = ShareRecordsRequest::protId;
 
 /// Claims the reward of a share; it has no reply.
 struct ShareRewardRequest : Message<8052> {
@@ -14,7 +13,6 @@ struct ShareRewardRequest : Message<8052> {
     int shareValue = -1;
     FIELDS(shareType, shareValue)
 };
-inline constexpr int protShareGetAward_C2S_Id = ShareRewardRequest::protId;
 
 /// A share that the server has recorded; one with -1 in either field is ignored.
 struct ShareRecordPush : Message<8053> {
@@ -22,7 +20,5 @@ struct ShareRecordPush : Message<8053> {
     int shareValue = -1;
     FIELDS(shareType, shareValue)
 };
-inline constexpr int protShareSendRecord_S2C_Id = ShareRecordPush::protId;
 
 /// The first id of the share messages.
-inline constexpr int protShareId = ShareRecordsRequest::protId;

@@ -88,18 +88,3 @@ struct BuyPackReply : Message<2011> {
     int buyCount = -1;
     FIELDS(dropId, giftId, buyCount)
 };
-
-namespace Prot_ShopMSG_ID {
-inline constexpr int C2S_Draw = DrawRequest::protId;
-inline constexpr int S2C_Draw = DrawReply::protId;
-inline constexpr int C2S_BuyCardBag = BuyCardSlotsRequest::protId;
-inline constexpr int S2C_BuyCardBag = BuyCardSlotsReply::protId;
-inline constexpr int C2S_BuyVP = BuyStaminaRequest::protId;
-inline constexpr int S2C_BuyVP = BuyStaminaReply::protId;
-inline constexpr int C2S_GiftInfo = ShopRowsRequest::protId;
-inline constexpr int S2C_GiftInfo = ShopRowsReply::protId;
-inline constexpr int C2S_BuyVPInfo = StaminaPurchasesRequest::protId;
-inline constexpr int S2C_BuyVPInfo = StaminaPurchasesReply::protId;
-inline constexpr int C2S_BuyItem = BuyPackRequest::protId;
-inline constexpr int S2C_BuyItem = BuyPackReply::protId;
-} // namespace Prot_ShopMSG_ID

@@ -6,7 +6,6 @@
 
 /// Opens the mystery shop.
 struct MysteryShopRequest : Message<23201> {};
-inline constexpr int ProtStoveQueryC2S_ID = MysteryShopRequest::protId;
 
 /// `shopList` (for sale) and `shopedList` (bought) are "rowId_rowId..."; `refreshTime` is that of the next free
 /// refresh.
@@ -18,7 +17,6 @@ struct MysteryShopReply : Message<23202> {
     std::string shopList;
     FIELDS(shopCoin, refreshTime, freeCount, shopedList, shopList)
 };
-inline constexpr int ProtStoveQueryS2C_ID = MysteryShopReply::protId;
 
 /// Refines `cardid`, "dynamicId|...".
 struct RefineRequest : Message<23203> {
@@ -26,18 +24,15 @@ struct RefineRequest : Message<23203> {
     std::string cardid;
     FIELDS(cardtype, cardid)
 };
-inline constexpr int ProtStoveConvertC2S_ID = RefineRequest::protId;
 
 /// `dropstr` has records "goodsType_count" or "goodsType_templateId_count", joined by "|".
 struct RefineReply : Message<23204> {
     std::string dropstr;
     FIELDS(dropstr)
 };
-inline constexpr int ProtStoveConvertS2C_ID = RefineReply::protId;
 
 /// Refreshes the shop's rows.
 struct MysteryRefreshRequest : Message<23205> {};
-inline constexpr int ProtStoveRefreshC2S_ID = MysteryRefreshRequest::protId;
 
 /// The new rows as "rowId_rowId...", and the free refreshes left.
 struct MysteryRefreshReply : Message<23206> {
@@ -46,14 +41,12 @@ struct MysteryRefreshReply : Message<23206> {
     int refreshTime = -1;
     FIELDS(shopList, freeCount, refreshTime)
 };
-inline constexpr int ProtStoveRefreshS2C_ID = MysteryRefreshReply::protId;
 
 /// Buys one row.
 struct MysteryBuyRequest : Message<23207> {
     int shopId = -1;
     FIELDS(shopId)
 };
-inline constexpr int ProtStoveShopC2S_ID = MysteryBuyRequest::protId;
 
 /// The row bought and the coins left.
 struct MysteryBuyReply : Message<23208> {
@@ -61,7 +54,6 @@ struct MysteryBuyReply : Message<23208> {
     int shopCoin = -1;
     FIELDS(shopId, shopCoin)
 };
-inline constexpr int ProtStoveShopS2C_ID = MysteryBuyReply::protId;
 
 /// Takes a role card back to level 1.
 struct RebirthRequest : Message<23209> {
@@ -69,7 +61,6 @@ struct RebirthRequest : Message<23209> {
     int cardid = -1;
     FIELDS(cardtype, cardid)
 };
-inline constexpr int ProtRebirthConsumeC2S_ID = RebirthRequest::protId;
 
 /// `addgold` is the silver returned.
 struct RebirthReply : Message<23210> {
@@ -77,11 +68,9 @@ struct RebirthReply : Message<23210> {
     int result = -1;
     FIELDS(addgold, result)
 };
-inline constexpr int ProtRebirthConsumeS2C_ID = RebirthReply::protId;
 
 /// Asks for the state of the free refreshes.
 struct MysteryFreeRefreshRequest : Message<23211> {};
-inline constexpr int ProtStoveFreeRefreshC2S_ID = MysteryFreeRefreshRequest::protId;
 
 /// The free refreshes left and the server time of the next one.
 struct MysteryFreeRefreshReply : Message<23212> {
@@ -89,4 +78,3 @@ struct MysteryFreeRefreshReply : Message<23212> {
     int freereFreshTime = -1;
     FIELDS(freereFreshCount, freereFreshTime)
 };
-inline constexpr int ProtStoveFreeRefreshS2C_ID = MysteryFreeRefreshReply::protId;

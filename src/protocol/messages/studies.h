@@ -12,7 +12,6 @@ struct ProtStudyBook {
 
 /// Asks for the study state.
 struct StudiesLoadRequest : Message<800> {};
-inline constexpr int protStudiesLoad_C2S_Id = StudiesLoadRequest::protId;
 
 /// The active tutor (1-4) and the books gathered so far.
 struct StudiesLoadReply : Message<801> {
@@ -20,11 +19,9 @@ struct StudiesLoadReply : Message<801> {
     std::vector<ProtStudyBook> itemTmdIdTbl;
     FIELDS(activateNPC, itemTmdIdTbl)
 };
-inline constexpr int protStudiesLoad_S2C_Id = StudiesLoadReply::protId;
 
 /// Studies once with the active tutor.
 struct StudyRequest : Message<802> {};
-inline constexpr int protStudiesStudy_C2S_Id = StudyRequest::protId;
 
 /// The new active tutor and the books won; it also answers StudyOneKeyRequest.
 struct StudyReply : Message<803> {
@@ -33,22 +30,18 @@ struct StudyReply : Message<803> {
     int result = -1;
     FIELDS(activateNPC, itemTmdIdTbl, result)
 };
-inline constexpr int protStudiesStudy_S2C_Id = StudyReply::protId;
 
 /// Studies repeatedly; answered by StudyReply.
 struct StudyOneKeyRequest : Message<808> {};
-inline constexpr int protStudiesStudyOneKey_C2S_Id = StudyOneKeyRequest::protId;
 
 /// Collects the gathered books into the bag.
 struct StudiesCollectRequest : Message<804> {};
-inline constexpr int protStudiesClearUp_C2S_Id = StudiesCollectRequest::protId;
 
 /// `result` 0: collected.
 struct StudiesCollectReply : Message<805> {
     int result = -1;
     FIELDS(result)
 };
-inline constexpr int protStudiesClearUp_S2C_Id = StudiesCollectReply::protId;
 
 /// Feeds books to the active skill of the card whose dynamic id is `cardId`.
 struct SkillUpRequest : Message<806> {
@@ -56,11 +49,9 @@ struct SkillUpRequest : Message<806> {
     std::vector<ProtStudyBook> itemTmdIdTbl;
     FIELDS(cardId, itemTmdIdTbl)
 };
-inline constexpr int protStudiesUpgradeSkill_C2S_Id = SkillUpRequest::protId;
 
 /// `result` 0: the books were fed.
 struct SkillUpReply : Message<807> {
     int result = -1;
     FIELDS(result)
 };
-inline constexpr int protStudiesUpgradeSkill_S2C_Id = SkillUpReply::protId;

@@ -17,8 +17,3 @@ struct SettingsMenuReply : Message<7001> {
     int result = -1;
     FIELDS(SystemSet1, SystemSet2, result)
 };
-
-namespace Prot_MeskarSystemSet_Id {
-inline constexpr int CS_Request = SettingsMenuRequest::protId;
-inline constexpr int SC_Return = SettingsMenuReply::protId;
-} // namespace Prot_MeskarSystemSet_Id

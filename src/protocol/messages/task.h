@@ -11,7 +11,6 @@ struct MainTaskNodeMessage : Message<10000> {
     int taskStat = -1;
     FIELDS(taskId, taskTgtCntCalc, taskStat)
 };
-inline constexpr int protMainTaskNodeId = MainTaskNodeMessage::protId;
 
 /// Claims a finished task's reward.
 struct TaskRewardRequest : Message<10011> {
@@ -19,7 +18,6 @@ struct TaskRewardRequest : Message<10011> {
     int memId = -1;
     FIELDS(taskId, memId)
 };
-inline constexpr int protPlayerGetTaskAwardId = TaskRewardRequest::protId;
 
 /// `result` 0: claimed.
 struct TaskRewardReply : Message<10021> {
@@ -28,7 +26,6 @@ struct TaskRewardReply : Message<10021> {
     int result = -1;
     FIELDS(taskId, memId, result)
 };
-inline constexpr int protPlayerGetTaskAwardResultId = TaskRewardReply::protId;
 
 /// A task is finished. Unused by the client.
 struct TaskFinishedPush : Message<10023> {
@@ -37,14 +34,12 @@ struct TaskFinishedPush : Message<10023> {
     int taskColor = -1;
     FIELDS(taskId, memId, taskColor)
 };
-inline constexpr int protPlayerFinishTaskResultId = TaskFinishedPush::protId;
 
 /// A main task is finished. Unused by the client.
 struct MainTaskFinishedPush : Message<10024> {
     int taskId = -1;
     FIELDS(taskId)
 };
-inline constexpr int protPlayerFinishMainTaskResultId = MainTaskFinishedPush::protId;
 
 /// One task with its progress `taskTgtCntCalc`; `taskStat` -1 is ignored and -2 removes the task.
 struct TaskStatusPush : Message<10026> {
@@ -57,8 +52,6 @@ struct TaskStatusPush : Message<10026> {
     int taskStat = -1;
     FIELDS(taskId, memId, taskColor, taskTgtCntCalc, taskRandTgt, taskRandTgtCnt, taskStat)
 };
-inline constexpr int protUpdateTaskStatusId = TaskStatusPush::protId;
 
 /// Asks for the tasks, which come as one TaskStatusPush each.
 struct TaskListRequest : Message<10035> {};
-inline constexpr int protQueryTaskListID = TaskListRequest::protId;

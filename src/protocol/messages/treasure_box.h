@@ -13,21 +13,18 @@ struct ProtBoxWinner {
 
 /// Asks for the box's state.
 struct TreasureBoxRequest : Message<726> {};
-inline constexpr int ProtOpenBoxQuery_C2S_ID = TreasureBoxRequest::protId;
 
 /// The free opens left.
 struct TreasureBoxReply : Message<727> {
     int leftTimes = -1;
     FIELDS(leftTimes)
 };
-inline constexpr int ProtOpenBoxQuery_S2C_ID = TreasureBoxReply::protId;
 
 /// `openType` is 1 for one box, 2 for ten.
 struct TreasureBoxOpenRequest : Message<728> {
     int openType = -1;
     FIELDS(openType)
 };
-inline constexpr int ProtOpenBoxOpen_C2S_ID = TreasureBoxOpenRequest::protId;
 
 /// `rewardList` is "dropId_dropId..."; `flag` 1 means that the jackpot of `totalMoney` diamonds was won.
 struct TreasureBoxOpenReply : Message<729> {
@@ -37,14 +34,12 @@ struct TreasureBoxOpenReply : Message<729> {
     int leftTimes = -1;
     FIELDS(rewardList, flag, totalMoney, leftTimes)
 };
-inline constexpr int ProtOpenBoxOpen_S2C_ID = TreasureBoxOpenReply::protId;
 
 /// The whole winners' log.
 struct TreasureBoxLogPush : Message<730> {
     std::vector<ProtBoxWinner> rewardLogList;
     FIELDS(rewardLogList)
 };
-inline constexpr int ProtOpenBoxOpenLog_S2C_ID = TreasureBoxLogPush::protId;
 
 /// The pot, its last winner (`lastMoney` -1 for none), and the odds multiplier while it is at its cap.
 struct TreasureBoxJackpotPush : Message<731> {
@@ -55,4 +50,3 @@ struct TreasureBoxJackpotPush : Message<731> {
     int probability = -1;
     FIELDS(totalMoney, lastCharName, lastMoney, isUpperLimit, probability)
 };
-inline constexpr int ProtOpenBoxTopReward_S2C_ID = TreasureBoxJackpotPush::protId;

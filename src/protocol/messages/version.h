@@ -17,8 +17,3 @@ struct VersionReply : Message<89> {
     int result = -1;
     FIELDS(result)
 };
-
-namespace Prot_VersionMSG_ID {
-inline constexpr int C2S_Version = VersionRequest::protId;
-inline constexpr int S2C_Version = VersionReply::protId;
-} // namespace Prot_VersionMSG_ID

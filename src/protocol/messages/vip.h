@@ -25,21 +25,18 @@ struct ProtRechargeTier {
 
 /// Asks for the claimable daily rewards.
 struct VipRewardsRequest : Message<20000> {};
-inline constexpr int protVipGetAwardList_C2S_Id = VipRewardsRequest::protId;
 
 /// The claimable daily rewards.
 struct VipRewardsReply : Message<20001> {
     std::vector<ProtVipReward> dropList;
     FIELDS(dropList)
 };
-inline constexpr int protVipGetAwardList_S2C_Id = VipRewardsReply::protId;
 
 /// Claims one daily reward.
 struct VipRewardClaimRequest : Message<20002> {
     int awardId = -1;
     FIELDS(awardId)
 };
-inline constexpr int protVipGetAward_C2S_Id = VipRewardClaimRequest::protId;
 
 /// `result` 0: claimed.
 struct VipRewardClaimReply : Message<20003> {
@@ -47,11 +44,9 @@ struct VipRewardClaimReply : Message<20003> {
     int result = -1;
     FIELDS(awardId, result)
 };
-inline constexpr int protVipGetAward_S2C_Id = VipRewardClaimReply::protId;
 
 /// Asks for the recharge-tier rewards.
 struct RechargeTiersRequest : Message<20004> {};
-inline constexpr int protVipGetDiamondAwardList_C2S_Id = RechargeTiersRequest::protId;
 
 /// The diamonds recharged in all, and the claimable tiers.
 struct RechargeTiersReply : Message<20005> {
@@ -59,14 +54,12 @@ struct RechargeTiersReply : Message<20005> {
     std::vector<ProtRechargeTier> canGetAwardList;
     FIELDS(allRechargeDiamondCount, canGetAwardList)
 };
-inline constexpr int protVipGetDiamondAwardList_S2C_Id = RechargeTiersReply::protId;
 
 /// Claims one tier's reward.
 struct RechargeTierClaimRequest : Message<20006> {
     int cashLimitId = -1;
     FIELDS(cashLimitId)
 };
-inline constexpr int protVipGetDiamondAward_C2S_Id = RechargeTierClaimRequest::protId;
 
 /// `result` 0: claimed.
 struct RechargeTierClaimReply : Message<20007> {
@@ -74,4 +67,3 @@ struct RechargeTierClaimReply : Message<20007> {
     int result = -1;
     FIELDS(cashLimitId, result)
 };
-inline constexpr int protVipGetDiamondAward_S2C_Id = RechargeTierClaimReply::protId;

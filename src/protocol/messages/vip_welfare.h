@@ -6,7 +6,6 @@
 
 /// Opens the welfare.
 struct VipWelfareRequest : Message<20830> {};
-inline constexpr int CS_protVipWelFareInfo = VipWelfareRequest::protId;
 
 /// Each period is "row_openTime_state" (2 claimed; a missing state is 1), or "" for none.
 struct VipWelfareReply : Message<20831> {
@@ -14,7 +13,6 @@ struct VipWelfareReply : Message<20831> {
     std::string monthPeriod;
     FIELDS(weekPeriod, monthPeriod)
 };
-inline constexpr int SC_protVipWelFareInfo = VipWelfareReply::protId;
 
 /// Claims row `period`: `weekOrMonth` is 1 for the week card, 2 for the month card.
 struct VipWelfareClaimRequest : Message<20832> {
@@ -22,7 +20,6 @@ struct VipWelfareClaimRequest : Message<20832> {
     int period = 1;
     FIELDS(weekOrMonth, period)
 };
-inline constexpr int CS_protVipWelFareGetPrize = VipWelfareClaimRequest::protId;
 
 /// `result` 0: claimed.
 struct VipWelfareClaimReply : Message<20833> {
@@ -31,11 +28,9 @@ struct VipWelfareClaimReply : Message<20833> {
     int result = 0;
     FIELDS(weekOrMonth, period, result)
 };
-inline constexpr int SC_protVipWelFareGetPrize = VipWelfareClaimReply::protId;
 
 /// Asks when the welfare next changes.
 struct VipWelfareNextChangeRequest : Message<20834> {};
-inline constexpr int CS_protVipWelFareWhenNextTime = VipWelfareNextChangeRequest::protId;
 
 /// The server times of the next changes.
 struct VipWelfareNextChangeReply : Message<20835> {
@@ -43,12 +38,9 @@ struct VipWelfareNextChangeReply : Message<20835> {
     int month = -1;
     FIELDS(week, month)
 };
-inline constexpr int SC_protVipWelFareWhenNextTime = VipWelfareNextChangeReply::protId;
 
 /// Tells the server that the time of a change has come.
 struct VipWelfareChangedRequest : Message<20836> {};
-inline constexpr int CS_protVipWelFareNextTimeSend = VipWelfareChangedRequest::protId;
 
 /// Acknowledges the change.
 struct VipWelfareChangedReply : Message<20837> {};
-inline constexpr int SC_protVipWelFareNextTimeSend = VipWelfareChangedReply::protId;

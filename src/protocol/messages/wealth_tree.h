@@ -9,14 +9,12 @@ struct FundBuyRequest : Message<35000> {
     int CharId = -1;
     FIELDS(CharId)
 };
-inline constexpr int ProtGrowWealthTreeC2S_ID = FundBuyRequest::protId;
 
 /// `result` 0: bought.
 struct FundBuyReply : Message<35001> {
     int result = -1;
     FIELDS(result)
 };
-inline constexpr int ProtGrowWealthTreeS2C_ID = FundBuyReply::protId;
 
 /// Takes the return of level `WTLevel`.
 struct FundHarvestRequest : Message<35002> {
@@ -24,21 +22,18 @@ struct FundHarvestRequest : Message<35002> {
     int WTLevel = -1;
     FIELDS(CharId, WTLevel)
 };
-inline constexpr int ProtHarvestTimeWealthTreeC2S_ID = FundHarvestRequest::protId;
 
 /// `result` 0: taken.
 struct FundHarvestReply : Message<35003> {
     int result = -1;
     FIELDS(result)
 };
-inline constexpr int ProtHarvestTimeWealthTreeS2C_ID = FundHarvestReply::protId;
 
 /// Opens the fund.
 struct FundStateRequest : Message<35004> {
     int CharId = -1;
     FIELDS(CharId)
 };
-inline constexpr int ProtOpenWealthTreeC2S_ID = FundStateRequest::protId;
 
 /// `WTState` is 0 closed, 1 on sale or 2 bought; `WTList` is "level_state|..." (0 ahead, 1 due, 2 harvested, 3
 /// expired).
@@ -48,4 +43,3 @@ struct FundStateReply : Message<35005> {
     int result = -1;
     FIELDS(WTState, WTList, result)
 };
-inline constexpr int ProtOpenWealthTreeS2C_ID = FundStateReply::protId;

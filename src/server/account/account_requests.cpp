@@ -34,7 +34,10 @@ std::string result(Result code) {
     return fmt::format("result={}", static_cast<int>(code));
 }
 
-/// A guest has no password; its device sign-in stands for it.
+/// A device account is proven by its id alone: the client sends an empty digest for it, as the protocol has it, and a
+/// device sign-in since the last change of password stands for the password. On loopback this lets another local
+/// program read a guest's characters or record a login with no secret; a real server would give the device a secret
+/// of its own at the device sign-in and check it here (docs/stand-in.md).
 bool proves(const Account& account, const std::string& digest) {
     return digest.empty() ? account.hasDevice && account.signedIn : passwordMatches(digest, account.passwordHash);
 }

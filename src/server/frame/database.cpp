@@ -2,7 +2,10 @@
 
 #include <stdexcept>
 
+#include <fmt/core.h>
 #include <sqlite3.h>
+
+#include "server/stand_in.h"
 
 namespace server {
 namespace {
@@ -61,7 +64,7 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-Database::Database(const std::string& file) {
+Database::Database(const std::string& file) : file_(file) {
     sqlite3* connection = nullptr;
     const int opened = sqlite3_open(file.c_str(), &connection);
     connection_.reset(connection);
@@ -122,7 +125,8 @@ sqlite3_stmt* Database::prepared(const char* sql) {
 }
 
 void Database::fail() const {
-    throw std::runtime_error(std::string("the saves cannot be read or written: ") + sqlite3_errmsg(connection_.get()));
+    throw SavesError(fmt::format("the saves in {} cannot be read or written: {}", file_,
+                                 connection_ ? sqlite3_errmsg(connection_.get()) : "out of memory"));
 }
 
 } // namespace server

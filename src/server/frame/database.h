@@ -26,7 +26,7 @@ private:
     sqlite3_stmt* statement_;
 };
 
-/// The SQLite file of accounts, characters and saves. Every failure throws std::runtime_error.
+/// The SQLite file of accounts, characters and saves. Every failure throws SavesError.
 class Database {
 public:
     using Value = std::variant<int, std::string_view>;
@@ -56,6 +56,7 @@ private:
     sqlite3_stmt* prepared(const char* sql);
     [[noreturn]] void fail() const;
 
+    std::string file_;
     std::unique_ptr<sqlite3, Closer> connection_;
     std::map<std::string, std::unique_ptr<sqlite3_stmt, Closer>, std::less<>> statements_;
 };

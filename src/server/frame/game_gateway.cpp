@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "protocol/codec.h"
+#include "protocol/messages/error.h"
 #include "server/frame/dispatch.h"
 #include "server/frame/world.h"
 
@@ -137,27 +138,34 @@ void GameGateway::receive(Connection& connection, std::string_view bytes) {
         const MessageFrame frame = pickFrame(connection.unread);
         if (frame.status == FrameStatus::Incomplete)
             return;
-        auto request = decodeMessage(connection.unread);
-        if (!request || connection.unanswered.size() >= mostUnansweredRequests) {
+        // A wrong length leaves no way to find the next message; anything else in a frame is one message to skip.
+        if (frame.status == FrameStatus::BadLength || connection.unanswered.size() >= mostUnansweredRequests) {
             logWarning("stand-in: closing a game connection that does not keep to the protocol");
             return connection.link->close();
         }
+        const std::string_view bytes = std::string_view(connection.unread).substr(0, frame.length);
+        auto request = decodeMessage(bytes);
+        if (!request)
+            logWarning("stand-in: skipping message {}, which has an unknown id or fields that do not fit it",
+                       frame.protId);
         if (recording_)
-            received.push_back({frame.protId, connection.unread.substr(0, frame.length)});
+            received.push_back({frame.protId, std::string(bytes)});
         connection.unread.erase(0, frame.length);
         connection.heardAt = std::chrono::steady_clock::now();
         connection.partSince = connection.heardAt;
-        connection.unanswered.push_back(std::move(*request));
+        connection.unanswered.push_back(std::move(request));
         answer(connection);
     }
 }
 
 void GameGateway::answer(Connection& connection) {
     while (!stalled_ && connection.isLive() && !connection.unanswered.empty()) {
-        const AnyMessage request = std::move(connection.unanswered.front());
+        const std::optional<AnyMessage> request = std::move(connection.unanswered.front());
         connection.unanswered.pop_front();
         ++world_.activity;
-        send(connection, dispatch(world_, connection.session, request, takeRefusal(request.protId())));
+        // A skipped message is still answered, since the sender's timer waits for some reply.
+        send(connection, request ? dispatch(world_, connection.session, *request, takeRefusal(request->protId()))
+                                 : Outbox{encodeOrThrow(ErrorCodePush{.result = errcode::ZENRO_PROTISNOTLEGAL})});
     }
 }
 

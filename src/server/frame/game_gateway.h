@@ -46,7 +46,8 @@ private:
         /// When the first byte of the request that is still half-sent arrived.
         std::chrono::steady_clock::time_point partSince;
         std::string unread;
-        std::deque<AnyMessage> unanswered;
+        /// Empty for a message that was skipped: an unknown id, or fields that do not fit its frame.
+        std::deque<std::optional<AnyMessage>> unanswered;
         std::string unsent;
         bool dropping = false;
 
@@ -88,7 +89,7 @@ private:
         Link* link;
         Session session;
         std::string unread;
-        std::deque<AnyMessage> unanswered;
+        std::deque<std::optional<AnyMessage>> unanswered;
         std::string unsent;
     };
     struct Kept {

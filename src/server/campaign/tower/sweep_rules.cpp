@@ -23,7 +23,7 @@ ProtFloorRewards sweepFloor(Context& context) {
     Sweep& sweep = context.player.section<Sweep>();
     TowerSave& tower = context.player.section<TowerSave>();
     sweep.log.push_back(clearNextFloor(context));
-    sweep.nextDueAt += meskar_maze.rules().raidsTime;
+    sweep.nextDueAt += meskar_maze.rules().sweepSeconds();
     tower.isSweeping = tower.floor < tower.bestFloor;
     return sweep.log.back();
 }
@@ -33,7 +33,7 @@ SweepStartReply startSweep(Context& context, const SweepStartRequest&) {
     require(!tower.isSweeping, errcode::Maze_AlreadyInAuto);
     require(tower.floor < tower.bestFloor, errcode::Maze_CantAutoWhenInMaxFloor);
     tower.isSweeping = true;
-    context.player.section<Sweep>() = {.nextDueAt = context.now + meskar_maze.rules().raidsTime};
+    context.player.section<Sweep>() = {.nextDueAt = context.now + meskar_maze.rules().sweepSeconds()};
     return {.result = 0};
 }
 

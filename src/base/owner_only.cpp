@@ -1,0 +1,40 @@
+#include "base/owner_only.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr auto othersBits = fs::perms::group_all | fs::perms::others_all;
+
+void shutToOthers(const fs::path& path, fs::perms ownerOnly) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (!error && (status.permissions() & othersBits) == fs::perms::none)
+        return;
+    if (!error)
+        fs::permissions(path, ownerOnly, fs::perm_options::replace, error);
+    if (error)
+        throw std::runtime_error(fmt::format("cannot make {} readable by its owner alone ({}): give it to your user "
+                                             "with chmod {:o}, or choose another folder",
+                                             path.string(), error.message(), static_cast<int>(ownerOnly)));
+}
+
+} // namespace
+
+void keepToOwner(const std::string& folder, std::initializer_list<std::string_view> names) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    shutToOthers(folder, fs::perms::owner_all);
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file(error) &&
+            std::ranges::any_of(names, [&](auto begun) { return name.starts_with(begun); }))
+            shutToOthers(entry.path(), fs::perms::owner_read | fs::perms::owner_write);
+    }
+}
