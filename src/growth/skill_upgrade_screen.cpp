@@ -11,6 +11,7 @@
 #include "growth/level_up_materials.h"
 #include "growth/skill_pickers.h"
 #include "growth/study.h"
+#include "growth/study_screen.h"
 #include "growth/upgrade_results.h"
 #include "host/bridge/boxes.h"
 #include "host/bridge/labels.h"
@@ -75,7 +76,7 @@ const RoleCard* chosenCard() {
 
 /// Sends no request, unless a reconnect has cleared what the client knew of the study.
 void QZBackToStudy() {
-    QZRequestStudiesLoad();
+    QZRequestStudiesLoad(QZCreateRijiaUI);
 }
 
 void QZSelectWhoSkillUp() {

@@ -7,7 +7,6 @@
 #include "core/network.h"
 #include "core/player.h"
 #include "data/tables/studies.h"
-#include "growth/study_screen.h"
 #include "host/bridge/boxes.h"
 #include "model/cards/card_lookups.h"
 #include "model/player/vip_gate.h"
@@ -29,7 +28,6 @@ void shelve(int tutor, const std::vector<ProtStudyBook>& books) {
 void QZResponeStudiesLoad(const StudiesLoadReply& reply) {
     *studyData = {.rijia_study_first = true};
     shelve(reply.activateNPC, reply.itemTmdIdTbl);
-    QZCreateRijiaUI();
 }
 
 void QZStudyResult(const StudyReply& reply) {
@@ -38,8 +36,7 @@ void QZStudyResult(const StudyReply& reply) {
 }
 
 void QZResponeGetRoll() {
-    QZCreateStudyResultMsg(std::exchange(studyData->rijia_study_rewards, {}));
-    studySignals->collected.emit();
+    studySignals->collected.emit(std::exchange(studyData->rijia_study_rewards, {}));
 }
 
 } // namespace
@@ -51,11 +48,15 @@ void initStudy() {
     onReply<StudiesCollectReply>(QZResponeGetRoll, {.unlocks = false});
 }
 
-void QZRequestStudiesLoad() {
+void QZRequestStudiesLoad(const Callback& onArrived) {
+    const auto arrived = [onArrived] {
+        if (onArrived)
+            onArrived();
+    };
     if (studyData->rijia_study_first)
-        QZCreateRijiaUI();
+        arrived();
     else
-        QZNetSendProt(StudiesLoadRequest{});
+        requestWithoutLock<StudiesLoadReply>(StudiesLoadRequest{}, [arrived](const StudiesLoadReply&) { arrived(); });
 }
 
 void QZClearStudiesLoad() {
