@@ -68,6 +68,7 @@ struct SkillUpgradeScreen {
 GameState<SkillUpgradeScreen> screen;
 
 void drawContent();
+void QZResponeSkillUp();
 
 /// Null while the screen is closed, no card is chosen, or that card is gone.
 const RoleCard* chosenCard() {
@@ -124,7 +125,7 @@ void QZRequstSkillUp() {
     SkillUpRequest skillUp{.cardId = card->dynamicId};
     for (const int id : screen->skillUpgradeItemInfo)
         skillUp.itemTmdIdTbl.push_back({.itemTmdId = id});
-    request(skillUp);
+    request<SkillUpReply>(skillUp, [](const SkillUpReply&) { QZResponeSkillUp(); });
 }
 
 void QZConfirmSkillUpBox() {
@@ -243,7 +244,7 @@ void QZResponeSkillUp() {
 } // namespace
 
 void initSkillUpgrade() {
-    onReply<SkillUpReply>(QZResponeSkillUp);
+    onReply<SkillUpReply>(); // a success continues the request
 }
 
 void QZSkillUpgradeUI(std::optional<int> skillUpgradeHero, BookList selectTab) {
