@@ -73,11 +73,12 @@ Credentials takeAwaited(ConnectType kind) {
 void sendLogin(const Credentials& credentials) {
     setRecord(credentials);
     awaited->push_back({ConnectType::login, credentials});
-    requestFromAccountServer(ConnectType::login, {{"account", credentials.account},
-                                                  {"password", credentials.psw},
-                                                  clientType(),
-                                                  channelValue(),
-                                                  signatureOf(credentials.account + credentials.psw)});
+    requestFromAccountServer(ConnectType::login, {credentials.account, credentials.psw},
+                             {{"account", credentials.account},
+                              {"password", credentials.psw},
+                              clientType(),
+                              channelValue(),
+                              signatureOf(credentials.account + credentials.psw)});
 }
 
 void showSignedIn(const std::string& shownName) {
@@ -209,7 +210,7 @@ void QZPrettyLogin(const Credentials& credentials) {
 
 void QZQuickLand() {
     const std::string device = CQZgetDeviceIdentification();
-    requestFromAccountServer(ConnectType::deviceLogin,
+    requestFromAccountServer(ConnectType::deviceLogin, {},
                              {{"idfa", device}, clientType(), channelValue(), signatureOf(device)});
 }
 
@@ -221,7 +222,7 @@ void registerAccount(const Credentials& credentials) {
     setRecord(credentials);
     awaited->push_back({ConnectType::registerAccount, credentials});
     requestFromAccountServer(
-        ConnectType::registerAccount,
+        ConnectType::registerAccount, {credentials.account, credentials.psw},
         {{"account", credentials.account}, {"password", credentials.psw}, clientType(), channelValue()});
 }
 

@@ -51,7 +51,7 @@ void drawRow(NodeId row, size_t index) {
         isAtLevelCap(card) ? cappedLevelStyle : levelStyle, {.at = levelAt, .anchor = Anchor::left});
     if (card.isTeam)
         _uiCreatePicture(row, "newRes/uiWord/chuzhanzhong.png", {.at = inTeamAt});
-    QZGuideRegTargetWithObjId(row, {GuidePrefix::levelUpCard, card.id});
+    QZGuideRegTargetWithObjId(row, {NSLocalizedString(GuidePrefix::levelUpCard), card.id});
 }
 
 } // namespace
