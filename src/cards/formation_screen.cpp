@@ -28,6 +28,7 @@ constexpr SlotGrid slotsAlone{.firstColumnX = 50, .columnPitch = 180, .frontRowY
 /// The team tabs push the rows down and together.
 constexpr SlotGrid slotsBelowTabs{.firstColumnX = 50, .columnPitch = 180, .frontRowY = 340, .backRowY = 120};
 constexpr double buttonsY = 30;
+constexpr Point teamTabsAt{320, 553};
 constexpr double buttonPitch = 214;
 constexpr Point flagAt{180, 200};
 constexpr int flagZ = 100;
@@ -138,7 +139,8 @@ void meskar_formationFunc::enter(const FeatureArgs& args) {
                                 .cardBox = createFormationSlots(box, hasTabs ? slotsBelowTabs : slotsAlone)};
     drawButtons(box, args.SetType);
     if (hasTabs)
-        createTeamTabs(box, QZGetFunctionOpenState(featureOfTeam(lastTeam)) ? lastTeam : secondTeam, switchPage);
+        createTeamTabs(box, teamTabsAt, QZGetFunctionOpenState(featureOfTeam(lastTeam)) ? lastTeam : secondTeam,
+                       switchPage);
     drawCards();
     QZSceneCreateMoveAnimation(root);
 }
