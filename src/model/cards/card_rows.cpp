@@ -20,17 +20,11 @@
 
 namespace {
 
-// Icons, figures, pictures and the count stand by their bottom left corners.
+// An item's count stands by its bottom left corner.
 constexpr Point headAt{3, 57};
-constexpr Point nameAt{110, 84};
-constexpr Point lifeAt{110, 15};
-constexpr Point attackAt{295, 15};
-constexpr Point figureOffset{40, 4};
 constexpr Point countPlateAt{110, 12};
 constexpr Point countAt{115, 15};
 constexpr Point usesAt{115, 34};
-constexpr Point campAt{280, 65};
-constexpr Point inTeamAt{357, 67};
 constexpr Point starPlateAt{460, 57};
 constexpr double starGap = 2;
 constexpr int figureStyle = 43;
@@ -38,10 +32,9 @@ constexpr int countStyle = 9;
 constexpr double useWidth = 320;
 constexpr int useStyle = 1;
 
-void drawFigure(NodeId row, std::string_view icon, int value, Point at) {
-    _uiCreatePicture(row, icon, {.at = at, .anchor = Anchor::bottomLeft});
-    _uiCreateQZLabelTTF(row, std::to_string(value), figureStyle,
-                        {.at = at + figureOffset, .anchor = Anchor::bottomLeft});
+void drawFigure(NodeId row, std::string_view icon, int value, Point iconAt, Point iconAnchor, Point at, Point anchor) {
+    _uiCreatePicture(row, icon, {.at = iconAt, .anchor = iconAnchor});
+    _uiCreateQZLabelTTF(row, std::to_string(value), figureStyle, {.at = at, .anchor = anchor});
 }
 
 } // namespace
@@ -55,7 +48,10 @@ void drawRowHeading(NodeId row, int id, NodeHandler onHeadTap, const RowHeading&
                       .text = heading.strip,
                       .onTap = std::move(onHeadTap)});
     QZDrawScollCellName(row, heading.name.empty() ? QZGetResConfArticleName(id) : heading.name,
-                        {.at = nameAt, .width = heading.width, .style = heading.style, .colour = heading.colour});
+                        {.at = heading.nameAt.value_or(bagRowLayout.nameAt),
+                         .width = heading.width,
+                         .style = heading.style,
+                         .colour = heading.colour});
 }
 
 void drawRowHeading(NodeId row, int id, const RowHeading& heading) {
@@ -63,12 +59,15 @@ void drawRowHeading(NodeId row, int id, const RowHeading& heading) {
         row, id, [id] { toolkitHooks->showGoodsDetail(id, bareTemplate); }, heading);
 }
 
-void drawCardRow(NodeId row, const CardEntry& entry, NodeHandler onHeadTap, double bonus) {
+void drawCardRow(NodeId row, const CardEntry& entry, NodeHandler onHeadTap, double bonus, const CardRowLayout& layout) {
     const bool isCard = QZIsRoleCard(entry.id);
-    drawRowHeading(row, entry.id, std::move(onHeadTap), {.level = isCard ? std::optional(entry.level) : std::nullopt});
+    drawRowHeading(row, entry.id, std::move(onHeadTap),
+                   {.level = isCard ? std::optional(entry.level) : std::nullopt, .nameAt = layout.nameAt});
     if (isCard) {
-        drawFigure(row, public_pic::heart_icon, floorToInt(bonus * QZGetCardDataTotalHp(entry.dID)), lifeAt);
-        drawFigure(row, public_pic::power_icon, floorToInt(bonus * QZGetCardDataTotalAt(entry.dID)), attackAt);
+        drawFigure(row, public_pic::heart_icon, floorToInt(bonus * QZGetCardDataTotalHp(entry.dID)), layout.lifeIconAt,
+                   layout.lifeIconAnchor, layout.lifeAt, layout.figureAnchor);
+        drawFigure(row, public_pic::power_icon, floorToInt(bonus * QZGetCardDataTotalAt(entry.dID)),
+                   layout.attackIconAt, layout.attackIconAnchor, layout.attackAt, layout.figureAnchor);
         return;
     }
     _uiCreatePicture(row, "newRes/np/black_bg3.png", {.at = countPlateAt, .anchor = Anchor::bottomLeft});
@@ -89,10 +88,10 @@ void drawUnitRow(NodeId row, const CardEntry& entry) {
     QZDrawScollCellName(row, QZGetItemCardDB(entry.id).use, {.at = usesAt, .width = useWidth, .style = useStyle});
 }
 
-void drawCardRowAllegiance(NodeId row, const CardEntry& entry) {
-    _uiCreatePicture(row, QZGetCardDataCampPicPath(entry.id), {.at = campAt, .anchor = Anchor::bottomLeft});
+void drawCardRowAllegiance(NodeId row, const CardEntry& entry, const CardRowLayout& layout) {
+    _uiCreatePicture(row, QZGetCardDataCampPicPath(entry.id), {.at = layout.campAt, .anchor = layout.campAnchor});
     if (entry.isTeam)
-        _uiCreatePicture(row, "newRes/uiWord/chuzhanzhong.png", {.at = inTeamAt, .anchor = Anchor::bottom});
+        _uiCreatePicture(row, "newRes/uiWord/chuzhanzhong.png", {.at = layout.inTeamAt, .anchor = layout.inTeamAnchor});
 }
 
 void drawStarPlate(NodeId row, int stars, Point at) {
