@@ -26,11 +26,11 @@ namespace {
 
 constexpr const char* TextQL = "绑定账号后，在更换设备或不小心删除游戏后可继承原有数据";
 
-constexpr Size dialogSize{600, 520};
-constexpr Size textSize{520, 120};
-constexpr Point textAt{300, 430};
-constexpr double firstRowY = 318;
-constexpr double buttonsY = 70;
+constexpr Size dialogSize{600, 600};
+constexpr Size textSize{520, 200};
+constexpr Point textAt{300, 480};
+constexpr double firstRowY = 338;
+constexpr double buttonsY = 80;
 constexpr double buttonOffset = 120;
 
 struct Binding {

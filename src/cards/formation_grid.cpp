@@ -15,7 +15,6 @@ namespace {
 constexpr int columns = 3;
 constexpr Point rowWordOffset{40, cardFrameSize.height* slotScale / 2};
 
-constexpr double tabsY = 553;
 constexpr double tabPitch = 160;
 constexpr const char* tabWords[lastTeam] = {"newRes/nb/word/chuzhankapai.png", "newRes/nb/word/yuanjunyizu.png",
                                             "newRes/nb/word/yuanjunerzu.png"};
@@ -48,9 +47,9 @@ FormationSlots createFormationSlots(NodeId box, const SlotGrid& grid) {
     return slots;
 }
 
-void createTeamTabs(NodeId box, int count, const std::function<void(int order)>& onSwitch) {
+void createTeamTabs(NodeId parent, Point rowFoot, int count, const std::function<void(int order)>& onSwitch) {
     const auto row = std::make_shared<TabRow>();
-    const double firstX = centreOf(box).x - tabPitch * (count - 1) / 2;
+    const double firstX = rowFoot.x - tabPitch * (count - 1) / 2;
     for (int order = firstTeam; order <= count; ++order) {
         const auto onTap = [row, order, onSwitch] {
             if (order == row->selected)
@@ -59,8 +58,8 @@ void createTeamTabs(NodeId box, int count, const std::function<void(int order)>&
             onSwitch(order);
         };
         const NodeId tab =
-            _creatUi_NewButton(box, "newRes/nb/button_pblue_0.png", onTap,
-                               {.at = {firstX + tabPitch * (order - 1), tabsY}, .anchor = Anchor::bottom});
+            _creatUi_NewButton(parent, "newRes/nb/button_pblue_0.png", onTap,
+                               {.at = {firstX + tabPitch * (order - 1), rowFoot.y}, .anchor = Anchor::bottom});
         CQZSetNewButtonAnPic(tab, "newRes/nb/button_pyellow_0.png");
         _uiSetButtonWord(tab, tabWords[order - 1]);
         row->orderLabel.push_back(tab);

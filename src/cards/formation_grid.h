@@ -25,5 +25,6 @@ struct SlotGrid {
 /// Six empty slots, the front row above the back row.
 FormationSlots createFormationSlots(NodeId box, const SlotGrid& grid);
 
-/// The tabs of the first `count` teams, the first selected. A tap on another selects it and reports its number.
-void createTeamTabs(NodeId box, int count, const std::function<void(int order)>& onSwitch);
+/// The tabs of the first `count` teams in a row whose bottom centre is `rowFoot`, the first selected. A tap on another
+/// selects it and reports its number.
+void createTeamTabs(NodeId parent, Point rowFoot, int count, const std::function<void(int order)>& onSwitch);

@@ -16,10 +16,12 @@
 
 namespace {
 
-constexpr Point boxFoot{320, 140};
+// On the pop-up, which covers the canvas; the box's title is in the box.
+constexpr Point boxFoot{320, 100};
 constexpr Point titleAt{312, 668};
-constexpr Point closeAt{312, 30};
-constexpr SlotGrid slotGrid{.firstColumnX = 66, .columnPitch = 176, .frontRowY = 340, .backRowY = 120};
+constexpr Point closeAt{320, 130};
+constexpr Point tabsAt{320, 653};
+constexpr SlotGrid slotGrid{.firstColumnX = 60, .columnPitch = 180, .frontRowY = 440, .backRowY = 220};
 constexpr int opaque = 255;
 
 int unlockedTeams(int charLevel) {
@@ -52,12 +54,12 @@ void other_team_func::enter(const OtherTeamsReply& prot) {
 
     const NodeId box = _uiCreatePicture(root, "newRes/np/bg_4.png", {.at = boxFoot, .anchor = Anchor::bottom});
     QZCreateBorderTitle(box, "玩家阵容", TitleKind::Text, {.at = titleAt});
-    _creatUi_Button(box, "newRes/nb/button_pblue_0.png", "newRes/nb/word/guanbi.png", [root] { CQZSpriteDelete(root); },
-                    {.at = closeAt, .anchor = Anchor::bottom});
+    _creatUi_Button(root, "newRes/nb/button_pblue_0.png", "newRes/nb/word/guanbi.png",
+                    [root] { CQZSpriteDelete(root); }, {.at = closeAt, .anchor = Anchor::bottom});
 
-    const auto switchPage = [cardBox = createFormationSlots(box, slotGrid), teamInfo = prot.teamList2](int tab) {
+    const auto switchPage = [cardBox = createFormationSlots(root, slotGrid), teamInfo = prot.teamList2](int tab) {
         drawCards(cardBox, teamInfo, tab);
     };
-    createTeamTabs(box, unlockedTeams(prot.playerLv), switchPage);
+    createTeamTabs(root, tabsAt, unlockedTeams(prot.playerLv), switchPage);
     switchPage(firstTeam);
 }

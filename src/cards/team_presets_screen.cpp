@@ -1,5 +1,7 @@
 #include "cards/team_screens.h"
 
+#include <algorithm>
+
 #include "cards/team_messages.h"
 #include "cards/team_selection.h"
 #include "core/features.h"
@@ -26,21 +28,25 @@ using namespace QZgameFunctionType;
 
 namespace {
 
-// The view, from its top down
-constexpr double firstTitleTop = 616;
-constexpr double titleX = 44;
-constexpr double titleHeight = 38;
-constexpr double panelGap = 12;
+// The view, from its bottom up: the words by their top left corners, the panels by their top centres.
+constexpr Point firstWordAt{50, 608};
+constexpr Point firstPanelAt{300, 578};
+constexpr double wordBelowPanel = 25;
+constexpr double wordHeight = 38;
+constexpr double panelBelowWord = 30;
+constexpr double panelGap = 15;
 constexpr double bottomMargin = 20;
 
-// A panel
-constexpr Size lowPanel{520, 120};
-constexpr Size highPanel{520, 188};
-constexpr double firstHeadX = 60;
+// A panel; heads stand by their bottom left corners, the locked frames by their left middles.
+constexpr Size lowPanel{520, 135};
+constexpr Size highPanel{520, 215};
+constexpr double firstHeadX = 10;
 constexpr double headPitch = 100;
-constexpr double headsBelowTop = lowPanel.height / 2;
-constexpr Point useButtonAt{260, 10};
+constexpr double firstTeamHeadsY = 20;
+constexpr double groupHeadsY = 95;
+constexpr Point useButtonAt{287, 20};
 constexpr double backdropY = 5;
+constexpr double backdropInset = 8;
 
 struct Screen {
     NodeId box;
@@ -51,8 +57,8 @@ struct Screen {
 
 GameState<Screen> screen;
 
-Point headPlace(NodeId panel, int index) {
-    return {firstHeadX + headPitch * index, CQZSpriteHeight(panel) - headsBelowTop};
+Point headPlace(int index, double y) {
+    return {firstHeadX + headPitch * index, y};
 }
 
 void openSelection(int order, bool isLeader) {
@@ -75,11 +81,13 @@ std::vector<const RoleCard*> headsOf(int order) {
 }
 
 void drawHeads(NodeId panel, int order) {
+    const double y = order == firstTeam ? firstTeamHeadsY : groupHeadsY;
     int index = 0;
     for (const RoleCard* card : headsOf(order)) {
         const bool isLeader = index == 0;
         QZDrawCardHead(panel, card ? std::optional(card->id) : std::nullopt, isLeader,
-                       {.at = headPlace(panel, index++),
+                       {.at = headPlace(index++, y),
+                        .anchor = Anchor::bottomLeft,
                         .level = card ? std::optional(card->level) : std::nullopt,
                         .onTap = [order, isLeader] { openSelection(order, isLeader); }});
     }
@@ -88,7 +96,9 @@ void drawHeads(NodeId panel, int order) {
 NodeId drawTeam(int order) {
     const NodeId panel =
         _uiCreateScale9SpriteP({}, "newRes/np/trans_16.png", order == firstTeam ? lowPanel : highPanel);
-    _uiCreatePicture(panel, "newRes/np/trans_bg.png", {.at = {centreOf(panel).x, backdropY}, .anchor = Anchor::bottom});
+    const NodeId backdrop = _uiCreatePicture(panel, "newRes/np/trans_bg.png",
+                                             {.at = {centreOf(panel).x, backdropY}, .anchor = Anchor::bottom});
+    CQZSpriteSetScale(backdrop, (CQZSpriteWidth(panel) - backdropInset) / CQZSpriteWidth(backdrop), 1);
     drawHeads(panel, order);
     if (order != firstTeam) {
         _creatUi_Button(
@@ -103,8 +113,9 @@ NodeId drawLock(int order) {
     const NodeId panel = _uiCreateScale9SpriteP({}, "newRes/np/trans_8.png", lowPanel);
     for (int index = 0; index < maxTeamSize; ++index) {
         // Only a button with a handler takes the tap that shows its tip.
-        const NodeId frame = _creatUi_Button(panel, "newRes/np/boxBg_existEle.png", "newRes/np/team_help_lock.png",
-                                             [] {}, {.at = headPlace(panel, index)});
+        const NodeId frame =
+            _creatUi_Button(panel, "newRes/np/boxBg_existEle.png", "newRes/np/team_help_lock.png", [] {},
+                            {.at = headPlace(index, centreOf(panel).y), .anchor = Anchor::left});
         _uiCreatePicture(frame, "newRes/np/boxWood.png", {.at = centreOf(frame)});
         CQZSetSpriteGray(frame, true);
         CQZButtonSetBYGPrompt(frame, QZGetFunctionOpenTips(featureOfTeam(order)));
@@ -112,17 +123,18 @@ NodeId drawLock(int order) {
     return panel;
 }
 
-/// Each adds to the view at the height `top`, and gives the height at which the next thing begins.
-double addTitle(std::string_view word, double top) {
-    _uiSlideAddChild(screen->scorll, _uiCreatePicture({}, word, {.at = {titleX, top}, .anchor = Anchor::topLeft}));
-    return top - titleHeight;
+/// Each adds to the view at the height `top`, and gives the height of its bottom edge.
+double addWord(std::string_view word, double top) {
+    _uiSlideAddChild(screen->scorll,
+                     _uiCreatePicture({}, word, {.at = {firstWordAt.x, top}, .anchor = Anchor::topLeft}));
+    return top - wordHeight;
 }
 
 double addPanel(int order, double top) {
     const bool isOpen = order == firstTeam || QZGetFunctionOpenState(featureOfTeam(order));
     const NodeId panel = isOpen ? drawTeam(order) : drawLock(order);
-    _uiSlideAddChild(screen->scorll, _uiPlace({}, panel, {.at = {c_ScorllW / 2, top}, .anchor = Anchor::top}));
-    return top - CQZSpriteHeight(panel) - panelGap;
+    _uiSlideAddChild(screen->scorll, _uiPlace({}, panel, {.at = {firstPanelAt.x, top}, .anchor = Anchor::top}));
+    return top - CQZSpriteHeight(panel);
 }
 
 void goBack() {
@@ -136,12 +148,12 @@ void drawScorll() {
     QZRenderDeleteSpriteOnId(screen->scorll);
     screen->scorll = _uiCreateUiSlide(screen->box, {c_ScorllW, c_ScorllH},
                                       {.at = {centreOf(screen->box).x, c_ScorllPointY}, .anchor = Anchor::bottom});
-    double top = addTitle("newRes/uiWord/dangqiankapai.png", firstTitleTop);
-    top = addPanel(firstTeam, top);
-    top = addTitle("newRes/uiWord/kexuankapai.png", top);
-    for (int order = secondTeam; order <= lastTeam; ++order)
-        top = addPanel(order, top);
-    _uiSlideSetRect(screen->scorll, {.bottom = bottomMargin - panelGap - top});
+    addWord("newRes/uiWord/dangqiankapai.png", firstWordAt.y);
+    const double firstBottom = addPanel(firstTeam, firstPanelAt.y);
+    const double wordBottom = addWord("newRes/uiWord/kexuankapai.png", firstBottom - wordBelowPanel);
+    const double secondBottom = addPanel(secondTeam, wordBottom - panelBelowWord);
+    const double lastBottom = addPanel(lastTeam, secondBottom - panelGap);
+    _uiSlideSetRect(screen->scorll, {.bottom = std::max(0.0, bottomMargin - lastBottom)});
     QZSetUiSliderBlock(screen->scorll);
 }
 
@@ -149,6 +161,12 @@ void drawScorll() {
 
 void team_helper_func::enter() {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::teamHelper);
+    if (!root)
+        return;
+    CQZsetNodeDestructor(root, [] {
+        screen->box = {};
+        screen->scorll = {};
+    });
     if (const QZSceneType from = QZGameGetPreSceneType();
         from != QZSceneType::setTeam && from != QZSceneType::setTeamLeader)
         screen->PreScene = from;

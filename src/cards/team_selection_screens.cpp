@@ -27,11 +27,10 @@
 
 namespace {
 
-constexpr Point checkBoxAt{474, 78};
-constexpr LabelOptions costPlace{.at = {462, 32}, .anchor = Anchor::left};
-constexpr LabelOptions costWordPlace{.at = {454, 32}, .anchor = Anchor::right};
+constexpr Point checkBoxAt{465, 68};
+constexpr LabelOptions costPlace{.at = {460, 29}, .anchor = Anchor::left};
+constexpr Point costWordAt{380, 29};
 constexpr int costStyle = 43;
-constexpr int costWordStyle = 31;
 constexpr Size leaderListSize{c_ScorllW, c_ScorllH - c_ScorllTopH_1};
 
 /// The rows of whichever list is open.
@@ -48,9 +47,9 @@ NodeId drawFrame(NodeId root, const std::string& tab) {
 void drawCandidate(NodeId row, size_t index) {
     const TeamCandidate& card = (*rolebag)[index];
     const auto showDetail = [id = card.id, dID = card.dID] { QZCreateAttrUI(id, dID); };
-    drawCardRow(row, card, showDetail, card.isLeader ? leaderBonus : 1);
-    drawCardRowAllegiance(row, card);
-    _uiCreateQZLabelTTF(row, "统御力", costWordStyle, costWordPlace);
+    drawCardRow(row, card, showDetail, card.isLeader ? leaderBonus : 1, teamRowLayout);
+    drawCardRowAllegiance(row, card, teamRowLayout);
+    _uiCreatePicture(row, "newRes/uiWord/tongyuli.png", {.at = costWordAt, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(row, std::to_string(QZGetCardDataTotalCapacity(card.dynamicId)), costStyle, costPlace);
 }
 

@@ -73,3 +73,14 @@ inline constexpr Size itemPictureSize{150, 150};
 
 /// The width of every pop-up frame.
 inline constexpr double popBoxWidth = 470;
+
+/// The resources exist for two editions, and every value that differs between them is written as a pair: this edition
+/// takes the second.
+template <class T>
+constexpr T QZReplaceRes(const T& /*first*/, const T& second) {
+    return second;
+}
+/// This edition's word; a test against the other edition's word is false.
+constexpr const char* QZGetVersionName() {
+    return "talmir";
+}

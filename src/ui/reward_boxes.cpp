@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/sound_effects.h"
+#include "data/text_styles.h"
 #include "host/bridge/boxes.h"
 #include "host/bridge/nodes.h"
 #include "ui/labels.h"
@@ -21,7 +22,6 @@ constexpr double titleGap = 6;
 constexpr double lineGap = 4;
 constexpr double panelPadding = 18;
 constexpr int lineStyle = 3;
-constexpr int titleStyle = 13;
 
 NodeId createGoodsLabel(const Goods& goods) {
     return _uiCreateQZLabelTTF({}, goodsText(goods), LabelStyle(lineStyle).inColour(goodsColour(goods)),
@@ -99,7 +99,7 @@ void QZCreateGetItemMsgBox(int dropId, Callback onClosed) {
 
 NodeId QZCreateLookItemMsgBox(const std::vector<Goods>& goods, std::string_view title, Callback onClosed) {
     const NodeId plate = _uiCreatePicture({}, "newRes/np/titleBox1.png");
-    _uiCreateCentredLabel(plate, title, titleStyle);
+    _uiCreateCentredLabel(plate, title, QZGetWhiteFont(11));
     const NodeId lines = createLines(goods, "");
     CQZCreateGetItemMsgBox(stack({plate, onDarkPanel(lines)}, titleGap), onOk(std::move(onClosed)));
     return lines;

@@ -167,12 +167,12 @@ TEST_F(TeamsTest, EmptyGroupNeedsALeaderFirst) {
         tap "援军"
         wait 500
         shot presets-empty
-        tap 220 450
+        tap 220 413
         see "请先设置队长"
         tap "确定"
-        tap 320 400
+        tap 347 321
         not sent 20221
-        tap 120 450
+        tap 117 413
         tap "关羽"
         tap "使用"
         see "切换小队成功"

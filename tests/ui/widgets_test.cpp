@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/tables/dropdb.h"
+#include "ui/layout.h"
 
 namespace {
 
@@ -71,6 +72,11 @@ TEST_F(Toolkit, EveryTabButTheCurrentOneTakesTaps) {
     EXPECT_TRUE(tap("荣誉"));
     EXPECT_TRUE(tap("返回"));
     EXPECT_EQ(taps, (std::vector{3, 2, 0}));
+}
+
+TEST(Layout, TheEditionTakesTheSecondOfEachPair) {
+    static_assert(QZReplaceRes(1, 2) == 2);
+    EXPECT_EQ(QZReplaceRes(std::string("meskar"), std::string(QZGetVersionName())), "talmir");
 }
 
 TEST_F(Toolkit, TheListViewScrollsExactlyToItsLastRow) {

@@ -20,14 +20,11 @@
 
 namespace {
 
-constexpr Point headAt{9, 57};
-constexpr Point nameAt{115, 82};
-constexpr Point lifeAt{115, 34};
-constexpr Point attackAt{270, 34};
-constexpr Point figureOffset{40, 0};
-constexpr Point countAt{115, 34};
-constexpr Point campAt{300, 82};
-constexpr Point inTeamAt{364, 82};
+// An item's count stands by its bottom left corner.
+constexpr Point headAt{3, 57};
+constexpr Point countPlateAt{110, 12};
+constexpr Point countAt{115, 15};
+constexpr Point usesAt{115, 34};
 constexpr Point starPlateAt{460, 57};
 constexpr double starGap = 2;
 constexpr int figureStyle = 43;
@@ -35,9 +32,9 @@ constexpr int countStyle = 9;
 constexpr double useWidth = 320;
 constexpr int useStyle = 1;
 
-void drawFigure(NodeId row, std::string_view icon, int value, Point at) {
-    _uiCreatePicture(row, icon, {.at = at, .anchor = Anchor::left});
-    _uiCreateQZLabelTTF(row, std::to_string(value), figureStyle, {.at = at + figureOffset, .anchor = Anchor::left});
+void drawFigure(NodeId row, std::string_view icon, int value, Point iconAt, Point iconAnchor, Point at, Point anchor) {
+    _uiCreatePicture(row, icon, {.at = iconAt, .anchor = iconAnchor});
+    _uiCreateQZLabelTTF(row, std::to_string(value), figureStyle, {.at = at, .anchor = anchor});
 }
 
 } // namespace
@@ -51,7 +48,10 @@ void drawRowHeading(NodeId row, int id, NodeHandler onHeadTap, const RowHeading&
                       .text = heading.strip,
                       .onTap = std::move(onHeadTap)});
     QZDrawScollCellName(row, heading.name.empty() ? QZGetResConfArticleName(id) : heading.name,
-                        {.at = nameAt, .width = heading.width, .style = heading.style, .colour = heading.colour});
+                        {.at = heading.nameAt.value_or(bagRowLayout.nameAt),
+                         .width = heading.width,
+                         .style = heading.style,
+                         .colour = heading.colour});
 }
 
 void drawRowHeading(NodeId row, int id, const RowHeading& heading) {
@@ -59,16 +59,20 @@ void drawRowHeading(NodeId row, int id, const RowHeading& heading) {
         row, id, [id] { toolkitHooks->showGoodsDetail(id, bareTemplate); }, heading);
 }
 
-void drawCardRow(NodeId row, const CardEntry& entry, NodeHandler onHeadTap, double bonus) {
+void drawCardRow(NodeId row, const CardEntry& entry, NodeHandler onHeadTap, double bonus, const CardRowLayout& layout) {
     const bool isCard = QZIsRoleCard(entry.id);
-    drawRowHeading(row, entry.id, std::move(onHeadTap), {.level = isCard ? std::optional(entry.level) : std::nullopt});
+    drawRowHeading(row, entry.id, std::move(onHeadTap),
+                   {.level = isCard ? std::optional(entry.level) : std::nullopt, .nameAt = layout.nameAt});
     if (isCard) {
-        drawFigure(row, public_pic::heart_icon, floorToInt(bonus * QZGetCardDataTotalHp(entry.dID)), lifeAt);
-        drawFigure(row, public_pic::power_icon, floorToInt(bonus * QZGetCardDataTotalAt(entry.dID)), attackAt);
+        drawFigure(row, public_pic::heart_icon, floorToInt(bonus * QZGetCardDataTotalHp(entry.dID)), layout.lifeIconAt,
+                   layout.lifeIconAnchor, layout.lifeAt, layout.figureAnchor);
+        drawFigure(row, public_pic::power_icon, floorToInt(bonus * QZGetCardDataTotalAt(entry.dID)),
+                   layout.attackIconAt, layout.attackIconAnchor, layout.attackAt, layout.figureAnchor);
         return;
     }
-    const NodeId plate = _uiCreatePicture(row, "newRes/np/black_bg3.png", {.at = countAt, .anchor = Anchor::left});
-    _uiCreateCentredLabel(plate, NSLocalizedString("数量:") + std::to_string(entry.count), countStyle);
+    _uiCreatePicture(row, "newRes/np/black_bg3.png", {.at = countPlateAt, .anchor = Anchor::bottomLeft});
+    _uiCreateQZLabelTTF(row, NSLocalizedString("数量:") + std::to_string(entry.count), countStyle,
+                        {.at = countAt, .anchor = Anchor::bottomLeft});
 }
 
 void drawCardRow(NodeId row, const CardEntry& entry) {
@@ -81,13 +85,13 @@ void drawUnitRow(NodeId row, const CardEntry& entry) {
         return;
     }
     drawRowHeading(row, entry.id);
-    QZDrawScollCellName(row, QZGetItemCardDB(entry.id).use, {.at = countAt, .width = useWidth, .style = useStyle});
+    QZDrawScollCellName(row, QZGetItemCardDB(entry.id).use, {.at = usesAt, .width = useWidth, .style = useStyle});
 }
 
-void drawCardRowAllegiance(NodeId row, const CardEntry& entry) {
-    _uiCreatePicture(row, QZGetCardDataCampPicPath(entry.id), {.at = campAt});
+void drawCardRowAllegiance(NodeId row, const CardEntry& entry, const CardRowLayout& layout) {
+    _uiCreatePicture(row, QZGetCardDataCampPicPath(entry.id), {.at = layout.campAt, .anchor = layout.campAnchor});
     if (entry.isTeam)
-        _uiCreatePicture(row, "newRes/uiWord/chuzhanzhong.png", {.at = inTeamAt});
+        _uiCreatePicture(row, "newRes/uiWord/chuzhanzhong.png", {.at = layout.inTeamAt, .anchor = layout.inTeamAnchor});
 }
 
 void drawStarPlate(NodeId row, int stars, Point at) {

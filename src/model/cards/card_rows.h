@@ -9,13 +9,58 @@
 // What the rows of all card lists have in common.
 
 struct RowHeading {
-    std::optional<int> level; ///< Shown on the head.
-    double width = 160;       ///< Of the name plate.
+    std::optional<int> level;    ///< Shown on the head.
+    std::optional<Point> nameAt; ///< Of the name plate's left middle, in place of the bag's.
+    double width = 160;          ///< Of the name plate.
     int style = 2;
     std::optional<Rgb> colour;
     std::string name;  ///< In place of the template's.
     std::string strip; ///< On a strip of the head, in place of a level.
 };
+
+/// Where a card row puts its figures: each point with the anchor of what stands there.
+struct CardRowLayout {
+    Point nameAt;
+    Point lifeIconAt;
+    Point lifeIconAnchor;
+    Point attackIconAt;
+    Point attackIconAnchor;
+    Point lifeAt;
+    Point attackAt;
+    Point figureAnchor;
+    Point campAt;
+    Point campAnchor;
+    Point inTeamAt;
+    Point inTeamAnchor;
+};
+
+/// The rows of the bag, the sale and the pickers: icons, figures and pictures by their bottom left corners.
+inline constexpr CardRowLayout bagRowLayout{.nameAt = {110, 84},
+                                            .lifeIconAt = {110, 15},
+                                            .lifeIconAnchor = Anchor::bottomLeft,
+                                            .attackIconAt = {295, 15},
+                                            .attackIconAnchor = Anchor::bottomLeft,
+                                            .lifeAt = {150, 19},
+                                            .attackAt = {335, 19},
+                                            .figureAnchor = Anchor::bottomLeft,
+                                            .campAt = {280, 65},
+                                            .campAnchor = Anchor::bottomLeft,
+                                            .inTeamAt = {357, 67},
+                                            .inTeamAnchor = Anchor::bottom};
+
+/// The rows of the member and leader lists, which have a layout table of their own.
+inline constexpr CardRowLayout teamRowLayout{.nameAt = {120, 80},
+                                             .lifeIconAt = {120, 15},
+                                             .lifeIconAnchor = Anchor::bottomLeft,
+                                             .attackIconAt = {250, 29},
+                                             .attackIconAnchor = Anchor::left,
+                                             .lifeAt = {165, 29},
+                                             .attackAt = {288, 29},
+                                             .figureAnchor = Anchor::left,
+                                             .campAt = {300, 80},
+                                             .campAnchor = Anchor::left,
+                                             .inTeamAt = {340, 80},
+                                             .inTeamAnchor = Anchor::left};
 
 /// Draws the head and the name of any goods on a row.
 void drawRowHeading(NodeId row, int id, NodeHandler onHeadTap, const RowHeading& heading = {});
@@ -25,7 +70,8 @@ void drawRowHeading(NodeId row, int id, const RowHeading& heading = {});
 
 /// Draws an entry's head and name on a row, and below them a card's life and attack or an item's count.
 /// Life and attack are shown times `bonus`, rounded down.
-void drawCardRow(NodeId row, const CardEntry& entry, NodeHandler onHeadTap, double bonus = 1);
+void drawCardRow(NodeId row, const CardEntry& entry, NodeHandler onHeadTap, double bonus = 1,
+                 const CardRowLayout& layout = bagRowLayout);
 
 /// The same with a head that opens the entry's details.
 void drawCardRow(NodeId row, const CardEntry& entry);
@@ -34,7 +80,7 @@ void drawCardRow(NodeId row, const CardEntry& entry);
 void drawUnitRow(NodeId row, const CardEntry& entry);
 
 /// Adds a card's faction to such a row, and a word when it is in a team.
-void drawCardRowAllegiance(NodeId row, const CardEntry& entry);
+void drawCardRowAllegiance(NodeId row, const CardEntry& entry, const CardRowLayout& layout = bagRowLayout);
 
 /// The same, and the card's stars.
 void drawCardRowMarks(NodeId row, const CardEntry& entry);
