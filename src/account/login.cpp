@@ -14,7 +14,6 @@
 #include "account/server_card.h"
 #include "account/server_list.h"
 #include "account/server_pages.h"
-#include "base/format.h"
 #include "core/channel.h"
 #include "core/login_state.h"
 #include "core/net_client.h"
@@ -162,8 +161,7 @@ void onDeviceLoggedIn(const ReplyFields& reply) {
     rememberDeviceAccount();
     const std::string code = reply.text(DeviceField::accountCode);
     setRecord({.account = code.empty() ? std::to_string(*accountId) : code});
-    const std::string ownName = code.empty() ? formatText(TextRegister::guest, *accountId) : code;
-    showSignedIn(usesOwnAccounts() ? ownName : CQZGetUserName());
+    showSignedIn(usesOwnAccounts() ? login_register->name : CQZGetUserName());
     proceedToServerChoice();
 }
 
