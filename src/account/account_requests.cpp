@@ -33,7 +33,8 @@ void setKindInFlight(ConnectType kind) {
     login_register->nowConnecttype = static_cast<int>(kind);
 }
 
-void requestFromAccountServer(ConnectType kind, std::initializer_list<QueryValue> query) {
+void requestFromAccountServer(ConnectType kind, const RequestAccount& account,
+                              std::initializer_list<QueryValue> query) {
     if (kind != ConnectType::deviceLogin)
         setKindInFlight(kind);
     const std::string path(connectType[static_cast<size_t>(kind) - 1]);
@@ -42,7 +43,11 @@ void requestFromAccountServer(ConnectType kind, std::initializer_list<QueryValue
         url += &field == query.begin() ? '?' : '&';
         url += std::string(field.key) + '=' + escapeQueryValue(field.value);
     }
-    CQZLIRegister(path, url);
+    CQZLIRegister(path, account.name, account.psw, login_register->target, url);
+}
+
+void requestFromAccountServer(ConnectType kind, std::initializer_list<QueryValue> query) {
+    requestFromAccountServer(kind, {login_register->name, login_register->psw}, query);
 }
 
 QueryValue clientType() {

@@ -33,7 +33,15 @@ struct QueryValue {
     std::string value;
 };
 
-/// Sends a request and makes its kind the one in flight; the device login leaves that as it is.
+/// The account that a request concerns, as the host is told of it.
+struct RequestAccount {
+    std::string name;
+    std::string psw;
+};
+
+/// Sends a request for the account and makes its kind the one in flight; the device login leaves that as it is.
+void requestFromAccountServer(ConnectType kind, const RequestAccount& account, std::initializer_list<QueryValue> query);
+/// The same for the account of the login record.
 void requestFromAccountServer(ConnectType kind, std::initializer_list<QueryValue> query);
 
 /// The `type` and `cid` of a query.

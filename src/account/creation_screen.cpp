@@ -37,7 +37,8 @@ constexpr Point createAt{320, 80};
 constexpr Point diceAt{365, 160};
 constexpr Point nameBoxAt{321, 160};
 constexpr Point nameFieldAt{12, 30};
-constexpr Size nameFieldSize{236, 42};
+constexpr Size nameFieldSize{243, 37};
+constexpr double nameFontSize = 20;
 constexpr int longestTypedName = 12;
 
 constexpr Size createBoxSize{571, 737};
@@ -51,10 +52,11 @@ constexpr int largeCardZ = 10;
 constexpr int smallCardZ = 100;
 
 // On a card.
-constexpr Point namePlateAt{388, 470};
-constexpr Point descriptionAt{166, 84};
+constexpr Point namePlateAt{70, 420};
+constexpr Point nameAt{70, 430};
+constexpr Point descriptionAt{215, 43};
 constexpr double glowScale = 2.7;
-constexpr int glowOpacity = 200;
+constexpr int glowOpacity = 84;
 
 constexpr int leaderCount = 2;
 
@@ -87,7 +89,7 @@ NodeId cardOf(int leader) {
 void QZDrawRoleInfo(int leader) {
     const NodeId details = screen->details = _uiCreateNode(cardOf(leader));
     _uiCreatePicture(details, "newRes/ui/login/create_nameBottom.png", {.at = namePlateAt});
-    _uiCreatePicture(details, formatText("newRes/ui/login/leader_name_%d.png", leader), {.at = namePlateAt});
+    _uiCreatePicture(details, formatText("newRes/ui/login/leader_name_%d.png", leader), {.at = nameAt});
     _uiCreatePicture(details, formatText("newRes/ui/login/leader_desc_%d.png", leader), {.at = descriptionAt});
 }
 
@@ -225,8 +227,11 @@ void QZCreateEditbox() {
     const NodeId frame =
         _uiCreatePicture(screen->SceneCreateId, "newRes/ui/login/create_boxBottom.png", {.at = nameBoxAt});
     QZSpriteAlignmentBottom(frame);
-    const NodeId field = CQZCreateEditBox(
-        {.size = nameFieldSize, .background = "newRes/ui/login/create_box.png", .maxLength = longestTypedName});
+    const NodeId field = CQZCreateEditBox({.size = nameFieldSize,
+                                           .fontSize = nameFontSize,
+                                           .background = "newRes/ui/login/create_box.png",
+                                           .maxLength = longestTypedName});
+    CQZSetEditboxinputMode(field, EditInputMode::SingleLine);
     screen->CreateEditboxName = _uiPlace(frame, field, {.at = nameFieldAt, .anchor = Anchor::left});
 }
 

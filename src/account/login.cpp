@@ -14,7 +14,6 @@
 #include "account/server_card.h"
 #include "account/server_list.h"
 #include "account/server_pages.h"
-#include "base/format.h"
 #include "core/channel.h"
 #include "core/login_state.h"
 #include "core/net_client.h"
@@ -73,11 +72,12 @@ Credentials takeAwaited(ConnectType kind) {
 void sendLogin(const Credentials& credentials) {
     setRecord(credentials);
     awaited->push_back({ConnectType::login, credentials});
-    requestFromAccountServer(ConnectType::login, {{"account", credentials.account},
-                                                  {"password", credentials.psw},
-                                                  clientType(),
-                                                  channelValue(),
-                                                  signatureOf(credentials.account + credentials.psw)});
+    requestFromAccountServer(ConnectType::login, {credentials.account, credentials.psw},
+                             {{"account", credentials.account},
+                              {"password", credentials.psw},
+                              clientType(),
+                              channelValue(),
+                              signatureOf(credentials.account + credentials.psw)});
 }
 
 void showSignedIn(const std::string& shownName) {
@@ -161,8 +161,7 @@ void onDeviceLoggedIn(const ReplyFields& reply) {
     rememberDeviceAccount();
     const std::string code = reply.text(DeviceField::accountCode);
     setRecord({.account = code.empty() ? std::to_string(*accountId) : code});
-    const std::string ownName = code.empty() ? formatText(TextRegister::guest, *accountId) : code;
-    showSignedIn(usesOwnAccounts() ? ownName : CQZGetUserName());
+    showSignedIn(usesOwnAccounts() ? login_register->name : CQZGetUserName());
     proceedToServerChoice();
 }
 
@@ -209,7 +208,7 @@ void QZPrettyLogin(const Credentials& credentials) {
 
 void QZQuickLand() {
     const std::string device = CQZgetDeviceIdentification();
-    requestFromAccountServer(ConnectType::deviceLogin,
+    requestFromAccountServer(ConnectType::deviceLogin, {},
                              {{"idfa", device}, clientType(), channelValue(), signatureOf(device)});
 }
 
@@ -221,7 +220,7 @@ void registerAccount(const Credentials& credentials) {
     setRecord(credentials);
     awaited->push_back({ConnectType::registerAccount, credentials});
     requestFromAccountServer(
-        ConnectType::registerAccount,
+        ConnectType::registerAccount, {credentials.account, credentials.psw},
         {{"account", credentials.account}, {"password", credentials.psw}, clientType(), channelValue()});
 }
 

@@ -36,9 +36,9 @@ constexpr double nameBoxMargin = 70;
 constexpr double nameBoxWidthPerByte = 10;
 constexpr Point startAt{320, 72};
 
-constexpr Size retrySize{popBoxWidth, 170};
-constexpr Point retryTextAt{235, 118};
-constexpr Point retryButtonAt{235, 54};
+constexpr Size retrySize{popBoxWidth, 150};
+constexpr Point retryTextAt{235, 104};
+constexpr Point retryButtonAt{235, 46};
 constexpr double retryTextWidth = 420;
 constexpr int retryTextStyle = 14;
 
@@ -98,13 +98,14 @@ void drawLoginButton() {
     setCornerButton(PicLogin::cornerLogIn, QZOpenLoginInterface);
 }
 
-void drawNameBox(const std::string& name) {
+/// The box stays hidden for an empty name unless it is to show always, as a replaced name does.
+void drawNameBox(const std::string& name, bool always = false) {
     CQZSpriteDelete(screen->nameBox);
     const Size size{nameBoxMargin + nameBoxWidthPerByte * static_cast<double>(name.size()), nameBoxHeight};
     screen->nameBox = _uiCreateScale9SpriteP(screen->root, public_pic::trans_black1, size,
                                              {.at = nameBoxAt, .anchor = Anchor::right});
     _uiCreateCentredLabel(screen->nameBox, name, {22, RGBColorWhite});
-    CQZSpriteVisible(screen->nameBox, !name.empty());
+    CQZSpriteVisible(screen->nameBox, always || !name.empty());
     QZSpriteAlignmentTop(screen->nameBox);
 }
 
@@ -183,7 +184,7 @@ void QZBackToLogin() {
 }
 
 void QZLoginsuccess(const std::string& name) {
-    if (!isLoginScreenShown())
+    if (!isLoginScreenShown() || !CQZSpriteExists(screen->cornerButton))
         return;
     const LoginCornerRow corner = meskar_platform.loginCorner(channelId());
     CQZSpriteDelete(screen->cornerButton);
@@ -195,7 +196,7 @@ void QZLoginsuccess(const std::string& name) {
 
 void QZShowUserName(const std::string& name) {
     if (CQZSpriteExists(screen->nameBox))
-        drawNameBox(name);
+        drawNameBox(name, true);
 }
 
 void showSignedOut() {

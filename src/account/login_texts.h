@@ -11,8 +11,6 @@ inline constexpr const char* passwordsDiffer = "两次输入密码不一致";
 inline constexpr const char* nameLength = "昵称长度不合规格";
 inline constexpr const char* nameNotAllowed = "名称不合法";
 
-inline constexpr const char* guest = "游客%d";
-
 inline constexpr const char* registerFailed = "注册失败";
 inline constexpr const char* accountTaken = "该账号已被注册";
 inline constexpr const char* accountMalformed = "用户名不规范";

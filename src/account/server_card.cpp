@@ -43,7 +43,7 @@ constexpr Point firstRowAt{201, 240};
 constexpr double rowPitch = 41;
 constexpr Point rowStatusAt{44, 19};
 constexpr Point rowDescAt{90, 19};
-constexpr double rowDescWidth = 270;
+constexpr double rowDescWidth = 290;
 
 struct Card {
     bool _isShowServerList = false;

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr Point lockMarkAt{4, 6};
+constexpr Point lockMarkAt{4, 10};
 
 enum class BagTab { cards = 1, sale = 2 };
 

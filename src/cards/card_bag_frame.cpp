@@ -5,6 +5,7 @@
 #include "core/player.h"
 #include "host/bridge/types.h"
 #include "model/cards/card_entries.h"
+#include "model/cards/item_store.h"
 #include "ui/frame.h"
 #include "ui/lists.h"
 
@@ -17,8 +18,9 @@ constexpr RowLayout bagRows{.left = 35, .topGap = 2, .gap = 5, .bottomGap = -2};
 } // namespace
 
 Picker CardBagFrame::showList(PickerOptions options) const {
+    // The places taken, as the full check counts them, whatever the list shows: the sale lists only what may go.
     const std::string total =
-        formatText("%s%d/%d", NSLocalizedString("总数："), options.rowCount, QZGetCardBagLimitCount());
+        formatText("%s%d/%d", NSLocalizedString("总数："), QZGetCardBagCardsCount(), QZGetCardBagLimitCount());
     options.list.pageSize = CellNumber;
     options.list.at = {c_ScorllPointX, c_ScorllPointY};
     options.list.size = public_size::slider;

@@ -7,7 +7,7 @@
 struct CardBagFrame : Frame {
     NodeId root;
 
-    /// Fills the box with a paged list, and writes its length beside the bag's capacity.
+    /// Fills the box with a paged list, and writes the places taken in the bag beside its capacity.
     Picker showList(PickerOptions options) const;
 };
 

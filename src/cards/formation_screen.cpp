@@ -29,7 +29,7 @@ constexpr SlotGrid slotsAlone{.firstColumnX = 50, .columnPitch = 180, .frontRowY
 constexpr SlotGrid slotsBelowTabs{.firstColumnX = 50, .columnPitch = 180, .frontRowY = 340, .backRowY = 120};
 constexpr double buttonsY = 30;
 constexpr double buttonPitch = 214;
-constexpr Point flagAt{156, 222};
+constexpr Point flagAt{180, 200};
 constexpr int flagZ = 100;
 
 constexpr std::string_view buttonPicture = "newRes/nb/button_pblue_0.png";
@@ -40,6 +40,10 @@ struct Screen {
 };
 
 GameState<Screen> meskar_formation_object;
+
+void _meskar_team_formation_exitScene() {
+    meskar_formation_object.clear();
+}
 
 NodeId createCard(NodeId parent, const SlotCard& card, const CardOptions& options) {
     const NodeId node = QZCharCardCreate(parent, card.TMId, options);
@@ -126,6 +130,7 @@ void meskar_formationFunc::enter(const FeatureArgs& args) {
     if (!root)
         return;
     logic::init(args);
+    CQZsetNodeDestructor(root, _meskar_team_formation_exitScene);
 
     const bool hasTabs = args.SetType != FormationKind::campaign && QZGetFunctionOpenState(featureOfTeam(secondTeam));
     const NodeId box = drawFrame(root, args);

@@ -132,6 +132,14 @@ int QZGetCardSkillAtAdd(int TMId, int lv, int skillLv) {
     return passiveBonus(TMId, AttributeId::attack, QZGetCardDataAt(TMId, lv), skillLv);
 }
 
+int QZGetCardSelfHpAddDis(int TMId, int lv, int skillLv) {
+    return QZGetCardSkillHpAdd(TMId, lv, skillLv);
+}
+
+int QZGetCardSelfAtAddDis(int TMId, int lv, int skillLv) {
+    return QZGetCardSkillAtAdd(TMId, lv, skillLv);
+}
+
 int QZGetCardDataCapacity(int TMId) {
     return columnOr(starRow(TMId), &CardStarRow::capacity, 0);
 }

@@ -38,6 +38,9 @@ double QZGetCardDataAt(int TMId, int lv);
 /// What a card's own passive skills add to them, rounded down.
 int QZGetCardSkillHpAdd(int TMId, int lv, int skillLv);
 int QZGetCardSkillAtAdd(int TMId, int lv, int skillLv);
+/// The same two bonuses, as a screen that shows them apart from the bare figures asks for them.
+int QZGetCardSelfHpAddDis(int TMId, int lv, int skillLv);
+int QZGetCardSelfAtAddDis(int TMId, int lv, int skillLv);
 
 /// The leadership cost of the bare card.
 int QZGetCardDataCapacity(int TMId);

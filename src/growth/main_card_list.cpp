@@ -12,6 +12,7 @@
 #include "host/bridge/types.h"
 #include "model/cards/card_rows.h"
 #include "model/cards/card_sort.h"
+#include "model/cards/item_store.h"
 #include "model/tutorial/guide_targets.h"
 #include "ui/frame.h"
 #include "ui/labels.h"
@@ -55,7 +56,7 @@ void drawRow(NodeId row, size_t index) {
         isAtLevelCap(card) ? cappedLevelStyle : levelStyle, {.at = levelAt, .anchor = Anchor::left});
     if (card.isTeam)
         _uiCreatePicture(row, "newRes/uiWord/chuzhanzhong.png", {.at = inTeamAt});
-    QZGuideRegTargetWithObjId(row, {GuidePrefix::levelUpCard, card.id});
+    QZGuideRegTargetWithObjId(row, {NSLocalizedString(GuidePrefix::levelUpCard), card.id});
 }
 
 } // namespace
@@ -72,7 +73,7 @@ void QZCreateSelectMainHeroUI() {
         QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/kapaishengji.png"}, .onBack = QZClickHeroBack});
     _uiCreateCentredLabel(
         _uiCreatePicture(frame.box, "newRes/np/black_bg3.png", {.at = countPlateAt}),
-        fmt::format("{}{}/{}", NSLocalizedString("总数："), cardHeroInfo->size(), QZGetCardBagLimitCount()),
+        fmt::format("{}{}/{}", NSLocalizedString("总数："), QZGetCardBagCardsCount(), QZGetCardBagLimitCount()),
         countStyle);
     _uiCreatePicker(
         frame.box,

@@ -7,6 +7,7 @@
 #include "core/unlock_gate.h"
 #include "data/conf_getters.h"
 #include "data/text_styles.h"
+#include "host/bridge/buttons.h"
 #include "host/bridge/edit_box.h"
 #include "host/bridge/nodes.h"
 #include "ui/buttons.h"
@@ -97,10 +98,17 @@ void QZCreateBagFullBox() {
     openPopups->bagFull = popup;
 
     const NodeId expand = addButton(popup, button_pic::expand, {leftButtonX, upperButtonsY}, [popup] {
+        if (!QZGetFunctionOpenState(QZgameFunctionType::openShop))
+            return;
         _uiRemoveFromParent(popup);
         toolkitHooks->buyBagPlaces();
     });
-    QZSetButtonGray(expand, !QZGetFunctionOpenState(QZgameFunctionType::openShop));
+    // Places are sold in the shop. Until it opens the button is grey and expands nothing, but a tap on it says when
+    // the shop opens, so that the player does not take it for broken.
+    if (!QZGetFunctionOpenState(QZgameFunctionType::openShop)) {
+        CQZSetSpriteGray(expand, true);
+        CQZButtonSetBYGPrompt(expand, QZGetFunctionOpenTips(QZgameFunctionType::openShop));
+    }
     addLeaveButton(popup, button_pic::devour, {rightButtonX, upperButtonsY},
                    [] { QZgameOpenOneFunction(QZgameFunctionType::openCardUpRise); });
     addLeaveButton(popup, button_pic::sell, {leftButtonX, lowerButtonsY}, [] { toolkitHooks->openCardSale(); });

@@ -63,6 +63,11 @@ TEST_F(GuideTest, NothingStartsBeforeTheListAndMalformedEntriesAreSkipped) {
     game.step(500);
     EXPECT_EQ(reports(), Reports{});
     EXPECT_FALSE(isOnScreen("徐庶"));
+
+    // A guide at a step that the data lacks finishes when it is moved on.
+    QZGuideNextStep(2147483647);
+    QZGuideNextStep(1);
+    EXPECT_EQ(reports(), Reports{"2147483647,0"});
 }
 
 TEST_F(GuideTest, GuidesStartOnceByTheirRulesAndOneGivesWayToTheNext) {

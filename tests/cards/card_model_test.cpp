@@ -115,9 +115,9 @@ TEST_F(CardModel, AReplacedCardKeepsItsTeamAndWhatItWears) {
 }
 
 TEST_F(CardModel, ItemCountsFollowThePushes) {
-    receive(ItemsReply{.cardStr = "2012_1|2013_4", .batchCount = 1});
+    receive(ItemsReply{.cardStr = "2012_1|2013_4|2014_0", .batchCount = 1});
     receive(ItemCountsPush{.cardStr = "2011_3|2012_-1|2013_2|2099_-2|2098_0|"});
-    EXPECT_EQ(*data_item_card, (Stacks{{2013, 6}, {2011, 3}}));
+    EXPECT_EQ(*data_item_card, (Stacks{{2013, 6}, {2014, 0}, {2011, 3}}));
 }
 
 TEST_F(CardModel, TheBagHasAnEntryPerCardAndStartedStack) {
@@ -241,6 +241,17 @@ TEST_F(CardModel, WhatIsMissingGivesNeutralValues) {
     EXPECT_EQ(QZGetCardDataCampPicPath(unknownCard), "newRes/ui/vocation_104.png");
     EXPECT_EQ(QZGetCardEvaluateRes(unknownCard), "newRes/uiWord/C.png");
     EXPECT_EQ(QZGetCardDataDesc(equip_card_max_id), "描述NIL");
+    EXPECT_EQ(QZGetItemCardDataName(item_card_max_id + 1), "0");
+    EXPECT_EQ(QZGetItemCardDataSource(item_card_max_id + 1), "0");
+}
+
+TEST_F(CardModel, APassiveSkillAddsItsShareOfTheBareFigures) {
+    const auto withPassive = [](const CardExtendRow& row) { return QZGetCardSelfHpAddDis(row.id, 10, 3) > 0; };
+    const CardExtendRow& hardy = *firstRowWhere(meskar_cardlv.cardextend, withPassive);
+    getRoleCard(formatText("%d_5_10_0_3_0_0_500_80", hardy.id));
+    EXPECT_EQ(QZGetCardSelfHpAdd(5), QZGetCardDataHp(hardy.id, 10) + QZGetCardSelfHpAddDis(hardy.id, 10, 3));
+    EXPECT_GT(QZGetCardSelfHpAddDis(hardy.id, 10, 3), QZGetCardSelfHpAddDis(hardy.id, 10, 1));
+    EXPECT_EQ(QZGetCardSelfAtAddDis(hardy.id, 10, 3), QZGetCardSkillAtAdd(hardy.id, 10, 3));
 }
 
 } // namespace

@@ -113,20 +113,24 @@ TEST_F(Network, AccountOutcomesArriveInRequestOrderAndLeaveNoSecretInTheLog) {
                                 return false;
                             }});
     CQZStartRequestRunning();
-    CQZLIRegister("login", peer.url() + "/login?password=hush");
-    CQZLIRegister("register", "file:///etc/passwd?password=hush");
+    const std::string base = peer.url();
+    CQZLIRegister("login", "abc", "hush", base, base + "/login?password=hush");
+    CQZLIRegister("register", "abc", "hush", "file:///etc", "file:///etc/passwd?password=hush");
+    CQZLIRegister("register", "abc", "hush", base, "http://elsewhere.invalid/register?password=hush");
+    CQZLIRegister("register", "abc", "hush", base, base + "0/register?password=hush");
     EXPECT_TRUE(host::platform::isHttpInFlight());
     EXPECT_EQ(peer.serve("result=0"), "/login?password=hush");
-    CQZLIRegister("login", peer.url() + "/login?password=hush");
+    CQZLIRegister("login", "abc", "hush", base, base + "/login?password=hush");
     peer.serve("result=0", 500);
 
-    EXPECT_EQ(outcomes, (Texts{"login result=0", "register failed", "login failed"}));
+    EXPECT_EQ(outcomes,
+              (Texts{"login result=0", "register failed", "register failed", "register failed", "login failed"}));
     EXPECT_FALSE(host::platform::isHttpInFlight());
     EXPECT_FALSE(CQZIsRequestRunning());
-    EXPECT_EQ(CQZGetMsgBoxLayerChildCount(), 1) << "one box for both failures";
+    EXPECT_EQ(CQZGetMsgBoxLayerChildCount(), 1) << "one box for all the failures";
     EXPECT_EQ(log.find("hush"), std::string::npos);
 
-    CQZLIRegister("login", peer.url());
+    CQZLIRegister("login", "abc", "", base, base);
     resetGameState();
     EXPECT_FALSE(host::platform::isHttpInFlight());
 }

@@ -333,3 +333,28 @@ TEST_F(CampaignRules, AVeteranWinsToTheLastStage) {
 }
 
 } // namespace
+
+namespace {
+
+/// Places are for sale once the shop opens. Until then a new player who trains only when a stage beats him keeps room
+/// for what drops, as the items of each kind share their places.
+TEST_F(CampaignRules, ANewPlayersBagHoldsWhatDropsUntilTheShopSellsPlaces) {
+    constexpr int shop = 16;
+    const int shopLevel = meskar_functionopen.func.at(shop).Lv;
+    play(StartingSave::Rookie);
+    for (const ChapterRow& chapter : meskar_instance.instancegroup) {
+        for (const int stageId : chapter.instance) {
+            if (level() >= shopLevel)
+                return;
+            for (int tries = 0; tries < 5 && !attempt(meskar_instance.instance.at(stageId).levels.front()); ++tries)
+                edit(train);
+            edit([&](Context& context) {
+                EXPECT_LT(context.player.cardBagUsed(), context.player.cardBagSize() - 5)
+                    << "level " << context.player.level() << ", stage " << stageId;
+            });
+        }
+    }
+    FAIL() << "the campaign ends before level " << shopLevel;
+}
+
+} // namespace

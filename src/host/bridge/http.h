@@ -15,9 +15,11 @@ struct AccountHandlers {
 };
 void setAccountHandlers(AccountHandlers handlers);
 
-/// Starts one GET of `url`, the whole address. The outcome reaches the AccountHandlers in a later frame, in request
-/// order. Neither address nor reply is logged.
-void CQZLIRegister(const std::string& kind, const std::string& url);
+/// Starts one GET of `url`, the whole address, for the account `name` with the digest `psw`; an address that does not
+/// lie under the account server's `base` fails. The outcome reaches the AccountHandlers in a later frame, in request
+/// order. Neither address, digest nor reply is logged.
+void CQZLIRegister(const std::string& kind, const std::string& name, const std::string& psw, const std::string& base,
+                   const std::string& url);
 
 /// A text made safe to stand as one value of a query.
 std::string escapeQueryValue(std::string_view text);

@@ -52,14 +52,21 @@ namespace {
 
 GameState<AccountHandlers> accountHandlers;
 
-void handleOutcome(const std::string& kind, const host::HttpRequest& request) {
+/// Whether the address is the base's own or lies under it, so that a request cannot leave the account server.
+bool liesUnder(std::string_view url, std::string_view base) {
+    if (base.empty() || !url.starts_with(base))
+        return false;
+    return url.size() == base.size() || url[base.size()] == '/' || url[base.size()] == '?';
+}
+
+void handleOutcome(const std::string& kind, const std::string& name, const host::HttpRequest& request) {
     const AccountHandlers handlers = *accountHandlers;
     if (request.state() == host::HttpRequest::State::Succeeded) {
         if (handlers.onReply)
             handlers.onReply(request.body(), kind);
         return;
     }
-    logWarning("account request {} failed: {}", kind, request.error());
+    logWarning("account request {} for \"{}\" failed: {}", kind, name, request.error());
     host::platform::stopBusyIndicator();
     if (!handlers.onFailure || !handlers.onFailure(kind))
         host::platform::showNotice("网络连接失败，请稍后重试");
@@ -71,8 +78,14 @@ void setAccountHandlers(AccountHandlers handlers) {
     *accountHandlers = std::move(handlers);
 }
 
-void CQZLIRegister(const std::string& kind, const std::string& url) {
-    host::platform::sendAccountRequest(url, [kind](const host::HttpRequest& request) { handleOutcome(kind, request); });
+void CQZLIRegister(const std::string& kind, const std::string& name, const std::string& psw, const std::string& base,
+                   const std::string& url) {
+    // Our host reaches the account server by the address alone; a channel kit that signs in by itself takes the
+    // name and digest, which therefore travel with every request.
+    static_cast<void>(psw);
+    host::platform::sendAccountRequest(
+        liesUnder(url, base) ? url : std::string(),
+        [kind, name](const host::HttpRequest& request) { handleOutcome(kind, name, request); });
 }
 
 std::string escapeQueryValue(std::string_view text) {

@@ -166,12 +166,13 @@ int QZGetItemCardDataStar(int id) {
     return columnOr(QZGetItemDB().find(id), &ItemRow::star, 0);
 }
 
+// An item without a row is named, and sourced, "0".
 std::string QZGetItemCardDataName(int id) {
-    return columnOr(QZGetItemDB().find(id), &ItemRow::name, "");
+    return columnOr(QZGetItemDB().find(id), &ItemRow::name, "0");
 }
 
 std::string QZGetItemCardDataSource(int id) {
-    return columnOr(QZGetItemDB().find(id), &ItemRow::source, "");
+    return columnOr(QZGetItemDB().find(id), &ItemRow::source, "0");
 }
 
 std::string QZGetItemCardDataDesc(int id) {

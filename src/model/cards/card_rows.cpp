@@ -20,14 +20,17 @@
 
 namespace {
 
-constexpr Point headAt{9, 57};
-constexpr Point nameAt{115, 82};
-constexpr Point lifeAt{115, 34};
-constexpr Point attackAt{270, 34};
-constexpr Point figureOffset{40, 0};
-constexpr Point countAt{115, 34};
-constexpr Point campAt{300, 82};
-constexpr Point inTeamAt{364, 82};
+// Icons, figures, pictures and the count stand by their bottom left corners.
+constexpr Point headAt{3, 57};
+constexpr Point nameAt{110, 84};
+constexpr Point lifeAt{110, 15};
+constexpr Point attackAt{295, 15};
+constexpr Point figureOffset{40, 4};
+constexpr Point countPlateAt{110, 12};
+constexpr Point countAt{115, 15};
+constexpr Point usesAt{115, 34};
+constexpr Point campAt{280, 65};
+constexpr Point inTeamAt{357, 67};
 constexpr Point starPlateAt{460, 57};
 constexpr double starGap = 2;
 constexpr int figureStyle = 43;
@@ -36,8 +39,9 @@ constexpr double useWidth = 320;
 constexpr int useStyle = 1;
 
 void drawFigure(NodeId row, std::string_view icon, int value, Point at) {
-    _uiCreatePicture(row, icon, {.at = at, .anchor = Anchor::left});
-    _uiCreateQZLabelTTF(row, std::to_string(value), figureStyle, {.at = at + figureOffset, .anchor = Anchor::left});
+    _uiCreatePicture(row, icon, {.at = at, .anchor = Anchor::bottomLeft});
+    _uiCreateQZLabelTTF(row, std::to_string(value), figureStyle,
+                        {.at = at + figureOffset, .anchor = Anchor::bottomLeft});
 }
 
 } // namespace
@@ -67,8 +71,9 @@ void drawCardRow(NodeId row, const CardEntry& entry, NodeHandler onHeadTap, doub
         drawFigure(row, public_pic::power_icon, floorToInt(bonus * QZGetCardDataTotalAt(entry.dID)), attackAt);
         return;
     }
-    const NodeId plate = _uiCreatePicture(row, "newRes/np/black_bg3.png", {.at = countAt, .anchor = Anchor::left});
-    _uiCreateCentredLabel(plate, NSLocalizedString("数量:") + std::to_string(entry.count), countStyle);
+    _uiCreatePicture(row, "newRes/np/black_bg3.png", {.at = countPlateAt, .anchor = Anchor::bottomLeft});
+    _uiCreateQZLabelTTF(row, NSLocalizedString("数量:") + std::to_string(entry.count), countStyle,
+                        {.at = countAt, .anchor = Anchor::bottomLeft});
 }
 
 void drawCardRow(NodeId row, const CardEntry& entry) {
@@ -81,13 +86,13 @@ void drawUnitRow(NodeId row, const CardEntry& entry) {
         return;
     }
     drawRowHeading(row, entry.id);
-    QZDrawScollCellName(row, QZGetItemCardDB(entry.id).use, {.at = countAt, .width = useWidth, .style = useStyle});
+    QZDrawScollCellName(row, QZGetItemCardDB(entry.id).use, {.at = usesAt, .width = useWidth, .style = useStyle});
 }
 
 void drawCardRowAllegiance(NodeId row, const CardEntry& entry) {
-    _uiCreatePicture(row, QZGetCardDataCampPicPath(entry.id), {.at = campAt});
+    _uiCreatePicture(row, QZGetCardDataCampPicPath(entry.id), {.at = campAt, .anchor = Anchor::bottomLeft});
     if (entry.isTeam)
-        _uiCreatePicture(row, "newRes/uiWord/chuzhanzhong.png", {.at = inTeamAt});
+        _uiCreatePicture(row, "newRes/uiWord/chuzhanzhong.png", {.at = inTeamAt, .anchor = Anchor::bottom});
 }
 
 void drawStarPlate(NodeId row, int stars, Point at) {

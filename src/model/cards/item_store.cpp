@@ -24,10 +24,8 @@ void clearItemCardData() {
 }
 
 void getItemCard(std::string_view text) {
-    for (const std::vector<int>& fields : splitIntRecords(text, itemTextFields)) {
-        if (fields[1] > 0)
-            data_item_card->push_back({.id = fields[0], .count = fields[1]});
-    }
+    for (const std::vector<int>& fields : splitIntRecords(text, itemTextFields))
+        data_item_card->push_back({.id = fields[0], .count = fields[1]});
 }
 
 void modifyItemCard(std::string_view text) {
@@ -63,7 +61,7 @@ std::optional<ItemStack> QZGetItemCardInfo(int id) {
 int QZGetCardBagCardsCount() {
     int64_t places = std::ssize(*data_role_card);
     for (const ItemStack& stack : *data_item_card) {
-        if (QZGetItemIsBag(stack.id))
+        if (QZGetItemIsBag(stack.id) && stack.count > 0) // an empty stack, as a full list may carry, takes no room
             places += ceilToInt(ratio(stack.count, QZGetItemSuperPosition(stack.id)));
     }
     return clampToInt(places);

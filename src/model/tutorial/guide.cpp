@@ -89,7 +89,8 @@ void setProgress(int guideId, int progress) {
 }
 
 void startSuccessorOf(int guideId) {
-    if (const std::optional<int> next = meskar_guide.status.at(guideId).nextGuideId)
+    const GuideStatusRow* status = meskar_guide.status.find(guideId);
+    if (const std::optional<int> next = status ? status->nextGuideId : std::nullopt)
         QZGuideActiveGuide(*next);
 }
 
@@ -234,10 +235,11 @@ void QZGuideTargetEventHandler(const GuideTarget& target) {
 }
 
 void QZGuideNextStep(int guideId) {
-    const GuideStepRow* done = currentStepOf(guideId);
-    if (!done)
+    if (progressOf(guideId).value_or(finished) == finished)
         return;
-    const GuideStepRow* next = QZGuideGetNextStepIndex(*done);
+    // A step that the data lacks has no next step either, so the guide finishes rather than stay at it for good.
+    const GuideStepRow* done = currentStepOf(guideId);
+    const GuideStepRow* next = done ? QZGuideGetNextStepIndex(*done) : nullptr;
     const int progress = next ? next->step : finished;
     guides->globalGuideDataTab[guideId] = progress;
     if (next)
@@ -245,7 +247,8 @@ void QZGuideNextStep(int guideId) {
     else
         startSuccessorOf(guideId);
     QZGuideMsgSendStatusInfo(guideId, progress);
-    QZGuideRender(done, GuideRender::hide);
+    if (done)
+        QZGuideRender(done, GuideRender::hide);
 }
 
 void QZGuideReachGuide(int guideId) {

@@ -1,6 +1,5 @@
 #include "model/tutorial/guide_pointer.h"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -35,6 +34,10 @@ constexpr Point handRest{14, -18};
 constexpr double strokeSeconds = 0.8;
 /// Where in the target the finger lands, so that the hand leaves its caption readable.
 constexpr Point touchPart{0.64, 0.4};
+/// On a target taller than the hand the finger lands no further below its top than this, so that the hand leaves
+/// the caption at its foot readable (a card slot's invitation, a card's stars).
+constexpr double deepestTouch = 50;
+constexpr double tallTarget = 150;
 /// The hand comes from above, or from the left, when the edge of the canvas is nearer than this.
 constexpr double handReach = 110;
 
@@ -160,7 +163,8 @@ void GuidePointer::moveTo(Rect target) {
     placeShade(grown(target, openingMargin));
     cover(glow_, grown(target, glowMargin));
 
-    const Point finger{target.x + target.width * touchPart.x, target.y + target.height * touchPart.y};
+    const double touchHeight = target.height > tallTarget ? target.height - deepestTouch : target.height * touchPart.y;
+    const Point finger{target.x + target.width * touchPart.x, target.y + touchHeight};
     const bool fromAbove = finger.y < handReach;
     const bool fromLeft = finger.x > designSize.width - handReach;
     const Point tapped{finger.x, fromAbove ? target.y + target.height * (1 - touchPart.y) : finger.y};

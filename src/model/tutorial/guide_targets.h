@@ -79,7 +79,7 @@ namespace GuidePrefix {
 inline constexpr std::string_view activity = "activity";
 inline constexpr std::string_view building = "build";
 inline constexpr std::string_view task = "task";
-inline constexpr std::string_view levelUpCard = "lvup";
+inline constexpr std::string_view levelUpCard = "lvup"; // passes through the localisation, as its rows do
 inline constexpr std::string_view starUpCard = "starup";
 inline constexpr std::string_view member = "position";
 inline constexpr std::string_view equipment = "equip";

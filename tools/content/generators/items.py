@@ -8,14 +8,14 @@ STAR_MATERIAL, PILL, BOOK, CARD_FRAGMENT, EQUIP_FRAGMENT, RANK_MATERIAL, PRIZE =
 
 # id: (picture name, name, type, quality, star, price, effect, units per bag slot)
 ITEMS = {
-    ids.STAR_STONE: ("star_stone", "升星石", STAR_MATERIAL, 2, 2, 100, 0, 1),
-    ids.STAR_JADE: ("star_jade", "将星玉", STAR_MATERIAL, 4, 7, 200, 0, 1),
-    ids.STAR_SEAL: ("star_seal", "天命印", STAR_MATERIAL, 5, 7, 300, 0, 1),
-    ids.STAR_CRYSTAL: ("star_crystal", "聚星晶", STAR_MATERIAL, 3, 4, 150, 0, 1),
-    ids.PILL_10K: ("pill_green", "培元丹", PILL, 2, 2, 100, 10000, 1),
-    ids.PILL_50K: ("pill_blue", "凝神丹", PILL, 3, 3, 200, 50000, 1),
-    ids.PILL_100K: ("pill_purple", "紫金丹", PILL, 4, 7, 300, 100000, 1),
-    ids.PILL_500K: ("pill_gold", "九转仙丹", PILL, 5, 10, 400, 500000, 1),
+    ids.STAR_STONE: ("star_stone", "升星石", STAR_MATERIAL, 2, 2, 100, 0, 10),
+    ids.STAR_JADE: ("star_jade", "将星玉", STAR_MATERIAL, 4, 7, 200, 0, 10),
+    ids.STAR_SEAL: ("star_seal", "天命印", STAR_MATERIAL, 5, 7, 300, 0, 10),
+    ids.STAR_CRYSTAL: ("star_crystal", "聚星晶", STAR_MATERIAL, 3, 4, 150, 0, 10),
+    ids.PILL_10K: ("pill_green", "培元丹", PILL, 2, 2, 100, 10000, 10),
+    ids.PILL_50K: ("pill_blue", "凝神丹", PILL, 3, 3, 200, 50000, 10),
+    ids.PILL_100K: ("pill_purple", "紫金丹", PILL, 4, 7, 300, 100000, 10),
+    ids.PILL_500K: ("pill_gold", "九转仙丹", PILL, 5, 10, 400, 500000, 10),
     ids.PILL_1K: ("pill_herb", "行军散", PILL, 1, 1, 30, 1000, 10),
     ids.PILL_3K: ("pill_white", "小还丹", PILL, 1, 1, 60, 3000, 10),
     ids.JUNK_BOOK: ("book_junk", "普通杂书", BOOK, 1, 1, 100, 0, 1),
