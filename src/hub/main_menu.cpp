@@ -145,12 +145,20 @@ void QZsetCreateMenuFlag(bool flag) {
     menu->isFirstCreate = flag;
 }
 
+bool QZIsFirstCreateMenu() {
+    return menu->isFirstCreate;
+}
+
 void setMenuBottomBarVisAble(bool able) {
     CQZSpriteVisible(menu->bottomBar, able);
 }
 
 void QZSetMenuTouchState(bool flag) {
     menu->usedBottomBar = flag;
+}
+
+bool QZGetMenuTouchState() {
+    return menu->usedBottomBar;
 }
 
 void QZMenuSysOpenState(int openId, int state) {

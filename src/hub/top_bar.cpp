@@ -124,6 +124,10 @@ void createLowerRow(TopBar& top) {
 
 } // namespace
 
+int64_t QZGetCharCalibrationRecoverTime() {
+    return *recoveryReference;
+}
+
 void initTopBar() {
     QZProtRegHandler(_get_char_vp_cool_time);
 }
