@@ -183,8 +183,18 @@ TEST(MainMenu, TheReinforcementButtonGlowsFromTheNextBuildUntilItIsTapped) {
 
 TEST(MainMenu, TheBeaconTowerOpensTheInvasion) {
     TestGame game(StartingSave::Veteran);
-    QZOpenSetPosition(buildingOfFeature(openBoss)->coordinate);
+    QZBGSetPosition(openBoss);
     playJourney(game, "tap \"烽火台\"\nsent 905\nscreen 205\nsee \"乱党列表\"");
+}
+
+TEST(MainMenu, TheCityCanBeRemoved) {
+    TestGame game(StartingSave::Veteran);
+    QZBGSetPosition(openBoss);
+    playJourney(game, "see \"烽火台\"");
+    QZExitCityBg();
+    QZBGSetPosition(openBoss);
+    QZBGSetPosition(openMenu);
+    playJourney(game, "not see \"烽火台\"\ntap \"征战\"\nsee \"第九章 赤壁鏖兵\"");
 }
 
 TEST(TopBar, RegainsOnePointOfStaminaEachPeriodUpToTheCap) {
