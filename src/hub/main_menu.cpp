@@ -105,7 +105,7 @@ void initMainMenu() {
     initFoldOutBox();
     bindAnimationCallback("LQZsceneMoveStopCall", LQZsceneMoveStopCall);
     for (const int openId : ungreyedAtOnce)
-        QZRegHandlerOpenFunction(openId, ungreyMenuButton);
+        QZRegHandlerOpenFunction(openId, QZMenuFunctionOpenPush);
     for (const MenuButtonRow& button : meskar_functionopen.mainPos)
         QZRegHandlerOpenFunction(button.id, dropLockTip);
 }
