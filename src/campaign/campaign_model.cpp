@@ -14,6 +14,7 @@
 #include "model/cards/team_roster.h"
 #include "model/menu/red_dots.h"
 #include "model/tutorial/guide.h"
+#include "ui/drops.h"
 #include "ui/message_boxes.h"
 
 GameState<InstanceData> instance_data;
@@ -235,6 +236,20 @@ bool is_chpater_can_get_star_reward(int chapterId) {
 void reset_notice_tips() {
     const bool claimable = std::ranges::any_of(get_view_chapters(), is_chpater_can_get_star_reward);
     QZResetNoticeState(QZgameFunctionType::openInstance, claimable ? RedDot::isNew : RedDot::none);
+}
+
+std::vector<std::optional<Goods>> get_items_info(int chapterId) {
+    std::vector<std::optional<Goods>> firsts;
+    for (const StarBox& box : boxesOf(chapterId))
+        firsts.push_back(QZGetDropItemInfo(box.dropId));
+    return firsts;
+}
+
+std::vector<std::vector<Goods>> get_dropdb_info(int chapterId) {
+    std::vector<std::vector<Goods>> goods;
+    for (const StarBox& box : boxesOf(chapterId))
+        goods.push_back(QZGetDropItemsInfo(box.dropId));
+    return goods;
 }
 
 bool check_control_is_full() {

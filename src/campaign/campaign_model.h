@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "base/game_state.h"
 #include "core/signal.h"
 #include "data/tables/instance.h"
+#include "ui/drops.h"
 
 // The player's way through the campaign. A chapter is a row of stages, a stage has up to three difficulties ("hards"),
 // and each difficulty passed is a star towards the chapter's boxes.
@@ -102,6 +104,10 @@ int get_next_item_need_stars(int chapterId);
 bool is_chpater_can_get_star_reward(int chapterId);
 /// Sets the campaign's badge by the boxes of the listed chapters.
 void reset_notice_tips();
+/// The first goods of each of a chapter's boxes, in box order; nothing for a box whose drop gives none.
+std::vector<std::optional<Goods>> get_items_info(int chapterId);
+/// All the goods of each of a chapter's boxes, in box order.
+std::vector<std::vector<Goods>> get_dropdb_info(int chapterId);
 
 /// Whether team 1 costs more than the player's leadership; if so, a message box says it.
 bool check_control_is_full();

@@ -44,6 +44,7 @@ constexpr Point boxTagOffset{0, -36};
 constexpr double boxTagScale = 0.8;
 constexpr int headerStyle = 3;
 constexpr int neededCountStyle = 10;
+constexpr int starCountStyle = 12;
 
 constexpr Point tagAt{68, 57};
 constexpr Point nameAloneAt{134, 57};
@@ -122,7 +123,7 @@ NodeId create_stage_headbar(NodeId box, const ChapterRow& chapter) {
     const int most = get_max_stars_by_chapter(chapter.id);
     _uiCreatePicture(header, "newRes/ui/instance/already_get.png", {.at = gainedWordAt});
     create_progress(header, starBarAt, starBarWidth, ratio(stars, most));
-    _uiCreateQZLabelTTF(header, campaignText("%d/%d", stars, most), 2,
+    _uiCreateQZLabelTTF(header, campaignText("%d/%d", stars, most), starCountStyle,
                         {.at = starBarAt + Point{starBarWidth / 2, 0}, .outlined = true});
 
     for (int index = 1; index <= std::ssize(chapter.starReward); ++index)

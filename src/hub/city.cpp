@@ -5,6 +5,7 @@
 
 #include "base/format.h"
 #include "base/game_state.h"
+#include "base/log.h"
 #include "core/features.h"
 #include "core/localisation.h"
 #include "core/metrics.h"
@@ -105,6 +106,11 @@ void drift(NodeId cloud) {
     };
     QZSpriteAnimation(cloud,
                       {Anim::moveTo(end, (end.x - from.x) / cloudPointsPerSecond), Anim::call(comeRound).after(1)});
+}
+
+/// The city's records go with its view.
+void QZCityDestructor() {
+    city.clear();
 }
 
 void QZBGClickHanle(int openId) {
@@ -212,6 +218,7 @@ void QZCreateCityBg() {
     CQZSpriteDelete(city->scene);
     city.clear();
     city->scene = CQZCityBackgroundCreate();
+    CQZsetNodeDestructor(city->scene, QZCityDestructor);
     QZSpriteAlignmentBottom(city->scene);
     CQZAddSpriteToSceneLayer(city->scene);
     const CityLengthRow& lengths = *meskar_house.Length.begin();
@@ -244,7 +251,24 @@ void setCityInUse(bool inUse) {
 }
 
 void QZOpenSetPosition(double x) {
+    if (!CQZSpriteExists(city->house)) {
+        logInfo("The city is not built, so it cannot scroll to {}", x);
+        return;
+    }
     CQZSetCityViewPosition(city->scene, CQZGetOpenGLSize().width / 2 - x);
+}
+
+void QZBGSetPosition(int openId) {
+    const BuildingRow* row = buildingOfFeature(openId);
+    if (!row) {
+        logInfo("No building of the city opens feature {}", openId);
+        return;
+    }
+    QZOpenSetPosition(row->coordinate);
+}
+
+void QZExitCityBg() {
+    CQZSpriteDelete(city->scene);
 }
 
 void QZOpenHouseHandle(int openId) {

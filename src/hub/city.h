@@ -14,5 +14,11 @@ void setCityInUse(bool inUse);
 /// Scrolls the city so that `x` is in the middle of the screen.
 void QZOpenSetPosition(double x);
 
+/// Scrolls the city so that the building of a feature is in the middle of the screen.
+void QZBGSetPosition(int openId);
+
+/// Removes the city.
+void QZExitCityBg();
+
 /// Shows the main menu and plays the opening of a feature's building; its end is reported to the unlock gate.
 void QZOpenHouseHandle(int openId);

@@ -105,7 +105,7 @@ void initMainMenu() {
     initFoldOutBox();
     bindAnimationCallback("LQZsceneMoveStopCall", LQZsceneMoveStopCall);
     for (const int openId : ungreyedAtOnce)
-        QZRegHandlerOpenFunction(openId, ungreyMenuButton);
+        QZRegHandlerOpenFunction(openId, QZMenuFunctionOpenPush);
     for (const MenuButtonRow& button : meskar_functionopen.mainPos)
         QZRegHandlerOpenFunction(button.id, dropLockTip);
 }
@@ -145,12 +145,20 @@ void QZsetCreateMenuFlag(bool flag) {
     menu->isFirstCreate = flag;
 }
 
+bool QZIsFirstCreateMenu() {
+    return menu->isFirstCreate;
+}
+
 void setMenuBottomBarVisAble(bool able) {
     CQZSpriteVisible(menu->bottomBar, able);
 }
 
 void QZSetMenuTouchState(bool flag) {
     menu->usedBottomBar = flag;
+}
+
+bool QZGetMenuTouchState() {
+    return menu->usedBottomBar;
 }
 
 void QZMenuSysOpenState(int openId, int state) {

@@ -13,12 +13,16 @@ void QZCreateMenuScene();
 
 /// While the flag is set, entering the hub builds it anew even when it stands.
 void QZsetCreateMenuFlag(bool flag);
+/// Whether the next hub entry builds the hub afresh.
+bool QZIsFirstCreateMenu();
 
 /// Shows or hides the bottom bar, when it exists.
 void setMenuBottomBarVisAble(bool able);
 
 /// Whether the player has used the bottom bar. Until then, asking for the menu while it is shown rebuilds it.
 void QZSetMenuTouchState(bool flag);
+/// Whether a button of the bottom bar has been touched since the last reset of that state.
+bool QZGetMenuTouchState();
 
 /// Takes one of the server's switches, which hide a side or box button unless their state is 1.
 void QZMenuSysOpenState(int openId, int state);

@@ -101,7 +101,7 @@ void gateButton(NodeId button, int openId) {
     CQZButtonSetBYGPrompt(button, QZGetFunctionOpenTips(openId));
 }
 
-void ungreyMenuButton(int openId) {
+void QZMenuFunctionOpenPush(int openId) {
     CQZSetSpriteGray(buttons->byOpenId[openId], false);
 }
 

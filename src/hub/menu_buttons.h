@@ -16,7 +16,7 @@ NodeId createMenuButton(NodeId parent, const MenuButtonRow& row, Point at, Callb
 void gateButton(NodeId button, int openId);
 
 /// Takes the grey off a feature's button, if that is on screen.
-void ungreyMenuButton(int openId);
+void QZMenuFunctionOpenPush(int openId);
 
 /// Stops a feature's button from saying that it is locked, even while it stays grey.
 void dropLockTip(int openId);

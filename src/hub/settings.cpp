@@ -10,6 +10,7 @@
 #include "core/scenes.h"
 #include "core/util.h"
 #include "data/tables/platform.h"
+#include "data/tables/systemset.h"
 #include "host/bridge/buttons.h"
 #include "host/bridge/kits.h"
 #include "host/bridge/labels.h"
@@ -29,6 +30,7 @@
 #include "ui/labels.h"
 #include "ui/layout.h"
 #include "ui/lists.h"
+#include "ui/message_boxes.h"
 #include "ui/pictures.h"
 #include "ui/placement.h"
 #include "ui/popups.h"
@@ -80,7 +82,7 @@ void showSoundBox() {
     const NodeId box = screen->soundBox = _uiCreatePopup(soundBoxSize, {.layer = Layer::MsgBox});
     addSoundToggle("系统音效", effectsToggleAt, "SoundEffect", CQZSetEffectIsPlay);
     addSoundToggle("背景音乐", musicToggleAt, "Music", CQZSetBGSoundIsPlay);
-    _creatUi_Button(box, button_pic::bg, button_pic::ok, [box] { _uiRemoveFromParent(box); }, {.at = confirmAt});
+    _creatUi_Button(box, button_pic::bg, button_pic::ok, QZSystemVoiceExit, {.at = confirmAt});
 }
 
 void leaveChannelAccount() {
@@ -186,6 +188,19 @@ void getSystemInfoS_C(const SettingsMenuReply& reply) {
 
 void initSettings() {
     onReply(getSystemInfoS_C, {.refusal = Refusal::silent, .unlocks = false, .onRefused = onRefusedMenu});
+}
+
+void QZSystemVoiceExit() {
+    QZRenderDeleteSpriteOnId(screen->soundBox);
+}
+
+void system_func::contact() {
+    if (!screen->forumLink.empty()) {
+        QZMsgBoxCreateWithString(screen->forumLink);
+        return;
+    }
+    if (const CustomerServiceRow* row = meskar_systemset.customer.find(CustomerServiceRow::defaultId))
+        QZMsgBoxCreateWithString(row->link);
 }
 
 void QZOpenSyetemsetting() {

@@ -48,8 +48,8 @@ constexpr Point countdownAt{622, 39};
 constexpr int nameStyle = 3;
 constexpr int moneyStyle = 2;
 constexpr int diamondStyle = 12;
-constexpr int staminaStyle = 1;
-constexpr int countdownStyle = 1;
+constexpr int staminaStyle = 6;
+constexpr int countdownStyle = 12;
 
 struct TopBar {
     NodeId bar;
@@ -123,6 +123,10 @@ void createLowerRow(TopBar& top) {
 }
 
 } // namespace
+
+int64_t QZGetCharCalibrationRecoverTime() {
+    return *recoveryReference;
+}
 
 void initTopBar() {
     QZProtRegHandler(_get_char_vp_cool_time);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "host/bridge/types.h"
 
 /// Registers the handler of the server's stamina clock.
@@ -13,3 +15,6 @@ void setMenuTopBarVisAble(bool able);
 
 /// Redraws the top bar, and the main menu's team figures, from the player record.
 void QZResetShowCharInfo();
+
+/// The server time from which stamina recovers, as its last stamina clock said; 0 before the first.
+int64_t QZGetCharCalibrationRecoverTime();

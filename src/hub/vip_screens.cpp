@@ -55,7 +55,7 @@ constexpr int privilegeStyle = 7;
 
 constexpr Point underCardOffset{0, -148};
 constexpr int remainingStyle = 13;
-constexpr int remainingCountStyle = 8;
+constexpr int remainingCountStyle = 48;
 
 enum Tab { cardsTab = 1, rewardsTab = 2 };
 

@@ -68,6 +68,21 @@ TEST(CampaignModel, StarsOpenBoxesAndLightTheBadge) {
     EXPECT_EQ(get_star_by_stage(40011), 3);
 }
 
+TEST(CampaignModel, ListsTheGoodsOfEachBox) {
+    TestGame game(StartingSave::Rookie);
+    const std::vector<std::vector<Goods>> boxes = get_dropdb_info(4003);
+    const std::vector<std::optional<Goods>> firsts = get_items_info(4003);
+    ASSERT_EQ(boxes.size(), GetChapterInfo(4003)->starReward.size());
+    ASSERT_EQ(firsts.size(), boxes.size());
+    for (size_t box = 0; box < boxes.size(); ++box) {
+        ASSERT_FALSE(boxes[box].empty()) << box;
+        EXPECT_EQ(firsts[box]->type, boxes[box].front().type) << box;
+        EXPECT_EQ(firsts[box]->id, boxes[box].front().id) << box;
+        EXPECT_EQ(firsts[box]->count, boxes[box].front().count) << box;
+    }
+    EXPECT_TRUE(get_dropdb_info(3999).empty());
+}
+
 TEST(CampaignScreen, AChapterAboveThePlayersLevelOffersTheOneBefore) {
     TestGame game(StartingSave::Rookie);
     passUpTo(40010);

@@ -14,6 +14,7 @@
 #include "hub/city.h"
 #include "hub/main_menu.h"
 #include "hub/menu_buttons.h"
+#include "hub/top_bar.h"
 #include "model/menu/red_dots.h"
 #include "protocol/messages/character.h"
 #include "protocol/messages/function_open.h"
@@ -121,6 +122,16 @@ TEST(MainMenu, ClosesTheGapOfASwitchedOffButtonExceptOnTheBottomBar) {
     EXPECT_EQ(shownMenuButtons(MenuButtonPlace::BottomBar).size(), 6U);
 }
 
+TEST(MainMenu, ABottomBarTouchIsKeptUntilTheStateIsReset) {
+    TestGame game(StartingSave::Veteran);
+    EXPECT_FALSE(QZIsFirstCreateMenu());
+    EXPECT_FALSE(QZGetMenuTouchState());
+    playJourney(game, "tap \"主城\"\nscreen 101");
+    EXPECT_TRUE(QZGetMenuTouchState());
+    QZSetMenuTouchState(false);
+    EXPECT_FALSE(QZGetMenuTouchState());
+}
+
 TEST(RedDots, TheDailyListIsLitWhileALoginRewardWaits) {
     TestGame game(StartingSave::Veteran);
     EXPECT_EQ(QZGetNoticeFlag(openDaily), RedDot::none);
@@ -172,14 +183,26 @@ TEST(MainMenu, TheReinforcementButtonGlowsFromTheNextBuildUntilItIsTapped) {
 
 TEST(MainMenu, TheBeaconTowerOpensTheInvasion) {
     TestGame game(StartingSave::Veteran);
-    QZOpenSetPosition(buildingOfFeature(openBoss)->coordinate);
+    QZBGSetPosition(openBoss);
     playJourney(game, "tap \"烽火台\"\nsent 905\nscreen 205\nsee \"乱党列表\"");
+}
+
+TEST(MainMenu, TheCityCanBeRemoved) {
+    TestGame game(StartingSave::Veteran);
+    QZBGSetPosition(openBoss);
+    playJourney(game, "see \"烽火台\"");
+    QZExitCityBg();
+    QZBGSetPosition(openBoss);
+    QZBGSetPosition(openMenu);
+    playJourney(game, "not see \"烽火台\"\ntap \"征战\"\nsee \"第九章 赤壁鏖兵\"");
 }
 
 TEST(TopBar, RegainsOnePointOfStaminaEachPeriodUpToTheCap) {
     TestGame game(StartingSave::Veteran);
     globalCharData->calibration = 98;
-    game.push(StaminaClockPush{.cdtime = static_cast<int>(CQZUtilGetServerTime()) - 310});
+    const int reference = static_cast<int>(CQZUtilGetServerTime()) - 310;
+    game.push(StaminaClockPush{.cdtime = reference});
+    EXPECT_EQ(QZGetCharCalibrationRecoverTime(), reference);
     EXPECT_TRUE(isOnScreen("04:50"));
     game.step(291'000);
     EXPECT_TRUE(isOnScreen("99/100"));

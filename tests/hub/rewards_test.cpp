@@ -259,6 +259,23 @@ TEST(Settings, TheBindButtonFollowsTheLastSlotUsed) {
     EXPECT_FALSE(isOnScreen("账号绑定"));
 }
 
+TEST(Settings, TheSoundBoxGoesAndTheContactIsTheServersFirstLinkElseOurOwn) {
+    TestGame game(StartingSave::Veteran);
+    QZOpenSyetemsetting();
+    game.step(1000);
+    game.push(SettingsMenuReply{.SystemSet1 = "5", .SystemSet2 = "", .result = 0});
+    playJourney(game, "tap \"系统设置\"\nsee \"背景音乐\"");
+    QZSystemVoiceExit();
+    EXPECT_FALSE(isOnScreen("背景音乐"));
+
+    system_func::contact();
+    EXPECT_TRUE(isOnScreen("玩家交流群"));
+    game.push(SettingsMenuReply{.SystemSet1 = "5", .SystemSet2 = "群号：123456|其他", .result = 0});
+    system_func::contact();
+    EXPECT_TRUE(isOnScreen("群号：123456"));
+    EXPECT_FALSE(isOnScreen("其他"));
+}
+
 TEST(Settings, MusicStaysOffAfterARestart) {
     TestGame game(StartingSave::Veteran);
     playJourney(game, R"(

@@ -118,6 +118,8 @@ void drawOccupationBar(NodeId box, int floor) {
 void QZCreatePveUI() {
     QZGameSetNowSceneType();
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::pvePass);
+    if (!root)
+        return;
     if (std::exchange(towerData->pveIsAnimation, true))
         QZSceneCreateMoveAnimation(root);
     const NodeId box = QZGuildPublicFunc::drawBox(root, {.tabs = {towerTabLabel, floorListTabLabel},
