@@ -82,13 +82,20 @@ void QZClickPetBut(size_t index) {
 void drawWearerBox(NodeId row, size_t index, const BeastRecord& beast, bool skillLocked) {
     const NodeId box = _creatUi_Button(row, wearerBox, [index] { QZClickPutOnBox(index); }, {.at = wearerAt});
     listScreen->rows[index].box = box;
-    if (skillLocked) {
-        _uiCreatePicture(box, lockMark, {.at = centreOf(box), .scale = markScale});
-    } else if (beast.roleCardDynamicId != 0) {
+    const bool worn = beast.roleCardDynamicId != 0;
+    if (worn) {
         const RoleCard card = QZGetCardByDynamicId(beast.roleCardDynamicId);
         QZCreateCardHead(box, card.id, {.at = centreOf(box), .z = 1, .level = card.level});
+    }
+    if (skillLocked) {
+        _uiCreatePicture(box, lockMark, {.at = centreOf(box), .z = 2, .scale = markScale});
     } else {
-        const NodeId plus = _uiCreatePicture(box, plusMark, {.at = centreOf(box)});
+        // Over a wearer's head the mark keeps to the corner, so the head stays in sight.
+        const NodeId plus = _uiCreatePicture(
+            box, plusMark,
+            worn
+                ? PictureOptions{.at = pointOf(box, Anchor::topRight), .anchor = Anchor::topRight, .z = 2, .scale = 0.6}
+                : PictureOptions{.at = centreOf(box), .z = 2});
         QZSpriteAnimation(plus, "cardUpFade");
     }
     if (!beast.isOpen)

@@ -91,8 +91,7 @@ void QZPetUpgradeS2C(const BeastFeedReply& reply) {
     QZSetPetInfoExp(reply.dynamicId, reply.exp);
     BeastState& state = *beastState;
     state.petTotalSoul = reply.soul;
-    // The pager is rebuilt on the fed beast; the toolkit's paged view adds a page without a slide, so it needs no
-    // flag to keep it still.
+    QZSetPetCreateUIIsNotMove(true);
     QZCreatePetUpgradeUI(QZGetPetInfoIndexBydynamicId(reply.dynamicId));
     state.petNewLv = reply.lv;
     state.petUpgradeDynamicId = reply.dynamicId;
@@ -162,6 +161,14 @@ void QZSetPetInfoExp(int dynamicId, int exp) {
 
 double QZGetPetGrowSpeed() {
     return beastState->petGrowSpeed;
+}
+
+void QZSetPetCreateUIIsNotMove(bool still) {
+    beastState->petIsMove = still;
+}
+
+bool QZGetPetIsNotMove() {
+    return beastState->petIsMove;
 }
 
 void QZSetPetGrowSpeed(double speed) {

@@ -47,6 +47,8 @@ struct BeastState {
     int petNewLv = 0;
     std::vector<BeastAttribute> petNewAttrData;
     int petUpgradeDynamicId = 0;
+    /// Whether the pager's next page is added without a slide: at the first opening and after a feed.
+    bool petIsMove = true;
     /// What the next info reply opens.
     std::function<void()> infoContinuation;
 };
@@ -66,6 +68,10 @@ std::optional<BeastRecord> QZGetRolePutOnPet(int cardDynamicId);
 void QZSetPetInfoLv(int dynamicId, int lv);
 void QZSetPetInfoExp(int dynamicId, int exp);
 double QZGetPetGrowSpeed();
+/// Sets whether the pager's next page is added without a slide.
+void QZSetPetCreateUIIsNotMove(bool still);
+/// Whether the pager's next page is added without a slide.
+bool QZGetPetIsNotMove();
 void QZSetPetGrowSpeed(double speed);
 
 // The tables.

@@ -178,9 +178,11 @@ void QZPetUpgradeMoveCallBack(int page, NodeId view) {
     if (!beast)
         return; // the cache is on its way again
     pager->page = page;
+    const bool still = QZGetPetIsNotMove();
+    QZSetPetCreateUIIsNotMove(false);
     const NodeId cell = _uiCreateNode({}, {.anchor = Anchor::bottomLeft});
     CQZSpriteSetContentSize(cell, viewSize);
-    QZTurnPageSlideAddCell(view, cell);
+    QZTurnPageSlideAddCell(view, cell, still);
     drawPicture(cell, *beast);
     if (!beast->isOpen)
         drawLockMask(cell, *beast);

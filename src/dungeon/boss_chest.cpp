@@ -152,7 +152,7 @@ NodeId create() {
     const NodeId box = QZBeastPopBox(boxSize, [](NodeId) { BeastBossBoxOBJ.clear(); });
     BeastBossBoxOBJ.clear();
     BeastBossBoxOBJ->root = box;
-    _uiCreatePicture(box, "newRes/ui/beast/spoils_title.png", {.at = titleAt});
+    QZBeastTitleBox(box, "newRes/ui/beast/spoils_title.png", titleAt);
     drawCost();
     for (int chest = 1; chest <= chests; ++chest)
         drawChest(chest);

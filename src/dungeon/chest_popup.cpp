@@ -87,9 +87,10 @@ void create() {
     close();
     const NodeId box = QZBeastPopBox(boxSize, [](NodeId) { *BeastBoxOBJ = {}; });
     *BeastBoxOBJ = box;
-    _uiCreatePicture(box, "newRes/ui/beast/chest_title.png", {.at = titleAt});
+    QZBeastTitleBox(box, "newRes/ui/beast/chest_title.png", titleAt);
     _uiCreatePicture(box, "newRes/ui/beast/chest_big.png", {.at = chestAt});
-    _uiCreatePicture(box, "newRes/ui/beast/chest_rewards.png", {.at = headingAt});
+    const NodeId separator = _uiCreatePicture(box, "newRes/ui/beast/separator.png", {.at = headingAt});
+    _uiCreatePicture(separator, "newRes/ui/beast/chest_rewards.png", {.at = centreOf(separator)});
     drawStrip(box);
     drawKeys(box);
     _creatUi_Button(box, button_pic::red_bg, "newRes/ui/beast/word_open.png",

@@ -105,6 +105,8 @@ void beastChainAfterPass(int context);
 
 /// The frame of every dungeon pop-up, over a mask, centred above the screen. Removing it closes the pop-up.
 NodeId QZBeastPopBox(Size size, NodeHandler onClosed = {});
+/// A pop-up's title: its caption picture on the ribbon of a title box.
+NodeId QZBeastTitleBox(NodeId box, const char* title, Point at);
 
 struct HpCardOptions {
     Point at;

@@ -36,11 +36,10 @@ constexpr Point keyIconAt{166, 782};
 constexpr double counterGap = 26;
 constexpr double counterIconSize = 38;
 constexpr double buffY = 730;
-constexpr double firstBuffX = 60;
+constexpr double firstBuffX = 40;
 constexpr double buffPitch = 150;
 constexpr double buffLabelGap = 4;
-constexpr double buffLabelWidth = 92;
-constexpr double buffTextSize = 21;
+constexpr double buffLabelWidth = 88; ///< four characters of the label styles
 constexpr Point firstCell{67, 634};
 constexpr double cellPitch = 126.5;
 constexpr double cardRise = 18;
@@ -305,8 +304,7 @@ void drawBuff() {
         const bool isStun = slot == buffSlots;
         const std::string text = isStun ? QZBeastString(buff.empty() ? 48 : 49) : buff.empty() ? "x100%" : buff;
         // A buff's text is the server's and may be long: it wraps to a second line beside the icon.
-        const LabelStyle style = buff.empty() ? LabelStyle(emptyBuffStyle) : LabelStyle(setBuffStyle);
-        _uiCreateQZLabelTTFWithRect(icon, text, LabelStyle(buffTextSize, style.colour), {buffLabelWidth, 0},
+        _uiCreateQZLabelTTFWithRect(icon, text, buff.empty() ? emptyBuffStyle : setBuffStyle, {buffLabelWidth, 0},
                                     {.at = {CQZSpriteWidth(icon) + buffLabelGap, CQZSpriteHeight(icon) / 2},
                                      .anchor = Anchor::left,
                                      .tag = buffLabelTag,

@@ -49,6 +49,12 @@ NodeId QZBeastPopBox(Size size, NodeHandler onClosed) {
         size, {.z = popBoxZ, .layer = Layer::UI, .picture = "newRes/np/bg_3.png", .onClosed = std::move(onClosed)});
 }
 
+NodeId QZBeastTitleBox(NodeId box, const char* title, Point at) {
+    const NodeId ribbon = _uiCreatePicture(box, "newRes/np/titleBox2.png", {.at = at});
+    _uiCreatePicture(ribbon, title, {.at = centreOf(ribbon)});
+    return ribbon;
+}
+
 NodeId QZCharCardCreateWithHP(NodeId parent, int cardId, const HpCardOptions& options) {
     // Here a card without a display row draws nothing, in place of the look of the first card.
     if (!QZFindResConfCharCard(cardId))

@@ -149,7 +149,7 @@ void drawRow(NodeId row, size_t index) {
                       }});
     _uiCreateQZLabelTTF(row, QZGetResConfArticleName(card.id),
                         LabelStyle(nameStyle).inColour(QZGetNameColorOnQuality(card.id)),
-                        {.at = nameAt, .anchor = Anchor::left});
+                        {.at = nameAt, .anchor = Anchor::left, .outlined = true}); // a light quality colour on paper
     const NodeId heart = _uiCreatePicture(row, "newRes/np/heartIcon.png", {.at = heartAt});
     _uiCreateQZLabelTTF(row, std::to_string(card.hp), LabelStyle(figureSize, LabelStyle(figureStyle).colour),
                         {.at = heartAt + Point{figureGap, 0}, .anchor = Anchor::left});

@@ -146,7 +146,7 @@ void create(int buffId) {
     wheel.buffId = buffId;
     wheel.stopRow = QZGetBeastGetDialDataStopId(area(), buffId);
     wheel.root = QZBeastPopBox(boxSize, [](NodeId) { BeastDialOBJ.clear(); });
-    _uiCreatePicture(wheel.root, "newRes/ui/beast/dial_title.png", {.at = titleAt});
+    QZBeastTitleBox(wheel.root, "newRes/ui/beast/dial_title.png", titleAt);
     drawWheel(wheel.root);
     const NodeId frame =
         _uiCreateScale9SpriteP(wheel.root, "newRes/ui/beast/desc_box.png", descriptionBox, {.at = descriptionAt});

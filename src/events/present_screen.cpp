@@ -74,6 +74,7 @@ constexpr Point tipAt{middleX, 585};
 constexpr Size tipSize{596, 96};
 constexpr Point tipTextAt{298, 48};
 constexpr Point tipTextLeftAt{220, 48};
+constexpr int tipStyle = 38; ///< dark, on the paper of the tip panel
 constexpr Point allButtonAt{500, 48};
 constexpr Point listAt{14, 12};
 constexpr Size listSize{596, 519};
@@ -208,7 +209,7 @@ NodeId boxButton(std::string_view word, Callback onTap) {
 
 void writeTip(const std::string& text, Point at = tipTextAt) {
     QZRenderDeleteSpriteOnId(ui().titleTipId);
-    ui().titleTipId = _uiCreateQZLabelTTF(ui().tipsBoxId, text, 3, {.at = at, .maxWidth = 440});
+    ui().titleTipId = _uiCreateQZLabelTTF(ui().tipsBoxId, text, tipStyle, {.at = at, .maxWidth = 440});
 }
 
 void QZPresentDeleteSliderList() {

@@ -106,6 +106,7 @@ constexpr double oneX = 170;
 constexpr double tenX = 454;
 constexpr double priceY = 28;
 constexpr int priceStyle = 13;
+constexpr int noteStyle = 17; ///< light cyan, which reads on the red lacquer where pink does not
 constexpr int freeStyle = 3;
 constexpr int highlightStyle = 7;
 constexpr int bannerStyle = 8;
@@ -224,7 +225,7 @@ void drawDescription() {
     ui().description =
         _uiCreateScale9SpriteP(ui().background, treasure_box_Pic::inbackground, descriptionSize, {.at = descriptionAt});
     _uiCreateQZLabelTTF(ui().description, Tips1, 3, {.at = {descriptionSize.width / 2, 48}});
-    _uiCreateQZLabelTTF(ui().description, Tips2, 22, {.at = {descriptionSize.width / 2, 20}});
+    _uiCreateQZLabelTTF(ui().description, Tips2, noteStyle, {.at = {descriptionSize.width / 2, 20}});
 }
 
 void drawButtons() {
@@ -318,7 +319,7 @@ void QZTreasureSwichTab(int tab) {
 NodeId drawWinner(const TreasureWinner& winner, double y) {
     const NodeId entry = _uiCreateNode(ui().sprite, {.at = {tickerSize.width / 2, y}, .anchor = Anchor::top});
     _uiCreateQZLabelTTF(entry, winner.charName, 3, {.at = {0, -14}});
-    _uiCreateQZLabelTTF(entry, obtained, 22, {.at = {0, -44}});
+    _uiCreateQZLabelTTF(entry, obtained, noteStyle, {.at = {0, -44}});
     _uiCreateQZLabelTTF(entry, QZPresentRewardDes(winner.dropId), highlightStyle,
                         {.at = {0, -74}, .maxWidth = tickerSize.width - 10});
     ui().opengamer_sprite_table.push_back(entry);
@@ -407,7 +408,7 @@ void QZtreasureChangeLook() {
     };
     if (*data().limit == 0) {
         line(Tips14, 3, 0);
-        line(Tips15, 22, 1);
+        line(Tips15, noteStyle, 1);
     } else if (*data().limit == 1) {
         line(Tips12, 12, 0);
         line(formatText(word(Tips13), data().change), 7, 1);

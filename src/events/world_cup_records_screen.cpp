@@ -52,9 +52,12 @@ constexpr std::array<double, 2> viewButtonX{middleX - 120, middleX + 120};
 constexpr double viewButtonY = 45;
 
 constexpr int maskOpacity = 175;
-constexpr Size popupSize{560, 600};
+constexpr double popupWidth = 560;
 constexpr Point popupAt{320, 480};
-constexpr Size rewardListSize{500, 430};
+constexpr double rewardListWidth = 500;
+constexpr double rewardListBottom = 85;
+constexpr double rewardListTopGap = 100;
+constexpr double rewardListMaxHeight = 700;
 constexpr double rewardLinePitch = 34;
 constexpr double rewardRowGap = 5;
 
@@ -179,7 +182,7 @@ TextPiece goodsLine(const Goods& goods) {
     const int quality = QZGetCardDataQuality(*goods.id);
     std::string name = QZGetResConfArticleName(*goods.id);
     if (isRoleCardId(*goods.id))
-        name = formatText("%d%s%s %s", QZGetCardDataStar(*goods.id), NSLocalizedString("星"), QZGetQualityDes(quality),
+        name = formatText("%d%s%s%s", QZGetCardDataStar(*goods.id), NSLocalizedString("星"), QZGetQualityDes(quality),
                           name);
     return {name, QZGetQualityFontMaxSize(quality)};
 }
@@ -197,6 +200,29 @@ void QZClickCupRankRewardSure() {
 
 void QZClickCupRankReward() {
     QZClickCupRankRewardSure();
+    std::vector<NodeId> rows;
+    double viewHeight = 0;
+    double contentHeight = 0;
+    for (const CupRankRow& row : meskar_activityWorldCup.rank) {
+        const std::vector<Goods> goods = QZGetDropItemsInfo(row.reward);
+        const double height = rewardLinePitch * static_cast<double>(1 + goods.size());
+        const NodeId node = _uiCreateNode({}, {.anchor = Anchor::bottomLeft});
+        CQZSpriteSetContentSize(node, {rewardListWidth, height});
+        _uiCreateQZLabelTTF(node, ranksText(row), 12,
+                            {.at = {10, height - rewardLinePitch / 2}, .anchor = Anchor::left});
+        double y = height - rewardLinePitch * 1.5;
+        for (const Goods& item : goods) {
+            QZDrawLabelColors(node, {goodsLine(item)}, {.at = {40, y}, .anchor = Anchor::left});
+            y -= rewardLinePitch;
+        }
+        const double gap = rows.empty() ? 0 : rewardRowGap;
+        viewHeight += gap + rewardLinePitch * (goods.empty() ? 1 : 2);
+        contentHeight += gap + height;
+        rows.push_back(node);
+    }
+    // The view shows each row's rank line and first goods; it scrolls over the rest.
+    viewHeight = std::min(viewHeight, rewardListMaxHeight);
+    const Size popupSize{popupWidth, viewHeight + rewardListBottom + rewardListTopGap};
     cupRankButtons->mask = CQZCreateSceneMask(CQZLayerNode(Layer::Popup), 0, maskOpacity);
     const NodeId box =
         _uiCreateScale9SpriteP(CQZLayerNode(Layer::Popup), world_cup_pic::popup, popupSize, {.at = popupAt, .z = 1});
@@ -204,24 +230,11 @@ void QZClickCupRankReward() {
     _uiCreatePicture(box, world_cup_pic::titleRewards, {.at = {popupSize.width / 2, popupSize.height - 45}});
     _creatUi_Button(box, world_cup_pic::button, world_cup_pic::okWord, [] { QZClickCupRankRewardSure(); },
                     {.at = {popupSize.width / 2, 45}});
-    const NodeId list = _uiCreateUiSlide(box, rewardListSize, {.at = {30, 85}});
-    std::vector<NodeId> rows;
-    for (const CupRankRow& row : meskar_activityWorldCup.rank) {
-        const std::vector<Goods> goods = QZGetDropDataDB(row.reward);
-        const double height = rewardLinePitch * static_cast<double>(1 + goods.size());
-        const NodeId node = _uiCreateNode({}, {.anchor = Anchor::bottomLeft});
-        CQZSpriteSetContentSize(node, {rewardListSize.width, height});
-        _uiCreateQZLabelTTF(node, ranksText(row), 12,
-                            {.at = {10, height - rewardLinePitch / 2}, .anchor = Anchor::left});
-        double y = height - rewardLinePitch * 1.5;
-        for (const Goods& item : goods) {
-            QZDrawLabelColors(node, {goodsLine(item), {formatText("*%d", item.count), 4}},
-                              {.at = {40, y}, .anchor = Anchor::left});
-            y -= rewardLinePitch;
-        }
-        rows.push_back(node);
-    }
+    const NodeId list = _uiCreateUiSlide(box, {rewardListWidth, viewHeight},
+                                         {.at = {(popupWidth - rewardListWidth) / 2, rewardListBottom}});
     _uiStackRows(list, rows, {.left = 0, .topGap = 0, .gap = rewardRowGap});
+    if (contentHeight <= viewHeight)
+        CQZUISliderEnableSlide(list, false, false);
 }
 
 void showView(int rankType) {

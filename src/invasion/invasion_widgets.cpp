@@ -26,6 +26,8 @@ void drawBossLife(NodeId parent, const ProtBoss& boss, const BossLifePlaces& pla
     QZCreateProgress(parent, fill, {.at = places.bar, .width = places.barWidth});
     _uiCreateQZLabelTTF(parent, bossString(38) + std::to_string(boss.boss_hp) + "/" + std::to_string(full), lifeStyle,
                         {.at = places.line, .outlined = true});
+    if (boss.boss_hp <= 0)
+        return; // a killed boss flees no more
     const NodeId flee =
         QZDrawLabelColors(parent, {{bossString(37), fleeStyle}}, {.at = places.flee, .anchor = Anchor::right});
     _uiCreateTimerLabelTTF(flee, std::max<int64_t>(0, boss.boss_endtime - CQZUtilGetServerTime()), fleeStyle,

@@ -98,8 +98,8 @@ NodeId QZGetTurnPageSlideSprite(NodeId view) {
     return CQZGetTurnPageSlideSprite(view);
 }
 
-void QZTurnPageSlideAddCell(NodeId view, NodeId node) {
-    CQZTurnPageAddCell(view, node);
+void QZTurnPageSlideAddCell(NodeId view, NodeId node, bool still) {
+    CQZTurnPageAddCell(view, node, still);
 }
 
 void QZDrawScollPageIndex(NodeId view, Point at, Point anchor) {

@@ -82,8 +82,8 @@ NodeId QZCreateTurnPageSlide(NodeId parent, Size size, Pages pages, PageBuilder 
 /// The scroll view that holds the current page.
 NodeId QZGetTurnPageSlideSprite(NodeId view);
 
-/// Adds a node to the current page.
-void QZTurnPageSlideAddCell(NodeId view, NodeId node);
+/// Adds a node to the current page; `still` shows the page at once, without a slide.
+void QZTurnPageSlideAddCell(NodeId view, NodeId node, bool still = false);
 
 /// Gives a paged view its page index box, with its anchor at the point from the view's bottom left.
 void QZDrawScollPageIndex(NodeId view, Point at = {}, Point anchor = Anchor::bottomLeft);

@@ -129,11 +129,16 @@ TEST(BeastCache, WhileItIsOnItsWayAgainNothingIsAskedAboutABeast) {
 TEST(BeastPager, ALevelUpListsEachFigureAndEachSkillUnlocked) {
     TestGame game(server::StartingSave::Veteran);
     playJourney(game, openPager);
+    EXPECT_FALSE(QZGetPetIsNotMove()); // the first page took the flag of the load
+    QZSetPetCreateUIIsNotMove(true);
+    EXPECT_TRUE(QZGetPetIsNotMove());
+    QZSetPetCreateUIIsNotMove(false);
     beastState->petOldLv = 4;
     beastState->petOldAttrData = QZGetPetMainAttrNameAndValueOnTMIdEx(dragon, 4);
     game.push(BeastFeedReply{.soul = 100, .dynamicId = dragon, .lv = 11, .exp = 30, .result = 0});
     game.step(1000);
     EXPECT_EQ(countOnScreen("新技能解锁"), 2);
+    EXPECT_FALSE(QZGetPetIsNotMove()); // set by the reply, taken by the page that it redrew
     EXPECT_TRUE(isOnScreen("11"));
     EXPECT_TRUE(isOnScreen("1430")); // the attack of level 11
     playJourney(game, "tap \"确认\"\nnot see \"新技能解锁\"\nsee \"Lv.11\"\nsee \"30/98310\"");

@@ -30,7 +30,7 @@ constexpr Point fallingBoxAt{320, 900};
 constexpr int smokeMovie = 20141;
 constexpr Point smokeAt{315, 230};
 constexpr double smokeTurn = -32;
-constexpr int maskOpacity = 160;
+constexpr int maskOpacity = 215; ///< dark enough that the screen behind does not read between the goods
 constexpr Size canvasSize{640, 960};
 constexpr int iconZ = 10;
 constexpr int lightMovie = 20466;
@@ -45,6 +45,7 @@ constexpr double flight = 0.166;
 constexpr double nameBelow = 62;
 constexpr int nameStyle = 4;
 constexpr double tenPlaceNameSize = 22;
+constexpr double nameWidth = 132; ///< places stand 140 apart: a long name shrinks rather than meet its neighbour's
 
 struct Entry {
     DropPopupItem item;
@@ -109,8 +110,9 @@ void showIcon(const DropPopupItem& item, Point place, bool tenPlaces) {
     CQZSpriteVisible(icon, false);
     const LabelStyle base(nameStyle);
     const LabelStyle style(tenPlaces ? tenPlaceNameSize : base.size, colour);
-    const NodeId label = _uiCreateQZLabelTTF(root, name + "*" + std::to_string(item.itemCount), style,
-                                             {.at = place - Point{0, nameBelow}, .z = iconZ, .outlined = true});
+    const NodeId label =
+        _uiCreateQZLabelTTF(root, name + "*" + std::to_string(item.itemCount), style,
+                            {.at = place - Point{0, nameBelow}, .z = iconZ, .maxWidth = nameWidth, .outlined = true});
     CQZSpriteVisible(label, false);
     QZSpriteAnimation(label, "collectionIconNameShow");
     const double delay = CQZgetRandNum(0, 1) * frameStep;
