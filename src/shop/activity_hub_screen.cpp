@@ -30,8 +30,17 @@ constexpr Point limitAt{24, 22};
 constexpr double badgeInset = 40;
 constexpr int limitStyle = 12;
 
-/// The badge of a row: a waiting reward before a new mark.
+constexpr int chipCollectionActivity = 39;
+
+/// The badge of a row: a waiting reward before a new mark; the chip collection's own status decides first.
 std::optional<NoticeFlag> badgeOf(const WonderfulActivity& row) {
+    if (row.id == chipCollectionActivity) {
+        const int chips = activitySlots->QZCollectionGetListStatus();
+        if (chips == -1)
+            return NoticeFlag::Reward;
+        if (chips > 0)
+            return NoticeFlag::New;
+    }
     if (row.flag == 1)
         return NoticeFlag::Reward;
     if (activity_func::isMarkedNew(row.id))

@@ -33,7 +33,7 @@ namespace {
 
 using namespace QZgameFunctionType;
 
-constexpr double rowPitch = 132;
+constexpr double rowPitch = 145;
 constexpr Point iconAt{72, 61};
 constexpr Point nameAt{140, 90};
 constexpr double nameWidth = 190;
@@ -67,6 +67,8 @@ struct StoreScreen {
     NodeId scene;
     NodeId box;
     NodeId scorll;
+    /// Whether the frame shows the first-recharge showcase's tab.
+    bool showcaseTab = false;
 };
 
 GameState<StoreScreen> store;
@@ -144,6 +146,16 @@ NodeId drawEle(NodeId root, Tab current) {
         .box;
 }
 
+/// A new catalogue: a first recharge takes the showcase's tab away at once, and the rows follow.
+void redrawStore() {
+    if (store->showcaseTab != (msgOnRechargeIsFist() != 0)) {
+        QZRenderDeleteSpriteOnId(store->box);
+        store->showcaseTab = msgOnRechargeIsFist() != 0;
+        store->box = drawEle(store->scene, storeTab);
+    }
+    shop_recharge_func::drawList();
+}
+
 void showCardDetail() {
     toolkitHooks->showGoodsDetail(showcaseCard, -1);
 }
@@ -156,7 +168,9 @@ void shop_recharge_func::enter() {
         return;
     store.clear();
     store->scene = root;
+    store->showcaseTab = msgOnRechargeIsFist() != 0;
     store->box = drawEle(root, storeTab);
+    rechargeStore->catalogueChanged.subscribe(root, redrawStore);
     drawList();
     QZSceneCreateMoveAnimation(root);
 }
@@ -169,7 +183,7 @@ void shop_recharge_func::drawList() {
     enumerateRechargeProducts();
     int position = 0;
     for (const RechargeEntry& entry : rechargeStore->shop_recharge_list)
-        QZUISliderAddItem(store->scorll, createRow(entry), ++position, rowPitch);
+        QZUISliderAddBoxItem(store->scorll, createRow(entry), ++position, {.rowHeight = rowPitch});
 }
 
 void shop_rechargeGiftFunc::enter() {
