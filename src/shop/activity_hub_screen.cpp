@@ -95,6 +95,7 @@ NodeId activity_func::enter() {
 
 void drawWonderfulActivityHub() {
     const NodeId root = activity_func::enter();
+    activity_data->scene_type = ActivityView::activity_wonderful;
     std::vector<std::string> tabs{"newRes/nb/label/jingcaihuodong.png"};
     if (QZGetFunctionOpenState(pointsShopFeature))
         tabs.emplace_back("newRes/nb/label/jifenshangcheng.png");
