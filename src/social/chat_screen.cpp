@@ -1,9 +1,10 @@
 #include <algorithm>
-#include <ctime>
 
+#include "base/format.h"
 #include "core/player.h"
 #include "core/scenes.h"
 #include "host/bridge/boxes.h"
+#include "host/bridge/clock.h"
 #include "host/bridge/edit_box.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/nodes.h"
@@ -57,13 +58,10 @@ struct ChatScreen {
 
 GameState<ChatScreen> chatScreen;
 
+/// The time of a line on the game's clock and in its time zone.
 std::string timeText(int64_t seconds) {
-    const std::time_t time = seconds;
-    std::tm local{};
-    localtime_r(&time, &local);
-    char text[40] = {};
-    std::strftime(text, sizeof text, "(%F %X)", &local);
-    return text;
+    const LocalTime at = toLocalTime(seconds);
+    return formatText("(%d-%02d-%02d %02d:%02d:%02d)", at.year, at.month, at.day, at.hour, at.minute, at.second);
 }
 
 /// One line as a bubble with the sender and the time above it; the player's own stand at the right.
