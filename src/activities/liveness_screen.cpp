@@ -14,6 +14,7 @@
 #include "host/bridge/types.h"
 #include "hub/hub.h"
 #include "protocol/messages/activity_live.h"
+#include "shop/shop.h"
 #include "ui/animation.h"
 #include "ui/bars.h"
 #include "ui/buttons.h"
@@ -159,7 +160,8 @@ void activityRewardLogicFuncExit() {
 namespace activityRewardFunc {
 
 void enterScene(PopupKey closeKey) {
-    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::activityReward);
+    // The liveness screen is a view of the activity scene: the root of whichever of its views is current is emptied.
+    const NodeId root = activity_func::enter();
     if (!root) {
         if (closeKey)
             closeYouLayerForDeque(closeKey);

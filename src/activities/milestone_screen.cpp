@@ -146,6 +146,20 @@ void drawTopBar(Milestones kind) {
         {.at = {countInset * 2 + CQZSpriteWidth(word), countPlateSize.height / 2}, .anchor = Anchor::left});
 }
 
+/// The view that a milestone list shows in the activity scene; the welfare rows name none.
+std::optional<ActivityView> viewOf(Milestones kind) {
+    switch (kind) {
+    case Milestones::groupBuy:
+        return ActivityView::activity_group_buy;
+    case Milestones::power:
+        return ActivityView::activity_inc_power;
+    case Milestones::levelRush:
+        return ActivityView::activity_level_up;
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 void drawMilestoneScreen(Milestones kind) {
@@ -155,6 +169,8 @@ void drawMilestoneScreen(Milestones kind) {
     CQZRemoveAllChild(root);
     screen.clear();
     screen->kind = kind;
+    if (const std::optional<ActivityView> view = viewOf(kind))
+        activity_data->scene_type = *view;
     screen->box = QZGuildPublicFunc::drawBox(root, {.tabs = {std::string(lookOf(kind).tab)},
                                                     .onBack = _meskar_activityRewardFunc_func_touch_back,
                                                     .picture = "newRes/np/bg_4.png"})
@@ -183,6 +199,7 @@ void enterPurpleScene() {
     if (!CQZSpriteExists(root))
         return;
     CQZRemoveAllChild(root);
+    activity_data->scene_type = ActivityView::activity_purple_card;
     const NodeId box = QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/zikashengjiang.png"},
                                                          .onBack = _meskar_activityRewardFunc_func_touch_back})
                            .box;

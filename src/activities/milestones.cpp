@@ -312,7 +312,7 @@ void touchMilestone(Milestones kind, const MilestoneRow& row) {
         if (!row.isvip) {
             QZMsgBoxCreateWithStringExtra(formatText(NSLocalizedString("你没有购买%s，不能领取\n是否进行充值"),
                                                      NSLocalizedString(row.ptype == 1 ? "周卡" : "月卡")),
-                                          {.kind = BoxKind::OkCancel, .handler = onOk(activity_func_rechage)});
+                                          {.kind = BoxKind::OkCancel, .handler = activity_func_rechage});
             return;
         }
         request(VipWelfareClaimRequest{.weekOrMonth = row.ptype, .period = row.key});
@@ -331,7 +331,7 @@ void touchMilestone(Milestones kind, const MilestoneRow& row) {
         if (!row.isvip) {
             QZMsgBoxCreateWithStringExtra("你没有购买VIP，不能领取\n是否进行充值",
                                           {.kind = BoxKind::OkCancel,
-                                           .handler = onOk(activity_func_rechage),
+                                           .handler = activity_func_rechage,
                                            .okPicture = "newRes/nb/word/queren.png",
                                            .cancelPicture = "newRes/nb/word/guanbi.png"});
             return;

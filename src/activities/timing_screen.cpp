@@ -66,20 +66,17 @@ constexpr Point triesAt{502, 30};
 constexpr Point lockedPowerAt{380, 30};
 constexpr Point petNameAt{84, 74};
 constexpr Point petCountAt{84, 30};
-constexpr int petCountStyle = 33;
+constexpr int petCountStyle = 10;
 constexpr int descStyle = 37;
 constexpr int nameStyle = 4;
 constexpr int rowTextStyle = 2;
 constexpr int statusStyle = 3;
-
-enum class TimingView { groups, stages };
 
 struct TimingScreen {
     NodeId root;
     NodeId box;
     std::vector<NodeId> tabs;
     NodeId slider;
-    TimingView view = TimingView::groups;
 };
 
 GameState<TimingScreen> timing;
@@ -237,13 +234,15 @@ void drawBattleRow(NodeId row, const ActivityStage& stage, bool lifted) {
     }
 }
 
-/// A pet region: the paper row takes the name on its plate and the traces in a dark style.
+/// A pet region: its name and traces in white, outlined to stand on the paper row.
 void drawPetRow(NodeId row, const ActivityStage& stage, bool lifted) {
-    drawNamePlate(row, stage.row.name, petNameAt + Point{0, lifted ? petNameLift : 0});
+    _uiCreateQZLabelTTF(
+        row, stage.row.name, nameStyle,
+        {.at = petNameAt + Point{0, lifted ? petNameLift : 0}, .anchor = Anchor::left, .outlined = true});
     _uiCreateQZLabelTTF(row,
                         formatText(NSLocalizedString("%s数量：%d"), QZGetDropGoodsNamePet(petTraceType, stage.id),
                                    QZGetPetTraceCount(stage.id)),
-                        petCountStyle, {.at = petCountAt, .anchor = Anchor::left});
+                        petCountStyle, {.at = petCountAt, .anchor = Anchor::left, .outlined = true});
     if (QZGetGlobalCharLv() < stage.row.openLevel) {
         _uiCreateQZLabelTTF(row, formatText(NSLocalizedString("%d级后开放"), stage.row.openLevel),
                             QZGetRedFont(statusStyle), {.at = lockAt, .anchor = Anchor::right, .outlined = true});
@@ -270,7 +269,7 @@ void reset_ui() {
 
 void create_activity_group_list_ui() {
     reset_ui();
-    timing->view = TimingView::groups;
+    activity_data->scene_type = ActivityView::activity_group_list;
     const std::vector<ActivityGroup>& groups = activity_dungeons->activity_group_list;
     timing->slider = QZCreateMeskarTurnSlider(timing->box, groups.size(), [](size_t index) {
         return drawGroupRow(activity_dungeons->activity_group_list[index]);
@@ -279,7 +278,7 @@ void create_activity_group_list_ui() {
 
 void create_activity_list_ui() {
     reset_ui();
-    timing->view = TimingView::stages;
+    activity_data->scene_type = ActivityView::activity_list;
     activity_dungeons->activity_list = get_show_activitys(activity_dungeons->select_group);
     timing->slider = QZCreateMeskarTurnSlider(timing->box, activity_dungeons->activity_list.size(), [](size_t index) {
         return drawStageRow(activity_dungeons->activity_list[index]);
@@ -296,7 +295,7 @@ void refreshGroups() {
 }
 
 void click_tab_return() {
-    if (timing->view == TimingView::stages)
+    if (activity_data->scene_type == ActivityView::activity_list)
         refreshGroups();
     else
         QZgameOpenOneFunction(QZgameFunctionType::openMenu);
@@ -308,8 +307,11 @@ bool enter_timing_activity() {
         return false;
     timing.clear();
     timing->root = root;
+    activity_id.clear();
+    activity_id->scene = root;
     CQZsetNodeDestructor(root, [] {
         timing.clear();
+        activity_id.clear();
         activity_func::reset_activity_notice_tips();
     });
     timing->box = QZCreateInstanceBg(root, boxPicture);

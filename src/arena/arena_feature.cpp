@@ -31,6 +31,7 @@ void startArenaBattle(bool skip) {
 /// The ranking changed under a ladder challenge: the list is asked for again and redrawn where it stands.
 void wire() {
     toolkitHooks->refreshHeroLadder = [] { HeroNetFunc::sEnter(HeroMainFunc::createScorll); };
+    toolkitHooks->close_msgbox = arena_func::close_msgbox;
 }
 
 void load() {

@@ -20,6 +20,18 @@ struct WonderfulActivity {
     std::string limit_time;
 };
 
+/// The view that the activity scene shows.
+enum class ActivityView {
+    none,
+    activity_wonderful,
+    activity_group_list,
+    activity_list,
+    activity_group_buy,
+    activity_inc_power,
+    activity_level_up,
+    activity_purple_card,
+};
+
 struct ActivityData {
     /// The rows of the latest 708 of the hub, sorted.
     std::vector<WonderfulActivity> activity_wonderful_data;
@@ -28,6 +40,8 @@ struct ActivityData {
     /// The activities marked new, without repeats.
     std::vector<int> new_open_wonderful_act;
     int select_wonderful_act = 0;
+    /// The view shown in the activity scene; the hub's back button reads it.
+    ActivityView scene_type = ActivityView::none;
     /// What the next 708 goes on to do: the last 707 wins.
     std::function<void(const OpenActivitiesReply&)> pending;
 };

@@ -29,8 +29,17 @@ constexpr Point limitAt{24, 22};
 constexpr double badgeInset = 40;
 constexpr int limitStyle = 12;
 
-/// The badge of a row: a waiting reward before a new mark.
+constexpr int chipCollectionActivity = 39;
+
+/// The badge of a row: a waiting reward before a new mark; the chip collection's own status decides first.
 std::optional<NoticeFlag> badgeOf(const WonderfulActivity& row) {
+    if (row.id == chipCollectionActivity) {
+        const int chips = activitySlots->QZCollectionGetListStatus();
+        if (chips == -1)
+            return NoticeFlag::Reward;
+        if (chips > 0)
+            return NoticeFlag::New;
+    }
     if (row.flag == 1)
         return NoticeFlag::Reward;
     if (activity_func::isMarkedNew(row.id))
@@ -85,6 +94,7 @@ NodeId activity_func::enter() {
 
 void drawWonderfulActivityHub() {
     const NodeId root = activity_func::enter();
+    activity_data->scene_type = ActivityView::activity_wonderful;
     std::vector<std::string> tabs{"newRes/nb/label/jingcaihuodong.png"};
     if (QZGetFunctionOpenState(pointsShopFeature))
         tabs.emplace_back("newRes/nb/label/jifenshangcheng.png");

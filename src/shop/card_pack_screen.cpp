@@ -145,7 +145,7 @@ void draw(int drawType) {
         return;
     const PackGate gate = shopVipLimit(selectedGoodsId(), QZGetCahrVipLevel());
     if (!gate.allowed) {
-        _uiConfirm(vipGateText(gate.word), activity_func_rechage);
+        QZMsgBoxCreateWithString(vipGateText(gate.word), BoxKind::OkCancel, activity_func_rechage);
         return;
     }
     meskar_shop_net::sGetCard(selectedGoodsId(), drawType, DrawScreen::cardPack);

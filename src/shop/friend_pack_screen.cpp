@@ -111,7 +111,7 @@ void buy(int count) {
         return;
     const PackGate gate = shopVipLimit(selectedGoodsId(), QZGetCahrVipLevel());
     if (!gate.allowed) {
-        _uiConfirm(vipGateText(gate.word), activity_func_rechage);
+        QZMsgBoxCreateWithString(vipGateText(gate.word), BoxKind::OkCancel, activity_func_rechage);
         return;
     }
     const int id = selectedGoodsId();

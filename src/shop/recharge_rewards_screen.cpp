@@ -40,8 +40,11 @@ constexpr Point rowTitleAt{285, 152};
 constexpr Point goodsAt{35, 72};
 constexpr Point stampAt{490, 80};
 constexpr int totalStyle = 12;
-/// The light green of the same size: the dark one does not read on the lacquer top box.
-constexpr int countdownStyle = 12;
+/// A dark green: the countdown stands on a paper plate on the lacquer top box.
+constexpr int countdownStyle = 37;
+constexpr Size countdownPlateSize{360, 40};
+/// Where the caption ends and the countdown begins, from the plate's middle: the two together stand centred.
+constexpr Point countdownJoint{40, 0};
 constexpr int rowTitleStyle = 38;
 
 struct KindLook {
@@ -116,13 +119,14 @@ void drawTotal() {
 void drawCountdown() {
     QZRenderDeleteSpriteOnId(screen->countdown);
     const int64_t left = dataOf(RechargeRewardKind::daily).deleteTime - CQZUtilGetServerTime();
-    screen->countdown = _uiCreateNode(screen->box, {.at = countdownAt});
-    const NodeId caption =
-        _uiCreateQZLabelTTF(screen->countdown, "充值时间倒计时：", countdownStyle, {.anchor = Anchor::right});
-    static_cast<void>(caption);
-    _uiCreateTimerLabelTTF(
-        screen->countdown, left, countdownStyle,
-        {.anchor = Anchor::left, .format = TimerFormat::Clock, .onTime = [] { RechargeEverydayLogicFunc::refresh(); }});
+    screen->countdown = _uiCreateScale9SpriteP(screen->box, "newRes/np/cell_0.png", countdownPlateSize,
+                                               {.at = countdownAt + Point{10, 0}});
+    const Point middle = centreOf(screen->countdown) + countdownJoint;
+    _uiCreateQZLabelTTF(screen->countdown, "充值时间倒计时：", countdownStyle, {.at = middle, .anchor = Anchor::right});
+    _uiCreateTimerLabelTTF(screen->countdown, left, countdownStyle,
+                           {.at = middle, .anchor = Anchor::left, .format = TimerFormat::Clock, .onTime = [] {
+                                RechargeEverydayLogicFunc::refresh();
+                            }});
 }
 
 void drawTop(RechargeRewardKind kind) {

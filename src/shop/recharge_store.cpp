@@ -58,7 +58,7 @@ void MsgOnRechargeListData(const RechargeListReply& reply) {
             break;
         takeRecord(record);
     }
-    shop_recharge_func::drawList();
+    rechargeStore->catalogueChanged.emit();
     VipSceneFunc::drawVipInfo();
     const std::optional<RechargeSendType> pending = std::exchange(rechargeStore->pending, std::nullopt);
     if (pending == RechargeSendType::openStore)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/game_state.h"
+#include "core/signal.h"
 
 /// A product of the store as the store kit reports it back. `order` sorts the list.
 struct RechargeEntry {
@@ -38,6 +39,8 @@ struct RechargeStoreData {
     /// The cards among those enumerated, in report order; the VIP card screen empties it.
     std::vector<RechargeEntry> shop_recharge_viplist;
     std::optional<RechargeSendType> pending;
+    /// A catalogue has arrived: its rows and the first-recharge flag may have changed.
+    Signal<> catalogueChanged;
 };
 
 extern GameState<RechargeStoreData> rechargeStore;

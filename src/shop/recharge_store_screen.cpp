@@ -66,6 +66,8 @@ struct StoreScreen {
     NodeId scene;
     NodeId box;
     NodeId scorll;
+    /// Whether the frame shows the first-recharge showcase's tab.
+    bool showcaseTab = false;
 };
 
 GameState<StoreScreen> store;
@@ -143,6 +145,16 @@ NodeId drawEle(NodeId root, Tab current) {
         .box;
 }
 
+/// A new catalogue: a first recharge takes the showcase's tab away at once, and the rows follow.
+void redrawStore() {
+    if (store->showcaseTab != (msgOnRechargeIsFist() != 0)) {
+        QZRenderDeleteSpriteOnId(store->box);
+        store->showcaseTab = msgOnRechargeIsFist() != 0;
+        store->box = drawEle(store->scene, storeTab);
+    }
+    shop_recharge_func::drawList();
+}
+
 void showCardDetail() {
     toolkitHooks->showGoodsDetail(showcaseCard, -1);
 }
@@ -155,7 +167,9 @@ void shop_recharge_func::enter() {
         return;
     store.clear();
     store->scene = root;
+    store->showcaseTab = msgOnRechargeIsFist() != 0;
     store->box = drawEle(root, storeTab);
+    rechargeStore->catalogueChanged.subscribe(root, redrawStore);
     drawList();
     QZSceneCreateMoveAnimation(root);
 }

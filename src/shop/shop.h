@@ -4,6 +4,7 @@
 
 #include "base/game_state.h"
 #include "core/slot.h"
+#include "host/bridge/boxes.h"
 #include "shop/activity_hub.h"
 #include "ui/placement.h"
 
@@ -13,8 +14,9 @@
 /// Shares a text of that kind through the share kits, at most once every five seconds.
 void openExecutiveShare(int shareType, int shareValue, std::string_view text);
 
-/// The confirm-box answer that offers the VIP cards.
-void activity_func_rechage();
+/// The confirm-box answer that offers the VIP cards: OK closes the arena's own box, if open, and opens the VIP
+/// screen; any other button does nothing more.
+void activity_func_rechage(NodeId target, BoxResult button);
 /// Feature 28: the recharge rewards when `isFlag` and their badge is set, else the recharge store.
 void QZEnterRechargeScene(bool isFlag);
 

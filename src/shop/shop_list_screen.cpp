@@ -38,6 +38,7 @@ constexpr Point titleAt{21, 78};
 constexpr Point descAt{40, 40};
 constexpr Point freeLabelAt{40, 40};
 constexpr int descStyle = 2;
+constexpr double bannerEmblemWidth = 110; ///< The emblem at a banner's right end, which no text covers.
 constexpr int freeStyle = 2;
 constexpr int shopRowTarget = 14;
 
@@ -96,8 +97,9 @@ NodeId drawRow(const ShopGoodsRow& row) {
     if (!row.textPic.empty())
         _uiCreatePicture(button, "res" + row.textPic, {.at = titleAt, .anchor = Anchor::left});
     if (row.type != GoodsKind::freeCardPack)
-        _uiCreateQZLabelTTF(button, row.desc, descStyle,
-                            {.at = descAt, .anchor = Anchor::left, .maxWidth = CQZSpriteWidth(button) - 2 * descAt.x});
+        _uiCreateQZLabelTTF(
+            button, row.desc, descStyle,
+            {.at = descAt, .anchor = Anchor::left, .maxWidth = CQZSpriteWidth(button) - descAt.x - bannerEmblemWidth});
     if (row.id && *row.id == shopRowTarget)
         QZGuideRegTargetWithObjId(button, GuideTargetId::shopCardDrawRow);
     return button;

@@ -15,6 +15,7 @@
 #include "shop/shop_goods.h"
 #include "shop/shop_list_screen.h"
 #include "shop/shop_texts.h"
+#include "ui/hooks.h"
 #include "ui/message_boxes.h"
 #include "ui/requests.h"
 
@@ -127,6 +128,9 @@ void QZMeskarShopInit() {
     shopState.clear();
 }
 
-void activity_func_rechage() {
+void activity_func_rechage(NodeId, BoxResult button) {
+    if (button != BoxResult::Ok)
+        return;
+    toolkitHooks->close_msgbox();
     QZgameOpenOneFunction(QZgameFunctionType::openVip);
 }

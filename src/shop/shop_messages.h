@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "host/bridge/boxes.h"
+
 // The shop's requests and the handling of their replies.
 
 /// Which goods screen sent a draw.
@@ -27,5 +29,6 @@ void loadShopMessages();
 /// Forgets the goods list, the stamina count, the new marks and the selection.
 void QZMeskarShopInit();
 
-/// The confirm-box answer that offers the VIP cards.
-void activity_func_rechage();
+/// The confirm-box answer that offers the VIP cards: OK closes the arena's own box, if open, and opens the VIP
+/// screen; any other button does nothing more.
+void activity_func_rechage(NodeId target, BoxResult button);

@@ -1,9 +1,10 @@
 #include <algorithm>
-#include <ctime>
 
+#include "base/format.h"
 #include "core/player.h"
 #include "core/scenes.h"
 #include "host/bridge/boxes.h"
+#include "host/bridge/clock.h"
 #include "host/bridge/edit_box.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/nodes.h"
@@ -36,10 +37,11 @@ constexpr double firstCellY = 20;
 constexpr double cellGap = 20;
 constexpr double leastBubble = 50;
 constexpr double headerGap = 5;
-/// Dark texts, which the paper of the bubbles needs.
-constexpr int othersStyle = 31;
-constexpr int ownStyle = 39;
+/// Light texts on the dark bubbles: white for others, green for the player's own.
+constexpr int othersStyle = 2;
+constexpr int ownStyle = 12;
 constexpr int headerStyle = 3;
+constexpr int emptyStyle = 3;
 constexpr int maskZ = -100;
 
 struct TalkCell {
@@ -53,17 +55,16 @@ struct ChatScreen {
     /// Newest first.
     std::vector<TalkCell> talkCells;
     NodeId editBoxId;
+    /// What an empty chat says, until its first line.
+    NodeId emptyNote;
 };
 
 GameState<ChatScreen> chatScreen;
 
+/// The time of a line on the game's clock and in its time zone.
 std::string timeText(int64_t seconds) {
-    const std::time_t time = seconds;
-    std::tm local{};
-    localtime_r(&time, &local);
-    char text[40] = {};
-    std::strftime(text, sizeof text, "(%F %X)", &local);
-    return text;
+    const LocalTime at = toLocalTime(seconds);
+    return formatText("(%d-%02d-%02d %02d:%02d:%02d)", at.year, at.month, at.day, at.hour, at.minute, at.second);
 }
 
 /// One line as a bubble with the sender and the time above it; the player's own stand at the right.
@@ -109,6 +110,9 @@ void drawCells() {
         chatScreen->talkCells.push_back(cell);
         y += cell.h + cellGap;
     }
+    if (cache.empty())
+        chatScreen->emptyNote = _uiCreateQZLabelTTF(chatScreen->slideViewId, "盟会里还没有人说话，来说第一句吧",
+                                                    emptyStyle, {.at = {viewSize.width / 2, viewSize.height / 2}});
     setReach();
 }
 
@@ -121,6 +125,7 @@ void QZChatGuildAddOneTalkCell(const ChatEntry& entry) {
         QZRenderDeleteSpriteOnId(cells.back().id);
         cells.pop_back();
     }
+    QZRenderDeleteSpriteOnId(chatScreen->emptyNote);
     const TalkCell added = createUnitMsg(entry, firstCellY);
     for (const TalkCell& cell : cells)
         CQZSetSpritePosition(cell.id, CQZGetSpritePosition(cell.id) + Point{0, added.h + cellGap});

@@ -38,7 +38,8 @@ constexpr Point sendAt{312, 90};
 constexpr Point listAt{17, 8};
 constexpr Size listSize{595, 628};
 constexpr int emptyNoteStyle = 3;
-constexpr RowLayout rowLayout{.left = 12, .topGap = 20, .gap = 10};
+constexpr int unansweredStyle = 1;
+constexpr RowLayout rowLayout{.left = 38 - listAt.x, .topGap = 20, .gap = 10}; // 38 from the box's edge
 constexpr Point rowTextAt{30, 84};
 constexpr Point rowDaysAt{30, 38};
 constexpr Point rowStampAt{470, 61};
@@ -52,7 +53,7 @@ constexpr Size textAreaSize{485, 180};
 constexpr Point deleteAt{312, 56};
 
 constexpr std::string_view prompt = "点击这里输入";
-constexpr int maxLength = 200;
+constexpr int maxLength = 40; ///< What every multi-line box of the game gives its bridge.
 
 void QZClickFeedbackCheck();
 void QZClickFeedbackBug();
@@ -242,6 +243,8 @@ void QZCreateShowQuestionDetail() {
     std::string reply = question->replyContent;
     std::erase(reply, '\n');
     drawTextPanel(content, reply, replyPanelAt);
+    if (reply.empty()) // an unanswered question says so, rather than show a blank panel
+        _uiCreateQZLabelTTF(content, "客服尚未回复，请耐心等候", unansweredStyle, {.at = replyPanelAt});
     _creatUi_Button(content, button_pic::red_bg, "newRes/nb/word/shanchu.png", QZClickDelFeedback, {.at = deleteAt});
 }
 

@@ -47,8 +47,12 @@ constexpr Point nameBoxAt{300, 56};
 constexpr Size nameBoxSize{190, 36};
 constexpr int nameLength = 20;
 constexpr Point searchAt{490, 56};
-constexpr Point staminaLeftAt{40, 56};
+constexpr Point staminaLeftAt{30, 56};
+constexpr Size staminaPlateSize{330, 54};
+constexpr int staminaLeftStyle = 39;
+constexpr std::string_view paperPlate = "newRes/np/cell_0.png";
 constexpr Point receiveAllAt{480, 56};
+constexpr Point superscriptOffset{-2, -9};
 
 // A row.
 constexpr Point headAt{62, 60};
@@ -93,13 +97,19 @@ void markTab(Tab tab) {
     QZSetActiveTab(screen().tabs, tab);
 }
 
+/// A number badge centred 2 points in from a button's right edge and 9 below its top.
+NodeId create_button_superscript(NodeId button, int count) {
+    return QZCreateCountImage(
+        button, count, {.at = Point{CQZSpriteWidth(button), CQZSpriteHeight(button)} + superscriptOffset, .z = 1});
+}
+
 void create_send_stamina_tips() {
     FriendsScreen& s = screen();
     const int waiting = friends_func::get_send_stamina_number();
     if (CQZSpriteExists(s.send_stamina_tips) || waiting <= 0 || friends_data->left_get_times <= 0 || s.tabs.size() < 3)
         return;
     const NodeId tab = s.tabs[receiveTab - 1];
-    s.send_stamina_tips = QZCreateCountImage(tab, waiting, countBadgeCorner(tab));
+    s.send_stamina_tips = create_button_superscript(tab, waiting);
 }
 
 void click_friend_head(const FriendRecord& record) {
@@ -360,8 +370,11 @@ void create_friends_send_stamina_ui() {
     clear_view(FriendsView::sendStamina);
     markTab(receiveTab);
     const NodeId header = drawHeader();
-    _uiCreateQZLabelTTF(header, formatText(NSLocalizedString("今天领取次数剩余%d次"), friends_data->left_get_times),
-                        QZGetGreenFont(3), {.at = staminaLeftAt, .anchor = Anchor::left});
+    // The count is dark, as its style is: it stands on a paper plate on the dark bar.
+    const NodeId plate =
+        _uiCreateScale9SpriteP(header, paperPlate, staminaPlateSize, {.at = staminaLeftAt, .anchor = Anchor::left});
+    _uiCreateCentredLabel(plate, formatText(NSLocalizedString("今天领取次数剩余%d次"), friends_data->left_get_times),
+                          staminaLeftStyle);
     const NodeId all =
         _creatUi_Button(header, button_pic::bg, button_pic::receive_all, click_get_all_stamina, {.at = receiveAllAt});
     if (get_max_get_stamina_times() <= 0)

@@ -1,12 +1,13 @@
 #include "social/mail_model.h"
 
 #include <algorithm>
-#include <ctime>
 
+#include "base/format.h"
 #include "base/numbers.h"
 #include "core/feature_ids.h"
 #include "core/network.h"
 #include "core/util.h"
+#include "host/bridge/clock.h"
 #include "host/bridge/labels.h"
 #include "model/menu/red_dots.h"
 #include "protocol/messages/mail.h"
@@ -19,13 +20,10 @@ GameState<MailState> mailState;
 
 namespace {
 
+/// The date of a mail in the game's time zone.
 std::string dateOf(int64_t seconds) {
-    const std::time_t time = seconds;
-    std::tm local{};
-    localtime_r(&time, &local);
-    char text[32] = {};
-    std::strftime(text, sizeof text, "%Y/%m/%d  %H:%M", &local);
-    return text;
+    const LocalTime at = toLocalTime(seconds);
+    return formatText("%d/%02d/%02d  %02d:%02d", at.year, at.month, at.day, at.hour, at.minute);
 }
 
 void QZMsgRecvEmail(const MailListReply& reply) {

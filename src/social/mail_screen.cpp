@@ -449,5 +449,8 @@ void QZCreateFriendEmail() {
     for (const FriendRecord& record : QZGetFriendsList())
         rows.push_back(drawFriendRow(record));
     _uiStackRows(view, rows, rowLayout);
+    if (rows.empty()) // an empty list says so, as the friend list does
+        _uiSlideAddChild_p(view, _uiCreateQZLabelTTF({}, "暂无好友", emptyNoteStyle,
+                                                     {.at = {chooserListSize.width / 2, chooserListSize.height / 2}}));
     QZSceneCreateMoveAnimation(root);
 }

@@ -59,6 +59,8 @@ struct ToolkitHooks {
     // The hero ladder
     /// The error texts have the arena ask for the ladder's list again and redraw it, when the list has changed.
     Slot<void()> refreshHeroLadder{"arena", "refreshHeroLadder"};
+    /// The offer of the VIP cards closes the arena's own confirm box before it opens their screen.
+    Slot<void()> close_msgbox{"arena", "close_msgbox"};
 
     // The guild
     /// The guild entry has the guild ask for its list, whose reply shows it, or the hall for a new member.

@@ -53,7 +53,7 @@ TEST(Tower, ALinkLostOverTheResultQueryStillLeadsToTheResult) {
     ASSERT_TRUE(game.runUntil([&] { return !game.sent<TowerResultRequest>().empty(); }, 180'000));
     // The floor has opened the day's liveness, which the login after the drop pops up first.
     playJourney(game,
-                "server drop\nserver resume\nscreen 215\ntap \"返回\"\nsee \"战斗胜利\"\ntap \"确认\"\nsee \"第20层\"");
+                "server drop\nserver resume\nscreen 701\ntap \"返回\"\nsee \"战斗胜利\"\ntap \"确认\"\nsee \"第20层\"");
 }
 
 TEST(Tower, ShowsThePiecesThatNoButtonOpens) {

@@ -1,8 +1,11 @@
 #include "protocol/messages/activity_instance.h"
 #include "protocol/messages/activity_live.h"
 #include "protocol/messages/error.h"
+#include "protocol/messages/friends.h"
+#include "protocol/messages/shop.h"
 #include "protocol/messages/wealth_tree.h"
 #include "server/frame/clock.h"
+#include "server/model/economy.h"
 #include "server/test_client.h"
 
 namespace {
@@ -55,6 +58,21 @@ TEST_F(ActivityRules, TheLoginFindsTheLivenessOpenOnlyOnceTheDayHasBegun) {
     EXPECT_EQ(ask(LivenessRequest{}).get<LivenessReply>().isOpen, 0) << "the login's query, before any task";
     EXPECT_EQ(ask(LivenessRequest{}).get<LivenessReply>().isOpen, 1) << "any later one";
     EXPECT_EQ(ask(LivenessClaimRequest{.rewardId = 1}).get<ErrorCodePush>().result, errcode::activitylive_LiveNotReach);
+}
+
+TEST_F(ActivityRules, BuyingAndGivingStaminaCountTowardTheirLivenessTasks) {
+    play(StartingSave::Veteran);
+    ask(LivenessRequest{}); // the login's
+    edit([](server::Context& context) {
+        server::charge(context, server::stamina(context.player.amount(rewardsType::calibration) - 10));
+    });
+    EXPECT_EQ(ask(BuyStaminaRequest{}).get<BuyStaminaReply>().result, 0);
+    constexpr int generated = 900001;
+    EXPECT_EQ(ask(FriendAddRequest{.friendCharId = generated}).get<FriendAddReply>().errorCode, 0);
+    EXPECT_EQ(ask(FriendSendStaminaRequest{.charId = generated}).get<FriendSendStaminaReply>().errorCode, 0);
+    const LivenessReply liveness = ask(LivenessRequest{}).get<LivenessReply>();
+    EXPECT_EQ(liveness.activityList, "5_1|6_1") << "the tasks of buying and of giving stamina";
+    EXPECT_EQ(liveness.totalLive, 20);
 }
 
 } // namespace

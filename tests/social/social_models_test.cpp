@@ -57,6 +57,7 @@ TEST_F(SocialModels, MailsAreKeptOnceAndListedUnreadFirstThenWithAttachmentsThen
     EXPECT_EQ(mailOrder(), (std::vector{4, 2, 3, 1}));
     EXPECT_EQ(QZGetEmailInfo(4)->isRead, 0) << "a second copy of a mail changes nothing";
     EXPECT_EQ(QZGetEmailDesc(2), "第一行,第二行......");
+    EXPECT_EQ(QZGetEmailInfo(1)->dateStr, "1970/01/01  08:01") << "in the game's time zone, whatever the process's";
     EXPECT_EQ(QZGetEmailCountUnReadByType(0), 2);
     EXPECT_TRUE(hasDeletableMail());
 

@@ -82,7 +82,11 @@ public:
     void share(const SharePost& post, Callback onPosted) override {
         if (!registered_)
             return showNotice("暂时无法分享");
-        askToConfirm(fmt::format("{}\n{}\n（模拟分享，不会发出）", post.title, post.text), std::move(onPosted));
+        // The link leads to this machine's own pages, which no one else could open: the player is not shown it.
+        std::string text = post.text;
+        if (const size_t at = post.link.empty() ? std::string::npos : text.find(post.link); at != std::string::npos)
+            text.erase(at, post.link.size());
+        askToConfirm(fmt::format("{}\n{}\n（模拟分享，不会发出）", post.title, text), std::move(onPosted));
     }
 
     void dropRecord(int shareType, int shareValue) override {

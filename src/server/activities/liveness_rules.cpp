@@ -14,8 +14,34 @@
 namespace server {
 namespace {
 
-/// The tasks that the other features' events count.
-enum LiveTask { campaignWin = 1, starUp = 3, towerFloor = 8, cardLevelUp = 10 };
+/// The kind of task that each event counts toward: the `type` of the liveness table's rows.
+std::optional<int> taskKindOf(GameEvent::Kind kind) {
+    using Kind = GameEvent::Kind;
+    switch (kind) {
+    case Kind::StageCleared:
+        return 1;
+    case Kind::BossAttacked:
+        return 2;
+    case Kind::CardStarRaised:
+        return 3;
+    case Kind::ArenaFought:
+        return 4;
+    case Kind::StaminaBought:
+        return 5;
+    case Kind::StaminaGiven:
+        return 6;
+    case Kind::AreaExplored:
+        return 7;
+    case Kind::TowerFloorCleared:
+        return 8;
+    case Kind::LadderChallenged:
+        return 9;
+    case Kind::CardLevelled:
+        return 10;
+    default:
+        return std::nullopt;
+    }
+}
 
 struct LivenessSave {
     static constexpr std::string_view sectionName = "liveness";
@@ -76,26 +102,15 @@ LivenessClaimReply claimBox(Context& context, const LivenessClaimRequest& reques
     return {.rewardId = box.id};
 }
 
+/// Counts the event toward every task of its kind.
 void count(Context& context, const GameEvent& event) {
-    std::optional<int> task;
-    switch (event.kind) {
-    case GameEvent::Kind::StageCleared:
-        task = campaignWin;
-        break;
-    case GameEvent::Kind::CardStarRaised:
-        task = starUp;
-        break;
-    case GameEvent::Kind::TowerFloorCleared:
-        task = towerFloor;
-        break;
-    case GameEvent::Kind::CardLevelled:
-        task = cardLevelUp;
-        break;
-    default:
-        break;
+    const std::optional<int> kind = taskKindOf(event.kind);
+    if (!kind)
+        return;
+    for (const LivenessTaskRow& task : meskar_activitylive.activity) {
+        if (task.type == *kind)
+            ++livenessOf(context).counts[task.id];
     }
-    if (task)
-        ++livenessOf(context).counts[*task];
 }
 
 } // namespace

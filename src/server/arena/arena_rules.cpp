@@ -165,8 +165,9 @@ Encounter meetRival(Context& context, int charId) {
     ArenaSave& arena = arenaOf(context);
     require(arena.pending == charId, errcode::NewArena_DuelListNotExist);
     require(arena.challengesLeft > 0, errcode::NewArena_LeftTimeLimit);
-    --arena.challengesLeft;
     const Player& rival = required(context.findPlayer(charId), errcode::NewArena_QueryPlayerNotExist);
+    --arena.challengesLeft;
+    context.raise({GameEvent::Kind::ArenaFought, charId});
     return {playerArmy(context.player), playerArmy(rival)};
 }
 

@@ -194,6 +194,7 @@ LadderChallengeReply challenge(Context& context, const LadderChallengeRequest& r
     ladder.cooldownFrom = context.now;
     ladder.targetId = request.challenge_role_id;
     settleBattle(context);
+    context.raise({GameEvent::Kind::LadderChallenged, request.challenge_role_id});
     return {.result = 0};
 }
 

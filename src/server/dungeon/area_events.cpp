@@ -173,6 +173,7 @@ AreaExploreReply explore(Context& context, const AreaExploreRequest& request) {
             errcode::TheBeast_ForbidExplored);
     require(!touches(false, isLiveEnemy), errcode::TheBeast_MonsterLocked);
     cell.status = openCell;
+    context.raise({GameEvent::Kind::AreaExplored, request.secretAreaType});
     return {.status = cell.status,
             .eventId = cell.eventId,
             .cardTMId = cell.cardTMId,

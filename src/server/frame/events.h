@@ -19,6 +19,12 @@ struct GameEvent {
         Refined,           ///< amount: how many pieces
         PetCellExplored,   ///< subject: the region
         HolyBeastUnlocked, ///< subject: the beast template
+        BossAttacked,      ///< subject: the boss
+        ArenaFought,       ///< subject: the rival
+        StaminaBought,
+        StaminaGiven,     ///< subject: the friend
+        AreaExplored,     ///< subject: the area
+        LadderChallenged, ///< subject: the rival
     };
 
     Kind kind;

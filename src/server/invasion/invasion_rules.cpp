@@ -369,6 +369,7 @@ BossAttackReply attack(Context& context, const BossAttackRequest& request) {
     save.attackTarget = boss.id;
     save.attackType = request.type == 1 ? 1 : 0;
     settleBattle(context);
+    context.raise({GameEvent::Kind::BossAttacked, boss.id});
     return {.result = 0};
 }
 

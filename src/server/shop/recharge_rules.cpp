@@ -70,6 +70,7 @@ std::string pay(Context& context, const std::map<std::string, std::string>& quer
     context.push(rechargeTiersOf(context.player)); // the recharge tiers that the new total reaches
     const std::string orderNo = fmt::format("FB{}-{:06}", context.player.id(), save.orders);
     context.push(RechargeCreditedPush{.count = count, .orderNo = orderNo});
+    context.push(listProducts(context, {})); // the first purchase is spent: the store's rows and tabs follow at once
     return fmt::format("result=0;orderno={}", orderNo);
 }
 

@@ -160,6 +160,7 @@ BuyStaminaReply buyStamina(Context& context, const BuyStaminaRequest&) {
     charge(context, diamonds(staminaPrice(shop.staminaBoughtToday + 1)), errcode::Shop_NotEnoughDiamond);
     grant(context, stamina(staminaBought));
     ++shop.staminaBoughtToday;
+    context.raise({GameEvent::Kind::StaminaBought});
     return {.result = 0};
 }
 

@@ -243,6 +243,7 @@ FriendSendStaminaReply sendStamina(Context& context, const FriendSendStaminaRequ
     FriendLink& link = requiredFriend(context, request.charId);
     require(link.sentDay != context.today, errcode::Friend_NoSendVpToday);
     link.sentDay = context.today;
+    context.raise({GameEvent::Kind::StaminaGiven, link.charId});
     if (isGeneratedPlayer(link.charId) && link.giftDay < 0) {
         link.giftDay = context.today;
         context.push(FriendStaminaPush{.charId = link.charId});

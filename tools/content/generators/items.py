@@ -58,7 +58,7 @@ TEXTS = {
     ids.STEEL: ("麒麟、卧龙套装的升阶材料", "困难关卡、试炼塔、神秘商店"),
     ids.METEORITE: ("无双套装的升阶材料", "试炼塔高层"),
     ids.JADE_PENDANT: ("和田青玉雕成的五旌纹玉佩，实物奖品，由客服寄出", "首充转盘、在线奖励"),
-    ids.BRONZE_SWORD: ("按汉剑形制铸造的青铜剑摆件，实物奖品，由客服寄出", "首充转盘、在线奖励"),
+    ids.BRONZE_SWORD: ("仿汉剑铸造的青铜剑摆件，实物奖品，由客服寄出", "首充转盘、在线奖励"),
 }
 
 CARD_FRAGMENTS_NEEDED, EQUIP_FRAGMENTS_NEEDED = 80, 20
