@@ -31,13 +31,13 @@
 namespace {
 
 constexpr Point topBarAt{9, 635};
-constexpr Point countCaptionAt{16, 56};
+constexpr Point countCaptionAt{22, 56};
 constexpr Size countBoxSize{80, 42};
-constexpr Point countBoxAt{160, 56};
-constexpr Point buyAt{278, 56};
-constexpr Point powerCaptionAt{356, 56};
+constexpr Point countBoxAt{162, 56};
+constexpr Point buyAt{272, 56};
+constexpr Point powerCaptionAt{342, 56};
 constexpr Size powerBoxSize{140, 42};
-constexpr Point powerBoxAt{524, 56};
+constexpr Point powerBoxAt{508, 56};
 constexpr double cooldownGap = 4;
 constexpr int figureStyle = 15;
 

@@ -51,7 +51,7 @@ void rBattle() {
 
 void rDelTime() {
     HeroMainLogicNO->clearTime = 0;
-    HeroMainFunc::refreshTime(0);
+    HeroMainLogicNO->cooldownCleared.emit();
 }
 
 void rBatLog(const LadderLogReply& reply) {
@@ -146,7 +146,7 @@ int64_t heroVigorSecondsToNext(int64_t now) {
 void HeroMainFuncRecoverTimeOverCall() {
     HeroMainLogicNO->jingli += 1;
     HeroMainLogicNO->recoverTime += vigorRecoverySeconds;
-    HeroMainFunc::drawCount(HeroMainLogicNO->jingli);
+    HeroMainLogicNO->vigorChanged.emit();
 }
 
 void initHeroLadder() {

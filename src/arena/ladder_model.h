@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/game_state.h"
+#include "core/signal.h"
 #include "host/bridge/types.h"
 #include "protocol/messages/hero_ladder.h"
 
@@ -23,6 +24,10 @@ struct HeroMainLogic {
     int64_t recoverTime = 0;
     /// The opponent tapped last, for the formation, the battle and its result.
     std::optional<ProtLadderOpponent> selectChar;
+    /// The vigor has risen by its hourly recovery.
+    Signal<> vigorChanged;
+    /// The cooldown has been reset to nothing.
+    Signal<> cooldownCleared;
 };
 
 extern GameState<HeroMainLogic> HeroMainLogicNO;

@@ -42,6 +42,8 @@ NamePlateOptions namePlate() {
     return {.at = {120, 80}, .width = 190, .style = 4};
 }
 constexpr Point titleBandAt{120, 33};
+/// Our band is wider than the power line: drawn to end short of the title's ribbon.
+constexpr Size titleBand{185, 32};
 constexpr Point titleWordAt{310, 33};
 constexpr Point levelAt{315, 80};
 constexpr Point rankAt{395, 80};
@@ -127,7 +129,7 @@ NodeId drawCounterBox(double x, double height, std::string_view word) {
 
 void drawLadderRowFigures(NodeId cell, const LadderRowFigures& figures) {
     QZDrawScollCellName(cell, figures.name, namePlate());
-    _uiCreatePicture(cell, "newRes/np/black_bg.png", {.at = titleBandAt, .anchor = Anchor::left});
+    _uiCreateScale9SpriteP(cell, "newRes/np/black_bg.png", titleBand, {.at = titleBandAt, .anchor = Anchor::left});
     if (const auto word = QZHeroDataGetTitleTextPath(figures.title))
         _uiCreatePicture(cell, *word, {.at = titleWordAt, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(cell, QZHeroString(LadderText::level, figures.level), 3,
@@ -181,7 +183,10 @@ void createScorll() {
     if (!CQZSpriteExists(HeroMainOBJ->box))
         return;
     QZRenderDeleteSpriteOnId(HeroMainOBJ->scorll);
-    HeroMainOBJ->scorll = QZCreateScorllByBox(HeroMainOBJ->box);
+    // Under the header of vigor and cooldown, where one is drawn, so that it covers no row.
+    const NodeId header = HeroMainOBJ->Scale9Top;
+    const double top = CQZSpriteExists(header) ? CQZGetSpriteConSize(header).height : 0;
+    HeroMainOBJ->scorll = QZCreateScorllByBox(HeroMainOBJ->box, {.top = top});
     _uiStackRows(HeroMainOBJ->scorll, HeroMainLogicNO->list.size(), drawCell, gridRows(c_ScorllCellH_1));
 }
 
@@ -191,6 +196,8 @@ void drawEle() {
     MainScreen& screen = *HeroMainOBJ;
     QZRenderDeleteSpriteOnId(screen.Scale9Top); // a header built again replaces the first
     screen.Scale9Top = QZDrawScorllTopBar(screen.box, 2);
+    HeroMainLogicNO->vigorChanged.subscribe(screen.Scale9Top, [] { drawCount(HeroMainLogicNO->jingli); });
+    HeroMainLogicNO->cooldownCleared.subscribe(screen.Scale9Top, [] { refreshTime(0); });
     const double height = CQZGetSpriteConSize(screen.Scale9Top).height;
     screen.jinliBox = drawCounterBox(vigorX, height, "newRes/uiWord/jili.png");
     drawCount(HeroMainLogicNO->jingli);
@@ -202,6 +209,7 @@ void drawEle() {
                     {.at = resetAt, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(screen.Scale9Top, QZHeroString(LadderText::costNote, QZGetDropGoodsName(rewardsType::energy)),
                         48, {.at = noteAt, .anchor = Anchor::left});
+    createScorll();
 }
 
 void drawCount(int num) {

@@ -130,6 +130,22 @@ std::vector<OldArenaRewardRow> get_arena_stage_titles() {
     return rows;
 }
 
+std::vector<int> get_arena_titles() {
+    std::vector<int> titles(static_cast<size_t>(std::max(get_max_title(), 0)), 1);
+    const auto& bands = meskar_duel.rankcondition;
+    const size_t count = bands.size();
+    if (titles.size() < 3 * count)
+        titles.resize(3 * count, 1);
+    size_t index = 0;
+    for (const TitleBandRow& band : bands)
+        titles[index++] = band.rankHigh;
+    for (const TitleBandRow& band : bands)
+        titles[index++] = band.rankMid;
+    for (const TitleBandRow& band : bands)
+        titles[index++] = band.rankLow;
+    return titles;
+}
+
 std::string get_reward_title_name(int minRank, int maxRank) {
     const std::string ranks = minRank < maxRank ? formatText("%d~%d", minRank, maxRank) : std::to_string(minRank);
     return formatText(text("第%s名"), ranks);

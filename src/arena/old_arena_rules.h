@@ -66,6 +66,8 @@ std::optional<int> get_title_honour(int id);
 
 /// The bands of the reward list at the player's level, in the table's order.
 std::vector<OldArenaRewardRow> get_arena_stage_titles();
+/// Every title id of the bands, stage by stage from the highest; the rest of the highest title's count stays 1.
+std::vector<int> get_arena_titles();
 /// "第1名", "第2~5名".
 std::string get_reward_title_name(int minRank, int maxRank);
 /// The bonuses of a title as "生命+0，攻击+0"; "" for a title without a row.

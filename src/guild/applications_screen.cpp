@@ -93,6 +93,7 @@ void create() {
                .onTab = touchTab,
                .onBack = [] { QZgameOpenOneFunction(openGuild); }});
     GuildApplyListOBJ->box = frame.box;
+    ApplyListNO->changed.subscribe(root, createScorll);
     createScorll();
 }
 

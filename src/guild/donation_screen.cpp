@@ -70,8 +70,6 @@ void enter() {
         return;
     GuildDonationFuncOBJ.clear();
     GuildDonationFuncOBJ->scene = root;
-    // A donation whose answer a lost connection took away holds the button no longer.
-    donationState->awaitsReply = false;
     const Frame frame = QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/ui/guild/lab_donation.png"},
                                                           .onTab = [](int) { QZClickCloseOragnShop(); },
                                                           .onBack = QZClickCloseOragnShop});

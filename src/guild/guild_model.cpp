@@ -44,7 +44,7 @@ void rFindGuild(const GuildSearchReply& reply) {
                           .guildLevel = reply.guildLevel,
                           .guildPlayerCount = reply.guildPlayerCount,
                           .isRequireGuild = reply.isRequireGuild}};
-    GuildListSceneFunc::createScorll();
+    GuildListNO->changed.emit();
 }
 
 void rAddGuild(const GuildApplyReply& reply) {
@@ -52,7 +52,7 @@ void rAddGuild(const GuildApplyReply& reply) {
     const auto row = std::ranges::find(rows, reply.guildId, &ProtGuildSummary::guildId);
     if (row != rows.end())
         row->isRequireGuild = reply.requireType == 1 ? 1 : -1;
-    GuildListSceneFunc::createScorll();
+    GuildListNO->changed.emit();
 }
 
 void rCreateGuild() {
@@ -86,12 +86,12 @@ void rDealRequired() {
     auto& list = ApplyListNO->list;
     std::erase_if(list,
                   [](const ProtGuildApplicant& applicant) { return ApplyListNO->SelectCharId == applicant.charId; });
-    GuildApplyListFunc::createScorll();
+    ApplyListNO->changed.emit();
 }
 
 void rModifyNotice(const GuildNoticeReply& reply) {
     GuildMainLogicNo->guildNotice = reply.notice;
-    GuildMainSceneFunc::drawNotice();
+    GuildMainLogicNo->noticeChanged.emit();
 }
 
 void rGetMemList(const GuildMembersReply& reply) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/game_state.h"
+#include "core/signal.h"
 #include "protocol/messages/guild.h"
 
 // The guild's own messages: the list, search, applications, creation, the hall, the notice, members and posts,
@@ -20,6 +21,8 @@ struct GuildHall {
     int guildJob = 0; ///< the player's own post
     std::string guildLeader;
     int guildTreasure = 0;
+    /// The notice has changed.
+    Signal<> noticeChanged;
 };
 
 extern GameState<GuildHall> GuildMainLogicNo;
@@ -29,6 +32,8 @@ struct GuildListState {
     std::vector<ProtGuildSummary> list;
     int nowPage = 1;
     int allPage = 1;
+    /// A search or an application has changed the rows.
+    Signal<> changed;
 };
 
 extern GameState<GuildListState> GuildListNO;
@@ -37,6 +42,8 @@ extern GameState<GuildListState> GuildListNO;
 struct ApplyListState {
     std::vector<ProtGuildApplicant> list;
     std::optional<int> SelectCharId;
+    /// An applicant has been dealt with and left the list.
+    Signal<> changed;
 };
 
 extern GameState<ApplyListState> ApplyListNO;

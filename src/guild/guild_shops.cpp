@@ -14,7 +14,6 @@
 #include "host/bridge/layers.h"
 #include "ui/drops.h"
 #include "ui/guild_entry.h"
-#include "ui/hooks.h"
 #include "ui/message_boxes.h"
 #include "ui/requests.h"
 
@@ -96,7 +95,6 @@ void QZOrganLoadDonationS2C(const GuildDonationsReply& reply) {
 
 void QZOrganDonationS2C() {
     DonationState& state = *donationState;
-    state.awaitsReply = false;
     state.GuildDonationDate.insert(state.GuildDonationDate.begin(),
                                    {.donateTime = static_cast<int>(CQZUtilGetServerTime()),
                                     .donateName = QZGetCharName(),
@@ -180,9 +178,6 @@ void QZOrganLoadDonationC2S(const Callback& onArrived) {
 }
 
 void QZOrganDonationEditboxCall(const std::string& typed) {
-    DonationState& state = *donationState;
-    if (state.awaitsReply)
-        return;
     const std::optional<int> amount = parseInt(typed);
     if (!amount || *amount <= 0) {
         QZMsgBoxCreateWithString(NSLocalizedString("捐献数额只能输入数字", "帮会系统"));
@@ -192,10 +187,9 @@ void QZOrganDonationEditboxCall(const std::string& typed) {
 }
 
 void QZOrganDonationC2S(int amount) {
-    DonationState& state = *donationState;
-    state.donationPrice = amount;
-    // raw send: donations leave touch free
-    state.awaitsReply = QZNetSendProt(GuildDonateRequest{.donateDiamond = amount});
+    // Donations leave touch free: the player may donate again before the reply, which tells the last amount sent.
+    donationState->donationPrice = amount;
+    requestWithoutLock<GuildDonateReply>(GuildDonateRequest{.donateDiamond = amount}, [](const GuildDonateReply&) {});
 }
 
 void QZClickCloseOragnShop() {
@@ -226,6 +220,4 @@ void initGuildShops() {
     onReply(QZOrganGetPrayResult, {.unlocks = false});
     onReply(QZOrganLoadDonationS2C, {.unlocks = false});
     onReply<GuildDonateReply>(QZOrganDonationS2C, {.unlocks = false});
-    // A refused donation comes as the general error: the button takes taps again.
-    toolkitHooks->refusalListeners.push_back([] { donationState->awaitsReply = false; });
 }

@@ -71,7 +71,6 @@ void QZOrganDonationEditboxCall(const std::string& typed);
 struct DonationState {
     std::vector<ProtDonation> GuildDonationDate;
     int donationPrice = 0;
-    bool awaitsReply = false;
     /// A donation has applied, and leads the log.
     Signal<> donated;
 };

@@ -41,23 +41,23 @@ constexpr double infoTop = 530;
 constexpr double infoPitch = 45;
 constexpr double captionX = 36;
 constexpr double plateX = 118;
-constexpr double plateWidth = 150;
+constexpr double plateWidth = 135;
 constexpr int captionStyle = 6;
 constexpr int valueStyle = 1;
 
 constexpr Point noticeAt{330, 340};
-constexpr Size noticeSize{270, 220};
+constexpr Size noticeSize{260, 220};
 constexpr double noticeTopGap = 10;
 constexpr double editableHeight = 150;
 constexpr double readOnlyHeight = 203;
 constexpr double noticeTextX = 10;
 constexpr int noticeStyle = 11;
-constexpr Point editAt{262, 8};
+constexpr Point editAt{252, 8};
 
-constexpr double firstButtonX = 40;
+constexpr double firstButtonX = 55;
 constexpr double buttonPitch = 140;
-constexpr double upperRowY = 230;
-constexpr double lowerRowY = 110;
+constexpr double upperRowY = 220;
+constexpr double lowerRowY = 120;
 constexpr int buttonsPerRow = 4;
 constexpr int countStyle = 1;
 constexpr Point countLift{0, 5};
@@ -207,6 +207,10 @@ void create(bool isMove) {
         return;
     GuildMainSceneOBJ.clear();
     GuildMainSceneOBJ->scene = root;
+    CQZsetNodeDestructor(root, [](NodeId node) {
+        if (node == GuildMainSceneOBJ->scene)
+            GuildMainSceneOBJ.clear();
+    });
     const Frame frame = QZGuildPublicFunc::drawBox(
         root, {.tabs = {"newRes/nb/label/menghuidating.png", "newRes/nb/label/menghuipaihang.png"},
                .onTab = guildHallTab,
@@ -215,6 +219,7 @@ void create(bool isMove) {
     GuildMainSceneOBJ->box = frame.box;
     drawInfo();
     drawNoticePanel();
+    GuildMainLogicNo->noticeChanged.subscribe(root, drawNotice);
     drawNotice();
     drawButtons();
     QZResetNoticeState(openGuild, RedDot::none, QZGetNoticeValue(openGuild).value);

@@ -58,7 +58,7 @@ constexpr double boxButtonsY = 30;
 constexpr double boxButtonGap = 30;
 
 constexpr int priceAmountStyle = 48;
-constexpr int priceWordsStyle = 43;
+constexpr int priceWordsStyle = 3;
 constexpr Point priceLineAt{0, 65};
 constexpr Point priceSecondLineAt{0, 20};
 
@@ -185,12 +185,12 @@ void drawBox(const std::function<void()>& onConfirm) {
     const auto [amount, type] = QZGuildDataGetCreatePrice();
     const NodeId box = QZMsgBoxCreateWithStringExtra(" \n\n", {.kind = BoxKind::OkCancel, .handler = onOk(onConfirm)});
     const Point middle = centreOf(box);
-    QZDrawLabelColors(box,
-                      {{QZGuildString(6), priceWordsStyle},
-                       {std::to_string(amount), priceAmountStyle},
-                       {QZGetDropGoodsName(type), priceWordsStyle}},
-                      {.at = middle + priceLineAt, .z = 99});
-    _uiCreateQZLabelTTF(box, QZGuildString(7), priceWordsStyle, {.at = middle + priceSecondLineAt, .z = 99});
+    const LabelStyle light(priceWordsStyle);
+    const LabelStyle words = light.inColour(CQZMsgBoxTextColour(light.colour));
+    QZDrawLabelColors(
+        box, {{QZGuildString(6), words}, {std::to_string(amount), priceAmountStyle}, {QZGetDropGoodsName(type), words}},
+        {.at = middle + priceLineAt, .z = 99});
+    _uiCreateQZLabelTTF(box, QZGuildString(7), words, {.at = middle + priceSecondLineAt, .z = 99});
 }
 
 } // namespace GuildMainSceneFunc
@@ -211,6 +211,7 @@ void create() {
     _uiCreateQZLabelTTF(bar, QZGuildString(22), captionStyle, {.at = captionAt, .anchor = Anchor::left});
     _creatUi_Button(bar, "newRes/nb/button_pyellow_0.png", "newRes/nb/word/chuangjian.png", drawCreateBox,
                     {.at = createAt, .tag = 2, .enabled = !hasGuild()});
+    GuildListNO->changed.subscribe(root, createScorll);
     createScorll();
 }
 

@@ -10,6 +10,7 @@
 #include "guild/member_texts.h"
 #include "host/bridge/clock.h"
 #include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
 #include "social/social.h"
 #include "ui/badges.h"
@@ -110,6 +111,10 @@ void create(const std::vector<ProtGuildMember>& list) {
         return;
     GuildEmailOBJ.clear();
     GuildEmailOBJ->scene = root;
+    CQZsetNodeDestructor(root, [](NodeId node) {
+        if (node == GuildEmailOBJ->scene)
+            GuildEmailOBJ.clear();
+    });
     GuildEmailNO->list = init(list, loginGlobals->globalCharId);
     const Frame frame = QZGuildPublicFunc::drawBox(
         root, {.tabs = {"newRes/nb/label/btnlabel_friends.png", "newRes/nb/label/mengyou.png"},

@@ -60,9 +60,9 @@ constexpr int maskOpacity = 180;
 
 // The battle's overlay.
 /// In the clear band between the title and the top of the own cards, whose names stand down from 375.
+/// Above our battle's rows of cards, which reach up to 380.
 constexpr Point continueAt{320, 430};
 constexpr int overlayMask = 178;
-constexpr int overlayZ = 10000;
 constexpr int haloMovie = 20361;
 constexpr int winMovie = 20371;
 constexpr Point haloAt{320, 785};
@@ -231,9 +231,9 @@ void QZYWLevelShowBoxClose() {
 namespace ywResult_func {
 
 void create(std::optional<bool> won) {
-    // Over the battle, which lies on the interface layer; the map's rebuild empties it, and the overlay with it.
+    // On the pop-up layer; the map's rebuild empties every layer, and the overlay with it.
     const NodeId holder = CQZCreatePopBox();
-    CQZAddSpriteToUILayer(holder, overlayZ);
+    CQZAddSpriteToPopupLayer(holder);
     CQZCreateSceneMask(holder, -1, overlayMask);
     const NodeId catcher = QZStandbyCreate();
     _uiPlace(holder, catcher, {.anchor = Anchor::bottomLeft, .z = 1});
@@ -251,7 +251,7 @@ void create(std::optional<bool> won) {
         QZSpriteAnimation(halo, "instance_rewards_guangquan");
         QZAudioSoundPlaying(SoundId::victory);
         _uiPlayMovie(catcher, winMovie, {.at = winAt, .z = 2, .blend = Blend::normal});
-        // The sparkles alone leave the win unsaid: the title answers the loss's.
+        // Our sparkles carry no word: the title answers the loss's.
         _uiCreatePicture(catcher, "newRes/ui/instance/winner.png", {.at = winAt, .z = 1});
     } else {
         _uiCreatePicture(catcher, "newRes/ui/instance/instance_fail_title.png", {.at = winAt, .z = 1});

@@ -29,7 +29,7 @@ constexpr double listGap = 19;
 constexpr double emptyY = 370;
 constexpr Point rankAt{350, 20};
 constexpr double rankFontSize = 60;
-constexpr Rgb rankColour = 0x5a3214;
+constexpr int rankStyle = 4;
 constexpr double headLeft = 2;
 constexpr double plateLeft = 107;
 constexpr Size namePlate{179, 38};
@@ -100,7 +100,8 @@ NodeId drawRow(NodeId view, const ProtRaidRank& row, size_t place) {
     if (row.rank >= 1 && row.rank <= 3)
         _uiCreatePicture(cell, "newRes/number/r_" + std::to_string(row.rank) + ".png", {.at = rankPoint});
     else
-        _uiCreateQZLabelTTF(cell, std::to_string(row.rank), LabelStyle(rankFontSize, rankColour), {.at = rankPoint});
+        _uiCreateQZLabelTTF(cell, std::to_string(row.rank), LabelStyle(rankFontSize, LabelStyle(rankStyle).colour),
+                            {.at = rankPoint, .outlined = true});
     QZCreateCardHead(
         cell, row.cardTmpId,
         {.at = {headLeft, middle}, .anchor = Anchor::left, .tag = row.cardTmpId, .onTap = [id = row.cardTmpId] {

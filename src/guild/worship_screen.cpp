@@ -85,8 +85,10 @@ void drawLevelLine() {
     nodes.progressBack = QZShowProgressBarWith3Part(box, "newRes/np/progressBar_bg_2.png", widths, 1, at);
     nodes.organWorshipProgress = QZShowProgressBarWith3Part(box, "newRes/np/progressBar_2.png", widths, expShare(),
                                                             {.at = at.at, .anchor = at.anchor, .z = 1});
+    const double barBottom = levelLineY - CQZSpriteHeight(nodes.organWorshipProgress) / 2;
     nodes.organWorshipPercentFont = _uiCreateQZLabelTTF(
-        box, expText(), expStyle, {.at = {barX + widths.total / 2, levelLineY}, .z = 2, .outlined = true});
+        box, expText(), expStyle,
+        {.at = {barX + widths.total / 2, barBottom}, .anchor = Anchor::bottom, .z = 2, .outlined = true});
 }
 
 void drawOfferings() {

@@ -16,6 +16,10 @@ constexpr int backButtonZ = -1;
 } // namespace
 
 Frame QZGuildPublicFunc::drawBox(NodeId root, const FrameOptions& options) {
+    return drawNewBox(root, options);
+}
+
+Frame QZGuildPublicFunc::drawNewBox(NodeId root, const FrameOptions& options) {
     Frame frame{.box = QZCreateInstanceBg(root, options.picture)};
     for (const std::string& label : options.tabs) {
         const int number = static_cast<int>(frame.tabs.size()) + 1;

@@ -25,6 +25,8 @@ namespace QZGuildPublicFunc {
 
 /// The frame of most screens: a box standing on the bottom bar, with tabs and a back button along its top edge.
 Frame drawBox(NodeId root, const FrameOptions& options);
+/// The same frame: `drawBox` draws through it.
+Frame drawNewBox(NodeId root, const FrameOptions& options);
 
 } // namespace QZGuildPublicFunc
 

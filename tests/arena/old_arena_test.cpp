@@ -156,6 +156,7 @@ TEST(OldArenaTitles, FollowTheRankBandAndStopAtTheHighest) {
     EXPECT_EQ(arena_func::get_reward_title_name(2, 5), "第2~5名");
     EXPECT_EQ(arena_func::get_reward_title_attr(1), "生命+0，攻击+0");
     EXPECT_EQ(arena_func::get_reward_title_salary(1), "");
+    EXPECT_EQ(arena_func::get_arena_titles(), (std::vector<int>{11, 12, 13, 14, 15, 6, 7, 8, 9, 10, 1, 2, 3, 4, 5}));
 }
 
 TEST(OldArenaShops, ListTheHonourRowsWithTheirTextsAndTitlesInOrder) {

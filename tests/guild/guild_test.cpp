@@ -154,7 +154,7 @@ TEST_F(GuildScreens, TheApplicationsScreenLeavesTheListItsOwnType) {
     playJourney(game, "server guild -1\ntap \"返回\"\nscreen 7100\nsee \"可申请加入或创建一个盟会\"");
 }
 
-TEST_F(GuildScreens, ADonationWaitsForItsReplyAndTakesOnlyWholeAmounts) {
+TEST_F(GuildScreens, ADonationTakesOnlyWholeAmountsAndMayFollowOneInFlight) {
     playJourney(game, "tap \"捐献\"\nscreen 7112");
     for (const char* typed : {"2.5", "0", "-3", "abc", "99999999999"}) {
         QZOrganDonationEditboxCall(typed);
@@ -163,14 +163,15 @@ TEST_F(GuildScreens, ADonationWaitsForItsReplyAndTakesOnlyWholeAmounts) {
         playJourney(game, "tap \"确定\"");
     }
     EXPECT_TRUE(game.sent<GuildDonateRequest>().empty());
+    const size_t logged = donationState->GuildDonationDate.size();
     QZOrganDonationEditboxCall("30");
     QZOrganDonationEditboxCall("40");
     game.settle();
-    ASSERT_EQ(game.sent<GuildDonateRequest>().size(), 1u);
-    EXPECT_EQ(donationState->GuildDonationDate.front().donateDiamond, 30);
-    QZOrganDonationEditboxCall("40");
-    game.settle();
-    EXPECT_EQ(game.sent<GuildDonateRequest>().size(), 2u);
+    ASSERT_EQ(game.sent<GuildDonateRequest>().size(), 2u);
+    // Each reply tells the amount of the last donation sent.
+    ASSERT_EQ(donationState->GuildDonationDate.size(), logged + 2);
+    EXPECT_EQ(donationState->GuildDonationDate[0].donateDiamond, 40);
+    EXPECT_EQ(donationState->GuildDonationDate[1].donateDiamond, 40);
 }
 
 TEST_F(GuildScreens, APurchaseOnTheSecondPageRedrawsThatPage) {

@@ -25,6 +25,10 @@ using BoxHandler = std::function<void(NodeId box, BoxResult result)>;
 /// A handler that acts on OK only.
 BoxHandler onOk(Callback action);
 
+/// The colour in which a message box shows a text of the given colour: one that does not read on its panel takes the
+/// box's own ink.
+Rgb CQZMsgBoxTextColour(Rgb colour);
+
 struct BoxLook {
     double fontSize = 26;
     std::optional<Rgb> colour; ///< used where it can be read on the box's panel

@@ -165,6 +165,10 @@ NodeId CQZMsgBoxCreateWithString(std::string_view text, BoxKind kind, BoxHandler
     return CQZMsgBoxCreateWithStringExtra(text, kind, std::move(handler), {});
 }
 
+Rgb CQZMsgBoxTextColour(Rgb colour) {
+    return readsOnParchment(colour) ? colour : inkColour;
+}
+
 // NOLINTBEGIN(performance-unnecessary-value-param)
 NodeId CQZMsgBoxCreateWithStringExtra(std::string_view text, BoxKind kind, BoxHandler handler, const BoxLook& look) {
     return openBox(boxText(text, look), kind, handler, look);

@@ -14,8 +14,9 @@ GROUPS = [
     ("hulao", "虎牢关前暂无战事"),
     ("chibi", "赤壁烽烟将起,敬请期待"),
 ]
-# The stages climb the map from its foot, turning left and right.
-PLACES = [(230, 260), (400, 560), (230, 860), (400, 1160), (260, 1460)]
+# The stages climb the map from its foot, turning left and right; the first screen shows three whole stages below the
+# top band, which covers the screen from 840 up.
+PLACES = [(230, 230), (400, 490), (230, 740), (400, 1030), (260, 1320)]
 GUIDES = [
     "先破{name}麾下护卫,再集众人之力击杀守将。",
     "{name}勇猛异常,宜先购买助威,再分批轮番出战。",
