@@ -199,7 +199,7 @@ void click_activity(const ActivityStage& stage) {
     activity_dungeons->select_activity = stage.id;
     if (stage.row.activityinstancegroup == petRegionGroup) {
         QZPetDataSetRegionName(stage.row.name);
-        PetNetFunc::sEnter(stage.id);
+        PetSceneFunc::enterRegion(stage.id);
         return;
     }
     if (stage.row.activityinstancegroup == chipCollectionGroup) {

@@ -176,7 +176,7 @@ void sendFirstQueries() {
         &FirstQueryRow::send, &FirstQueryRow::query, firstQueryOwners, "first query");
 }
 
-void clearFeatureCaches() {
+void QZReconnectUnreloadHandler() {
     runInOrder(
         +[](const Feature& f) { return f.cacheClearing; }, std::span<const ForgetRow>(coreForgetting),
         &ForgetRow::forget, &ForgetRow::what, forgetOwners, "cache clearing");

@@ -140,7 +140,7 @@ void loadFeatures();
 void sendFirstQueries();
 
 /// Forgets what a reconnect inside the game must not keep.
-void clearFeatureCaches();
+void QZReconnectUnreloadHandler();
 
 /// Runs the frame steps of the core and of every feature.
 void runFrameSteps(int64_t sysTick);

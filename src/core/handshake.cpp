@@ -174,6 +174,14 @@ void MsgNetOnConnect(int fd) {
     loginGlobals->globalFd = fd;
     loginGlobals->globalChangeSrvFlag = false;
     QZNetSendProt(ClientInfoRequest{.device = "ios"});
+    MsgClientClickLoginButton();
+}
+
+void MsgNetOnConnectFailed(int fd) {
+    logWarning("【网络】连接服务器失败 fd={}", fd);
+}
+
+void MsgClientClickLoginButton(std::string_view /*user*/, std::string_view /*pass*/) {
     QZNetSendProt(ServerListRequest{});
 }
 

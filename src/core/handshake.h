@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 // From a completed connect to the game start: client info, server list and choice, version check, character list,
 // heartbeat, character choice.
 
@@ -8,6 +10,12 @@ void initHandshake();
 
 /// Starts the handshake on a connection that has just come up.
 void MsgNetOnConnect(int fd);
+
+/// Logs a connect that failed while it was pending.
+void MsgNetOnConnectFailed(int fd);
+
+/// Asks the gateway for its list of game servers; the account and password that it takes are not sent.
+void MsgClientClickLoginButton(std::string_view user = {}, std::string_view pass = {});
 
 /// Whether a reconnect is under way and the message is no part of it. The screens and their timers go on meanwhile,
 /// and the server's refusal of their requests would end the login.

@@ -56,7 +56,10 @@ void checkConnect() {
         net->isConnected = true;
         MsgNetOnConnect(fd);
     } else if (event != 0) {
-        logWarning("{}", event < 0 ? "【网络】连接服务器失败" : "connect事件逻辑错误");
+        if (event < 0)
+            MsgNetOnConnectFailed(fd);
+        else
+            logWarning("connect事件逻辑错误");
         lose(Disconnect::showNotice);
     } else if (connectTimeUsed > QZNetConnectTimeout) {
         logWarning("连接超时({}ms):关闭fd={}", connectTimeUsed, fd);

@@ -52,7 +52,7 @@ void reconnectInGame() {
     boxes->globalReconnectBoxId = {};
     CQZStartRequestRunning();
     coreHooks->CQZGuideRemoveOnSprite();
-    clearFeatureCaches();
+    QZReconnectUnreloadHandler();
     // The login ends by rebuilding the screens: what its replies queue before that opens over them.
     holdPopupQueue();
     CQZReconnectDetectUpdate();

@@ -68,7 +68,8 @@ NodeId createSuit(const SuitLines& suit) {
     panel.heading(equip_pic::suitEffects);
     for (const std::vector<SuitLine>* group : {&suit.parts, &suit.bonuses}) {
         for (const SuitLine& line : *group)
-            panel.line(line.text, LabelStyle(suitStyle).inColour(line.isActive ? RGBColorGreen : RGBColorGray));
+            panel.line(line.text,
+                       line.isActive ? LabelStyle(suitStyle).inColour(RGBColorGreen) : LabelStyle(suitStyle));
     }
     return panel.finish();
 }

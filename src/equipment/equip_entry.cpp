@@ -2,6 +2,7 @@
 
 #include "equipment/equip_frame.h"
 #include "equipment/equip_messages.h"
+#include "equipment/rank_up.h"
 #include "equipment/rank_up_screen.h"
 #include "equipment/sale_screen.h"
 #include "equipment/strengthen_animation.h"
@@ -18,7 +19,7 @@ void initEquipment() {
     initEquipMessages();
     initStrengthenScreen();
     bindStrengthenAnimation();
-    initRankUpScreen();
+    initRankUp();
 }
 
 void QZEquipEnter(std::optional<int> ctype) {

@@ -27,6 +27,8 @@ namespace {
 
 constexpr Point wornCountAt{500, 82};
 constexpr int wornCountStyle = 8;
+/// The rows of the strengthening and rank-up choices stand further apart than most.
+constexpr double growthRowGap = 10;
 
 /// The rows of the list that is shown.
 struct ListRows {
@@ -142,7 +144,8 @@ void showGrowthList(const GrowthListOptions& options) {
         frame.box,
         {.rowCount = listEquips(QZGetEquipDataTable(), QZEquipRiseSort),
          .drawRow = [options](NodeId row, size_t index) { drawGrowthRow(row, rows->equips[index], options); },
-         .onTap = [onChoose = options.onChoose](size_t index) { onChoose(rows->equips[index]); }});
+         .onTap = [onChoose = options.onChoose](size_t index) { onChoose(rows->equips[index]); },
+         .list = {.rows = {.gap = growthRowGap}}});
 }
 
 void showEquipOrPet(const ProtEquip& record) {

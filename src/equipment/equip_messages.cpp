@@ -73,12 +73,16 @@ void NSMsgCardEquipDelete(const EquipRemovedPush& push) {
     }
 }
 
+/// Each piece of the list takes the place of what its card wore at its position.
+void QZEquipCacheWearSuccess(const std::vector<ProtWearChange>& list) {
+    for (const ProtWearChange& change : list)
+        putEquipOn(change);
+    equipSignals->wearChanged.emit();
+}
+
 void NSMsgCardEquipWear(const std::vector<ProtWearChange>& list) {
-    request<EquipWearReply>(EquipWearRequest{.equipWearList = list}, [list](const EquipWearReply&) {
-        for (const ProtWearChange& change : list)
-            putEquipOn(change);
-        equipSignals->wearChanged.emit();
-    });
+    request<EquipWearReply>(EquipWearRequest{.equipWearList = list},
+                            [list](const EquipWearReply&) { QZEquipCacheWearSuccess(list); });
 }
 
 void takeOffRemoved(const EquipTakeOffReply&) {
@@ -156,7 +160,7 @@ void QZEquipCacheWear(const ProtEquip& record, int cardDynamicId) {
     if (!card)
         return;
     if (record.roleCardDynamicId == cardDynamicId)
-        equipSignals->wearChanged.emit();
+        QZEquipCacheWearSuccess({});
     else if (QZGetCardDataStar(card->id) < QZGetEquipStar(record.TMId))
         QZMsgBoxCreateWithString("无法装备,装备星级不得超过卡牌星级");
     else
@@ -178,8 +182,8 @@ void QZEquipCacheRemoveWear(const ProtEquip& record) {
     if (!QZEquipIsWear(record))
         return;
     pending->removeWearList.push_back({record.dynamicId, record.roleCardDynamicId, record.wearPos});
-    // raw send: a removal leaves touch free, and another may go before its reply
-    QZNetSendProt(EquipTakeOffRequest{.equipWearList = pending->removeWearList});
+    requestWithoutLock<EquipTakeOffReply>(EquipTakeOffRequest{.equipWearList = pending->removeWearList},
+                                          [](const EquipTakeOffReply&) {});
 }
 
 void QZEquipCacheRemoveOneCardAllWears(int cardDynamicId) {

@@ -9,8 +9,12 @@
 #include "equipment/furnace/mystery_shop.h"
 #include "equipment/furnace/rebirth_screens.h"
 #include "equipment/furnace/refine_screen.h"
+#include "equipment/pets/battle_intro.h"
 #include "equipment/pets/battle_result.h"
+#include "equipment/pets/chest_effect.h"
+#include "equipment/pets/new_pet_effect.h"
 #include "equipment/pets/pet_messages.h"
+#include "equipment/pets/region_screen.h"
 
 namespace {
 
@@ -18,6 +22,7 @@ using namespace QZgameFunctionType;
 using Args = const FeatureArgs&;
 
 void wire() {
+    petSlots->announceNewPet = QZPetEffectComposeCreate;
     CardSlots& slots = *cardSlots;
     slots.openEquipmentOfCard = [](int cardDynamicId) { QZEquipInterfaceCreate(cardDynamicId); };
     slots.showEquipment = [](int dynamicId) { QZEuqipMoreInfoCreate(dynamicId); };
@@ -30,6 +35,8 @@ void load() {
     initEquipment();
     initFurnace();
     initPetExploration();
+    bindBattleIntroCallbacks();
+    bindChestCallbacks();
     addBattleMode({.module = BattleModule::pet, .result = [](bool) { PetBattleResultFunc::enter(); }});
 }
 
@@ -52,7 +59,7 @@ constexpr FrameStep frameSteps[] = {
 };
 
 constexpr SideDoor sideDoors[] = {
-    {"PetNetFunc::sEnter", [](int region) { PetNetFunc::sEnter(region); }},
+    {"PetNetFunc::sEnter", [](int region) { PetSceneFunc::enterRegion(region); }},
     {"FurnaceRebirthFunc::enter", [](int) { FurnaceRebirthFunc::enter(); }},
     {"QZEquipBagUICreate", [](int) { QZEquipBagUICreate(); }},
 };

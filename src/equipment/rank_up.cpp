@@ -7,6 +7,7 @@
 #include "data/equip_formulas.h"
 #include "model/cards/card_lookups.h"
 #include "model/equipment/equip_cache.h"
+#include "ui/requests.h"
 
 namespace {
 
@@ -61,6 +62,10 @@ std::vector<ItemStack> QZGetSuilianshiBag() {
     std::ranges::stable_sort(stacks, std::greater{},
                              [](const ItemStack& stack) { return QZGetItemCardDataQuality(stack.id); });
     return stacks;
+}
+
+void initRankUp() {
+    onReply([](const EquipRankUpReply& reply) { QZSetEquipDataTMId(reply.upEquipDynamicId, reply.newEquipTmdId); });
 }
 
 std::optional<std::string_view> rankUpRefusal(const ProtEquip& record) {

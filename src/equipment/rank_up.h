@@ -27,5 +27,8 @@ std::vector<ItemStack> QZGetSuilianshiBag();
 
 inline constexpr std::string_view topRankText = "装备已经达到最高阶";
 
+/// Registers the rank-up's reply, which gives the piece its new template.
+void initRankUp();
+
 /// Why a piece cannot be ranked up, whatever its materials.
 std::optional<std::string_view> rankUpRefusal(const ProtEquip& record);

@@ -103,6 +103,8 @@ void QZClickSelectShengjie() {
                         }});
 }
 
+void QZEquipShengjieSuccess(const EquipRankUpReply& reply);
+
 void QZClickEquipShengjie() {
     const ProtEquip* record = chosen();
     if (!record)
@@ -110,7 +112,7 @@ void QZClickEquipShengjie() {
     else if (const std::optional<std::string_view> refusal = rankUpRefusal(*record))
         QZMsgBoxCreateWithString(*refusal);
     else
-        request(EquipRankUpRequest{.upEquipDynamicId = record->dynamicId});
+        request<EquipRankUpReply>(EquipRankUpRequest{.upEquipDynamicId = record->dynamicId}, QZEquipShengjieSuccess);
 }
 
 void drawTitledLines(NodeId panel, std::string_view title, Point at, const std::vector<std::string>& lines) {
@@ -201,8 +203,8 @@ void playResult(const UpgradeRecord& before) {
                           QZHandlerEquipShenjieCallBack);
 }
 
+/// Once the piece has its new template: shows it and plays the result, while the screen shows that piece.
 void QZEquipShengjieSuccess(const EquipRankUpReply& reply) {
-    QZSetEquipDataTMId(reply.upEquipDynamicId, reply.newEquipTmdId);
     const std::optional<UpgradeRecord> before = screen->shown;
     if (!CQZSpriteExists(screen->frame) || !before || before->dynamicId != reply.upEquipDynamicId)
         return;
@@ -212,10 +214,6 @@ void QZEquipShengjieSuccess(const EquipRankUpReply& reply) {
 }
 
 } // namespace
-
-void initRankUpScreen() {
-    onReply(QZEquipShengjieSuccess);
-}
 
 void QZEquipShengjieUICreate(std::optional<int> equipDynamicId) {
     const NodeId frame = QZEquipPuiblicUICreate(QZSceneType::cardEquipShengjie, EquipTab::rankUp).box;

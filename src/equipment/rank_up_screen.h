@@ -2,8 +2,5 @@
 
 #include <optional>
 
-/// Registers the handler of the rank-up reply.
-void initRankUpScreen();
-
 /// Shows the rank-up screen for a piece; empty for none, or for one that is not cached.
 void QZEquipShengjieUICreate(std::optional<int> equipDynamicId = {});

@@ -16,6 +16,7 @@
 #include "ui/picker.h"
 #include "ui/pictures.h"
 #include "ui/plates.h"
+#include "ui/requests.h"
 #include "ui/scroll_views.h"
 #include "ui/shared_pictures.h"
 #include "ui/tick_buttons.h"
@@ -66,8 +67,9 @@ void QZFragSellConfirm() {
     std::vector<int> stackIds;
     for (const FragmentStack& stack : selectedStacks())
         stackIds.push_back(stack.itemId.value_or(0));
-    // raw send: the sale leaves touch free; its box waits for the reply
-    QZNetSendProt(ChipSellRequest{.itemList = joinInts(stackIds, "_")});
+    // Touch stays free: the box waits for the reply.
+    requestWithoutLock<ChipSellReply>(ChipSellRequest{.itemList = joinInts(stackIds, "_")},
+                                      [](const ChipSellReply&) {});
 }
 
 void QZFragClickSell() {

@@ -2,6 +2,7 @@
 #include "growth/fragment_screen.h"
 #include "growth/skill_upgrade_screen.h"
 #include "growth/study.h"
+#include "growth/study_screen.h"
 #include "growth/upgrade_scene.h"
 #include "model/cards/fragment_store.h"
 
@@ -19,7 +20,7 @@ void load() {
 }
 
 constexpr FeatureEntry entries[] = {
-    {openSkill, [](Args) { QZRequestStudiesLoad(); }},
+    {openSkill, [](Args) { QZRequestStudiesLoad(QZCreateRijiaUI); }},
     {openFrag, [](Args) { QZCreateFragment(); }},
     // Card upgrading, on its star-up tab and on its level-up tab
     {openCardUpRen, [](Args) { openCardStarUp(); }},

@@ -165,6 +165,19 @@ void QZAutoSelect() {
         QZMsgBoxCreateWithString("没有可选材料卡\n请手动选择材料卡");
 }
 
+/// On a level-up's success: redraws the panel and plays the upgrade animation, while the tab is shown.
+void QZResponeCardUpResult(const CardLevelUpReply&) {
+    if (!mainCard())
+        return;
+    const RoleCard& before = tab->snapshot;
+    const UpgradeRecord record{
+        .srcTMId = before.id, .dynamicId = before.dynamicId, .srcLv = before.level, .srcExp = before.exp};
+    const std::vector<UpgradeMaterial> consumed = upgradeMaterialsOf(tab->cardSwallowInfo);
+    tab->cardSwallowInfo.clear();
+    QZRefreshCardUpUI();
+    QZPlayCardUpgradeAnim(record, consumed, QZHandleCardUpCallBack);
+}
+
 void QZRequestCardUp() {
     const RoleCard* card = mainCard();
     if (!card)
@@ -176,7 +189,7 @@ void QZRequestCardUp() {
     else if (tab->cardSwallowInfo.empty())
         QZMsgBoxCreateWithString("请选择一张卡牌");
     else
-        request(levelUpRequest(card->dynamicId, tab->cardSwallowInfo));
+        request<CardLevelUpReply>(levelUpRequest(card->dynamicId, tab->cardSwallowInfo), QZResponeCardUpResult);
 }
 
 void QZConfirmCardUpBox() {
@@ -214,16 +227,4 @@ void QZCreateCardUpUI(const MaterialList& selectTab) {
         _uiFillCardSlot(slot, card->id);
     drawButtons(panel, card != nullptr);
     QZRefreshCardUpUI();
-}
-
-void QZResponeCardUpResult(const CardLevelUpReply&) {
-    if (!mainCard())
-        return;
-    const RoleCard& before = tab->snapshot;
-    const UpgradeRecord record{
-        .srcTMId = before.id, .dynamicId = before.dynamicId, .srcLv = before.level, .srcExp = before.exp};
-    const std::vector<UpgradeMaterial> consumed = upgradeMaterialsOf(tab->cardSwallowInfo);
-    tab->cardSwallowInfo.clear();
-    QZRefreshCardUpUI();
-    QZPlayCardUpgradeAnim(record, consumed, QZHandleCardUpCallBack);
 }

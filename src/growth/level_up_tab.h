@@ -4,6 +4,3 @@
 
 /// Draws the level-up panel for the main card, if one is chosen, with these materials.
 void QZCreateCardUpUI(const MaterialList& selectTab);
-
-/// On a level-up's success: redraws the panel and plays the upgrade animation, while the tab is shown.
-void QZResponeCardUpResult(const CardLevelUpReply& reply);

@@ -11,6 +11,7 @@
 #include "growth/level_up_materials.h"
 #include "growth/skill_pickers.h"
 #include "growth/study.h"
+#include "growth/study_screen.h"
 #include "growth/upgrade_results.h"
 #include "host/bridge/boxes.h"
 #include "host/bridge/labels.h"
@@ -67,6 +68,7 @@ struct SkillUpgradeScreen {
 GameState<SkillUpgradeScreen> screen;
 
 void drawContent();
+void QZResponeSkillUp();
 
 /// Null while the screen is closed, no card is chosen, or that card is gone.
 const RoleCard* chosenCard() {
@@ -75,7 +77,7 @@ const RoleCard* chosenCard() {
 
 /// Sends no request, unless a reconnect has cleared what the client knew of the study.
 void QZBackToStudy() {
-    QZRequestStudiesLoad();
+    QZRequestStudiesLoad(QZCreateRijiaUI);
 }
 
 void QZSelectWhoSkillUp() {
@@ -123,7 +125,7 @@ void QZRequstSkillUp() {
     SkillUpRequest skillUp{.cardId = card->dynamicId};
     for (const int id : screen->skillUpgradeItemInfo)
         skillUp.itemTmdIdTbl.push_back({.itemTmdId = id});
-    request(skillUp);
+    request<SkillUpReply>(skillUp, [](const SkillUpReply&) { QZResponeSkillUp(); });
 }
 
 void QZConfirmSkillUpBox() {
@@ -242,7 +244,7 @@ void QZResponeSkillUp() {
 } // namespace
 
 void initSkillUpgrade() {
-    onReply<SkillUpReply>(QZResponeSkillUp);
+    onReply<SkillUpReply>(); // a success continues the request
 }
 
 void QZSkillUpgradeUI(std::optional<int> skillUpgradeHero, BookList selectTab) {

@@ -104,14 +104,18 @@ bool passesChecks() {
     return !refusal;
 }
 
+void playStarUp(StarUpForm form);
+
 void QZStarUpRen() {
     if (passesChecks())
-        request(CardStarUpRequest{.cardDynamicId = tab->subject->dynamicId});
+        request<CardStarUpReply>(CardStarUpRequest{.cardDynamicId = tab->subject->dynamicId},
+                                 [](const CardStarUpReply&) { playStarUp(StarUpForm::card); });
 }
 
 void QZStarUpItem() {
     if (passesChecks())
-        request(ItemStarUpRequest{.cardTmdId = tab->subject->id});
+        request<ItemStarUpReply>(ItemStarUpRequest{.cardTmdId = tab->subject->id},
+                                 [](const ItemStarUpReply&) { playStarUp(StarUpForm::item); });
 }
 
 void QZUpgradeRenConfirm() {
@@ -232,6 +236,7 @@ void drawTab(StarUpChoice choice, std::optional<int> cardUpgradeRenAfterId = {})
     drawCostAndConfirm(panel);
 }
 
+/// On a star-up's success: plays the upgrade animation, while the tab is shown with the form that asked.
 void playStarUp(StarUpForm form) {
     if (!isShownWithSubject() || tab->choice.form != form)
         return;
@@ -257,12 +262,4 @@ void QZCreateUpgradeRen(std::optional<int> card) {
 
 void QZCreateUpItem(std::optional<int> item) {
     drawTab({StarUpForm::item, item});
-}
-
-void QZResponeCardStarUpResult(const CardStarUpReply&) {
-    playStarUp(StarUpForm::card);
-}
-
-void QZResponeCardStarUpItemResult(const ItemStarUpReply&) {
-    playStarUp(StarUpForm::item);
 }

@@ -10,5 +10,3 @@ void QZCreateUpgradeRen(std::optional<int> card);
 void QZCreateUpItem(std::optional<int> item);
 
 /// On a star-up's success: each plays the upgrade animation and then shows what was made, while the tab is shown.
-void QZResponeCardStarUpResult(const CardStarUpReply& reply);
-void QZResponeCardStarUpItemResult(const ItemStarUpReply& reply);

@@ -7,7 +7,6 @@
 #include "core/network.h"
 #include "core/player.h"
 #include "data/tables/studies.h"
-#include "growth/study_screen.h"
 #include "host/bridge/boxes.h"
 #include "model/cards/card_lookups.h"
 #include "model/player/vip_gate.h"
@@ -29,7 +28,6 @@ void shelve(int tutor, const std::vector<ProtStudyBook>& books) {
 void QZResponeStudiesLoad(const StudiesLoadReply& reply) {
     *studyData = {.rijia_study_first = true};
     shelve(reply.activateNPC, reply.itemTmdIdTbl);
-    QZCreateRijiaUI();
 }
 
 void QZStudyResult(const StudyReply& reply) {
@@ -38,8 +36,7 @@ void QZStudyResult(const StudyReply& reply) {
 }
 
 void QZResponeGetRoll() {
-    QZCreateStudyResultMsg(std::exchange(studyData->rijia_study_rewards, {}));
-    studySignals->collected.emit();
+    studySignals->collected.emit(std::exchange(studyData->rijia_study_rewards, {}));
 }
 
 } // namespace
@@ -51,12 +48,15 @@ void initStudy() {
     onReply<StudiesCollectReply>(QZResponeGetRoll, {.unlocks = false});
 }
 
-void QZRequestStudiesLoad() {
+void QZRequestStudiesLoad(const Callback& onArrived) {
+    const auto arrived = [onArrived] {
+        if (onArrived)
+            onArrived();
+    };
     if (studyData->rijia_study_first)
-        QZCreateRijiaUI();
+        arrived();
     else
-        // raw send: the studies leave touch free
-        QZNetSendProt(StudiesLoadRequest{});
+        requestWithoutLock<StudiesLoadReply>(StudiesLoadRequest{}, [arrived](const StudiesLoadReply&) { arrived(); });
 }
 
 void QZClearStudiesLoad() {
@@ -80,21 +80,18 @@ void QZClickStudy() {
     if (const std::optional<std::string_view> refusal = studyRefusal())
         CQZMsgBoxCreateWithString(*refusal);
     else
-        // raw send: a study leaves touch free, and another may go before its reply
-        QZNetSendProt(StudyRequest{});
+        requestWithoutLock<StudyReply>(StudyRequest{}, [](const StudyReply&) {});
 }
 
 void QZClickOnceStudy() {
     if (QZOpenByVip(QZgameFunctionType::openOnceStudy))
-        // raw send: a study leaves touch free, and another may go before its reply
-        QZNetSendProt(StudyOneKeyRequest{});
+        requestWithoutLock<StudyReply>(StudyOneKeyRequest{}, [](const StudyReply&) {});
     else
         QZMsgBoxCreateWithString(QZGetVipErrorCode(QZgameFunctionType::openOnceStudy));
 }
 
 void QZClickGetRoll() {
-    // raw send: the studies leave touch free
-    QZNetSendProt(StudiesCollectRequest{});
+    requestWithoutLock<StudiesCollectReply>(StudiesCollectRequest{}, [](const StudiesCollectReply&) {});
 }
 
 void BookCollection::add(const ItemRow& item) {

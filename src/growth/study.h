@@ -8,6 +8,7 @@
 #include "base/game_state.h"
 #include "core/signal.h"
 #include "data/tables/item.h"
+#include "host/bridge/types.h"
 #include "model/cards/item_store.h"
 
 // Studying with the four tutors, which earns skill books. The books wait on a shelf until they are collected.
@@ -27,16 +28,16 @@ extern GameState<StudyData> studyData;
 struct StudySignals {
     /// The tutor has changed, and books have come.
     Signal<> studied;
-    /// The waiting books have gone to the bag.
-    Signal<> collected;
+    /// The waiting books, those given, have gone to the bag.
+    Signal<std::vector<int>> collected;
 };
 
 extern GameState<StudySignals> studySignals;
 
 /// Registers the replies' handlers.
 void initStudy();
-/// Opens the study screen: at once when the state is known, else when the server has told it.
-void QZRequestStudiesLoad();
+/// Asks the server for the state unless it is known; then `onArrived` runs, at once when it is known.
+void QZRequestStudiesLoad(const Callback& onArrived);
 /// Forgets the state, so that the next opening asks again.
 void QZClearStudiesLoad();
 

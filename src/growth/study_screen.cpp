@@ -175,6 +175,9 @@ void QZCreateRijiaUI() {
     drawButtons(frame.box);
     QZInitRijiaUI();
     studySignals->studied.subscribe(root, QZInitRijiaUI);
-    studySignals->collected.subscribe(root, QZClearStudyRewards);
+    studySignals->collected.subscribe(root, [](const std::vector<int>& books) {
+        QZCreateStudyResultMsg(books);
+        QZClearStudyRewards();
+    });
     QZSceneCreateMoveAnimation(root);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
+#include <string>
 #include <utility>
 
 #include "core/scheduler.h"
@@ -14,6 +16,7 @@
 #include "host/bridge/clock.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/layers.h"
+#include "host/bridge/loading.h"
 #include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
 #include "model/cards/card_store.h"
@@ -256,6 +259,13 @@ void QZChangeCardImage() {
         playing->callBack(playing->record, playing->layer);
 }
 
+/// Decodes the frames of the face change ahead, so that the change does not wait for its files.
+void QZPreLoadCardLvRes() {
+    std::vector<std::string> frames = moviePictures(risingStarsMovie);
+    std::ranges::move(moviePictures(baseRingMovie), std::back_inserter(frames));
+    CQZPreparePicturesAhead(frames);
+}
+
 /// The mask is apart from the layer, so that it stays still while the layer shakes.
 NodeId createLayer() {
     const NodeId mask = _uiCreateNode(CQZLayerNode(Layer::Popup));
@@ -272,6 +282,7 @@ NodeId createLayer() {
 void QZPlayCardUpgradeAnim(const UpgradeRecord& record, const std::vector<UpgradeMaterial>& materials,
                            UpgradeResultDrawer callBack, Callback clickCallBack) {
     QZRenderDeleteSpriteOnId(playing->layer);
+    QZPreLoadCardLvRes();
     *playing = {.layer = createLayer(),
                 .record = record,
                 .callBack = std::move(callBack),

@@ -12,6 +12,7 @@
 #include "host/bridge/labels.h"
 #include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
+#include "protocol/messages/cards.h"
 #include "ui/animation.h"
 #include "ui/frame.h"
 #include "ui/message_boxes.h"
@@ -80,9 +81,10 @@ bool createScene() {
 } // namespace
 
 void initCardUpgrade() {
-    onReply(QZResponeCardUpResult);
-    onReply(QZResponeCardStarUpResult);
-    onReply(QZResponeCardStarUpItemResult);
+    // Each success continues the request of the tab that asked.
+    onReply<CardLevelUpReply>();
+    onReply<CardStarUpReply>();
+    onReply<ItemStarUpReply>();
     initUpgradeAnimation();
 }
 

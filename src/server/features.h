@@ -32,7 +32,6 @@ void addSweepRules(Rules& rules);
 void addOccupationRules(Rules& rules);
 
 void addUnlockRules(Rules& rules);
-void addHubRules(Rules& rules);
 void addHubRewardRules(Rules& rules);
 void addHubScreenRules(Rules& rules);
 /// Comes after the features whose starting saves give the tasks their progress.

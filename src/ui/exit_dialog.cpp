@@ -42,8 +42,25 @@ std::string exitText(std::string_view text) {
     return NSLocalizedString(text, textContext);
 }
 
-void closeBox() {
+/// The Cancel button.
+void QZExitCancleBtn() {
     CQZSpriteDelete(*exitBox);
+}
+
+/// The OK button: the host ends the game.
+void QZExitOKBtn() {
+    CQZAndroidExitGameHandle();
+}
+
+} // namespace
+
+namespace exit_func {
+namespace {
+
+void drawText(std::string_view before, int count, std::string_view after, Point at) {
+    QZDrawLabelColors(
+        *exitBox, {{exitText(before), wordStyle}, {std::to_string(count), numberStyle}, {exitText(after), wordStyle}},
+        {.at = at});
 }
 
 void drawQuestion(Point at) {
@@ -51,22 +68,27 @@ void drawQuestion(Point at) {
                                 questionSize, {.at = at, .hAlign = TextAlign::Centre, .vAlign = TextAlign::Centre});
 }
 
-void drawLeftOver(std::string_view before, int count, std::string_view after, Point at) {
-    QZDrawLabelColors(
-        *exitBox, {{exitText(before), wordStyle}, {std::to_string(count), numberStyle}, {exitText(after), wordStyle}},
-        {.at = at});
-}
-
-void drawButtons() {
+void button() {
     CQZCreateSceneMask(*exitBox, -1, maskOpacity);
-    _creatUi_Button(*exitBox, button_pic::red_bg, "newRes/nb/word/quxiao.png", closeBox, {.at = cancelAt, .z = 1});
-    _creatUi_Button(*exitBox, button_pic::bg, button_pic::ok, CQZAndroidExitGameHandle, {.at = okAt, .z = 1});
+    _creatUi_Button(*exitBox, button_pic::red_bg, "newRes/nb/word/quxiao.png", QZExitCancleBtn,
+                    {.at = cancelAt, .z = 1});
+    _creatUi_Button(*exitBox, button_pic::bg, button_pic::ok, QZExitOKBtn, {.at = okAt, .z = 1});
 }
 
+/// The question alone, lower in the box, with the buttons: no counts can come.
 void drawPlainQuestion() {
     CQZRemoveAllChild(*exitBox);
     drawQuestion(loneQuestionAt);
-    drawButtons();
+    button();
+}
+
+void draw(const ComeBackReply& reply) {
+    CQZRemoveAllChild(*exitBox);
+    drawQuestion(questionAt);
+    drawText("还剩下", QZGetCharCalibration(), "点体力哟", staminaAt);
+    drawText("精力还剩", reply.energy, "点没用完哦", energyAt);
+    drawText("还剩下", reply.arenafrequency, "次比武可参加", arenaAt);
+    button();
 }
 
 /// A refusal leaves the plain question with its buttons.
@@ -76,34 +98,9 @@ void onExitInfoRefused(const ComeBackReply&) {
         drawPlainQuestion();
 }
 
-void getExitInfoS_C(const ComeBackReply& reply) {
-    if (!CQZSpriteExists(*exitBox)) {
-        logDebug("退出游戏界面已被关闭");
-        return;
-    }
-    CQZRemoveAllChild(*exitBox);
-    drawQuestion(questionAt);
-    drawLeftOver("还剩下", QZGetCharCalibration(), "点体力哟", staminaAt);
-    drawLeftOver("精力还剩", reply.energy, "点没用完哦", energyAt);
-    drawLeftOver("还剩下", reply.arenafrequency, "次比武可参加", arenaAt);
-    drawButtons();
-}
-
 } // namespace
 
-void initExitDialog() {
-    // The query leaves touch free, and a refusal shows nothing of its own.
-    onReply(getExitInfoS_C, {.refusal = Refusal::silent, .unlocks = false, .onRefused = onExitInfoRefused});
-    setBackKeyHandler(QZOpenAndroidExitgame);
-}
-
-void QZOpenAndroidExitgame() {
-    if (CQZSpriteExists(*exitBox)) {
-        closeBox();
-        return;
-    }
-    *exitBox = QZCreateMsgBox(boxHeight);
-    CQZAddSpriteToMsgBoxLayer(*exitBox);
+void getExitInfoC_S() {
     const int charId = loginGlobals->globalCharId;
     if (charId == -1 || !QZNetSendProt(ComeBackRequest{.comechaid = charId})) {
         // No reply can come, as on the login screen, and the player must still be able to leave.
@@ -112,5 +109,40 @@ void QZOpenAndroidExitgame() {
     }
     // The box covers everything, so its buttons do not wait for a reply that a lost link would never bring.
     drawQuestion(questionAt);
-    drawButtons();
+    button();
+}
+
+void getExitInfoS_C(const ComeBackReply& reply) {
+    if (!CQZSpriteExists(*exitBox)) {
+        logDebug("退出游戏界面已被关闭");
+        return;
+    }
+    draw(reply);
+}
+
+void close() {
+    CQZSpriteDelete(*exitBox);
+}
+
+void create() {
+    if (CQZSpriteExists(*exitBox)) {
+        close();
+        return;
+    }
+    *exitBox = QZCreateMsgBox(boxHeight);
+    CQZAddSpriteToMsgBoxLayer(*exitBox);
+    getExitInfoC_S();
+}
+
+} // namespace exit_func
+
+void initExitDialog() {
+    // The query leaves touch free, and a refusal shows nothing of its own.
+    onReply(exit_func::getExitInfoS_C,
+            {.refusal = Refusal::silent, .unlocks = false, .onRefused = exit_func::onExitInfoRefused});
+    setBackKeyHandler(QZOpenAndroidExitgame);
+}
+
+void QZOpenAndroidExitgame() {
+    exit_func::create();
 }

@@ -152,7 +152,7 @@ TEST(Loader, ListsRecurringFurtherApartShareWithALongerMemory) {
 }
 
 struct StrengthRow : SheetRow {
-    NumberOrList strength;
+    NumberOrList<double> strength;
     FIELDS(strength)
 };
 
@@ -164,7 +164,7 @@ struct StrengthTable {
 TEST(Loader, ACellOfANumberOrAListCountsItsLastNumber) {
     StrengthTable table;
     readTable("demo", {{"a.json", R"({"rows": [{"id": 1, "strength": -1.6}, {"id": 2, "strength": [0.5, 0.9]},
-                                         {"id": 3, "strength": 0}, {"id": 4, "strength": []}, {"id": 5}]})"}},
+                                         {"id": 3, "strength": 0}, {"id": 4, "strength": ""}, {"id": 5}]})"}},
               table);
     const double expected[] = {-1.6, 0.9, 0, 0, 0};
     for (int id = 1; id <= 5; ++id)

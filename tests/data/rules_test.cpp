@@ -58,6 +58,12 @@ TEST(ErrorCodes, TheMessagesAndTheAttributeNamesAreLookedUpUnderTheirContexts) {
     EXPECT_EQ(QZGetErrstr(errcode::ZENRO_BAGISFULL), "背包已满");
 }
 
+TEST_F(TableRules, ACellOfTheActivityListMayHoldANumberWhereOthersHoldALists) {
+    EXPECT_EQ(meskar_activity.activity.at(39).refresh_date.numbers, std::vector{15});
+    EXPECT_EQ(meskar_activity.activity.at(3).refresh_date.numbers, (std::vector{1, 7}));
+    EXPECT_TRUE(meskar_activity.activity.at(1).refresh_date.numbers.empty());
+}
+
 TEST_F(TableRules, AnUnknownTextStyleRepeatsTheLastOneFound) {
     EXPECT_EQ(QZGetColorConfData(99), (ConfTextStyle{"黑体", 22, 0xFFFFFF}));
     EXPECT_EQ(QZGetColorConfData(24), (ConfTextStyle{"", 26, 0xF96FDD}));

@@ -6,6 +6,7 @@
 #include "equipment/equip_messages.h"
 #include "equipment/furnace/furnace_messages.h"
 #include "equipment/furnace/furnace_state.h"
+#include "equipment/furnace/mystery_shop_screen.h"
 #include "equipment/furnace/older_select_screen.h"
 #include "equipment/furnace/rebirth_screens.h"
 #include "equipment/furnace/refine_screen.h"
@@ -101,7 +102,7 @@ TEST_F(Furnace, PaysTheStonesThatItPreviewsForAStrengthenedPiece) {
 
 TEST_F(Furnace, TheShopAlwaysSellsUniversalFragments) {
     const int held = fragmentStore->fragment_anychip_count;
-    FurnaceNetFunc::sEnterShop();
+    FurnaceNetFunc::sEnterShop(FurnaceShopFunc::enter);
     play(R"(drag 320 300 320 660
             shot universal
             tap "兑换" near "万能碎片*5"
@@ -126,6 +127,7 @@ TEST_F(Furnace, SumsTheRefinedGoodsPerTypeAndTemplate) {
 TEST_F(Furnace, TheShopSortsItsRowsAndAsksBeforeSpendingDiamonds) {
     game.push(MysteryShopReply{.shopCoin = 1, .freeCount = 4, .shopedList = "5", .shopList = "31_9999_x_3"});
     ASSERT_EQ(FurnacePublicNO->shoplist.size(), 3u);
+    FurnaceShopFunc::enter(); // a list that no request asked for opens nothing by itself
     play("shot diamond_row\ntap 458 508\nnot sent 23207\ntap 458 389\nsee \"您是否消耗30元宝兑换\"\ntap \"确定\"");
     play("sent 23207 {\"shopId\": 31}\nsee \"该商品已下架\"");
 }

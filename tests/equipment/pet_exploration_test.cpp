@@ -3,6 +3,7 @@
 #include "equipment/pets/chest_effect.h"
 #include "equipment/pets/pet_messages.h"
 #include "equipment/pets/pet_state.h"
+#include "equipment/pets/region_screen.h"
 #include "server/equipment/pet_regions.h"
 #include "server/equipment/pet_souls.h"
 #include "support/veteran_test.h"
@@ -28,7 +29,7 @@ protected:
 
     void enter() {
         QZPetDataSetRegionName("东海龙渊");
-        PetNetFunc::sEnter(region);
+        PetSceneFunc::enterRegion(region);
         play("screen 7005");
     }
     void tapCell(int cell) {

@@ -12,7 +12,7 @@ struct ActivityRow : SheetRow {
     std::string name;
     int timeLimit = -1;
     int refresh_type = -1;
-    std::vector<int> refresh_date;
+    NumberOrList<int> refresh_date; ///< the server's; the weekdays of a weekly refresh
     int state = 0;
     ActivityKind type = ActivityKind::Hub;
     FIELDS(name, timeLimit, refresh_type, refresh_date, state, type)

@@ -5,6 +5,28 @@
 
 #include <algorithm>
 
+namespace {
+
+template <class T>
+void readNumberOrList(const Cell& cell, NumberOrList<T>& value) {
+    if (cell.isEmpty())
+        value.numbers.clear();
+    else if (cell.isList())
+        readCell(cell, value.numbers);
+    else
+        cell.read(value.numbers.emplace_back());
+}
+
+} // namespace
+
+void readCell(const Cell& cell, NumberOrList<int>& value) {
+    readNumberOrList(cell, value);
+}
+
+void readCell(const Cell& cell, NumberOrList<double>& value) {
+    readNumberOrList(cell, value);
+}
+
 bool VipCardFlags::admits(int vipBits) const {
     return (hour == 1 && (vipBits & VipCardBit::hour)) || (week == 1 && (vipBits & VipCardBit::week)) ||
            (month == 1 && (vipBits & VipCardBit::month));

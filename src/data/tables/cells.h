@@ -4,6 +4,20 @@
 
 #include "data/sheet.h"
 
+class Cell;
+
+/// A cell that holds a number, a list of numbers, or "" for none. A reader that wants one number takes the last.
+template <class T>
+struct NumberOrList {
+    std::vector<T> numbers;
+
+    /// The last number, 0 for an empty list.
+    T last() const { return numbers.empty() ? T{} : numbers.back(); }
+};
+
+void readCell(const Cell& cell, NumberOrList<int>& value);
+void readCell(const Cell& cell, NumberOrList<double>& value);
+
 /// The bits of a player's VIP set.
 namespace VipCardBit {
 constexpr int week = 1;

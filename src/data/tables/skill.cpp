@@ -6,13 +6,6 @@
 
 DEFINE_TABLE(SkillTable, meskar_skill);
 
-void readCell(const Cell& cell, NumberOrList& value) {
-    if (cell.isList())
-        readCell(cell, value.numbers);
-    else
-        cell.read(value.numbers.emplace_back());
-}
-
 void SkillTable::check() const {
     checkHasRow(skill, SkillRow::fallbackId);
     checkKeys(skill, meskar_resconf::skill);

@@ -1,18 +1,7 @@
 #pragma once
 
 #include "data/sheet.h"
-
-class Cell;
-
-/// A cell that holds a number, or a list of numbers of which the last one counts.
-struct NumberOrList {
-    std::vector<double> numbers;
-
-    /// The number that counts: the last of the list, 0 for an empty one.
-    double last() const { return numbers.empty() ? 0 : numbers.back(); }
-};
-
-void readCell(const Cell& cell, NumberOrList& value);
+#include "data/tables/cells.h"
 
 enum class SkillType { Cast = 1, Passive = 2 };
 
@@ -56,9 +45,9 @@ struct SkillRow : SheetRow {
     int coldtime = 1; ///< rounds between casts
     SkillSide target = SkillSide::Enemy;
     ChooseMode chooseMode = ChooseMode::Facing;
-    int targetNum = 0;       ///< 0 where the mode fixes the group
-    NumberOrList coeffcient; ///< share of the caster's attack; negative heals
-    double upCoeffcient = 0; ///< added per skill level; its sign is ignored
+    int targetNum = 0;               ///< 0 where the mode fixes the group
+    NumberOrList<double> coeffcient; ///< share of the caster's attack; negative heals
+    double upCoeffcient = 0;         ///< added per skill level; its sign is ignored
     int lvLimit = 10;
     int status = 1;
     std::vector<int> effect; ///< laid on each target

@@ -10,7 +10,6 @@
 #include "equipment/furnace/furnace_state.h"
 #include "equipment/furnace/furnace_texts.h"
 #include "equipment/furnace/mystery_shop.h"
-#include "equipment/furnace/mystery_shop_screen.h"
 #include "protocol/messages/stove.h"
 #include "ui/message_boxes.h"
 #include "ui/requests.h"
@@ -25,12 +24,10 @@ void setFreeRefreshes(int count, int nextTime) {
     FurnacePublicNO->refreshTime = nextTime;
 }
 
-/// The reply to the query opens the shop.
 void rEnterShop(const MysteryShopReply& reply) {
     FurnacePublicNO->jadeCount = reply.shopCoin;
     setFreeRefreshes(reply.freeCount, reply.refreshTime);
     stockMysteryShop(reply.shopList, reply.shopedList);
-    FurnaceShopFunc::enter();
 }
 
 void rRefreshShop(const MysteryRefreshReply& reply) {
@@ -83,8 +80,11 @@ void initFurnace() {
     onReply(rRebirth);
 }
 
-void FurnaceNetFunc::sEnterShop() {
-    request(MysteryShopRequest{});
+void FurnaceNetFunc::sEnterShop(const Callback& onArrived) {
+    request<MysteryShopReply>(MysteryShopRequest{}, [onArrived](const MysteryShopReply&) {
+        if (onArrived)
+            onArrived();
+    });
 }
 
 void FurnaceNetFunc::sRefreshShop() {

@@ -27,8 +27,8 @@ void initFurnace();
 /// Each request locks touch until its reply.
 namespace FurnaceNetFunc {
 
-/// Asks for the mystery shop; the reply opens it.
-void sEnterShop();
+/// Asks for the mystery shop; once its list has applied, `onArrived` runs (the shop's screen opens itself so).
+void sEnterShop(const Callback& onArrived);
 /// Asks for a new list: free while free refreshes are left, else for diamonds.
 void sRefreshShop();
 /// Buys a row of the list.

@@ -8,6 +8,7 @@
 #include "data/goods.h"
 #include "equipment/furnace/furnace_messages.h"
 #include "equipment/furnace/furnace_texts.h"
+#include "equipment/furnace/mystery_shop_screen.h"
 #include "equipment/furnace/refine_screen.h"
 #include "host/bridge/types.h"
 #include "model/cards/card_lookups.h"
@@ -31,7 +32,7 @@ void openTab(int tab) {
     if (FurnaceTab{tab} == FurnaceTab::refine)
         FurnaceMainFunc::enter();
     else
-        FurnaceNetFunc::sEnterShop();
+        FurnaceNetFunc::sEnterShop(FurnaceShopFunc::enter);
 }
 
 } // namespace

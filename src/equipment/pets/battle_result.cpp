@@ -63,7 +63,7 @@ void drawSouls(NodeId panel, const PetBattlePush& battle) {
 void drawPanel(const PetBattlePush& battle) {
     const NodeId panel = _uiCreatePopup(panelSize, {.layer = Layer::UI});
     _creatUi_Button(panel, button_pic::red_bg, button_pic::close,
-                    [region = battle.regionId] { PetNetFunc::sEnter(region, true); }, {.at = closeAt});
+                    [region = battle.regionId] { PetSceneFunc::enterRegion(region, true); }, {.at = closeAt});
     const std::optional<int> leader = QZGetTeamCardHeaderDynamicId(1);
     drawSide(panel, QZGetCharName(), leader ? QZGetRoleCardTMId(*leader) : std::nullopt, ownNameAt);
     drawSide(panel, opponentName(battle), battle.cardId > 0 ? std::optional(battle.cardId) : std::nullopt, enemyNameAt);

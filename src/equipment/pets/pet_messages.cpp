@@ -6,13 +6,11 @@
 #include "core/scenes.h"
 #include "data/pet_grid.h"
 #include "data/tables/activity.h"
-#include "equipment/pets/battle_intro.h"
-#include "equipment/pets/chest_effect.h"
-#include "equipment/pets/new_pet_effect.h"
 #include "equipment/pets/pet_state.h"
-#include "equipment/pets/region_screen.h"
 #include "host/bridge/layers.h"
 #include "ui/requests.h"
+
+GameState<PetSlots> petSlots;
 
 namespace {
 
@@ -78,11 +76,6 @@ void rHidePlayer(const PetHidePlayerReply&) {
     petSignals->metItemChanged.emit();
 }
 
-/// The reply to giving up leaves the region.
-void rLeave(const PetLeaveReply&) {
-    PetSceneFunc::returnToActivities();
-}
-
 void rBattleResult(const PetBattlePush& push) {
     PetPublicNO->battleData = push;
 }
@@ -94,7 +87,7 @@ void rChangeSoul(const PetSoulChangePush& push) {
 
 void rGetPet(const PetObtainedPush& push) {
     openYouLayerForDeque(UIdequetypeTable::lotteryPush,
-                         [petId = push.cardId](PopupKey key) { QZPetEffectComposeCreate(key, petId); });
+                         [petId = push.cardId](PopupKey key) { petSlots->announceNewPet(key, petId); });
 }
 
 } // namespace
@@ -106,29 +99,31 @@ void initPetExploration() {
     onReply(rMove);
     onReply(rTransfer);
     onReply(rHidePlayer);
-    onReply(rLeave);
+    onReply<PetLeaveReply>();
     QZProtRegHandler(rBattleResult);
     QZProtRegHandler(rChangeSoul);
     QZProtRegHandler(rGetPet);
-    bindBattleIntroCallbacks();
-    bindChestCallbacks();
 }
 
 void PetNetFunc::sGetData() {
     request(PetCountsRequest{});
 }
 
-void PetNetFunc::sEnter(int regionId, bool flag) {
+void PetNetFunc::sEnter(int regionId, bool flag, const Callback& onArrived) {
     PetPublicNO->regionId = regionId;
-    request<PetEnterReply>(PetEnterRequest{.regionId = regionId}, [flag](const PetEnterReply&) {
+    request<PetEnterReply>(PetEnterRequest{.regionId = regionId}, [flag, onArrived](const PetEnterReply&) {
         if (flag)
             clearBattleLayers();
-        PetSceneFunc::enter();
+        if (onArrived)
+            onArrived();
     });
 }
 
-void PetNetFunc::sLeave() {
-    request(PetLeaveRequest{.regionId = currentRegion()});
+void PetNetFunc::sLeave(const Callback& onLeft) {
+    request<PetLeaveReply>(PetLeaveRequest{.regionId = currentRegion()}, [onLeft](const PetLeaveReply&) {
+        if (onLeft)
+            onLeft();
+    });
 }
 
 void PetNetFunc::sMove(int pos) {

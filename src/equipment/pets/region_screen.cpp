@@ -95,8 +95,10 @@ NodeId drawBox(NodeId root) {
                                           .onBack = PetSceneFunc::returnToActivities});
     _uiCreatePicture(frame.box, "res/nui/pet/wilds.png", {.at = sceneryAt});
     _creatUi_Button(frame.box, button_pic::bg, "res/nui/pet/help.png", help, {.at = helpAt});
-    _creatUi_Button(frame.box, button_pic::red_bg, "res/nui/pet/leave.png",
-                    [] { _uiConfirm(PetPublicNOStr::confirmLeave, PetNetFunc::sLeave); }, {.at = leaveAt});
+    _creatUi_Button(
+        frame.box, button_pic::red_bg, "res/nui/pet/leave.png",
+        [] { _uiConfirm(PetPublicNOStr::confirmLeave, [] { PetNetFunc::sLeave(PetSceneFunc::returnToActivities); }); },
+        {.at = leaveAt});
     return frame.box;
 }
 
@@ -197,6 +199,10 @@ void PetSceneFunc::drawMeetItem() {
     const PetExploration& state = *PetPublicNO;
     if (const auto met = state.visiblePos.find(state.rolePos); isOpen() && met != state.visiblePos.end())
         drawItem(met->first, met->second);
+}
+
+void PetSceneFunc::enterRegion(int regionId, bool flag) {
+    PetNetFunc::sEnter(regionId, flag, enter);
 }
 
 void PetSceneFunc::returnToActivities() {

@@ -19,4 +19,7 @@ void drawMeetItem();
 /// Leaves for the list of regions.
 void returnToActivities();
 
+/// Enters a region and opens its screen on the reply. `flag` first clears away what a battle has left.
+void enterRegion(int regionId, bool flag = false);
+
 } // namespace PetSceneFunc

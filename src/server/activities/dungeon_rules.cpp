@@ -49,10 +49,10 @@ int weekdayOf(int day) {
 
 /// The first day from today on which the group runs.
 int nextDayOf(const ActivityRow* row, int today) {
-    if (!row || row->refresh_type != weeklyRefresh || row->refresh_date.empty())
+    if (!row || row->refresh_type != weeklyRefresh || row->refresh_date.numbers.empty())
         return today;
     for (int day = today; day < today + daysInWeek; ++day) {
-        if (std::ranges::find(row->refresh_date, weekdayOf(day)) != row->refresh_date.end())
+        if (std::ranges::find(row->refresh_date.numbers, weekdayOf(day)) != row->refresh_date.numbers.end())
             return day;
     }
     return today;

@@ -6,7 +6,9 @@
 #include "data/tables/shop.h"
 #include "data/tables/vip.h"
 #include "protocol/messages/arena.h"
+#include "protocol/messages/character.h"
 #include "server/arena/old_arena.h"
+#include "server/arena/vigor.h"
 #include "server/battle/battle.h"
 #include "server/battle/fighters.h"
 #include "server/features.h"
@@ -300,9 +302,15 @@ void seasonArena(Context& context, StartingSave save) {
         grant(context, currency(rewardsType::magatama, seasonedMagatama));
 }
 
+/// What the exit dialog names besides the stamina: the vigor and the arena challenges left today.
+ComeBackReply tellWhatIsLeft(Context& context, const ComeBackRequest&) {
+    return {.energy = currentVigor(context).points, .arenafrequency = arenaOf(context).challengesLeft, .result = 0};
+}
+
 } // namespace
 
 void addArenaRules(Rules& rules) {
+    rules.on(tellWhatIsLeft);
     rules.on(tellArena);
     rules.on(challenge);
     rules.on(skipBattle);

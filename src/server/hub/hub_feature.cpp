@@ -4,7 +4,6 @@ namespace server {
 
 void hubRules(Rules& rules) {
     addUnlockRules(rules);
-    addHubRules(rules);
     addHubRewardRules(rules);
     addHubScreenRules(rules);
     addTaskRules(rules);
