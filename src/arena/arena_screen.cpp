@@ -111,30 +111,11 @@ std::string_view ribbonOf(int star) {
 }
 
 void drawDuelCount() {
-    QZRenderDeleteSpriteOnId(DuelSceneOBJ->duelCountTTF);
-    DuelSceneOBJ->duelCountTTF =
-        _uiCreateQZLabelTTF(DuelSceneOBJ->duelCountBox, std::to_string(DuelPublicNO->duelCount), figureStyle,
-                            {.at = centreOf(DuelSceneOBJ->duelCountBox)});
+    DuelSceneFunc::duelCount(DuelPublicNO->duelCount);
 }
 
 void drawCooldown() {
-    const NodeId band = DuelSceneOBJ->Scale9Down;
-    if (!CQZSpriteExists(band))
-        return;
-    QZRenderDeleteSpriteOnId(DuelSceneOBJ->refreshTimeTTF);
-    const int64_t seconds = DuelPublicNO->refreshTime;
-    const int64_t limit = DuelDataGetRefreshTimeLimit();
-    const NodeId label = _uiCreateTimerLabelTTF(
-        band, seconds, seconds > limit ? cooldownPaidStyle : cooldownFreeStyle,
-        {.at = {cooldownTextX + CQZSpriteWidth(DuelSceneOBJ->cooldownText) + cooldownGap, bottomBarHeight / 2},
-         .anchor = Anchor::left,
-         .format = TimerFormat::Short});
-    DuelSceneOBJ->refreshTimeTTF = label;
-    if (seconds > limit)
-        CQZAddSpriteToSprite(label, CQZCreateUpdate([label, limit] {
-                                 if (CQZGetLabelTimerNowTime(label) < limit)
-                                     _uiSetQZLabelTTFColor(label, LabelStyle(cooldownEasedStyle).colour);
-                             }));
+    DuelSceneFunc::refreshTime(DuelPublicNO->refreshTime);
 }
 
 void refreshOrAsk() {
@@ -235,19 +216,6 @@ NodeId createCell(const DuelOpponent& opponent) {
     return cell;
 }
 
-void createScorll() {
-    const NodeId box = DuelSceneOBJ->box;
-    if (!CQZSpriteExists(box))
-        return;
-    QZRenderDeleteSpriteOnId(DuelSceneOBJ->scorll);
-    const NodeId view = _uiCreateUiSlide(box, listSize, {.at = listAt});
-    std::vector<NodeId> cells;
-    for (const DuelOpponent& opponent : DuelPublicNO->roleList)
-        cells.push_back(createCell(opponent));
-    _uiStackRows(view, cells, cellLayout);
-    DuelSceneOBJ->scorll = view;
-}
-
 void drawOffer(NodeId popup, size_t index, const ProtChallengeOffer& offer, int maxCanBuy) {
     const double top = CQZSpriteHeight(popup) - offerTopGap;
     const NodeId panel = _uiCreateScale9SpriteP(popup, public_pic::present_bg, offerSize,
@@ -280,6 +248,47 @@ void drawOffer(NodeId popup, size_t index, const ProtChallengeOffer& offer, int 
 
 namespace DuelSceneFunc {
 
+void duelCount(int times) {
+    if (!CQZSpriteExists(DuelSceneOBJ->duelCountBox))
+        return;
+    QZRenderDeleteSpriteOnId(DuelSceneOBJ->duelCountTTF);
+    DuelSceneOBJ->duelCountTTF = _uiCreateQZLabelTTF(DuelSceneOBJ->duelCountBox, std::to_string(std::max(0, times)),
+                                                     figureStyle, {.at = centreOf(DuelSceneOBJ->duelCountBox)});
+}
+
+void refreshTime(int64_t tims) {
+    const NodeId band = DuelSceneOBJ->Scale9Down;
+    if (!CQZSpriteExists(band))
+        return;
+    QZRenderDeleteSpriteOnId(DuelSceneOBJ->refreshTimeTTF);
+    const int64_t seconds = std::max<int64_t>(0, tims);
+    const int64_t limit = DuelDataGetRefreshTimeLimit();
+    const NodeId label = _uiCreateTimerLabelTTF(
+        band, seconds, seconds > limit ? cooldownPaidStyle : cooldownFreeStyle,
+        {.at = {cooldownTextX + CQZSpriteWidth(DuelSceneOBJ->cooldownText) + cooldownGap, bottomBarHeight / 2},
+         .anchor = Anchor::left,
+         .format = TimerFormat::Short});
+    DuelSceneOBJ->refreshTimeTTF = label;
+    if (seconds > limit)
+        CQZAddSpriteToSprite(label, CQZCreateUpdate([label, limit] {
+                                 if (CQZGetLabelTimerNowTime(label) < limit)
+                                     _uiSetQZLabelTTFColor(label, LabelStyle(cooldownEasedStyle).colour);
+                             }));
+}
+
+void createScorll() {
+    const NodeId box = DuelSceneOBJ->box;
+    if (!CQZSpriteExists(box))
+        return;
+    QZRenderDeleteSpriteOnId(DuelSceneOBJ->scorll);
+    const NodeId view = _uiCreateUiSlide(box, listSize, {.at = listAt});
+    std::vector<NodeId> cells;
+    for (const DuelOpponent& opponent : DuelPublicNO->roleList)
+        cells.push_back(createCell(opponent));
+    _uiStackRows(view, cells, cellLayout);
+    DuelSceneOBJ->scorll = view;
+}
+
 NodeId drawBox(NodeId scene, int ntype) {
     const Frame frame =
         QZGuildPublicFunc::drawBox(scene, {.tabs = {"newRes/nb/label/biwu.png", button_pic::exc_maga},
@@ -306,7 +315,12 @@ void enter() {
     DuelSceneOBJ.clear();
     DuelSceneOBJ->scene = root;
     // The purchase box has no mask, so the menu can leave the arena under it: it goes with the screen.
-    CQZsetNodeDestructor(root, [] { QZRenderDeleteSpriteOnId(DuelSceneOBJ->msgbox); });
+    CQZsetNodeDestructor(root, [root] {
+        if (DuelSceneOBJ->scene != root)
+            return;
+        QZRenderDeleteSpriteOnId(DuelSceneOBJ->msgbox);
+        DuelSceneOBJ.clear();
+    });
     const NodeId box = drawBox(root, arenaTab);
     DuelSceneOBJ->box = box;
     drawTopBar(box);

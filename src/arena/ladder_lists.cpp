@@ -1,5 +1,7 @@
 #include "arena/ladder_lists.h"
 
+#include <algorithm>
+
 #include "arena/ladder_model.h"
 #include "arena/ladder_rules.h"
 #include "arena/ladder_screen.h"
@@ -70,13 +72,20 @@ struct ListState {
 
 GameState<ListState> lists;
 
-/// A root of that type with the ladder's frame, or none when the type is current.
-NodeId openFramed(QZSceneType type, int tab, Screen& screen) {
+/// A root of that type with the ladder's frame, or none when the type is current. The node table empties when
+/// that root goes.
+NodeId openFramed(QZSceneType type, int tab, GameState<Screen>& screen) {
     const NodeId root = QZCreateSceneNodeWithType(type);
     if (!root)
         return {};
-    screen = {.scene = root};
-    screen.box = drawHeroFrame(root, tab).box;
+    logDebug("ladder screen {} opens", static_cast<int>(type));
+    screen.clear();
+    screen->scene = root;
+    CQZsetNodeDestructor(root, [&screen](NodeId node) {
+        if (node == screen->scene)
+            screen.clear();
+    });
+    screen->box = drawHeroFrame(root, tab).box;
     return root;
 }
 
@@ -117,16 +126,6 @@ NodeId drawLogCell(const ProtLadderBattle& battle) {
     return cell;
 }
 
-void drawLog(const std::vector<ProtLadderBattle>& list) {
-    if (!CQZSpriteExists(HeroLogOBJ->box))
-        return;
-    QZRenderDeleteSpriteOnId(HeroLogOBJ->scroll);
-    HeroLogOBJ->scroll = QZCreateScorllByBox(HeroLogOBJ->box);
-    _uiStackRows(
-        HeroLogOBJ->scroll, list.size(), [list](size_t index) { return drawLogCell(list[index]); },
-        gridRows(c_ScorllCellH_1));
-}
-
 // The ranks
 
 NodeId drawRankCell(size_t index) {
@@ -144,14 +143,6 @@ NodeId drawRankCell(size_t index) {
                                 .fighting = record.fighting});
     _uiCreatePicture(cell, public_pic::power_icon, {.at = ladderPowerIconAt});
     return cell;
-}
-
-void drawRanks() {
-    if (!CQZSpriteExists(HeroRankOBJ->box))
-        return;
-    QZRenderDeleteSpriteOnId(HeroRankOBJ->scroll);
-    HeroRankOBJ->scroll = QZCreateScorllByBox(HeroRankOBJ->box, {.bottom = bandHeight});
-    _uiStackRows(HeroRankOBJ->scroll, lists->HeroRankSList.size(), drawRankCell, gridRows(c_ScorllCellH_1));
 }
 
 void HeroRankFuncTouchButton(int type) {
@@ -192,7 +183,8 @@ void drawSalary(Screen& screen) {
             _uiSlideAddChild_p(view,
                                _uiCreateQZLabelTTF({}, goods, 13, {.at = {salaryGoodsX, y}, .anchor = Anchor::left}));
     }
-    _uiSlideSetRect(view, {.bottom = static_cast<double>(bands.size()) * salaryRowPitch - viewSize.height + 5});
+    _uiSlideSetRect(
+        view, {.bottom = std::max(0.0, static_cast<double>(bands.size()) * salaryRowPitch - viewSize.height + 5)});
     screen.scroll = view;
 }
 
@@ -228,18 +220,6 @@ void drawTitles(Screen& screen) {
         gridRows(titlePitch));
 }
 
-void drawInfo(int view) {
-    Screen& screen = *HeroRewardOBJ;
-    if (!CQZSpriteExists(screen.box))
-        return;
-    for (const NodeId node : {screen.scroll, screen.dataBox, screen.descBox})
-        QZRenderDeleteSpriteOnId(node);
-    if (view == 1)
-        drawSalary(screen);
-    else
-        drawTitles(screen);
-}
-
 } // namespace
 
 std::string heroLogText(const ProtLadderBattle& battle) {
@@ -267,10 +247,19 @@ std::string heroLogText(const ProtLadderBattle& battle) {
 namespace HeroLogFunc {
 
 void create(const std::vector<ProtLadderBattle>& list) {
-    if (!openFramed(QZSceneType::heroLog, ladderTab, *HeroLogOBJ))
+    if (!openFramed(QZSceneType::heroLog, ladderTab, HeroLogOBJ))
         return;
-    logDebug("ladder log of {} battles", list.size());
-    drawLog(list);
+    createScorll(list);
+}
+
+void createScorll(const std::vector<ProtLadderBattle>& list) {
+    if (!CQZSpriteExists(HeroLogOBJ->box))
+        return;
+    QZRenderDeleteSpriteOnId(HeroLogOBJ->scroll);
+    HeroLogOBJ->scroll = QZCreateScorllByBox(HeroLogOBJ->box);
+    _uiStackRows(
+        HeroLogOBJ->scroll, list.size(), [list](size_t index) { return drawLogCell(list[index]); },
+        gridRows(c_ScorllCellH_1));
 }
 
 bool isOpen() {
@@ -282,17 +271,29 @@ bool isOpen() {
 namespace HeroRankFunc {
 
 void create(int type, const std::vector<ProtLadderRank>& list) {
-    if (!openFramed(QZSceneType::heroRank, rankTab, *HeroRankOBJ))
+    if (!openFramed(QZSceneType::heroRank, rankTab, HeroRankOBJ))
         return;
+    drawEle(type, list);
+}
+
+void drawEle(int type, const std::vector<ProtLadderRank>& list) {
     drawSwitch(*HeroRankOBJ, "newRes/nb/word/bangshou.png", "newRes/nb/word/wodepaiming.png", HeroRankFuncTouchButton);
     reset(type, list);
 }
 
 void reset(int type, const std::vector<ProtLadderRank>& list) {
-    lists->rankType = type;
+    QZSetHeroRankRankTypeFunc(type);
     markSwitch(*HeroRankOBJ, type);
+    createScorll(list);
+}
+
+void createScorll(const std::vector<ProtLadderRank>& list) {
+    if (!CQZSpriteExists(HeroRankOBJ->box))
+        return;
     lists->HeroRankSList = list;
-    drawRanks();
+    QZRenderDeleteSpriteOnId(HeroRankOBJ->scroll);
+    HeroRankOBJ->scroll = QZCreateScorllByBox(HeroRankOBJ->box, {.bottom = bandHeight});
+    _uiStackRows(HeroRankOBJ->scroll, list.size(), drawRankCell, gridRows(c_ScorllCellH_1));
 }
 
 } // namespace HeroRankFunc
@@ -300,8 +301,12 @@ void reset(int type, const std::vector<ProtLadderRank>& list) {
 namespace HeroRewardFunc {
 
 void create(int view) {
-    if (!openFramed(QZSceneType::heroReward, rewardTab, *HeroRewardOBJ))
+    if (!openFramed(QZSceneType::heroReward, rewardTab, HeroRewardOBJ))
         return;
+    drawEle(view);
+}
+
+void drawEle(int view) {
     drawSwitch(*HeroRewardOBJ, "newRes/nb/word/paimingjiangli.png", "newRes/nb/word/chenghaojiangli.png", [](int tag) {
         if (tag != lists->rewardView)
             reset(tag);
@@ -310,9 +315,29 @@ void create(int view) {
 }
 
 void reset(int view) {
-    lists->rewardView = view;
+    QZSetHeroRewardTypeFunc(view);
     markSwitch(*HeroRewardOBJ, view);
     drawInfo(view);
 }
 
+void drawInfo(int view) {
+    Screen& screen = *HeroRewardOBJ;
+    if (!CQZSpriteExists(screen.box))
+        return;
+    for (const NodeId node : {screen.scroll, screen.dataBox, screen.descBox})
+        QZRenderDeleteSpriteOnId(node);
+    if (view == 1)
+        drawSalary(screen);
+    else
+        drawTitles(screen);
+}
+
 } // namespace HeroRewardFunc
+
+void QZSetHeroRankRankTypeFunc(int type) {
+    lists->rankType = type;
+}
+
+void QZSetHeroRewardTypeFunc(int type) {
+    lists->rewardView = type;
+}

@@ -4,19 +4,21 @@
 #include "events/mooncake_screen.h"
 #include "events/present.h"
 #include "events/treasure_box.h"
+#include "events/treasure_box_screen.h"
 #include "events/world_cup.h"
 #include "shop/shop.h"
 
 namespace {
 
 void wire() {
-    activityHubSlots->QZTreasureCreateUI = QZTreasureCreateUI;
+    activityHubSlots->QZTreasureCreateUI = [] { QZTreasureCreateUI(QZTreasureCreateScene); };
     activityHubSlots->QZMDayMainUICreate = QZMDayMainUICreate;
     activityHubSlots->enterWorldCup = [] { CupNetFunc::enterScene(); };
 }
 
 void load() {
     loadTreasureBox();
+    bindTreasureBoxCallbacks();
     loadMidAutumn();
     loadMooncakes();
     loadPresents();
@@ -30,7 +32,7 @@ constexpr FeatureEntry entries[] = {
 /// Feature 7 has no button of its own on the hub, and the three activities stand deep in the hub's list.
 constexpr SideDoor sideDoors[] = {
     {"QZPresentCreateUI", [](int) { QZPresentCreateUI(); }},
-    {"QZTreasureCreateUI", [](int) { QZTreasureCreateUI(); }},
+    {"QZTreasureCreateUI", [](int) { QZTreasureCreateUI(QZTreasureCreateScene); }},
     {"QZMDayMainUICreate", [](int) { QZMDayMainUICreate(); }},
     {"CupNetFunc::enterScene", [](int) { CupNetFunc::enterScene(); }},
 };

@@ -3,7 +3,6 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "core/player.h"
-#include "events/treasure_box_screen.h"
 #include "model/activities/drop_popup.h"
 #include "protocol/messages/treasure_box.h"
 #include "ui/drops.h"
@@ -22,7 +21,6 @@ constexpr int jackpotWon = 1;
 void QZOpentreasureboxReceiveInfoS2C(const TreasureBoxReply& reply) {
     *treasurebox_leftTimes = true;
     treasureboxData->leftTimes = reply.leftTimes;
-    QZTreasureCreateScene();
 }
 
 /// The reveal of the goods belongs to the activities; the jackpot's banner plays once it has shown them.
@@ -33,7 +31,7 @@ void revealGoods(bool wonJackpot, int amount) {
         items.push_back({.itemId = item.itemId, .itemCount = item.itemCount, .itemType = item.itemType.value_or(0)});
     Callback onFinished;
     if (wonJackpot)
-        onFinished = [amount] { QZtreasureboxToprewardmove(amount); };
+        onFinished = [amount] { treasureboxData->jackpotWon.emit(amount); };
     QZCollectionPushCreateWithItemTable(items, {}, std::move(onFinished));
 }
 
@@ -45,10 +43,8 @@ void QZPOpenTreasureboxS2C(const TreasureBoxOpenReply& reply) {
     *treasureboxDropId = treasureItemsOf(dropIds);
     for (const int dropId : dropIds)
         data.Reward_data.insert(data.Reward_data.begin(), {.charName = QZGetCharName(), .dropId = dropId});
-    QZtreasureFreetimesLook();
-    QZtreasureRewardLook();
-    // The reply carries no pot of its own: the label keeps the last one pushed.
-    QZtreasureCurrentrichLook();
+    // The reply carries no pot of its own: the screen's label keeps the last one pushed.
+    data.opened.emit();
     // The amount is the reply's, so that a later reply cannot change what this banner counts to.
     revealGoods(reply.flag == jackpotWon, reply.totalMoney);
 }
@@ -58,7 +54,7 @@ void openTreasureboxgamernamelistS2C(const TreasureBoxLogPush& push) {
     winners.clear();
     for (const ProtBoxWinner& winner : push.rewardLogList)
         winners.push_back({.charName = winner.charName, .dropId = winner.dropId});
-    QZtreasureRewardLook();
+    treasureboxData->winnersChanged.emit();
 }
 
 void openTreasureboxtopgamerS2C(const TreasureBoxJackpotPush& push) {
@@ -68,9 +64,7 @@ void openTreasureboxtopgamerS2C(const TreasureBoxJackpotPush& push) {
     data.lastCharName = push.lastCharName;
     data.limit = push.isUpperLimit;
     data.change = push.probability;
-    QZtreasureCurrentrichLook();
-    QZtreasureToprewardLook();
-    QZtreasureChangeLook();
+    data.jackpotChanged.emit();
 }
 
 } // namespace
@@ -100,9 +94,9 @@ std::vector<TreasureItem> treasureItemsOf(const std::vector<int>& dropIds) {
     return items;
 }
 
-void QZTreasureCreateUI() {
+void QZTreasureCreateUI(const Callback& onArrived) {
     *treasurebox_leftTimes = false;
-    request(TreasureBoxRequest{});
+    request<TreasureBoxReply>(TreasureBoxRequest{}, [onArrived](const TreasureBoxReply&) { onArrived(); });
 }
 
 void QZOpenoneTreasureboxC2S() {
@@ -126,5 +120,4 @@ void loadTreasureBox() {
     onReply(QZPOpenTreasureboxS2C, {.unlocks = false});
     QZProtRegHandler(openTreasureboxgamernamelistS2C);
     QZProtRegHandler(openTreasureboxtopgamerS2C);
-    bindTreasureBoxCallbacks();
 }

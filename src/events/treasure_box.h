@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "base/game_state.h"
+#include "core/signal.h"
+#include "host/bridge/types.h"
 
 // The treasure box of the activity hub: the player opens boxes for diamonds, and a quarter of what everyone spends
 // feeds a pot that one lucky opening wins whole. The server decides everything; this keeps what it last said.
@@ -28,6 +30,14 @@ struct TreasureBoxData {
     /// The ticker's cursor in Reward_data, from 1, and the entries that it has built.
     int Num = 0;
     int Numall = 0;
+    /// An open reply has applied: the free openings, the winners and the pot.
+    Signal<> opened;
+    /// The winners' list has come anew.
+    Signal<> winnersChanged;
+    /// The pot, the last winner and the cap have come anew.
+    Signal<> jackpotChanged;
+    /// An opening won the pot, of that amount, and its goods have been shown.
+    Signal<int> jackpotWon;
 };
 
 /// One goods of an opening, for the reveal: a template, or a currency by its type.
@@ -43,8 +53,8 @@ extern GameState<std::vector<TreasureItem>> treasureboxDropId;
 /// False from the query until its reply: the screen is built only then.
 extern GameState<bool> treasurebox_leftTimes;
 
-/// Activity 42: asks for the box's state, with touch locked, and opens the screen on the reply.
-void QZTreasureCreateUI();
+/// Activity 42: asks for the box's state, with touch locked; `onArrived` opens the screen on the reply.
+void QZTreasureCreateUI(const Callback& onArrived);
 /// One opening, or ten. Neither locks touch: the server decides.
 void QZOpenoneTreasureboxC2S();
 void QZOpenotenTreasureboxC2S();

@@ -342,6 +342,23 @@ void treasureboxmovecallFun() {
     QZSpriteAnimation(ui().sprite, "openTreasureboxlistmove");
 }
 
+/// What the replies and pushes redraw while the screen stands.
+void subscribe(NodeId root) {
+    TreasureBoxData& data = *treasureboxData;
+    data.opened.subscribe(root, [] {
+        QZtreasureFreetimesLook();
+        QZtreasureRewardLook();
+        QZtreasureCurrentrichLook();
+    });
+    data.winnersChanged.subscribe(root, QZtreasureRewardLook);
+    data.jackpotChanged.subscribe(root, [] {
+        QZtreasureCurrentrichLook();
+        QZtreasureToprewardLook();
+        QZtreasureChangeLook();
+    });
+    data.jackpotWon.subscribe(root, QZtreasureboxToprewardmove);
+}
+
 } // namespace
 
 void QZTreasureCreateScene() {
@@ -360,6 +377,7 @@ void QZTreasureCreateScene() {
     ui().background = frame.box;
     *treasurebox_Tab = frame.tabs;
     CQZSetLayerTouchEnabled(true);
+    subscribe(root);
     QZTreasureSwichTab(1);
     QZSceneCreateMoveAnimation(root);
 }

@@ -140,8 +140,9 @@ void changeStatus(int status) {
     QZYWLevelShowBoxClose();
     if (map.stage(raid.points_Select.instanceId))
         QZYWLevelShowBox(raid.points_Select.instanceId, raid.points_Select.status);
-    QZMsgBoxCreateWithString(
-        NSLocalizedString(status == RaidStageStatus::atWar ? "开战成功" : "重置成功", "演武关卡界面"));
+    QZMsgBoxCreateWithStringExtra(
+        NSLocalizedString(status == RaidStageStatus::atWar ? "开战成功" : "重置成功", "演武关卡界面"),
+        {.style = LabelStyle(24, 0xFFFFFF)});
 }
 
 void start_S2C() {

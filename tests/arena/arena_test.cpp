@@ -59,6 +59,19 @@ TEST(Arena, AMissingOfferCannotBeBought) {
     playJourney(game, "tap \"关闭\"\nnot see \"全部购买\"");
 }
 
+TEST(Arena, ARefreshAsksForDiamondsOnlyAboveTheCooldownLimit) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, openArena);
+    DuelSceneFunc::refreshTime(1800);
+    const size_t before = game.sent<ArenaRefreshRequest>().size();
+    playJourney(game, "tap \"刷新\"\nsent 1410\nnot see \"刷新时间已用完\"");
+    EXPECT_EQ(game.sent<ArenaRefreshRequest>().size(), before + 1);
+
+    DuelSceneFunc::refreshTime(1801);
+    playJourney(game, "tap \"刷新\"\nsee \"刷新时间已用完，是否消耗198元宝消除冷却时间\"");
+    EXPECT_EQ(game.sent<ArenaRefreshRequest>().size(), before + 1);
+}
+
 TEST(Arena, TheOpponentsAndTheShopScrollAsFarAsTheirRulesSay) {
     TestGame game(server::StartingSave::Veteran);
     playJourney(game, openArena);

@@ -4,6 +4,7 @@
 #include "arena/ladder_model.h"
 #include "arena/ladder_rules.h"
 #include "core/network.h"
+#include "protocol/messages/cards.h"
 #include "support/journey.h"
 #include "support/test_game.h"
 
@@ -94,6 +95,25 @@ TEST(HeroLadder, ShowsARankListInRankOrderWithTheReplysType) {
     EXPECT_EQ(shownType, 2);
     EXPECT_EQ(ranks, (std::vector<int>{3, 5, 7}));
     playJourney(game, "server resume");
+}
+
+TEST(HeroLadder, TheRankScreenAsksOnlyForAListTypeThatItDoesNotShow) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, "open 30\nscreen 7201\ntap \"排名\"\nsent 1326\nscreen 7202\nsee \"排名：1\"");
+    const size_t asked = game.sent<LadderRankingRequest>().size();
+    playJourney(game, "tap \"榜首\"\nwait 300");
+    EXPECT_EQ(game.sent<LadderRankingRequest>().size(), asked);
+
+    // The type shown is the one last set, whatever the list drawn.
+    QZSetHeroRankRankTypeFunc(2);
+    playJourney(game, "tap \"榜首\"\nsent 1326 {\"infoType\": 1}");
+    EXPECT_EQ(game.sent<LadderRankingRequest>().size(), asked + 1);
+
+    // Rows drawn again in place are those that a head tap reads.
+    HeroRankFunc::createScorll({{.charId = 900002, .name = "新来者", .rank = 9}});
+    playJourney(game, "see \"新来者\"\nnot see \"排名：1\"\nwait 300\ntap 120 702\nsent 20229");
+    ASSERT_FALSE(game.sent<OtherTeamsRequest>().empty());
+    EXPECT_EQ(game.sent<OtherTeamsRequest>().back().someoneCharId, 900002);
 }
 
 TEST(ArenaScreen, ThePurchaseBoxGoesWithTheArenaWhenTheMenuLeavesIt) {
