@@ -9,8 +9,8 @@
 
 /// The tag of a card's star count.
 inline constexpr int cardStarCountTag = 101;
-/// The tag of the star beside that count.
-inline constexpr int cardStarIconTag = 102;
+/// The tag of the star beside that count; 102 and 103 are the twinkling stars'.
+inline constexpr int cardStarIconTag = 104;
 
 /// Unlike the toolkit's other options, these hold no order or tag: the card comes back unattached, and the caller
 /// gives both when it attaches it.
