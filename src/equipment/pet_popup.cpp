@@ -14,6 +14,7 @@
 #include "equipment/strengthening.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
 #include "model/cards/card_lookups.h"
 #include "model/equipment/equip_cache.h"
@@ -105,7 +106,8 @@ void QZDrawHpAndAttackValue(NodeId panel, const ProtEquip& pet) {
 NodeId createOverview(const ProtEquip& pet) {
     const NodeId panel = createDetailPanel(overviewHeight);
     QZCreateBorderTitle(panel, QZGetResConfArticleName(pet.TMId), TitleKind::Text, {.at = nameAt});
-    QZCharCardCreate(panel, QZGetBeastCardIdByBeastId(pet.TMId), {.at = cardAt, .scale = cardScale});
+    CQZAddSpriteToSprite(panel,
+                         QZCharCardCreate(QZGetBeastCardIdByBeastId(pet.TMId), {.at = cardAt, .scale = cardScale}));
     QZDrawBeastStar(panel, pet.lv);
     QZDrawHpAndAttackValue(panel, pet);
     return panel;
