@@ -232,11 +232,11 @@ namespace ywResult_func {
 
 void create(std::optional<bool> won) {
     // On the pop-up layer; the map's rebuild empties every layer, and the overlay with it.
-    const NodeId holder = CQZCreatePopBox();
-    CQZAddSpriteToPopupLayer(holder);
-    CQZCreateSceneMask(holder, -1, overlayMask);
     const NodeId catcher = QZStandbyCreate();
-    _uiPlace(holder, catcher, {.anchor = Anchor::bottomLeft, .z = 1});
+    CQZSetSpriteAnchorPoint(catcher, Anchor::bottomLeft);
+    CQZSetSpritePosition(catcher, {0, 0});
+    CQZAddSpriteToPopupLayer(catcher);
+    CQZCreateSceneMask(catcher, -1, overlayMask);
     QZStandbySetSelector(catcher, [] { points_func::create(raidState->points_instanceGroupId); });
     QZStandbySetActionNode(
         catcher,
