@@ -115,6 +115,10 @@ TEST(GuildShops, RowsCountWhatIsLeftAndNamesShortenToTenThousands) {
     EXPECT_EQ(QZConvertNumToStr(10000), "1万");
     EXPECT_EQ(QZConvertNumToStr(19999), "1万");
     EXPECT_EQ(QZConvertNumToStr(50000), "5万");
+    // The fixed figures stand apart from the hall's level, which a hall reply sets.
+    EXPECT_EQ(QZGetYanwuHurt(), 100);
+    EXPECT_EQ(QZGetOrganLv(), 2);
+    EXPECT_LT(QZGetOrganExp(), QZGetOrganNextLvExp());
 }
 
 TEST(GuildList, ASearchShowsItsOneGuildAndAnApplyReplyMarksOnlyItsRow) {
