@@ -160,6 +160,21 @@ TEST_F(GuildScreens, TheApplicationsScreenLeavesTheListItsOwnType) {
     playJourney(game, "server guild -1\ntap \"返回\"\nscreen 7100\nsee \"可申请加入或创建一个盟会\"");
 }
 
+TEST_F(GuildScreens, TheBulkPanelDealsWithEveryApplicantAtOnce) {
+    playJourney(game, "tap \"军务\"\ntap \"申请列表\"\nscreen 7104");
+    const size_t listed = ApplyListNO->list.size();
+    ASSERT_GT(listed, 1u);
+    GuildApplyListFunc::drawEle();
+    playJourney(game, "tap newRes/nb/word/tongyi.png");
+    const auto sent = game.sent<GuildReviewRequest>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent.front().charIdList.size(), listed);
+    EXPECT_EQ(sent.front().agreeOrReject, 1);
+    game.settle();
+    EXPECT_TRUE(ApplyListNO->list.empty());
+    EXPECT_FALSE(isOnScreen("newRes/nb/word/tongyi1.png"));
+}
+
 TEST_F(GuildScreens, ADonationTakesOnlyWholeAmountsAndMayFollowOneInFlight) {
     playJourney(game, "tap \"捐献\"\nscreen 7112");
     for (const char* typed : {"2.5", "0", "-3", "abc", "99999999999"}) {
