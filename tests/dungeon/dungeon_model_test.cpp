@@ -4,6 +4,7 @@
 #include "dungeon/dungeon_model.h"
 #include "dungeon/dungeon_screens.h"
 #include "host/bridge/nodes.h"
+#include "protocol/messages/secret_area.h"
 #include "support/journey.h"
 #include "support/screen.h"
 #include "support/test_game.h"
@@ -106,6 +107,16 @@ TEST(DungeonState, ARefusedChestLetsTheSoulCounterFollowPushesAgain) {
     EXPECT_FALSE(BeastAreaNO->isPushBuff);
     game.step(200);
     EXPECT_TRUE(BeastAreaNO->isPushBuff);
+}
+
+TEST(DungeonState, ARefusedFloorShowsItsBoxAndLeadsToTheEntryOnlyFromTheBattleResult) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, "open 32\ntap \"秘境\"\nscreen 3501");
+    game.server().clearReceived();
+    game.server().refuseNext(24000003, AreaEnterRequest::protId);
+    QZBeastNetFunc::sEnterArea();
+    playJourney(game, "see \"秘境状态异常\"\ntap \"确定\"\nscreen 3501");
+    EXPECT_TRUE(game.sent<AreaStateRequest>().empty()) << "the entry screen stands: the box is all";
 }
 
 TEST(DungeonPopups, TheSummaryNamesBeastsOnlyInTheDeepArea) {
