@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "dungeon/battle_result.h"
 #include "dungeon/dungeon_data.h"
 #include "dungeon/dungeon_model.h"
 #include "dungeon/dungeon_screens.h"
@@ -117,6 +118,20 @@ TEST(DungeonState, ARefusedFloorShowsItsBoxAndLeadsToTheEntryOnlyFromTheBattleRe
     QZBeastNetFunc::sEnterArea();
     playJourney(game, "see \"秘境状态异常\"\ntap \"确定\"\nscreen 3501");
     EXPECT_TRUE(game.sent<AreaStateRequest>().empty()) << "the entry screen stands: the box is all";
+}
+
+TEST(DungeonRewards, EachRecordBecomesAnEntryOfEitherFormAndATemplateOfMinusOneNone) {
+    const std::vector<ProtAreaGoods> records{{.thingsType = DungeonGoods::souls, .thingsId = -1, .thingsCnt = 40},
+                                             {.thingsType = 23, .thingsId = 2001, .thingsCnt = 2}};
+    const std::vector<RewardEntry> battle = QZBeastinitReward(records, BattleRewardForm{});
+    ASSERT_EQ(battle.size(), 2u);
+    EXPECT_EQ(std::tuple(battle[0].rewardType, battle[0].id, battle[0].count), std::tuple(DungeonGoods::souls, 0, 40));
+    EXPECT_EQ(std::tuple(battle[1].rewardType, battle[1].id, battle[1].count), std::tuple(23, 2001, 2));
+    const std::vector<Goods> floor = QZBeastinitReward(records, FloorRewardForm{});
+    ASSERT_EQ(floor.size(), 2u);
+    EXPECT_EQ(std::tuple(floor[0].type, floor[0].id, floor[0].count),
+              std::tuple(DungeonGoods::souls, std::optional<int>(), 40));
+    EXPECT_EQ(std::tuple(floor[1].type, floor[1].id, floor[1].count), std::tuple(23, std::optional(2001), 2));
 }
 
 TEST(DungeonPopups, TheSummaryNamesBeastsOnlyInTheDeepArea) {
