@@ -56,9 +56,9 @@ constexpr Point handPivot{118.0 / 121, 68.0 / 123};
 constexpr Point openBookAt{160, 120};
 constexpr Point openBookGlowAt{160, 160};
 constexpr Point openBookMusicAt{160, 220};
-constexpr Point part3PelmarAt{360, 70};
-constexpr Point part3TirsaAt{0, 70};
-constexpr Point part3CloudAt{60, 390};
+constexpr Point part3PelmarAt{350, 50};
+constexpr Point part3TirsaAt{0, 50};
+constexpr Point part3CloudAt{135, 390};
 
 NodeId createPart(double lengthMs, void (*next)()) {
     const NodeId root = _uiCreateNode(CQZLayerNode(Layer::Popup));
@@ -83,7 +83,8 @@ void playHaloRays(NodeId parent, Point at, int z, double scale) {
 void QZCreateBeginBack3() {
     const NodeId root = createPart(part3Ms, QZOpenAnimAct4Create);
     const NodeId scene = createWideShot(root);
-    createStoryProp(scene, "clound.png", {.at = part3CloudAt, .anchor = Anchor::bottomRight}, "clound_move");
+    createStoryProp(scene, "clound.png", {.at = part3CloudAt, .anchor = Anchor::bottomRight, .scale = 2},
+                    "clound_move");
     playHaloRays(scene, openBookGlowAt, 0, 0.7);
     createStoryProp(scene, "pelmar_3.png", {.at = part3PelmarAt, .anchor = Anchor::bottomRight}, "scene3_pelmar");
     createStoryProp(scene, "tirsa_2.png", {.at = part3TirsaAt, .anchor = Anchor::bottomRight}, "scenne3_tirsa_move");
