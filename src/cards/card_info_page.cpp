@@ -57,8 +57,6 @@ constexpr int bonusStyle = 12;
 constexpr int activeStyle = 13;
 constexpr int sourceStyle = 28;
 constexpr int idleFetterStyle = 58;
-/// That style's own grey is meant for paper.
-constexpr Rgb idleFetterColour = 0xB9B2A4;
 
 constexpr const char* titlePlate = "newRes/np/titleBox1.png";
 
@@ -150,7 +148,7 @@ TextPanel fetterPanel(const ShownCard& card) {
     for (const FetterLine& fetter : card.dID ? QZGetCardFetterDesc(*card.dID) : QZGetCardFetterDescBy(card.id))
         panel.line("【" + fetter.name + "】" + fetter.desc,
                    fetter.isFetter ? LabelStyle(activeStyle).inColour(RGBColorGreen)
-                                   : LabelStyle(idleFetterStyle).inColour(idleFetterColour));
+                                   : LabelStyle(idleFetterStyle));
     return panel;
 }
 
