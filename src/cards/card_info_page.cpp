@@ -147,8 +147,7 @@ TextPanel fetterPanel(const ShownCard& card) {
     panel.heading("newRes/uiWord/qingyi.png", "至少达到7星才能组成羁绊效果");
     for (const FetterLine& fetter : card.dID ? QZGetCardFetterDesc(*card.dID) : QZGetCardFetterDescBy(card.id))
         panel.line("【" + fetter.name + "】" + fetter.desc,
-                   fetter.isFetter ? LabelStyle(activeStyle).inColour(RGBColorGreen)
-                                   : LabelStyle(idleFetterStyle));
+                   fetter.isFetter ? LabelStyle(activeStyle).inColour(RGBColorGreen) : LabelStyle(idleFetterStyle));
     return panel;
 }
 
