@@ -33,7 +33,7 @@ constexpr Point pictureAt{132, -243};
 constexpr Point famousOffset{0, -42};
 constexpr Point figuresAt{430, -243};
 constexpr double firstPanelY = -380;
-constexpr double panelGap = 18;
+constexpr double panelGap = 30;
 
 // The figures beside the picture.
 constexpr Size figuresSize{350, 230};
