@@ -112,7 +112,7 @@ void create_team() {
         const int row = index / BattleCode::rowLength;
         const Point at = firstPlaceAt + Point{placePitch.x * column, placePitch.y * row};
         if (const auto card = honourData->honour_team.find(index + 1); card != honourData->honour_team.end())
-            QZCharCardCreate(box, card->second, {.at = at, .scale = cardScale});
+            CQZAddSpriteToSprite(box, QZCharCardCreate(card->second, {.at = at, .scale = cardScale}));
         else
             // Our empty slot is as large as a card, so it takes the cards' scale.
             _uiCreatePicture(box, public_pic::info_box, {.at = at, .scale = cardScale});
