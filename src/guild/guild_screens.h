@@ -32,6 +32,8 @@ void drawBox(const std::function<void()>& onConfirm);
 /// The older full screen for founding a guild; no button opens it.
 namespace GuildCreateSceneFunc {
 void create();
+/// Draws the screen's second layout in place of the first; no screen uses it.
+void drawEle1();
 } // namespace GuildCreateSceneFunc
 
 /// The older management screen: notice, applications, members and leaving; the guild list leads back to it.

@@ -264,6 +264,16 @@ TEST_F(GuildScreens, TheRankingAndTheMembersScrollAsFarAsTheirRulesSay) {
     EXPECT_EQ(longestListInSight(), (ListInSight{{600, 628}, 20 * 184 + 40 - 628}));
 }
 
+TEST(GuildCreate, TheSecondLayoutReplacesTheFirstAndFoundsWithItsOwnField) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, "open GuildCreateSceneFunc::create\nscreen 7101");
+    GuildCreateSceneFunc::drawEle1();
+    EXPECT_FALSE(isOnScreen("res/button/public_btn_5_000.png"));
+    EXPECT_TRUE(isOnScreen("res/nui/arena_down_arrow.png"));
+    playJourney(game, "tap \"请输入盟会名称\"\ntype \"新盟\"\ntap newRes/nb/button_pblue_0.png\ntap \"确定\"\n"
+                      "sent 1006 {\"guildName\": \"新盟\"}");
+}
+
 TEST(GuildHall, ABadgeLightsOnlyAButtonThatTheGuildsLevelOpens) {
     TestGame game(server::StartingSave::Veteran);
     playJourney(game, "server guild 3\nopen 29\nscreen 7102"); // a guild of level 1
