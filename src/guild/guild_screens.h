@@ -64,6 +64,8 @@ namespace GuildRankFunc {
 void create(int ntype, const std::vector<ProtGuildRank>& list);
 void reset(int ntype, const std::vector<ProtGuildRank>& list);
 } // namespace GuildRankFunc
+/// Sets the view of the guild ranking that is taken as shown: 1 the top, 2 the player's guild.
+void QZSetGuildRankTypeFunc(int type);
 
 namespace GuildMemShowFunc {
 void create();

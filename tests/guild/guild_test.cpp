@@ -245,6 +245,22 @@ TEST_F(GuildScreens, TheOlderShopTabsBackButtonLeadsToTheGuild) {
     EXPECT_EQ(game.sent<GuildHallRequest>().size(), 1u);
 }
 
+TEST_F(GuildScreens, ARankingsButtonForTheViewTakenAsShownSendsNothing) {
+    playJourney(game, "tap \"盟会排行\"\nscreen 7109");
+    QZSetGuildRankTypeFunc(2);
+    game.server().clearReceived();
+    playJourney(game, "tap \"我的排名\"\nwait 100");
+    EXPECT_TRUE(game.sent<GuildRankingRequest>().empty());
+    playJourney(game, "tap \"榜首\"\nsent 1042 {\"rankType\": 1}");
+
+    playJourney(game, "open 600\nscreen 5500\ntap \"伤害排行\"\nsent 1256");
+    YWsetRankTypeFunc(2);
+    game.server().clearReceived();
+    playJourney(game, "tap \"我的排名\"\nwait 100");
+    EXPECT_TRUE(game.sent<RaidRankingRequest>().empty());
+    playJourney(game, "tap \"排行榜\"\nsent 1256 {\"rankType\": 1}");
+}
+
 TEST_F(GuildScreens, TheRankingAndTheMembersScrollAsFarAsTheirRulesSay) {
     playJourney(game, "tap \"盟会排行\"\nscreen 7109");
     std::vector<ProtGuildRank> guilds(11);
