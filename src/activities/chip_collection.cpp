@@ -78,13 +78,13 @@ void QZCollectionListOnGetList(const CollectionsReply& reply) {
         QZCollectionListOnGetListLogin(reply);
         return;
     }
-    if (!isCollectionListOpen())
+    if (!data.listArrived.isHeard())
         return;
     data.collectionActData.clear();
     for (const std::vector<int>& record : splitIntRecords(reply.str, 3))
         data.collectionActData.push_back({.actId = record[0], .isChecked = record[1] == 1, .leftCount = record[2]});
     std::ranges::stable_sort(data.collectionActData, {}, &CollectionActivity::actId);
-    drawCollectionList();
+    data.listArrived.emit();
 }
 
 void onChips(const CollectionChipsReply& reply) {

@@ -236,12 +236,9 @@ void QZCollectionListCreate() {
     });
     screens->listBox = drawFrame(root, listLabel, QZCollectionListCreate,
                                  [] { QZgameOpenOneFunction(QZgameFunctionType::openActivity); });
+    collection_data->listArrived.subscribe(screens->listBox, drawCollectionList);
     // raw send: the collection's requests leave touch free
     QZNetSendProt(CollectionsRequest{});
-}
-
-bool isCollectionListOpen() {
-    return CQZSpriteExists(screens->listBox);
 }
 
 void drawCollectionList() {
