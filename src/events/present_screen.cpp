@@ -86,6 +86,7 @@ constexpr const char* rowPicture = "newRes/ui/present/cell.png";
 constexpr Point iconAt{70, 71};
 // A row's three lines, from the top; a friend's row has two.
 constexpr double nameY = 112;
+constexpr double progressPlateWidth = 220; ///< "进度：" and a week's total over a threshold of four figures
 constexpr double middleY = 72;
 constexpr double bottomY = 32;
 constexpr Point stampAt{480, 71};
@@ -250,10 +251,11 @@ NodeId QZPresentCreateRechargeListItem(const PresentPackage& package) {
     const int id = package.id;
     const NodeId row = _uiCreateRow([id] { QZPresentRechargeReceiveC2S(id); }, rowPicture);
     drawPackageIcon(row, id, [id] { QZPresentCreateLookUI(id); });
-    QZDrawScollCellName(row, QZPresentGetGiftPackageName(id), {.at = {135, nameY}, .style = 3});
-    _uiCreateQZLabelTTF(row, formatText(word(presentWord::cashLimit), present->last_cash, package.cash_limit),
-                        package.state == PackageState::claimable ? 13 : 3,
-                        {.at = {140, middleY}, .anchor = Anchor::left, .outlined = true});
+    QZDrawScollCellName(
+        row, formatText(word(presentWord::cashLimit), present->last_cash, package.cash_limit),
+        {.at = {135, nameY}, .width = progressPlateWidth, .style = package.state == PackageState::claimable ? 13 : 3});
+    _uiCreateQZLabelTTF(row, QZPresentGetGiftPackageName(id), 52,
+                        {.at = {140, middleY}, .anchor = Anchor::left, .maxWidth = 290});
     _uiCreateQZLabelTTF(row,
                         formatText(word(presentWord::giftInclude2), dropOf(id, &PresentRow::dropidOneself),
                                    QZPresentGetGiftPackageboxName(id)),
