@@ -75,6 +75,8 @@ constexpr Size tipSize{596, 96};
 constexpr Point tipTextAt{298, 48};
 constexpr Point tipTextLeftAt{220, 48};
 constexpr int tipStyle = 38; ///< dark, on the paper of the tip panel
+constexpr int describeTitleStyle = 8;
+constexpr int describeTextStyle = 12; ///< green, on the dark describe panel
 constexpr Point allButtonAt{500, 48};
 constexpr Point listAt{14, 12};
 constexpr Size listSize{596, 519};
@@ -170,8 +172,8 @@ void QZPrensentOnClose() {
 }
 
 NodeId QZPresentCreateDescribeBox(const std::string& title, const std::string& text) {
-    const NodeId titleLabel = _uiCreateQZLabelTTF({}, title, 38);
-    const NodeId textLabel = _uiCreateQZLabelTTF({}, text, 41);
+    const NodeId titleLabel = _uiCreateQZLabelTTF({}, title, describeTitleStyle);
+    const NodeId textLabel = _uiCreateQZLabelTTF({}, text, describeTextStyle);
     const double width = std::max(180.0, 20 + std::max(CQZSpriteWidth(titleLabel), CQZSpriteWidth(textLabel)));
     const double height = 25 + CQZSpriteHeight(titleLabel) + CQZSpriteHeight(textLabel);
     const NodeId panel = _uiCreateScale9SpriteP({}, present_pic::describe, {width, height});
