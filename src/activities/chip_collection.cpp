@@ -51,8 +51,9 @@ std::optional<std::string> pictureOf(int actId, std::string ChipActivityLook::*c
     return "res" + look->*column;
 }
 
-/// The first activity of the sheet that lists a chip gains a new kind, the first time the chip is held.
-void noteNewChip(int chipId) {
+/// The first activity of the sheet that lists a chip gains a new kind, the first time the chip is held; the count
+/// that arrives does not matter.
+void QZCollectionItemsNewChipStatus(int chipId, int /*itemCount*/) {
     if (heldCount(chipId) > 0)
         return;
     for (const ChipCollectionRow& row : meskar_activity.teskChip) {
@@ -78,13 +79,13 @@ void QZCollectionListOnGetList(const CollectionsReply& reply) {
         QZCollectionListOnGetListLogin(reply);
         return;
     }
-    if (!isCollectionListOpen())
+    if (!data.listArrived.isHeard())
         return;
     data.collectionActData.clear();
     for (const std::vector<int>& record : splitIntRecords(reply.str, 3))
         data.collectionActData.push_back({.actId = record[0], .isChecked = record[1] == 1, .leftCount = record[2]});
     std::ranges::stable_sort(data.collectionActData, {}, &CollectionActivity::actId);
-    drawCollectionList();
+    data.listArrived.emit();
 }
 
 void onChips(const CollectionChipsReply& reply) {
@@ -206,7 +207,7 @@ void QZCollectionInitCheckStatus() {
 
 void addCollectionChips(std::string_view records) {
     for (const std::vector<int>& record : splitIntRecords(records, 2)) {
-        noteNewChip(record[0]);
+        QZCollectionItemsNewChipStatus(record[0], record[1]);
         collection_data->collectionItemData[record[0]] = clampToInt(int64_t{heldCount(record[0])} + record[1]);
         QZCollectionPushCreate(record[0], record[1]);
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/game_state.h"
+#include "core/signal.h"
 
 // The chip collection, activity 39 of the hub: collection activities, each with a prize and a set of chips that the
 // server hands out and takes away. Holding every chip of one lets the player claim its prize once.
@@ -30,6 +31,8 @@ struct CollectionData {
     /// Chip goods id to the count held.
     std::map<int, int> collectionItemData;
     std::vector<CollectionActivity> collectionActData;
+    /// The activity list came for the open list screen, which alone hears of it.
+    Signal<> listArrived;
 };
 
 extern GameState<CollectionData> collection_data;
@@ -74,8 +77,7 @@ void QZCollectionRewardCreate(std::optional<int> actId = {});
 void QZCollectionCheckInCreate(std::optional<int> actId = {});
 /// A kind-5 share has been posted: the claim form of the activity opened last may claim.
 void QZCollectionRewardSetIsShared(bool isShared);
-/// Whether the activity list is on screen, and its drawing from the rows of a list reply.
-bool isCollectionListOpen();
+/// The activity list's rows, drawn from those of a list reply.
 void drawCollectionList();
 /// Shows the claim's success box, while the claim form is open.
 void showCollectionClaimAccepted();

@@ -108,17 +108,23 @@ void QZCollectionHelpCreate() {
                      .tabHandler = [back = way.back](int) { back(); }});
 }
 
+/// Adds the help tab after a collection screen's tabs; the screen's tab label and the call that draws it again are
+/// the help page's way back.
+NodeId QZCollectionHelpTabCreate(const Frame& frame, std::string_view mainTabRes, std::function<void()> CBFun) {
+    screens->help = {.back = std::move(CBFun), .label = std::string(mainTabRes)};
+    std::vector<NodeId> tabs = frame.tabs;
+    const NodeId tab =
+        _uiCreateTab(frame.box, static_cast<int>(tabs.size()) + 1, helpLabel, [](NodeId) { QZCollectionHelpCreate(); });
+    tabs.push_back(tab);
+    QZSetActiveTab(tabs, 1);
+    return tab;
+}
+
 /// The frame of a collection screen: its own tab, the help tab and the back button.
 NodeId drawFrame(NodeId root, std::string_view label, std::function<void()> redraw, Callback back) {
-    screens->help = {.back = std::move(redraw), .label = std::string(label)};
-    return QZGuildPublicFunc::drawBox(root, {.tabs = {std::string(label), std::string(helpLabel)},
-                                             .onTab =
-                                                 [](int tab) {
-                                                     if (tab == 2)
-                                                         QZCollectionHelpCreate();
-                                                 },
-                                             .onBack = std::move(back)})
-        .box;
+    const Frame frame = QZGuildPublicFunc::drawBox(root, {.tabs = {std::string(label)}, .onBack = std::move(back)});
+    QZCollectionHelpTabCreate(frame, label, std::move(redraw));
+    return frame.box;
 }
 
 NodeId drawListRow(const CollectionActivity& activity, size_t index) {
@@ -181,6 +187,13 @@ void shareClaim(int actId) {
         formatText(row->shareContent, QZGetCharName(), platform_info->gameName, QZCollectionGetRewardName(actId)));
 }
 
+/// An accepted claim: the activity is claimed here too, the badges follow, and an open form says so.
+void QZCollectionCheckInOnSendInfo(int actId) {
+    markCollectionClaimed(actId);
+    activity_func::reset_activity_notice_tips();
+    showCollectionClaimAccepted();
+}
+
 void sendClaim(int actId) {
     std::vector<std::string> typed;
     for (const NodeId box : screens->formBoxes)
@@ -192,11 +205,7 @@ void sendClaim(int actId) {
     // Marked claimed once the server has accepted, even when the form has closed meanwhile; a refusal shows its text.
     requestWithoutLock<CollectionRedeemReply>(
         CollectionRedeemRequest{.actId = actId, .name = typed[0], .phoneNum = typed[1], .qqNum = typed[2]},
-        [actId](const CollectionRedeemReply&) {
-            markCollectionClaimed(actId);
-            activity_func::reset_activity_notice_tips();
-            showCollectionClaimAccepted();
-        });
+        [actId](const CollectionRedeemReply&) { QZCollectionCheckInOnSendInfo(actId); });
 }
 
 void tapPrizeClaim(int actId) {
@@ -236,12 +245,9 @@ void QZCollectionListCreate() {
     });
     screens->listBox = drawFrame(root, listLabel, QZCollectionListCreate,
                                  [] { QZgameOpenOneFunction(QZgameFunctionType::openActivity); });
+    collection_data->listArrived.subscribe(screens->listBox, drawCollectionList);
     // raw send: the collection's requests leave touch free
     QZNetSendProt(CollectionsRequest{});
-}
-
-bool isCollectionListOpen() {
-    return CQZSpriteExists(screens->listBox);
 }
 
 void drawCollectionList() {

@@ -106,7 +106,7 @@ void resetState(int id) {
     const auto box = std::ranges::find(model.rewardList, id, &LiveBox::id);
     if (box != model.rewardList.end()) {
         box->state = LiveBoxState::claimed;
-        activityRewardFunc::showClaimed(*box);
+        model.boxClaimed.emit(*box);
     }
     noticeFlag();
 }

@@ -6,6 +6,7 @@
 
 #include "base/game_state.h"
 #include "core/popup_queue.h"
+#include "core/signal.h"
 #include "ui/drops.h"
 
 // The daily liveness: everyday tasks earn points, and three boxes on a bar open at fixed totals.
@@ -39,6 +40,8 @@ struct LivenessModel {
     PopupKey closeKey;
     /// Whether the query under way is the login's.
     bool isLogin = false;
+    /// A box's claim came back and the box is claimed: its entry of `rewardList`.
+    Signal<const LiveBox&> boxClaimed;
 };
 
 extern GameState<LivenessModel> activityRewardLogicNo;

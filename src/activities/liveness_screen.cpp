@@ -183,6 +183,7 @@ void enterScene(PopupKey closeKey) {
     screen->frame = frame.box;
     screen->box = frame.box;
     CQZsetNodeDestructor(frame.box, activityRewardLogicFuncExit);
+    activityRewardLogicNo->boxClaimed.subscribe(frame.box, [](const LiveBox& box) { showClaimed(box); });
     drawTopBar(frame.box);
     const auto& tasks = activityRewardLogicNo->activityList;
     QZCreateMeskarTurnSlider(frame.box, tasks.size(),

@@ -182,6 +182,7 @@ void drawMilestoneScreen(Milestones kind) {
         if (screen->box == box)
             screen.clear();
     });
+    milestone_data->claimed.subscribe(screen->box, [](Milestones claimed) { redrawMilestoneList(claimed); });
     drawTopBar(kind);
     redrawMilestoneList(kind);
 }

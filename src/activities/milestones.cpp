@@ -140,7 +140,7 @@ void showReward(int reward) {
 void afterClaim(Milestones kind, int reward) {
     showReward(reward);
     noteClaim(kind);
-    redrawMilestoneList(kind);
+    milestone_data->claimed.emit(kind);
 }
 
 template <class Sheet>
@@ -152,7 +152,6 @@ int rewardOf(const Sheet& sheet, int key) {
 void onGroupBuy(const GroupBuyReply& reply) {
     milestone_data->recharge_number = reply.groupBuyNowNum;
     milestone_data->group_buy_record = numbersOf(reply.prizeRecievedId);
-    drawMilestoneScreen(Milestones::groupBuy);
 }
 
 void onGroupBuyClaimed(const GroupBuyClaimReply& reply) {
@@ -162,7 +161,6 @@ void onGroupBuyClaimed(const GroupBuyClaimReply& reply) {
 
 void onPower(const PowerRiseReply& reply) {
     milestone_data->inc_power_record = numbersOf(reply.batEffStr);
-    drawMilestoneScreen(Milestones::power);
 }
 
 void onPowerClaimed(const PowerRiseClaimReply& reply) {
@@ -178,7 +176,6 @@ void onLevelRush(const LevelRushReply& reply) {
         data.level_up_unfinish[record[0]] = record[1];
     for (const std::vector<int>& record : splitIntRecords(reply.finishList, 2))
         data.level_up_finish[record[0]] = record[1];
-    drawMilestoneScreen(Milestones::levelRush);
 }
 
 void onLevelRushClaimed(const LevelRushClaimReply& reply) {
@@ -208,7 +205,6 @@ void onWelfare(const VipWelfareReply& reply) {
     milestone_data->welfareListEmpty = false;
     readPeriod(1, reply.weekPeriod);
     readPeriod(2, reply.monthPeriod);
-    drawMilestoneScreen(Milestones::welfare);
 }
 
 void onWelfareClaimed(const VipWelfareClaimReply& reply) {
@@ -244,18 +240,19 @@ void initMilestones() {
 }
 
 void openMilestones(Milestones kind) {
+    const auto draw = [kind](const auto&) { drawMilestoneScreen(kind); };
     switch (kind) {
     case Milestones::groupBuy:
-        request(GroupBuyRequest{});
+        request<GroupBuyReply>(GroupBuyRequest{}, draw);
         break;
     case Milestones::power:
-        request(PowerRiseRequest{});
+        request<PowerRiseReply>(PowerRiseRequest{}, draw);
         break;
     case Milestones::levelRush:
-        request(LevelRushRequest{});
+        request<LevelRushReply>(LevelRushRequest{}, draw);
         break;
     case Milestones::welfare:
-        request(VipWelfareRequest{});
+        request<VipWelfareReply>(VipWelfareRequest{}, draw);
         break;
     }
 }

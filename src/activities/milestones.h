@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/game_state.h"
+#include "core/signal.h"
 #include "ui/drops.h"
 
 // The milestone activities of the hub (the group buy, the power milestones and the level rush) and the VIP welfare:
@@ -41,6 +42,8 @@ struct MilestoneData {
     };
     std::map<int, Period> vip_reward_info;
     bool welfareListEmpty = false;
+    /// A row of that list was claimed and recorded: the open list redraws.
+    Signal<Milestones> claimed;
 };
 
 extern GameState<MilestoneData> milestone_data;

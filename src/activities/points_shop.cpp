@@ -181,6 +181,15 @@ void enter() {
     IntegraShopOBJ.clear();
     IntegraShopOBJ->scene = root;
     CQZsetNodeDestructor(root, [] { IntegraShopOBJ.clear(); });
+    IntegraShopNO->refreshed.subscribe(root, [] {
+        refreshTime();
+        createScorll();
+        drawIntegra();
+    });
+    IntegraShopNO->bought.subscribe(root, [] {
+        drawIntegra();
+        createScorll();
+    });
     IntegraShopOBJ->box =
         QZGuildPublicFunc::drawBox(
             root, {.tabs = {"newRes/nb/label/jingcaihuodong.png", "newRes/nb/label/jifenshangcheng.png"},
@@ -210,9 +219,7 @@ void rEnter(const PointsShopReply& reply) {
 
 void rRef(const PointsShopRefreshReply& reply) {
     rebuild(reply.goodsList, reply.refreshTime, reply.integra);
-    refreshTime();
-    createScorll();
-    drawIntegra();
+    IntegraShopNO->refreshed.emit();
 }
 
 void rBuy(const PointsShopBuyReply& reply) {
@@ -223,8 +230,7 @@ void rBuy(const PointsShopBuyReply& reply) {
         row->times = clampToInt(int64_t{row->times} + 1);
         QZCreateGetItemMsgBox(row->dropId);
     }
-    drawIntegra();
-    createScorll();
+    model.bought.emit();
 }
 
 } // namespace

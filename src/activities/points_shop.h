@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/game_state.h"
+#include "core/signal.h"
 #include "ui/drops.h"
 
 // The points shop, the activity hub's second tab: the server's choice of goods, each bought once a refresh with points.
@@ -20,6 +21,10 @@ struct IntegraShopModel {
     std::vector<PointsGoods> list;
     int intrgra = 0;
     int64_t refTime = 0;
+    /// A paid refresh came back with new goods and a new refresh time.
+    Signal<> refreshed;
+    /// A purchase came back: the points and the bought row changed.
+    Signal<> bought;
 };
 
 extern GameState<IntegraShopModel> IntegraShopNO;

@@ -6,6 +6,7 @@
 #include "core/features.h"
 #include "core/localisation.h"
 #include "core/scenes.h"
+#include "core/signal.h"
 #include "data/conf_getters.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/nodes.h"
@@ -47,6 +48,8 @@ struct EatBunScreen {
 
 GameState<EatBunScreen> EatBunOBJ;
 GameState<int> bunState;
+/// The gift was taken: the open screen takes its bun away.
+GameState<Signal<>> bunEaten;
 
 void sEat() {
     request(StaminaGiftRequest{});
@@ -76,7 +79,7 @@ void drawEle() {
 void rEat(const StaminaGiftReply& reply) {
     *bunState = 0;
     DailyListLogicFunc::setFlag(bunActivity, 0);
-    drawEle();
+    bunEaten->emit();
     QZMsgBoxCreateWithStringExtra(
         formatText(NSLocalizedString("领取成功，获得%d%s"), reply.vp, QZGetDropGoodsName(staminaType)));
 }
@@ -101,6 +104,7 @@ void create(std::string_view state) {
         if (EatBunOBJ->scene == root)
             EatBunOBJ.clear();
     });
+    bunEaten->subscribe(root, drawEle);
     screen.box =
         QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/chibaozi.png"},
                                           .onBack = [] { QZgameOpenOneFunction(QZgameFunctionType::openDaily); }})

@@ -13,6 +13,7 @@
 #include "ui/requests.h"
 
 GameState<BankState> bank_state;
+GameState<FundSignals> fundSignals;
 
 namespace {
 
@@ -36,18 +37,18 @@ constexpr std::string_view texts[] = {
 
 void onOpened(const FundStateReply& reply) {
     bank_func::applyState(reply.WTState, reply.WTList);
-    drawWealthTreeAfterOpen();
+    fundSignals->opened.emit();
 }
 
 void onPlanted() {
     bank_func::applyPlanted(QZGetGlobalCharLv());
-    drawWealthTreeAfterPlant();
+    fundSignals->planted.emit();
 }
 
 void onHarvested() {
     if (const auto level = std::exchange(bank_state->harvesting, std::nullopt))
         bank_func::applyHarvested(*level);
-    drawWealthTreeAfterHarvest();
+    fundSignals->harvested.emit();
 }
 
 } // namespace

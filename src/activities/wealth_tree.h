@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/game_state.h"
+#include "core/signal.h"
 
 // The wealth tree, activity 43 of the hub: a level fund that is planted once for diamonds and then pays a rebate at
 // each of its levels.
@@ -62,6 +63,18 @@ void createDesc();
 void grow();
 void gain();
 } // namespace bank_func
+
+/// What the tree tab hears of.
+struct FundSignals {
+    /// The fund's state came in: the tab draws its panel and tree.
+    Signal<> opened;
+    /// The fund was planted.
+    Signal<> planted;
+    /// A rebate was harvested, or its harvest came back without one.
+    Signal<> harvested;
+};
+
+extern GameState<FundSignals> fundSignals;
 
 /// What the screen redraws on a reply; they draw nothing once the frame has gone.
 void drawWealthTreeAfterOpen();

@@ -285,7 +285,10 @@ void QZBankDelIngot() {
 namespace bank_func {
 
 void create() {
-    drawFrame(1);
+    const NodeId frame = drawFrame(1);
+    fundSignals->opened.subscribe(frame, drawWealthTreeAfterOpen);
+    fundSignals->planted.subscribe(frame, drawWealthTreeAfterPlant);
+    fundSignals->harvested.subscribe(frame, drawWealthTreeAfterHarvest);
     bank_state->treeType = TreeState::notOpen;
     // raw send: the fund leaves touch free
     QZNetSendProt(FundStateRequest{.CharId = loginGlobals->globalCharId});

@@ -78,8 +78,12 @@ void tapTab(int tab) {
 
 NodeId activity_func::enter() {
     NodeId root = QZCreateSceneNodeWithType(QZSceneType::activity);
-    if (!root) {
-        // The scene is current already, perhaps under a view that another screen drew: start it afresh.
+    if (!root && CQZSpriteExists(activity_id->scene)) {
+        // The scene is current already: its root takes the next view.
+        root = activity_id->scene;
+        _uiRemoveAllChildren(root);
+    } else if (!root) {
+        // The scene is current without a root of ours: start it afresh.
         QZGameSetNowSceneType();
         root = QZCreateSceneNodeWithType(QZSceneType::activity);
     }

@@ -258,6 +258,7 @@ void shop_card_func::enter(const ShopGoodsRow& row) {
     CQZsetNodeDestructor(root, [](NodeId) { screen.clear(); });
     *screen = {.scene = root};
     shopState->selectInfo = row;
+    shopSignals->cardPackDrawn.subscribe(root, [] { shop_card_func::reset(); });
     drawCommon(root);
     if (row.type == GoodsKind::guarantee || row.type == GoodsKind::secondGuarantee)
         drawLayoutB();

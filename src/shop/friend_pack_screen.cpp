@@ -212,6 +212,8 @@ void shop_friend_func::enter(const ShopGoodsRow& row) {
     CQZsetNodeDestructor(root, [](NodeId) { screen.clear(); });
     *screen = {.scene = root};
     shopState->selectInfo = row;
+    shopSignals->friendPointsDrawn.subscribe(root, [] { shop_friend_func::resetScene(); });
+    shopSignals->packsBought.subscribe(root, [] { shop_friend_func::buyOver(); });
     screen->box = QZGuildPublicFunc::drawBox(
                       root, {.tabs = {std::string(shopTab)}, .onBack = [] { shopBack(); }, .picture = boxPicture})
                       .box;

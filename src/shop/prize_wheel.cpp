@@ -32,7 +32,7 @@ void rLotteryPush(const WheelEarnedPush& push) {
 
 void rLottery(const WheelSpinReply& reply) {
     lottery_logic->rewardId = reply.rewardId;
-    lottery_ui_func::lotteryEffect();
+    lottery_logic->spinDrawn.emit();
 }
 
 } // namespace
@@ -155,7 +155,7 @@ void QZLotteryInit() {
 
 void loadPrizeWheels() {
     QZProtRegHandler(rLotteryPush);
-    onReply(rLottery, {.onRefused = [](const WheelSpinReply&) { lottery_ui_func::removeWheel(); }});
+    onReply(rLottery, {.onRefused = [](const WheelSpinReply&) { lottery_logic->spinRefused.emit(); }});
     lottery_ui_func::bindTurnCallbacks();
     loadWheelActivities();
 }

@@ -8,6 +8,7 @@
 #include "base/game_state.h"
 #include "core/popup_queue.h"
 #include "core/scheduler.h"
+#include "core/signal.h"
 #include "data/tables/activity.h"
 #include "ui/drops.h"
 
@@ -72,6 +73,14 @@ struct LotteryLogic {
     /// The bulbs' timer, and the highlight's.
     ScheduleId Schedule;
     ScheduleId Schedule1;
+    /// The server drew the slot of a spin (`rewardId`): the open wheel turns to it.
+    Signal<> spinDrawn;
+    /// A spin was refused: the wheel closes.
+    Signal<> spinRefused;
+    /// Whether contact details may be written changed.
+    Signal<> writeStateChanged;
+    /// A minute gift was claimed: its index in `onlineList`.
+    Signal<size_t> giftClaimed;
 };
 
 extern GameState<LotteryLogic> lottery_logic;

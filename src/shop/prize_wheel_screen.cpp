@@ -331,6 +331,8 @@ void enter(PopupKey closeKey, WheelMode mode) {
     CQZsetNodeDestructor(scene, exitScene);
     wheel().closeKey = closeKey;
     wheel().isShow = SpinPhase::notSpun;
+    wheel().spinDrawn.subscribe(scene, [] { lotteryEffect(); });
+    wheel().spinRefused.subscribe(scene, [] { removeWheel(); });
     drawBackdrop(scene);
     wheel().showType = mode;
     if (mode == WheelMode::level) {

@@ -247,9 +247,9 @@ void QZCreateMyRechargeRankUI(const std::vector<ProtRechargeRank>& rankList) {
 
 void QZResponeRechargeRankInfo(const RechargeRankInfoReply& reply) {
     rank->rechargeRankEndTime = reply.updateTime;
-    QZCreateRechargeRankUI();
 }
 
+/// The list that the reply's own kind names; the continuation of the list's request.
 void QZResponeRechargeRankList(const RechargeRankingReply& reply) {
     if (reply.rankType == 1)
         QZCreateRechargeRankListUI(reply.rankList);
@@ -303,13 +303,14 @@ std::string rechargeRankGoodsText(int id, int count) {
 
 void initRechargeRank() {
     onReply(QZResponeRechargeRankInfo);
-    onReply(QZResponeRechargeRankList);
+    onReply<RechargeRankingReply>();
 }
 
 void QZRequestRechargeRankInfo() {
-    request(RechargeRankInfoRequest{});
+    request<RechargeRankInfoReply>(RechargeRankInfoRequest{},
+                                   [](const RechargeRankInfoReply&) { QZCreateRechargeRankUI(); });
 }
 
 void QZRequestRechargeRankList(int rankType) {
-    request(RechargeRankingRequest{.rankType = rankType});
+    request<RechargeRankingReply>(RechargeRankingRequest{.rankType = rankType}, QZResponeRechargeRankList);
 }

@@ -54,17 +54,16 @@ void rEnterEveryday(const DailyRechargeReply& reply) {
 void rEnterGift(const TotalRechargeReply& reply) {
     RechargeGiftNO->totalRecharge = reply.totalRecharge;
     RechargeGiftNO->list = totalTiersOf(claimedOf(reply.receiveStr), reply.totalRecharge);
-    RechargeRewardScreen::enter(RechargeRewardKind::total);
 }
 
 void rGetEverydayReward(const DailyRechargeClaimReply& reply) {
     markClaimed(*RechargeEverydayNO, reply.id);
-    RechargeRewardScreen::drawList(RechargeRewardKind::daily);
+    RechargeEverydayNO->tierClaimed.emit();
 }
 
 void rGetGiftReward(const TotalRechargeClaimReply& reply) {
     markClaimed(*RechargeGiftNO, reply.id);
-    RechargeRewardScreen::drawList(RechargeRewardKind::total);
+    RechargeGiftNO->tierClaimed.emit();
 }
 
 } // namespace
@@ -109,7 +108,9 @@ void RechargeEverydayLogicFunc::sGetReward(int id) {
 }
 
 void RechargeGiftLogicFunc::sEnter() {
-    request(TotalRechargeRequest{});
+    request<TotalRechargeReply>(TotalRechargeRequest{}, [](const TotalRechargeReply&) {
+        RechargeRewardScreen::enter(RechargeRewardKind::total);
+    });
 }
 
 void RechargeGiftLogicFunc::sGetReward(int id) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/game_state.h"
+#include "core/signal.h"
 #include "data/goods.h"
 
 /// A tier of a recharge reward: the diamonds to buy for it, and its goods. `state` 0 in progress, 1 claimable,
@@ -27,6 +28,8 @@ struct RechargeRewardData {
     std::vector<RechargeTier> list;
     int totalRecharge = 0;
     int64_t deleteTime = 0;
+    /// A claim came back: the tier took its state and place.
+    Signal<> tierClaimed;
 };
 
 extern GameState<RechargeRewardData> RechargeEverydayNO;

@@ -156,6 +156,7 @@ void RechargeRewardScreen::enter(RechargeRewardKind kind) {
     screen->kind = kind;
     screen->scene = root;
     CQZsetNodeDestructor(root, [kind] { reportToHub(kind); });
+    dataOf(kind).tierClaimed.subscribe(root, [kind] { drawList(kind); });
     screen->box =
         QZGuildPublicFunc::drawBox(root, {.tabs = {lookOf(kind).tab}, .onBack = [] { QZEnterWonderfulActivity(); }})
             .box;

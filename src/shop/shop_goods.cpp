@@ -14,6 +14,7 @@
 #include "shop/shop_texts.h"
 
 GameState<ShopState> shopState;
+GameState<ShopSignals> shopSignals;
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/game_state.h"
+#include "core/signal.h"
 #include "protocol/messages/shop.h"
 
 // The shop's goods as the server lists them, and the prices, guarantees and gates that the sheets give them.
@@ -54,6 +55,18 @@ struct ShopState {
 };
 
 extern GameState<ShopState> shopState;
+
+/// What the goods screens hear of.
+struct ShopSignals {
+    /// A draw asked by the card pack screen came back, and the selected goods took its counts.
+    Signal<> cardPackDrawn;
+    /// A friend-point draw came back.
+    Signal<> friendPointsDrawn;
+    /// Resource packs were bought, and the selected goods counted them.
+    Signal<> packsBought;
+};
+
+extern GameState<ShopSignals> shopSignals;
 
 /// The goods that the open goods screen shows; only while `selectInfo` holds one.
 inline const ShopGoodsRow& selectedGoods() {

@@ -9,9 +9,7 @@
 #include "core/features.h"
 #include "core/localisation.h"
 #include "core/popup_queue.h"
-#include "shop/card_pack_screen.h"
 #include "shop/draw_reveal.h"
-#include "shop/friend_pack_screen.h"
 #include "shop/shop_goods.h"
 #include "shop/shop_list_screen.h"
 #include "shop/shop_texts.h"
@@ -55,13 +53,13 @@ void onDrawn(const DrawReply& reply) {
 
 void afterDraw(const DrawReply& reply, DrawScreen screen) {
     if (screen == DrawScreen::friendDraw) {
-        shop_friend_func::resetScene();
+        shopSignals->friendPointsDrawn.emit();
     } else if (screen == DrawScreen::cardPack) {
         if (changeSelection([&](ShopGoodsRow& row) {
                 row.drawTimes = reply.drawTimes;
                 row.nextTime = reply.nextDrawTime;
             }))
-            shop_card_func::reset();
+            shopSignals->cardPackDrawn.emit();
     }
 }
 
@@ -84,7 +82,7 @@ void onPacksBought(const BuyPackReply& reply) {
     if (changeSelection(
             [&](ShopGoodsRow& row) { row.drawTimes = clampToInt(int64_t{row.drawTimes} + reply.buyCount); }))
         name = shopState->selectInfo->name;
-    shop_friend_func::buyOver();
+    shopSignals->packsBought.emit();
     QZMsgBoxCreateWithString(formatText(NSLocalizedString(ShopText::packsBought), reply.buyCount, name));
 }
 

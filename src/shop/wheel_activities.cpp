@@ -83,12 +83,11 @@ GameState<Claim> claim;
 void spinTo(int slot) {
     wheel().rewardId = slot;
     wheel().getRewardFlag = false;
-    lottery_ui_func::lotteryEffect();
-    lottery_ui_func::setButtonState();
     if (const WheelSlot* won = slotAt(wheel().rList, slot); won && won->flag) {
         wheel().getRewardFlag = true;
         wheel().canWriteInfo = 1;
     }
+    wheel().spinDrawn.emit();
 }
 
 std::optional<size_t> giftIndexOf(int minutes) {
@@ -138,6 +137,7 @@ void drawGifts(NodeId scene) {
     const NodeId row = nodes().onlineListObj = _uiCreateNode({}, {});
     QZSetParentAndSize(scene, row, {width, 0}, {.at = giftsAt, .anchor = Anchor::bottom});
     nodes().giftIcons.assign(gifts.size(), NodeId{});
+    wheel().giftClaimed.subscribe(row, [](size_t index) { GetOnlineRewardOver(index); });
     for (size_t i = 0; i < gifts.size(); ++i) {
         const MinuteGift& gift = gifts[i];
         if (gift.type == OnlineRewardKind::Plain && gift.dropData.empty())
@@ -210,14 +210,11 @@ void rEnterRecharge(const FirstRechargeWheelReply& reply) {
     wheel().canWriteInfo = reply.canWriteInfo == 1 ? 1 : 0;
     const RechargeWheelRow* row = meskar_activity.rechargeLuck.find(1);
     wheel().rList = row ? wheelSlotsOf(row->reward, row->specialAward) : std::vector<WheelSlot>{};
-    lottery_ui_func::enter({}, WheelMode::firstRecharge);
 }
 
 void rStart(const FirstRechargeSpinReply& reply) {
     wheel().remainCount = std::max(0, wheel().remainCount - 1);
     spinTo(reply.awardId);
-    lottery_ui_func::setStartButtonState();
-    lottery_ui_func::drawCount();
 }
 
 void rLoadOnline(const OnlineWheelReply& reply) {
@@ -230,7 +227,6 @@ void rLoadOnline(const OnlineWheelReply& reply) {
     wheel().rList = spinRow == meskar_activity.onlineReward.end()
                         ? std::vector<WheelSlot>{}
                         : wheelSlotsOf(spinRow->reward, spinRow->specialAward);
-    lottery_ui_func::enter({}, WheelMode::online);
 }
 
 void rOnlineReward(const OnlineRewardReply& reply) {
@@ -241,7 +237,7 @@ void rOnlineReward(const OnlineRewardReply& reply) {
         QZCreateGetItemMsgBox(wheel().onlineList[*index].dropId);
     if (index) {
         wheel().onlineList[*index].flag = MinuteGift::claimed;
-        GetOnlineRewardOver(*index);
+        wheel().giftClaimed.emit(*index);
     }
 }
 
@@ -257,7 +253,7 @@ void rGetInfo(const ContactInfoReply& reply) {
 void rCommit() {
     wheel().canWriteInfo = 0;
     wheel().getRewardFlag = false;
-    lottery_ui_func::setButtonState();
+    wheel().writeStateChanged.emit();
 }
 
 } // namespace
@@ -265,11 +261,14 @@ void rCommit() {
 namespace QZLotteryNetFunc {
 
 void sEnterRecharge() {
-    request(FirstRechargeWheelRequest{});
+    request<FirstRechargeWheelReply>(FirstRechargeWheelRequest{}, [](const FirstRechargeWheelReply&) {
+        lottery_ui_func::enter({}, WheelMode::firstRecharge);
+    });
 }
 
 void sLoadOnline() {
-    request(OnlineWheelRequest{});
+    request<OnlineWheelReply>(OnlineWheelRequest{},
+                              [](const OnlineWheelReply&) { lottery_ui_func::enter({}, WheelMode::online); });
 }
 
 void sStart() {
@@ -294,6 +293,13 @@ void sOnlineReward(int minutes) {
 namespace lottery_ui_func {
 
 void drawActivityPanel(NodeId scene) {
+    // After the wheel's own turn, which marks the spin under way.
+    wheel().spinDrawn.subscribe(scene, [] {
+        setButtonState();
+        setStartButtonState();
+        drawCount();
+    });
+    wheel().writeStateChanged.subscribe(scene, [] { setButtonState(); });
     if (wheel().showType == WheelMode::firstRecharge) {
         _uiCreatePicture(scene, rechargeTitle, {.at = rechargeTitleAt, .anchor = Anchor::top});
         _uiCreatePicture(scene, rechargeDesc, {.at = rechargeDescAt, .anchor = Anchor::bottom});

@@ -307,9 +307,11 @@ void QZCreateSendEmailUI() {
                         {.at = toAt, .anchor = Anchor::left, .maxWidth = 360});
     _creatUi_Button(panel, button_pic::bg, button_pic::select_friends, QZCreateFriendEmail, {.at = chooseAt});
     s.hint = true;
+    // The box itself is clear, as every multi-line box is; a panel under it shows where to write.
+    _uiCreateScale9SpriteP(panel, "newRes/np/trans_3.png", writeBoxSize, {.at = writeBoxAt});
     const NodeId box = CQZCreateMultiEditBox({.size = writeBoxSize,
                                               .fontSize = 24,
-                                              .background = "newRes/np/trans_3.png",
+                                              .background = "newRes/np/trans_all.png",
                                               .onEditingBegan = QZEmailWriteBegin});
     s.writeBox = _uiPlace(panel, box, {.at = writeBoxAt});
     CQZSetMultiEditBoxContent(box, NSLocalizedString(writeHint));

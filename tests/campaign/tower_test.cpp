@@ -56,6 +56,14 @@ TEST(Tower, ALinkLostOverTheResultQueryStillLeadsToTheResult) {
                 "server drop\nserver resume\nscreen 701\ntap \"返回\"\nsee \"战斗胜利\"\ntap \"确认\"\nsee \"第20层\"");
 }
 
+TEST(Tower, AResultThatTheServerRefusesLeavesTheBattleForTheTower) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, "open 31\ntap \"点击战斗\"\ntap \"开始战斗\"\nserver refuse 4242 35111");
+    ASSERT_TRUE(game.runUntil([&] { return !game.sent<TowerResultRequest>().empty(); }, 180'000));
+    // The refusal's own box stays over the tower, and the battle is given up as its result screen would give it up.
+    playJourney(game, "see \"未知错误4242\"\ntap \"确定\"\nsent 35109\nscreen 7501\nsee \"第20层\"");
+}
+
 TEST(Tower, ShowsThePiecesThatNoButtonOpens) {
     TestGame game(server::StartingSave::Veteran);
     towerData->pveCurrentFloor = 14;

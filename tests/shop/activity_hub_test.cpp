@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "core/features.h"
+#include "host/bridge/nodes.h"
 #include "host/bridge/storage.h"
 #include "model/menu/red_dots.h"
 #include "protocol/messages/activity_instance.h"
 #include "server/starting_save.h"
 #include "shop/activity_hub.h"
+#include "support/journey.h"
 #include "support/test_game.h"
 
 namespace {
@@ -54,6 +56,18 @@ TEST(ActivityHub, AMarkIsStoredAndAnOpenedActivityStaysUnmarked) {
     activity_func::wonderful_act_cancel_new_open_notice(46);
     EXPECT_EQ(CQZGetDefaultString("ActivityId46"), "false");
     EXPECT_FALSE(activity_func::isMarkedNew(46));
+}
+
+TEST(ActivityHub, AViewDrawnWhileTheSceneIsCurrentTakesItsRoot) {
+    TestGame game(StartingSave::Veteran);
+    playJourney(game, "tap \"活动\"\nscreen 701");
+    const NodeId root = activity_id->scene;
+    const NodeId hub = activity_id->box;
+    ASSERT_TRUE(CQZSpriteExists(hub));
+    activity_func::enter();
+    EXPECT_EQ(activity_id->scene, root);
+    EXPECT_TRUE(CQZSpriteExists(root));
+    EXPECT_FALSE(CQZSpriteExists(hub)) << "the earlier view goes";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "campaign/tower/tower_battles.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "battle/battle.h"
 #include "campaign/tower/tower_floors.h"
@@ -12,6 +13,7 @@
 #include "core/player.h"
 #include "core/scenes.h"
 #include "data/goods.h"
+#include "ui/hooks.h"
 #include "ui/message_boxes.h"
 #include "ui/requests.h"
 
@@ -58,6 +60,7 @@ void QZResponeOccupy(const OccupyStartReply& reply) {
 }
 
 void showResult(int outcome, const std::vector<ProtFloorRewards>& rewardList) {
+    towerData->awaitsResult = false;
     int64_t silver = 0;
     std::vector<RewardEntry> goods;
     for (const ProtFloorRewards& floor : rewardList) {
@@ -97,6 +100,13 @@ void QZQuitPveOccupyC2S() {
     request(OccupyQuitRequest{.floorId = QZGetNextFloor()});
 }
 
+/// Without its result the battle has nothing more to show, and no way out of its own: it is left for the tower, as the
+/// result screen's confirm would leave it.
+void leaveRefusedResult() {
+    if (std::exchange(towerData->awaitsResult, false))
+        QZExitPveDoThing();
+}
+
 } // namespace
 
 void initTowerBattles() {
@@ -106,6 +116,7 @@ void initTowerBattles() {
     onReply(QZGetOccupyRewards);
     onReply<TowerQuitReply>();
     onReply<OccupyQuitReply>();
+    toolkitHooks->refusalListeners.push_back(leaveRefusedResult);
 }
 
 void QZEnterPve() {
@@ -136,10 +147,9 @@ void QZStartChallengeTower() {
 }
 
 void QZShowPveRewards() {
-    if (QZGetBatType() == TowerBattle::climb)
-        request(TowerResultRequest{.floorId = QZGetNextFloor()});
-    else
-        request(OccupyResultRequest{.floorId = QZGetNextFloor()});
+    towerData->awaitsResult = QZGetBatType() == TowerBattle::climb
+                                  ? request(TowerResultRequest{.floorId = QZGetNextFloor()})
+                                  : request(OccupyResultRequest{.floorId = QZGetNextFloor()});
 }
 
 void QZExitPve() {

@@ -29,6 +29,8 @@ struct TowerData {
     ProtFloorOccupant pvePlayerInfo;
     /// The player before the battle under way.
     PlayerSnapshot pveOldData;
+    /// A battle's result has been asked for; its refusal comes as the general error.
+    bool awaitsResult = false;
     /// False has the next tower screen come without its slide-in.
     bool pveIsAnimation = true;
 };
