@@ -25,10 +25,12 @@
 
 namespace {
 
-constexpr Point headerAt{312, 612};
+/// The header's strip above the list, at the top of the box.
+constexpr double headerStrip = 50;
+constexpr Point headerAt{312, c_ScorllPointY + c_ScorllH - headerStrip / 2};
 constexpr int headerStyle = 7;
 constexpr Point listAt{c_ScorllPointX, c_ScorllPointY};
-constexpr Size listSize = public_size::slider;
+constexpr Size listSize{public_size::slider.width, public_size::slider.height - headerStrip};
 constexpr RowLayout rowLayout{.gap = 10};
 
 constexpr Point headAt{64, 60};

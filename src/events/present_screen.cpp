@@ -75,6 +75,8 @@ constexpr Size tipSize{596, 96};
 constexpr Point tipTextAt{298, 48};
 constexpr Point tipTextLeftAt{220, 48};
 constexpr int tipStyle = 38; ///< dark, on the paper of the tip panel
+constexpr int describeTitleStyle = 8;
+constexpr int describeTextStyle = 12; ///< green, on the dark describe panel
 constexpr Point allButtonAt{500, 48};
 constexpr Point listAt{14, 12};
 constexpr Size listSize{596, 519};
@@ -86,6 +88,7 @@ constexpr const char* rowPicture = "newRes/ui/present/cell.png";
 constexpr Point iconAt{70, 71};
 // A row's three lines, from the top; a friend's row has two.
 constexpr double nameY = 112;
+constexpr double progressPlateWidth = 220; ///< "进度：" and a week's total over a threshold of four figures
 constexpr double middleY = 72;
 constexpr double bottomY = 32;
 constexpr Point stampAt{480, 71};
@@ -169,8 +172,8 @@ void QZPrensentOnClose() {
 }
 
 NodeId QZPresentCreateDescribeBox(const std::string& title, const std::string& text) {
-    const NodeId titleLabel = _uiCreateQZLabelTTF({}, title, 38);
-    const NodeId textLabel = _uiCreateQZLabelTTF({}, text, 41);
+    const NodeId titleLabel = _uiCreateQZLabelTTF({}, title, describeTitleStyle);
+    const NodeId textLabel = _uiCreateQZLabelTTF({}, text, describeTextStyle);
     const double width = std::max(180.0, 20 + std::max(CQZSpriteWidth(titleLabel), CQZSpriteWidth(textLabel)));
     const double height = 25 + CQZSpriteHeight(titleLabel) + CQZSpriteHeight(textLabel);
     const NodeId panel = _uiCreateScale9SpriteP({}, present_pic::describe, {width, height});
@@ -250,10 +253,11 @@ NodeId QZPresentCreateRechargeListItem(const PresentPackage& package) {
     const int id = package.id;
     const NodeId row = _uiCreateRow([id] { QZPresentRechargeReceiveC2S(id); }, rowPicture);
     drawPackageIcon(row, id, [id] { QZPresentCreateLookUI(id); });
-    QZDrawScollCellName(row, QZPresentGetGiftPackageName(id), {.at = {135, nameY}, .style = 3});
-    _uiCreateQZLabelTTF(row, formatText(word(presentWord::cashLimit), present->last_cash, package.cash_limit),
-                        package.state == PackageState::claimable ? 13 : 3,
-                        {.at = {140, middleY}, .anchor = Anchor::left, .outlined = true});
+    QZDrawScollCellName(
+        row, formatText(word(presentWord::cashLimit), present->last_cash, package.cash_limit),
+        {.at = {135, nameY}, .width = progressPlateWidth, .style = package.state == PackageState::claimable ? 13 : 3});
+    _uiCreateQZLabelTTF(row, QZPresentGetGiftPackageName(id), 52,
+                        {.at = {140, middleY}, .anchor = Anchor::left, .maxWidth = 290});
     _uiCreateQZLabelTTF(row,
                         formatText(word(presentWord::giftInclude2), dropOf(id, &PresentRow::dropidOneself),
                                    QZPresentGetGiftPackageboxName(id)),
