@@ -35,8 +35,11 @@
 namespace {
 
 constexpr double topBarHeight = c_ScorllTopH_2;
-constexpr Size needTextBox{112, 110};
-constexpr Point needTextAt{12, 99};
+/// The text wraps narrower than its own 160: the first box head stands at 178.
+constexpr Size needTextBox{112, 0};
+/// Its style is dark, so it stands on a paper plate on the lacquer bar.
+constexpr Size needPlateSize{124, 100};
+constexpr Point needPlateAt{8, 99};
 constexpr double firstBoxX = 178;
 constexpr double boxPitch = 150;
 constexpr double boxY = 99;
@@ -50,8 +53,7 @@ constexpr Point progressAt{124, 86};
 constexpr Point descAt{124, 56};
 constexpr Point targetAt{124, 26};
 constexpr Point rightEndAt{452, 57};
-/// The light green of the size the list uses: a dark text does not read on the lacquer top bar.
-constexpr int needTextStyle = 13;
+constexpr int needTextStyle = 38;
 
 struct LivenessScreen {
     NodeId frame;
@@ -111,8 +113,9 @@ void drawBoxes(NodeId bar) {
 void drawTopBar(NodeId box) {
     const LivenessModel& model = *activityRewardLogicNo;
     const NodeId bar = QZDrawScorllTopBar(box, 2);
-    _uiCreateQZLabelTTFWithRect(bar, formatText(actityRewardString(1), activityRewardLogicFunc::pointsToNextBox()),
-                                needTextStyle, needTextBox, {.at = needTextAt, .anchor = Anchor::left});
+    const NodeId plate = _uiCreatePaperPlate(bar, needPlateSize, {.at = needPlateAt, .anchor = Anchor::left});
+    _uiCreateQZLabelTTFWithRect(plate, formatText(actityRewardString(1), activityRewardLogicFunc::pointsToNextBox()),
+                                needTextStyle, needTextBox, {.at = centreOf(plate), .hAlign = TextAlign::Centre});
     drawBoxes(bar);
     _uiCreatePicture(bar, "newRes/uiWord/jinrihuoyuedu.png", {.at = wordAt, .anchor = Anchor::left});
     const double share =

@@ -32,12 +32,14 @@ constexpr Point itemsAt{124, 58};
 constexpr Point thirdAt{124, 26};
 constexpr Point stampAt{452, 57};
 constexpr double textWidth = 300;
-constexpr Point topTextAt{20, 56};
+/// The bar's text is dark, as its style is: it stands on a paper plate on the lacquer bar.
+constexpr Point topPlateAt{10, 56};
+constexpr Size groupBuyPlateSize{364, 80};
+constexpr Size welfarePlateSize{540, 50};
 constexpr Point countPlateAt{481, 56}; // inside the bar's right edge
 constexpr Size countPlateSize{210, 50};
 constexpr double countInset = 10;
-/// The light green of the size the list uses: a dark text does not read on the lacquer top bar.
-constexpr int topBarTextStyle = 13;
+constexpr int topBarTextStyle = 38;
 
 struct Look {
     std::string_view tab;
@@ -132,12 +134,13 @@ void drawTopBar(Milestones kind) {
     const NodeId bar = QZDrawScorllTopBar(screen->box, 1);
     screen->header = c_ScorllTopH_1;
     if (kind == Milestones::welfare) {
-        _uiCreateQZLabelTTF(bar, "活动期间，周卡/月卡用户每天可领取回馈礼包", topBarTextStyle,
-                            {.at = topTextAt, .anchor = Anchor::left});
+        const NodeId plate =
+            _uiCreatePaperPlate(bar, welfarePlateSize, {.at = {CQZSpriteWidth(bar) / 2, topPlateAt.y}});
+        _uiCreateCentredLabel(plate, "活动期间，周卡/月卡用户每天可领取回馈礼包", topBarTextStyle);
         return;
     }
-    _uiCreateQZLabelTTFWithRect(bar, "本服充值用户达到特定数量后\n周卡和月卡玩家可以领取专属奖励", topBarTextStyle,
-                                {350, 80}, {.at = topTextAt, .anchor = Anchor::left});
+    const NodeId paper = _uiCreatePaperPlate(bar, groupBuyPlateSize, {.at = topPlateAt, .anchor = Anchor::left});
+    _uiCreateCentredLabel(paper, "本服充值用户达到特定数量后\n周卡和月卡玩家可以领取专属奖励", topBarTextStyle);
     const NodeId plate = _uiCreateScale9SpriteP(bar, "newRes/np/trans_1.png", countPlateSize, {.at = countPlateAt});
     const NodeId word = _uiCreatePicture(plate, "newRes/ui/activity/dangqianchongzhi.png",
                                          {.at = {countInset, countPlateSize.height / 2}, .anchor = Anchor::left});

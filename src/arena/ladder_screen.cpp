@@ -42,8 +42,8 @@ NamePlateOptions namePlate() {
     return {.at = {120, 80}, .width = 190, .style = 4};
 }
 constexpr Point titleBandAt{120, 33};
-/// Our band is wider than the power line: drawn to end short of the title's ribbon.
-constexpr Size titleBand{185, 32};
+/// Our band carries the power line and ends short of the title's ribbon, which is centred on its point.
+constexpr Size titleBand{136, 32};
 constexpr Point titleWordAt{310, 33};
 constexpr Point levelAt{315, 80};
 constexpr Point rankAt{395, 80};
@@ -131,7 +131,7 @@ void drawLadderRowFigures(NodeId cell, const LadderRowFigures& figures) {
     QZDrawScollCellName(cell, figures.name, namePlate());
     _uiCreateScale9SpriteP(cell, "newRes/np/black_bg.png", titleBand, {.at = titleBandAt, .anchor = Anchor::left});
     if (const auto word = QZHeroDataGetTitleTextPath(figures.title))
-        _uiCreatePicture(cell, *word, {.at = titleWordAt, .anchor = Anchor::left});
+        _uiCreatePicture(cell, *word, {.at = titleWordAt});
     _uiCreateQZLabelTTF(cell, QZHeroString(LadderText::level, figures.level), 3,
                         {.at = levelAt, .anchor = Anchor::left, .outlined = true});
     _uiCreateQZLabelTTF(cell, QZHeroString(LadderText::rank, figures.rank), 38, {.at = rankAt, .anchor = Anchor::left});
@@ -205,7 +205,7 @@ void drawEle() {
                     {.at = buyAt, .anchor = Anchor::left});
     screen.timeBox = drawCounterBox(cooldownX, height, "newRes/uiWord/lengque.png");
     refreshTime(HeroMainLogicNO->clearTime);
-    _creatUi_Button(screen.Scale9Top, blueButton, "newRes/nb/word/chongzhi.png", HeroMainFuncTouchDelTime,
+    _creatUi_Button(screen.Scale9Top, blueButton, button_pic::reset, HeroMainFuncTouchDelTime,
                     {.at = resetAt, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(screen.Scale9Top, QZHeroString(LadderText::costNote, QZGetDropGoodsName(rewardsType::energy)),
                         48, {.at = noteAt, .anchor = Anchor::left});

@@ -79,8 +79,8 @@ void mBatCharCreate(BatChar& character, bool hide) {
     character.pos = QZBatFormationGetPos(character.place) +
                     QZBatFormationForward(character.place.side, overhang * (character.bBoss == bigBoss ? 0.6 : 0.4));
     character.objectId =
-        QZCharCardCreate(globalBat->sceneLayer, character.mId,
-                         {.at = character.pos, .z = cardDepth, .scale = character.scale, .blink = false});
+        QZCharCardCreate(character.mId, {.at = character.pos, .scale = character.scale, .blink = false});
+    CQZAddSpriteToSprite(globalBat->sceneLayer, character.objectId, cardDepth);
     CQZSpriteVisible(character.objectId, !hide && character.appearStatus != heldForStory);
 }
 

@@ -37,6 +37,7 @@ std::optional<MessageView> readEntry(std::string_view bytes) {
         entries.pop_back();
         return std::nullopt;
     }
+    logDebug("Battle record entry {} of message {}", entries.size(), Entry::protId);
     return entry;
 }
 
@@ -107,6 +108,7 @@ void NSMsgBattleStart(BattleModule moduleId, int targetId) {
     }
     batRecord->batVar_canSendBattleStartProt = false;
     batRecord->awaited = true;
+    logDebug("NSMsgBattleStart module {} target {}", static_cast<int>(moduleId), targetId);
     globalBat->batVar_sendTargetId = targetId;
     request(BattleStartRequest{.targetId = targetId, .moduleId = static_cast<int>(moduleId)});
 }

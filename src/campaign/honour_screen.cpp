@@ -88,7 +88,8 @@ void drawRank(NodeId box, const HonourRecord& record, int place) {
                                                                }});
     _uiCreatePicture(box, medal, {.at = at + medalOffset});
     const Point nameAt{at.x, at.y + CQZSpriteHeight(head) / 2 - nameBelowHeadTop};
-    _uiCreateQZLabelTTF(box, record.name, 2, {.at = nameAt, .outlined = true});
+    // The name hangs from its line, so that it stays clear of the head whatever the head's height.
+    _uiCreateQZLabelTTF(box, record.name, 2, {.at = nameAt, .anchor = Anchor::top, .outlined = true});
     QZCreatePowerBox(box, record.power, powerWidth, {.at = nameAt - Point{0, powerBelowName}});
 }
 
@@ -111,7 +112,7 @@ void create_team() {
         const int row = index / BattleCode::rowLength;
         const Point at = firstPlaceAt + Point{placePitch.x * column, placePitch.y * row};
         if (const auto card = honourData->honour_team.find(index + 1); card != honourData->honour_team.end())
-            QZCharCardCreate(box, card->second, {.at = at, .scale = cardScale});
+            CQZAddSpriteToSprite(box, QZCharCardCreate(card->second, {.at = at, .scale = cardScale}));
         else
             // Our empty slot is as large as a card, so it takes the cards' scale.
             _uiCreatePicture(box, public_pic::info_box, {.at = at, .scale = cardScale});

@@ -37,7 +37,7 @@ void showAssistFriendView(NodeId panel, const PveResult& result) {
     CQZRemoveAllChild(panel);
     const NodeId title = _uiCreatePicture(panel, "newRes/np/titleBox.png", {.at = titleAt});
     _uiCreatePicture(title, "newRes/ui/instance/title_friends_reward.png", {.at = centreOf(title)});
-    QZCharCardCreate(panel, result.card_sid, {.at = cardAt});
+    CQZAddSpriteToSprite(panel, QZCharCardCreate(result.card_sid, {.at = cardAt}));
     drawFigure(panel, arena_pic::cmp_lv, result.card_lv, 3, levelAt);
     drawFigure(panel, "newRes/ui/instance/tips_get_fp.png", result.friend_spot, 13, gainedAt);
     drawFigure(panel, "newRes/ui/instance/tips_total_fp.png", QZGetCharPointFriendPoint(), 13, totalAt);

@@ -151,7 +151,8 @@ NodeId draw_instance_stage_cell(const StageRow& stage, bool isTop) {
         QZGuideRegTargetWithObjId(row, GuideTargetId::firstStageRow);
     if (stage_is_sp) {
         const auto click_sp_card = [cardId = look->showCard] { QZCreateAttrUI(cardId, templateAtLevelCap); };
-        QZCharCardCreate(row, look->showCard, {.at = cardAt, .scale = cardScale, .onTap = click_sp_card});
+        CQZAddSpriteToSprite(
+            row, QZCharCardCreate(look->showCard, {.at = cardAt, .scale = cardScale, .onTap = click_sp_card}));
     }
 
     const bool hasStars = !is_in_introductory(stage.instanceGroup);

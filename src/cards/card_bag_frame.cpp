@@ -3,11 +3,15 @@
 #include "base/format.h"
 #include "core/localisation.h"
 #include "core/player.h"
+#include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
 #include "model/cards/card_entries.h"
 #include "model/cards/item_store.h"
 #include "ui/frame.h"
+#include "ui/labels.h"
 #include "ui/lists.h"
+#include "ui/pictures.h"
+#include "ui/shared_pictures.h"
 
 namespace {
 
@@ -15,21 +19,30 @@ namespace {
 /// the view's height.
 constexpr RowLayout bagRows{.left = 35, .topGap = 2, .gap = 5, .bottomGap = -2};
 
+constexpr Size countPlateSize{200, 50};
+constexpr double countPlateInset = 15;
+constexpr int countStyle = 1;
+
+std::string totalText(int taken, int limit) {
+    return formatText("%s%d/%d", NSLocalizedString("总数："), taken, limit);
+}
+
 } // namespace
 
 Picker CardBagFrame::showList(PickerOptions options) const {
     // The places taken, as the full check counts them, whatever the list shows: the sale lists only what may go.
-    const std::string total =
-        formatText("%s%d/%d", NSLocalizedString("总数："), QZGetCardBagCardsCount(), QZGetCardBagLimitCount());
+    _uiSetQZLabelTTFString(cardTotalInfo, totalText(QZGetCardBagCardsCount(), QZGetCardBagLimitCount()));
     options.list.pageSize = CellNumber;
     options.list.at = {c_ScorllPointX, c_ScorllPointY};
     options.list.size = public_size::slider;
     options.list.rows = bagRows;
-    Picker picker = _uiCreatePicker(box, std::move(options));
-    _uiDrawListCorner(picker.list, total);
-    return picker;
+    return _uiCreatePicker(box, std::move(options));
 }
 
 CardBagFrame createCardBagFrame(NodeId root, const FrameOptions& options) {
-    return {QZGuildPublicFunc::drawBox(root, options), root};
+    const Frame frame = QZGuildPublicFunc::drawBox(root, options);
+    const NodeId plate = _uiCreateScale9SpriteP(
+        frame.box, public_pic::trans_black2, countPlateSize,
+        {.at = {CQZSpriteWidth(frame.box) - countPlateInset, 0}, .anchor = Anchor::bottomRight, .z = 1});
+    return {frame, root, _uiCreateCentredLabel(plate, totalText(0, 0), countStyle)};
 }

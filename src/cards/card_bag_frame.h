@@ -6,6 +6,7 @@
 /// The framed box that the card bag's two tabs share.
 struct CardBagFrame : Frame {
     NodeId root;
+    NodeId cardTotalInfo; ///< The label of the places taken, in the box's bottom right corner.
 
     /// Fills the box with a paged list, and writes the places taken in the bag beside its capacity.
     Picker showList(PickerOptions options) const;

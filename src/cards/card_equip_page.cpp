@@ -98,7 +98,7 @@ void drawSlot(NodeId page, NodeId panel, int dID, int wearPos) {
 NodeId QZCreateEquipInfo(int id, int dID) {
     const NodeId page = CQZSpriteNew();
     CQZSpriteSetContentSize(page, designSize);
-    QZCharCardCreate(page, id, {.at = pictureAt, .scale = pictureScale});
+    CQZAddSpriteToSprite(page, QZCharCardCreate(id, {.at = pictureAt, .scale = pictureScale}));
     QZCreateBorderTitle(page, QZGetResConfArticleName(id), TitleKind::Text, {.at = nameAt});
     const NodeId panel = _uiCreateScale9SpriteP(page, public_pic::trans_black2, detailSize, {.at = detailAt});
     for (int wearPos = 1; wearPos <= std::ssize(slots); ++wearPos)

@@ -75,7 +75,7 @@ void drawPicture(NodeId page, const ShownCard& card) {
     if (card.asFragment)
         QZItemCardCreate(page, QZGetMaterialId(card.id), {.at = pictureAt});
     else
-        QZCharCardCreate(page, card.id, {.at = pictureAt});
+        CQZAddSpriteToSprite(page, QZCharCardCreate(card.id, {.at = pictureAt}));
     if (QZGetCardRecommend(card.id))
         _uiCreatePicture(page, "newRes/tips/mingjiang.png", {.at = pictureAt + famousOffset});
 }

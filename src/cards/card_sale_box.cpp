@@ -24,12 +24,12 @@ namespace {
 
 constexpr double lineHeight = 30;
 constexpr size_t mostLinesInSight = 7;
-constexpr double linesX = 35;
+/// The lines' area stands at the box's left edge; the well that sets them off stands in the middle of the box.
 constexpr double linesWidth = 400;
 constexpr double wellMargin = 4;
-constexpr double starsX = 45;
-constexpr double nameX = 125;
-constexpr double unitsX = 305;
+constexpr double starsX = 100;
+constexpr double nameX = 200;
+constexpr double unitsX = 350;
 constexpr double titleDrop = 50;
 constexpr double buttonsInset = 30;
 constexpr int maskOpacity = 136;
@@ -37,26 +37,28 @@ constexpr int textStyle = 3;
 
 constexpr std::string_view context = "卡牌出售";
 
-NodeId createLine(int id, int64_t units) {
+NodeId createLine(int id, int64_t units, bool showsStars) {
     const NodeId line = CQZSpriteNew();
     CQZSpriteSetContentSize(line, {linesWidth, lineHeight});
     const auto write = [&](std::string_view text, double x) {
         _uiCreateQZLabelTTF(line, text, LabelStyle(textStyle).inColour(QZGetNameColorOnQuality(id)),
                             {.at = {x, lineHeight / 2}, .anchor = Anchor::left, .maxWidth = unitsX - nameX});
     };
-    write(std::to_string(QZGetCardDataStar(id)) + NSLocalizedString("星", context), starsX);
-    write(QZGetResConfArticleName(id), nameX);
+    if (showsStars)
+        write(std::to_string(QZGetCardDataStar(id)) + NSLocalizedString("星", context), starsX);
+    write(QZGetResConfArticleName(id), showsStars ? nameX : starsX);
     write(formatText("*%d", units), unitsX);
     return line;
 }
 
-void drawLines(NodeId box, const SaleTotals& totals, double height, double bottom) {
+void drawLines(NodeId box, const SaleTotals& totals, double height, const SaleBoxLayout& layout) {
+    const double bottom = layout.linesY;
     std::vector<NodeId> lines;
     for (const auto& [id, units] : totals.unitsByTemplate)
-        lines.push_back(createLine(id, units));
-    const Point linesAt{linesX, bottom};
+        lines.push_back(createLine(id, units, layout.showsStars));
+    const Point linesAt{0, bottom};
     _uiCreateScale9SpriteP(box, public_pic::trans_black1, {linesWidth, height + 2 * wellMargin},
-                           {.at = linesAt - Point{0, wellMargin}, .anchor = Anchor::bottomLeft});
+                           {.at = {popBoxWidth / 2, bottom - wellMargin}, .anchor = Anchor::bottom});
     const NodeId view =
         _uiCreateUiSlide(box, {linesWidth, height}, {.at = linesAt, .scrollY = lines.size() > mostLinesInSight});
     _uiStackRows(view, lines, {.left = 0, .topGap = 0, .gap = 0});
@@ -85,7 +87,7 @@ NodeId createSaleBox(const SaleTotals& totals, std::string_view titlePicture, co
     const NodeId title =
         _uiCreatePicture(box, "newRes/np/titleBox1.png", {.at = {popBoxWidth / 2, height - titleDrop}, .z = 2});
     _uiCreatePicture(title, titlePicture, {.at = centreOf(title)});
-    drawLines(box, totals, linesHeight, layout.linesY);
+    drawLines(box, totals, linesHeight, layout);
     _uiCreateQZLabelTTF(box, summary.text, summary.style,
                         {.at = {popBoxWidth / 2, layout.summaryY}, .anchor = Anchor::bottom, .maxWidth = linesWidth});
 

@@ -15,10 +15,13 @@ struct SaleBoxLayout {
     double summaryY = 90;
     double buttonsY = 25;
     int summaryStyle = 3;
+    bool showsStars = true; ///< whether each line leads with the star of its template
 };
 
-/// The box of a sale of cards, or of equipment.
+/// The box of a sale of cards.
 inline constexpr SaleBoxLayout cardSaleBox{};
+/// The box of a sale of equipment, whose lines name each piece without its star.
+inline constexpr SaleBoxLayout equipSaleBox{.showsStars = false};
 /// The box of a sale of fragments, 10 lower.
 inline constexpr SaleBoxLayout fragmentSaleBox{
     .heightWithoutLines = 210, .linesY = 122, .summaryY = 86, .buttonsY = 20, .summaryStyle = 13};

@@ -15,9 +15,10 @@
 
 namespace {
 
-constexpr Point priceIconAt{285, 82};
-constexpr Point priceAt{325, 82};
-constexpr double priceWidth = 115;
+constexpr Point priceIconAt{305, 65};
+constexpr Point priceAt{350, 68};
+/// Up to the tick.
+constexpr double priceWidth = 90;
 constexpr int priceStyle = 33;
 
 struct SaleTab {
@@ -66,9 +67,9 @@ void QZSellConfirm() {
 void drawRow(NodeId row, size_t index) {
     const CardEntry& entry = tab->sale.entries()[index];
     drawCardRow(row, entry);
-    _uiCreatePicture(row, public_pic::money, {.at = priceIconAt, .anchor = Anchor::left});
+    _uiCreatePicture(row, public_pic::money, {.at = priceIconAt, .anchor = Anchor::bottomLeft});
     _uiCreateQZLabelTTF(row, std::to_string(salePrice(entry)), priceStyle,
-                        {.at = priceAt, .anchor = Anchor::left, .maxWidth = priceWidth});
+                        {.at = priceAt, .anchor = Anchor::bottomLeft, .maxWidth = priceWidth});
 }
 
 } // namespace

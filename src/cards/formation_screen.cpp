@@ -47,7 +47,8 @@ void _meskar_team_formation_exitScene() {
 }
 
 NodeId createCard(NodeId parent, const SlotCard& card, const CardOptions& options) {
-    const NodeId node = QZCharCardCreate(parent, card.TMId, options);
+    const NodeId node = QZCharCardCreate(card.TMId, options);
+    CQZAddSpriteToSprite(parent, node);
     if (card.role == SlotCard::Role::leader)
         _uiCreatePicture(node, "newRes/ui/formation_leader_flag.png", {.at = flagAt, .z = flagZ});
     else if (card.role == SlotCard::Role::helper)

@@ -40,7 +40,7 @@ void drawCards(const FormationSlots& cardBox, const std::vector<ProtOtherTeam>& 
         if (member.pos < 1 || member.pos > teamPositions)
             continue;
         const NodeId slot = cardBox[member.pos - 1];
-        QZCharCardCreate(slot, member.cardTmdId, {.at = centreOf(slot)});
+        CQZAddSpriteToSprite(slot, QZCharCardCreate(member.cardTmdId, {.at = centreOf(slot)}));
     }
 }
 

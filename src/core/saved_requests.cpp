@@ -17,6 +17,8 @@ struct Exchange {
     int reply;
 };
 
+/// The requests that a reconnect sends again until their replies come. The tower's two result queries stand with the
+/// campaign's: a link lost while one waits would otherwise leave its battle waiting for a result that never comes.
 constexpr Exchange recordBackDelProt[] = {
     {BattleStartRequest::protId, BattleOverReply::protId},
     {StageResultRequest::protId, StageResultReply::protId},

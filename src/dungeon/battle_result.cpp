@@ -1,4 +1,6 @@
+#include "dungeon/battle_result.h"
 #include "campaign/campaign.h"
+#include "dungeon/dungeon_data.h"
 #include "dungeon/dungeon_screens.h"
 #include "model/player/snapshot.h"
 
@@ -18,11 +20,23 @@ struct BattleResult {
 
 GameState<BattleResult> BeastBatResultNO;
 
-RewardEntry entryOf(const ProtAreaGoods& goods) {
-    return {.id = goods.thingsId == -1 ? 0 : goods.thingsId, .rewardType = goods.thingsType, .count = goods.thingsCnt};
+} // namespace
+
+std::vector<RewardEntry> QZBeastinitReward(const std::vector<ProtAreaGoods>& records, BattleRewardForm) {
+    std::vector<RewardEntry> entries;
+    for (const ProtAreaGoods& goods : records)
+        entries.push_back({.id = goods.thingsId == -1 ? 0 : goods.thingsId,
+                           .rewardType = goods.thingsType,
+                           .count = goods.thingsCnt});
+    return entries;
 }
 
-} // namespace
+std::vector<Goods> QZBeastinitReward(const std::vector<ProtAreaGoods>& records, FloorRewardForm) {
+    std::vector<Goods> entries;
+    for (const ProtAreaGoods& goods : records)
+        entries.push_back(QZBeastGoods(goods.thingsType, goods.thingsId, goods.thingsCnt));
+    return entries;
+}
 
 void QZEnterBeastBattleSaveData() {
     BeastBatResultNO->oldData = snapshotPlayer();
@@ -34,9 +48,7 @@ void QZBeastBatResultInit(const AreaBattleRewardPush& push) {
     record.exp = push.exp;
     record.double_ = push.double_;
     record.result = push.result;
-    record.rewardTbl.clear();
-    for (const ProtAreaGoods& goods : push.reward)
-        record.rewardTbl.push_back(entryOf(goods));
+    record.rewardTbl = QZBeastinitReward(push.reward, BattleRewardForm{});
 }
 
 void QZBeastBattleResultScene() {

@@ -350,6 +350,10 @@ std::string QZGetPetBigTextTitle(int TMId) {
     return pictureOf(TMId, &HolyBeastLook::textTitle, defaultTextTitle);
 }
 
+const HolyBeastLook& QZGetPetResconf(int TMId) {
+    return meskar_resconf::holyBeast.findOr(TMId, HolyBeastLook::fallbackId);
+}
+
 std::vector<BeastEffect> QZGetPetAnimationTable(int TMId) {
     const HolyBeastLook* look = meskar_resconf::holyBeast.find(TMId);
     return look ? look->animation : std::vector<BeastEffect>{};

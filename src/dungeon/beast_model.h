@@ -12,6 +12,7 @@
 #include "protocol/messages/holy_beast.h"
 
 struct BeastEffect;
+struct HolyBeastLook;
 
 // The holy beasts: the cache of all four, owned or locked, the souls and the growth rate, and the lookups over their
 // tables. The screens read it; only the replies and the setters below change it.
@@ -130,6 +131,8 @@ int QZGetFirstPassStage();
 std::string QZGetPetBigIcon(int TMId);
 std::string QZGetPetBigTextTitle(int TMId);
 std::vector<BeastEffect> QZGetPetAnimationTable(int TMId);
+/// The beast's display row; that of the first beast when it has none.
+const HolyBeastLook& QZGetPetResconf(int TMId);
 
 // Requests.
 

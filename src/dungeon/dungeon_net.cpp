@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include "core/network.h"
+#include "core/scenes.h"
 #include "data/conf_getters.h"
+#include "data/errcode.h"
 #include "dungeon/dungeon_data.h"
 #include "dungeon/dungeon_model.h"
 #include "dungeon/dungeon_screens.h"
@@ -50,10 +52,19 @@ void onEnter(const AreaEnterReply& reply) {
     BeastAreaFunc::initData(reply, *pendingEnter);
 }
 
-/// The run may have ended unseen, as when a reconnect comes between a lost fight and its result: the entry screen
-/// shows where the dungeon stands, in place of a floor that is no more.
-void onEnterRefused(const AreaEnterReply&) {
-    QZBeastNetFunc::sEntryData();
+/// Whether a dungeon screen stands to go back to: the shared battle result screen is none.
+bool onDungeonScreen() {
+    const QZSceneType now = QZGameGetNowSceneType();
+    return now >= QZSceneType::beastRank && now <= QZSceneType::petGrowInfo;
+}
+
+/// A refused floor shows its code's box. Where the request came from the battle result screen, whose only button asks
+/// for the floor again, the run may have ended unseen (a reconnect between a lost fight and its result): the box's OK
+/// then leads to the entry screen, which shows where the dungeon stands.
+void onEnterRefused(const AreaEnterReply& reply) {
+    const bool stranded = !onDungeonScreen();
+    QZMsgBoxCreateWithStringExtra(QZGetErrstr(reply.result),
+                                  {.handler = stranded ? onOk(QZBeastNetFunc::sEntryData) : BoxHandler()});
 }
 
 void onEnemy(int monsterGroupId) {
@@ -337,7 +348,7 @@ void loadDungeonMessages() {
     onReply(onOverview, {.oneIsSuccess = true});
     onReply(BeastEntryFunc::resetData);
     onReply<AreaChooseTeamReply>(onTeamChosen);
-    onReply(onEnter, {.oneIsSuccess = true, .onRefused = onEnterRefused});
+    onReply(onEnter, {.refusal = Refusal::silent, .oneIsSuccess = true, .onRefused = onEnterRefused});
     onQuietReply<AreaExploreReply>(BeastAreaFunc::drawExploreEffect);
     onQuietReply<AreaMonsterReply>([](const AreaMonsterReply& reply) { onEnemy(reply.monsterGroupId); });
     onQuietReply<AreaBossReply>([](const AreaBossReply& reply) { onEnemy(reply.monsterGroupId); });

@@ -3,6 +3,7 @@
 
 #include "base/numbers.h"
 #include "base/text.h"
+#include "dungeon/battle_result.h"
 #include "dungeon/dungeon_data.h"
 #include "dungeon/dungeon_screens.h"
 #include "host/bridge/buttons.h"
@@ -83,14 +84,9 @@ std::optional<AreaExtraRewardPush>& storedPush(int kind, int area) {
     return area == DungeonArea::daily ? rewards.saveProtPass1 : rewards.saveProtPass2;
 }
 
-Goods goodsOf(const ProtAreaGoods& entry) {
-    return QZBeastGoods(entry.thingsType, entry.thingsId, entry.thingsCnt);
-}
-
 Shown shownOf(const AreaExtraRewardPush& push) {
     Shown shown{.type = push.secretAreaType};
-    for (const ProtAreaGoods& entry : push.reward)
-        shown.list.push_back(goodsOf(entry));
+    shown.list = QZBeastinitReward(push.reward, FloorRewardForm{});
     for (const std::string_view piece : splitText(push.dropId, ','))
         if (const std::optional<int> dropId = parseInt(piece))
             for (const Goods& goods : QZGetDropDataDB(*dropId))

@@ -101,8 +101,8 @@ void hpBar(NodeId parent, const ProtAreaMember& member, Point at) {
 
 void drawCard(NodeId frame, size_t entry) {
     const ProtAreaMember& member = BeastFormationNO->team[entry];
-    const NodeId card = QZCharCardCreate(
-        frame, member.cardTMId, {.at = centreOf(frame), .tag = int(entry) + 1, .onTap = [] {}, .movable = true});
+    const NodeId card = QZCharCardCreate(member.cardTMId, {.at = centreOf(frame), .onTap = [] {}, .movable = true});
+    CQZAddSpriteToSprite(frame, card, 0, int(entry) + 1);
     if (!card)
         return;
     if (member.curHp <= 0)
@@ -111,7 +111,7 @@ void drawCard(NodeId frame, size_t entry) {
     const int templateId = member.cardTMId;
     CQZSetCellMovePickUPCall(card, [templateId](NodeId picked) {
         CQZSetSpriteOpacity(picked, 0);
-        return QZCharCardCreate({}, templateId, {.scale = pickedScale});
+        return QZCharCardCreate(templateId, {.scale = pickedScale});
     });
     CQZSetCellMoveCall(card, [entry](NodeId, NodeId target) { BeastFormationFuncDragCard(entry, target); });
     CQZSetCellMoveScene(card, BeastFormationOBJ->scene);

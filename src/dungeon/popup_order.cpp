@@ -59,12 +59,12 @@ NodeId QZCharCardCreateWithHP(NodeId parent, int cardId, const HpCardOptions& op
     // Here a card without a display row draws nothing, in place of the look of the first card.
     if (!QZFindResConfCharCard(cardId))
         return {};
-    const NodeId card = QZCharCardCreate(parent, cardId,
-                                         {.at = options.at,
-                                          .anchor = options.anchor,
-                                          .scale = options.scale,
-                                          .onTap = options.onTap,
-                                          .quality = options.quality});
+    const NodeId card = QZCharCardCreate(cardId, {.at = options.at,
+                                                  .anchor = options.anchor,
+                                                  .scale = options.scale,
+                                                  .onTap = options.onTap,
+                                                  .quality = options.quality});
+    CQZAddSpriteToSprite(parent, card);
     if (!card || !options.hp)
         return card;
     CQZRemoveChildByTag(card, cardStarCountTag);

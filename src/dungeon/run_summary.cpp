@@ -54,7 +54,7 @@ constexpr Point rankAt{58, 60};
 constexpr Point rankHeadAt{160, 60};
 constexpr Point rankNameAt{222, 60};
 constexpr Point rankFloorAt{450, 60};
-constexpr int medalRanks = 3;
+constexpr int picturedRanks = 20; ///< the number pictures go as far as the list of the deepest
 
 struct Summary {
     std::optional<AreaFinishedPush> saveProt;
@@ -112,7 +112,7 @@ std::vector<NodeId> summaryRows(const AreaFinishedPush& push) {
 
 NodeId rankRow(const ProtAreaRank& rank) {
     const NodeId row = _uiCreateRow();
-    if (rank.rank >= 1 && rank.rank <= medalRanks)
+    if (rank.rank >= 1 && rank.rank <= picturedRanks)
         _uiCreatePicture(row, "newRes/ui/beast/rank_" + std::to_string(rank.rank) + ".png", {.at = rankAt});
     else
         _uiCreateQZLabelTTF(row, std::to_string(rank.rank), 36, {.at = rankAt});

@@ -18,7 +18,7 @@ namespace {
 
 constexpr Point viewAt{0, 96};
 constexpr Size viewSize{designSize.width, 828};
-constexpr double panelGap = 30;
+constexpr double panelGap = detailPanelGap;
 /// Content that leaves less than this free stands this far below the top, and scrolls; shorter content is centred.
 constexpr double topMargin = 60;
 
@@ -66,7 +66,6 @@ NodeId createDetailSection(std::string_view title, std::string_view text, LabelS
 }
 
 void fillDetailPage(NodeId page, const std::vector<NodeId>& panels, const DetailButtons& buttons) {
-    CQZCreateSceneMask(page);
     double height = -panelGap;
     for (const NodeId panel : panels)
         height += CQZSpriteHeight(panel) + panelGap;
@@ -74,5 +73,10 @@ void fillDetailPage(NodeId page, const std::vector<NodeId>& panels, const Detail
                  {.left = (viewSize.width - TextPanel::width) / 2,
                   .topGap = height < viewSize.height - topMargin ? (viewSize.height - height) / 2 : topMargin,
                   .gap = panelGap});
+    finishDetailPage(page, buttons);
+}
+
+void finishDetailPage(NodeId page, const DetailButtons& buttons) {
+    CQZCreateSceneMask(page);
     drawButtons(page, buttons);
 }

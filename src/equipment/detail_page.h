@@ -23,5 +23,12 @@ NodeId createDetailPanel(double height);
 /// A TextPanel of one heading and one text. Unattached.
 NodeId createDetailSection(std::string_view title, std::string_view text, LabelStyle style);
 
-/// Lays panels one below the other over a full-screen backdrop. Every button removes that.
+/// The gap between two panels of such a page.
+inline constexpr double detailPanelGap = 30;
+
+/// Lays panels one below the other over a full-screen backdrop, centred while they are short. Every button removes
+/// that.
 void fillDetailPage(NodeId page, const std::vector<NodeId>& panels, const DetailButtons& buttons);
+
+/// Masks the screen behind a page whose panels the caller lays, and adds its buttons.
+void finishDetailPage(NodeId page, const DetailButtons& buttons);

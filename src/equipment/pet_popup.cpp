@@ -14,14 +14,17 @@
 #include "equipment/strengthening.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
 #include "model/cards/card_lookups.h"
 #include "model/equipment/equip_cache.h"
 #include "ui/bars.h"
 #include "ui/card_pictures.h"
 #include "ui/labels.h"
+#include "ui/lists.h"
 #include "ui/pictures.h"
 #include "ui/plates.h"
+#include "ui/scroll_views.h"
 #include "ui/shared_pictures.h"
 
 namespace {
@@ -55,6 +58,13 @@ constexpr int noteStyle = 15;
 constexpr int textStyle = 3;
 constexpr double fetterWrap = 400;
 constexpr double descriptionWrap = 545;
+
+// The pet's own page: one page from the canvas's foot to the top border, whose foot the bar covers. The panels stand
+// from its top, and it scrolls only as far as brings the last one's foot clear of the bar.
+constexpr double topBorderHeight = 36;
+constexpr double barHeight = 96;
+constexpr Size pageSize{designSize.width, designSize.height - topBorderHeight};
+constexpr double pageTopGap = 12;
 
 void QZDrawBeastStar(NodeId panel, int lv) {
     for (int star = 0; star < maxPetLevel; ++star) {
@@ -96,7 +106,8 @@ void QZDrawHpAndAttackValue(NodeId panel, const ProtEquip& pet) {
 NodeId createOverview(const ProtEquip& pet) {
     const NodeId panel = createDetailPanel(overviewHeight);
     QZCreateBorderTitle(panel, QZGetResConfArticleName(pet.TMId), TitleKind::Text, {.at = nameAt});
-    QZCharCardCreate(panel, QZGetBeastCardIdByBeastId(pet.TMId), {.at = cardAt, .scale = cardScale});
+    CQZAddSpriteToSprite(panel,
+                         QZCharCardCreate(QZGetBeastCardIdByBeastId(pet.TMId), {.at = cardAt, .scale = cardScale}));
     QZDrawBeastStar(panel, pet.lv);
     QZDrawHpAndAttackValue(panel, pet);
     return panel;
@@ -130,10 +141,15 @@ NodeId createBackdrop() {
 }
 
 void showPet(const ProtEquip& pet, const DetailButtons& buttons) {
-    fillDetailPage(
-        createBackdrop(),
+    const NodeId page = createBackdrop();
+    _uiStackRows(
+        _uiCreateUiSlide(page, pageSize),
         {createOverview(pet), QZDrawBeastAttrSource(pet.TMId), QZDrawBeastAttrFetter(), QZDrawBeastDesc(pet.TMId)},
-        buttons);
+        {.left = (pageSize.width - TextPanel::width) / 2,
+         .topGap = pageTopGap,
+         .gap = detailPanelGap,
+         .bottomGap = barHeight - detailPanelGap});
+    finishDetailPage(page, buttons);
 }
 
 } // namespace

@@ -67,11 +67,13 @@ void askToSell() {
     const EquipSale sale = selectedSale();
     const std::string total =
         formatText(NSLocalizedString("共计出售%d件装备,可获得%d银两", context), sale.totals.units, sale.totals.silver);
-    screen->openBox =
-        createSaleBox(sale.totals, "newRes/uiWord/equip_sale.png", {total, totalStyle}, [dynamicIds = sale.dynamicIds] {
+    screen->openBox = createSaleBox(
+        sale.totals, "newRes/uiWord/equip_sale.png", {total, totalStyle},
+        [dynamicIds = sale.dynamicIds] {
             QZEquipCacheSell(dynamicIds);
             QZRenderDeleteSpriteOnId(screen->openBox);
-        });
+        },
+        equipSaleBox);
 }
 
 void showSelection() {

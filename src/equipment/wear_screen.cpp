@@ -6,6 +6,7 @@
 #include "equipment/equip_lists.h"
 #include "equipment/equip_messages.h"
 #include "equipment/equip_widgets.h"
+#include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
 #include "model/equipment/equip_cache.h"
 #include "model/tutorial/guide_targets.h"
@@ -64,7 +65,7 @@ void drawCardBox(NodeId frame, const RoleCard* card) {
     drawPrompt(box, "newRes/uiWord/equip_choose_hero.png");
     if (!card)
         return;
-    QZCharCardCreate(box, card->id, {.at = centreOf(box), .scale = cardScale});
+    CQZAddSpriteToSprite(box, QZCharCardCreate(card->id, {.at = centreOf(box), .scale = cardScale}));
     QZCreateBorderTitle(frame, QZGetResConfArticleName(card->id), TitleKind::Text, {.at = cardNameAt});
 }
 

@@ -129,6 +129,12 @@ constexpr Point moneyAt{490, 530};
 constexpr double countSize = 36;
 constexpr double countGap = 16;
 constexpr int maskOpacity = 180;
+/// A band across the window behind the banner and the amount, so that the goods revealed beneath do not run through
+/// them.
+constexpr Point bandAt{0, 400};
+constexpr Size bandSize{640, 322};
+constexpr Rgb bandColour = 0x120804;
+constexpr int bandOpacity = 250;
 constexpr double promptDelay = 3;
 constexpr int flashMovie = 20462;
 constexpr int electricMovie = 20463;
@@ -460,7 +466,9 @@ void QZtreasureboxToprewardmove(int amount) {
     const double movieScale = batVar_playSpeedMultiple();
     const BaseAnimRow& flash = QZGetBaseAnim(flashMovie);
     const NodeId msgBoxLayer = CQZLayerNode(Layer::MsgBox);
-    std::vector<NodeId> pieces{mask};
+    const NodeId band = CQZCreateColorBox(bandSize, bandColour, bandOpacity);
+    _uiPlace(popupLayer, band, {.at = bandAt, .anchor = Anchor::bottomLeft});
+    std::vector<NodeId> pieces{mask, band};
     for (const double turn : {-90.0, 90.0}) {
         const NodeId movie =
             _uiPlayMovie(msgBoxLayer, flashMovie, {.at = bannerAt, .scale = flash.scale, .timeScale = movieScale});

@@ -184,7 +184,9 @@ NodeId createFace(int TMId, int z) {
     const card_upgrade_type kind = playing->record.upgrade_type;
     if (kind == card_upgrade_type::itemUpgradeRen || kind == card_upgrade_type::equipShenjie)
         return QZItemCardCreate(playing->layer, TMId, {.at = screenCentre, .z = z, .scale = faceScale});
-    return QZCharCardCreate(playing->layer, TMId, {.at = screenCentre, .z = z, .scale = faceScale});
+    const NodeId card = QZCharCardCreate(TMId, {.at = screenCentre, .scale = faceScale});
+    CQZAddSpriteToSprite(playing->layer, card, z);
+    return card;
 }
 
 NodeId playOnOldFace(int movie, PlayOptions options, std::string_view sequence) {

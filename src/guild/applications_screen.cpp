@@ -29,11 +29,15 @@ constexpr Point powerAt{166, 34};
 constexpr int powerStyle = 43;
 constexpr Point agreeAt{418, 57};
 constexpr Point refuseAt{503, 57};
+constexpr Size bulkPanel{594, 126};
+constexpr Point bulkPanelAt{313, 8};
+constexpr double bulkGap = 30;
 
 struct ApplyNodes {
     NodeId scene;
     NodeId box;
     NodeId scorll;
+    NodeId bulk;
 };
 
 GameState<ApplyNodes> GuildApplyListOBJ;
@@ -69,6 +73,15 @@ NodeId drawCell(size_t index) {
     _creatUi_Button(cell, "newRes/nb/button_pblue_2.png", "newRes/nb/word/jujue1.png", [index] { deal(index, 2); },
                     {.at = refuseAt, .anchor = Anchor::right});
     return cell;
+}
+
+/// Deals with every applicant listed at once: 1 agree, 2 refuse.
+void GuildApplyListFuncTouchDeal(int ntype) {
+    std::vector<int> charIds;
+    for (const ProtGuildApplicant& applicant : ApplyListNO->list)
+        charIds.push_back(applicant.charId);
+    if (!charIds.empty())
+        QZGuildNetFunc::sDealRequired(charIds, ntype);
 }
 
 void touchTab(int tab) {
@@ -108,6 +121,22 @@ void createScorll() {
         rows.push_back(drawCell(index));
     _uiStackRows(view, rows, gridRows(c_ScorllCellH_1));
     nodes.scorll = view;
+}
+
+void drawEle() {
+    auto& nodes = *GuildApplyListOBJ;
+    if (!CQZSpriteExists(nodes.scene))
+        return;
+    QZRenderDeleteSpriteOnId(nodes.bulk);
+    nodes.bulk = _uiCreateScale9SpriteP(nodes.box, "newRes/np/trans_4.png", bulkPanel,
+                                        {.at = bulkPanelAt, .anchor = Anchor::bottom, .z = 1});
+    const Point middle{bulkPanel.width / 2, bulkPanel.height / 2};
+    _creatUi_Button(nodes.bulk, "newRes/nb/button_pblue_2.png", "newRes/nb/word/tongyi.png",
+                    [] { GuildApplyListFuncTouchDeal(1); },
+                    {.at = {middle.x - bulkGap, middle.y}, .anchor = Anchor::right, .tag = 1});
+    _creatUi_Button(nodes.bulk, "newRes/nb/button_pblue_2.png", "newRes/nb/word/jujue1.png",
+                    [] { GuildApplyListFuncTouchDeal(2); },
+                    {.at = {middle.x + bulkGap, middle.y}, .anchor = Anchor::left, .tag = 2});
 }
 
 } // namespace GuildApplyListFunc

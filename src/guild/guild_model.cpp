@@ -1,6 +1,7 @@
 #include "guild/guild_model.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/features.h"
 #include "core/login_state.h"
@@ -84,8 +85,11 @@ void rGetRequiredList(const GuildApplicantsReply& reply) {
 void rDealRequired() {
     QZResetNoticeState(openGuild, 0, QZGetNoticeValue(openGuild).value);
     auto& list = ApplyListNO->list;
-    std::erase_if(list,
-                  [](const ProtGuildApplicant& applicant) { return ApplyListNO->SelectCharId == applicant.charId; });
+    const std::vector<int> dealt = std::exchange(ApplyListNO->dealing, {});
+    std::erase_if(list, [&dealt](const ProtGuildApplicant& applicant) {
+        return ApplyListNO->SelectCharId == applicant.charId ||
+               std::ranges::find(dealt, applicant.charId) != dealt.end();
+    });
     ApplyListNO->changed.emit();
 }
 
@@ -150,6 +154,7 @@ void sGetRequiredList() {
 }
 
 void sDealRequired(const std::vector<int>& charIds, int ntype) {
+    ApplyListNO->dealing = charIds;
     GuildReviewRequest message{.agreeOrReject = ntype};
     for (const int charId : charIds)
         message.charIdList.push_back({.charId = charId});

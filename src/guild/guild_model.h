@@ -42,6 +42,8 @@ extern GameState<GuildListState> GuildListNO;
 struct ApplyListState {
     std::vector<ProtGuildApplicant> list;
     std::optional<int> SelectCharId;
+    /// The applicants of the handling in flight, all of whom leave the list with its reply.
+    std::vector<int> dealing;
     /// An applicant has been dealt with and left the list.
     Signal<> changed;
 };

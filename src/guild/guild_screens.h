@@ -54,6 +54,8 @@ void flag(int count);
 namespace GuildApplyListFunc {
 void create();
 void createScorll();
+/// A panel at the foot of the screen that agrees to or refuses every applicant listed at once; no screen draws it.
+void drawEle();
 } // namespace GuildApplyListFunc
 
 namespace GuildRankFunc {

@@ -51,6 +51,16 @@ std::string QZConvertNumToStr(int64_t num);
 inline constexpr int64_t QZGetYanwuHurt() {
     return 100;
 }
+/// A fixed level and experience that no screen reads: the screens take the guild's own from the hall and the worship.
+inline constexpr int QZGetOrganLv() {
+    return 2;
+}
+inline constexpr int QZGetOrganExp() {
+    return 50;
+}
+inline constexpr int QZGetOrganNextLvExp() {
+    return 100;
+}
 
 /// Asks for the guild shop's rows; once they have come, `onArrived` runs (the screen that shows them).
 void QZRequestOrganShop(const Callback& onArrived);

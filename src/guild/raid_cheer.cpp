@@ -117,15 +117,6 @@ void drawHeader(NodeId box) {
         headerTextStyle, {.at = headerTextAt});
 }
 
-/// The wealth or the diamonds of the open tab short of the price: the button looks grey, and a tap still hears the
-/// server's refusal.
-void greyWhenShort(NodeId button, const CheerBuff& buff) {
-    const bool guild = cheer_id->tab == guildTab;
-    if (guild ? cheerState->treasure >= 0 && cheerState->treasure < buff.needWealth
-              : globalCharData->diamond < buff.needIngot)
-        CQZSetSpriteGray(button, true);
-}
-
 NodeId drawBuff(NodeId view, const CheerBuff& buff, size_t place) {
     const NodeId cell = _uiCreatePicture(
         {}, "newRes/np/cell_0.png",
@@ -142,13 +133,13 @@ NodeId drawBuff(NodeId view, const CheerBuff& buff, size_t place) {
     if (buff.status == 1)
         _uiCreatePicture(cell, "newRes/tips/yijihuo.png", {.at = buyAt});
     else
-        greyWhenShort(_creatUi_Button(cell, "newRes/nb/button_pblue_0.png", "newRes/nb/word/exchange.png",
-                                      [k = buff.k] {
-                                          if (const CheerBuff* chosen = buffOfRow(k))
-                                              buy(*chosen);
-                                      },
-                                      {.at = buyAt, .z = buff.k}),
-                      buff);
+        // No check of post, wealth or diamonds: the server refuses what may not be bought.
+        _creatUi_Button(cell, "newRes/nb/button_pblue_0.png", "newRes/nb/word/exchange.png",
+                        [k = buff.k] {
+                            if (const CheerBuff* chosen = buffOfRow(k))
+                                buy(*chosen);
+                        },
+                        {.at = buyAt, .z = buff.k});
     return cell;
 }
 

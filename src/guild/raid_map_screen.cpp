@@ -254,8 +254,8 @@ void points() {
     for (RaidStage& stage : raidState->points_data.instanceStatus) {
         if (!stage.hasLook)
             continue;
-        stage.boss = QZCharCardCreate(
-            nodes.slide, stage.icon, {.at = stage.pos, .z = tag, .tag = tag, .scale = bossScale, .onTap = clickPoints});
+        stage.boss = QZCharCardCreate(stage.icon, {.at = stage.pos, .scale = bossScale, .onTap = clickPoints});
+        CQZAddSpriteToSprite(nodes.slide, stage.boss, tag, tag);
         if (!stage.boss)
             continue;
         nodes.points.push_back(stage.boss);

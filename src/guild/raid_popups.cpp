@@ -27,6 +27,7 @@
 #include "ui/pictures.h"
 #include "ui/placement.h"
 #include "ui/scroll_views.h"
+#include "ui/shared_pictures.h"
 
 // What opens over the stage map: a stage's pop-up, the overlay at the end of a raid battle, a stage's battle reports
 // and the group's first-kill honours.
@@ -211,9 +212,8 @@ void QZYWLevelShowBox(int stageId, int status) {
                                 {.at = mainButtonAt, .anchor = Anchor::bottomLeft})
               : _creatUi_Button(box, "newRes/nb/button_pblue_0.png", "newRes/nb/word/startBat.png",
                                 points_func::startWar_C2S, {.at = mainButtonAt, .anchor = Anchor::bottomLeft});
-    const NodeId reset =
-        _creatUi_Button(box, "newRes/nb/button_pblue_0.png", "newRes/nb/word/chongzhi1.png", points_func::reset_C2S,
-                        {.at = {w - resetInset, mainButtonAt.y}, .anchor = Anchor::bottomRight});
+    const NodeId reset = _creatUi_Button(box, "newRes/nb/button_pblue_0.png", button_pic::reset, points_func::reset_C2S,
+                                         {.at = {w - resetInset, mainButtonAt.y}, .anchor = Anchor::bottomRight});
     if (!usable) {
         QZSetButtonGray(main, true);
         QZSetButtonGray(reset, true);
@@ -232,11 +232,11 @@ namespace ywResult_func {
 
 void create(std::optional<bool> won) {
     // On the pop-up layer; the map's rebuild empties every layer, and the overlay with it.
-    const NodeId holder = CQZCreatePopBox();
-    CQZAddSpriteToPopupLayer(holder);
-    CQZCreateSceneMask(holder, -1, overlayMask);
     const NodeId catcher = QZStandbyCreate();
-    _uiPlace(holder, catcher, {.anchor = Anchor::bottomLeft, .z = 1});
+    CQZSetSpriteAnchorPoint(catcher, Anchor::bottomLeft);
+    CQZSetSpritePosition(catcher, {0, 0});
+    CQZAddSpriteToPopupLayer(catcher);
+    CQZCreateSceneMask(catcher, -1, overlayMask);
     QZStandbySetSelector(catcher, [] { points_func::create(raidState->points_instanceGroupId); });
     QZStandbySetActionNode(
         catcher,

@@ -28,7 +28,7 @@ constexpr Size rankListSize{596, 533};
 constexpr RowLayout rankRows{.left = 37, .topGap = 17, .pitch = 125, .bottomGap = 2};
 constexpr Point rankAt{50, 57};
 constexpr double rankFontSize = 60;
-constexpr Rgb rankColour = 0x5a3214;
+constexpr int rankStyle = 4;
 constexpr Point namePlateAt{106, 77};
 constexpr double namePlateWidth = 210;
 constexpr int nameStyle = 4;
@@ -87,7 +87,9 @@ NodeId drawRankCell(const ProtGuildRank& guild) {
     if (guild.rank >= 1 && guild.rank <= 3)
         _uiCreatePicture(cell, "newRes/number/r_" + std::to_string(guild.rank) + ".png", {.at = rankAt});
     else
-        _uiCreateQZLabelTTF(cell, std::to_string(guild.rank), LabelStyle(rankFontSize, rankColour), {.at = rankAt});
+        // Style 4's light ink, with a dark rim to read on the parchment row.
+        _uiCreateQZLabelTTF(cell, std::to_string(guild.rank), LabelStyle(rankFontSize, LabelStyle(rankStyle).colour),
+                            {.at = rankAt, .outlined = true});
     QZDrawScollCellName(cell, guild.guildName, {.at = namePlateAt, .width = namePlateWidth, .style = nameStyle});
     _uiCreateQZLabelTTF(cell, QZGuildString(1) + std::to_string(guild.guildLevel), levelStyle,
                         {.at = levelAt, .anchor = Anchor::left});

@@ -52,10 +52,11 @@ constexpr Size shopListSize{596, 516};
 constexpr RowLayout shopRows{.left = 37, .topGap = 2, .gap = 10, .bottomGap = -2};
 
 constexpr Point soldOutAt{365, 57};
-constexpr Point lockTextAt{500, 12};
+constexpr Point lockTextAt{500, 23};
 constexpr int lockTextStyle = 48;
-constexpr Point lockPlateAt{445, 106};
-constexpr Size lockPlateSize{54, 54};
+constexpr Point lockPlateAt{415, 93};
+/// Short enough to stand clear of the lock text under it.
+constexpr Size lockPlateSize{40, 40};
 constexpr Point buyAt{350, 57};
 
 // The exchange, in the older look.
@@ -141,12 +142,6 @@ void QZClickOrganExchangeBut(int shopId) {
     QZNetSendProt(GuildExchangeRequest{.shopId = shopId});
 }
 
-/// Too little contribution: the button looks grey, and a tap still says so.
-void greyWhenShort(NodeId button, int shopId) {
-    if (QZGetOrganConribute() < QZGetShopCost(shopId))
-        CQZSetSpriteGray(button, true);
-}
-
 NodeId drawShopRow(size_t index) {
     const OrganShopRow& row = organState->organShopList[index];
     const NodeId cell = _uiCreateRow();
@@ -160,10 +155,10 @@ NodeId drawShopRow(size_t index) {
                                                     {.at = lockPlateAt, .anchor = Anchor::topLeft});
         _uiCreatePicture(plate, "newRes/np/lockIcon.png", {.at = centreOf(plate)});
     } else {
-        greyWhenShort(_creatUi_Button(cell, button_pic::bg, "newRes/nb/word/duihuan.png",
-                                      [shopId = row.shopId] { QZClickOrganShopBut(shopId); },
-                                      {.at = {buyAt.x, middle}, .anchor = Anchor::left}),
-                      row.shopId);
+        // Never grey: a tap that the contribution cannot pay is told so.
+        _creatUi_Button(cell, button_pic::bg, "newRes/nb/word/duihuan.png",
+                        [shopId = row.shopId] { QZClickOrganShopBut(shopId); },
+                        {.at = {buyAt.x, middle}, .anchor = Anchor::left});
     }
     QZOrganDrawDropIdInfo(row, cell, QZClickOrganShopHead(row.row->dropId));
     return cell;
@@ -201,16 +196,32 @@ NodeId drawExchangeRow(size_t index) {
             _uiCreatePicture(cell, "res/public/sureBox.png", {.at = surePlateAt, .anchor = Anchor::topLeft});
         _uiCreatePicture(plate, "res/public/lockIcon.png", {.at = centreOf(plate) + lockIconShift});
     } else {
-        greyWhenShort(_creatUi_Button(cell, button_pic::bg, "res/button/btnlabel_exchange.png",
-                                      [shopId = row.shopId] { QZClickOrganExchangeBut(shopId); },
-                                      {.at = {buyAt.x, middle}, .anchor = Anchor::left}),
-                      row.shopId);
+        _creatUi_Button(cell, button_pic::bg, "res/button/btnlabel_exchange.png",
+                        [shopId = row.shopId] { QZClickOrganExchangeBut(shopId); },
+                        {.at = {buyAt.x, middle}, .anchor = Anchor::left});
     }
     QZOrganDrawDropIdInfo(row, cell, QZClickOrganShopHead(row.row->dropId));
     return cell;
 }
 
+/// The older look's tab, which does nothing, and its back button, over the top edge of a box.
+void drawOlderTabs(NodeId parent, std::string_view tabLabel, Callback onBack) {
+    _creatUi_Button(parent, "res/button/public_btn_blue_000.png", tabLabel, {},
+                    {.at = {tabInset, CQZSpriteHeight(parent)}, .anchor = Anchor::bottomLeft});
+    _creatUi_Button(
+        parent, "res/button/public_btn_red_000.png", "res/button/pubilc_btn_ttf_back_1.png", std::move(onBack),
+        {.at = {CQZSpriteWidth(parent) - tabInset, CQZSpriteHeight(parent)}, .anchor = Anchor::bottomRight});
+}
+
 } // namespace
+
+void QZCreateOrganShopTab(NodeId parent) {
+    drawOlderTabs(parent, "res/button/guild_shop_tab.png", QZClickCloseOragnShop);
+}
+
+void QZCreateOrganExchangeTab(NodeId parent) {
+    drawOlderTabs(parent, "res/button/btnlabel_store.png", QZClickCloseOragnExchange);
+}
 
 void QZOrganShopTouchLabel(int tab) {
     if (tab == 1)
@@ -274,10 +285,7 @@ void QZCreateOrganExchangeUI() {
     nodes.organExchangeBack = back;
     const double width = CQZSpriteWidth(back);
     const double height = CQZSpriteHeight(back);
-    _creatUi_Button(back, "res/button/public_btn_blue_000.png", "res/button/btnlabel_store.png", {},
-                    {.at = {tabInset, height}, .anchor = Anchor::bottomLeft});
-    _creatUi_Button(back, "res/button/public_btn_red_000.png", "res/button/pubilc_btn_ttf_back_1.png",
-                    QZClickCloseOragnExchange, {.at = {width - tabInset, height}, .anchor = Anchor::bottomRight});
+    QZCreateOrganExchangeTab(back);
     const NodeId title = _uiCreateScale9SpriteP(back, "newRes/np/trans_4.png", {width - 32, titleHeight},
                                                 {.at = {width / 2, height - titleInset}, .anchor = Anchor::top});
     const double middle = (width - 32) / 2;

@@ -20,6 +20,11 @@ struct OrganTitle {
 };
 OrganTitle QZDrawOrganTitle(NodeId box, std::string_view rule, int ruleStyle);
 
+/// The older look's shop tab and back button over a box; no screen of ours stands in that look.
+void QZCreateOrganShopTab(NodeId parent);
+/// The exchange's tab and back button over its box, in the older look.
+void QZCreateOrganExchangeTab(NodeId parent);
+
 /// The weekly exchange with its rows, unless it is open already.
 void QZCreateOrganExchangeUI();
 /// Redraws the exchange's list and balance; nothing while it is closed.

@@ -51,10 +51,12 @@ NodeId drawCell(const ProtOpenActivity& entry) {
     const NodeId cell = _creatUi_Button({}, public_pic::cell_box_bg, [entry] { DailyListLogicFuncTouchCell(entry); },
                                         {.anchor = Anchor::top});
     if (const ActivityLook* look = meskar_resconf::activity.find(entry.activity_id)) {
+        // The title stands in the activity's picture, or in the bare row when it has none.
+        NodeId titleParent = cell;
         if (!look->pic.empty())
-            _uiCreatePicture(cell, QZGetResConfPrePath() + look->pic, {.at = centreOf(cell)});
+            titleParent = _uiCreatePicture(cell, QZGetResConfPrePath() + look->pic, {.at = centreOf(cell)});
         if (!look->text.empty())
-            _uiCreatePicture(cell, QZGetResConfPrePath() + look->text, titlePlace);
+            _uiCreatePicture(titleParent, QZGetResConfPrePath() + look->text, titlePlace);
     }
     _uiCreateQZLabelTTF(cell, periodText(entry), periodStyle, periodPlace);
     if (entry.reward_flag == 1)

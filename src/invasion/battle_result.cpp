@@ -90,7 +90,7 @@ void InvitedBox(bool won) {
 
 void drawBoss(NodeId panel, const ProtBoss& boss) {
     const int card = boss_data_func::getBossId(boss.boss_grouptemplateid, boss.boss_quality);
-    QZCharCardCreate(panel, card, {.at = cardAt, .scale = cardScale});
+    CQZAddSpriteToSprite(panel, QZCharCardCreate(card, {.at = cardAt, .scale = cardScale}));
     const LabelStyle style = LabelStyle(QZGetColorConfData(nameStyle)).inColour(QZGetNameColorOnQuality(card));
     _uiCreateQZLabelTTF(
         panel, bossString(10, boss.boss_level, boss_data_func::bossName(boss.boss_grouptemplateid, boss.boss_quality)),

@@ -217,7 +217,8 @@ void receiveGetRankFirst(const InvasionTopReply& reply) {
         boss_rank_func::createScroll();
         break;
     case loginPopup:
-        // An empty top list has nothing to praise: no pop-up.
+        // An empty top list has nothing to praise: no pop-up. The stand-in sends one on every login of a day but the
+        // first, so that the pop-up comes once a day and not over every screen that a login leads to.
         if (QZGetFunctionOpenState(openBoss) && !reply.rank_list.empty()) {
             ranks.topResultRankList = reply.rank_list;
             openYouLayerForDeque(UIdequetypeTable::bossRankLogin, boss_login_func::create);

@@ -87,7 +87,7 @@ GameState<Effect> bossEffect;
 
 void drawBoss(NodeId box, const ProtBoss& boss) {
     const int card = boss_data_func::getBossId(boss.boss_grouptemplateid, boss.boss_quality);
-    QZCharCardCreate(box, card, {.at = cardAt, .scale = cardScale});
+    CQZAddSpriteToSprite(box, QZCharCardCreate(card, {.at = cardAt, .scale = cardScale}));
     const LabelStyle style = LabelStyle(QZGetColorConfData(nameStyle)).inColour(QZGetNameColorOnQuality(card));
     _uiCreateQZLabelTTF(
         box, bossString(10, boss.boss_level, boss_data_func::bossName(boss.boss_grouptemplateid, boss.boss_quality)),

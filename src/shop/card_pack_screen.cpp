@@ -241,7 +241,7 @@ void drawShowcase() {
 NodeId showcaseCard(int templateId) {
     const auto onTap = [templateId] { toolkitHooks->showGoodsDetail(templateId, bareTemplate); };
     const NodeId card = QZGetDropItemType(templateId) == DropItemType::Card
-                            ? QZCharCardCreate({}, templateId, {.at = showcaseCardAt, .onTap = onTap})
+                            ? QZCharCardCreate(templateId, {.at = showcaseCardAt, .onTap = onTap})
                             : QZItemCardCreate({}, templateId, {.at = showcaseCardAt, .z = 1, .onTap = onTap});
     _uiCreateQZLabelTTF(card, QZGetResConfArticleName(templateId),
                         LabelStyle(3).inColour(QZGetNameColorOnQuality(templateId)),
@@ -297,13 +297,12 @@ void QZShopDrawCardRun(NodeId parent) {
 }
 
 NodeId QZDrawCardBigImage(int cardId, NodeId parent, const BigImageOptions& options) {
-    if (QZGetDropItemType(cardId) == DropItemType::Card)
-        return QZCharCardCreate(parent, cardId,
-                                {.at = options.at,
-                                 .anchor = options.anchor,
-                                 .z = options.z,
-                                 .scale = options.scale,
-                                 .onTap = options.onTap});
+    if (QZGetDropItemType(cardId) == DropItemType::Card) {
+        const NodeId card = QZCharCardCreate(
+            cardId, {.at = options.at, .anchor = options.anchor, .scale = options.scale, .onTap = options.onTap});
+        CQZAddSpriteToSprite(parent, card, options.z);
+        return card;
+    }
     return QZItemCardCreate(
         parent, cardId,
         {.at = options.at, .anchor = options.anchor, .z = options.z, .scale = options.scale, .onTap = options.onTap});

@@ -21,6 +21,7 @@
 #include "host/bridge/types.h"
 #include "shop/card_pack_screen.h"
 #include "shop/sharing.h"
+#include "shop/shop_layout.h"
 #include "ui/animation.h"
 #include "ui/buttons.h"
 #include "ui/labels.h"
@@ -49,8 +50,6 @@ constexpr double dealtScale = 0.5;
 constexpr Point lightAt{320, 520};
 constexpr Point continueAt{320, 150};
 constexpr Point shareAt{320, 300};
-constexpr Point nameAt{97, -20};
-constexpr int nameStyle = 4;
 constexpr int catcherZ = 2;
 constexpr int sevenStars = 7;
 constexpr int cardShareKind = 4;
@@ -108,6 +107,11 @@ void tapCard(const DrawEntry& entry) {
         cardSlots->showEquipment(entry.cardDynamicId);
 }
 
+void QZDrawShareButtonWithDrawCardScene(NodeId root) {
+    if (reveal->shareCard)
+        _creatUi_Button(root, shareButton, shareWord, shareCard, {.at = shareAt, .z = 5});
+}
+
 void QZShowShopDrawCardOneCardover() {
     Reveal& shown = *reveal;
     if (!CQZSpriteExists(shown.root) || std::exchange(shown.cardsOut, true))
@@ -119,11 +123,9 @@ void QZShowShopDrawCardOneCardover() {
     QZStandbySetSelector(catcher, [root = shown.root] { QZRenderDeleteSpriteOnId(root); });
     QZStandbySetActionNode(
         catcher, _uiCreatePicture(shown.root, continuePicture, {.at = continueAt, .anchor = Anchor::bottom, .z = 5}));
-    if (shown.shareCard)
-        _creatUi_Button(shown.root, shareButton, shareWord, shareCard, {.at = shareAt, .z = 5});
+    QZDrawShareButtonWithDrawCardScene(shown.root);
     for (const Shown& card : shown.cards)
-        _uiCreateQZLabelTTF(card.object, QZGetResConfArticleName(card.info.itemId), nameStyle,
-                            {.at = nameAt, .outlined = true});
+        QZShopDrawLabel(ShopLabelRow::cardName, QZGetResConfArticleName(card.info.itemId), card.object);
 }
 
 void LQZShowShopDrawCardOneCardffDoorOpen() {
@@ -191,6 +193,14 @@ void dealCards(const std::vector<DrawEntry>& entries) {
                                        }).at(dealFrames * movieFrameTime(lightMovie))});
 }
 
+/// The stage and its cards.
+void QZShowShopDrawCardEffect1(const std::vector<ProtDrawnGoods>& cards, int /*giftId*/) {
+    const std::vector<DrawEntry> entries = expandDraw(cards);
+    reveal->shareCard = firstSevenStarCard(entries);
+    buildStage();
+    dealCards(entries);
+}
+
 } // namespace
 
 std::vector<DrawEntry> expandDraw(const std::vector<ProtDrawnGoods>& cards) {
@@ -208,13 +218,10 @@ std::optional<int> firstSevenStarCard(const std::vector<DrawEntry>& entries) {
     return found == entries.end() ? std::nullopt : std::optional(found->itemId);
 }
 
-void QZShowShopDrawCardEffectDeque(PopupKey key, const std::vector<ProtDrawnGoods>& cards, int /*giftId*/) {
+void QZShowShopDrawCardEffectDeque(PopupKey key, const std::vector<ProtDrawnGoods>& cards, int giftId) {
     reveal.clear();
     reveal->key = key;
-    const std::vector<DrawEntry> entries = expandDraw(cards);
-    reveal->shareCard = firstSevenStarCard(entries);
-    buildStage();
-    dealCards(entries);
+    QZShowShopDrawCardEffect1(cards, giftId);
 }
 
 void loadDrawReveal() {

@@ -41,6 +41,8 @@ constexpr int lastRoleCard = 19999;
 
 constexpr std::string_view rankTab = "newRes/nb/label/chongzhipaiming.png";
 constexpr std::string_view ownTab = "newRes/nb/label/wodepaiming.png";
+/// The word before a row's total: the arena reads the picture that the ranking would share as the challenges left.
+constexpr std::string_view totalWord = "newRes/uiWord/chongzhizonge.png";
 constexpr std::string_view buttonPicture = "newRes/nb/button_pblue_0.png";
 
 constexpr double titleY = 612;
@@ -126,7 +128,7 @@ void QZClickRechargeRankFirst() {
 NodeId carouselCard(int id) {
     const auto onTap = [id] { QZClickRechargeRankRewards(id); };
     const NodeId card = QZGetDropItemType(id) == DropItemType::Card
-                            ? QZCharCardCreate({}, id, {.at = showcaseCardAt, .onTap = onTap})
+                            ? QZCharCardCreate(id, {.at = showcaseCardAt, .onTap = onTap})
                             : QZItemCardCreate({}, id, {.at = showcaseCardAt, .z = 1, .onTap = onTap});
     _uiCreateQZLabelTTF(card, QZGetResConfArticleName(id), LabelStyle(3).inColour(QZGetNameColorOnQuality(id)),
                         {.at = {CQZSpriteWidth(card) / 2, -10}, .anchor = Anchor::top, .tag = carouselCaptionTag});
@@ -191,14 +193,13 @@ NodeId rankRow(const ProtRechargeRank& entry) {
     const NodeId plate =
         _uiCreatePicture(row, "newRes/np/name_bg.png", {.at = {140, height - 34}, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(plate, entry.charName, 3, {.at = centreOf(plate)});
-    const NodeId total =
-        _uiCreatePicture(row, "newRes/uiWord/leijichongzhi.png", {.at = {140, 36}, .anchor = Anchor::left});
+    const NodeId total = _uiCreatePicture(row, totalWord, {.at = {140, 36}, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(row, std::to_string(entry.totalRecharge), 13,
-                        {.at = {150 + CQZSpriteWidth(total), 36}, .anchor = Anchor::left});
+                        {.at = {150 + CQZSpriteWidth(total), 36}, .anchor = Anchor::left, .outlined = true});
     const NodeId place =
         _uiCreatePicture(row, "newRes/uiWord/paiming.png", {.at = {380, height / 2}, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(row, std::to_string(entry.rank), 3,
-                        {.at = {390 + CQZSpriteWidth(place), height / 2}, .anchor = Anchor::left});
+                        {.at = {390 + CQZSpriteWidth(place), height / 2}, .anchor = Anchor::left, .outlined = true});
     return row;
 }
 

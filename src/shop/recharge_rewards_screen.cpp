@@ -119,8 +119,7 @@ void drawTotal() {
 void drawCountdown() {
     QZRenderDeleteSpriteOnId(screen->countdown);
     const int64_t left = dataOf(RechargeRewardKind::daily).deleteTime - CQZUtilGetServerTime();
-    screen->countdown = _uiCreateScale9SpriteP(screen->box, "newRes/np/cell_0.png", countdownPlateSize,
-                                               {.at = countdownAt + Point{10, 0}});
+    screen->countdown = _uiCreatePaperPlate(screen->box, countdownPlateSize, {.at = countdownAt + Point{10, 0}});
     const Point middle = centreOf(screen->countdown) + countdownJoint;
     _uiCreateQZLabelTTF(screen->countdown, "充值时间倒计时：", countdownStyle, {.at = middle, .anchor = Anchor::right});
     _uiCreateTimerLabelTTF(screen->countdown, left, countdownStyle,

@@ -195,8 +195,8 @@ void shop_rechargeGiftFunc::enter() {
     const NodeId box = showcase->box = drawEle(root, showcaseTab);
     _uiCreatePicture(box, "newRes/ui/vip/beijing.jpg", {.at = showcaseAt});
     _uiCreatePicture(box, "newRes/ui/vip/tuo.png", {.at = holderAt});
-    const NodeId card =
-        QZCharCardCreate(box, showcaseCard, {.at = cardAt, .tag = showcaseCard, .onTap = showCardDetail});
+    const NodeId card = QZCharCardCreate(showcaseCard, {.at = cardAt, .onTap = showCardDetail});
+    CQZAddSpriteToSprite(box, card, 0, showcaseCard);
     _uiCreatePicture(card, "newRes/ui/vip/guangxiao.png", {.at = centreOf(card) + glowOffset});
     _uiCreatePicture(box, "newRes/ui/vip/jiangli.png", {.at = rewardBannerAt});
     _uiCreatePicture(box, "newRes/ui/vip/jihui.png", {.at = chanceBannerAt});

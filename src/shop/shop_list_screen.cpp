@@ -15,6 +15,7 @@
 #include "model/tutorial/guide_targets.h"
 #include "shop/card_pack_screen.h"
 #include "shop/friend_pack_screen.h"
+#include "shop/shop_layout.h"
 #include "shop/shop_messages.h"
 #include "shop/shop_texts.h"
 #include "ui/animation.h"
@@ -34,11 +35,8 @@ namespace {
 constexpr std::string_view shopTab = "newRes/nb/label/shangcheng.png";
 constexpr std::string_view boxPicture = "newRes/np/bg_5.png";
 constexpr double rowHeight = c_ScorllCellH_1;
-constexpr Point titleAt{21, 78};
-constexpr Point descAt{40, 40};
+/// Where the description would stand, which the free-draw label takes instead.
 constexpr Point freeLabelAt{40, 40};
-constexpr int descStyle = 2;
-constexpr double bannerEmblemWidth = 110; ///< The emblem at a banner's right end, which no text covers.
 constexpr int freeStyle = 2;
 constexpr int shopRowTarget = 14;
 
@@ -95,11 +93,9 @@ NodeId drawRow(const ShopGoodsRow& row) {
     const auto tap = [row] { enterCell(row); };
     const NodeId button = _creatUi_Button({}, "res" + row.pic, tap, {.anchor = Anchor::top});
     if (!row.textPic.empty())
-        _uiCreatePicture(button, "res" + row.textPic, {.at = titleAt, .anchor = Anchor::left});
+        QZShopDrawSprite(ShopSpriteRow::rowTitle, button, 0, "res" + row.textPic);
     if (row.type != GoodsKind::freeCardPack)
-        _uiCreateQZLabelTTF(
-            button, row.desc, descStyle,
-            {.at = descAt, .anchor = Anchor::left, .maxWidth = CQZSpriteWidth(button) - descAt.x - bannerEmblemWidth});
+        QZShopDrawLabel(ShopLabelRow::rowDescription, row.desc, button);
     if (row.id && *row.id == shopRowTarget)
         QZGuideRegTargetWithObjId(button, GuideTargetId::shopCardDrawRow);
     return button;

@@ -50,7 +50,6 @@ constexpr Point searchAt{490, 56};
 constexpr Point staminaLeftAt{30, 56};
 constexpr Size staminaPlateSize{330, 54};
 constexpr int staminaLeftStyle = 39;
-constexpr std::string_view paperPlate = "newRes/np/cell_0.png";
 constexpr Point receiveAllAt{480, 56};
 constexpr Point superscriptOffset{-2, -9};
 
@@ -371,8 +370,7 @@ void create_friends_send_stamina_ui() {
     markTab(receiveTab);
     const NodeId header = drawHeader();
     // The count is dark, as its style is: it stands on a paper plate on the dark bar.
-    const NodeId plate =
-        _uiCreateScale9SpriteP(header, paperPlate, staminaPlateSize, {.at = staminaLeftAt, .anchor = Anchor::left});
+    const NodeId plate = _uiCreatePaperPlate(header, staminaPlateSize, {.at = staminaLeftAt, .anchor = Anchor::left});
     _uiCreateCentredLabel(plate, formatText(NSLocalizedString("今天领取次数剩余%d次"), friends_data->left_get_times),
                           staminaLeftStyle);
     const NodeId all =

@@ -14,6 +14,7 @@
 #include "data/text_styles.h"
 #include "host/bridge/edit_box.h"
 #include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
 #include "host/bridge/system.h"
 #include "host/bridge/types.h"
 #include "model/cards/card_store.h"
@@ -131,7 +132,7 @@ void click_share_button() {
 void drawLeftColumn(NodeId panel, const std::vector<InviteReward>& rewards) {
     const Point offset = Point{} - panelAt;
     if (const std::optional<int> card = headerCard(rewards))
-        QZCharCardCreate(panel, *card, {.at = cardAt + offset, .scale = cardScale});
+        CQZAddSpriteToSprite(panel, QZCharCardCreate(*card, {.at = cardAt + offset, .scale = cardScale}));
     _uiCreatePicture(panel, "newRes/uiWord/yaoqingma.png", {.at = codeCaptionAt + offset});
     const NodeId code = QZCreateNumBox(panel, codeBoxSize, {.at = codeBoxAt + offset});
     _uiCreateCentredLabel(code, friends_data->invite_code.value_or(""), 18);

@@ -82,7 +82,7 @@ std::string equipPicture(int id) {
 
 } // namespace
 
-NodeId QZCharCardCreate(NodeId parent, int cardId, const CardOptions& options) {
+NodeId QZCharCardCreate(int cardId, const CardOptions& options) {
     const CardFramePaths& paths = framePathsOf(cardId, options.quality);
     const NodeId card = CQZCharCardCreate(paths.frame, options.onTap, "res" + QZGetResConfCharCard(cardId).char_);
     CQZSpriteSetScale(card, options.scale);
@@ -94,7 +94,7 @@ NodeId QZCharCardCreate(NodeId parent, int cardId, const CardOptions& options) {
     _uiCreatePicture(card, flagPathOf(cardId), {.at = classFlagAt, .anchor = Anchor::bottom, .z = 3});
     if (options.blink && QZCharCardGetBeBlink(cardId))
         addCardTwinkle(card);
-    return _uiPlace(parent, card, placementOf(options));
+    return _uiPlace({}, card, {.at = options.at, .anchor = options.anchor});
 }
 
 std::vector<std::string> QZCharCardPictures(int cardId) {

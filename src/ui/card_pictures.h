@@ -9,14 +9,14 @@
 
 /// The tag of a card's star count.
 inline constexpr int cardStarCountTag = 101;
-/// The tag of the star beside that count.
-inline constexpr int cardStarIconTag = 102;
+/// The tag of the star beside that count; 102 and 103 are the twinkling stars'.
+inline constexpr int cardStarIconTag = 104;
 
+/// Unlike the toolkit's other options, these hold no order or tag: the card comes back unattached, and the caller
+/// gives both when it attaches it.
 struct CardOptions {
     Point at;
     Point anchor = Anchor::centre;
-    int z = 0;
-    std::optional<int> tag;
     double scale = 1;
     NodeHandler onTap; ///< Makes the card touchable.
     bool movable = false;
@@ -25,8 +25,8 @@ struct CardOptions {
     std::optional<int> quality; ///< In place of the card's own.
 };
 
-/// The full picture of a role card or a monster: frame, portrait, ribbon, stars and class flag.
-NodeId QZCharCardCreate(NodeId parent, int cardId, const CardOptions& options = {});
+/// The full picture of a role card or a monster: frame, portrait, ribbon, stars and class flag, not yet attached.
+NodeId QZCharCardCreate(int cardId, const CardOptions& options = {});
 /// The pictures that such a card is made of.
 std::vector<std::string> QZCharCardPictures(int cardId);
 

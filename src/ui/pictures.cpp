@@ -66,6 +66,10 @@ NodeId _uiCreateScale9SpriteP(NodeId parent, std::string_view picture, Size size
     return _uiPlace(parent, CQZCreateNineSlice(placement.at, placement.anchor, size, std::string(picture)), placement);
 }
 
+NodeId _uiCreatePaperPlate(NodeId parent, Size size, const Placement& placement) {
+    return _uiCreateScale9SpriteP(parent, public_pic::cell_box_bg, size, placement);
+}
+
 NodeId _uiCreateScale9Sprite(NodeId parent, std::string_view frameName, Size size, const Placement& placement) {
     const NodeId panel = CQZCreateNineSliceWithFrameName(placement.at, placement.anchor, size, std::string(frameName));
     return _uiPlace(parent, panel, placement);

@@ -35,6 +35,9 @@ void _uiSetPictureVisibleRect(NodeId node, std::string_view picture, Rect part);
 /// A nine-slice panel from a picture file.
 NodeId _uiCreateScale9SpriteP(NodeId parent, std::string_view picture, Size size, const Placement& placement = {});
 
+/// A paper plate, on which the dark text styles read over lacquer or dark wood.
+NodeId _uiCreatePaperPlate(NodeId parent, Size size, const Placement& placement = {});
+
 /// A nine-slice panel from a named frame.
 NodeId _uiCreateScale9Sprite(NodeId parent, std::string_view frameName, Size size, const Placement& placement = {});
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/goods.h"
+#include "host/bridge/nodes.h"
 #include "ui/animation.h"
 #include "ui/buttons.h"
 #include "ui/card_pictures.h"
@@ -30,7 +31,7 @@ NodeId _uiCreateCardSlot(NodeId parent, Point at, NodeHandler onTap) {
 void _uiFillCardSlot(NodeId slot, int TMId) {
     _uiRemoveAllChildren(slot);
     if (isRoleCardId(TMId))
-        QZCharCardCreate(slot, TMId, {.at = centreOf(slot)});
+        CQZAddSpriteToSprite(slot, QZCharCardCreate(TMId, {.at = centreOf(slot)}));
     else
         QZItemCardCreate(slot, TMId, {.at = centreOf(slot)});
 }

@@ -236,6 +236,7 @@ TEST_F(CardModel, WhatIsMissingGivesNeutralValues) {
     EXPECT_EQ(QZGetCardDataEquipByWearpos(99, EquipPart::head).TMId, -1);
     EXPECT_EQ(QZGetCardDataEquipCanGetExp(99), 0);
     EXPECT_TRUE(QZGetCardFetterDesc(99).empty());
+    EXPECT_EQ(QZGetCardByIndex(0).id, 1);
     EXPECT_TRUE(QZGetCanUpRiseTable().empty());
     EXPECT_TRUE(QZGetSkillDescTable(unknownCard, 1).empty());
     EXPECT_EQ(QZGetCardDataCampPicPath(unknownCard), "newRes/ui/vocation_104.png");

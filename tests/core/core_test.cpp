@@ -200,6 +200,11 @@ TEST_F(UnlockGate, OnlyOpenFeaturesReachTheirEntries) {
     for (const int id : Numbers{0, openShop, openMenu, openScore})
         QZgameOpenOneFunction(id, {.goodsId = 1});
     EXPECT_EQ(QZGetFunctionOpenTips(openShop), "达到12级解锁此功能");
+    // A feature without an unlock row takes its tip and name from the VIP gate.
+    constexpr int skipBattle = 58;
+    EXPECT_EQ(QZGetFunctionOpenTips(skipBattle), "达到20级通关此难度\n且开通VIP\n即可跳过战斗");
+    EXPECT_EQ(QZGetFunctionOpenVipName(skipBattle), "跳过战斗");
+    EXPECT_EQ(QZGetFunctionOpenVipName(openShop), "");
 
     receive(FeatureOpenedPush{.id = openShop});
     QZgameOpenOneFunction(openShop, {.goodsId = 2});
@@ -216,9 +221,12 @@ TEST_F(UnlockGate, ABuildingOpensOnlyOnceItsEffectHasBeenShown) {
     EXPECT_TRUE(QZGetFunctionBuildingState(openCard));
     EXPECT_TRUE(QZIsBreakBattleResiltScene());
 
+    EXPECT_TRUE(QZGetBuildingDequeState());
+
     QZCreateSceneNodeWithType(QZSceneType::menuScene);
     queueFrames(3);
     EXPECT_EQ(calls, Numbers{openGuild});
+    EXPECT_FALSE(QZGetBuildingDequeState());
     EXPECT_FALSE(QZIsBreakBattleResiltScene());
     EXPECT_FALSE(QZGetFunctionBuildingState(openGuild));
     QZBuildingEffectShowOver(openGuild);
@@ -250,6 +258,16 @@ TEST_F(Player, TheAdjustersStopAtZeroAndExperienceBringsLevelsAndLeadership) {
     *globalCharData = {.lv = 2, .control = 50, .exp = level(2).exp, .diamond = 3};
     QZAddGlobalCharDiamond(-5);
     EXPECT_EQ(QZGetGlobalCharDiamond(), 0);
+    const std::pair<void (*)(int), int (*)()> figures[] = {{QZAddGlobalCharPower, QZGetGlobalCharPower},
+                                                           {QZAddGlobalCharControl, QZGetGlobalCharControl}};
+    for (const auto& [add, get] : figures) {
+        const int before = get();
+        add(7);
+        EXPECT_EQ(get(), std::max(before + 7, 0));
+        add(-1'000'000);
+        EXPECT_EQ(get(), 0);
+        add(50);
+    }
 
     QZAddGlobalCharExp(level(5).exp - level(2).exp);
     EXPECT_EQ(QZGetGlobalCharLv(), 5);
@@ -311,6 +329,19 @@ TEST_F(Utilities, AFindAndAWeightedPickCountPositionsFromOne) {
     EXPECT_EQ(picks[2], 0);
     EXPECT_NEAR(picks[3], 3000, 150);
     EXPECT_FALSE(QZRandomOne({}));
+}
+
+TEST_F(Utilities, AChanceInAHundredDrawsOneOfAHundredAndOneNumbers) {
+    int zeroRate = 0;
+    for (int i = 0; i < 10100; ++i) {
+        zeroRate += QZUtilRandIn100(0);
+        EXPECT_TRUE(QZUtilRandIn100(100));
+        EXPECT_FALSE(QZUtilRandIn100(-1));
+    }
+    EXPECT_NEAR(zeroRate, 100, 40);
+    EXPECT_EQ(QZTabSum(Numbers{1'500'000'000, 1'500'000'000}), 3'000'000'000);
+    EXPECT_TRUE(QZIsInteger(-3));
+    EXPECT_FALSE(QZIsInteger(1166.6666666666665));
 }
 
 TEST_F(Utilities, AShuffleRepeatsNothingAndAMergePrefersItsSecondMap) {

@@ -16,6 +16,7 @@
 #include "data/tables/monster.h"
 #include "data/tables/push.h"
 #include "data/tables/resconf/card.h"
+#include "data/tables/resconf/item.h"
 #include "data/tables/resconf/monster.h"
 #include "data/tables/secret_area.h"
 #include "data/tables/shop.h"
@@ -69,7 +70,20 @@ TEST_F(TableRules, AnUnknownTextStyleRepeatsTheLastOneFound) {
     EXPECT_EQ(QZGetColorConfData(24), (ConfTextStyle{"", 26, 0xF96FDD}));
     EXPECT_EQ(QZGetColorConfData(67), (ConfTextStyle{"", 26, 0xF96FDD}));
     EXPECT_EQ(QZGetGreenFont(2), (ConfTextStyle{"黑体", 21, 0x06F400}));
+    EXPECT_EQ(QZGetGrayFont(1), (ConfTextStyle{"黑体", 18, 0x464242}));
+    EXPECT_EQ(QZGetColorConfDataFont(24), "");
+    EXPECT_EQ(QZGetColorConfDataSize(61), 40);
     EXPECT_EQ(QZGetDropTypeColor(13), 0xFFFF00u);
+}
+
+TEST_F(TableRules, MasksAndAnimationsAreFoundByTheirIds) {
+    const ItemLook& fragment = meskar_resconf::item.at(2702);
+    ASSERT_FALSE(fragment.mask.empty());
+    EXPECT_EQ(QZGetItemMaskTable(fragment.id), fragment.mask);
+    EXPECT_TRUE(QZGetItemMaskTable(3001).empty());
+    const SkillAnimRow& first = meskar_animconf.skillAnim.front();
+    EXPECT_EQ(QZGetAnimsConfSkillAnim(first.id), &first);
+    EXPECT_EQ(QZGetAnimsConfSkillAnim(-1), nullptr);
 }
 
 TEST_F(TableRules, AMonsterBorrowsItsCardsLookButKeepsItsName) {

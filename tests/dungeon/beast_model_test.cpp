@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "core/features.h"
 #include "core/scenes.h"
+#include "data/tables/resconf/holy_beast.h"
 #include "dungeon/beast_model.h"
 #include "dungeon/beast_screens.h"
 #include "host/bridge/clock.h"
@@ -84,6 +85,13 @@ TEST(BeastTables, TheRingFollowsTheBonusesHeld) {
         EXPECT_EQ(beastBonusPercent(each.info), each.percent);
         EXPECT_EQ(beastRingMovie(each.percent), each.movie) << each.percent;
     }
+}
+
+TEST(BeastTables, ABeastWithoutADisplayRowTakesThatOfTheFirst) {
+    TestGame game;
+    EXPECT_EQ(&QZGetPetResconf(tiger), meskar_resconf::holyBeast.find(tiger));
+    EXPECT_EQ(&QZGetPetResconf(5999), meskar_resconf::holyBeast.find(dragon));
+    EXPECT_FALSE(QZGetPetResconf(5999).name.empty());
 }
 
 TEST(BeastCache, HoldsEveryBeastOfTheTableInOrder) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "dungeon/battle_result.h"
 #include "dungeon/dungeon_data.h"
 #include "dungeon/dungeon_model.h"
 #include "dungeon/dungeon_screens.h"
 #include "host/bridge/nodes.h"
+#include "protocol/messages/secret_area.h"
 #include "support/journey.h"
 #include "support/screen.h"
 #include "support/test_game.h"
@@ -106,6 +108,30 @@ TEST(DungeonState, ARefusedChestLetsTheSoulCounterFollowPushesAgain) {
     EXPECT_FALSE(BeastAreaNO->isPushBuff);
     game.step(200);
     EXPECT_TRUE(BeastAreaNO->isPushBuff);
+}
+
+TEST(DungeonState, ARefusedFloorShowsItsBoxAndLeadsToTheEntryOnlyFromTheBattleResult) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, "open 32\ntap \"秘境\"\nscreen 3501");
+    game.server().clearReceived();
+    game.server().refuseNext(24000003, AreaEnterRequest::protId);
+    QZBeastNetFunc::sEnterArea();
+    playJourney(game, "see \"秘境状态异常\"\ntap \"确定\"\nscreen 3501");
+    EXPECT_TRUE(game.sent<AreaStateRequest>().empty()) << "the entry screen stands: the box is all";
+}
+
+TEST(DungeonRewards, EachRecordBecomesAnEntryOfEitherFormAndATemplateOfMinusOneNone) {
+    const std::vector<ProtAreaGoods> records{{.thingsType = DungeonGoods::souls, .thingsId = -1, .thingsCnt = 40},
+                                             {.thingsType = 23, .thingsId = 2001, .thingsCnt = 2}};
+    const std::vector<RewardEntry> battle = QZBeastinitReward(records, BattleRewardForm{});
+    ASSERT_EQ(battle.size(), 2u);
+    EXPECT_EQ(std::tuple(battle[0].rewardType, battle[0].id, battle[0].count), std::tuple(DungeonGoods::souls, 0, 40));
+    EXPECT_EQ(std::tuple(battle[1].rewardType, battle[1].id, battle[1].count), std::tuple(23, 2001, 2));
+    const std::vector<Goods> floor = QZBeastinitReward(records, FloorRewardForm{});
+    ASSERT_EQ(floor.size(), 2u);
+    EXPECT_EQ(std::tuple(floor[0].type, floor[0].id, floor[0].count),
+              std::tuple(DungeonGoods::souls, std::optional<int>(), 40));
+    EXPECT_EQ(std::tuple(floor[1].type, floor[1].id, floor[1].count), std::tuple(23, std::optional(2001), 2));
 }
 
 TEST(DungeonPopups, TheSummaryNamesBeastsOnlyInTheDeepArea) {

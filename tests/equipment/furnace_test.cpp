@@ -163,6 +163,7 @@ TEST_F(Furnace, TheOlderSelectScreenListsEachKind) {
         const std::vector<FurnaceRow> rows = FurnaceSelectLFunc::init(kind);
         ASSERT_EQ(rows.empty(), kind == treasure);
         FurnaceSelectFunc::enter(kind, FurnaceKind::none, rows);
+        EXPECT_EQ(FurnacePublicNO->nowType, static_cast<int>(kind));
         EXPECT_EQ(isOnScreen("选择宝物"), kind == treasure);
         if (!rows.empty())
             play(

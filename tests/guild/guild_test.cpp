@@ -12,6 +12,7 @@
 #include "guild/member_texts.h"
 #include "guild/raid.h"
 #include "guild/raid_badge.h"
+#include "guild/shop_screens.h"
 #include "host/bridge/clock.h"
 #include "host/bridge/nodes.h"
 #include "host/scene/inspect.h"
@@ -22,6 +23,7 @@
 #include "support/screen.h"
 #include "support/test_game.h"
 #include "ui/guild_entry.h"
+#include "ui/pictures.h"
 
 namespace {
 
@@ -115,6 +117,10 @@ TEST(GuildShops, RowsCountWhatIsLeftAndNamesShortenToTenThousands) {
     EXPECT_EQ(QZConvertNumToStr(10000), "1万");
     EXPECT_EQ(QZConvertNumToStr(19999), "1万");
     EXPECT_EQ(QZConvertNumToStr(50000), "5万");
+    // The fixed figures stand apart from the hall's level, which a hall reply sets.
+    EXPECT_EQ(QZGetYanwuHurt(), 100);
+    EXPECT_EQ(QZGetOrganLv(), 2);
+    EXPECT_LT(QZGetOrganExp(), QZGetOrganNextLvExp());
 }
 
 TEST(GuildList, ASearchShowsItsOneGuildAndAnApplyReplyMarksOnlyItsRow) {
@@ -152,6 +158,21 @@ TEST_F(GuildScreens, TheApplicationsScreenLeavesTheListItsOwnType) {
     playJourney(game, "tap \"军务\"\ntap \"申请列表\"\nscreen 7104");
     // Sent away meanwhile, the player is given the list on the way back.
     playJourney(game, "server guild -1\ntap \"返回\"\nscreen 7100\nsee \"可申请加入或创建一个盟会\"");
+}
+
+TEST_F(GuildScreens, TheBulkPanelDealsWithEveryApplicantAtOnce) {
+    playJourney(game, "tap \"军务\"\ntap \"申请列表\"\nscreen 7104");
+    const size_t listed = ApplyListNO->list.size();
+    ASSERT_GT(listed, 1u);
+    GuildApplyListFunc::drawEle();
+    playJourney(game, "tap newRes/nb/word/tongyi.png");
+    const auto sent = game.sent<GuildReviewRequest>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent.front().charIdList.size(), listed);
+    EXPECT_EQ(sent.front().agreeOrReject, 1);
+    game.settle();
+    EXPECT_TRUE(ApplyListNO->list.empty());
+    EXPECT_FALSE(isOnScreen("newRes/nb/word/tongyi1.png"));
 }
 
 TEST_F(GuildScreens, ADonationTakesOnlyWholeAmountsAndMayFollowOneInFlight) {
@@ -205,12 +226,23 @@ TEST_F(GuildScreens, TheApplicationCountBadgesTheMembersButtonAndTheHub) {
     EXPECT_EQ(QZGetNoticeFlag(QZgameFunctionType::openGuild), RedDot::none);
 }
 
-TEST_F(GuildScreens, AShopRowThatTheContributionCannotPayLooksGreyAndStillSaysSo) {
+TEST_F(GuildScreens, AShopRowThatTheContributionCannotPayKeepsItsButtonAndSaysSo) {
     playJourney(game, "tap \"捐献\"\ntap \"请输入捐献数额\"\ntype \"10\"\ntap newRes/ui/guild/btn_donation.png\n"
                       "see \"30点个人军功\"\ntap \"返回\"\ntap \"商会\"\nscreen 7106\nsee \"30\"");
     EXPECT_FALSE(isGreyOnScreen({.name = "兑换", .near = "银两*10000"})) << "20 of 30";
-    EXPECT_TRUE(isGreyOnScreen({.name = "兑换", .near = "升星石*1"})) << "60 of 30";
+    EXPECT_FALSE(isGreyOnScreen({.name = "兑换", .near = "升星石*1"})) << "60 of 30: a row is never grey";
+    game.server().clearReceived();
     playJourney(game, "tap \"兑换\" near \"升星石*1\"\nsee \"您的军功不足\"");
+    EXPECT_TRUE(game.sent<GuildShopBuyRequest>().empty());
+}
+
+TEST_F(GuildScreens, TheOlderShopTabsBackButtonLeadsToTheGuild) {
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::organShop);
+    QZCreateOrganShopTab(_uiCreatePicture(root, "newRes/np/bg_4.png", {.at = {320, 450}}));
+    EXPECT_TRUE(isOnScreen("盟会商店"));
+    game.server().clearReceived();
+    playJourney(game, "tap \"返回\"\nscreen 7102");
+    EXPECT_EQ(game.sent<GuildHallRequest>().size(), 1u);
 }
 
 TEST_F(GuildScreens, TheRankingAndTheMembersScrollAsFarAsTheirRulesSay) {

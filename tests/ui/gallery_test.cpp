@@ -3,6 +3,7 @@
 #include "ui/toolkit_fixture.h"
 
 #include "data/text_styles.h"
+#include "host/bridge/nodes.h"
 #include "ui/daily_boxes.h"
 #include "ui/level_up.h"
 #include "ui/reel.h"
@@ -67,8 +68,9 @@ TEST_F(Gallery, IconsAndCards) {
     for (int quality = Quality::white; quality <= Quality::red; ++quality) {
         const int index = quality - 1;
         const int id = cardOfQuality(std::max(quality, Quality::green));
-        QZCharCardCreate(backdrop, id,
-                         {.at = {112.0 + 208 * (index % 3), 795.0 - 244 * (index / 3)}, .quality = quality});
+        CQZAddSpriteToSprite(
+            backdrop,
+            QZCharCardCreate(id, {.at = {112.0 + 208 * (index % 3), 795.0 - 244 * (index / 3)}, .quality = quality}));
         QZCreateCardHead(backdrop, quality > Quality::white ? std::optional(id) : std::nullopt,
                          {.at = {57.0 + 105 * index, 372}, .level = 20 * index});
     }

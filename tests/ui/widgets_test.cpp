@@ -158,6 +158,15 @@ TEST_F(Toolkit, OnlyRareGoodsTwinkleAsIcons) {
     EXPECT_TRUE(twinkles(Quality::yellow));
 }
 
+TEST_F(Toolkit, ACardPictureComesBackUnattachedForItsCallerToOrder) {
+    const int id = cardOfQuality(Quality::blue);
+    const NodeId card = QZCharCardCreate(id, {.at = screenCentre, .quality = Quality::purple});
+    EXPECT_FALSE(CQZSpriteGetParent(card));
+    CQZAddSpriteToSprite(root, card, 4);
+    EXPECT_EQ(CQZSpriteGetParent(card), root);
+    EXPECT_TRUE(isOnScreen(QZCharCardGetFramePath(id, Quality::purple).frame));
+}
+
 TEST_F(Toolkit, ARewardTypesBorderFollowsItsKind) {
     const std::tuple<int, TypeIconOptions, const char*> cases[] = {
         {rewardsType::money, {}, public_pic::blue_box},

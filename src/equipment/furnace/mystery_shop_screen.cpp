@@ -200,7 +200,12 @@ void createScorll(NodeId box) {
 
 void FurnaceShopFunc::enter() {
     NodeId root = QZCreateSceneNodeWithType(QZSceneType::FurnaceShop);
-    if (!root) {
+    if (root) {
+        CQZsetNodeDestructor(root, [root] {
+            if (FurnaceShopOBJ->scene == root)
+                FurnaceShopOBJ.clear();
+        });
+    } else {
         root = FurnaceShopOBJ->scene;
         _uiRemoveAllChildren(root);
     }

@@ -67,6 +67,7 @@ void FurnaceSelectFunc::enter(FurnaceSelectKind kind, FurnaceKind selectType, st
     // It has no screen type of its own, so its root is never refused.
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::FurnaceSelect);
     FurnacePublicNO->selectType = selectType;
+    FurnacePublicNO->nowType = static_cast<int>(kind);
     *FurnaceSelectNO = {.nowType = kind, .list = std::move(rows)};
     _uiCreatePicker(drawBox(root, kind),
                     {.rowCount = FurnaceSelectNO->list.size(), .drawRow = drawCell, .onTap = tickRow});

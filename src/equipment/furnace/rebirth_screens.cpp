@@ -75,7 +75,7 @@ void askForRebirth() {
 
 NodeId drawCard(NodeId box, const RoleCard& card) {
     const NodeId holder = _uiCreateNode(box);
-    QZCharCardCreate(holder, card.id, {.at = cardAt});
+    CQZAddSpriteToSprite(holder, QZCharCardCreate(card.id, {.at = cardAt}));
     QZDrawScollCellName(holder, QZGetResConfArticleName(card.id),
                         {.at = nameAt, .anchor = Anchor::centre, .colour = QZGetNameColorOnQuality(card.id)});
     return holder;

@@ -29,9 +29,9 @@ constexpr Size listSize{c_ScorllW, c_ScorllH - c_ScorllTopH_1};
 constexpr Point attributesAt{115, 34};
 constexpr double attributesWidth = 320;
 constexpr int attributesStyle = 43;
-constexpr Point jadeAt{374, 34};
+constexpr Point jadeAt{392, 34};
 constexpr Point stonesAt{292, 82};
-constexpr Point figureOffset{33, 0};
+constexpr Point figureOffset{30, 0};
 constexpr double coinScale = 0.32;
 constexpr int figureStyle = 38;
 

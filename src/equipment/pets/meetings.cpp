@@ -15,9 +15,6 @@
 
 namespace {
 
-/// On top of the reward box, which opens with it.
-constexpr Point chestAt{320, 630};
-
 void fight(PetBattleIntro intro, int target) {
     // A battle whose push never comes must not show the result of the one before.
     PetPublicNO->battleData.reset();
@@ -54,7 +51,7 @@ void meetBox(std::string_view contents) {
     for (const std::vector<int>& record : splitIntRecords(contents, 3))
         drops.push_back(
             {.type = record[0], .id = record[1] == 0 ? std::nullopt : std::optional(record[1]), .count = record[2]});
-    QZPetEffectBoxCreate(std::move(drops), {.at = chestAt});
+    QZPetEffectBoxCreate(std::move(drops));
 }
 
 void meetDoor() {

@@ -46,6 +46,11 @@ constexpr double nameBelow = 62;
 constexpr int nameStyle = 4;
 constexpr double tenPlaceNameSize = 22;
 constexpr double nameWidth = 132; ///< places stand 140 apart: a long name shrinks rather than meet its neighbour's
+/// Behind rows of goods, a sheet through which nothing of the screen reads: from under the lowest row's names to above
+/// the top row's icons, and wide enough for the names of a row of four.
+constexpr Point goodsSheetAt{320, 632};
+constexpr Size goodsSheetSize{608, 476};
+constexpr size_t rowOfGoods = 3;
 
 struct Entry {
     DropPopupItem item;
@@ -77,6 +82,9 @@ void showOpenBox() {
     // A dark sheet that lets the tap through to the catcher, which a mask would swallow.
     _uiPlace(popup->root, CQZCreateColorBox(canvasSize, 0x000000, maskOpacity),
              {.anchor = Anchor::bottomLeft, .z = -1});
+    if (popup->pending.size() > rowOfGoods)
+        _uiCreateScale9SpriteP(popup->root, "res/animation/effect/box/goodsSheet.png", goodsSheetSize,
+                               {.at = goodsSheetAt, .z = -1});
     activitySlots->openChestEffect(popup->root, origin);
     if (!popup->tableMode)
         CQZSetRotate(_uiPlayMovie(popup->root, smokeMovie, {.at = smokeAt, .scale = 2, .once = true}), smokeTurn);

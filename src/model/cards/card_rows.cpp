@@ -25,7 +25,8 @@ constexpr Point headAt{3, 57};
 constexpr Point countPlateAt{110, 12};
 constexpr Point countAt{115, 15};
 constexpr Point usesAt{115, 34};
-constexpr Point starPlateAt{460, 57};
+constexpr Point starPlateFoot{460, 38};
+constexpr Point starsAt{425, 40};
 constexpr double starGap = 2;
 constexpr int figureStyle = 43;
 constexpr int countStyle = 9;
@@ -105,7 +106,11 @@ void drawStarPlate(NodeId row, int stars, Point at) {
 
 void drawCardRowMarks(NodeId row, const CardEntry& entry) {
     drawCardRowAllegiance(row, entry);
-    drawStarPlate(row, QZGetCardDataStar(entry.id), starPlateAt);
+    _uiCreatePicture(row, "newRes/np/black_bg1.png", {.at = starPlateFoot, .anchor = Anchor::bottom});
+    const NodeId digits =
+        _uiPlace(row, QZCreateNumPic(QZGetCardDataStar(entry.id)), {.at = starsAt, .anchor = Anchor::bottomLeft});
+    _uiCreatePicture(row, "newRes/np/start.png",
+                     {.at = starsAt + Point{CQZSpriteWidth(digits), 0}, .anchor = Anchor::bottomLeft});
 }
 
 NodeId QZCreateNumPic(int number, std::string_view prefix) {

@@ -72,6 +72,10 @@ std::vector<int> QZGetFetterGroup(int TMId) {
     return columnOr(meskar_card.card.find(std::max(QZGetCardIndex(TMId), firstRow)), &CardRow::fetter, {});
 }
 
+const CardRow& QZGetCardByIndex(int index) {
+    return meskar_card.card.findOr(index, firstRow);
+}
+
 bool QZIsTogetherWithFetter(int fetterId, int teamOrder) {
     if (teamOrder == 0)
         return false;

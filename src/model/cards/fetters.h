@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/tables/card.h"
 #include "data/tables/fetter.h"
 
 // A fetter is a group of cards that strengthen each other in one team. The server applies the bonus; the client only
@@ -16,6 +17,8 @@ const std::vector<FetterBonus>& QZGetFetterNewProperty(int fetterId);
 const std::string& QZGetCardFetterName(int fetterId);
 /// The fetters that a card belongs to.
 std::vector<int> QZGetFetterGroup(int TMId);
+/// A base card's row, whose `fetter` lists them; the first row for an index without one.
+const CardRow& QZGetCardByIndex(int index);
 
 /// Whether all members of a fetter stand in a team with enough stars.
 bool QZIsTogetherWithFetter(int fetterId, int teamOrder);

@@ -1,7 +1,9 @@
 """The enemies of the pet regions, the secret area, the guild raid and the invasion, and the pet regions themselves."""
 
+import catalogue as ids
 import roster
 from chapters import NORTHERNERS, SHU, WEI, WU
+from drops import SILVER, chance, currency, goods, one_of
 from enemies import BOSS, ELITE, Army, Enemy
 
 PET_GROUP = 11
@@ -9,6 +11,7 @@ PET_GROUP = 11
 PET_REGIONS = [("东海龙渊", 45), ("西岭虎丘", 50), ("南荒炎谷", 55), ("北冥寒潭", 60)]
 
 SECRET_FLOORS, PLAIN_SECRET_GROUPS = 25, 20
+FIRST_SECRET_DROP = 56001
 GATEKEEPER_GROUP, GATEKEEPER_LEVEL = 35100, 100
 RAID_BOSSES = "张梁 张宝 左慈 孟获 张角 华雄 李儒 高顺 董卓 吕布 甘宁 黄盖 庞统 周瑜 关羽".split()
 INVADERS = "张角 董卓 袁绍 孟获 吕布".split()
@@ -30,8 +33,24 @@ def add_pet_regions(tables):
                intoLevel=first_level, instance=list(range(1, len(PET_REGIONS) + 1)))
 
 
+def secret_area_drops(tables):
+    """Guards may leave some silver; a floor's keeper leaves silver and a star-up material for certain."""
+    drops = {}
+
+    def drop_of(enemy):
+        key = (enemy.rank == BOSS, enemy.level // 10)
+        if key not in drops:
+            silver = 200 * (enemy.level // 10)
+            loot = ([currency(SILVER, 3 * silver), one_of(goods(ids.STAR_STONE, 2), goods(ids.STAR_JADE))]
+                    if enemy.rank == BOSS else [chance(35, currency(SILVER, silver))])
+            drops[key] = tables.drop(FIRST_SECRET_DROP + len(drops), "秘境敌军掉落", *loot)
+        return drops[key]
+
+    return drop_of
+
+
 def add_secret_area(tables):
-    army = Army(tables, 25001)
+    army = Army(tables, 25001, secret_area_drops(tables))
     for floor, keeper in enumerate(roster.famous[:SECRET_FLOORS], 1):
         level = 44 + floor
         # The boss groups begin at 35021, so the last five floors meet the bosses of the first five.

@@ -68,8 +68,8 @@ SPECIAL_POOLS = [
     (14, "每日免费", "每日免费招募一次，十连必得好礼", "daily", 6, dict(priceChange=[280], tenPrice=2500,
                                                                  freeTime=86400)),
     (15, "限购宝箱", "每日限购，越买越贵", "rising", 7, dict(priceChange=[20, 10], numLimit=5)),
-    (16, "限时卡包", "名将概率提升", "limited", 2, dict(priceChange=[260], tenPrice=2400,
-                                                              timeLimit=[0, 10080])),
+    (16, "限时卡包", "限时：", "limited", 2, dict(priceChange=[260], tenPrice=2400,
+                                           timeLimit=[0, 10080])),
 ]
 
 
