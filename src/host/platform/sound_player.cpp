@@ -60,8 +60,8 @@ public:
         std::future<Mix_Chunk*> loading;
         /// Null until read, and for a corrupt file.
         Mix_Chunk* chunk = nullptr;
-        /// Whether it is to play once read.
-        bool wanted = false;
+        /// How many times it is to play once read.
+        int plays = 0;
         /// As the game named it first.
         std::string path;
     };
@@ -125,7 +125,7 @@ public:
     void play(const std::string& file, const std::string& path) {
         Effect& effect = read(file, path);
         if (effect.loading.valid()) {
-            effect.wanted = true;
+            ++effect.plays;
         } else if (effect.chunk) {
             wake();
             Mix_PlayChannel(anyChannel, effect.chunk, 0);
@@ -162,9 +162,10 @@ public:
             effect.chunk = effect.loading.get();
             if (!effect.chunk) {
                 corrupt.push_back(effect.path);
-            } else if (std::exchange(effect.wanted, false)) {
+            } else if (effect.plays > 0) {
                 wake();
-                Mix_PlayChannel(anyChannel, effect.chunk, 0);
+                for (; effect.plays > 0; --effect.plays)
+                    Mix_PlayChannel(anyChannel, effect.chunk, 0);
             }
         }
         return corrupt;
