@@ -1,6 +1,7 @@
 #include "campaign/tower/tower_battles.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "battle/battle.h"
 #include "campaign/tower/tower_floors.h"
@@ -12,6 +13,7 @@
 #include "core/player.h"
 #include "core/scenes.h"
 #include "data/goods.h"
+#include "ui/hooks.h"
 #include "ui/message_boxes.h"
 #include "ui/requests.h"
 
@@ -75,18 +77,29 @@ void showResult(int outcome, const std::vector<ProtFloorRewards>& rewardList) {
 
 // The results of the two battles are their outcomes, not refusals.
 void QZGetPveRewards(const TowerResultReply& reply) {
+    towerData->awaitsResult = false;
     towerData->pveCurrentFloor = reply.currentFloor;
     towerData->pveMaxFloor = std::max(towerData->pveMaxFloor, reply.currentFloor);
     showResult(reply.result, reply.rewardList);
 }
 
 void QZGetOccupyRewards(const OccupyResultReply& reply) {
+    towerData->awaitsResult = false;
     ProtFloorOccupant& holder = towerData->pvePlayerInfo;
     if (reply.result == PveResult::won)
         holder = {
             .charId = loginGlobals->globalCharId, .charName = QZGetCharName(), .battleEff = QZGetGlobalCharPower()};
     holder.floor = reply.currentFloor;
     showResult(reply.result, reply.rewardList);
+}
+
+/// A result refused in the general error message leaves the battle with nothing more to show, and the battlefield has
+/// no way out of its own: the tower is asked for afresh, and the wait is spent in the city.
+void leaveRefusedResult() {
+    if (!std::exchange(towerData->awaitsResult, false))
+        return;
+    QZCreateSceneNodeWithType(QZSceneType::pvePass);
+    QZRequestPveC2S();
 }
 
 void QZQuitPveC2S() {
@@ -106,6 +119,7 @@ void initTowerBattles() {
     onReply(QZGetOccupyRewards);
     onReply<TowerQuitReply>();
     onReply<OccupyQuitReply>();
+    toolkitHooks->refusalListeners.push_back(leaveRefusedResult);
 }
 
 void QZEnterPve() {
@@ -136,6 +150,7 @@ void QZStartChallengeTower() {
 }
 
 void QZShowPveRewards() {
+    towerData->awaitsResult = true;
     if (QZGetBatType() == TowerBattle::climb)
         request(TowerResultRequest{.floorId = QZGetNextFloor()});
     else

@@ -31,6 +31,8 @@ struct TowerData {
     PlayerSnapshot pveOldData;
     /// False has the next tower screen come without its slide-in.
     bool pveIsAnimation = true;
+    /// Whether a battle's result has been asked for and not yet come.
+    bool awaitsResult = false;
 };
 
 extern GameState<TowerData> towerData;
