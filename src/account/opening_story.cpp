@@ -41,11 +41,11 @@ constexpr int haloRays = 20361;
 } // namespace Movie
 
 constexpr Point chessboardAt{68, 22.5};
-constexpr Point tirsaWaitsAt{0, 62};
+constexpr Point tirsaWaitsAt{0, 42.5};
 constexpr Point pelmarWaitsAt{320, 75};
 constexpr Point cloudWaitsAt{0, 365};
 constexpr Point bookWaitsAt{160, 580.5};
-constexpr Point treeWaitsAt{630, 480};
+constexpr Point treeWaitsAt{630, 573};
 
 constexpr Point closeUpFocus{0.609375, 0.3169014};
 constexpr Point closeUpBookAt{162, 158};
@@ -56,9 +56,9 @@ constexpr Point handPivot{118.0 / 121, 68.0 / 123};
 constexpr Point openBookAt{160, 120};
 constexpr Point openBookGlowAt{160, 160};
 constexpr Point openBookMusicAt{160, 220};
-constexpr Point part3PelmarAt{360, 70};
-constexpr Point part3TirsaAt{0, 70};
-constexpr Point part3CloudAt{60, 390};
+constexpr Point part3PelmarAt{350, 50};
+constexpr Point part3TirsaAt{0, 50};
+constexpr Point part3CloudAt{135, 390};
 
 NodeId createPart(double lengthMs, void (*next)()) {
     const NodeId root = _uiCreateNode(CQZLayerNode(Layer::Popup));
@@ -83,7 +83,8 @@ void playHaloRays(NodeId parent, Point at, int z, double scale) {
 void QZCreateBeginBack3() {
     const NodeId root = createPart(part3Ms, QZOpenAnimAct4Create);
     const NodeId scene = createWideShot(root);
-    createStoryProp(scene, "clound.png", {.at = part3CloudAt, .anchor = Anchor::bottomRight}, "clound_move");
+    createStoryProp(scene, "clound.png", {.at = part3CloudAt, .anchor = Anchor::bottomRight, .scale = 2},
+                    "clound_move");
     playHaloRays(scene, openBookGlowAt, 0, 0.7);
     createStoryProp(scene, "pelmar_3.png", {.at = part3PelmarAt, .anchor = Anchor::bottomRight}, "scene3_pelmar");
     createStoryProp(scene, "tirsa_2.png", {.at = part3TirsaAt, .anchor = Anchor::bottomRight}, "scenne3_tirsa_move");
@@ -129,11 +130,11 @@ void QZCreateBeginBack2() {
 
 void drawFallingBook(NodeId scene) {
     const NodeId book =
-        createStoryProp(scene, "book.png", {.at = bookWaitsAt, .anchor = Anchor::bottom, .z = 5, .scale = 0.3}, "book");
+        createStoryProp(scene, "book.png", {.at = bookWaitsAt, .anchor = Anchor::bottom, .scale = 0.25}, "book");
     const Point middle = centreOf(book);
-    createStoryProp(book, "speed_line.png", {.at = middle, .anchor = Anchor::bottom, .z = -1, .scale = 2},
+    createStoryProp(book, "speed_line.png", {.at = pointOf(book, Anchor::bottom), .anchor = Anchor::bottom, .scale = 2},
                     "speed_line");
-    _uiPlayMovie(book, Movie::bookGlow, {.at = middle, .z = -1, .scale = 2, .blend = Blend::light});
+    _uiPlayMovie(book, Movie::bookGlow, {.at = middle, .z = 2, .scale = 2, .blend = Blend::light});
     const NodeId spot = _uiPlayMovie(book, Movie::lightSpot,
                                      {.at = middle, .z = 5, .scale = 2.5, .opacity = 0, .blend = Blend::normal});
     QZSpriteAnimation(spot, "book_spot");
@@ -150,10 +151,10 @@ void QZCreateBeginBack() {
     const NodeId scene = createWideShot(createPart(part1Ms, QZCreateBeginBack2));
     QZSpriteAnimation(scene, "back_shake");
     const NodeId chessboard =
-        createStoryProp(scene, "chessboard.png", {.at = chessboardAt, .anchor = Anchor::bottomLeft, .z = 4});
+        createStoryProp(scene, "chessboard.png", {.at = chessboardAt, .anchor = Anchor::bottomLeft, .z = 3});
     CQZSpriteSetScale(chessboard, 1, 0.0001);
     QZSpriteAnimation(chessboard, "chessboard");
-    createStoryProp(scene, "tirsa_1.png", {.at = tirsaWaitsAt, .anchor = Anchor::bottomRight, .z = 3}, "tirsa");
+    createStoryProp(scene, "tirsa_1.png", {.at = tirsaWaitsAt, .anchor = Anchor::bottomRight, .z = 4}, "tirsa");
     createStoryProp(scene, "pelmar_1.png", {.at = pelmarWaitsAt, .anchor = Anchor::bottomLeft, .z = 2}, "pelmar");
     createStoryProp(scene, "clound.png", {.at = cloudWaitsAt, .anchor = Anchor::bottomRight}, "clound_vorund");
     createStoryProp(scene, "tree.png", {.at = treeWaitsAt, .anchor = Anchor::topRight}, "tree");

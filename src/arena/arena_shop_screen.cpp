@@ -98,11 +98,10 @@ NodeId createRow(const DuelShopRow& row, size_t index) {
                         {.at = priceAt, .anchor = Anchor::left});
     const NodeId button = _creatUi_Button(cell, button_pic::bg, "newRes/nb/word/duihuan.png",
                                           [id = row.id] { DuelNetFunc::sShopExchange(id); }, {.at = exchangeAt});
+    // Only a row used up is out of touch; the balance is the server's to weigh.
     if (row.timesLimit != -1 && row.times >= row.timesLimit) {
         CQZButtonEnable(button, true);
         CQZSetSpriteGray(button, true);
-    } else if (DuelPublicNO->jadeCount < row.price) {
-        CQZSetSpriteGray(button, true); // still tappable: the refusal names what is short
     }
     if (index == 0)
         QZGuideRegTargetWithObjId(button, GuideTargetId::firstMagatamaExchange);

@@ -95,14 +95,16 @@ void drawSwitch(Screen& screen, std::string_view word1, std::string_view word2, 
         _uiCreateScale9SpriteP(screen.box, public_pic::trans_black2, band,
                                {.at = {CQZGetSpriteConSize(screen.box).width / 2, bandLift}, .anchor = Anchor::bottom});
     const Point middle = centreOf(strip);
+    // Their inner edges stand 50 either side of the strip's middle.
     const auto button = [&](int tag, std::string_view word, double dx) {
-        const NodeId node = _creatUi_Button(strip, "newRes/nb/button_pblue_0.png", word, [onTap, tag] { onTap(tag); },
-                                            {.at = middle + Point{dx, 0}, .tag = tag});
+        const NodeId node =
+            _creatUi_Button(strip, "newRes/nb/button_pblue_0.png", word, [onTap, tag] { onTap(tag); },
+                            {.at = middle + Point{dx, 0}, .anchor = dx < 0 ? Anchor::right : Anchor::left, .tag = tag});
         _uiCreatePicture(node, "newRes/nb/button_effect.png", {.at = centreOf(node), .tag = highlightTag});
         return node;
     };
-    screen.button1 = button(1, word1, -buttonOffset - 90);
-    screen.button2 = button(2, word2, buttonOffset + 90);
+    screen.button1 = button(1, word1, -buttonOffset);
+    screen.button2 = button(2, word2, buttonOffset);
 }
 
 void markSwitch(const Screen& screen, int current) {

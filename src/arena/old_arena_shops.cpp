@@ -87,27 +87,15 @@ NodeId drawExchange(NodeId cell, const OldArenaShopRow& row, NodeHandler onExcha
     return button;
 }
 
-/// Whether the title and the currency held allow the row's exchange; the limit of times greys a button by itself.
-bool affordable(const OldArenaShopRow& row, bool honour) {
-    if (honour && arena_func::get_current_title() < row.title)
-        return false;
-    const OldArenaInfo& info = *arena_data->info;
-    return (honour ? info.honour : info.magatama) >= row.pay_value;
-}
-
-NodeId drawRow(const OldArenaShopRow& row, double priceY, bool honour, NodeHandler onExchange, NodeId* button) {
+NodeId drawRow(const OldArenaShopRow& row, double priceY, NodeHandler onExchange, NodeId* button) {
     const NodeId cell = _uiCreateRow();
     drawGoods(cell, row);
     _uiCreateQZLabelTTF(cell, std::to_string(row.pay_value) + formatText(text("%s可兑换"), row.pay_name), priceStyle,
                         {.at = {nameAt.x, priceY}, .anchor = Anchor::left});
     if (row.buyTime > 0)
         _uiCreatePicture(cell, "newRes/tips/xiangouyici.png", {.at = tagAt, .z = 1, .scale = tagScale});
+    // Grey only once the row is used up: a tap tells what else is missing.
     *button = drawExchange(cell, row, std::move(onExchange));
-    // Grey but tappable, so that a tap still tells what is missing rather than the prompt of a row used up.
-    if (*button && !affordable(row, honour) && QZGetGoodExchangeLimit(row.id)) {
-        CQZButtonSetBYGPrompt(*button, "");
-        CQZSetSpriteGray(*button, true);
-    }
     return cell;
 }
 
@@ -141,7 +129,7 @@ NodeId draw_arena_magatama_cell(size_t index) {
     const OldArenaShopRow row = arena_data->magatama_items[index];
     NodeId button;
     const NodeId cell = drawRow(
-        row, nameAt.y - lineDrop, false, [row](NodeId tapped) { exchange(row, tapped, false); }, &button);
+        row, nameAt.y - lineDrop, [row](NodeId tapped) { exchange(row, tapped, false); }, &button);
     if (index == 0 && button)
         QZGuideRegTargetWithObjId(button, GuideTargetId::firstMagatamaExchange);
     return cell;
@@ -151,7 +139,7 @@ NodeId draw_arena_honour_cell(size_t index) {
     const OldArenaShopRow row = arena_data->honour_items[index];
     NodeId button;
     const NodeId cell = drawRow(
-        row, nameAt.y - 2 * lineDrop, true, [row](NodeId tapped) { exchange(row, tapped, true); }, &button);
+        row, nameAt.y - 2 * lineDrop, [row](NodeId tapped) { exchange(row, tapped, true); }, &button);
     if (row.title > 0) {
         const bool held = arena_func::get_current_title() >= row.title;
         QZDrawLabelColors(

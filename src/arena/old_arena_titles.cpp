@@ -136,11 +136,9 @@ void create_title_box(NodeId parent, Point at, double height, int title) {
         _uiCreatePicture(box, "newRes/uiWord/rongyu.png", {.at = honourPlace, .anchor = Anchor::right});
         _uiCreateQZLabelTTF(box, std::to_string(honour), figureStyle,
                             {.at = honourPlace + Point{8, 0}, .anchor = Anchor::left});
-        const NodeId upgrade = _creatUi_Button(box, button_pic::bg, button_pic::title_lvup, click_upgrade_title,
-                                               {.at = {boxWidth / 2, upgradeY}});
-        // Grey at the highest title, where a tap only says so.
-        if (title >= arena_func::get_max_title())
-            CQZSetSpriteGray(upgrade, true);
+        // At the highest title too: a tap there says so.
+        _creatUi_Button(box, button_pic::bg, button_pic::title_lvup, click_upgrade_title,
+                        {.at = {boxWidth / 2, upgradeY}});
         return;
     }
     const int needed = arena_func::get_title_honour(title - 1).value_or(0);

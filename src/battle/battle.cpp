@@ -92,17 +92,22 @@ void createScreen() {
                                                                  : "audio/music/batFb.mp3");
 }
 
-void QZBatStartRunCheckGuide(bool firstEnter) {
-    if (QZGuideGetPicShowStatus(forThisBattle([firstEnter] { QZBatStartRunCheckGuide(firstEnter); })))
-        return;
+/// The first group of a battle may have a story before it; every other goes straight to the entrance.
+void QZBatStartRunCheck(bool firstEnter) {
     if (firstEnter)
         tellStoryBeforeBattle();
     else
         QZBatStartRun();
 }
 
+/// Waits while a tutorial picture is on screen.
+void QZBatStartRunCheckGuide(bool firstEnter) {
+    if (!QZGuideGetPicShowStatus(forThisBattle([firstEnter] { QZBatStartRunCheckGuide(firstEnter); })))
+        QZBatStartRunCheck(firstEnter);
+}
+
 void QZBatFightReadyGoOn() {
-    QZBatCreateSideChars(BattleCode::enemySide, true);
+    QZBatCreateEnemyChars(true);
     QZBatWaveEnter(BattleCode::enemySide);
 }
 
@@ -173,7 +178,7 @@ void QZBatStartCreate() {
     QZBatCharClearAll();
     QZBatPreparePictures();
     QZBatCreateCharCache();
-    QZBatCreateSideChars(BattleCode::ownSide, false);
+    QZBatCreateOurChars(false);
     QZBatStartRunCheckGuide(firstEnter);
 }
 

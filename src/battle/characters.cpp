@@ -167,9 +167,17 @@ void QZBatCreateSideChars(int side, bool hide) {
         mBatCharCreate(*character, hide);
 }
 
+void QZBatCreateOurChars(bool hide) {
+    QZBatCreateSideChars(ownSide, hide);
+}
+
+void QZBatCreateEnemyChars(bool hide) {
+    QZBatCreateSideChars(enemySide, hide);
+}
+
 void QZBatCreateAllChars() {
-    QZBatCreateSideChars(ownSide, false);
-    QZBatCreateSideChars(enemySide, false);
+    QZBatCreateOurChars(false);
+    QZBatCreateEnemyChars(false);
 }
 
 void QZBatDeleteSideChars(int side, bool bGhost) {

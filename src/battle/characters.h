@@ -55,6 +55,9 @@ void QZBatCharClearAll();
 void QZBatCreateCharCache();
 /// Draws a side's cards.
 void QZBatCreateSideChars(int side, bool hide);
+/// Draws the own side's cards, or the enemy's.
+void QZBatCreateOurChars(bool hide);
+void QZBatCreateEnemyChars(bool hide);
 /// Draws both sides' cards, shown.
 void QZBatCreateAllChars();
 /// Deletes a side's cards, and its ghosts unless told not to; the characters stay.

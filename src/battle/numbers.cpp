@@ -100,6 +100,8 @@ double fillStack(NodeId stack, const BattleNumber& number) {
     return height;
 }
 
+void QZBatNumNextCreate(NodeId id, const BattleNumber& number, NodeId charId, Point at);
+
 void showNumber(BattleNumber number, NodeId charId, Point at, bool inChain) {
     const NodeId stack = _uiCreateNode(globalBat->effectLayer, {.at = at, .z = batConst_batNumZOrder});
     const double height = fillStack(stack, number);
@@ -119,10 +121,13 @@ void showNumber(BattleNumber number, NodeId charId, Point at, bool inChain) {
         return;
     number.restrain = Restraint::none;
     number.buffSrcs.clear();
-    scheduleBattleStep(chainGapMs, [=] {
-        if (batArray_bloodNums->contains(stack))
-            showNumber(number, charId, at, true);
-    });
+    scheduleBattleStep(chainGapMs, [=] { QZBatNumNextCreate(stack, number, charId, at); });
+}
+
+/// The next number of a chain, unless the number before it has been forgotten.
+void QZBatNumNextCreate(NodeId id, const BattleNumber& number, NodeId charId, Point at) {
+    if (batArray_bloodNums->contains(id))
+        showNumber(number, charId, at, true);
 }
 
 void LQZBatNumCompleteCallBack(NodeId objectId) {

@@ -33,7 +33,7 @@ constexpr Point pictureAt{132, -243};
 constexpr Point famousOffset{0, -42};
 constexpr Point figuresAt{430, -243};
 constexpr double firstPanelY = -380;
-constexpr double panelGap = 18;
+constexpr double panelGap = 30;
 
 // The figures beside the picture.
 constexpr Size figuresSize{350, 230};
@@ -57,8 +57,6 @@ constexpr int bonusStyle = 12;
 constexpr int activeStyle = 13;
 constexpr int sourceStyle = 28;
 constexpr int idleFetterStyle = 58;
-/// That style's own grey is meant for paper.
-constexpr Rgb idleFetterColour = 0xB9B2A4;
 
 constexpr const char* titlePlate = "newRes/np/titleBox1.png";
 
@@ -149,8 +147,7 @@ TextPanel fetterPanel(const ShownCard& card) {
     panel.heading("newRes/uiWord/qingyi.png", "至少达到7星才能组成羁绊效果");
     for (const FetterLine& fetter : card.dID ? QZGetCardFetterDesc(*card.dID) : QZGetCardFetterDescBy(card.id))
         panel.line("【" + fetter.name + "】" + fetter.desc,
-                   fetter.isFetter ? LabelStyle(activeStyle).inColour(RGBColorGreen)
-                                   : LabelStyle(idleFetterStyle).inColour(idleFetterColour));
+                   fetter.isFetter ? LabelStyle(activeStyle).inColour(RGBColorGreen) : LabelStyle(idleFetterStyle));
     return panel;
 }
 

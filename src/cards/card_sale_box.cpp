@@ -75,7 +75,8 @@ std::vector<SummaryPiece> saleBarLine(const SaleTotals& totals) {
     if (totals.units == 0)
         return {};
     return {{NSLocalizedString("已选数量:", context) + std::to_string(totals.units)},
-            {NSLocalizedString("总计出售:", context) + std::to_string(totals.silver), public_pic::money}};
+            {NSLocalizedString("总计出售:", context)},
+            {std::to_string(totals.silver), public_pic::money}};
 }
 
 NodeId createSaleBox(const SaleTotals& totals, std::string_view titlePicture, const TextPiece& summary,

@@ -5,7 +5,8 @@
 
 // What the sales of cards, of fragments and of equipment show alike.
 
-/// The line of the confirm bar; empty while nothing is ticked.
+/// The line of the confirm bar of a sale of cards or of fragments: the count, then "总计出售:", the money icon and the
+/// silver. Empty while nothing is ticked.
 std::vector<SummaryPiece> saleBarLine(const SaleTotals& totals);
 
 /// How high a sale box stands without its lines, and where its parts stand from its bottom.

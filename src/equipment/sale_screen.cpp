@@ -19,6 +19,7 @@
 #include "ui/lists.h"
 #include "ui/picker.h"
 #include "ui/pictures.h"
+#include "ui/shared_pictures.h"
 #include "ui/tick_buttons.h"
 
 namespace {
@@ -57,10 +58,13 @@ EquipSale selectedSale() {
 }
 
 std::vector<SummaryPiece> summary() {
-    std::vector<SummaryPiece> line = saleBarLine(selectedSale().totals);
-    if (!line.empty())
-        line.back().text += NSLocalizedString("银两", context);
-    return line;
+    const SaleTotals totals = selectedSale().totals;
+    if (totals.units == 0)
+        return {};
+    return {
+        {NSLocalizedString("已选数量:", context) + std::to_string(totals.units)},
+        {NSLocalizedString("总计出售:", context) + std::to_string(totals.silver) + NSLocalizedString("银两", context),
+         public_pic::money}};
 }
 
 void askToSell() {

@@ -58,6 +58,8 @@ constexpr SideDoor sideDoors[] = {
     {"QZRequestOrganExchange", [](int) { QZRequestOrganExchange(QZCreateOrganExchangeUI); }},
     {"GuildEmailFunc::enter", [](int) { GuildEmailFunc::enter(); }},
     {"GuildCreateSceneFunc::create", [](int) { GuildCreateSceneFunc::create(); }},
+    {"GuildCreateSceneFunc::drawEle1", [](int) { GuildCreateSceneFunc::drawEle1(); }},
+    {"GuildApplyListFunc::drawEle", [](int) { GuildApplyListFunc::drawEle(); }},
     {"GuildManageFunc::create", [](int) { GuildManageFunc::create(); }},
 };
 

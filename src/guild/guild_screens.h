@@ -32,6 +32,8 @@ void drawBox(const std::function<void()>& onConfirm);
 /// The older full screen for founding a guild; no button opens it.
 namespace GuildCreateSceneFunc {
 void create();
+/// Draws the screen's second layout in place of the first; no screen uses it.
+void drawEle1();
 } // namespace GuildCreateSceneFunc
 
 /// The older management screen: notice, applications, members and leaving; the guild list leads back to it.
@@ -62,6 +64,8 @@ namespace GuildRankFunc {
 void create(int ntype, const std::vector<ProtGuildRank>& list);
 void reset(int ntype, const std::vector<ProtGuildRank>& list);
 } // namespace GuildRankFunc
+/// Sets the view of the guild ranking that is taken as shown: 1 the top, 2 the player's guild.
+void QZSetGuildRankTypeFunc(int type);
 
 namespace GuildMemShowFunc {
 void create();

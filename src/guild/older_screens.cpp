@@ -38,6 +38,12 @@ constexpr int nameMaxLength = 20;
 constexpr int hintStyle = 11;
 constexpr int priceCaptionStyle = 3;
 constexpr int priceStyle = 11;
+constexpr double lowerPanelHeight = 270;
+constexpr double upperPanelHeight = 230;
+constexpr double panelsGap = 40;
+constexpr int secondCaptionStyle = 4;
+constexpr int secondAmountStyle = 12;
+constexpr int secondHintStyle = 24;
 constexpr double columnGap = 20;
 constexpr double upperRowY = 450;
 constexpr double lowerRowY = 300;
@@ -45,6 +51,7 @@ constexpr double lowerRowY = 300;
 struct CreateNodes {
     NodeId scene;
     NodeId box;
+    NodeId layout; ///< the elements of the layout drawn last, which the other layout replaces
     NodeId edit;
 };
 
@@ -82,7 +89,8 @@ void GuildCreateSceneTouchCreateBox() {
 
 void drawEle() {
     CreateNodes& nodes = *GuildCreateSceneOBJ;
-    const NodeId panel = drawPanel(nodes.box);
+    QZRenderDeleteSpriteOnId(nodes.layout);
+    const NodeId panel = nodes.layout = drawPanel(nodes.box);
     const double middle = CQZSpriteWidth(panel) / 2;
     _creatUi_Button(panel, "res/button/public_btn_5_000.png", "res/nui/guild/b_createGuild.png",
                     [] { GuildMainSceneFunc::drawBox(GuildCreateSceneTouchCreateBox); },
@@ -102,6 +110,41 @@ void drawEle() {
     _uiPlace(panel, field, {.at = {middle, nameFieldY}});
     _CQZEditBoxSetPlaceHolder(field, QZGuildString(3));
     nodes.edit = field;
+}
+
+/// The second layout: the create button and the price on a lower dark panel, an arrow on its edge pointing down to
+/// them from the name field and its hint on the upper one.
+void drawSecondLayout() {
+    CreateNodes& nodes = *GuildCreateSceneOBJ;
+    if (!CQZSpriteExists(nodes.box))
+        return;
+    QZRenderDeleteSpriteOnId(nodes.layout);
+    const NodeId layout = nodes.layout = _uiCreateNode(nodes.box, {.anchor = Anchor::bottomLeft});
+    const Size size{CQZSpriteWidth(nodes.box) - panelInset, lowerPanelHeight};
+    const double middle = size.width / 2;
+    const NodeId lower =
+        _uiCreateScale9SpriteP(layout, "res/public/trans_black2.png", size,
+                               {.at = {CQZSpriteWidth(nodes.box) / 2, panelRise}, .anchor = Anchor::bottom});
+    _creatUi_Button(lower, "newRes/nb/button_pblue_0.png", "res/nui/guild/b_createGuild.png",
+                    [] { GuildMainSceneFunc::drawBox(GuildCreateSceneTouchCreateBox); },
+                    {.at = {middle, lowerPanelHeight / 3}});
+    const auto [amount, type] = QZGuildDataGetCreatePrice();
+    QZDrawLabelColors(lower,
+                      {{QZGuildString(5), secondCaptionStyle},
+                       {std::to_string(amount), secondAmountStyle},
+                       {QZGetDropGoodsName(type), secondCaptionStyle}},
+                      {.at = {middle, 2 * lowerPanelHeight / 3}});
+    _uiCreatePicture(lower, "res/nui/arena_down_arrow.png",
+                     {.at = {middle, lowerPanelHeight}, .anchor = Anchor::bottom, .z = 1});
+    const NodeId upper = _uiCreateScale9SpriteP(
+        layout, "res/public/trans_black2.png", {size.width, upperPanelHeight},
+        {.at = {CQZSpriteWidth(nodes.box) / 2, panelRise + lowerPanelHeight + panelsGap}, .anchor = Anchor::bottom});
+    const NodeId field = CQZCreateEditBox(
+        {.size = nameField, .fontSize = 26, .background = "res/public/public_trans_2.png", .maxLength = nameMaxLength});
+    _uiPlace(upper, field, {.at = {middle, 2 * upperPanelHeight / 3}});
+    _CQZEditBoxSetPlaceHolder(field, QZGuildString(3));
+    nodes.edit = field;
+    _uiCreateQZLabelTTF(upper, QZGuildString(4), secondHintStyle, {.at = {middle, upperPanelHeight / 4}});
 }
 
 void GuildManageFuncTouchBulletin() {
@@ -174,6 +217,10 @@ void create() {
                                                                  .onBack = [] { QZGuildNetFunc::sGetGuildList(); }})
                                    .box;
     drawEle();
+}
+
+void drawEle1() {
+    drawSecondLayout();
 }
 
 } // namespace GuildCreateSceneFunc

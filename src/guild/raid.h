@@ -159,6 +159,8 @@ namespace YWRankFunc {
 /// opens the ranking, or with `redraw` redraws the open one.
 void sGetRank(int nType = 1, bool redraw = false);
 } // namespace YWRankFunc
+/// Sets the view of the damage ranking that is taken as shown.
+void YWsetRankTypeFunc(int type);
 
 /// One record of the player's raid loot, with its goods parsed.
 struct RaidLoot {

@@ -52,19 +52,23 @@ struct RankNodes {
 };
 
 GameState<RankNodes> YWRankOBJ;
-/// The view last asked for.
-GameState<int> rankType;
+/// The view last asked for, the week's top until a request says otherwise.
+struct RankView {
+    int type = 1;
+};
+
+GameState<RankView> rankType;
 
 void createScorll(const std::vector<ProtRaidRank>& list);
 
 void reset(int ntype, const std::vector<ProtRaidRank>& list) {
-    *rankType = ntype;
+    YWsetRankTypeFunc(ntype);
     markRankView(YWRankOBJ->views, ntype);
     createScorll(list);
 }
 
 void touchButton(int view) {
-    if (view == *rankType)
+    if (view == rankType->type)
         return;
     YWRankFunc::sGetRank(view, true);
 }
@@ -129,8 +133,8 @@ void createScorll(const std::vector<ProtRaidRank>& list) {
     _uiRemoveFromParent(nodes.ttf);
     if (list.empty()) {
         // These two texts are shown as they stand, without the localisation lookup.
-        const std::string_view text = *rankType == 1 ? "本周暂时无人上榜\n望主公莫失良机，速速参与，勇摘桂冠！"
-                                                     : "主公暂不曾建功立业\n还望您能积极参事，与盟友演武平乱！";
+        const std::string_view text = rankType->type == 1 ? "本周暂时无人上榜\n望主公莫失良机，速速参与，勇摘桂冠！"
+                                                          : "主公暂不曾建功立业\n还望您能积极参事，与盟友演武平乱！";
         nodes.ttf = _uiCreateQZLabelTTFWithRect(
             nodes.box, text, emptyStyle, {c_ScorllW - 40, 0},
             {.at = {CQZSpriteWidth(nodes.box) / 2, emptyY}, .hAlign = TextAlign::Centre, .vAlign = TextAlign::Centre});
@@ -147,7 +151,7 @@ void createScorll(const std::vector<ProtRaidRank>& list) {
 namespace YWRankFunc {
 
 void sGetRank(int nType, bool redraw) {
-    *rankType = nType;
+    YWsetRankTypeFunc(nType);
     request<RaidRankingReply>(RaidRankingRequest{.rankType = nType}, [redraw, nType](const RaidRankingReply& reply) {
         if (redraw)
             reset(nType, reply.damageRank);
@@ -157,3 +161,7 @@ void sGetRank(int nType, bool redraw) {
 }
 
 } // namespace YWRankFunc
+
+void YWsetRankTypeFunc(int type) {
+    rankType->type = type;
+}

@@ -57,10 +57,16 @@ struct RankNodes {
     NodeId box;
     RankViewButtons views;
     NodeId scorll;
-    int rankType = 1;
 };
 
 GameState<RankNodes> GuildRankOBJ;
+
+/// The view of the ranking drawn last; it outlives the screen.
+struct RankView {
+    int type = 1;
+};
+
+GameState<RankView> guildRankType;
 
 struct MemShowNodes {
     NodeId scene;
@@ -71,7 +77,7 @@ struct MemShowNodes {
 GameState<MemShowNodes> GuildMemShowOBJ;
 
 void touchRankButton(int type) {
-    if (type == GuildRankOBJ->rankType)
+    if (type == guildRankType->type)
         return;
     QZGuildNetFunc::sGetRank(type, GuildRankFunc::reset);
 }
@@ -158,12 +164,16 @@ void reset(int ntype, const std::vector<ProtGuildRank>& list) {
     auto& nodes = *GuildRankOBJ;
     if (!CQZSpriteExists(nodes.scene))
         return;
-    nodes.rankType = ntype;
+    QZSetGuildRankTypeFunc(ntype);
     markRankView(nodes.views, ntype == 1 ? 1 : 2);
     createScorll(list);
 }
 
 } // namespace GuildRankFunc
+
+void QZSetGuildRankTypeFunc(int type) {
+    guildRankType->type = type;
+}
 
 namespace GuildMemShowFunc {
 

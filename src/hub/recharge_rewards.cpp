@@ -29,10 +29,10 @@ void QZAcceptRechargeRewards(const RechargeTiersReply& reply) {
     const int total = reply.allRechargeDiamondCount;
     std::vector<RechargeReward> tiers;
     for (const ProtRechargeTier& claimable : reply.canGetAwardList)
-        tiers.push_back({claimable.cashLimitId, total, vipTier(claimable.cashLimitId).cashLimit});
+        tiers.push_back({claimable.cashLimitId, total, QZGetVipDataById(claimable.cashLimitId).cashLimit});
     if (!tiers.empty())
         QZResetNoticeState(QZgameFunctionType::openExcharge, RedDot::isNew);
-    for (const VipTierRow& tier : meskar_vip.vip) {
+    for (const VipTierRow& tier : QZGetVipData()) {
         if (tier.cashLimit > total)
             tiers.push_back({tier.id, total, tier.cashLimit});
     }
@@ -42,7 +42,7 @@ void QZAcceptRechargeRewards(const RechargeTiersReply& reply) {
 }
 
 void QZCommitRechargeResult(const RechargeTierClaimReply& reply) {
-    if (const VipTierRow& tier = vipTier(reply.cashLimitId); tier.showsDrop())
+    if (const VipTierRow& tier = QZGetVipDataById(reply.cashLimitId); tier.showsDrop())
         QZCreateGetItemMsgBox(tier.dropid);
     if (const auto claimed = findTier(reply.cashLimitId); claimed != rewards->rechargeInfo.end())
         rewards->rechargeInfo.erase(claimed);

@@ -60,7 +60,7 @@ void addLines(NodeId row, const VipTierRow& tier, const VipLook& look) {
 }
 
 NodeId QZCreateRechargeButton(const RechargeReward& reward) {
-    const VipTierRow& tier = vipTier(reward.tier);
+    const VipTierRow& tier = QZGetVipDataById(reward.tier);
     const VipLook look = lookOf(tier.id);
     const NodeId row = _uiCreateRow([id = reward.tier] { QZCommitRecharge(id); }, "newRes/np/cell_1.png");
     if (tier.showsDrop())

@@ -11,7 +11,7 @@ namespace {
 constexpr double padding = 10;
 constexpr double textLeft = 16;
 constexpr double textRight = TextPanel::width - textLeft;
-constexpr double headingHeight = 54;
+constexpr double headingHeight = 60;
 constexpr double headingScale = 0.66;
 constexpr double headingX = 116;
 constexpr double noteWidth = 320;

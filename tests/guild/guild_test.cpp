@@ -245,6 +245,22 @@ TEST_F(GuildScreens, TheOlderShopTabsBackButtonLeadsToTheGuild) {
     EXPECT_EQ(game.sent<GuildHallRequest>().size(), 1u);
 }
 
+TEST_F(GuildScreens, ARankingsButtonForTheViewTakenAsShownSendsNothing) {
+    playJourney(game, "tap \"盟会排行\"\nscreen 7109");
+    QZSetGuildRankTypeFunc(2);
+    game.server().clearReceived();
+    playJourney(game, "tap \"我的排名\"\nwait 100");
+    EXPECT_TRUE(game.sent<GuildRankingRequest>().empty());
+    playJourney(game, "tap \"榜首\"\nsent 1042 {\"rankType\": 1}");
+
+    playJourney(game, "open 600\nscreen 5500\ntap \"伤害排行\"\nsent 1256");
+    YWsetRankTypeFunc(2);
+    game.server().clearReceived();
+    playJourney(game, "tap \"我的排名\"\nwait 100");
+    EXPECT_TRUE(game.sent<RaidRankingRequest>().empty());
+    playJourney(game, "tap \"排行榜\"\nsent 1256 {\"rankType\": 1}");
+}
+
 TEST_F(GuildScreens, TheRankingAndTheMembersScrollAsFarAsTheirRulesSay) {
     playJourney(game, "tap \"盟会排行\"\nscreen 7109");
     std::vector<ProtGuildRank> guilds(11);
@@ -262,6 +278,16 @@ TEST_F(GuildScreens, TheRankingAndTheMembersScrollAsFarAsTheirRulesSay) {
     GuildMemberFunc::createScorll(members);
     // A page of 20 in one column of 184, 20 free above and below, in the whole panel.
     EXPECT_EQ(longestListInSight(), (ListInSight{{600, 628}, 20 * 184 + 40 - 628}));
+}
+
+TEST(GuildCreate, TheSecondLayoutReplacesTheFirstAndFoundsWithItsOwnField) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, "open GuildCreateSceneFunc::create\nscreen 7101");
+    GuildCreateSceneFunc::drawEle1();
+    EXPECT_FALSE(isOnScreen("res/button/public_btn_5_000.png"));
+    EXPECT_TRUE(isOnScreen("res/nui/arena_down_arrow.png"));
+    playJourney(game, "tap \"请输入盟会名称\"\ntype \"新盟\"\ntap newRes/nb/button_pblue_0.png\ntap \"确定\"\n"
+                      "sent 1006 {\"guildName\": \"新盟\"}");
 }
 
 TEST(GuildHall, ABadgeLightsOnlyAButtonThatTheGuildsLevelOpens) {

@@ -34,6 +34,7 @@
 #include "protocol/messages/chat.h"
 #include "protocol/messages/system_set.h"
 #include "protocol/messages/task.h"
+#include "protocol/messages/vip.h"
 #include "server/model/economy.h"
 #include "support/journey.h"
 #include "support/screen.h"
@@ -152,6 +153,11 @@ TEST(RechargeRewards, ReachedTiersAreClaimedOnceAndTheRestWait) {
     game.step();
     EXPECT_EQ(rechargeRewards().at(0).tier, 2);
     EXPECT_EQ(rechargeRewards().at(1).tier, 4);
+
+    // A claimable tier without a row reads as the first tier, which any total reaches.
+    game.push(RechargeTiersReply{.allRechargeDiamondCount = 400, .canGetAwardList = {{99}}});
+    EXPECT_EQ(rechargeRewards().front().tier, 99);
+    EXPECT_EQ(rechargeRewards().front().target, 0);
 }
 
 TEST(Vip, SamplesStandForTheCardsThatAreLacking) {

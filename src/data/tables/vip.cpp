@@ -12,13 +12,17 @@ void VipTable::check() const {
     checkKeys(vip, meskar_resconf::vip);
 }
 
-const VipTierRow& vipTier(int tierId) {
+const Sheet<VipTierRow>& QZGetVipData() {
+    return meskar_vip.vip;
+}
+
+const VipTierRow& QZGetVipDataById(int tierId) {
     return meskar_vip.vip.findOr(tierId, 1);
 }
 
 const VipTierRow& vipTierReached(int64_t totalRecharge) {
-    const VipTierRow* reached = &vipTier(1);
-    for (const VipTierRow& tier : meskar_vip.vip)
+    const VipTierRow* reached = &QZGetVipDataById(1);
+    for (const VipTierRow& tier : QZGetVipData())
         if (tier.cashLimit <= totalRecharge)
             reached = &tier;
     return *reached;

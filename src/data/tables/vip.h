@@ -54,8 +54,11 @@ struct VipTable {
 
 extern const VipTable& meskar_vip;
 
+/// The recharge tiers, in order.
+const Sheet<VipTierRow>& QZGetVipData();
+
 /// The row of a tier, else the first.
-const VipTierRow& vipTier(int tierId);
+const VipTierRow& QZGetVipDataById(int tierId);
 
 /// The highest tier that a recharge total reaches.
 const VipTierRow& vipTierReached(int64_t totalRecharge);
