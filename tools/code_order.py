@@ -48,7 +48,8 @@ def leave_alone(game, since):
     subprocess.run(["callgrind_control", "--dump", str(game.process.pid)], check=True, stdout=subprocess.DEVNULL)
 
 
-def play(executable, _bare_executable, _plain_executable, server_executable, folder, account, password):
+def play(executable, _bare_executable, _plain_executable, server_executable, folder, account, password,
+         _sound_driver=""):
     """Takes the window script's arguments and plays the ways to the hub."""
     import game_window
     from game_window import GameWindow, virtual_display

@@ -62,7 +62,7 @@ double timeFirstDrawing(TestGame& game) {
 }
 
 Run watchBattle() {
-    TestGame game;
+    TestGame game(benchGame());
     playJourney(game, toBattle);
     Run run{.opening = timeFirstDrawing(game)};
     std::vector<FrameTimes>& frames = run.frames;

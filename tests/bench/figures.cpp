@@ -1,6 +1,7 @@
 #include "bench/figures.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 
@@ -12,7 +13,25 @@ namespace {
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
+std::string& chosenSoundDriver() {
+    static std::string driver;
+    return driver;
+}
+
 } // namespace
+
+void playSoundOn(std::string driver) {
+    setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+    chosenSoundDriver() = std::move(driver);
+}
+
+const std::string& soundDriver() {
+    return chosenSoundDriver();
+}
+
+TestGameOptions benchGame() {
+    return {.soundDevice = !soundDriver().empty()};
+}
 
 double median(std::vector<double> values) {
     std::ranges::sort(values);

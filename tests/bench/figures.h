@@ -6,6 +6,7 @@
 #include <vector>
 
 class TestGame;
+struct TestGameOptions;
 
 /// One measured figure; one without a limit is only for information.
 struct Figure {
@@ -29,6 +30,14 @@ Figures measureBattle();
 Figures measureGrowth();
 
 double median(std::vector<double> values);
+
+/// Has every game that the bench plays, in a window or not, play its sound on a device: SDL's driver of that name,
+/// such as "dummy", which takes the mixed sound in real time as a sound card would.
+void playSoundOn(std::string driver);
+/// The driver named, or empty for a bench without sound.
+const std::string& soundDriver();
+/// The options of the games that the bench plays without a window.
+TestGameOptions benchGame();
 
 /// Milliseconds of this thread's processor time, which other programs do not disturb as they do a wall clock.
 class Stopwatch {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include <fmt/core.h>
@@ -42,10 +43,16 @@ bool report(const Group& group) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string_view> chosen(argv + 1, argv + argc);
+    std::vector<std::string_view> chosen(argv + 1, argv + argc);
+    // Without a sound card SDL's dummy driver stands in for one; SDL_AUDIODRIVER may name the card's.
+    if (std::erase(chosen, "--sound") > 0) {
+        const char* driver = std::getenv("SDL_AUDIODRIVER");
+        playSoundOn(driver && *driver ? driver : "dummy");
+        fmt::print("with a sound device: SDL's {} driver\n", soundDriver());
+    }
     const auto isGroup = [](std::string_view name) { return std::ranges::count(groups, name, &Group::name) > 0; };
     if (!std::ranges::all_of(chosen, isGroup)) {
-        fmt::print(stderr, "usage: bench [window] [start] [screens] [battle] [growth]\n");
+        fmt::print(stderr, "usage: bench [--sound] [window] [start] [screens] [battle] [growth]\n");
         return 2;
     }
     bool allMet = true;

@@ -73,7 +73,7 @@ const ScreenRoute& routeNamed(std::string_view name) {
 } // namespace
 
 Figures measureScreens() {
-    TestGame game(server::StartingSave::Hoarder);
+    TestGame game(server::StartingSave::Hoarder, benchGame());
     prepareForRoutes(game);
     Figures figures;
     for (const ScreenRoute& route : screenRoutes())
@@ -96,7 +96,7 @@ Figures measureScreens() {
 Figures measureGrowth() {
     // The caches of pictures and text fill up to a budget, and what they hold at a given moment varies a little.
     constexpr double heapSlackKibibytes = 256;
-    TestGame game(server::StartingSave::Hoarder);
+    TestGame game(server::StartingSave::Hoarder, benchGame());
     prepareForRoutes(game);
     playRound(game);
     const auto nodes = static_cast<double>(host::scene::nodeCount());

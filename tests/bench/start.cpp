@@ -80,7 +80,7 @@ double scrollAcrossTheCity(TestGame& game) {
 }
 
 StartTimes startOnce() {
-    TestGame game;
+    TestGame game(benchGame());
     const server::LoginData player = game.server().createPlayer(server::StartingSave::Hoarder);
     playJourney(game, fmt::format("player new\n"
                                   "tap \"请输入帐号\"\ntype \"{}\"\ntap \"请输入密码\"\ntype \"{}\"\n"

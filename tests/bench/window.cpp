@@ -33,9 +33,9 @@ Figures measureWindow() {
     // Another script may play the same game in this one's place: tools/code_order.py does, under a profiler.
     const char* otherScript = std::getenv("FIVE_BANNERS_WINDOW_SCRIPT");
     const std::string command =
-        fmt::format("python3 -B '{}' '{}' '{}' '{}' '{}' '{}' {} {}", otherScript ? otherScript : WINDOW_SCRIPT,
+        fmt::format("python3 -B '{}' '{}' '{}' '{}' '{}' '{}' {} {} '{}'", otherScript ? otherScript : WINDOW_SCRIPT,
                     GAME_EXECUTABLE, BARE_WINDOW_EXECUTABLE, PLAIN_WINDOW_EXECUTABLE, SERVER_EXECUTABLE, folder,
-                    player.accountName, player.password);
+                    player.accountName, player.password, soundDriver());
     FILE* script = popen(command.c_str(), "r");
     Figures figures;
     for (char line[256]; script && std::fgets(line, sizeof line, script);)

@@ -2,6 +2,7 @@
 #include "host/bridge/kits.h"
 #include "host/bridge/layers.h"
 #include "host/bridge/sockets.h"
+#include "host/platform/http_request.h"
 #include "host/platform_fixture.h"
 #include "host/scene/driver.h"
 #include "host/scene/inspect.h"
@@ -96,6 +97,19 @@ TEST_F(Network, ASocketCarriesBytesBothWaysAndReportsTheEnd) {
 
     resetGameState();
     EXPECT_EQ(CQZSocketSend(socket, greeting), -1);
+}
+
+TEST_F(Network, AnHttpsAddressIsSpokenToInTlsAndAPlainServerFailsIt) {
+    host::HttpRequest secure("https://127.0.0.1:" + std::to_string(peer.port()) + "/notice.html");
+    auto received = std::async([&] { return peer.exchange("HTTP/1.0 200 X\r\n\r\nplain"); });
+    EXPECT_TRUE(host::HttpRequest::waitForAll(10000));
+    EXPECT_EQ(secure.state(), host::HttpRequest::State::Failed);
+    EXPECT_FALSE(secure.error().empty());
+    // What the peer got first was the start of a TLS handshake: a record of type 22, of version 3.x.
+    const std::string hello = received.get();
+    ASSERT_GE(hello.size(), 3u);
+    EXPECT_EQ(hello.substr(0, 2), "\x16\x03");
+    EXPECT_EQ(hello.find("notice.html"), std::string::npos);
 }
 
 TEST_F(Network, AConnectToNobodyFails) {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <set>
 #include <string>
 
@@ -256,6 +257,14 @@ TEST_F(Platform, BadSoundsAreReportedAndSwitchesAreKept) {
         host::platform::poll();
     }
     EXPECT_EQ(host::platform::missingSounds(), (Texts{"../outside.mp3", "absent.mp3", "corrupt.mp3"}));
+
+    // An effect's file is read on another thread; a corrupt one is reported once read.
+    write("assets/sounds/noise.mp3", "no sound either");
+    CQZplayEffect("noise.mp3");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (host::platform::missingSounds().size() < 4 && std::chrono::steady_clock::now() < deadline)
+        host::platform::poll();
+    EXPECT_EQ(host::platform::missingSounds(), (Texts{"../outside.mp3", "absent.mp3", "corrupt.mp3", "noise.mp3"}));
 
     CQZSetBGSoundIsPlay(0);
     reopen();

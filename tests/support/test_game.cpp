@@ -79,6 +79,7 @@ void TestGame::openPlatform() {
             .wallClock = [this] { return startTime + elapsed_ / 1000; },
             .utcOffset = utcOffset,
             .randomSeed = options_.seed,
+            .useSoundDevice = options_.soundDevice,
             .system = options_.system,
         });
 }

@@ -24,6 +24,8 @@ struct TestGameOptions {
     host::platform::OperatingSystem system = host::platform::OperatingSystem::Linux;
     /// The simulated time from one frame to the next.
     int stepMs = 20;
+    /// Plays music and effects on the machine's sound device, as the window does, where the tests are silent.
+    bool soundDevice = false;
 };
 
 /// The real client against the real stand-in over loopback: headless, on one thread and on simulated time, the same

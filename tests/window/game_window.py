@@ -69,6 +69,7 @@ class GameWindow:
         # driver is named: SDL's "dummy" takes the mixed sound in real time, as a sound card would.
         self.environment = {"DISPLAY": display, "PATH": os.environ["PATH"], "LC_ALL": "C.UTF-8",
                             "XDG_CONFIG_HOME": data_folder}
+        self.sound_driver = sound_driver
         if sound_driver:
             self.environment["SDL_AUDIODRIVER"] = sound_driver
         self.command = [executable, "--data-folder", data_folder, "--renderer", renderer, "--log-level", "debug"]

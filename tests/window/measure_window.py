@@ -1,6 +1,7 @@
 """The benchmark's figures of the real executable, a line each, beside those of two floors that run no game: a plain SDL
 window and a bare window of our host. Each figure of the game's is printed, then its ratio to each floor's.
-Arguments: executable, bare window, plain window, stand-in server, data folder, account, password."""
+Arguments: executable, bare window, plain window, stand-in server, data folder, account, password, and SDL's sound
+driver for a run in which every window has a sound device (empty for none)."""
 
 import contextlib
 import os
@@ -38,14 +39,15 @@ LAUNCH, MEMORY, STILL = "launch to its first frame", "resident memory", "share o
 class Floor:
     """A window that runs no game, whose launch, memory and share of a core when still the game's are set against."""
 
-    def __init__(self, name, executable, limited):
+    def __init__(self, name, executable, limited, sound_driver):
         self.name, self.executable = name, executable
         # Whether the game's limits are multiples of this floor's figures.
         self.limited = limited
+        self.sound_driver = sound_driver
         self.figures = {}
 
     def window(self, display, folder):
-        return GameWindow(self.executable, display, folder)
+        return GameWindow(self.executable, display, folder, sound_driver=self.sound_driver)
 
 
 def report(name, value, unit, *limit):
@@ -171,7 +173,9 @@ def enter_hub(game, account, password):
 
 
 def measure_play(game, account, password, floors):
-    measure_idling(game, "still login screen", floors, (STILL_SHARE,), still=True)
+    # The music plays on the login screen where there is a sound device.
+    measure_idling(game, "still login screen", floors, (STILL_SHARE_WITH_SOUND if game.sound_driver else STILL_SHARE,),
+                   still=True)
     enter_hub(game, account, password)
     measure_idling(game, "idle hub, with drifting clouds and glows", floors)
     report_against_floors("resident memory at the hub, stand-in inside", resident_mebibytes(game), "MiB", floors,
@@ -208,7 +212,11 @@ def stand_in_apart(server_executable, folder):
 
 
 def measure_hub_apart(game, server, account, password, floors):
-    """The memory that the limit is for: that of the client, which talks to servers elsewhere."""
+    """The memory that the limit is for: that of the client, which talks to servers elsewhere; and the login screen's
+    before it, once the tables have loaded and what the start let go has gone back."""
+    time.sleep(SETTLING_SECONDS + IDLE_SECONDS)
+    report_against_floors("resident memory at the login screen, stand-in apart", resident_mebibytes(game), "MiB",
+                          floors, MEMORY)
     enter_hub(game, account, password)
     time.sleep(SETTLING_SECONDS + IDLE_SECONDS)
     report_against_floors("resident memory at the hub, 300 cards, all tables loaded, stand-in apart",
@@ -247,13 +255,17 @@ def measure_with_sound(executable, display, floors):
                            (HUB_UNDER_THE_HAND_SHARE,))
 
 
-def main(executable, bare_executable, plain_executable, server_executable, folder, account, password):
-    floors = [Floor("the plain SDL window", plain_executable, limited=False),
-              Floor("the bare window of our host", bare_executable, limited=True)]
+def main(executable, bare_executable, plain_executable, server_executable, folder, account, password, sound_driver=""):
+    floors = [Floor("the plain SDL window", plain_executable, limited=False, sound_driver=sound_driver),
+              Floor("the bare window of our host", bare_executable, limited=True, sound_driver=sound_driver)]
     check_libraries(executable, floors)
+
+    def game_window(data):
+        return GameWindow(executable, display, data, sound_driver=sound_driver)
+
     # On a screen of this height the window has the canvas's own size.
     with virtual_display(1920, 1080) as display:
-        first, later = measure_launches(floors, display, lambda data: GameWindow(executable, display, data))
+        first, later = measure_launches(floors, display, game_window)
         for floor in floors:
             with tempfile.TemporaryDirectory(prefix="five-banners-") as floor_folder:
                 with floor.window(display, floor_folder) as window:
@@ -261,14 +273,16 @@ def main(executable, bare_executable, plain_executable, server_executable, folde
         for name, milliseconds in (("launch to the first login frame, empty data folder", first),
                                    ("later launches", later)):
             report_against_floors(name, milliseconds, "ms", floors, LAUNCH, times_floor=(LAUNCH_TIMES_FLOOR,))
-        with GameWindow(executable, display, folder) as game:
+        with game_window(folder) as game:
             measure_play(game, account, password, floors)
-        with stand_in_apart(server_executable, folder) as server, GameWindow(executable, display, folder) as game:
+        with stand_in_apart(server_executable, folder) as server, game_window(folder) as game:
             measure_hub_apart(game, server, account, password, floors)
         with tempfile.TemporaryDirectory(prefix="five-banners-") as new_folder:
-            with GameWindow(executable, display, new_folder) as game:
+            with game_window(new_folder) as game:
                 measure_tutorial(game, floors)
-        measure_with_sound(executable, display, floors)
+        # A run without a sound device still measures the screens that sound would cost most on.
+        if not sound_driver:
+            measure_with_sound(executable, display, floors)
 
 
 if __name__ == "__main__":

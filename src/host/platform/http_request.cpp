@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <curl/curl.h>
+#include <libssh2.h>
 
 namespace host {
 
@@ -19,6 +20,10 @@ int runningCount = 0;
 /// may be destroyed in any order.
 CURLM* transfers() {
     static CURLM* const multi = [] {
+        // cURL starts its SSH library, which would set up OpenSSL's engines and tables (1.5 MiB of their pages) for
+        // transfers that the game never makes: it takes http and https alone. Started first without its crypto, the
+        // library is left as it is when cURL starts it again.
+        libssh2_init(LIBSSH2_INIT_NO_CRYPTO);
         curl_global_init(CURL_GLOBAL_DEFAULT);
         return curl_multi_init();
     }();
@@ -34,7 +39,8 @@ size_t appendToBody(char* bytes, size_t /*itemSize*/, size_t count, void* target
 }
 
 bool isOnThisMachine(std::string_view url) {
-    return url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:");
+    url.remove_prefix(url.starts_with("https://") ? 8 : url.starts_with("http://") ? 7 : 0);
+    return url.starts_with("127.0.0.1:") || url.starts_with("localhost:");
 }
 
 } // namespace
@@ -53,6 +59,7 @@ HttpRequest::HttpRequest(const std::string& url) {
         return;
     }
     curl_easy_setopt(transfer_, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(transfer_, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(transfer_, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(transfer_, CURLOPT_MAXREDIRS, mostRedirects);
     curl_easy_setopt(transfer_, CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("https") ? "https" : "http,https");

@@ -6,9 +6,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace host {
 
@@ -53,6 +56,16 @@ SDL_AudioDeviceID playingDevice() {
 /// The open sound device. Files go in as streams, so that their content tells the format and not their name.
 class SoundPlayer::Device {
 public:
+    struct Effect {
+        std::future<Mix_Chunk*> loading;
+        /// Null until read, and for a corrupt file.
+        Mix_Chunk* chunk = nullptr;
+        /// How many times it is to play once read.
+        int plays = 0;
+        /// As the game named it first.
+        std::string path;
+    };
+
     static std::unique_ptr<Device> open() {
         if (!mayHaveDevice() || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             return nullptr;
@@ -67,8 +80,12 @@ public:
 
     ~Device() {
         stopMusic();
-        for (const auto& [file, chunk] : effects_)
-            Mix_FreeChunk(chunk);
+        for (auto& [file, effect] : effects_) {
+            if (effect.loading.valid())
+                effect.chunk = effect.loading.get();
+            if (effect.chunk)
+                Mix_FreeChunk(effect.chunk);
+        }
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -103,12 +120,55 @@ public:
             pause(false);
     }
 
-    /// Null for a corrupt file.
-    Mix_Chunk* effect(const std::string& file) {
+    /// Plays the effect, or has it play as soon as it is read. Its file is read on another thread the first time
+    /// that it is named, as it may take a busy frame a tenth of a millisecond or more.
+    void play(const std::string& file, const std::string& path) {
+        Effect& effect = read(file, path);
+        if (effect.loading.valid()) {
+            ++effect.plays;
+        } else if (effect.chunk) {
+            wake();
+            Mix_PlayChannel(anyChannel, effect.chunk, 0);
+        }
+    }
+
+    /// Starts reading an effect's file unless it has been read or is being read.
+    Effect& read(const std::string& file, const std::string& path) {
         const auto [entry, isNew] = effects_.try_emplace(file);
-        if (isNew)
-            entry->second = Mix_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), SDL_TRUE);
+        if (isNew) {
+            entry->second.path = path;
+            entry->second.loading = std::async(std::launch::async, [file] {
+                Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), SDL_TRUE);
+                // SDL keeps the error that a corrupt file leaves for the thread, which it did not start and so
+                // would not let go of.
+                SDL_TLSCleanup();
+                return chunk;
+            });
+            ++reading_;
+        }
         return entry->second;
+    }
+
+    /// Takes the effects that have been read, plays those asked for meanwhile, and gives the paths of the corrupt.
+    std::vector<std::string> takeRead() {
+        std::vector<std::string> corrupt;
+        for (auto& [file, effect] : effects_) {
+            if (reading_ == 0)
+                break;
+            if (!effect.loading.valid() ||
+                effect.loading.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+                continue;
+            --reading_;
+            effect.chunk = effect.loading.get();
+            if (!effect.chunk) {
+                corrupt.push_back(effect.path);
+            } else if (effect.plays > 0) {
+                wake();
+                for (; effect.plays > 0; --effect.plays)
+                    Mix_PlayChannel(anyChannel, effect.chunk, 0);
+            }
+        }
+        return corrupt;
     }
 
 private:
@@ -122,7 +182,9 @@ private:
     /// The mixer's device: the only one that plays, since the mixer does not tell its id.
     SDL_AudioDeviceID id_ = 0;
     bool paused_ = false;
-    std::map<std::string, Mix_Chunk*> effects_;
+    std::map<std::string, Effect> effects_;
+    /// How many effects are still being read.
+    int reading_ = 0;
 };
 
 SoundPlayer::SoundPlayer(bool useDevice) : mayOpenDevice_(useDevice) {}
@@ -138,17 +200,12 @@ void SoundPlayer::playEffect(const std::string& path, bool audible) {
     const auto file = fileOf(path);
     if (!file || !audible || !device())
         return;
-    if (Mix_Chunk* chunk = device_->effect(*file)) {
-        device_->wake();
-        Mix_PlayChannel(anyChannel, chunk, 0);
-    } else {
-        reportMissing(path);
-    }
+    device_->play(*file, path);
 }
 
 void SoundPlayer::preloadEffect(const std::string& path) {
     if (const auto file = fileOf(path))
-        toPreload_.insert(*file);
+        toPreload_.try_emplace(*file, path);
 }
 
 void SoundPlayer::poll() {
@@ -164,10 +221,15 @@ void SoundPlayer::poll() {
         else if (!device_->playMusic(*file))
             reportMissing(playingMusic_);
     }
-    if (device_ && !toPreload_.empty())
-        device_->effect(toPreload_.extract(toPreload_.begin()).value());
-    if (device_)
-        device_->pauseWhenSilent();
+    if (!device_)
+        return;
+    if (!toPreload_.empty()) {
+        const auto preloaded = toPreload_.extract(toPreload_.begin());
+        device_->read(preloaded.key(), preloaded.mapped());
+    }
+    for (const std::string& path : device_->takeRead())
+        reportMissing(path);
+    device_->pauseWhenSilent();
 }
 
 SoundPlayer::Device* SoundPlayer::device() {

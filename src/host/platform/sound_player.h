@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -35,7 +36,8 @@ private:
     std::string music_;
     std::string wantedMusic_;
     std::string playingMusic_;
-    std::set<std::string> toPreload_;
+    /// The files to read once the device is open, each with the path that named it.
+    std::map<std::string, std::string> toPreload_;
     std::set<std::string> missing_;
 };
 
