@@ -34,6 +34,7 @@ namespace {
 
 /// From a completed connect until the game start.
 GameState<bool> isHandshaking;
+GameState<bool> firstHubAwaited;
 
 /// All that the server takes from a link that has no character yet.
 constexpr int handshakeMessages[] = {
@@ -212,6 +213,7 @@ void QZDoSomethingWhenGameStart() {
     *isHandshaking = false;
     CQZStopRequestRunning();
     coreHooks->removeLoginScreen();
+    *firstHubAwaited = !loginGlobals->IfReconnectioning;
     loginGlobals->IfReconnectioning = false;
     coreHooks->QZNoticeSelectServer();
     const std::string& servername = login_register->servername;
@@ -219,4 +221,12 @@ void QZDoSomethingWhenGameStart() {
     CQZSendEnterGame(servername, servername, loginGlobals->globalCharId, loginGlobals->globalCharName);
     sendFirstQueries();
     awaitFirstHub();
+}
+
+bool awaitsFirstHub() {
+    return *firstHubAwaited;
+}
+
+void firstHubBuilt() {
+    *firstHubAwaited = false;
 }

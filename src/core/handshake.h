@@ -30,3 +30,9 @@ void MsgClientClickSelectCharButton();
 
 /// The game start: reports the entry and sends every feature's first query. The opening story ends with it too.
 void QZDoSomethingWhenGameStart();
+
+/// Whether a sign-in from the login screen has sent its first queries and the reply that builds the hub has not come.
+bool awaitsFirstHub();
+
+/// The reply that builds the hub has come.
+void firstHubBuilt();

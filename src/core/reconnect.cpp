@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "core/channel.h"
 #include "core/feature.h"
+#include "core/handshake.h"
 #include "core/hooks.h"
 #include "core/login_state.h"
 #include "core/metrics.h"
@@ -77,6 +78,14 @@ void QZReconnectDo() {
 
 void QZErrorBackHandler() {
     QZErrorBacktoHomeHandler();
+    // Before the first hub, a refused first query leaves no city to go back to (its teams or cards never came): the
+    // sign-in has failed, and the player starts it again from the login screen over a new link.
+    if (awaitsFirstHub()) {
+        firstHubBuilt();
+        QZChangeServer();
+        coreHooks->returnToLoginScreen();
+        return;
+    }
     QZgameOpenOneFunction(QZgameFunctionType::openMenu);
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <future>
 #include <map>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,11 @@ constexpr int musicVolume = MIX_MAX_VOLUME * 6 / 10;
 constexpr int musicFadeInMs = 400;
 constexpr int endlessly = -1;
 constexpr int anyChannel = -1;
+
+/// Held while a file is read into the mixer. SDL_mixer opens a decoder the first time that a file needs it and adds it
+/// to a list that nothing guards, so two reads at once, an effect's on its thread and the music's or another effect's,
+/// could free that list twice.
+std::mutex mixerReading;
 
 /// Without a sound card or a sound server, SDL's search for a device is slow and has ALSA print a page of complaints.
 bool mayHaveDevice() {
@@ -93,7 +99,10 @@ public:
 
     bool playMusic(const std::string& file) {
         stopMusic();
-        music_ = Mix_LoadMUS_RW(SDL_RWFromFile(file.c_str(), "rb"), SDL_TRUE);
+        {
+            const std::scoped_lock reading(mixerReading);
+            music_ = Mix_LoadMUS_RW(SDL_RWFromFile(file.c_str(), "rb"), SDL_TRUE);
+        }
         wake();
         const bool playing = music_ && Mix_FadeInMusic(music_, endlessly, musicFadeInMs) == 0;
         if (!playing)
@@ -138,7 +147,11 @@ public:
         if (isNew) {
             entry->second.path = path;
             entry->second.loading = std::async(std::launch::async, [file] {
-                Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), SDL_TRUE);
+                Mix_Chunk* chunk = nullptr;
+                {
+                    const std::scoped_lock reading(mixerReading);
+                    chunk = Mix_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), SDL_TRUE);
+                }
                 // SDL keeps the error that a corrupt file leaves for the thread, which it did not start and so
                 // would not let go of.
                 SDL_TLSCleanup();
