@@ -21,15 +21,18 @@
 namespace {
 
 constexpr int maskOpacity = 236;
-constexpr Rect page{90, 125, 460, 727};
-constexpr double topRollerY = 867;
-constexpr double bottomRollerY = 113;
-constexpr double rollerHalfOffset = 138;
+// The board hangs from the left half of its top roller: the rest stands in that picture's points, from its bottom
+// left. The right half mirrors the left about the page's middle.
+constexpr Point topRollerAt{170, 867};
+constexpr Size rollerSize{320, 40};
+constexpr Point boardOrigin{topRollerAt.x - rollerSize.width / 2, topRollerAt.y - rollerSize.height / 2};
+constexpr Rect page{boardOrigin.x + 80, boardOrigin.y - 725, 460, 727};
+constexpr double bottomRollerDrop = 724;
+constexpr Point confirmAt{boardOrigin.x + 315, boardOrigin.y - 765};
 constexpr double ropeY = 922;
 constexpr int edgePieces = 8;
 constexpr double edgePitch = 91;
 constexpr Point titleAt{320, 884};
-constexpr Point confirmAt{320, 50};
 
 /// The open board.
 GameState<NodeId> QZLoginNoticeUIIds;
@@ -41,17 +44,18 @@ void QZLoginNoticeOnPressed() {
 
 /// The scroll's left half; mirrored, its right one.
 void drawScrollHalf(NodeId board, bool mirrored) {
-    const double side = mirrored ? 1 : -1;
-    const double halfX = screenCentre.x + side * rollerHalfOffset;
+    const double middle = page.x + page.width / 2;
+    const auto across = [&](double x) { return mirrored ? 2 * middle - x : x; };
     for (int piece = 0; piece < edgePieces; ++piece)
         _uiCreatePicture(board, "newRes/ui/logicnotice/bian.jpg",
-                         {.at = {screenCentre.x + side * page.width / 2, page.y + piece * edgePitch},
+                         {.at = {across(page.x), page.y + piece * edgePitch},
                           .anchor = mirrored ? Anchor::bottomLeft : Anchor::bottomRight,
                           .flipX = mirrored});
-    _uiCreatePicture(board, "newRes/ui/logicnotice/shenzi.png", {.at = {halfX, ropeY}, .flipX = mirrored});
-    for (const double y : {topRollerY, bottomRollerY})
+    const double rollerX = across(topRollerAt.x);
+    _uiCreatePicture(board, "newRes/ui/logicnotice/shenzi.png", {.at = {rollerX, ropeY}, .flipX = mirrored});
+    for (const double y : {topRollerAt.y, topRollerAt.y - bottomRollerDrop})
         _uiCreatePicture(board, "newRes/ui/logicnotice/juanzhou.png",
-                         {.at = {halfX, y}, .flipX = mirrored, .flipY = y == bottomRollerY});
+                         {.at = {rollerX, y}, .flipX = mirrored, .flipY = y != topRollerAt.y});
 }
 
 void drawPage(NodeId board, int cid) {

@@ -47,11 +47,13 @@ constexpr Point cloudWaitsAt{0, 365};
 constexpr Point bookWaitsAt{160, 580.5};
 constexpr Point treeWaitsAt{630, 573};
 
+// The close-up zooms on the book, which lies at its focus.
 constexpr Point closeUpFocus{0.609375, 0.3169014};
-constexpr Point closeUpBookAt{162, 158};
-constexpr Point closeUpPelmarAt{222, 28};
-constexpr Point shoulderAt{56, 74};
+constexpr Point closeUpBookAt{195, 180};
+constexpr Point closeUpPelmarAt{250, 75};
+constexpr Point shoulderAt{56, 121};
 constexpr Point handPivot{118.0 / 121, 68.0 / 123};
+constexpr double notesAboveBook = 40;
 
 constexpr Point openBookAt{160, 120};
 constexpr Point openBookGlowAt{160, 160};
@@ -108,9 +110,10 @@ void QZCreateBeginBack3() {
 void drawFloatingBook(NodeId scene) {
     const NodeId book = createStoryProp(scene, "book.png", {.at = closeUpBookAt, .scale = 0.35}, "book_shake");
     const Point middle = centreOf(book);
-    playHaloRays(book, middle, -1, 1.8);
-    _uiPlayMovie(book, Movie::bookGlow, {.at = middle, .z = -1, .scale = 2, .blend = Blend::light});
-    _uiPlayMovie(book, Movie::music, {.at = middle + Point{0, 110}, .z = 1, .scale = 0.8, .blend = Blend::normal});
+    playHaloRays(book, middle, -1, 1.2);
+    _uiPlayMovie(book, Movie::bookGlow, {.at = middle, .z = 1, .scale = 1.5, .blend = Blend::light});
+    _uiPlayMovie(book, Movie::music,
+                 {.at = middle + Point{0, notesAboveBook}, .z = 1, .scale = 0.8, .blend = Blend::normal});
 }
 
 void QZCreateBeginBack2() {
@@ -122,7 +125,7 @@ void QZCreateBeginBack2() {
     drawFloatingBook(scene);
     const NodeId pelmar = createStoryProp(
         scene, "pelmar_2.png", {.at = closeUpPelmarAt, .anchor = Anchor::bottomLeft, .scale = 0.47}, "pelmar_move");
-    const NodeId hand = createStoryProp(pelmar, "pelmar_hand.png", {.at = shoulderAt, .anchor = handPivot, .z = -1});
+    const NodeId hand = createStoryProp(pelmar, "pelmar_hand.png", {.at = shoulderAt, .anchor = handPivot});
     CQZSetRotate(hand, -80);
     QZSpriteAnimation(hand, "pelmar_hand");
     QZCreateOpenDialog(part2Caption);

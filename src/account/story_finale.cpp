@@ -22,16 +22,22 @@ constexpr std::string_view opAnim4Texts[] = {
     "【左慈】\n主公，请带上这两位，把五旌寻回来吧！",
 };
 
-constexpr Point keeperAt{320, 360};
-constexpr Point pelmarAt{130, 150};
-constexpr Point pelmarReadyAt{160, 150};
-constexpr Point tirsaAt{510, 150};
-constexpr double figureScale = 2;
-constexpr double readyScale = 2.15;
+constexpr Point keeperAt{320, 50};
+constexpr double keeperScale = 2;
+constexpr Point pelmarAt{120, 250};
+constexpr double pelmarScale = 2;
+constexpr Point pelmarReadyAt{192, 250};
+constexpr Point pelmarReadyScale{-1.5, 1.8};
+constexpr Point tirsaAt{526, 278};
+constexpr double tirsaScale = 2.3;
+constexpr Point tirsaReadyScale{-2.2, 2.4};
 
 // On the keeper.
-constexpr Point faceShadowAt{128, 208};
-constexpr Point sweatAt{162, 212};
+constexpr Point faceAt{124, 178};
+constexpr Point faceShadowAt{124, 198};
+constexpr double faceShadowScale = 0.5;
+constexpr Point sweatAt{128, 133};
+constexpr double sweatScale = 2.2;
 
 struct Finale {
     NodeId dialogBox;
@@ -43,14 +49,17 @@ struct Finale {
 GameState<Finale> openAnim4Array_UI;
 
 void drawKeeper(NodeId parent) {
-    const NodeId keeper = createStoryProp(parent, "sc4_vorund.png", {.at = keeperAt, .anchor = Anchor::bottom, .z = 7});
-    CQZSpriteSetScale(keeper, figureScale, 0);
+    const NodeId keeper =
+        createStoryProp(parent, "sc4_vorund.png", {.at = keeperAt, .anchor = Anchor::bottom, .z = 10});
+    CQZSpriteSetScale(keeper, keeperScale, 0);
     QZSpriteAnimation(keeper, "sc4_vorund_1");
-    const Point middle = centreOf(keeper);
-    createStoryProp(keeper, "sc4_vorundface1.png", {.at = middle, .z = 1, .opacity = 0}, "sc4_vorundface1");
-    createStoryProp(keeper, "sc4_vorundface2.png", {.at = middle, .z = 2, .opacity = 0}, "sc4_vorundface2");
-    createStoryProp(keeper, "sc4_faceshadow.png", {.at = faceShadowAt, .z = 3, .opacity = 0}, "sc4_vorundshadow");
-    createStoryProp(keeper, "sc4_han.png", {.at = sweatAt, .z = 4, .opacity = 0}, "sc4_vorundhan");
+    createStoryProp(keeper, "sc4_vorundface1.png", {.at = faceAt, .z = 1, .opacity = 0}, "sc4_vorundface1");
+    createStoryProp(keeper, "sc4_vorundface2.png", {.at = faceAt, .z = 2, .opacity = 0}, "sc4_vorundface2");
+    createStoryProp(keeper, "sc4_faceshadow.png", {.at = faceShadowAt, .z = 3, .scale = faceShadowScale, .opacity = 0},
+                    "sc4_vorundshadow");
+    createStoryProp(keeper, "sc4_han.png",
+                    {.at = sweatAt, .anchor = Anchor::bottomLeft, .z = 4, .scale = sweatScale, .opacity = 0},
+                    "sc4_vorundhan");
 }
 
 /// Lays a fading shade over a figure, and under that the picture which is to take the figure's place. Gives that.
@@ -61,28 +70,28 @@ NodeId addAlternate(NodeId figure, std::string_view picture, std::string_view al
 
 void drawFigures(NodeId parent) {
     const NodeId pelmar = createStoryProp(
-        parent, "pelmar_4.png", {.at = pelmarAt, .anchor = Anchor::bottom, .z = 9, .scale = figureScale}, "sc4_pelmar");
+        parent, "pelmar_4.png", {.at = pelmarAt, .anchor = Anchor::bottom, .z = 9, .scale = pelmarScale}, "sc4_pelmar");
     openAnim4Array_UI->pelmarAlternate = addAlternate(pelmar, "pelmar_4.png", "pelmar_5.png");
 
     const NodeId tirsa =
         createStoryProp(parent, "tirsa_3.png", {.at = tirsaAt, .anchor = Anchor::bottom, .z = 8}, "sc4_tirsa");
-    CQZSpriteSetScale(tirsa, -figureScale, figureScale);
+    CQZSpriteSetScale(tirsa, -tirsaScale, tirsaScale);
     openAnim4Array_UI->tirsaAlternate = addAlternate(tirsa, "tirsa_3.png", "tirsa_4.png");
 }
 
-void swapToAlternate(NodeId figure, NodeId alternate) {
+void swapToAlternate(NodeId figure, NodeId alternate, Point scale) {
     CQZSetSpriteOpacity(figure, 0);
-    CQZSpriteSetScale(figure, -readyScale, readyScale);
+    CQZSpriteSetScale(figure, scale.x, scale.y);
     CQZSetSpriteOpacity(alternate, 255);
 }
 
 void LQZOpenAnimAct4_pelmar(NodeId figure) {
-    swapToAlternate(figure, openAnim4Array_UI->pelmarAlternate);
+    swapToAlternate(figure, openAnim4Array_UI->pelmarAlternate, pelmarReadyScale);
     CQZSetSpritePosition(figure, pelmarReadyAt);
 }
 
 void LQZOpenAnimAct4_tirsa(NodeId figure) {
-    swapToAlternate(figure, openAnim4Array_UI->tirsaAlternate);
+    swapToAlternate(figure, openAnim4Array_UI->tirsaAlternate, tirsaReadyScale);
 }
 
 void LQZOpenAnimAct4_story() {

@@ -50,12 +50,27 @@ void showMark(const PickerOptions& options, const ShownRow& shown) {
         CQZButtonEnable(shown.row, mark != Unticked && mark != Ticked && !options.lockedRowsTakeTaps);
 }
 
+/// The pieces at the layout's places; a piece beyond them is left out.
+NodeId createPlacedSummary(NodeId bar, const std::vector<SummaryPiece>& pieces, const PickerBarLayout& layout) {
+    const NodeId line = _uiCreateNode(bar);
+    for (size_t index = 0; index < std::min(pieces.size(), layout.pieces.size()); ++index) {
+        const SummaryPiece& piece = pieces[index];
+        const PickerBarLayout::PieceAt& at = layout.pieces[index];
+        if (!piece.icon.empty())
+            _uiCreatePicture(line, piece.icon, {.at = at.icon, .anchor = Anchor::bottomLeft});
+        _uiCreateQZLabelTTF(line, piece.text, layout.style, {.at = at.text, .anchor = Anchor::bottomLeft});
+    }
+    return line;
+}
+
 void showBar(PickerState& state) {
     if (!state.bar)
         return;
     const std::vector<SummaryPiece> pieces = state.options.bar.summary();
     QZRenderDeleteSpriteOnId(state.summaryLine);
-    state.summaryLine = _uiCreateSummaryLine(state.bar, pieces, {.at = summaryAt, .anchor = Anchor::left});
+    const std::optional<PickerBarLayout>& layout = state.options.bar.layout;
+    state.summaryLine = layout ? createPlacedSummary(state.bar, pieces, *layout)
+                               : _uiCreateSummaryLine(state.bar, pieces, {.at = summaryAt, .anchor = Anchor::left});
     CQZSpriteVisible(state.bar, !pieces.empty());
     coreHooks->setMenuBottomBarVisAble(pieces.empty());
 }
@@ -102,7 +117,10 @@ NodeId createBar(PickerState& state) {
         coreHooks->setMenuBottomBarVisAble(true);
     });
     showBar(state);
-    return _creatUi_Button(state.bar, button_pic::bg, button_pic::ok, options.onConfirm, {.at = confirmAt, .z = 1});
+    const ButtonOptions confirm =
+        options.layout ? ButtonOptions{.at = options.layout->confirmAt, .anchor = options.layout->confirmAnchor, .z = 1}
+                       : ButtonOptions{.at = confirmAt, .z = 1};
+    return _creatUi_Button(state.bar, button_pic::bg, button_pic::ok, options.onConfirm, confirm);
 }
 
 } // namespace

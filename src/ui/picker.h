@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,12 +58,26 @@ struct SummaryPiece {
 /// Such a line on its own, scaled down when it is too long for a confirm bar. The anchor applies to all of it.
 NodeId _uiCreateSummaryLine(NodeId parent, const std::vector<SummaryPiece>& pieces, const Placement& placement);
 
+/// Where a bar's pieces stand, in place of one line that flows from the left: a place for each piece's text and icon,
+/// by their bottom left.
+struct PickerBarLayout {
+    struct PieceAt {
+        Point text;
+        Point icon;
+    };
+    std::vector<PieceAt> pieces;
+    int style = 1;
+    Point confirmAt;
+    Point confirmAnchor = Anchor::bottomLeft;
+};
+
 /// The bar along the screen's bottom edge. It takes the place of the menu's bar while it has something to say.
 struct PickerBar {
     NodeId root; ///< The screen's root; without one there is no bar.
     /// Asked after every tap; no pieces hide the bar.
     std::function<std::vector<SummaryPiece>()> summary;
     NodeHandler onConfirm;
+    std::optional<PickerBarLayout> layout;
 };
 
 /// The picker keeps the callables for as long as it lives, so they must not capture locals by reference.

@@ -9,20 +9,22 @@
 #include "ui/card_pictures.h"
 #include "ui/layout.h"
 #include "ui/pictures.h"
-#include "ui/shared_pictures.h"
 
 namespace {
 
-constexpr Point invitationAt{cardFrameSize.width / 2, 42};
+/// As large as the card that fills it, so that choosing a card does not make the box grow.
+constexpr const char* cardBox = "newRes/ui/upgrade/card_box.png";
+constexpr double invitationY = 42;
 constexpr int shadeZ = 10;
 
 } // namespace
 
 NodeId _uiCreateCardSlot(NodeId parent, Point at, NodeHandler onTap) {
     const bool invites = static_cast<bool>(onTap);
-    const NodeId slot = _uiCreatePictureOrButton(parent, public_pic::info_box, std::move(onTap), {.at = at});
+    const NodeId slot = _uiCreatePictureOrButton(parent, cardBox, std::move(onTap), {.at = at});
     if (invites) {
-        QZSpriteAnimation(_uiCreatePicture(slot, "newRes/ui/upgrade/choose_card.png", {.at = invitationAt}),
+        QZSpriteAnimation(_uiCreatePicture(slot, "newRes/ui/upgrade/choose_card.png",
+                                           {.at = {CQZSpriteWidth(slot) / 2, invitationY}}),
                           "cardUpFade");
     }
     return slot;

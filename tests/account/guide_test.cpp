@@ -263,6 +263,7 @@ constexpr LaterGuide laterGuides[] = {
             tap 主城
             tap 更多
             see 点击「碎片」
+            wait 300
             shot box
             tap 碎片)"},
     {8, R"(tap 320 480 until 回到主城

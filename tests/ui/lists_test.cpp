@@ -1,6 +1,9 @@
 #include "ui/toolkit_fixture.h"
 
+#include <memory>
 #include <ranges>
+
+#include "ui/picker.h"
 
 namespace {
 
@@ -176,4 +179,58 @@ TEST_F(Toolkit, ListViewsTakeTheSizeAndPlaceThatTheirPartsGive) {
         QZUICreateBothwaySlideWin(box, {1, 2}, [](int, NodeId view) { QZUICreateBothwayCurPage(view, 3); });
     EXPECT_EQ(placeOf(window), (Rect{17, 8, 597, 628}));
     EXPECT_EQ(indexBox(), (Rect{0, -2, 100, 50}));
+}
+
+// A confirm bar given places puts each piece's text, and its icon, by their bottom left at them, and the button at its
+// own; without places the pieces flow along one line.
+TEST_F(Toolkit, AConfirmBarStandsItsPiecesWhereItsLayoutSays) {
+    const auto findOnCanvas = [](std::string_view text, std::string_view picture = {}) -> std::optional<Rect> {
+        for (const host::scene::Sighting& sighting : host::scene::sightings())
+            if (picture.empty() ? sighting.text == text : sighting.picture == picture)
+                return sighting.box;
+        return std::nullopt;
+    };
+    const auto units = std::make_shared<int>(0);
+    const auto summary = [units]() -> std::vector<SummaryPiece> {
+        if (*units == 0)
+            return {};
+        return {{"已选数量:" + std::to_string(*units)}, {"总计出售:"}, {"300", public_pic::money}};
+    };
+    const PickerBarLayout layout{
+        .pieces = {{.text = {50, 16}}, {.text = {250, 16}}, {.text = {380, 16}, .icon = {330, 10}}},
+        .confirmAt = {480, 5}};
+    for (const bool placed : {true, false}) {
+        clearScreen();
+        const NodeId box = boxOf({624, 644}, Anchor::bottomLeft);
+        CQZSetSpritePosition(box, boxAt);
+        CQZAddSpriteToSprite(root, box);
+        Picker picker = _uiCreatePicker(box, {.rowCount = 3,
+                                              .drawRow = [](NodeId, size_t) {},
+                                              .onTap = [](size_t) {},
+                                              .markOf = [](size_t) { return RowMark::Unticked; },
+                                              .bar = {.root = root,
+                                                      .summary = summary,
+                                                      .onConfirm = [] {},
+                                                      .layout = placed ? std::optional(layout) : std::nullopt}});
+        *units = 0;
+        picker.refresh();
+        EXPECT_FALSE(findOnCanvas("总计出售:"));
+        *units = 3;
+        picker.refresh();
+        const std::optional<Rect> count = findOnCanvas("已选数量:3"), word = findOnCanvas("总计出售:"),
+                                  total = findOnCanvas("300"), icon = findOnCanvas("", public_pic::money),
+                                  confirm = findOnCanvas("", button_pic::bg);
+        ASSERT_TRUE(count && word && total && icon && confirm);
+        if (placed) {
+            EXPECT_EQ((Point{count->x, count->y}), (Point{50, 16}));
+            EXPECT_EQ((Point{word->x, word->y}), (Point{250, 16}));
+            EXPECT_EQ((Point{total->x, total->y}), (Point{380, 16}));
+            EXPECT_EQ((Point{icon->x, icon->y}), (Point{330, 10}));
+            EXPECT_EQ((Point{confirm->x, confirm->y}), (Point{480, 5}));
+        } else {
+            EXPECT_NEAR(count->y + count->height / 2, word->y + word->height / 2, 1);
+            EXPECT_LT(count->x + count->width, word->x);
+            EXPECT_LT(icon->x + icon->width, total->x + 1);
+        }
+    }
 }

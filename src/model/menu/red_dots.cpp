@@ -25,7 +25,8 @@ constexpr Point buttonBadgeOffset{-12, -14};
 constexpr Point rightColumnShift{-30, 0};
 constexpr Point buildingBadgeOffset{-70, 30};
 constexpr Point bossScreenBadgeOffset{-10, -8};
-constexpr Point boxArrowBadgeOffset{-8, -18};
+/// The arrow hangs by cords 26 high, which the team bar hides while the box is closed.
+constexpr Point boxArrowBadgeOffset{-8, -44};
 constexpr int badgeZ = 19;
 
 enum class ShowType { alwaysNew = 1, alwaysReward = 2, byFlag = 3 };

@@ -33,7 +33,7 @@ constexpr Point fingertip{0.2, 0.92};
 constexpr Point handRest{14, -18};
 constexpr double strokeSeconds = 0.8;
 /// Where in the target the finger lands, so that the hand leaves its caption readable.
-constexpr Point touchPart{0.64, 0.4};
+constexpr Point touchPart{0.8, 0.4};
 /// On a target taller than the hand the finger lands no further below its top than this, so that the hand leaves
 /// the caption at its foot readable (a card slot's invitation, a card's stars).
 constexpr double deepestTouch = 50;

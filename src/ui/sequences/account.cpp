@@ -46,9 +46,9 @@ void addStoryPart1(SequenceTable& table) {
 
 /// A hand reaches for the book.
 void addStoryPart2(SequenceTable& table) {
-    table["scene2_zoom"] = {zoomTo(4.4, 0.9).eased(Ease::Out), zoomTo(4, 2.4).after(1)};
+    table["scene2_zoom"] = {zoomTo(4.9, 0.9).eased(Ease::Out), zoomTo(4.6, 2.4).after(1)};
     table["book_shake"] = {shakeY(3, 1.1).endless()};
-    table["pelmar_move"] = {slideByX(-36, 0.8).at(0.8)};
+    table["pelmar_move"] = {slideByX(-59, 0.8).eased(Ease::Out).at(0.5)};
     table["pelmar_hand"] = {turnBy(135, 0.7).eased(Ease::Out).at(1.6), turnBy(-8, 0.25).after(1),
                             turnBy(8, 0.25).after(2)};
 }
@@ -62,15 +62,19 @@ void addStoryPart3(SequenceTable& table) {
     table["clound_move"] = {moveByX(260, 5.4)};
 }
 
-/// The main figure rises out of the dark; three captions, and a fourth step that ends the story.
+/// The main figure rises out of the dark; three captions; he sinks back into his cloud, the two take up their arms, and
+/// a fourth step ends the story.
 void addStoryPart4(SequenceTable& table) {
     constexpr double firstCaption = 0.8;
     constexpr double secondCaption = 3.6;
     constexpr double thirdCaption = 6.4;
-    constexpr double end = 9.4;
+    constexpr double keeperLeaves = 8.2;
+    constexpr double armed = 8.5;
+    constexpr double end = 9.9;
     const AnimationStep story = callNamed("LQZOpenAnimAct4_story");
     table["sc4_story"] = {story.at(firstCaption), story.at(secondCaption), story.at(thirdCaption), story.at(end)};
-    table["sc4_vorund_1"] = {stretchTo(1.9, 2.15, 0.25).at(0.3), stretchTo(2, 2, 0.12).after(1)};
+    table["sc4_vorund_1"] = {stretchTo(1.9, 2.15, 0.25).at(0.3), stretchTo(2, 2, 0.12).after(1),
+                             stretchTo(2.1, 0, 0.3).eased(Ease::In).at(keeperLeaves)};
     table["sc4_light"] = {fadeIn(0.4).at(0.2), fadeTo(110, 1).at(secondCaption)};
     table["sc4_fadeout"] = {fadeOut(0.8).at(2.4)};
     table["sc4_vorundface1"] = {fadeIn(0.15).at(secondCaption), fadeOut(0.15).at(thirdCaption)};
@@ -78,8 +82,8 @@ void addStoryPart4(SequenceTable& table) {
     table["sc4_vorundhan"] = {fadeIn(0.2).at(secondCaption + 0.9), moveByY(-10, 1.2).after(1),
                               fadeOut(0.15).at(thirdCaption)};
     table["sc4_vorundface2"] = {fadeIn(0.15).at(thirdCaption)};
-    table["sc4_pelmar"] = {shakeY(8, 0.3).at(secondCaption), callNamed("LQZOpenAnimAct4_pelmar").at(thirdCaption)};
-    table["sc4_tirsa"] = {shakeY(8, 0.3).at(secondCaption + 0.2), callNamed("LQZOpenAnimAct4_tirsa").at(thirdCaption)};
+    table["sc4_pelmar"] = {shakeY(8, 0.3).at(secondCaption), callNamed("LQZOpenAnimAct4_pelmar").at(armed)};
+    table["sc4_tirsa"] = {shakeY(8, 0.3).at(secondCaption + 0.2), callNamed("LQZOpenAnimAct4_tirsa").at(armed)};
 }
 
 /// A narration in the dark, then five heroes rise one after another.
