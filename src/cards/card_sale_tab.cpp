@@ -15,11 +15,21 @@
 
 namespace {
 
+// The price is white, as on the name plate, and stands on a plate of the same picture as far as the tick.
+constexpr Point pricePlateAt{300, 84};
+constexpr Size pricePlateSize{138, 38};
 constexpr Point priceIconAt{305, 65};
 constexpr Point priceAt{350, 68};
-/// Up to the tick.
-constexpr double priceWidth = 90;
-constexpr int priceStyle = 33;
+/// Up to the plate's end, short of the tick.
+constexpr double priceWidth = 84;
+constexpr int priceStyle = 3;
+
+/// The bar's count, its word for the total, and the total after its icon.
+const PickerBarLayout barLayout{
+    .pieces = {{.text = {50, 16}}, {.text = {250, 16}}, {.text = {380, 16}, .icon = {330, 10}}},
+    .style = 1,
+    .confirmAt = {480, 5},
+};
 
 struct SaleTab {
     CardBagFrame frame;
@@ -67,6 +77,7 @@ void QZSellConfirm() {
 void drawRow(NodeId row, size_t index) {
     const CardEntry& entry = tab->sale.entries()[index];
     drawCardRow(row, entry);
+    _uiCreateScale9SpriteP(row, public_pic::black_box_bg, pricePlateSize, {.at = pricePlateAt, .anchor = Anchor::left});
     _uiCreatePicture(row, public_pic::money, {.at = priceIconAt, .anchor = Anchor::bottomLeft});
     _uiCreateQZLabelTTF(row, std::to_string(salePrice(entry)), priceStyle,
                         {.at = priceAt, .anchor = Anchor::bottomLeft, .maxWidth = priceWidth});
@@ -77,13 +88,13 @@ void drawRow(NodeId row, size_t index) {
 void QZCreateCardSellUI(const CardBagFrame& frame) {
     tab->frame = frame;
     tab->sale.restock();
-    tab->cardSellSlider =
-        frame.showList({.rowCount = tab->sale.entries().size(),
-                        .drawRow = drawRow,
-                        .onTap = QZSelectCard,
-                        .markOf = markOf,
-                        .bar = {.root = frame.root, .summary = QZChangeSellBar, .onConfirm = QZSellConfirm},
-                        .list = {.onPage = [](int page) { tab->page = page; }}});
+    tab->cardSellSlider = frame.showList(
+        {.rowCount = tab->sale.entries().size(),
+         .drawRow = drawRow,
+         .onTap = QZSelectCard,
+         .markOf = markOf,
+         .bar = {.root = frame.root, .summary = QZChangeSellBar, .onConfirm = QZSellConfirm, .layout = barLayout},
+         .list = {.onPage = [](int page) { tab->page = page; }}});
     // The box lies on another layer, and must not outlive the choice that it asks about.
     CQZsetNodeDestructor(tab->cardSellSlider.list, [] { QZRenderDeleteSpriteOnId(tab->cardSellInfoObject); });
     cardSignals->sold.subscribe(tab->cardSellSlider.list, [] {

@@ -4,6 +4,7 @@
 
 #include "host/bridge/buttons.h"
 #include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
 #include "ui/buttons.h"
 #include "ui/layout.h"
@@ -13,7 +14,7 @@
 namespace {
 
 constexpr int columns = 3;
-constexpr Point rowWordOffset{40, cardFrameSize.height* slotScale / 2};
+constexpr double rowWordX = 40;
 
 constexpr double tabPitch = 160;
 constexpr const char* tabWords[lastTeam] = {"newRes/nb/word/chuzhankapai.png", "newRes/nb/word/yuanjunyizu.png",
@@ -34,9 +35,6 @@ void selectTab(TabRow& row, int order) {
 } // namespace
 
 FormationSlots createFormationSlots(NodeId box, const SlotGrid& grid) {
-    _uiCreatePicture(box, "newRes/uiWord/formation_front.png", {.at = Point{0, grid.frontRowY} + rowWordOffset});
-    _uiCreatePicture(box, "newRes/uiWord/formation_back.png", {.at = Point{0, grid.backRowY} + rowWordOffset});
-
     FormationSlots slots;
     for (int index = 0; index < teamPositions; ++index) {
         const Point at{grid.firstColumnX + grid.columnPitch * (index % columns),
@@ -44,6 +42,10 @@ FormationSlots createFormationSlots(NodeId box, const SlotGrid& grid) {
         slots[index] = _uiCreatePicture(box, "newRes/np/formation_bottom_box.png",
                                         {.at = at, .anchor = Anchor::bottomLeft, .scale = slotScale});
     }
+    // The row words stand at the height of the slots' middles.
+    const Point wordOffset{rowWordX, CQZSpriteHeight(slots[0]) * slotScale / 2};
+    _uiCreatePicture(box, "newRes/uiWord/formation_front.png", {.at = Point{0, grid.frontRowY} + wordOffset});
+    _uiCreatePicture(box, "newRes/uiWord/formation_back.png", {.at = Point{0, grid.backRowY} + wordOffset});
     return slots;
 }
 

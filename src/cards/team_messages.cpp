@@ -6,6 +6,7 @@
 #include "cards/formation.h"
 #include "cards/team_screens.h"
 #include "core/features.h"
+#include "core/handshake.h"
 #include "core/network.h"
 #include "core/popup_queue.h"
 #include "core/scenes.h"
@@ -40,6 +41,7 @@ void exchangeWithFirstTeam(int order) {
 
 void receiveGetData(const TeamsReply& reply) {
     replaceTeams(reply.teamList);
+    firstHubBuilt();
     // The queue steps after this, over the hub that is rebuilt here or the battle that goes on.
     releasePopupQueue();
     if (QZGameSceneIsBattle())

@@ -23,7 +23,7 @@
 namespace {
 
 constexpr Size rulesSize{560, 0};
-constexpr int rulesStyle = 2;
+constexpr int rulesStyle = 32; // brown, on the parchment bar
 constexpr Size listSize{c_ScorllW, c_ScorllH - c_ScorllTopH_1};
 
 constexpr Point attributesAt{115, 34};
