@@ -43,8 +43,6 @@ constexpr const char* skillNameGround = "res/pic/skill/skill_color.png";
 constexpr const char* skillGlow = "res/uiEffect/uiEffect_skillLight.png";
 
 constexpr double bannerY = 0.58 * (designSize.height + 2 * QZGetOriginLayerPointY()) - QZGetOriginLayerPointY();
-/// The streaks run along a banner's edges, where they leave its words readable.
-constexpr Point streakOffset{0, 84};
 constexpr double beastX = -120;
 constexpr double beastNameX = -320;
 constexpr Point promptAt{320, 480};
@@ -107,10 +105,9 @@ double QZBatAnimGetSkillNameDuration() {
 }
 
 void QZBatAnimSkillNameCreate(const std::string& src) {
-    for (const double side : {-1, 1})
-        playBattleMovie(
-            skillNameStreak,
-            {.at = acrossBanner(0.52) + streakOffset * side, .z = batConst_skillNameAnimZOrder, .angle = 90 * side});
+    // The streaks' art runs in two lanes along the banner's edges, so that they leave its words readable.
+    for (const double angle : {-90, 90})
+        playBattleMovie(skillNameStreak, {.at = acrossBanner(0.62), .z = batConst_skillNameAnimZOrder, .angle = angle});
     const NodeId ground =
         _uiCreatePicture(globalBat->effectLayer, skillNameGround,
                          {.at = acrossBanner(0.52), .z = batConst_skillNameZOrder, .scale = 3, .visible = false});
@@ -137,8 +134,7 @@ std::vector<std::string> QZBatBeastSkillPictures(int beastAnimId) {
 }
 
 void QZBatAnimBeastSkillCreate(int beastAnimId) {
-    playBattleMovie(beastStreak,
-                    {.at = acrossBanner(0.52) - streakOffset, .z = batConst_skillNameAnimZOrder, .angle = -90});
+    playBattleMovie(beastStreak, {.at = acrossBanner(0.52), .z = batConst_skillNameAnimZOrder, .angle = -90});
     const NodeId band = playBattleMovie(beastBand, {.at = acrossBanner(0.5), .z = batConst_beastBgZOrder});
     const NodeId holder = _uiCreateNode(band);
     if (const HolyAnimRow* row = meskar_animconf.holyAnim.find(beastAnimId))

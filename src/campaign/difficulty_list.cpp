@@ -29,7 +29,7 @@ constexpr Point staminaAt{40, 28};
 constexpr Point starsAt{384, 76};
 constexpr double starPitch = 60;
 constexpr Point conditionAt{572, 28};
-constexpr int headerStyle = 2;
+constexpr int headerStyle = 37;
 
 constexpr Point emblemAt{72, 57};
 constexpr Point expAt{172, 80};

@@ -47,6 +47,7 @@ constexpr Point firstPassAt{405, 110};
 constexpr Point firstPlaceAt{142, 440};
 constexpr Point placePitch{170, -230};
 constexpr double cardScale = 0.7;
+constexpr double emptySlotScale = 0.9;
 
 GameState<NodeId> honourRoot;
 
@@ -114,8 +115,7 @@ void create_team() {
         if (const auto card = honourData->honour_team.find(index + 1); card != honourData->honour_team.end())
             CQZAddSpriteToSprite(box, QZCharCardCreate(card->second, {.at = at, .scale = cardScale}));
         else
-            // Our empty slot is as large as a card, so it takes the cards' scale.
-            _uiCreatePicture(box, public_pic::info_box, {.at = at, .scale = cardScale});
+            _uiCreatePicture(box, public_pic::info_box, {.at = at, .scale = emptySlotScale});
     }
 }
 

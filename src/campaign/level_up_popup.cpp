@@ -70,7 +70,7 @@ void drawRow(NodeId box, const Growth& growth, int row) {
     const NodeId arrow = _uiCreatePicture(box, public_pic::green_arrow, {.at = {arrowX, y}});
     CQZSpriteSetScale(arrow, 0, 1);
     playForRow(arrow, "instance_rewards_lvup_jiantou", row);
-    const NodeId after = _uiCreateQZLabelTTF(box, std::to_string(growth.after), 13, {.at = {newValueX, y}});
+    const NodeId after = _uiCreateQZLabelTTF(box, std::to_string(growth.after), 11, {.at = {newValueX, y}});
     CQZSpriteSetScale(after, 0);
     playForRow(after, "instance_rewards_lvup_right", row);
 }

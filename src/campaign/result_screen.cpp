@@ -34,7 +34,6 @@
 namespace {
 
 constexpr double middleX = resultPanelSize.width / 2;
-constexpr Point wonTitleAt{middleX, resultPanelSize.height};
 constexpr Point stageNameAt{middleX, 512};
 constexpr double buttonsY = 58;
 constexpr double buttonSpread = 100;
@@ -42,7 +41,7 @@ constexpr double buttonSpread = 100;
 constexpr Point moneyAt{52, 452};
 constexpr Point soulsAt{130, 452};
 constexpr Point expAt{300, 452};
-constexpr double soulIconScale = 0.4;
+constexpr double soulIconScale = 0.7;
 constexpr int soulsType = 29;
 constexpr int plainSoulShare = 100;
 constexpr double pieceGap = 2;
@@ -230,7 +229,6 @@ void drawGoods(NodeId panel, const PveResult& result) {
 
 void drawWon(NodeId panel, const PveResult& result) {
     resultState->instance_rewards_lvup_callBack = {};
-    _uiCreatePicture(panel, "newRes/ui/instance/winner.png", {.at = wonTitleAt});
     runGains(panel, result);
     drawGoods(panel, result);
 }

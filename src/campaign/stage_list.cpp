@@ -42,8 +42,8 @@ constexpr Point boxesCentre{382, 104};
 constexpr double boxPitch = 148;
 constexpr Point boxTagOffset{0, -36};
 constexpr double boxTagScale = 0.8;
-constexpr int headerStyle = 3;
-constexpr int neededCountStyle = 10;
+constexpr int headerStyle = 38;
+constexpr int neededCountStyle = 38;
 constexpr int starCountStyle = 12;
 
 constexpr Point tagAt{68, 57};

@@ -39,9 +39,11 @@ constexpr int groundTilePitch = 640;
 /// The middle tiles overlap by a point, so that no seam shows between them.
 constexpr int middleTilePitch = 639;
 constexpr double middleY = 270;
-constexpr double buildingY = 184;
-constexpr double nameRise = 20;
-constexpr double boardY = 200;
+/// Buildings stand centred on this line; their pictures are all as high, so their feet meet the street.
+constexpr double buildingMiddleY = 270;
+constexpr double namePlateY = 427;
+/// Where a board's foot meets the street, as a building's does above the blank at the foot of its picture.
+constexpr double boardY = 155;
 constexpr Point boardLevelAt{110, 120};
 constexpr Point boardNameAt{110, 90};
 constexpr double boardTextWidth = 116;
@@ -120,7 +122,7 @@ void QZBGClickHanle(int openId) {
 
 void drawName(const BuildingRow& row, House& house) {
     CQZSpriteDelete(house.nameBox);
-    const Point at = CQZGetSpritePosition(house.objectId) + Point{0, CQZSpriteHeight(house.objectId) + nameRise};
+    const Point at{static_cast<double>(row.coordinate), namePlateY};
     house.nameBox = _creatUi_Button(city->house, "newRes/building/name_box.png", row.name_image,
                                     [openId = row.type_id] { QZBGClickHanle(openId); }, {.at = at});
     CQZButtonSetBYGPrompt(house.nameBox, QZGetFunctionOpenTips(row.type_id));
@@ -151,9 +153,8 @@ void createBuilding(const BuildingRow& row) {
     const int openId = row.type_id;
     House& house = city->houses[openId];
     house.open = QZGetFunctionBuildingState(openId);
-    house.objectId =
-        _creatUi_Button(city->house, row.image, [openId] { QZBGClickHanle(openId); },
-                        {.at = {static_cast<double>(row.coordinate), buildingY}, .anchor = Anchor::bottom, .z = 1});
+    house.objectId = _creatUi_Button(city->house, row.image, [openId] { QZBGClickHanle(openId); },
+                                     {.at = {static_cast<double>(row.coordinate), buildingMiddleY}, .z = 1});
     // A press lights the building up. Shrinking it would make every drag across the city begin with a jerk.
     CQZSetNewButtonClickScale(house.objectId, 1);
     QZGuideRegTargetWithObjId(house.objectId, {GuidePrefix::building, openId});
@@ -279,7 +280,9 @@ void QZOpenHouseHandle(int openId) {
         return;
     }
     QZOpenSetPosition(row->coordinate);
-    QZOpenHouseAnimation(*row, {row->coordinate + CQZGetSpritePosition(city->house).x, buildingY});
+    // The building's foot, where the city has just brought it.
+    const double height = CQZSpriteHeight(city->houses[openId].objectId);
+    QZOpenHouseAnimation(*row, {row->coordinate + CQZGetSpritePosition(city->house).x, buildingMiddleY - height / 2});
     QZAudioSoundPlaying(SoundId::reveal);
     CQZSpriteDelete(city->houses[openId].noti);
 }

@@ -24,19 +24,24 @@ constexpr int fewestRows = 2;
 constexpr double columnPitch = 135;
 constexpr double rowPitch = 90;
 /// What the frame adds to the height of its rows.
-constexpr double frameMargins = 110;
+constexpr double frameMargins = 84;
 constexpr double frameWidth = 640;
-constexpr double firstRowDrop = 108;
+constexpr double firstRowDrop = 100;
 constexpr double ornamentDrop = 34;
 /// The part of the view below the open frame, where the arrow hangs.
-constexpr double arrowRoom = 44;
+constexpr double arrowRoom = 70;
 constexpr double arrowOverlap = 4;
+/// How far beyond the view the closed frame waits.
+constexpr double closedGap = 26;
+/// The view shows this much more than its height, behind the team bar above it.
+constexpr double hiddenReach = 52;
 constexpr double centreX = designSize.width / 2;
 
 constexpr const char* openPicture = "newRes/ui/menu/box_open.png";
 constexpr const char* closePicture = "newRes/ui/menu/box_close.png";
 
 struct FoldOutBox {
+    double height = 0; ///< The frame's.
     double travel = 0;
     NodeId view;
     NodeId content;
@@ -57,14 +62,14 @@ void createButtons(const std::vector<const MenuButtonRow*>& rows) {
         const int line = index / columns;
         const double fromMiddle = index++ % columns - (columns - 1) / 2.0;
         createMenuButton(box->buttons, *row,
-                         {centreX + fromMiddle * columnPitch, box->travel - firstRowDrop - line * rowPitch});
+                         {centreX + fromMiddle * columnPitch, box->height - firstRowDrop - line * rowPitch});
     }
 }
 
 void createFrame() {
-    _uiCreateScale9SpriteP(box->content, "newRes/ui/menu/box_frame.png", {frameWidth, box->travel},
+    _uiCreateScale9SpriteP(box->content, "newRes/ui/menu/box_frame.png", {frameWidth, box->height},
                            {.at = {centreX, 0}, .anchor = Anchor::bottom});
-    _uiCreatePicture(box->content, "newRes/ui/arena_hr.png", {.at = {centreX, box->travel - ornamentDrop}});
+    _uiCreatePicture(box->content, "newRes/ui/arena_hr.png", {.at = {centreX, box->height - ornamentDrop}});
     box->arrow = _creatUi_Button(box->content, openPicture, Touch_menu_bottom_open_button,
                                  {.at = {centreX, arrowOverlap}, .anchor = Anchor::top});
     CQZSetNewButtonAnPic(box->arrow, closePicture);
@@ -93,10 +98,14 @@ void createFoldOutBox(NodeId parent, double top, int z) {
     setMenuOpenBoxState(false);
     const auto rows = shownMenuButtons(MenuButtonPlace::FoldOutBox);
     const int lines = std::max(fewestRows, (static_cast<int>(rows.size()) + columns - 1) / columns);
-    box->travel = frameMargins + lines * rowPitch;
+    box->height = frameMargins + lines * rowPitch;
+    box->travel = box->height + closedGap;
 
-    box->view = _uiPlace(parent, CQZCreateBossScene({designSize.width, box->travel + arrowRoom}),
-                         {.at = {0, top}, .anchor = Anchor::topLeft, .z = z});
+    // The view hangs from the team bar, and what it shows reaches up behind the bar.
+    const double viewHeight = box->height + arrowRoom;
+    box->view = _uiPlace(parent, CQZCreateBossScene({designSize.width, viewHeight}),
+                         {.at = {0, top - viewHeight}, .anchor = Anchor::bottomLeft, .z = z});
+    CQZSetBossSceneVisitSize(box->view, {designSize.width, viewHeight + hiddenReach});
     // With a handler the open box keeps touches from the side buttons and the city below it.
     CQZSpriteSetTouchBinginHander(box->view, [] {});
     CQZSpriteVisible(box->view, false);
@@ -105,8 +114,8 @@ void createFoldOutBox(NodeId parent, double top, int z) {
     createButtons(rows);
     applyState();
 
-    box->arrowPicture =
-        _uiCreatePicture(parent, openPicture, {.at = {centreX, top + arrowOverlap}, .anchor = Anchor::top, .z = z});
+    box->arrowPicture = _uiCreatePicture(
+        parent, openPicture, {.at = {centreX, top + closedGap + arrowOverlap}, .anchor = Anchor::top, .z = z});
     QZRegNoticeHander(RedDot::foldOutBox, box->arrowPicture);
 }
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr RowLayout rowLayout{.left = 10, .topGap = 20, .gap = 5};
+constexpr RowLayout rowLayout{.left = 35, .topGap = 20, .gap = 5};
 constexpr Point iconOffset{64, 0};
 constexpr Point stampOffset{-74, 0};
 

@@ -205,8 +205,10 @@ void system_func::contact() {
 
 void QZOpenSyetemsetting() {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::systemSetting);
-    if (!root)
+    if (!root) {
+        logInfo("The settings screen is shown already");
         return;
+    }
     screen->box =
         QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/shezhi.png"}, .onBack = QZCreateMenuScene}).box;
     _uiCreatePicture(screen->box, "newRes/ui/systemSetting/scenery.png", {.at = centreOf(screen->box)});

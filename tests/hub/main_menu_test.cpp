@@ -122,6 +122,20 @@ TEST(MainMenu, ClosesTheGapOfASwitchedOffButtonExceptOnTheBottomBar) {
     EXPECT_EQ(shownMenuButtons(MenuButtonPlace::BottomBar).size(), 6U);
 }
 
+TEST(MainMenu, TheFoldOutBoxGrowsAThirdRowForItsNinthButton) {
+    const auto openFrameHeight = [](TestGame& game) {
+        playJourney(game, "tap \"更多\"\nwait 1000");
+        const auto seen = host::scene::sightings();
+        const auto frame = std::ranges::find(seen, "newRes/ui/menu/box_frame.png", &host::scene::Sighting::picture);
+        return frame == seen.end() ? 0.0 : frame->box.height;
+    };
+    TestGame game(StartingSave::Veteran);
+    EXPECT_DOUBLE_EQ(openFrameHeight(game), 354); // ten buttons
+    game.push(MenuSwitchPush{.id = openFrineds, .state = 0});
+    game.push(MenuSwitchPush{.id = openEmail, .state = 0});
+    EXPECT_DOUBLE_EQ(openFrameHeight(game), 264);
+}
+
 TEST(MainMenu, ABottomBarTouchIsKeptUntilTheStateIsReset) {
     TestGame game(StartingSave::Veteran);
     EXPECT_FALSE(QZIsFirstCreateMenu());
@@ -250,6 +264,28 @@ TEST(City, AnOpeningThatIsCutShortLetsTheNextOneRun) {
     QZResetAllLayer();
     EXPECT_TRUE(game.runUntil([] { return QZGetFunctionBuildingState(openGuild); }));
     EXPECT_TRUE(QZGetFunctionBuildingState(openBoss));
+}
+
+TEST(City, AnOpeningBuildingRisesWhereTheBuildingWillStandUnderItsName) {
+    TestGame game(StartingSave::Rookie);
+    constexpr std::string_view tower = "newRes/building/tower.png";
+    const auto boxOf = [](std::string_view picture) {
+        const auto seen = host::scene::sightings();
+        const auto found = std::ranges::find(seen, picture, &host::scene::Sighting::picture);
+        return found == seen.end() ? std::optional<Rect>{} : found->box;
+    };
+    game.push(FeatureOpenedPush{.id = openPve});
+    ASSERT_TRUE(game.runUntil([&] { return boxOf(tower).has_value(); }));
+    const Rect rising = *boxOf(tower);
+    ASSERT_TRUE(game.runUntil([] { return QZGetFunctionBuildingState(openPve); }));
+    game.step(100);
+    const Rect standing = *boxOf(tower);
+    const Rect name = *boxOf("newRes/building/name_box.png");
+    EXPECT_DOUBLE_EQ(rising.centre().x, designSize.width / 2);
+    EXPECT_DOUBLE_EQ(standing.centre().x, designSize.width / 2);
+    // The rising building grows from its foot, which is the standing building's.
+    EXPECT_DOUBLE_EQ(rising.y, standing.y);
+    EXPECT_DOUBLE_EQ(std::abs(name.centre().y - standing.centre().y), 427 - 270);
 }
 
 } // namespace

@@ -71,16 +71,17 @@ void QZPveSaodangReset() {
 void QZCreatePveSaodangBar(int floor, NodeId box) {
     const NodeId plate =
         _uiCreatePicture(box, "newRes/np/info_box_1.png", {.at = barFoot, .anchor = Anchor::bottom, .z = barZ});
-    bar->pveNextFloorFont = _uiCreateQZLabelTTF(plate, QZGetPveStageName(floor), 10, {.at = floorNameAt});
+    // Outlined: the light texts read on the parchment bar.
+    bar->pveNextFloorFont =
+        _uiCreateQZLabelTTF(plate, QZGetPveStageName(floor), 10, {.at = floorNameAt, .outlined = true});
     _creatUi_Button(plate, button_pic::red_bg, "newRes/nb/word/chakanxiangxi.png", QZPveLookStageInfo,
                     {.at = detailsAt});
     _uiCreateQZLabelTTF(plate, pveText("最高关卡: ") + std::to_string(QZGetPveMaxPve()), 3,
-                        {.at = bestFloorAt, .maxWidth = bestFloorWidth});
+                        {.at = bestFloorAt, .maxWidth = bestFloorWidth, .outlined = true});
     const ButtonOptions place{.at = buttonsAt};
-    bar->buttons = {
-        _creatUi_Button(plate, button_pic::bg, "newRes/nb/word/saodang.png", QZPveSaodang, place),
-        _creatUi_Button(plate, button_pic::red_bg, "newRes/nb/word/chongzhi_tower.png", QZPveSaodangReset, place),
-        _creatUi_Button(plate, button_pic::red_bg, "newRes/nb/word/zhongzhi.png", QZPveSaodangStop, place)};
+    bar->buttons = {_creatUi_Button(plate, button_pic::bg, "newRes/nb/word/saodang.png", QZPveSaodang, place),
+                    _creatUi_Button(plate, button_pic::red_bg, "newRes/nb/word/chongzhi.png", QZPveSaodangReset, place),
+                    _creatUi_Button(plate, button_pic::red_bg, "newRes/nb/word/zhongzhi.png", QZPveSaodangStop, place)};
     showBarButton(hasFloorsToSweep() ? BarButton::sweep : BarButton::reset);
     towerSignals->sweepStopped.subscribe(plate, [] { showBarButton(BarButton::sweep); });
 }

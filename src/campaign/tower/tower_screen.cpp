@@ -145,7 +145,8 @@ void QZClosePve() {
 
 NodeId QZCreatePveHead(NodeId box, int floor) {
     const NodeId head = QZDrawScorllTopBar(box);
-    _uiCreateQZLabelTTF(head, QZGetPveStageName(floor), 10, {.at = headNameAt});
-    _uiCreateQZLabelTTF(head, pveText("通过条件:") + QZGetPveStageDefConditionDes(floor), 3, {.at = headConditionAt});
+    _uiCreateQZLabelTTF(head, QZGetPveStageName(floor), 10, {.at = headNameAt, .outlined = true});
+    _uiCreateQZLabelTTF(head, pveText("通过条件:") + QZGetPveStageDefConditionDes(floor), 3,
+                        {.at = headConditionAt, .outlined = true});
     return head;
 }
