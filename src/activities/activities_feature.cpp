@@ -3,7 +3,9 @@
 #include "activities/liveness.h"
 #include "activities/milestones.h"
 #include "activities/points_shop.h"
+#include "activities/points_shop_screen.h"
 #include "activities/stamina_gift.h"
+#include "activities/stamina_gift_screen.h"
 #include "activities/timing_screen.h"
 #include "activities/vip_welfare.h"
 #include "activities/wealth_tree.h"
@@ -18,6 +20,7 @@
 #include "model/activities/double_rewards.h"
 #include "model/activities/drop_popup.h"
 #include "shop/shop.h"
+#include "ui/message_boxes.h"
 
 namespace {
 
@@ -69,10 +72,14 @@ void wire() {
     ActivitySlots& slots = *activitySlots;
     slots.QZEnterTimingActivity = QZEnterTimingActivity;
     slots.QZEnterSubTimingActivity = QZEnterSubTimingActivity;
-    slots.foughtStageName = [] {
+    slots.foughtStageName = []() -> std::string {
         const int stageId = activity_dungeons->select_activity;
-        const auto stage = activity_func::get_activity_info(stageId);
-        return stage ? stage->row.name : NSLocalizedString("活动副本出错") + std::to_string(stageId);
+        if (stageId == 0)
+            return "";
+        if (const auto stage = activity_func::get_activity_info(stageId))
+            return stage->row.name;
+        QZMsgBoxCreateWithString(NSLocalizedString("活动副本出错") + std::to_string(stageId));
+        return "";
     };
     slots.quit_activity_cs = activity_pro::quit_activity_cs;
     slots.leaveActivityResult = [](bool won) {
@@ -85,7 +92,7 @@ void wire() {
     slots.openDailyActivity = [](int id, int rewardFlag) {
         activity_func::enterIndex(id, {.id = id, .flag = rewardFlag});
     };
-    slots.openPointsShop = [] { IntegraShopLogicFunc::sEnter(); };
+    slots.openPointsShop = [] { IntegraShopLogicFunc::sEnter(IntegraShopFunc::enter); };
     slots.QZCollectionGetListStatus = QZCollectionGetListStatus;
     slots.QZCollectionRewardSetIsShared = QZCollectionRewardSetIsShared;
     slots.openChestEffect = [](NodeId parent, Point at) {

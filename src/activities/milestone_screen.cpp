@@ -31,7 +31,7 @@ constexpr Point descAt{124, 88};
 constexpr Point itemsAt{124, 58};
 constexpr Point thirdAt{124, 26};
 constexpr Point stampAt{452, 57};
-constexpr double textWidth = 300;
+constexpr double textWidth = 276; // up to the stamp, which stands at the right end
 /// The bar's text is dark, as its style is: it stands on a paper plate on the lacquer bar.
 constexpr Point topPlateAt{10, 56};
 constexpr Size groupBuyPlateSize{364, 80};

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "base/game_state.h"
 #include "core/signal.h"
+#include "host/bridge/types.h"
 #include "ui/drops.h"
 
 // The points shop, the activity hub's second tab: the server's choice of goods, each bought once a refresh with points.
@@ -33,8 +33,12 @@ extern GameState<IntegraShopModel> IntegraShopNO;
 void initPointsShop();
 
 namespace IntegraShopLogicFunc {
-/// Asks for the goods, then runs `callBack`, or draws the screen when none is given.
-void sEnter(std::function<void()> callBack = {});
+/// Asks for the goods, then runs `callBack`: the screen's `enter` when the shop opens, a redraw at its countdown's end.
+void sEnter(Callback callBack);
+/// A paid refresh, with no question: the server checks the diamonds.
+void sRef();
+/// Buys one of the goods; the server checks the points.
+void sBuy(int id);
 /// The diamonds of a paid refresh; 0 without its row.
 int getRefPrice();
 } // namespace IntegraShopLogicFunc

@@ -1,85 +1,26 @@
 #include "activities/stamina_gift.h"
 
 #include "base/format.h"
-#include "base/game_state.h"
 #include "base/numbers.h"
-#include "core/features.h"
 #include "core/localisation.h"
-#include "core/scenes.h"
-#include "core/signal.h"
 #include "data/conf_getters.h"
-#include "host/bridge/labels.h"
-#include "host/bridge/nodes.h"
-#include "host/bridge/types.h"
 #include "hub/hub.h"
 #include "protocol/messages/character.h"
-#include "ui/animation.h"
-#include "ui/buttons.h"
-#include "ui/frame.h"
 #include "ui/message_boxes.h"
-#include "ui/movie.h"
-#include "ui/pictures.h"
-#include "ui/placement.h"
 #include "ui/requests.h"
-#include "ui/scroll_views.h"
+
+GameState<BunModel> bunModel;
 
 namespace {
 
 constexpr int bunActivity = 49;
 constexpr int staminaType = 5;
-constexpr int haloMovie = 20361;
-constexpr int steamMovie = 20521;
-constexpr double plateFromBottom = 10;
-constexpr Point descFromMiddle{40, 450};
-constexpr double haloY = 100;
-constexpr double haloScale = 2.2;
-constexpr int haloOpacity = 178;
-constexpr double steamY = 130;
-constexpr int steamZ = 9999999;
 
-struct EatBunScreen {
-    NodeId scene;
-    NodeId box;
-    NodeId scorll;
-    NodeId button;
-    NodeId effEct1;
-    NodeId effEct2;
-};
-
-GameState<EatBunScreen> EatBunOBJ;
-GameState<int> bunState;
-/// The gift was taken: the open screen takes its bun away.
-GameState<Signal<>> bunEaten;
-
-void sEat() {
-    request(StaminaGiftRequest{});
-}
-
-void drawEle() {
-    EatBunScreen& screen = *EatBunOBJ;
-    if (!CQZSpriteExists(screen.box))
-        return;
-    for (NodeId* node : {&screen.button, &screen.effEct1, &screen.effEct2}) {
-        CQZSpriteDelete(*node);
-        *node = {};
-    }
-    if (*bunState != 1)
-        return;
-    const double middle = CQZSpriteWidth(screen.box) / 2;
-    screen.effEct1 =
-        _uiPlayMovie(screen.scorll, haloMovie,
-                     {.at = {CQZSpriteWidth(screen.scorll) / 2, haloY}, .scale = haloScale, .opacity = haloOpacity});
-    QZSpriteAnimation(screen.effEct1, "equip_guanghuan");
-    screen.button = _creatUi_Button(screen.box, "newRes/ui/activity/bun.png", sEat,
-                                    {.at = {middle, plateFromBottom}, .anchor = Anchor::bottom, .z = 2});
-    QZSpriteAnimation(screen.button, "eatBun");
-    screen.effEct2 = _uiPlayMovie(screen.box, steamMovie, {.at = {middle, steamY}, .z = steamZ});
-}
-
+/// Runs only on success: a refusal has shown its text, and the bun stays.
 void rEat(const StaminaGiftReply& reply) {
-    *bunState = 0;
+    bunModel->bunState = 0;
     DailyListLogicFunc::setFlag(bunActivity, 0);
-    bunEaten->emit();
+    bunModel->bunEaten.emit();
     QZMsgBoxCreateWithStringExtra(
         formatText(NSLocalizedString("领取成功，获得%d%s"), reply.vp, QZGetDropGoodsName(staminaType)));
 }
@@ -90,34 +31,18 @@ void initStaminaGift() {
     onReply(rEat);
 }
 
-namespace EatBunFunc {
+namespace QZEatBunLogicFunc {
 
-void create(std::string_view state) {
-    *bunState = parseInt(state).value_or(0);
-    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::EatBun);
-    if (!root)
-        return;
-    EatBunOBJ.clear();
-    EatBunScreen& screen = *EatBunOBJ;
-    screen.scene = root;
-    CQZsetNodeDestructor(root, [root] {
-        if (EatBunOBJ->scene == root)
-            EatBunOBJ.clear();
-    });
-    bunEaten->subscribe(root, drawEle);
-    screen.box =
-        QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/chibaozi.png"},
-                                          .onBack = [] { QZgameOpenOneFunction(QZgameFunctionType::openDaily); }})
-            .box;
-    const double middle = CQZSpriteWidth(screen.box) / 2;
-    _uiCreatePicture(screen.box, "newRes/ui/activity/bunbg.jpg", {.at = centreOf(screen.box), .z = 1});
-    _uiCreatePicture(screen.box, "newRes/ui/activity/plate.png",
-                     {.at = {middle, plateFromBottom}, .anchor = Anchor::bottom, .z = 1});
-    _uiCreatePicture(screen.box, "newRes/ui/activity/bundesc.png",
-                     {.at = {middle + descFromMiddle.x, descFromMiddle.y}, .anchor = Anchor::bottomLeft, .z = 1});
-    screen.scorll = QZCreateScorllByBox(screen.box);
-    drawEle();
-    QZSceneCreateMoveAnimation(root);
+int getState() {
+    return bunModel->bunState;
 }
 
-} // namespace EatBunFunc
+void setState(std::string_view state) {
+    bunModel->bunState = parseInt(state).value_or(0);
+}
+
+void sEat() {
+    request(StaminaGiftRequest{});
+}
+
+} // namespace QZEatBunLogicFunc

@@ -100,6 +100,7 @@ void drawNamePlate(NodeId row, std::string_view name, Point at) {
 }
 
 void refreshGroups();
+void create_activity_list_ui();
 
 /// "2小时后开启", or a ticking countdown beside "后开启" in the last hour.
 void create_left_time_label(NodeId row, int64_t seconds, bool opening) {
@@ -132,7 +133,7 @@ void click_activity_group_list(const ActivityGroup& group, NodeId row) {
         return;
     }
     if (!get_is_can_saodang(group.id)) {
-        QZEnterSubTimingActivity();
+        create_activity_list_ui();
         return;
     }
     QZMsgBoxCreateWithStringExtra(

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/format.h"
+#include "base/log.h"
 #include "cards/cards.h"
 #include "core/localisation.h"
 #include "core/player.h"
@@ -204,10 +205,18 @@ void QZShowShopDrawCardEffect1(const std::vector<ProtDrawnGoods>& cards, int /*g
 } // namespace
 
 std::vector<DrawEntry> expandDraw(const std::vector<ProtDrawnGoods>& cards) {
+    // More than any pack holds: a count from a broken reply must not have the reveal build millions of cards.
+    constexpr size_t mostDealt = 100;
     std::vector<DrawEntry> entries;
-    for (const ProtDrawnGoods& record : cards)
-        for (int copy = 0; copy < record.count; ++copy)
+    for (const ProtDrawnGoods& record : cards) {
+        for (int copy = 0; copy < record.count; ++copy) {
+            if (entries.size() == mostDealt) {
+                logWarning("a draw of more than {} cards: the rest are not dealt", mostDealt);
+                return entries;
+            }
             entries.push_back({record.itemId, record.cardDynamicId});
+        }
+    }
     return entries;
 }
 

@@ -97,7 +97,7 @@ TextPiece figure(int64_t value) {
     return {std::to_string(value), figureStyle};
 }
 
-void drawFriendLines() {
+void drawAbleCount() {
     QZRenderDeleteSpriteOnId(screen->friendPointTTF);
     QZRenderDeleteSpriteOnId(screen->ableDrawCount);
     const int points = QZGetCharPointFriendPoint();
@@ -141,7 +141,7 @@ void drawButtons(bool withTen) {
             _creatUi_Button(screen->box, tenButton, tenWord, [] { buy(10); }, {.at = {middle + buttonGap, buttonsY}});
 }
 
-void drawFriendPanel() {
+void drawBoxInfo() {
     screen->panel = _uiCreateScale9SpriteP(screen->box, panelPicture, friendPanelSize,
                                            {.at = {screen->width / 2, panelTop}, .anchor = Anchor::top});
     const double middle = friendPanelSize.width / 2;
@@ -150,7 +150,7 @@ void drawFriendPanel() {
     const int price = shopDrawPrice(friendDrawId);
     screen->priceRTTF = line({text(eachDrawNeeds), figure(price), text(friendPoints)}, priceY);
     _uiCreatePicture(screen->panel, dividerPicture, {.at = {middle, dividerY}});
-    drawFriendLines();
+    drawAbleCount();
     drawButtons(true);
 }
 
@@ -187,7 +187,7 @@ void buyCountLimit() {
         QZSetButtonGray(screen->button2, true);
 }
 
-void drawPackPanel() {
+void drawBoxInfoRes() {
     screen->panel = _uiCreateScale9SpriteP(screen->box, panelPicture, packPanelSize,
                                            {.at = {screen->width / 2, panelTop}, .anchor = Anchor::top});
     QZCreateDropTypeIcon(screen->panel, rewardsType::item,
@@ -197,6 +197,21 @@ void drawPackPanel() {
     drawResPrice();
     drawButtons(selectedGoods().type == GoodsKind::pack);
     buyCountLimit();
+}
+
+/// The frame, the title, and the panel of the goods' kind.
+void drawScene(NodeId root, const ShopGoodsRow& row) {
+    screen->box = QZGuildPublicFunc::drawBox(
+                      root, {.tabs = {std::string(shopTab)}, .onBack = [] { shopBack(); }, .picture = boxPicture})
+                      .box;
+    screen->width = CQZSpriteWidth(screen->box);
+    const NodeId title =
+        _uiCreatePicture(screen->box, titlePicture, {.at = {screen->width / 2, titleY}, .anchor = Anchor::top});
+    _uiCreateQZLabelTTF(title, row.name, titleStyle, {.at = centreOf(title)});
+    if (row.type == GoodsKind::friendDraw)
+        drawBoxInfo();
+    else if (row.type == GoodsKind::pack || row.type == GoodsKind::risingPricePack)
+        drawBoxInfoRes();
 }
 
 } // namespace
@@ -214,24 +229,14 @@ void shop_friend_func::enter(const ShopGoodsRow& row) {
     shopState->selectInfo = row;
     shopSignals->friendPointsDrawn.subscribe(root, [] { shop_friend_func::resetScene(); });
     shopSignals->packsBought.subscribe(root, [] { shop_friend_func::buyOver(); });
-    screen->box = QZGuildPublicFunc::drawBox(
-                      root, {.tabs = {std::string(shopTab)}, .onBack = [] { shopBack(); }, .picture = boxPicture})
-                      .box;
-    screen->width = CQZSpriteWidth(screen->box);
-    const NodeId title =
-        _uiCreatePicture(screen->box, titlePicture, {.at = {screen->width / 2, titleY}, .anchor = Anchor::top});
-    _uiCreateQZLabelTTF(title, row.name, titleStyle, {.at = centreOf(title)});
-    if (row.type == GoodsKind::friendDraw)
-        drawFriendPanel();
-    else if (row.type == GoodsKind::pack || row.type == GoodsKind::risingPricePack)
-        drawPackPanel();
+    drawScene(root, row);
     QZSceneCreateMoveAnimation(root);
 }
 
 void shop_friend_func::resetScene() {
     if (!CQZSpriteExists(screen->panel) || !shopState->selectInfo)
         return;
-    drawFriendLines();
+    drawAbleCount();
 }
 
 void shop_friend_func::buyOver() {

@@ -1,7 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "base/game_state.h"
+
+// The recharge ranking, activity 47 and feature 903: the places by diamonds bought, and what each band of places earns.
+
+struct RechargeRankState {
+    /// When the ranking settles, in server seconds, from the last reply.
+    int64_t rechargeRankEndTime = 0;
+};
+
+extern GameState<RechargeRankState> rechargeRankState;
 
 /// The goods that a band of the recharge ranking pays, and the band's places as the table shows them.
 struct RankRewardLine {

@@ -36,9 +36,9 @@ constexpr Point listTopAt{middleX, bandAt.y - bandSize.height / 2};
 /// The rows lie 5 below the list's top; the range reaches so far past the last one.
 constexpr RowLayout dailyRows{.left = std::nullopt, .topGap = 5, .pitch = 187, .bottomGap = 12};
 constexpr RowLayout cumulativeRows{.left = std::nullopt, .topGap = 5, .pitch = 187, .bottomGap = 18};
-constexpr Point rowTitleAt{285, 152};
+constexpr Point rowTitleAt{270, 152};
 constexpr Point goodsAt{35, 72};
-constexpr Point stampAt{490, 80};
+constexpr Point stampAt{462, 80};
 constexpr int totalStyle = 12;
 /// A dark green: the countdown stands on a paper plate on the lacquer top box.
 constexpr int countdownStyle = 37;
@@ -131,7 +131,8 @@ void drawCountdown() {
 void drawTop(RechargeRewardKind kind) {
     const NodeId top = _uiCreatePicture(screen->box, "newRes/np/info_box_1.png", {.at = topBoxAt});
     static_cast<void>(top);
-    _uiCreatePicture(screen->box, lookOf(kind).title, {.at = titleAt});
+    // Without the daily countdown under it the title stands in the middle of its box.
+    _uiCreatePicture(screen->box, lookOf(kind).title, {.at = kind == RechargeRewardKind::daily ? titleAt : topBoxAt});
     _uiCreateScale9SpriteP(screen->box, "newRes/ui/menu/menu_notice_bg.png", bandSize, {.at = bandAt});
     if (kind == RechargeRewardKind::daily)
         drawCountdown();

@@ -36,7 +36,7 @@ using namespace QZgameFunctionType;
 constexpr Point iconAt{72, 61};
 constexpr Point nameAt{140, 90};
 constexpr double nameWidth = 190;
-constexpr Point priceAt{500, 92};
+constexpr Point priceAt{470, 92};
 constexpr Size priceSize{120, 36};
 constexpr Point textAt{140, 66};
 constexpr Size textSize{335, 75};

@@ -35,7 +35,7 @@ namespace {
 constexpr std::string_view shopTab = "newRes/nb/label/shangcheng.png";
 constexpr std::string_view boxPicture = "newRes/np/bg_5.png";
 constexpr double rowHeight = c_ScorllCellH_1;
-/// Where the description would stand, which the free-draw label takes instead.
+/// Where the description stands too: the free-draw pool of the tables has none.
 constexpr Point freeLabelAt{40, 40};
 constexpr int freeStyle = 2;
 constexpr int shopRowTarget = 14;
@@ -94,8 +94,7 @@ NodeId drawRow(const ShopGoodsRow& row) {
     const NodeId button = _creatUi_Button({}, "res" + row.pic, tap, {.anchor = Anchor::top});
     if (!row.textPic.empty())
         QZShopDrawSprite(ShopSpriteRow::rowTitle, button, 0, "res" + row.textPic);
-    if (row.type != GoodsKind::freeCardPack)
-        QZShopDrawLabel(ShopLabelRow::rowDescription, row.desc, button);
+    QZShopDrawLabel(ShopLabelRow::rowDescription, row.desc, button);
     if (row.id && *row.id == shopRowTarget)
         QZGuideRegTargetWithObjId(button, GuideTargetId::shopCardDrawRow);
     return button;

@@ -114,15 +114,27 @@ int chapterDoneCount(int chapter) {
     }));
 }
 
-int getChapterState(int chapter) {
+ChapterProgress getCurrentChapterProgress(int chapter) {
     const auto& recorded = achievementData->QZAchivementVolumeList;
-    if (const auto found = recorded.find(chapter); found != recorded.end() && found->second == AchieveState::collected)
+    const auto found = recorded.find(chapter);
+    return {.recorded = found == recorded.end() ? 0 : found->second, .done = chapterDoneCount(chapter)};
+}
+
+int getChapterState(int recorded, int done, int needed) {
+    if (recorded == AchieveState::collected)
         return AchieveState::collected;
-    const int done = chapterDoneCount(chapter);
-    const AchieveGroupRow* row = meskar_achieve.achievegroup.find(chapter);
-    if (row && done >= row->finishNum)
+    if (done >= needed)
         return AchieveState::collectable;
     return done > 0 ? AchieveState::inProgress : AchieveState::notStarted;
+}
+
+int getChapterState(int chapter) {
+    const ChapterProgress progress = getCurrentChapterProgress(chapter);
+    const AchieveGroupRow* row = meskar_achieve.achievegroup.find(chapter);
+    // Without its row a chapter has no reward to give, so it never offers one.
+    if (!row && progress.recorded != AchieveState::collected)
+        return progress.done > 0 ? AchieveState::inProgress : AchieveState::notStarted;
+    return getChapterState(progress.recorded, progress.done, row ? row->finishNum : 0);
 }
 
 bool chapterHasSomethingToCollect(int chapter) {

@@ -34,8 +34,16 @@ extern GameState<AchievementData> achievementData;
 int achieveGoalState(int goalId);
 /// How many goals of a chapter are done, collected or not.
 int chapterDoneCount(int chapter);
-/// -1 collected, 3 collectable, 2 in progress, 0 not started. A chapter without its row needs no goals and yet is
-/// never collectable.
+/// What a chapter's state is derived from: its recorded state and how many of its goals are done.
+struct ChapterProgress {
+    int recorded = 0;
+    int done = 0;
+};
+
+ChapterProgress getCurrentChapterProgress(int chapter);
+/// -1 collected (as recorded), 3 collectable (enough goals done), 2 in progress (some done), 0 not started.
+int getChapterState(int recorded, int done, int needed);
+/// The derived state of a chapter. A chapter without its row needs no goals and yet is never collectable.
 int getChapterState(int chapter);
 /// Whether a chapter has a collectable goal or a collectable reward.
 bool chapterHasSomethingToCollect(int chapter);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "base/contains.h"
 #include "base/format.h"
+#include "base/log.h"
 #include "base/numbers.h"
 #include "core/feature_ids.h"
 #include "core/network.h"
@@ -27,7 +29,7 @@ std::string dateOf(int64_t seconds) {
 }
 
 void QZMsgRecvEmail(const MailListReply& reply) {
-    if (reply.result != 0 || QZGetEmailInfo(reply.mailId))
+    if (reply.result != 0 || holds(mailState->email_info, reply.mailId, &MailRecord::mailId))
         return;
     mailState->email_info.push_back({.mailId = reply.mailId,
                                      .isRead = reply.isRead,
@@ -98,7 +100,11 @@ void QZClearEmailInfo() {
 MailRecord* QZGetEmailInfo(int mailId) {
     auto& list = mailState->email_info;
     const auto found = std::ranges::find(list, mailId, &MailRecord::mailId);
-    return found == list.end() ? nullptr : &*found;
+    if (found == list.end()) {
+        logDebug("no mail {} in the mailbox", mailId);
+        return nullptr;
+    }
+    return &*found;
 }
 
 std::string QZGetEmailTitle(int mailId) {

@@ -60,11 +60,16 @@ constexpr size_t slotCount = 4;
 constexpr Point collectAt{190, 44};
 constexpr Point deleteAt{410, 44};
 // The write panel.
-constexpr Point toAt{50, 590};
-constexpr Point chooseAt{500, 590};
-constexpr Point writeBoxAt{312, 360};
+// The write panel is a sheet of letter paper with the box at its middle; the recipient line stands above it and
+// the send button below it, in the sheet's own coordinates.
+constexpr std::string_view writePanelPicture = "newRes/ui/email/write_panel.png";
+constexpr Point writePanelAt{312, 360};
+constexpr Point toAt{-5, 430};
+constexpr Point chooseAt{445, 430};
+constexpr Point writeBoxAt{257, 200};
 constexpr Size writeBoxSize{474, 360};
-constexpr Point sendAt{312, 118};
+constexpr Rgb writeInk = 0x5a3214;
+constexpr Point sendAt{257, -42};
 // The chooser.
 constexpr Point chooserListAt{17, 8};
 constexpr Size chooserListSize{595, 615};
@@ -299,7 +304,7 @@ void QZEmailSendDestructor() {
 
 void QZCreateSendEmailUI() {
     MailScreen& s = *mailScreen;
-    const NodeId panel = s.writing = _uiCreateNode(s.box);
+    const NodeId panel = s.writing = _uiCreatePicture(s.box, writePanelPicture, {.at = writePanelAt});
     CQZsetNodeDestructor(panel, QZEmailSendDestructor);
     const std::string& name = mailEntry->recipientName;
     const std::string to = name.empty() ? NSLocalizedString("选择好友或盟友") : name;
@@ -307,11 +312,11 @@ void QZCreateSendEmailUI() {
                         {.at = toAt, .anchor = Anchor::left, .maxWidth = 360});
     _creatUi_Button(panel, button_pic::bg, button_pic::select_friends, QZCreateFriendEmail, {.at = chooseAt});
     s.hint = true;
-    // The box itself is clear, as every multi-line box is; a panel under it shows where to write.
-    _uiCreateScale9SpriteP(panel, "newRes/np/trans_3.png", writeBoxSize, {.at = writeBoxAt});
+    // The box itself is clear, as every multi-line box is: the paper under it shows where to write.
     const NodeId box = CQZCreateMultiEditBox({.size = writeBoxSize,
                                               .fontSize = 24,
                                               .background = "newRes/np/trans_all.png",
+                                              .colour = writeInk,
                                               .onEditingBegan = QZEmailWriteBegin});
     s.writeBox = _uiPlace(panel, box, {.at = writeBoxAt});
     CQZSetMultiEditBoxContent(box, NSLocalizedString(writeHint));

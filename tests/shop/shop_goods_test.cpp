@@ -90,6 +90,8 @@ TEST_F(ShopGoods, ADrawExpandsItsRecordsAndSharesTheFirstSevenStarCard) {
     EXPECT_EQ(entries[2].cardDynamicId, 8);
     EXPECT_EQ(firstSevenStarCard(entries), 10047);
     EXPECT_EQ(firstSevenStarCard(expandDraw({{.itemId = 2001, .count = 10, .cardDynamicId = -1}})), std::nullopt);
+    // A count that no pack holds deals a hundred cards, not two thousand million.
+    EXPECT_EQ(expandDraw({{.itemId = 2001, .count = 2'000'000'000, .cardDynamicId = -1}}).size(), 100u);
 }
 
 TEST(Sharing, LinksToThePageOnTheMakersSite) {

@@ -87,6 +87,26 @@ TEST_F(SocialModels, AChapterIsCollectableByItsDoneGoalsAndNeverWithoutItsRow) {
     EXPECT_EQ(achieveGoalState(99999), AchieveState::notStarted);
 }
 
+TEST_F(SocialModels, AChaptersStateIsCollectedAsRecordedElseByItsDoneGoals) {
+    struct Case {
+        int recorded, done, needed, state;
+    };
+    for (const auto [recorded, done, needed, state] : {
+             Case{AchieveState::collected, 0, 5, AchieveState::collected},
+             Case{AchieveState::collected, 7, 5, AchieveState::collected},
+             Case{AchieveState::collectable, 4, 5, AchieveState::inProgress},
+             Case{0, 5, 5, AchieveState::collectable},
+             Case{0, 1, 5, AchieveState::inProgress},
+             Case{0, 0, 5, AchieveState::notStarted},
+         })
+        EXPECT_EQ(getChapterState(recorded, done, needed), state) << recorded << " " << done << "/" << needed;
+    achievementData->QZAchivementStateList = {{1, AchieveState::collected}, {2, AchieveState::collectable}};
+    achievementData->QZAchivementVolumeList[1] = AchieveState::collectable;
+    const ChapterProgress progress = getCurrentChapterProgress(1);
+    EXPECT_EQ(progress.recorded, AchieveState::collectable);
+    EXPECT_EQ(progress.done, 2);
+}
+
 TEST_F(SocialModels, TheChatKeepsTheLastLiveLinesAndOnlyItsChannel) {
     game.push(GuildChatRecordReply{.tbRecordList = std::vector<ProtChatLine>(25, {1, "甲", 0, "旧"})});
     EXPECT_EQ(guildChat->chatArray_guildCaches.size(), 25u) << "the record is not trimmed";

@@ -25,7 +25,7 @@ DoubleRewardReply listDoubleRewards(Context&, const DoubleRewardRequest&) {
 
 StaminaGiftReply eatBun(Context& context, const StaminaGiftRequest&) {
     BunSave& save = context.player.section<BunSave>();
-    require(save.eatenDay != context.today, errcode::QZBatAlreadyGet);
+    require(save.eatenDay != context.today, errcode::ZENRO_NOGIFTVP);
     save.eatenDay = context.today;
     grant(context, stamina(bunStamina));
     return {.vp = bunStamina, .result = 0};

@@ -65,7 +65,8 @@ SPECIAL_POOLS = [
     (6, "资源礼包", "升星石与经验丹，一次备齐", "pack", 4, dict(priceChange=[30], numLimit=50)),
     (7, "精英招募", "抽卡越多，良将越近", "elite", 5, dict(priceChange=[200], multiplying=[1, 2, 3], undoubtedly=[8])),
     (8, "月卡专属", "月卡尊享卡包，名将辈出", "vip", 2, dict(priceChange=[250], tenPrice=2200, vipLv=[0, 0, 1])),
-    (14, "每日免费", "每日免费招募一次，十连必得好礼", "daily", 6, dict(priceChange=[280], tenPrice=2500,
+    # The free-draw label stands where a row's text would, so this pool has none.
+    (14, "每日免费", "", "daily", 6, dict(priceChange=[280], tenPrice=2500,
                                                                  freeTime=86400)),
     (15, "限购宝箱", "每日限购，越买越贵", "rising", 7, dict(priceChange=[20, 10], numLimit=5)),
     (16, "限时卡包", "限时：", "limited", 2, dict(priceChange=[260], tenPrice=2400,
