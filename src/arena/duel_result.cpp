@@ -99,9 +99,6 @@ void enter1(bool won, BattleModule module, std::optional<ResultSides> sides) {
     DuelResultOBJ->scene = frame.box;
     const NodeId panel = frame.panel;
     const double centre = CQZSpriteWidth(panel) / 2;
-    // The win frame leaves its title to its callers; the loss's has its own.
-    if (won)
-        _uiCreatePicture(panel, "newRes/ui/instance/winner.png", {.at = {centre, CQZSpriteHeight(panel)}});
     const auto& opponent = DuelResultOBJ->sides.opponent;
     drawSide(panel, QZGetCharName(), ownLeaderTemplate(), centre - sideOffset);
     if (opponent)

@@ -29,7 +29,7 @@ constexpr Size recordText{460, 0};
 constexpr int recordStyle = 63;
 
 constexpr double sideOffset = 120;
-constexpr double nameY = 690;
+constexpr double nameY = designSize.height - 550;
 constexpr double versusY = nameY - 50;
 constexpr double headTop = nameY - 15;
 constexpr double rewardY = versusY - 170;

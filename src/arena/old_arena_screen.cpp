@@ -51,6 +51,9 @@ constexpr Point powerAt{190, 30};
 constexpr Point powerIconAt{432, 40};
 constexpr Point recordAt{432, 42};
 constexpr Size numberBox{105, 28};
+constexpr double headerHeight = 140;
+/// The centre of the header's two buttons, which end inside its strip.
+constexpr double buttonsX = 530;
 /// The left edge of the header's second column of figures, clear of the buttons on its right.
 constexpr double secondFiguresX = 350;
 
@@ -89,7 +92,7 @@ NodeId numberIn(NodeId parent, Point at, const std::string& text) {
 }
 
 void create_list_headbar(const OldArenaInfo& info) {
-    const NodeId bar = QZDrawScorllTopBar(arena_id->box, 2);
+    const NodeId bar = QZCreateHeaderBox(arena_id->box, headerHeight);
     arena_id->headbar = bar;
     const double height = CQZGetSpriteConSize(bar).height;
     const double top = height - 40;
@@ -99,9 +102,9 @@ void create_list_headbar(const OldArenaInfo& info) {
     _uiCreatePicture(bar, "newRes/uiWord/leijichongzhi.png", {.at = {248, top}, .anchor = Anchor::left});
     numberIn(bar, {secondFiguresX, top}, std::to_string(info.times));
     _creatUi_Button(bar, "newRes/nb/button_pblue_0.png", "newRes/nb/word/goumai.png",
-                    [] { arena_pro::get_buy_times_cs(); }, {.at = {535, top}});
+                    [] { arena_pro::get_buy_times_cs(); }, {.at = {buttonsX, top}});
     _creatUi_Button(bar, "newRes/nb/button_pblue_0.png", "newRes/nb/word/lingqujiangli.png",
-                    arena_func::create_arena_reward_ui, {.at = {535, bottom}});
+                    arena_func::create_arena_reward_ui, {.at = {buttonsX, bottom}});
     _uiCreatePicture(bar, "newRes/uiWord/zhanli1.png", {.at = {15, bottom}, .anchor = Anchor::left});
     numberIn(bar, {128, bottom}, std::to_string(info.power));
     _uiCreatePicture(bar, "newRes/uiWord/leijichongzhi.png", {.at = {248, bottom}, .anchor = Anchor::left});
@@ -136,8 +139,9 @@ NodeId draw_arena_list_cell(size_t index) {
     QZCreateCardHead(cell, entry.cardStaticId, {.at = headAt});
     QZDrawScollCellName(cell, entry.name, namePlate());
     drawTitleOrLevel(cell, entry, own);
-    _uiCreatePicture(cell, "newRes/uiWord/zhanli.png", {.at = powerWordAt, .anchor = Anchor::left});
-    _uiCreateQZLabelTTF(cell, std::to_string(entry.fighting), 3, {.at = powerAt, .anchor = Anchor::left});
+    _uiCreatePicture(cell, "res/nui/instance_power.png", {.at = powerWordAt, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(cell, std::to_string(entry.fighting), 3,
+                        {.at = powerAt, .anchor = Anchor::left, .outlined = true});
     if (own)
         _creatUi_Button(cell, "newRes/nb/button_pblue_3.png", "newRes/nb/word/zhanbao.png",
                         arena_pro::get_record_list_cs, {.at = recordAt});

@@ -38,8 +38,7 @@ namespace {
 constexpr int belowReserve = 1;
 constexpr int mayBid = 2;
 constexpr int hasBid = 3;
-/// A light text: a dark one does not read on the lacquer top bar.
-constexpr int ruleStyle = 12;
+constexpr int ruleStyle = 37;
 constexpr int balanceStyle = 13;
 constexpr Point listAt{17, 8};
 constexpr Size listSize{596, 516};
@@ -52,9 +51,9 @@ constexpr Point ownBidShift{409, -28};
 constexpr int ownBidStyle = 43;
 constexpr double headX = 6;
 constexpr double textX = 120;
-constexpr double nameDrop = 32; // spread over our 122-point cell, which is lower than the figures assume
-constexpr double reserveDrop = 68;
-constexpr double timeDrop = 102;
+constexpr double nameDrop = 39;
+constexpr double reserveDrop = 84;
+constexpr double timeDrop = 117;
 constexpr int nameStyle = 3;
 constexpr int reserveStyle = 37;
 constexpr int timeStyle = 52;

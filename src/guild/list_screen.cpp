@@ -31,7 +31,7 @@ namespace {
 using namespace QZgameFunctionType;
 
 constexpr Point captionAt{24, 56};
-constexpr int captionStyle = 8;
+constexpr int captionStyle = 38;
 constexpr Point createAt{500, 56};
 constexpr Point listAt{12, 8};
 constexpr Size listSize{c_ScorllW, c_ScorllH - c_ScorllTopH_1};

@@ -45,8 +45,8 @@ constexpr int powerStyle = 43;
 constexpr Point contributionAt{270, 40};
 constexpr Point contributionTextAt{14, 16};
 constexpr int contributionStyle = 13;
-constexpr Point onlineAt{548, 148};
-constexpr Point worshipAt{548, 100};
+constexpr Point onlineAt{517, 148};
+constexpr Point worshipAt{517, 100};
 constexpr int countStyle = 1;
 constexpr Point countLift{0, 5};
 

@@ -48,6 +48,15 @@ constexpr double columnGap = 20;
 constexpr double upperRowY = 450;
 constexpr double lowerRowY = 300;
 
+// The management screen's notice pop-up.
+constexpr Size noticePanel{470, 360};
+constexpr Size noticeTextPanel{410, 160};
+constexpr double noticeTextDrop = 55;
+constexpr Size noticeEdit{400, 150};
+constexpr int noticeHintStyle = 22;
+constexpr double noticeButtonsY = 30;
+constexpr double noticeButtonGap = 20;
+
 struct CreateNodes {
     NodeId scene;
     NodeId box;
@@ -156,11 +165,30 @@ void GuildManageFuncTouchBulletin() {
     QZGuildNetFunc::sModifyNotice(notice);
 }
 
+/// The older look's own notice pop-up: its text panel hangs under the panel's top, and the hint stands under it.
 void bulletin() {
     ManageNodes& nodes = *GuildManageOBJ;
-    const NoticeEditor editor = drawNoticeEditor(nodes.scene, GuildManageFuncTouchBulletin);
-    nodes.popBox = editor.layer;
-    nodes.edit = editor.edit;
+    const GuildPopup popup = guildPopup(nodes.scene, noticePanel);
+    const double middle = noticePanel.width / 2;
+    _uiCreatePicture(popup.panel, "res/nui/guild/announcementTitle.png", {.at = {middle, noticePanel.height}});
+    const NodeId textPanel =
+        _uiCreateScale9SpriteP(popup.panel, "res/public/public_trans_1.png", noticeTextPanel,
+                               {.at = {middle, noticePanel.height - noticeTextDrop}, .anchor = Anchor::top});
+    _uiCreateQZLabelTTFWithRect(popup.panel, QZGuildString(10), noticeHintStyle, {noticeTextPanel.width, 0},
+                                {.at = {middle, noticePanel.height - noticeTextDrop - noticeTextPanel.height - 10},
+                                 .anchor = Anchor::top,
+                                 .hAlign = TextAlign::Centre});
+    const NodeId edit = CQZCreateMultiEditBox({.size = noticeEdit, .background = "res/public/trans_all.png"});
+    _uiPlace(textPanel, edit, {.at = centreOf(textPanel)});
+    CQZSetMultiEditBoxContent(edit, GuildMainLogicNo->guildNotice);
+    _creatUi_Button(popup.panel, "newRes/nb/button_pblue_0.png", "newRes/nb/word/queren.png",
+                    GuildManageFuncTouchBulletin,
+                    {.at = {middle - noticeButtonGap, noticeButtonsY}, .anchor = Anchor::bottomRight});
+    _creatUi_Button(popup.panel, "newRes/nb/button_pred_0.png", "res/button/pubilc_btn_ttf_cancle_0.png",
+                    [layer = popup.layer] { _uiRemoveFromParent(layer); },
+                    {.at = {middle + noticeButtonGap, noticeButtonsY}, .anchor = Anchor::bottomLeft});
+    nodes.popBox = popup.layer;
+    nodes.edit = edit;
 }
 
 void confirmLeaving() {

@@ -37,7 +37,7 @@ constexpr double firstRowTop = 504;
 constexpr double rowX = 296;
 constexpr double listGap = 12;
 constexpr Point iconAt{50, 60};
-constexpr double iconScale = 1; // the skill icons are drawn at the size shown
+constexpr double iconScale = 2;
 constexpr Point descAt{220, 80};
 constexpr Size descPlate{240, 40};
 constexpr Point priceAt{220, 35};
@@ -50,8 +50,7 @@ constexpr Point recordLineLeft{55, 0};
 constexpr Size recordLine{495, 120};
 constexpr Point noRecordAt{295, 310};
 constexpr int valueStyle = 13;
-/// A light text: a dark one does not read on the lacquer top bar.
-constexpr int headerTextStyle = 13;
+constexpr int headerTextStyle = 38;
 constexpr int descStyle = 3;
 constexpr int priceStyle = 13;
 constexpr int recordStyle = 8;

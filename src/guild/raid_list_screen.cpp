@@ -36,13 +36,9 @@ constexpr Point progressBoxAt{316, 45};
 constexpr Size progressBox{90, 45};
 constexpr Point clearedMarkAt{40, 105};
 constexpr Point closedTextAt{262, 45};
-/// Where the badge of a war under way stands: near the cell's top right, as far under its top edge as a 150-point
-/// cell's badge at (514, 130) stands, so that it shows whole on a cell of any height.
-constexpr double fightingBadgeX = 514;
-constexpr double fightingBadgeUnderTop = 20;
+constexpr Point fightingBadgeAt{514, 130};
 constexpr int restingStyle = 8;
-/// A light text: a dark one does not read on the lacquer top bar.
-constexpr int topTextStyle = 13;
+constexpr int topTextStyle = 38;
 constexpr int progressStyle = 12;
 constexpr int closedTextStyle = 65;
 
@@ -87,7 +83,7 @@ NodeId drawCell(NodeId view, const ProtRaidGroup& group, size_t place, double to
         QZSetButtonGray(cell, true);
     }
     if (group.isFighting == 1)
-        QZCountWithoutNumber(cell, Point{fightingBadgeX, CQZSpriteHeight(cell) - fightingBadgeUnderTop});
+        QZCountWithoutNumber(cell, fightingBadgeAt);
     return cell;
 }
 

@@ -46,8 +46,7 @@ constexpr double goodsPitch = 114;
 constexpr double goodsDrop = 4;
 constexpr double goodsNameY = 25;
 constexpr double claimInset = 22;
-/// A light text: a dark one does not read on the lacquer top bar.
-constexpr int headerStyle = 12;
+constexpr int headerStyle = 37;
 constexpr int countStyle = 13;
 constexpr int titleStyle = 2;
 constexpr int timeStyle = 52;

@@ -68,7 +68,7 @@ constexpr double buffRowLeft = 50;
 constexpr double buffPitch = 100;
 constexpr double buffRowY = 170;
 constexpr int buffZ = 150;
-constexpr double buffScale = 1; // our skill icons are drawn at twice the size that the row was laid out for
+constexpr double buffScale = 2;
 
 struct MapButton {
     std::string_view picture;

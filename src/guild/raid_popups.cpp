@@ -90,8 +90,7 @@ constexpr Size fbGuildPlate{230, 45};
 constexpr Point fbRewardCaptionAt{303, 350};
 constexpr Point fbRewardAt{303, 270};
 constexpr double fbNameGap = 20;
-/// A light text: a dark one does not read on the lacquer top bar.
-constexpr int fbTopTextStyle = 13;
+constexpr int fbTopTextStyle = 38;
 constexpr int fbGuildStyle = 10;
 constexpr int fbNameStyle = 13;
 
@@ -251,8 +250,6 @@ void create(std::optional<bool> won) {
         QZSpriteAnimation(halo, "instance_rewards_guangquan");
         QZAudioSoundPlaying(SoundId::victory);
         _uiPlayMovie(catcher, winMovie, {.at = winAt, .z = 2, .blend = Blend::normal});
-        // Our sparkles carry no word: the title answers the loss's.
-        _uiCreatePicture(catcher, "newRes/ui/instance/winner.png", {.at = winAt, .z = 1});
     } else {
         _uiCreatePicture(catcher, "newRes/ui/instance/instance_fail_title.png", {.at = winAt, .z = 1});
     }

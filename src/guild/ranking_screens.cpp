@@ -41,7 +41,7 @@ constexpr Point titleAt{312, 600};
 constexpr int titleStyle = 8;
 constexpr double headerLineY = 552;
 constexpr double headerLineInset = 20;
-constexpr int headerStyle = 6;
+constexpr int headerStyle = 38;
 constexpr Point memberListAt{12, 8};
 constexpr Size memberListSize{c_ScorllW, c_ScorllH - c_ScorllTopH_1};
 constexpr RowLayout memberRows = gridRows(c_ScorllCellH_1);

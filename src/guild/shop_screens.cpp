@@ -44,8 +44,7 @@ constexpr int balanceStyle = 13;
 constexpr double captionShift = -110;
 constexpr double captionBottom = 55;
 constexpr double ruleBottom = 15;
-/// The light style of the rule's size: a dark one does not read on the lacquer title bar.
-constexpr int ruleStyle = 13;
+constexpr int ruleStyle = 38;
 constexpr Point auctionBadgeAt{245, 680};
 constexpr Point shopListAt{17, 8};
 constexpr Size shopListSize{596, 516};
