@@ -2,6 +2,7 @@
 #include "campaign/campaign.h"
 #include "dungeon/dungeon_data.h"
 #include "dungeon/dungeon_screens.h"
+#include "dungeon/floor_screen.h"
 #include "model/player/snapshot.h"
 
 // A dungeon fight ends on the shared result screen in its soul-counting form; closing it goes back to the floor, or
@@ -59,9 +60,9 @@ void QZBeastBattleResultScene() {
 
 void QZBeastBatResultTouchButton(int result) {
     if (result == PveResult::won) {
-        QZBeastNetFunc::sEnterArea(EnterType::afterWin);
+        BeastAreaFunc::enter(EnterType::afterWin);
         return;
     }
     if (!BeastOverFunc::create())
-        QZBeastNetFunc::sEnterArea();
+        BeastAreaFunc::enter();
 }

@@ -15,3 +15,6 @@ struct FloorRewardForm {};
 /// One reward entry per record, in order; a record whose template is -1 becomes an entry without one.
 std::vector<RewardEntry> QZBeastinitReward(const std::vector<ProtAreaGoods>& records, BattleRewardForm);
 std::vector<Goods> QZBeastinitReward(const std::vector<ProtAreaGoods>& records, FloorRewardForm);
+
+/// Keeps a fight's rewards for its result screen.
+void QZBeastBatResultInit(const AreaBattleRewardPush& push);

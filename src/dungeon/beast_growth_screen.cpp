@@ -271,13 +271,9 @@ void QZCreatePetGrowInfoUI(int dynamicId) {
     growScreen->bonus = QZCreatePetGrowInfoFrame(growScreen->box);
     _uiCreatePicture(growScreen->box, QZGetPetBigTextTitle(beast->TMId), {.at = titleAt, .z = 1});
     QZCreatePetGrowInfoList(*beast, growScreen->box);
-    QZSceneCreateMoveAnimation(root);
-}
-
-void QZPetGrowInfoBought() {
-    if (CQZSpriteExists(growScreen->box)) {
+    beastState->boostBought.subscribe(growScreen->box, [] {
         QZRenderDeleteSpriteOnId(growScreen->bonus);
         growScreen->bonus = QZCreatePetGrowInfoFrame(growScreen->box);
-    }
-    QZMsgBoxCreateWithString("购买成功");
+    });
+    QZSceneCreateMoveAnimation(root);
 }

@@ -70,7 +70,7 @@ bool QZPetHeroListSort(const HeroRow& left, const HeroRow& right) {
 }
 
 void QZClickPetHeroList(int cardDynamicId) {
-    QZRequestPutOnPet(heroList->dynamicId, cardDynamicId);
+    QZRequestPutOnPet(heroList->dynamicId, cardDynamicId, QZCreatePetPutOnUI);
 }
 
 void QZClickPetHeroListHead(int TMId, int dynamicId) {

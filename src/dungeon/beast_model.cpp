@@ -13,10 +13,10 @@
 #include "data/tables/resconf/skill.h"
 #include "data/tables/secret_area.h"
 #include "data/tables/skill.h"
-#include "dungeon/beast_screens.h"
 #include "dungeon/dungeon.h"
 #include "host/bridge/clock.h"
 #include "model/cards/skill_texts.h"
+#include "ui/message_boxes.h"
 #include "ui/requests.h"
 
 GameState<BeastState> beastState;
@@ -80,7 +80,7 @@ void QZAddPetS2C(const BeastAddedPush& push) {
 }
 
 void QZPetPutOnOffS2C() {
-    QZRequestNewPetInfo();
+    QZRequestNewPetInfo(std::exchange(beastState->afterWear, {}));
 }
 
 void QZPetUpgradeS2C(const BeastFeedReply& reply) {
@@ -92,18 +92,13 @@ void QZPetUpgradeS2C(const BeastFeedReply& reply) {
     BeastState& state = *beastState;
     state.petTotalSoul = reply.soul;
     QZSetPetCreateUIIsNotMove(true);
-    QZCreatePetUpgradeUI(QZGetPetInfoIndexBydynamicId(reply.dynamicId));
     state.petNewLv = reply.lv;
     state.petUpgradeDynamicId = reply.dynamicId;
     state.petNewAttrData = QZGetPetMainAttrNameAndValueOnTMIdEx(fed->TMId, reply.lv);
-    if (state.petNewLv > state.petOldLv)
-        QZCreatePetUpAnimation();
 }
 
 void QZResponePetGrowInfo(const BeastBoostsReply& reply) {
     beastState->petGrowInfoTable = reply;
-    if (const std::optional<BeastRecord> beast = QZGetPetInfoByIndex(QZGetPetUpgradeCurrentPage()))
-        QZCreatePetGrowInfoUI(beast->dynamicId);
 }
 
 void QZBuyKelaResult(const BeastBuyBoostReply& reply) {
@@ -116,7 +111,8 @@ void QZBuyKelaResult(const BeastBuyBoostReply& reply) {
         QZSetPetGrowSpeed(QZGetPetGrowSpeed() + QZGetKelaAddPercent(boost));
     finish = clampToInt(CQZUtilGetServerTime() + int64_t{QZGetKelaKeepTimes(boost)} * 3600);
     percent = floorToInt(QZGetKelaAddPercent(boost) * 100);
-    QZPetGrowInfoBought();
+    beastState->boostBought.emit();
+    QZMsgBoxCreateWithString("购买成功");
 }
 
 } // namespace
@@ -360,31 +356,38 @@ std::vector<BeastEffect> QZGetPetAnimationTable(int TMId) {
 }
 
 void QZRequestNewPetInfo(std::function<void()> then) {
-    beastState->infoContinuation = then ? std::move(then) : [] { QZCreatePetPutOnUI(); };
+    beastState->infoContinuation = std::move(then);
     beastState->newPetCache.clear();
     // raw send: the beasts' queries leave touch free
     QZNetSendProt(BeastsRequest{});
 }
 
-void QZRequestPutOnPet(int dynamicId, int cardDynamicId) {
+void QZRequestPutOnPet(int dynamicId, int cardDynamicId, std::function<void()> then) {
     if (!QZGetPetInfo(dynamicId))
         return;
-    request(BeastWearRequest{.onOff = 1, .dynamicId = dynamicId, .roleCardDynamicId = cardDynamicId});
+    if (request(BeastWearRequest{.onOff = 1, .dynamicId = dynamicId, .roleCardDynamicId = cardDynamicId}))
+        beastState->afterWear = std::move(then);
 }
 
-void QZRequestFeedPet(int dynamicId, int count) {
+void QZRequestFeedPet(int dynamicId, int count, std::function<void()> then) {
     const std::optional<BeastRecord> beast = QZGetPetInfo(dynamicId);
     if (!beast)
         return;
-    if (!request(BeastFeedRequest{.dynamicId = dynamicId, .count = count}))
+    const auto fed = [then = std::move(then)](const BeastFeedReply& reply) {
+        if (then && recordWithDynamicId(reply.dynamicId))
+            then();
+    };
+    if (!request<BeastFeedReply>(BeastFeedRequest{.dynamicId = dynamicId, .count = count}, fed))
         return;
     beastState->petOldLv = beast->lv;
     beastState->petOldAttrData = QZGetPetMainAttrNameAndValueOnTMIdEx(beast->TMId, beast->lv);
 }
 
-void QZRequestPetGrowInfo() {
-    // raw send: the beasts' queries leave touch free
-    QZNetSendProt(BeastBoostsRequest{});
+void QZRequestPetGrowInfo(std::function<void()> then) {
+    requestWithoutLock<BeastBoostsReply>(BeastBoostsRequest{}, [then = std::move(then)](const BeastBoostsReply&) {
+        if (then)
+            then();
+    });
 }
 
 void QZRequestBuyKela(int expType) {

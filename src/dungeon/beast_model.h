@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/game_state.h"
+#include "core/signal.h"
 #include "data/tables/holy_beast.h"
 #include "dungeon/dungeon.h"
 #include "protocol/messages/holy_beast.h"
@@ -52,6 +53,10 @@ struct BeastState {
     bool petIsMove = true;
     /// What the next info reply opens.
     std::function<void()> infoContinuation;
+    /// What the info asked for after the latest wearing opens.
+    std::function<void()> afterWear;
+    /// A boost was bought: the growth-rate screen redraws its bonuses.
+    Signal<> boostBought;
 };
 
 extern GameState<BeastState> beastState;
@@ -136,14 +141,15 @@ const HolyBeastLook& QZGetPetResconf(int TMId);
 
 // Requests.
 
-/// Asks for the beasts, empties the cache until they come, and has the reply run `then`: by default the list screen.
+/// Asks for the beasts, empties the cache until they come, and has the reply run `then`, if given.
 void QZRequestNewPetInfo(std::function<void()> then = {});
-/// Puts a beast on a card.
-void QZRequestPutOnPet(int dynamicId, int cardDynamicId);
-/// Feeds souls to a beast `count` times, and keeps its level and attributes for the level-up pop-up.
-void QZRequestFeedPet(int dynamicId, int count);
-/// Asks for the growth-rate boosts, leaving touch free.
-void QZRequestPetGrowInfo();
+/// Puts a beast on a card; the beasts are then asked for again, and their reply runs `then`.
+void QZRequestPutOnPet(int dynamicId, int cardDynamicId, std::function<void()> then = {});
+/// Feeds souls to a beast `count` times, and keeps its level and attributes for the level-up pop-up; the reply then
+/// runs `then`.
+void QZRequestFeedPet(int dynamicId, int count, std::function<void()> then = {});
+/// Asks for the growth-rate boosts, leaving touch free; the reply runs `then`.
+void QZRequestPetGrowInfo(std::function<void()> then = {});
 /// Buys a boost: 1 silver, 2 gold.
 void QZRequestBuyKela(int expType);
 

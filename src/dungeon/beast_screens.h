@@ -17,8 +17,6 @@ int QZGetPetUpgradeCurrentPage();
 void QZCreatePetUpAnimation();
 /// The growth-rate screen of a beast.
 void QZCreatePetGrowInfoUI(int dynamicId);
-/// A boost has been bought: the growth-rate screen redraws its bonuses and says so.
-void QZPetGrowInfoBought();
 
 /// The frame that the beasts share with the secret area: tab 1 the beasts, tab 2 the secret area.
 Frame drawBeastFrame(NodeId root, NodeHandler onBack);

@@ -81,7 +81,10 @@ int pageCount() {
 
 void QZClickGrowInfo() {
     if (QZGetPetInfoByIndex(pager->page))
-        QZRequestPetGrowInfo();
+        QZRequestPetGrowInfo([] {
+            if (const std::optional<BeastRecord> beast = QZGetPetInfoByIndex(QZGetPetUpgradeCurrentPage()))
+                QZCreatePetGrowInfoUI(beast->dynamicId);
+        });
 }
 
 NodeId drawPicture(NodeId parent, const BeastRecord& beast) {
@@ -136,9 +139,17 @@ void drawSkill(NodeId panel, const BeastRecord& beast) {
                                 {.at = skillTextAt, .anchor = Anchor::topLeft});
 }
 
+/// The fed beast's page again, without a slide, and its level-up when it rose.
+void showFed() {
+    const BeastState& state = *beastState;
+    QZCreatePetUpgradeUI(QZGetPetInfoIndexBydynamicId(state.petUpgradeDynamicId));
+    if (state.petNewLv > state.petOldLv)
+        QZCreatePetUpAnimation();
+}
+
 void feed(int count) {
     if (const std::optional<BeastRecord> beast = QZGetPetInfoByIndex(pager->page))
-        QZRequestFeedPet(beast->dynamicId, count);
+        QZRequestFeedPet(beast->dynamicId, count, showFed);
 }
 
 void QZClickEatOnce() {

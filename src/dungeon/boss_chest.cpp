@@ -127,7 +127,7 @@ void touchChest(int chest) {
     if (chest < 1 || chest > chests || BeastBossBoxNO->boxList[static_cast<size_t>(chest - 1)].isOpen)
         return;
     BeastBossBoxNO->selectIndex = chest;
-    QZBeastNetFunc::sOpenBossBox(BeastAreaNO->selectGaid);
+    QZBeastNetFunc::sOpenBossBox(BeastAreaNO->selectGaid, BeastBossBoxFunc::openBack);
 }
 
 void LRTBeastBossBoxFuncBoxEffOver(NodeId picture) {

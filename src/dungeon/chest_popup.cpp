@@ -87,6 +87,7 @@ void create() {
     close();
     const NodeId box = QZBeastPopBox(boxSize, [](NodeId) { *BeastBoxOBJ = {}; });
     *BeastBoxOBJ = box;
+    dungeonSignals->chestOpened.subscribe(box, close);
     QZBeastTitleBox(box, "newRes/ui/beast/chest_title.png", titleAt);
     _uiCreatePicture(box, "newRes/ui/beast/chest_big.png", {.at = chestAt});
     const NodeId separator = _uiCreatePicture(box, "newRes/ui/beast/separator.png", {.at = headingAt});

@@ -3,6 +3,7 @@
 #include "core/feature.h"
 #include "core/features.h"
 #include "dungeon/beast_model.h"
+#include "dungeon/beast_screens.h"
 #include "dungeon/dungeon.h"
 #include "dungeon/dungeon_model.h"
 #include "dungeon/dungeon_screens.h"
@@ -26,7 +27,7 @@ void load() {
 }
 
 constexpr FeatureEntry entries[] = {
-    {openBeast, [](const FeatureArgs&) { QZRequestNewPetInfo(); }},
+    {openBeast, [](const FeatureArgs&) { QZRequestNewPetInfo(QZCreatePetPutOnUI); }},
 };
 
 constexpr ForgetRow cacheClearing[] = {{Forget::dungeonRewards, QZBeastInItData}};
@@ -34,7 +35,7 @@ constexpr ForgetRow cacheClearing[] = {{Forget::dungeonRewards, QZBeastInItData}
 } // namespace
 
 void openDungeonEntry() {
-    QZBeastNetFunc::sEntryData();
+    BeastEntryFunc::open();
 }
 
 extern const Feature dungeonFeature{

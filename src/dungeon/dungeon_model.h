@@ -1,12 +1,15 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "base/game_state.h"
+#include "core/signal.h"
+#include "host/bridge/types.h"
 #include "protocol/messages/secret_area.h"
 
 // The dungeon's two records, filled from the server's replies and pushes, and its requests. A run goes: the overview
@@ -75,34 +78,88 @@ struct UnlockNotice {
 
 extern GameState<UnlockNotice> beastUnlockNotice;
 
+/// What the pushes leave for the pop-ups that show them, until each is shown; a reconnect forgets them.
+struct BeastPushes {
+    std::optional<AreaFinishedPush> saveProt; ///< the run's end, for its summary
+    /// The floor's extra rewards: of clearing and of passing it, in the daily (1) and the deep (2) area.
+    std::optional<AreaExtraRewardPush> saveProtClear1, saveProtClear2, saveProtPass1, saveProtPass2;
+};
+
+extern GameState<BeastPushes> beastPushes;
+
+/// How the dungeon's replies and pushes tell the open floor and its pop-ups of a change. A screen subscribes with a
+/// node that it draws; a reply that opens a screen or a pop-up takes it as its request's continuation instead.
+struct DungeonSignals {
+    /// Those cells and their neighbours are to be redrawn.
+    Signal<std::vector<int>> cellsChanged;
+    /// The soul or the key count changed.
+    Signal<> countersChanged;
+    /// The souls rose, once the goods that brought them have been shown.
+    Signal<> soulsRose;
+    Signal<> teamChanged;
+    /// The buff slots changed and a push may redraw them.
+    Signal<> buffsChanged;
+    /// A chest opened with its key: its pop-up goes.
+    Signal<> chestOpened;
+};
+
+extern GameState<DungeonSignals> dungeonSignals;
+
 namespace QZBeastNetFunc {
-void sEntryData();
-void sReset(int resetWay);
-void sSetTeam(std::vector<ProtAreaChoice> cards);
-void sEnterArea(EnterType type = EnterType::plain);
-void sExplore(int index);
-void sMonster(int index);
-void sMonsterBoss(int index);
-void sSetFormation(std::vector<ProtAreaChoice> cards);
-void sJumpBat();
+// A request whose reply opens a screen or a pop-up takes it as `then`; the others tell the floor through
+// dungeonSignals. A continuation runs only on success.
+void sEntryData(const Callback& then);
+void sReset(int resetWay, const Callback& then);
+void sSetTeam(std::vector<ProtAreaChoice> cards, const Callback& then);
+/// `then` builds the floor; `onStranded` is the OK of a refusal's box, for a request that no dungeon screen made.
+void sEnterArea(EnterType type, const Callback& then, const Callback& onStranded = {});
+void sExplore(int index, std::function<void(const AreaExploreReply&)> then);
+/// A monster's or the floor keeper's cell: `then` arranges the fight.
+void sMonster(int index, const Callback& then);
+void sMonsterBoss(int index, const Callback& then);
+void sSetFormation(std::vector<ProtAreaChoice> cards, const Callback& then);
+void sJumpBat(const Callback& then);
 void sOpenBox(int index);
 void sBuyBoxKey();
-void sTrap(int index);
-void sWine(int index);
-void sStatue(int index);
-void sDealStatue();
-void sRole(int index);
-void sGetRole(int index);
-void sOpenDoor(int index);
-void sDoor(int index);
-void sClickBossBox(int index);
-void sOpenBossBox(int index);
-void sChooseReward(std::string dropId, std::string buffId);
-void sGetRank();
+void sTrap(int index, std::function<void(const AreaTrapReply&)> then);
+void sWine(int index, std::function<void(const AreaWineReply&)> then);
+void sStatue(int index, std::function<void(const AreaStatueReply&)> then);
+void sDealStatue(const Callback& then);
+void sRole(int index, std::function<void(const AreaPlayerReply&)> then);
+void sGetRole(int index, const Callback& then);
+void sOpenDoor(int index, std::function<void(const AreaDoorKeyReply&)> then);
+void sDoor(int index, const Callback& then);
+void sClickBossBox(int index, const Callback& then);
+void sOpenBossBox(int index, std::function<void(const AreaBossChestTakeReply&)> then);
+void sChooseReward(std::string dropId, std::string buffId, const Callback& then);
+void sGetRank(std::function<void(const AreaRankingReply&)> then);
 } // namespace QZBeastNetFunc
 
+namespace BeastEntryFunc {
+/// The overview reply: both areas' records. The request's continuation draws the entry screen.
+void InitData(const AreaStateReply& reply);
+/// The reset reply: the selected area's record. The request's continuation redraws the entry and opens the team.
+void resetData(const AreaResetReply& reply);
+} // namespace BeastEntryFunc
+
+namespace BeastRewardFunc {
+inline constexpr int clearKind = 1;
+inline constexpr int passKind = 2;
+
+void saveProt(const AreaExtraRewardPush& push);
+/// The stored reward of that kind (clear or pass) for that area.
+std::optional<AreaExtraRewardPush>& stored(int kind, int area);
+/// Drops every stored reward.
+void forget();
+} // namespace BeastRewardFunc
+
+namespace BeastOverFunc {
+void saveProt(const AreaFinishedPush& push);
+void forget();
+} // namespace BeastOverFunc
+
 namespace BeastAreaFunc {
-/// Loads a floor from the enter reply, then builds it or plays the doors.
+/// Loads a floor from the enter reply; the request's continuation builds it or plays the doors.
 void initData(const AreaEnterReply& reply, EnterType type);
 /// Four empty slots, then each entry of slot 1-4 in order.
 void initBuff(const std::vector<ProtAreaBuff>& entries);

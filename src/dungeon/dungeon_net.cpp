@@ -4,10 +4,9 @@
 #include "core/scenes.h"
 #include "data/conf_getters.h"
 #include "data/errcode.h"
+#include "dungeon/battle_result.h"
 #include "dungeon/dungeon_data.h"
 #include "dungeon/dungeon_model.h"
-#include "dungeon/dungeon_screens.h"
-#include "dungeon/floor_screen.h"
 #include "dungeon/grid_rules.h"
 #include "equipment/equipment.h"
 #include "ui/message_boxes.h"
@@ -16,6 +15,8 @@
 GameState<BeastEntryData> BeastEntryNO;
 GameState<BeastAreaData> BeastAreaNO;
 GameState<UnlockNotice> beastUnlockNotice;
+GameState<BeastPushes> beastPushes;
+GameState<DungeonSignals> dungeonSignals;
 
 CellRecord* BeastAreaData::cell(int index) {
     const auto found = mapData.find(index);
@@ -24,8 +25,13 @@ CellRecord* BeastAreaData::cell(int index) {
 
 namespace {
 
-/// The enter type of the latest enter request, until its reply.
-GameState<EnterType> pendingEnter;
+/// The latest enter request, until its reply: how the floor is entered, and what a refusal's OK does.
+struct PendingEnter {
+    EnterType type = EnterType::plain;
+    Callback onStranded;
+};
+
+GameState<PendingEnter> pendingEnter;
 
 int area() {
     return BeastEntryNO->selectArea;
@@ -37,39 +43,22 @@ void finishCell(int index, int result) {
     if (!cell)
         return;
     cell->result = result;
-    BeastAreaFunc::drawMap(cellAndAround(index));
+    dungeonSignals->cellsChanged.emit(cellAndAround(index));
 }
 
-void onOverview(const AreaStateReply& reply) {
-    BeastEntryFunc::InitData(reply);
-}
-
-void onTeamChosen() {
-    QZBeastNetFunc::sEnterArea();
+AreaRecord fromOverview(int state, int floor, int count, int buyCount, int maxFloor, int result) {
+    return {
+        .state = state, .floor = floor, .count = count, .buyCount = buyCount, .maxFloor = maxFloor, .result = result};
 }
 
 void onEnter(const AreaEnterReply& reply) {
-    BeastAreaFunc::initData(reply, *pendingEnter);
+    BeastAreaFunc::initData(reply, pendingEnter->type);
 }
 
-/// Whether a dungeon screen stands to go back to: the shared battle result screen is none.
-bool onDungeonScreen() {
-    const QZSceneType now = QZGameGetNowSceneType();
-    return now >= QZSceneType::beastRank && now <= QZSceneType::petGrowInfo;
-}
-
-/// A refused floor shows its code's box. Where the request came from the battle result screen, whose only button asks
-/// for the floor again, the run may have ended unseen (a reconnect between a lost fight and its result): the box's OK
-/// then leads to the entry screen, which shows where the dungeon stands.
+/// A refused floor shows its code's box, whose OK does what the request asked for.
 void onEnterRefused(const AreaEnterReply& reply) {
-    const bool stranded = !onDungeonScreen();
-    QZMsgBoxCreateWithStringExtra(QZGetErrstr(reply.result),
-                                  {.handler = stranded ? onOk(QZBeastNetFunc::sEntryData) : BoxHandler()});
-}
-
-void onEnemy(int monsterGroupId) {
-    BeastAreaNO->monsterGroupId = monsterGroupId;
-    BeastAreaFunc::enterFormation();
+    const Callback onStranded = pendingEnter->onStranded;
+    QZMsgBoxCreateWithStringExtra(QZGetErrstr(reply.result), {.handler = onStranded ? onOk(onStranded) : BoxHandler()});
 }
 
 void showChestReward(const AreaChestReply& reply, bool soulChanged) {
@@ -78,21 +67,22 @@ void showChestReward(const AreaChestReply& reply, bool soulChanged) {
         goods.push_back(QZBeastGoods(reply.thingsType, reply.thingsId, reply.thingsCnt));
     // An empty chest shows its message and calls nothing back, so the counters are redrawn now.
     if (goods.empty() && soulChanged)
-        BeastAreaFunc::drawLeftTop();
-    QZPetEffectBoxCreate(
-        goods, {.callBack = soulChanged ? Callback(BeastAreaFunc::drawSoulEffect) : Callback(), .isShowBox = false});
+        dungeonSignals->countersChanged.emit();
+    const Callback soulsRose = [] { dungeonSignals->soulsRose.emit(); };
+    QZPetEffectBoxCreate(goods, {.callBack = soulChanged ? soulsRose : Callback(), .isShowBox = false});
 }
 
 void onChestOpened(const AreaChestReply& reply) {
     BeastAreaData& floor = *BeastAreaNO;
-    BeastBoxFunc::close();
+    dungeonSignals->chestOpened.emit();
     floor.boxKeyCount = reply.boxKeyCnt;
     const bool soulChanged = reply.soul != floor.oldsoulCount;
     if (soulChanged) {
         floor.soulCount = reply.soul;
         floor.oldsoulCount = reply.soul;
     } else {
-        BeastAreaFunc::drawLeftTop();
+        floor.isPushSoul = true;
+        dungeonSignals->countersChanged.emit();
     }
     finishCell(floor.selectGaid, reply.eventRes);
     showChestReward(reply, soulChanged);
@@ -115,46 +105,41 @@ void onChest(const AreaChestReply& reply) {
 
 void onKeyBought(const AreaBuyKeyReply& reply) {
     BeastAreaNO->boxKeyCount = reply.boxKeyCnt;
-    BeastAreaFunc::drawLeftTop();
+    dungeonSignals->countersChanged.emit();
     QZBeastNetFunc::sOpenBox(BeastAreaNO->selectGaid);
 }
 
 void onTrap(const AreaTrapReply& reply) {
     finishCell(BeastAreaNO->selectGaid, reply.eventRes);
-    BeastDialFunc::create(reply.buffId);
 }
 
 void onStatueTraded(const AreaStatueTradeReply& reply) {
-    BeastStatueFunc::close();
     finishCell(BeastAreaNO->selectGaid, reply.eventRes);
     QZMsgBoxCreateWithStringExtra(QZBeastString(24));
 }
 
 void onFriendBuffTaken(const AreaPlayerBuffReply& reply) {
-    BeastRoleBoxFunc::close();
     finishCell(BeastAreaNO->selectGaid, reply.eventRes);
     BeastAreaNO->soulCount = reply.soul;
     BeastAreaNO->oldsoulCount = reply.soul;
-    BeastAreaFunc::drawLeftTop();
+    dungeonSignals->countersChanged.emit();
 }
 
 void onDoor(const AreaDoorReply& reply) {
     *beastUnlockNotice = {.BeastGetPetData = reply.strPetTMId, .BeastGetPetsecretAreaType = reply.secretAreaType};
-    QZBeastPopControlNextFloor();
 }
 
 void onBossChestTaken(const AreaBossChestTakeReply& reply) {
     BeastAreaNO->boxKeyCount = reply.boxKeyCnt;
-    BeastAreaFunc::drawLeftTop();
+    dungeonSignals->countersChanged.emit();
     finishCell(BeastAreaNO->selectGaid, reply.eventRes);
-    BeastBossBoxFunc::openBack(reply);
 }
 
 void onTeamPush(const AreaTeamPush& push) {
     if (push.result != 0)
         return;
     BeastAreaNO->team = push.tbCardTeam;
-    BeastAreaFunc::drawTeamInfo();
+    dungeonSignals->teamChanged.emit();
 }
 
 void onBuffPush(const AreaBuffsPush& push) {
@@ -162,7 +147,7 @@ void onBuffPush(const AreaBuffsPush& push) {
         return;
     BeastAreaFunc::initBuff(push.tbId);
     if (BeastAreaNO->isPushBuff)
-        BeastAreaFunc::drawBuff();
+        dungeonSignals->buffsChanged.emit();
 }
 
 void onSoulPush(const BeastSoulsPush& push) {
@@ -170,7 +155,7 @@ void onSoulPush(const BeastSoulsPush& push) {
     if (!BeastAreaNO->isPushSoul)
         return;
     BeastAreaNO->oldsoulCount = push.soulCnt;
-    BeastAreaFunc::drawLeftTop();
+    dungeonSignals->countersChanged.emit();
 }
 
 void onFinishedPush(const AreaFinishedPush& push) {
@@ -183,6 +168,31 @@ void onExtraRewardPush(const AreaExtraRewardPush& push) {
         BeastRewardFunc::saveProt(push);
 }
 
+std::optional<AreaExtraRewardPush>& storedPush(int kind, int area) {
+    BeastPushes& pushes = *beastPushes;
+    if (kind == BeastRewardFunc::clearKind)
+        return area == DungeonArea::daily ? pushes.saveProtClear1 : pushes.saveProtClear2;
+    return area == DungeonArea::daily ? pushes.saveProtPass1 : pushes.saveProtPass2;
+}
+
+/// A request's continuation that runs `then`, when given, once the reply has applied.
+template <class Reply>
+std::function<void(const Reply&)> after(const Callback& then) {
+    return [then](const Reply&) {
+        if (then)
+            then();
+    };
+}
+
+/// The same for a continuation that reads the reply.
+template <class Reply>
+std::function<void(const Reply&)> after(std::function<void(const Reply&)> then) {
+    return [then = std::move(then)](const Reply& reply) {
+        if (then)
+            then(reply);
+    };
+}
+
 /// A reply whose refusal shows nothing: the player may simply tap again.
 template <class Reply, class Handler>
 void onQuietReply(Handler handler) {
@@ -193,41 +203,47 @@ void onQuietReply(Handler handler) {
 
 namespace QZBeastNetFunc {
 
-void sEntryData() {
-    request(AreaStateRequest{});
+void sEntryData(const Callback& then) {
+    request<AreaStateReply>(AreaStateRequest{}, after<AreaStateReply>(then));
 }
 
-void sReset(int resetWay) {
-    request(AreaResetRequest{.secretAreaType = area(), .resetWay = resetWay});
+void sReset(int resetWay, const Callback& then) {
+    request<AreaResetReply>(AreaResetRequest{.secretAreaType = area(), .resetWay = resetWay},
+                            after<AreaResetReply>(then));
 }
 
-void sSetTeam(std::vector<ProtAreaChoice> cards) {
-    request(AreaChooseTeamRequest{.secretAreaType = area(), .tbCardDyncId = std::move(cards)});
+void sSetTeam(std::vector<ProtAreaChoice> cards, const Callback& then) {
+    request<AreaChooseTeamReply>(AreaChooseTeamRequest{.secretAreaType = area(), .tbCardDyncId = std::move(cards)},
+                                 after<AreaChooseTeamReply>(then));
 }
 
-void sEnterArea(EnterType type) {
-    *pendingEnter = type;
-    request(AreaEnterRequest{.secretAreaType = area()});
+void sEnterArea(EnterType type, const Callback& then, const Callback& onStranded) {
+    *pendingEnter = {.type = type, .onStranded = onStranded};
+    request<AreaEnterReply>(AreaEnterRequest{.secretAreaType = area()}, after<AreaEnterReply>(then));
 }
 
-void sExplore(int index) {
-    request(AreaExploreRequest{.secretAreaType = area(), .index = index});
+void sExplore(int index, std::function<void(const AreaExploreReply&)> then) {
+    request<AreaExploreReply>(AreaExploreRequest{.secretAreaType = area(), .index = index},
+                              after<AreaExploreReply>(std::move(then)));
 }
 
-void sMonster(int index) {
-    request(AreaMonsterRequest{.secretAreaType = area(), .index = index});
+void sMonster(int index, const Callback& then) {
+    request<AreaMonsterReply>(AreaMonsterRequest{.secretAreaType = area(), .index = index},
+                              after<AreaMonsterReply>(then));
 }
 
-void sMonsterBoss(int index) {
-    request(AreaBossRequest{.secretAreaType = area(), .index = index});
+void sMonsterBoss(int index, const Callback& then) {
+    request<AreaBossReply>(AreaBossRequest{.secretAreaType = area(), .index = index}, after<AreaBossReply>(then));
 }
 
-void sSetFormation(std::vector<ProtAreaChoice> cards) {
-    request(AreaFormationRequest{.secretAreaType = area(), .tbCardTeam = std::move(cards)});
+void sSetFormation(std::vector<ProtAreaChoice> cards, const Callback& then) {
+    request<AreaFormationReply>(AreaFormationRequest{.secretAreaType = area(), .tbCardTeam = std::move(cards)},
+                                after<AreaFormationReply>(then));
 }
 
-void sJumpBat() {
-    request(AreaSkipBattleRequest{.secretAreaType = area(), .index = BeastAreaNO->selectGaid});
+void sJumpBat(const Callback& then) {
+    request<AreaSkipBattleReply>(AreaSkipBattleRequest{.secretAreaType = area(), .index = BeastAreaNO->selectGaid},
+                                 after<AreaSkipBattleReply>(then));
 }
 
 void sOpenBox(int index) {
@@ -241,56 +257,66 @@ void sBuyBoxKey() {
     request(AreaBuyKeyRequest{});
 }
 
-void sTrap(int index) {
-    request(AreaTrapRequest{.secretAreaType = area(), .index = index});
+void sTrap(int index, std::function<void(const AreaTrapReply&)> then) {
+    request<AreaTrapReply>(AreaTrapRequest{.secretAreaType = area(), .index = index},
+                           after<AreaTrapReply>(std::move(then)));
 }
 
-void sWine(int index) {
+void sWine(int index, std::function<void(const AreaWineReply&)> then) {
     BeastAreaNO->isPushBuff = false;
-    if (!request(AreaWineRequest{.secretAreaType = area(), .index = index}))
+    if (!request<AreaWineReply>(AreaWineRequest{.secretAreaType = area(), .index = index},
+                                after<AreaWineReply>(std::move(then))))
         BeastAreaNO->isPushBuff = true;
 }
 
-void sStatue(int index) {
-    request(AreaStatueRequest{.secretAreaType = area(), .index = index});
+void sStatue(int index, std::function<void(const AreaStatueReply&)> then) {
+    request<AreaStatueReply>(AreaStatueRequest{.secretAreaType = area(), .index = index},
+                             after<AreaStatueReply>(std::move(then)));
 }
 
-void sDealStatue() {
-    request(AreaStatueTradeRequest{.secretAreaType = area(), .index = BeastAreaNO->selectGaid});
+void sDealStatue(const Callback& then) {
+    request<AreaStatueTradeReply>(AreaStatueTradeRequest{.secretAreaType = area(), .index = BeastAreaNO->selectGaid},
+                                  after<AreaStatueTradeReply>(then));
 }
 
-void sRole(int index) {
-    request(AreaPlayerRequest{.secretAreaType = area(), .index = index});
+void sRole(int index, std::function<void(const AreaPlayerReply&)> then) {
+    request<AreaPlayerReply>(AreaPlayerRequest{.secretAreaType = area(), .index = index},
+                             after<AreaPlayerReply>(std::move(then)));
 }
 
-void sGetRole(int index) {
-    request(AreaPlayerBuffRequest{.secretAreaType = area(), .index = index});
+void sGetRole(int index, const Callback& then) {
+    request<AreaPlayerBuffReply>(AreaPlayerBuffRequest{.secretAreaType = area(), .index = index},
+                                 after<AreaPlayerBuffReply>(then));
 }
 
-void sOpenDoor(int index) {
-    request(AreaDoorKeyRequest{.secretAreaType = area(), .index = index});
+void sOpenDoor(int index, std::function<void(const AreaDoorKeyReply&)> then) {
+    request<AreaDoorKeyReply>(AreaDoorKeyRequest{.secretAreaType = area(), .index = index},
+                              after<AreaDoorKeyReply>(std::move(then)));
 }
 
-void sDoor(int index) {
+void sDoor(int index, const Callback& then) {
     beastUnlockNotice->BeastGetPetData.reset();
-    request(AreaDoorRequest{.secretAreaType = area(), .index = index});
+    request<AreaDoorReply>(AreaDoorRequest{.secretAreaType = area(), .index = index}, after<AreaDoorReply>(then));
 }
 
-void sClickBossBox(int index) {
-    request(AreaBossChestRequest{.secretAreaType = area(), .index = index});
+void sClickBossBox(int index, const Callback& then) {
+    request<AreaBossChestReply>(AreaBossChestRequest{.secretAreaType = area(), .index = index},
+                                after<AreaBossChestReply>(then));
 }
 
-void sOpenBossBox(int index) {
-    request(AreaBossChestTakeRequest{.secretAreaType = area(), .index = index});
+void sOpenBossBox(int index, std::function<void(const AreaBossChestTakeReply&)> then) {
+    request<AreaBossChestTakeReply>(AreaBossChestTakeRequest{.secretAreaType = area(), .index = index},
+                                    after<AreaBossChestTakeReply>(std::move(then)));
 }
 
-void sChooseReward(std::string dropId, std::string buffId) {
-    request(
-        AreaChooseRewardRequest{.secretAreaType = area(), .dropId = std::move(dropId), .buffId = std::move(buffId)});
+void sChooseReward(std::string dropId, std::string buffId, const Callback& then) {
+    request<AreaChooseRewardReply>(
+        AreaChooseRewardRequest{.secretAreaType = area(), .dropId = std::move(dropId), .buffId = std::move(buffId)},
+        after<AreaChooseRewardReply>(then));
 }
 
-void sGetRank() {
-    request(AreaRankingRequest{});
+void sGetRank(std::function<void(const AreaRankingReply&)> then) {
+    request<AreaRankingReply>(AreaRankingRequest{}, after<AreaRankingReply>(std::move(then)));
 }
 
 } // namespace QZBeastNetFunc
@@ -334,42 +360,86 @@ void initData(const AreaEnterReply& reply, EnterType type) {
         floor.mapData[floor.selectGaid] = *floor.selectGaidData;
     floor.team = reply.tbCardTeam;
     initBuff(reply.tbId);
-    if (type == EnterType::nextFloor) {
-        drawNextFloor();
-        return;
-    }
-    create(type);
-    QZBeastPopControlEnter();
 }
 
 } // namespace BeastAreaFunc
 
+namespace BeastEntryFunc {
+
+void InitData(const AreaStateReply& reply) {
+    BeastEntryNO->dailyArea = fromOverview(reply.dailyState, reply.dailyFloor, reply.dailyCnt, reply.dailyBuyCnt,
+                                           reply.dailyTotalFloor, reply.result);
+    BeastEntryNO->deepArea = fromOverview(reply.deepState, reply.deepFloor, reply.deepCnt, reply.deepBuyCnt, 0, 0);
+}
+
+void resetData(const AreaResetReply& reply) {
+    BeastEntryNO->selected() = {.state = reply.state,
+                                .floor = reply.floor,
+                                .count = reply.count,
+                                .buyCount = reply.buyCnt,
+                                .maxFloor = BeastEntryNO->selectArea == DungeonArea::daily ? reply.dailyTopFloor : 0,
+                                .result = 0};
+}
+
+} // namespace BeastEntryFunc
+
+namespace BeastRewardFunc {
+
+void saveProt(const AreaExtraRewardPush& push) {
+    storedPush(push.rewardType == 1 ? clearKind : passKind, push.secretAreaType == DungeonArea::daily ? 1 : 2) = push;
+}
+
+std::optional<AreaExtraRewardPush>& stored(int kind, int area) {
+    return storedPush(kind, area);
+}
+
+void forget() {
+    beastPushes->saveProtClear1.reset();
+    beastPushes->saveProtClear2.reset();
+    beastPushes->saveProtPass1.reset();
+    beastPushes->saveProtPass2.reset();
+}
+
+} // namespace BeastRewardFunc
+
+namespace BeastOverFunc {
+
+void saveProt(const AreaFinishedPush& push) {
+    beastPushes->saveProt = push;
+}
+
+void forget() {
+    beastPushes->saveProt.reset();
+}
+
+} // namespace BeastOverFunc
+
 void loadDungeonMessages() {
-    onReply(onOverview, {.oneIsSuccess = true});
+    onReply(BeastEntryFunc::InitData, {.oneIsSuccess = true});
     onReply(BeastEntryFunc::resetData);
-    onReply<AreaChooseTeamReply>(onTeamChosen);
+    onReply<AreaChooseTeamReply>();
     onReply(onEnter, {.refusal = Refusal::silent, .oneIsSuccess = true, .onRefused = onEnterRefused});
-    onQuietReply<AreaExploreReply>(BeastAreaFunc::drawExploreEffect);
-    onQuietReply<AreaMonsterReply>([](const AreaMonsterReply& reply) { onEnemy(reply.monsterGroupId); });
-    onQuietReply<AreaBossReply>([](const AreaBossReply& reply) { onEnemy(reply.monsterGroupId); });
-    onReply<AreaFormationReply>(BeastFormationFunc::receiveSet);
-    onQuietReply<AreaSkipBattleReply>(QZBeastBattleResultScene);
+    onQuietReply<AreaExploreReply>([] {});
+    onQuietReply<AreaMonsterReply>(
+        [](const AreaMonsterReply& reply) { BeastAreaNO->monsterGroupId = reply.monsterGroupId; });
+    onQuietReply<AreaBossReply>([](const AreaBossReply& reply) { BeastAreaNO->monsterGroupId = reply.monsterGroupId; });
+    onReply<AreaFormationReply>();
+    onQuietReply<AreaSkipBattleReply>([] {});
     onReply(onChest);
     onQuietReply<AreaBuyKeyReply>(onKeyBought);
     onQuietReply<AreaTrapReply>(onTrap);
     onReply<AreaWineReply>(
-        BeastAreaFunc::drawWineEffect,
-        {.refusal = Refusal::silent, .onRefused = [](const AreaWineReply&) { BeastAreaNO->isPushBuff = true; }});
-    onQuietReply<AreaStatueReply>([](const AreaStatueReply& reply) { BeastStatueFunc::create(reply.id); });
+        [] {}, {.refusal = Refusal::silent, .onRefused = [](const AreaWineReply&) { BeastAreaNO->isPushBuff = true; }});
+    onQuietReply<AreaStatueReply>([] {});
     onQuietReply<AreaStatueTradeReply>(onStatueTraded);
-    onQuietReply<AreaPlayerReply>(BeastRoleBoxFunc::create);
+    onQuietReply<AreaPlayerReply>([] {});
     onQuietReply<AreaPlayerBuffReply>(onFriendBuffTaken);
-    onQuietReply<AreaDoorKeyReply>(BeastAreaFunc::drawDoorKeyEffect);
+    onQuietReply<AreaDoorKeyReply>([] {});
     onReply(onDoor, {.refusal = Refusal::silent, .oneIsSuccess = true});
-    onQuietReply<AreaBossChestReply>([] { BeastBossBoxFunc::create(); });
+    onQuietReply<AreaBossChestReply>([] {});
     onQuietReply<AreaBossChestTakeReply>(onBossChestTaken);
-    onQuietReply<AreaChooseRewardReply>(BeastRewardFunc::sendGetRewardBack);
-    onQuietReply<AreaRankingReply>(BeastRankFunc::create);
+    onQuietReply<AreaChooseRewardReply>([] {});
+    onQuietReply<AreaRankingReply>([] {});
     QZProtRegHandler(onTeamPush);
     QZProtRegHandler(onBuffPush);
     QZProtRegHandler(onSoulPush);

@@ -9,11 +9,11 @@
 // The dungeon's screens and pop-ups, as the replies and the pop-up order open them.
 
 namespace BeastEntryFunc {
-/// The overview reply: both areas' records, then the entry screen.
-void InitData(const AreaStateReply& reply);
 void create();
-/// The reset reply: the selected area's record, then team selection.
-void resetData(const AreaResetReply& reply);
+/// Asks for the overview and draws the entry screen from it.
+void open();
+/// The reset or revive was accepted: the area's page is redrawn and the team selection opens.
+void resetDone();
 } // namespace BeastEntryFunc
 
 namespace BeastTeamFunc {
@@ -28,8 +28,6 @@ void receiveSet();
 
 /// Keeps the player's figures from before a fight, for the result screen.
 void QZEnterBeastBattleSaveData();
-/// Keeps a fight's rewards.
-void QZBeastBatResultInit(const AreaBattleRewardPush& push);
 /// Opens the shared result screen in its dungeon form.
 void QZBeastBattleResultScene();
 /// The result screen was closed: back to the floor, or the run's summary.
@@ -56,18 +54,13 @@ void bindCallbacks();
 } // namespace BeastDialFunc
 
 namespace BeastRewardFunc {
-inline constexpr int clearKind = 1;
-inline constexpr int passKind = 2;
 inline constexpr int enteringFloor = 1;
 inline constexpr int afterDoor = 2;
 
-void saveProt(const AreaExtraRewardPush& push);
 /// The reward pop-up of that kind; no node when none is pending for the selected area.
 NodeId create(int kind, int context = enteringFloor);
 /// The chosen reward was accepted.
 void sendGetRewardBack();
-/// Drops every stored reward.
-void forget();
 } // namespace BeastRewardFunc
 
 namespace BeastRoleBoxFunc {
@@ -81,13 +74,13 @@ void close();
 } // namespace BeastStatueFunc
 
 namespace BeastOverFunc {
-void saveProt(const AreaFinishedPush& push);
 /// The run's summary; no node when no run has ended.
 NodeId create();
-void forget();
 } // namespace BeastOverFunc
 
 namespace BeastRankFunc {
+/// Asks for the deep area's ranking and opens it.
+void open();
 void create(const AreaRankingReply& reply);
 } // namespace BeastRankFunc
 

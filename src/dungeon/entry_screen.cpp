@@ -2,6 +2,7 @@
 #include "core/scenes.h"
 #include "dungeon/dungeon_data.h"
 #include "dungeon/dungeon_screens.h"
+#include "dungeon/floor_screen.h"
 #include "host/bridge/boxes.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/nodes.h"
@@ -55,11 +56,6 @@ const AreaRecord& recordOf(int area) {
     return area == DungeonArea::daily ? BeastEntryNO->dailyArea : BeastEntryNO->deepArea;
 }
 
-AreaRecord fromOverview(int state, int floor, int count, int buyCount, int maxFloor, int result) {
-    return {
-        .state = state, .floor = floor, .count = count, .buyCount = buyCount, .maxFloor = maxFloor, .result = result};
-}
-
 void valueLine(NodeId parent, std::string_view picture, const std::string& text, double y) {
     const NodeId caption = _uiCreatePicture(parent, picture, {.at = {countX, y}, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(
@@ -68,7 +64,7 @@ void valueLine(NodeId parent, std::string_view picture, const std::string& text,
 }
 
 void BeastEntryFuncResetBoxPP() {
-    QZBeastNetFunc::sReset(*pendingResetWay);
+    QZBeastNetFunc::sReset(*pendingResetWay, BeastEntryFunc::resetDone);
 }
 
 void offerReset(int area) {
@@ -100,7 +96,7 @@ void BeastEntryFuncTouchButton(int area) {
         BeastTeamFunc::create();
         break;
     case 3:
-        QZBeastNetFunc::sEnterArea();
+        BeastAreaFunc::enter();
         break;
     default:
         break;
@@ -158,18 +154,15 @@ void BeastEntryFuncTouchLabel(int tab) {
     if (tab == 1)
         QZgameOpenOneFunction(QZgameFunctionType::openBeast);
     else
-        QZBeastNetFunc::sEntryData();
+        BeastEntryFunc::open();
 }
 
 } // namespace
 
 namespace BeastEntryFunc {
 
-void InitData(const AreaStateReply& reply) {
-    BeastEntryNO->dailyArea = fromOverview(reply.dailyState, reply.dailyFloor, reply.dailyCnt, reply.dailyBuyCnt,
-                                           reply.dailyTotalFloor, reply.result);
-    BeastEntryNO->deepArea = fromOverview(reply.deepState, reply.deepFloor, reply.deepCnt, reply.deepBuyCnt, 0, 0);
-    create();
+void open() {
+    QZBeastNetFunc::sEntryData(create);
 }
 
 void create() {
@@ -196,19 +189,12 @@ void create() {
         _creatUi_Button(frame.box, "newRes/ui/beast/jiantou.png", [view] { CQZTurnPageLeftOrRightButton(view, true); },
                         {.at = leftArrowAt, .z = 6, .tag = 2});
     CQZSpriteFlipX(left);
-    _creatUi_Button(frame.box, "newRes/ui/beast/rank_button.png", [] { QZBeastNetFunc::sGetRank(); },
-                    {.at = rankAt, .z = 6});
+    _creatUi_Button(frame.box, "newRes/ui/beast/rank_button.png", BeastRankFunc::open, {.at = rankAt, .z = 6});
     drawRuleLine(frame.box);
     QZSceneCreateMoveAnimation(root);
 }
 
-void resetData(const AreaResetReply& reply) {
-    BeastEntryNO->selected() = {.state = reply.state,
-                                .floor = reply.floor,
-                                .count = reply.count,
-                                .buyCount = reply.buyCnt,
-                                .maxFloor = BeastEntryNO->selectArea == DungeonArea::daily ? reply.dailyTopFloor : 0,
-                                .result = 0};
+void resetDone() {
     if (CQZSpriteExists(BeastEntryOBJ->box))
         drawPageParts(BeastEntryNO->selectArea);
     BeastTeamFunc::create();

@@ -55,8 +55,8 @@ struct Shown {
     std::vector<Choice> chooseList;
 };
 
+/// What the open pop-up shows of the stored pushes (beastPushes).
 struct Rewards {
-    std::optional<AreaExtraRewardPush> saveProtClear1, saveProtClear2, saveProtPass1, saveProtPass2;
     Shown clearReward, passReward;
 };
 
@@ -78,10 +78,7 @@ GameState<Rewards> BeastRewardNO;
 GameState<OpenPopup> BeastRewardOBJ;
 
 std::optional<AreaExtraRewardPush>& storedPush(int kind, int area) {
-    Rewards& rewards = *BeastRewardNO;
-    if (kind == BeastRewardFunc::clearKind)
-        return area == DungeonArea::daily ? rewards.saveProtClear1 : rewards.saveProtClear2;
-    return area == DungeonArea::daily ? rewards.saveProtPass1 : rewards.saveProtPass2;
+    return BeastRewardFunc::stored(kind, area);
 }
 
 Shown shownOf(const AreaExtraRewardPush& push) {
@@ -189,7 +186,8 @@ void BeastRewardFuncTouchButton() {
     popup.sentKind = popup.kind;
     popup.sentContext = popup.context;
     QZBeastNetFunc::sChooseReward(choice.isBuff ? "" : std::to_string(choice.dropId),
-                                  choice.isBuff ? std::to_string(choice.buffId) : "");
+                                  choice.isBuff ? std::to_string(choice.buffId) : "",
+                                  BeastRewardFunc::sendGetRewardBack);
 }
 
 void onClosed(int kind) {
@@ -209,10 +207,6 @@ void onClosed(int kind) {
 } // namespace
 
 namespace BeastRewardFunc {
-
-void saveProt(const AreaExtraRewardPush& push) {
-    storedPush(push.rewardType == 1 ? clearKind : passKind, push.secretAreaType == DungeonArea::daily ? 1 : 2) = push;
-}
 
 NodeId create(int kind, int context) {
     // One reward at a time: the order goes on when the one that is open closes.
@@ -254,10 +248,6 @@ void sendGetRewardBack() {
     const int context = BeastRewardOBJ->sentContext;
     close();
     goOn(kind, context);
-}
-
-void forget() {
-    BeastRewardNO.clear();
 }
 
 } // namespace BeastRewardFunc

@@ -111,7 +111,7 @@ NodeId drawCounterIcon(int goodsType, Point at) {
 void drawArea(NodeId root) {
     BeastAreaNodes& obj = nodes();
     obj.area = _uiCreatePicture(root, "newRes/ui/beast/area_bg.png", {.at = mapAt, .anchor = Anchor::bottomLeft});
-    _creatUi_Button(obj.area, "newRes/ui/beast/back.png", [] { QZBeastNetFunc::sEntryData(); }, {.at = backAt});
+    _creatUi_Button(obj.area, "newRes/ui/beast/back.png", BeastEntryFunc::open, {.at = backAt});
     _uiCreatePicture(obj.area, "newRes/ui/beast/counter_box.png",
                      {.at = soulIconAt + Point{40, 0}, .anchor = Anchor::centre});
     _uiCreatePicture(obj.area, "newRes/ui/beast/counter_box.png",
@@ -230,9 +230,38 @@ void drawGrid(int index) {
         drawGaidData(base, index, *cell);
 }
 
+/// The map hears the replies and pushes that change it for as long as it stands; a rebuild makes a new one.
+void listen(NodeId map) {
+    DungeonSignals& signals = *dungeonSignals;
+    signals.cellsChanged.subscribe(map, [](const std::vector<int>& cells) { BeastAreaFunc::drawMap(cells); });
+    signals.countersChanged.subscribe(map, BeastAreaFunc::drawLeftTop);
+    signals.soulsRose.subscribe(map, BeastAreaFunc::drawSoulEffect);
+    signals.teamChanged.subscribe(map, BeastAreaFunc::drawTeamInfo);
+    signals.buffsChanged.subscribe(map, BeastAreaFunc::drawBuff);
+}
+
 } // namespace
 
 namespace BeastAreaFunc {
+
+void enter(EnterType type) {
+    // The shared battle result screen is no dungeon screen, and its only button asks for the floor again. The run may
+    // have ended unseen there (a reconnect between a lost fight and its result): a refusal's OK then leads to the
+    // entry screen, which shows where the dungeon stands.
+    const QZSceneType now = QZGameGetNowSceneType();
+    const bool onDungeonScreen = now >= QZSceneType::beastRank && now <= QZSceneType::petGrowInfo;
+    QZBeastNetFunc::sEnterArea(
+        type, [type] { show(type); }, onDungeonScreen ? Callback() : BeastEntryFunc::open);
+}
+
+void show(EnterType type) {
+    if (type == EnterType::nextFloor) {
+        drawNextFloor();
+        return;
+    }
+    create(type);
+    QZBeastPopControlEnter();
+}
 
 void create(EnterType type) {
     NodeId root = QZCreateSceneNodeWithType(QZSceneType::beastArea, {.isShowMenu = false});
@@ -250,6 +279,7 @@ void create(EnterType type) {
     gaidImageRandom();
     drawTop(root);
     drawArea(root);
+    listen(nodes().area);
     drawTeamBox(root);
     if (type == EnterType::afterWin)
         drawBossEffect();

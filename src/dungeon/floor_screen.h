@@ -29,6 +29,10 @@ inline constexpr int buffLabelTag = 99;
 
 namespace BeastAreaFunc {
 
+/// Asks for the floor and shows it as `type` says.
+void enter(EnterType type = EnterType::plain);
+/// The floor has come: the doors play to the next floor, or the screen is built and its pop-ups follow.
+void show(EnterType type);
 /// Builds the whole screen, in place when it is current. After a won fight the kill effect starts at once.
 void create(EnterType type = EnterType::plain);
 /// Whether the map is drawn.

@@ -134,7 +134,7 @@ void sendSet() {
     std::vector<ProtAreaChoice> cards;
     for (const ProtAreaMember& member : BeastFormationNO->team)
         cards.push_back({.cardDyncId = member.cardDyncId, .pos = member.pos, .isLeader = member.isLeader});
-    QZBeastNetFunc::sSetFormation(std::move(cards));
+    QZBeastNetFunc::sSetFormation(std::move(cards), BeastFormationFunc::receiveSet);
 }
 
 void BeastFormationFuncTouchBattle(SendType type) {
@@ -176,7 +176,7 @@ void create() {
     BeastFormationOBJ->scene = overlay;
     BeastFormationNO->team = BeastAreaNO->team;
     const Frame frame = QZGuildPublicFunc::drawBox(
-        overlay, {.tabs = {"newRes/nb/label/quedingzhenxing.png"}, .onBack = [] { QZBeastNetFunc::sEnterArea(); }});
+        overlay, {.tabs = {"newRes/nb/label/quedingzhenxing.png"}, .onBack = [] { BeastAreaFunc::enter(); }});
     BeastFormationOBJ->box = frame.box;
     for (int pos = 1; pos <= positions; ++pos)
         BeastFormationOBJ->cardBox[static_cast<size_t>(pos)] =
@@ -192,7 +192,7 @@ void receiveSet() {
     if (BeastFormationNO->sendType == SendType::play)
         QZBatEnter(BattleModule::secretArea, BeastAreaNO->monsterGroupId);
     else
-        QZBeastNetFunc::sJumpBat();
+        QZBeastNetFunc::sJumpBat(QZBeastBattleResultScene);
 }
 
 } // namespace BeastFormationFunc

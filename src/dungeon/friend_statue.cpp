@@ -138,7 +138,8 @@ void drawInfoLine(NodeId box, std::string_view icon, const std::string& text, do
     _uiCreateQZLabelTTF(box, text, textStyle, {.at = {panelX + 40, y}, .anchor = Anchor::left, .maxWidth = 230});
 }
 
-void drawCardPanel(NodeId box, const AreaPlayerReply& reply) {
+/// The friend's card: its big picture and the panel of its figures.
+void drawBox(NodeId box, const AreaPlayerReply& reply) {
     QZDrawCardBigImage(reply.cardTMId, box, {.at = bigCardAt, .scale = bigCardScale});
     _uiCreateQZLabelTTF(box, QZGetResConfArticleName(reply.cardTMId),
                         LabelStyle(4).inColour(QZGetNameColorOnQuality(reply.cardTMId)),
@@ -153,7 +154,8 @@ void drawCardPanel(NodeId box, const AreaPlayerReply& reply) {
     drawInfoLine(box, "newRes/ui/beast/skill_icon.png", QZGetCardSkillName(reply.cardTMId), y - panelPitch);
 }
 
-void drawOffer(NodeId box, const AreaPlayerReply& reply) {
+/// The buff that the friend offers, beside the one it replaces.
+void drawBuff(NodeId box, const AreaPlayerReply& reply) {
     _uiCreatePicture(box, "newRes/ui/beast/separator.png", {.at = separatorAt});
     const int heading = reply.newId == FriendBuff::souls ? 30 : reply.oldId == -1 ? 31 : 32;
     _uiCreateQZLabelTTF(box, QZBeastString(heading), 4, {.at = headingAt});
@@ -201,10 +203,10 @@ void create(const AreaPlayerReply& reply) {
     *BeastRoleBoxOBJ = box;
     _uiCreatePicture(box, "newRes/ui/beast/friend_title.png", {.at = friendTitleAt});
     _uiCreateQZLabelTTF(box, reply.name, 4, {.at = friendNameAt});
-    drawCardPanel(box, reply);
-    drawOffer(box, reply);
-    _creatUi_Button(box, button_pic::red_bg, button_pic::ok, [] { QZBeastNetFunc::sGetRole(BeastAreaNO->selectGaid); },
-                    {.at = confirmAt, .tag = 1});
+    drawBox(box, reply);
+    drawBuff(box, reply);
+    _creatUi_Button(box, button_pic::red_bg, button_pic::ok,
+                    [] { QZBeastNetFunc::sGetRole(BeastAreaNO->selectGaid, close); }, {.at = confirmAt, .tag = 1});
     _creatUi_Button(box, button_pic::bg, "newRes/nb/word/quxiao.png", [] { close(); }, {.at = cancelAt, .tag = 2});
 }
 
@@ -231,7 +233,7 @@ void create(int exchangeRow) {
     _uiCreateQZLabelTTF(box, QZBeastString(15), textStyle, {.at = statueTextAt});
     drawTradeLine(box, exchangeRow);
     _uiCreatePicture(box, "newRes/ui/beast/worship.png", {.at = worshipAt});
-    _creatUi_Button(box, button_pic::red_bg, button_pic::ok, [] { QZBeastNetFunc::sDealStatue(); },
+    _creatUi_Button(box, button_pic::red_bg, button_pic::ok, [] { QZBeastNetFunc::sDealStatue(close); },
                     {.at = confirmAt + Point{-20, 0}, .tag = 1});
     _creatUi_Button(box, button_pic::bg, "newRes/nb/word/quxiao.png", [] { close(); },
                     {.at = cancelAt + Point{-20, 0}, .tag = 2});

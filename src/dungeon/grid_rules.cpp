@@ -104,7 +104,7 @@ void BeastAreaFuncTouchGaid(int index) {
     if (!cell || cell->state == openCell)
         return;
     BeastAreaNO->selectGaid = index;
-    QZBeastNetFunc::sExplore(index);
+    QZBeastNetFunc::sExplore(index, drawExploreEffect);
 }
 
 void BeastAreaFuncTouchGaidItem(int index) {
@@ -114,34 +114,34 @@ void BeastAreaFuncTouchGaidItem(int index) {
     BeastAreaNO->selectGaid = index;
     switch (cell->id) {
     case CellEvent::monster:
-        QZBeastNetFunc::sMonster(index);
+        QZBeastNetFunc::sMonster(index, enterFormation);
         break;
     case CellEvent::chest:
         BeastBoxFunc::create();
         break;
     case CellEvent::trap:
-        QZBeastNetFunc::sTrap(index);
+        QZBeastNetFunc::sTrap(index, [](const AreaTrapReply& reply) { BeastDialFunc::create(reply.buffId); });
         break;
     case CellEvent::wine:
-        QZBeastNetFunc::sWine(index);
+        QZBeastNetFunc::sWine(index, drawWineEffect);
         break;
     case CellEvent::statue:
-        QZBeastNetFunc::sStatue(index);
+        QZBeastNetFunc::sStatue(index, [](const AreaStatueReply& reply) { BeastStatueFunc::create(reply.id); });
         break;
     case CellEvent::assistFriend:
-        QZBeastNetFunc::sRole(index);
+        QZBeastNetFunc::sRole(index, BeastRoleBoxFunc::create);
         break;
     case CellEvent::boss:
-        QZBeastNetFunc::sMonsterBoss(index);
+        QZBeastNetFunc::sMonsterBoss(index, enterFormation);
         break;
     case CellEvent::door:
-        QZBeastNetFunc::sDoor(index);
+        QZBeastNetFunc::sDoor(index, QZBeastPopControlNextFloor);
         break;
     case CellEvent::key:
-        QZBeastNetFunc::sOpenDoor(index);
+        QZBeastNetFunc::sOpenDoor(index, drawDoorKeyEffect);
         break;
     case CellEvent::bossChest:
-        QZBeastNetFunc::sClickBossBox(index);
+        QZBeastNetFunc::sClickBossBox(index, [] { BeastBossBoxFunc::create(); });
         break;
     default:
         break;

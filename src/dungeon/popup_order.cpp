@@ -1,5 +1,6 @@
 #include "data/conf_getters.h"
 #include "dungeon/dungeon_screens.h"
+#include "dungeon/floor_screen.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/layers.h"
 #include "host/bridge/nodes.h"
@@ -41,7 +42,7 @@ void beastChainAfterUnlock() {
 
 void beastChainAfterPass(int context) {
     if (!BeastOverFunc::create() && context == BeastRewardFunc::afterDoor)
-        QZBeastNetFunc::sEnterArea(EnterType::nextFloor);
+        BeastAreaFunc::enter(EnterType::nextFloor);
 }
 
 NodeId QZBeastPopBox(Size size, NodeHandler onClosed) {

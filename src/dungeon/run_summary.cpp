@@ -57,7 +57,6 @@ constexpr Point rankFloorAt{450, 60};
 constexpr int picturedRanks = 20; ///< the number pictures go as far as the list of the deepest
 
 struct Summary {
-    std::optional<AreaFinishedPush> saveProt;
     NodeId BeastOverOBJ;
 };
 
@@ -126,7 +125,7 @@ void drawRankTop(NodeId box, const AreaRankingReply& reply) {
     const NodeId bar = QZDrawScorllTopBar(box, 2);
     _uiCreatePicture(bar, "newRes/ui/beast/rank_title.png", {.at = {CQZSpriteWidth(bar) / 2, 128}});
     if (reply.myRank == 0) {
-        _uiCreateQZLabelTTF(bar, QZBeastString(21), 2, {.at = {CQZSpriteWidth(bar) / 2, 60}});
+        _uiCreateQZLabelTTF(bar, QZBeastString(21), 2, {.at = {CQZSpriteWidth(bar) / 2, 60}, .outlined = true});
         return;
     }
     _uiCreatePicture(bar, "newRes/ui/beast/my_record.png", {.at = {myRecordAt.x, 60}, .anchor = Anchor::right});
@@ -143,18 +142,14 @@ void QZBeastGetPetBoxClickBack(NodeId, BoxResult) {
 
 namespace BeastOverFunc {
 
-void saveProt(const AreaFinishedPush& push) {
-    BeastOverNO->saveProt = push;
-}
-
 NodeId create() {
     if (CQZSpriteExists(BeastOverNO->BeastOverOBJ))
         return BeastOverNO->BeastOverOBJ;
-    if (!BeastOverNO->saveProt)
+    if (!beastPushes->saveProt)
         return {};
-    const AreaFinishedPush push = *BeastOverNO->saveProt;
+    const AreaFinishedPush push = *beastPushes->saveProt;
     const NodeId box = QZBeastPopBox(summarySize, [](NodeId) {
-        BeastOverNO->saveProt.reset();
+        beastPushes->saveProt.reset();
         BeastOverNO->BeastOverOBJ = {};
     });
     BeastOverNO->BeastOverOBJ = box;
@@ -167,24 +162,24 @@ NodeId create() {
     const NodeId list = _uiCreateUiSlide(box, listSize, {.at = listAt});
     _uiStackRows(list, summaryRows(push),
                  {.left = (listSize.width - rowSize.width) / 2, .topGap = 0, .pitch = rowPitch, .bottomGap = -5});
-    _creatUi_Button(box, button_pic::red_bg, button_pic::ok, [] { QZBeastNetFunc::sEntryData(); }, {.at = confirmAt});
+    _creatUi_Button(box, button_pic::red_bg, button_pic::ok, BeastEntryFunc::open, {.at = confirmAt});
     return box;
-}
-
-void forget() {
-    BeastOverNO->saveProt.reset();
 }
 
 } // namespace BeastOverFunc
 
 namespace BeastRankFunc {
 
+void open() {
+    QZBeastNetFunc::sGetRank(create);
+}
+
 void create(const AreaRankingReply& reply) {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::beastRank);
     if (!root)
         return;
-    const Frame frame = QZGuildPublicFunc::drawBox(
-        root, {.tabs = {"newRes/ui/beast/label_rank.png"}, .onBack = [] { QZBeastNetFunc::sEntryData(); }});
+    const Frame frame =
+        QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/ui/beast/label_rank.png"}, .onBack = BeastEntryFunc::open});
     drawRankTop(frame.box, reply);
     std::vector<ProtAreaRank> ranks = reply.tbRank;
     _uiStackRows(

@@ -7,6 +7,7 @@
 #include "data/conf_getters.h"
 #include "dungeon/dungeon_data.h"
 #include "dungeon/dungeon_screens.h"
+#include "dungeon/floor_screen.h"
 #include "host/bridge/boxes.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/nodes.h"
@@ -178,7 +179,7 @@ void BeastTeamLogicFuncTouchAffirm() {
     std::vector<ProtAreaChoice> cards;
     for (const int id : choice.selectIds)
         cards.push_back({.cardDyncId = id, .pos = -1, .isLeader = id == *choice.leader ? 1 : 0});
-    QZBeastNetFunc::sSetTeam(std::move(cards));
+    QZBeastNetFunc::sSetTeam(std::move(cards), [] { BeastAreaFunc::enter(); });
 }
 
 } // namespace
@@ -195,9 +196,8 @@ void create() {
     });
     CQZCreateSceneMask(root, -1, 160);
     init();
-    const Frame frame = QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/ui/beast/label_hero.png"},
-                                                          .onTab = [](int) {},
-                                                          .onBack = [] { QZBeastNetFunc::sEntryData(); }});
+    const Frame frame = QZGuildPublicFunc::drawBox(
+        root, {.tabs = {"newRes/ui/beast/label_hero.png"}, .onTab = [](int) {}, .onBack = BeastEntryFunc::open});
     BeastTeamNo->topBar = QZDrawScorllTopBar(frame.box);
     _uiCreateQZLabelTTF(BeastTeamNo->topBar, QZBeastString(10), noticeStyle,
                         {.at = noticeAt, .anchor = Anchor::bottom});

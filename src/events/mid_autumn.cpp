@@ -6,7 +6,6 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "data/tables/mid_autumn.h"
-#include "events/mid_autumn_screen.h"
 #include "protocol/messages/mid_autumn.h"
 #include "ui/requests.h"
 
@@ -26,8 +25,8 @@ void QZMDayLoadingS2C(const MidAutumnBossReply& reply) {
                                       .playTime = reply.playTime,
                                       .nextTime = reply.nextTime};
     data.QZMDayCurrentBoss = reply.bossId;
-    if (reply.flag == 1)
-        data.QZMDaytrunFunc = QZMDayUIReset;
+    if (reply.flag == 1 && data.QZMDayResetFunc)
+        data.QZMDaytrunFunc = data.QZMDayResetFunc;
     // Kept, so that a later reply draws again, until the boss screen closes.
     if (const std::function<void()> draw = data.QZMDaytrunFunc)
         draw();
@@ -39,8 +38,7 @@ void QZMDayBuySome(const MidAutumnBuyTryMessage& reply) {
         return;
     midAutumnData->QZMDayUIData->playTime = clampToInt(int64_t{midAutumnData->QZMDayUIData->playTime} + 1);
     // A late reply adds the try, and fights only from the boss screen.
-    if (isFestivalBossScreenOpen())
-        QZMDayBattleBtnCall();
+    midAutumnData->tryBought.emit();
 }
 
 void QZMDayDropS2C(const MooncakeMaterialsPush& push) {
@@ -54,19 +52,26 @@ const FestivalBossRow* festivalBossRow(int slot) {
 }
 
 std::vector<MaterialCount> QZMDayDataCut(std::string_view text) {
-    std::vector<MaterialCount> list;
+    std::vector<MaterialCount> pieces;
     if (text.empty())
-        return list;
+        return pieces;
     for (const std::string_view piece : splitText(text, '|')) {
         const std::vector<std::string_view> parts = splitText(piece, '_');
         const std::optional<int> id = parts.empty() ? std::nullopt : parseInt(parts[0]);
         const std::optional<int> count = parts.size() > 1 ? parseInt(parts[1]) : std::nullopt;
-        if (!id || !count)
-            continue;
-        if (const auto same = std::ranges::find(list, *id, &MaterialCount::id); same != list.end())
-            same->count = clampToInt(int64_t{same->count} + *count);
+        if (id && count)
+            pieces.push_back({.id = *id, .count = *count});
+    }
+    return QZMDayDataAdd(pieces);
+}
+
+std::vector<MaterialCount> QZMDayDataAdd(const std::vector<MaterialCount>& pieces) {
+    std::vector<MaterialCount> list;
+    for (const MaterialCount& piece : pieces) {
+        if (const auto same = std::ranges::find(list, piece.id, &MaterialCount::id); same != list.end())
+            same->count = clampToInt(int64_t{same->count} + piece.count);
         else
-            list.push_back({.id = *id, .count = *count});
+            list.push_back(piece);
     }
     return list;
 }
@@ -77,8 +82,9 @@ int64_t festivalLifePercent(int64_t remain, int64_t total) {
     return std::clamp<int64_t>(remain, 0, total) * 100 / total;
 }
 
-void QZMDayRequireC2S(std::function<void()> continuation) {
-    midAutumnData->QZMDaytrunFunc = continuation ? std::move(continuation) : QZMDayUIFirstIn;
+void QZMDayRequireC2S(std::function<void()> continuation, std::function<void()> onReset) {
+    midAutumnData->QZMDaytrunFunc = std::move(continuation);
+    midAutumnData->QZMDayResetFunc = std::move(onReset);
     // raw send: the festival's queries leave touch free
     QZNetSendProt(MidAutumnBossRequest{});
 }
@@ -96,5 +102,4 @@ void loadMidAutumn() {
     onReply(QZMDayLoadingS2C, {.unlocks = false});
     onReply(QZMDayBuySome, {.unlocks = false});
     QZProtRegHandler(QZMDayDropS2C);
-    loadMidAutumnScreens();
 }

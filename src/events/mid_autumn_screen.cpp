@@ -10,6 +10,7 @@
 #include "data/conf_getters.h"
 #include "data/tables/mid_autumn.h"
 #include "events/mid_autumn.h"
+#include "events/mooncake.h"
 #include "events/mooncake_screen.h"
 #include "host/bridge/boxes.h"
 #include "host/bridge/buttons.h"
@@ -43,8 +44,7 @@ constexpr std::string_view rankWord = "newRes/ui/midautumn/word_rank.png";
 constexpr std::string_view fightWord = "newRes/ui/midautumn/word_fight.png";
 constexpr std::string_view craftWord = "newRes/ui/midautumn/word_craft.png";
 constexpr std::string_view okWord = "newRes/ui/midautumn/word_ok.png";
-constexpr std::string_view victory = "newRes/ui/midautumn/victory.png";
-constexpr std::string_view rewardHeading = "newRes/ui/midautumn/reward_heading.png";
+constexpr std::string_view rewardHeading = "newRes/ui/instance/tips_reward.png"; ///< the campaign results' own
 constexpr std::string_view rankHeading = "newRes/ui/midautumn/heading_rank.png";
 constexpr std::string_view lastHitHeading = "newRes/ui/midautumn/heading_last_hit.png";
 constexpr std::string_view attackHeading = "newRes/ui/midautumn/heading_attack.png";
@@ -69,8 +69,11 @@ constexpr Point bossAt{middleX, 330};
 constexpr Point triesAt{middleX, 30};
 constexpr double buttonsY = 90;
 constexpr double buttonGap = 190;
-constexpr Point overlayAt{middleX, 330};
-constexpr Size overlaySize{590, 440};
+// The waiting overlay darkens the whole frame; the buttons, drawn after it, stand above it.
+constexpr Size overlaySize{public_size::box.width, public_size::box.height};
+constexpr Point overlayAt{overlaySize.width / 2, overlaySize.height / 2};
+constexpr int overlayZ = 2;
+constexpr int buttonsZ = 3;
 constexpr Point countdownCaptionAt{middleX, 500};
 constexpr Point countdownAt{middleX, 455};
 constexpr Point slotsTitleAt{middleX, 370};
@@ -129,6 +132,7 @@ void QZMDayMainUIOut() {
 void QZMDayMainUIDestory() {
     QZMDayUIObj.clear();
     midAutumnData->QZMDaytrunFunc = nullptr;
+    midAutumnData->QZMDayResetFunc = nullptr;
 }
 
 /// Every goods of a drop named once, without counts.
@@ -173,7 +177,8 @@ void QZMDayUIBlood() {
                                {.at = {-hpBarWidths.total / 2, 0}, .anchor = Anchor::left});
     const std::string text = formatText(NSLocalizedString(hpText), std::max(0, boss().remainHP),
                                         std::max(0, boss().totalHP), std::to_string(percent) + "%");
-    _uiCreateQZLabelTTF(ui().blood, text, 3, {.z = 1, .outlined = true});
+    // Dark ink: the bar and its groove are light.
+    _uiCreateQZLabelTTF(ui().blood, text, 33, {.z = 1});
 }
 
 void QZMDayUICardShow() {
@@ -193,14 +198,15 @@ const char* slotState(int slot, int next) {
 }
 
 void QZMDayTimeOverCall() {
-    QZMDayRequireC2S(QZMDayUIReset);
+    QZMDayRequireC2S(QZMDayUIReset, QZMDayUIReset);
 }
 
 void QZMDayUIBlackCreate() {
     QZRenderDeleteSpriteOnId(ui().black);
     if (!boss().isWaiting())
         return;
-    ui().black = _uiCreateScale9SpriteP(ui().box, mid_autumn_pic::waiting, overlaySize, {.at = overlayAt, .z = 2});
+    ui().black =
+        _uiCreateScale9SpriteP(ui().box, mid_autumn_pic::waiting, overlaySize, {.at = overlayAt, .z = overlayZ});
     const Point origin = overlayAt - Point{overlaySize.width / 2, overlaySize.height / 2};
     const auto at = [origin](Point point) { return point - origin; };
     const FestivalBossRow* next = festivalBossRow(boss().bossId);
@@ -236,7 +242,7 @@ void QZMDayBuyCreate() {
 }
 
 void QZMDayPaihangBtnCall() {
-    QZZhongqiuNetFunc::sGetRank();
+    QZZhongqiuNetFunc::sGetRank(QZZhongqiuRankFunc::enter);
 }
 
 void QZMDayDuihangBtnCall() {
@@ -246,13 +252,15 @@ void QZMDayDuihangBtnCall() {
 void QZMDayUIBtnCreate() {
     for (const NodeId button : {ui().button1, ui().button2, ui().button3})
         QZRenderDeleteSpriteOnId(button);
-    ui().button1 = _creatUi_Button(ui().box, mid_autumn_pic::buttonBg, mid_autumn_pic::rankWord,
-                                   [] { QZMDayPaihangBtnCall(); }, {.at = {middleX - buttonGap, buttonsY}});
+    ui().button1 =
+        _creatUi_Button(ui().box, mid_autumn_pic::buttonBg, mid_autumn_pic::rankWord, [] { QZMDayPaihangBtnCall(); },
+                        {.at = {middleX - buttonGap, buttonsY}, .z = buttonsZ});
     ui().button2 =
         _creatUi_Button(ui().box, mid_autumn_pic::buttonBg, mid_autumn_pic::fightWord, [] { QZMDayBattleBtnCall(); },
-                        {.at = {middleX, buttonsY}, .enabled = !boss().isWaiting()});
-    ui().button3 = _creatUi_Button(ui().box, mid_autumn_pic::buttonBg, mid_autumn_pic::craftWord,
-                                   [] { QZMDayDuihangBtnCall(); }, {.at = {middleX + buttonGap, buttonsY}});
+                        {.at = {middleX, buttonsY}, .z = buttonsZ, .enabled = !boss().isWaiting()});
+    ui().button3 =
+        _creatUi_Button(ui().box, mid_autumn_pic::buttonBg, mid_autumn_pic::craftWord, [] { QZMDayDuihangBtnCall(); },
+                        {.at = {middleX + buttonGap, buttonsY}, .z = buttonsZ});
 }
 
 void drawBossParts() {
@@ -377,8 +385,9 @@ void QZMDayMainUICreate() {
     ui() = {.scene = root};
     CQZsetNodeDestructor(root, [] { QZMDayMainUIDestory(); });
     ui().box = drawFestivalFrame(root, 1);
+    midAutumnData->tryBought.subscribe(ui().box, QZMDayBattleBtnCall);
     QZSceneCreateMoveAnimation(root);
-    QZMDayRequireC2S(QZMDayUIFirstIn);
+    QZMDayRequireC2S(QZMDayUIFirstIn, QZMDayUIReset);
 }
 
 void QZMDayUIFirstIn() {
@@ -411,9 +420,6 @@ void QZMdayRewardShow(int result) {
     *QZMdayRewardObj = frame.box;
     CQZsetNodeDestructor(frame.box, [] { QZMdayRewardObj.clear(); });
     const double centre = CQZSpriteWidth(frame.panel) / 2;
-    if (result == 1)
-        _uiCreatePicture(frame.panel, mid_autumn_pic::victory,
-                         {.at = {centre, CQZSpriteHeight(frame.panel) - 40}, .z = 1});
     _creatUi_Button(frame.panel, mid_autumn_pic::buttonBg, mid_autumn_pic::okWord, [] { QZMdayRewardBtnCall(); },
                     {.at = {centre, 70}});
     drawDroppedMaterials(frame.panel);

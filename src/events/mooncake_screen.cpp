@@ -1,22 +1,19 @@
 #include "events/mooncake_screen.h"
 
 #include <algorithm>
-#include <map>
 
 #include "base/format.h"
 #include "base/game_state.h"
-#include "base/numbers.h"
-#include "base/text.h"
 #include "core/scenes.h"
 #include "data/conf_getters.h"
 #include "data/tables/mid_autumn.h"
 #include "events/mid_autumn_screen.h"
+#include "events/mooncake.h"
 #include "host/bridge/boxes.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/layers.h"
 #include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
-#include "protocol/messages/mid_autumn.h"
 #include "ui/animation.h"
 #include "ui/buttons.h"
 #include "ui/labels.h"
@@ -24,7 +21,6 @@
 #include "ui/message_boxes.h"
 #include "ui/pictures.h"
 #include "ui/popups.h"
-#include "ui/requests.h"
 
 namespace {
 
@@ -63,23 +59,8 @@ constexpr double rankRowPitch = 45;
 constexpr Size recipeSize{450, 300};
 constexpr int enoughStyle = 11;
 constexpr int shortStyle = 46;
-constexpr int recipeCrafted = 1;
-/// The rows are paper.
-constexpr int rowStyle = 38;
-
-struct RankRow {
-    int rank = 0;
-    std::string id;
-    int hurtPer = 0;
-};
-
-struct ZhongqiuData {
-    std::map<int, int> cailiaoList;
-    std::vector<RankRow> fightPowerList;
-    bool isCanExchange = false;
-    std::string lackOfMaterial;
-    bool ZQExchangeStatus = false;
-};
+constexpr int rowStyle = 2;
+constexpr int rewardCaptionStyle = 1;
 
 struct ExchangeScreen {
     NodeId scene;
@@ -89,18 +70,12 @@ struct ExchangeScreen {
     NodeId tanScene;
 };
 
-GameState<ZhongqiuData> QZZhongqiuData;
 GameState<ExchangeScreen> QZZhongqiuExchangeOBJ;
+/// The ranking pop-up.
+GameState<NodeId> QZZhongqiuRankOBJ;
 
 ExchangeScreen& ui() {
     return *QZZhongqiuExchangeOBJ;
-}
-
-std::vector<const MooncakeRow*> yuebingList() {
-    std::vector<const MooncakeRow*> cakes;
-    for (const MooncakeRow& cake : meskar_activityMidAutumn.shop)
-        cakes.push_back(&cake);
-    return cakes;
 }
 
 int needStyle(const MaterialNeed& need) {
@@ -114,33 +89,28 @@ std::string needText(const MaterialNeed& need) {
 // The ranking pop-up.
 
 void drawRankPopup() {
+    QZRenderDeleteSpriteOnId(*QZZhongqiuRankOBJ);
     const NodeId popup = _uiCreatePopup(rankSize, {.layer = Layer::UI});
+    *QZZhongqiuRankOBJ = popup;
     const double centre = rankSize.width / 2;
     _uiCreatePicture(popup, mooncake_pic::rankTitle, {.at = {centre, rankSize.height - 50}});
     const double headingsY = rankSize.height - 115;
     _uiCreatePicture(popup, mooncake_pic::columnRank, {.at = {100, headingsY}});
     _uiCreatePicture(popup, mooncake_pic::columnName, {.at = {centre, headingsY}});
     _uiCreatePicture(popup, mooncake_pic::columnShare, {.at = {rankSize.width - 100, headingsY}});
-    const std::vector<RankRow>& rows = QZZhongqiuData->fightPowerList;
+    const std::vector<FightPowerRow>& rows = QZZhongqiuData->fightPowerList;
     for (int number = 0; number < rankRows; ++number) {
         const double y = headingsY - 50 - rankRowPitch * number;
         const NodeId line = _uiCreatePicture(popup, mooncake_pic::rankRow, {.at = {centre, y}});
         if (static_cast<size_t>(number) >= rows.size())
             continue;
-        const RankRow& row = rows[static_cast<size_t>(number)];
+        const FightPowerRow& row = rows[static_cast<size_t>(number)];
         const double lineY = CQZSpriteHeight(line) / 2;
         _uiCreateQZLabelTTF(line, std::to_string(row.rank), rowStyle, {.at = {80, lineY}});
         _uiCreateQZLabelTTF(line, row.id, rowStyle, {.at = {CQZSpriteWidth(line) / 2, lineY}, .maxWidth = 220});
         _uiCreateQZLabelTTF(line, damageShareText(row.hurtPer), rowStyle, {.at = {CQZSpriteWidth(line) - 80, lineY}});
     }
     _uiCreateCloseButton(popup, {.at = {rankSize.width - 30, rankSize.height - 30}});
-}
-
-void rGetRank(const MidAutumnRankingReply& reply) {
-    QZZhongqiuData->fightPowerList.clear();
-    for (const ProtMidAutumnRank& row : reply.rankList)
-        QZZhongqiuData->fightPowerList.push_back({.rank = row.rank, .id = row.charName, .hurtPer = row.hurtPer});
-    drawRankPopup();
 }
 
 // The recipe pop-up.
@@ -161,8 +131,7 @@ void reward(const MooncakeRow& cake) {
     data.isCanExchange = data.lackOfMaterial.empty();
     const NodeId popup = ui().tanScene = _uiCreatePopup(recipeSize, {.layer = Layer::UI});
     const double centre = recipeSize.width / 2;
-    _uiCreateQZLabelTTF(popup, cake.name, LabelStyle(14).inColour(QZGetQualityColor(cake.quality)),
-                        {.at = {centre, 260}});
+    _uiCreateQZLabelTTF(popup, cake.name, 14, {.at = {centre, 260}});
     double x = centre - 90 * (static_cast<double>(cake.material.size()) - 1) / 2;
     for (const MaterialNeed& need : cake.material) {
         _uiCreateQZLabelTTF(popup, needText(need), LabelStyle(20, LabelStyle(needStyle(need)).colour),
@@ -212,7 +181,7 @@ NodeId drawRecipe(const MooncakeRow& cake) {
         _uiCreateQZLabelTTF(card, needText(need), needStyle(need), {.at = {cardSize.width / 2, y}});
         y -= 22;
     }
-    _uiCreateQZLabelTTF(card, "奖励:", rowStyle, {.at = {rewardLeft, rewardY}, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(card, "奖励:", rewardCaptionStyle, {.at = {rewardLeft, rewardY}, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(
         card, cake.des, LabelStyle(1).inColour(QZGetQualityColor(cake.woldQuality)),
         {.at = {rewardTextLeft, rewardY}, .anchor = Anchor::left, .maxWidth = rewardWidth, .outlined = true});
@@ -223,46 +192,25 @@ void drawEle() {
     drawMaterials();
     QZRenderDeleteSpriteOnId(ui().recipes);
     ui().recipes = _uiCreateNode(ui().box, {.anchor = Anchor::bottomLeft});
-    for (const MooncakeRow* cake : yuebingList())
+    for (const MooncakeRow* cake : updateYuebingList())
         drawRecipe(*cake);
 }
 
-void rEnterExchange(const MooncakeMaterialsReply& reply) {
-    updateCailiaoList(reply.material);
-    if (!CQZSpriteExists(ui().box))
-        return;
+/// The success message of a crafting.
+void status() {
+    QZMsgBoxCreateWithString("兑换成功!");
+}
+
+/// The materials and recipes again, and the success message when a crafting has just succeeded.
+void QZZhongqiuExchangeUpdata() {
     drawEle();
     if (QZZhongqiuData->ZQExchangeStatus) {
-        QZMsgBoxCreateWithString("兑换成功!");
+        status();
         QZZhongqiuData->ZQExchangeStatus = false;
     }
 }
 
-void rExchange(const MooncakeCraftReply& reply) {
-    if (reply.result != recipeCrafted)
-        return;
-    QZZhongqiuData->ZQExchangeStatus = true;
-    QZRenderDeleteSpriteOnId(ui().tanScene);
-    QZZhongqiuNetFunc::sEnterExchange();
-}
-
 } // namespace
-
-namespace QZZhongqiuNetFunc {
-
-void sGetRank() {
-    request(MidAutumnRankingRequest{});
-}
-
-void sEnterExchange() {
-    request(MooncakeMaterialsRequest{});
-}
-
-void sExchange(int mooncakeId) {
-    request(MooncakeCraftRequest{.mooncakeId = mooncakeId});
-}
-
-} // namespace QZZhongqiuNetFunc
 
 namespace QZZhongqiuExchangeFunc {
 
@@ -273,57 +221,22 @@ void enter() {
     ui() = {.scene = root};
     CQZsetNodeDestructor(root, [] { QZZhongqiuExchangeOBJ.clear(); });
     ui().box = drawFestivalFrame(root, 2);
+    QZZhongqiuData->materialsChanged.subscribe(ui().box, QZZhongqiuExchangeUpdata);
+    QZZhongqiuData->crafted.subscribe(ui().box, [] { QZRenderDeleteSpriteOnId(ui().tanScene); });
     QZSceneCreateMoveAnimation(root);
     QZZhongqiuNetFunc::sEnterExchange();
 }
 
 } // namespace QZZhongqiuExchangeFunc
 
-std::string damageShareText(int hurtPer) {
-    std::string text = formatText("%d.%02d", hurtPer / 100, std::abs(hurtPer % 100));
-    while (text.back() == '0')
-        text.pop_back();
-    if (text.back() == '.')
-        text.pop_back();
-    return (hurtPer < 0 && hurtPer > -100 ? "-" : "") + text + "%";
+namespace QZZhongqiuRankFunc {
+
+void enter() {
+    drawRankPopup();
 }
 
-std::string lackingMaterials(int mooncakeId) {
-    const MooncakeRow* cake = meskar_activityMidAutumn.shop.find(mooncakeId);
-    std::string names;
-    if (!cake)
-        return names;
-    for (const MaterialNeed& need : cake->material)
-        if (ownedMaterial(need.id) < need.count) {
-            const FestivalMaterialRow* material = meskar_activityMidAutumn.material.find(need.id);
-            names += (names.empty() ? "" : "、") + (material ? material->name : QZGetDropGoodsName(need.id));
-        }
-    return names;
+void close() {
+    QZRenderDeleteSpriteOnId(*QZZhongqiuRankOBJ);
 }
 
-void updateCailiaoList(std::string_view text) {
-    std::map<int, int>& owned = QZZhongqiuData->cailiaoList;
-    owned.clear();
-    for (const FestivalMaterialRow& material : meskar_activityMidAutumn.material)
-        owned[material.id] = 0;
-    if (text.empty())
-        return;
-    for (const std::string_view piece : splitText(text, '|')) {
-        const std::vector<std::string_view> parts = splitText(piece, '_');
-        const std::optional<int> id = parts.empty() ? std::nullopt : parseInt(parts[0]);
-        const std::optional<int> count = parts.size() > 1 ? parseInt(parts[1]) : std::nullopt;
-        if (id && count && owned.contains(*id))
-            owned[*id] = *count;
-    }
-}
-
-int ownedMaterial(int materialId) {
-    const auto found = QZZhongqiuData->cailiaoList.find(materialId);
-    return found == QZZhongqiuData->cailiaoList.end() ? 0 : found->second;
-}
-
-void loadMooncakes() {
-    onReply(rGetRank);
-    onReply(rEnterExchange);
-    onReply(rExchange);
-}
+} // namespace QZZhongqiuRankFunc

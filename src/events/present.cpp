@@ -4,23 +4,37 @@
 
 #include "base/numbers.h"
 #include "base/text.h"
+#include "data/errcode.h"
 #include "data/tables/activity.h"
-#include "events/present_screen.h"
 #include "host/bridge/layers.h"
 #include "protocol/messages/present.h"
+#include "ui/message_boxes.h"
 #include "ui/requests.h"
 #include "ui/reward_boxes.h"
 
 GameState<PresentData> present;
+GameState<PresentSignals> presentSignals;
 
 namespace {
 
 constexpr int allBoxes = 1;
+constexpr int refusalStyle = 23;
+
+/// A refusal of the gift exchange shows its code's text in the feature's own style.
+template <class Reply>
+ReplyRules<Reply> refusedInStyle(ReplyRules<Reply> rules = {}) {
+    rules.refusal = Refusal::silent;
+    rules.onRefused = [](const Reply& reply) {
+        QZMsgBoxCreateWithStringExtra(QZGetErrstr(reply.result), {.style = LabelStyle(refusalStyle)});
+    };
+    return rules;
+}
 
 void onMsgReceiveComplete() {
     const PresentData& data = *present;
-    if (data.present_getGiftMsg && data.present_getPresentMsg && data.present_getSendGiftListMsg)
-        QZPresentOpenScreen();
+    if (data.present_getGiftMsg && data.present_getPresentMsg && data.present_getSendGiftListMsg &&
+        data.openWhenComplete)
+        data.openWhenComplete();
 }
 
 void QZPresentGiftInfoS2C(const PresentInfoReply& reply) {
@@ -41,7 +55,7 @@ void QZPresentReceiveInfoS2C(const PresentsReceivedReply& reply) {
     for (const ProtReceivedBox& box : reply.receiveInfoList)
         boxes.push_back(
             {.giftId = box.giftId, .friendCharId = box.friendCharId, .startDate = box.startDate, .name = box.name});
-    std::ranges::stable_sort(boxes, {}, &ReceivedBox::startDate);
+    QZPresentGetGiftItemSort(boxes);
     present->present_getPresentMsg = true;
     onMsgReceiveComplete();
 }
@@ -80,7 +94,7 @@ void QZPresentRechargeReceiveS2C(const PresentClaimReply& reply) {
             ids.push_back(package.id);
     packages = presentPackagesOf(present->last_cash, ids);
     present->recharge_id.reset();
-    QZPresentCreateGetUI(reply.giftId);
+    presentSignals->packageClaimed.emit(reply.giftId);
 }
 
 void QZPresentReceiveFriendS2C(const PresentOpenReply& reply) {
@@ -98,15 +112,14 @@ void QZPresentReceiveFriendS2C(const PresentOpenReply& reply) {
     boxes.erase(claimed);
     if (const PresentRow* row = meskar_activity.present.find(reply.giftId))
         QZCreateGetItemMsgBox(row->dropidOthers);
-    QZPresentRedrawTab(2);
+    presentSignals->receivedChanged.emit();
 }
 
 void QZPresentReceiveFriendAllS2C(const PresentOpenAllReply& reply) {
     if (reply.typeId != allBoxes || !present->present_getPresentMsg)
         return;
     present->receiving_gifts.clear();
-    QZPresentShowText("您已成功领取所有礼盒");
-    QZPresentRedrawTab(2);
+    presentSignals->allReceived.emit();
 }
 
 void QZPresentSendFriendS2C(const PresentSendReply& reply) {
@@ -118,7 +131,7 @@ void QZPresentSendFriendS2C(const PresentSendReply& reply) {
     if (sent == boxes.end())
         return;
     boxes.erase(sent);
-    QZPresentCreateSendSucceeUI(reply.giftId);
+    presentSignals->giftSent.emit(reply.giftId);
 }
 
 } // namespace
@@ -133,10 +146,18 @@ std::vector<PresentPackage> presentPackagesOf(int weekTotal, const std::vector<i
             state = PackageState::claimable;
         packages.push_back({.id = row.id, .cash_limit = row.cashLimit, .state = state});
     }
-    std::ranges::stable_sort(packages, [](const PresentPackage& a, const PresentPackage& b) {
+    QZPresentRechargeListSort(packages);
+    return packages;
+}
+
+void QZPresentRechargeListSort(std::vector<PresentPackage>& rows) {
+    std::ranges::stable_sort(rows, [](const PresentPackage& a, const PresentPackage& b) {
         return a.state != b.state ? a.state > b.state : a.id < b.id;
     });
-    return packages;
+}
+
+void QZPresentGetGiftItemSort(std::vector<ReceivedBox>& rows) {
+    std::ranges::stable_sort(rows, {}, &ReceivedBox::startDate);
 }
 
 void sortHandselBoxes(std::vector<HandselBox>& boxes) {
@@ -151,12 +172,29 @@ std::vector<PresentFriend> QZPresentGetVipFriendList(const std::vector<PresentFr
     return vip;
 }
 
-void QZPresentCreateUI() {
+void QZPresentCreateUI(std::function<void()> open) {
     present.clear();
+    present->openWhenComplete = std::move(open);
     // The last reply unlocks touch. A request that fails to go out starts a reconnect, and the later ones fail too.
+    QZPresentGiftInfoC2S();
+    QZPresentReceiveInfoC2S();
+    QZPresentSendGiftInfoC2S();
+}
+
+void QZPresentGiftInfoC2S() {
+    present->present_getGiftMsg = false;
     // raw send: the third query locks touch for all three
     QZNetSendProt(PresentInfoRequest{});
+}
+
+void QZPresentReceiveInfoC2S() {
+    present->present_getPresentMsg = false;
+    // raw send: the third query locks touch for all three
     QZNetSendProt(PresentsReceivedRequest{});
+}
+
+void QZPresentSendGiftInfoC2S() {
+    present->present_getSendGiftListMsg = false;
     request(PresentsWaitingRequest{});
 }
 
@@ -194,8 +232,8 @@ void loadPresents() {
     onReply(QZPresentReceiveInfoS2C, {.unlocks = false});
     onReply(QZPresentSendGiftInfoS2C, {.unlocks = false});
     QZProtRegHandler(QZPresentAddSendGiftS2C);
-    onReply(QZPresentRechargeReceiveS2C, {.unlocks = false});
-    onReply(QZPresentReceiveFriendS2C, {.unlocks = false});
+    onReply<PresentClaimReply>(QZPresentRechargeReceiveS2C, refusedInStyle<PresentClaimReply>({.unlocks = false}));
+    onReply<PresentOpenReply>(QZPresentReceiveFriendS2C, refusedInStyle<PresentOpenReply>({.unlocks = false}));
     onReply(QZPresentReceiveFriendAllS2C, {.unlocks = false});
-    onReply(QZPresentSendFriendS2C);
+    onReply<PresentSendReply>(QZPresentSendFriendS2C, refusedInStyle<PresentSendReply>());
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
+
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "base/game_state.h"
+#include "core/signal.h"
 
 // The gift exchange: weekly recharge packages, each claimed once for a chest and a gift box; the boxes go to VIP
 // friends, and the boxes that friends send are claimed here. The server decides; this keeps what it said since the
@@ -65,15 +68,41 @@ struct PresentData {
     bool present_getGiftMsg = false;
     bool present_getPresentMsg = false;
     bool present_getSendGiftListMsg = false;
+    /// What the last of the three replies opens.
+    std::function<void()> openWhenComplete;
 };
 
 extern GameState<PresentData> present;
 
-/// Feature 7: sends the three queries with touch locked; the screen is built when all three replies are in.
-void QZPresentCreateUI();
+/// How the replies tell the open gift exchange of a change; it subscribes with its root.
+struct PresentSignals {
+    /// A package was claimed: its box.
+    Signal<int> packageClaimed;
+    /// A received gift was opened: the received tab again.
+    Signal<> receivedChanged;
+    /// Every received gift was opened.
+    Signal<> allReceived;
+    /// A gift was sent: its box.
+    Signal<int> giftSent;
+};
+
+extern GameState<PresentSignals> presentSignals;
+
+/// Feature 7: sends the three queries with touch locked; `open` builds the screen when all three replies are in.
+void QZPresentCreateUI(std::function<void()> open);
+
+/// The three queries of the opening, each forgetting its answer until the reply: the packages (2100), the received
+/// boxes (2106) and the boxes to send (2110), whose request locks touch for all three.
+void QZPresentGiftInfoC2S();
+void QZPresentReceiveInfoC2S();
+void QZPresentSendGiftInfoC2S();
 
 /// The packages of a week's total and the claimed ids, sorted: claimable, in progress, claimed, each by id.
 std::vector<PresentPackage> presentPackagesOf(int weekTotal, const std::vector<int>& claimedIds);
+/// Claimable first, then in progress, then claimed; equal states by package id.
+void QZPresentRechargeListSort(std::vector<PresentPackage>& rows);
+/// The received boxes by the time they were sent, oldest first.
+void QZPresentGetGiftItemSort(std::vector<ReceivedBox>& rows);
 /// Sorts the boxes to send by expiry, then package.
 void sortHandselBoxes(std::vector<HandselBox>& boxes);
 /// The friends of a list with a VIP level, in list order.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "core/localisation.h"
 #include "data/card_formulas.h"
 #include "data/conf_getters.h"
 #include "data/goods.h"
@@ -21,7 +22,8 @@ struct Entry {
 std::string entryText(const Entry& entry) {
     const std::string count = "*" + std::to_string(entry.count);
     if (entry.type == rewardsType::card && entry.id)
-        return std::to_string(QZGetCardDataStar(*entry.id)) + "星" + QZGetResConfArticleName(*entry.id) + count;
+        return std::to_string(QZGetCardDataStar(*entry.id)) + NSLocalizedString("星", "互赠系统") +
+               QZGetResConfArticleName(*entry.id) + count;
     if (entry.type > rewardsType::card && entry.id)
         return QZGetResConfArticleName(*entry.id) + count;
     return QZGetDropGoodsName(entry.type) + count;

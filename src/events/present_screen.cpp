@@ -48,7 +48,7 @@ constexpr std::string_view allWord = "newRes/ui/present/word_all.png";
 constexpr std::string_view okWord = "newRes/ui/present/word_ok.png";
 constexpr std::string_view closeWord = "newRes/ui/present/word_close.png";
 constexpr std::string_view buttonBg = "newRes/ui/midautumn/button.png";
-constexpr std::string_view vip = "newRes/nb/label/vip.png";
+constexpr std::string_view vip = "newRes/ui/friends_vip.png"; ///< the friends screens' VIP mark
 } // namespace present_pic
 
 namespace presentWord {
@@ -219,7 +219,8 @@ void QZPresentDeleteSliderList() {
     QZRenderDeleteSpriteOnId(ui().sliderId);
 }
 
-void drawList(size_t rows, RowBuilder build, int pageSize = pageRows) {
+/// The tab's paged list in place of the last one: 20 rows a page unless told otherwise, 150 points apart.
+void QZPresentCreateSlider(size_t rows, RowBuilder build, int pageSize = pageRows) {
     QZPresentDeleteSliderList();
     ui().sliderId =
         _uiCreatePagedList(ui().box, rows, std::move(build),
@@ -269,7 +270,7 @@ NodeId QZPresentCreateRechargeListItem(const PresentPackage& package) {
 void QZPresentCreateRechargeList() {
     writeTip(word(presentWord::titleTip1));
     const size_t rows = present->recharge_gifts.size();
-    drawList(
+    QZPresentCreateSlider(
         rows, [](size_t index) { return QZPresentCreateRechargeListItem(present->recharge_gifts[index]); },
         static_cast<int>(rows));
 }
@@ -298,8 +299,8 @@ void QZPresentCreateGiftList() {
     CQZSetSpriteGray(ui().Btn_onekey, count == 0);
     if (count == 0)
         return;
-    drawList(present->receiving_gifts.size(),
-             [](size_t index) { return QZPresentCreateGiftListItem(present->receiving_gifts[index]); });
+    QZPresentCreateSlider(present->receiving_gifts.size(),
+                          [](size_t index) { return QZPresentCreateGiftListItem(present->receiving_gifts[index]); });
 }
 
 // Tab 3.
@@ -350,7 +351,8 @@ void QZPresentCreateSendGiftlList() {
     QZPresentDeleteSliderList();
     if (boxes.empty())
         return;
-    drawList(boxes.size(), [](size_t index) { return QZPresentCreateHandselListItem(present->handsel_gifts[index]); });
+    QZPresentCreateSlider(boxes.size(),
+                          [](size_t index) { return QZPresentCreateHandselListItem(present->handsel_gifts[index]); });
 }
 
 void QZPresentDeleteOverdueSendGiftItem() {
@@ -360,14 +362,15 @@ void QZPresentDeleteOverdueSendGiftItem() {
         QZPresentCreateSendGiftlList();
 }
 
+/// Sends the chosen box to the friend of the row.
+void QZPresentSendToFriendBtn(const PresentFriend& pal) {
+    if (present->handsel)
+        QZPresentSendFriendC2S(pal, *present->handsel);
+}
+
 NodeId QZPresentCreateFriendItem(size_t index) {
     const PresentFriend pal = present->vip_friends[index];
-    const NodeId row = _uiCreateRow(
-        [pal] {
-            if (present->handsel)
-                QZPresentSendFriendC2S(pal, *present->handsel);
-        },
-        rowPicture);
+    const NodeId row = _uiCreateRow([pal] { QZPresentSendToFriendBtn(pal); }, rowPicture);
     QZDrawCardHead(row, pal.cardsid, false, {.at = iconAt, .level = pal.cardlv});
     QZDrawScollCellName(row, pal.name, {.at = {135, friendNameY}, .style = 3});
     if (pal.viplv > 0)
@@ -429,6 +432,14 @@ void QZPresentOpenScreen() {
     ui().tabs = frame.tabs;
     ui().tipsBoxId = _uiCreateScale9SpriteP(ui().box, present_pic::tipPanel, tipSize, {.at = tipAt});
     CQZSetLayerTouchEnabled(true);
+    PresentSignals& signals = *presentSignals;
+    signals.packageClaimed.subscribe(root, QZPresentCreateGetUI);
+    signals.receivedChanged.subscribe(root, [] { QZPresentRedrawTab(2); });
+    signals.allReceived.subscribe(root, [] {
+        QZPresentShowText("您已成功领取所有礼盒");
+        QZPresentRedrawTab(2);
+    });
+    signals.giftSent.subscribe(root, QZPresentCreateSendSucceeUI);
     const NoticeValues counters = QZGetNoticeValue(QZgameFunctionType::openPresent);
     QZPresentSwichTab(counters.value == 0 && counters.value1 > 0 ? 2 : 1);
     QZResetNoticeState(QZgameFunctionType::openPresent, 0);
@@ -452,6 +463,16 @@ void QZPresentCreateGetUI(int giftId) {
          })});
 }
 
+namespace {
+
+/// Closes the success box and lists the boxes that are left.
+void QZPresentCloseSendSucceeBtn() {
+    QZPrensentOnClose();
+    QZPresentRedrawTab(3);
+}
+
+} // namespace
+
 void QZPresentCreateSendSucceeUI(int giftId) {
     const std::string name = present->chosenFriend ? present->chosenFriend->name : "";
     const NodeId head = _uiCreateNode({});
@@ -463,11 +484,7 @@ void QZPresentCreateSendSucceeUI(int giftId) {
     CQZSetSpritePosition(who, {CQZSpriteWidth(head) / 2, CQZSpriteHeight(who)});
     QZPresentCreateBetweenMsgBox(
         {head, QZPresentCreateDescribeBox(word(presentWord::giftGoods), dropOf(giftId, &PresentRow::dropidOthers)),
-         boxButton(present_pic::closeWord,
-                   [] {
-                       QZPrensentOnClose();
-                       QZPresentRedrawTab(3);
-                   })},
+         boxButton(present_pic::closeWord, QZPresentCloseSendSucceeBtn)},
         false);
 }
 
@@ -483,5 +500,5 @@ void QZPresentCreateFriendList(const std::vector<PresentFriend>& friends) {
     }
     ui().tabType = ListArea::FriendList;
     writeTip(word(presentWord::selectFriend));
-    drawList(present->vip_friends.size(), QZPresentCreateFriendItem);
+    QZPresentCreateSlider(present->vip_friends.size(), QZPresentCreateFriendItem);
 }

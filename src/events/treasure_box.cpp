@@ -96,6 +96,10 @@ std::vector<TreasureItem> treasureItemsOf(const std::vector<int>& dropIds) {
 
 void QZTreasureCreateUI(const Callback& onArrived) {
     *treasurebox_leftTimes = false;
+    QZOpentreasureboxReceiveInfoC2S(onArrived);
+}
+
+void QZOpentreasureboxReceiveInfoC2S(const Callback& onArrived) {
     request<TreasureBoxReply>(TreasureBoxRequest{}, [onArrived](const TreasureBoxReply&) { onArrived(); });
 }
 

@@ -55,6 +55,8 @@ extern GameState<bool> treasurebox_leftTimes;
 
 /// Activity 42: asks for the box's state, with touch locked; `onArrived` opens the screen on the reply.
 void QZTreasureCreateUI(const Callback& onArrived);
+/// 726, locking touch until its reply, which then runs `onArrived`.
+void QZOpentreasureboxReceiveInfoC2S(const Callback& onArrived);
 /// One opening, or ten. Neither locks touch: the server decides.
 void QZOpenoneTreasureboxC2S();
 void QZOpenotenTreasureboxC2S();

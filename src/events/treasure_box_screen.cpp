@@ -230,8 +230,8 @@ void drawChest(NodeId panel) {
 void drawDescription() {
     ui().description =
         _uiCreateScale9SpriteP(ui().background, treasure_box_Pic::inbackground, descriptionSize, {.at = descriptionAt});
-    _uiCreateQZLabelTTF(ui().description, Tips1, 3, {.at = {descriptionSize.width / 2, 48}});
-    _uiCreateQZLabelTTF(ui().description, Tips2, noteStyle, {.at = {descriptionSize.width / 2, 20}});
+    _uiCreateQZLabelTTF(ui().description, word(Tips1), 3, {.at = {descriptionSize.width / 2, 48}});
+    _uiCreateQZLabelTTF(ui().description, word(Tips2), noteStyle, {.at = {descriptionSize.width / 2, 20}});
 }
 
 void drawButtons() {
@@ -239,7 +239,7 @@ void drawButtons() {
                                    [] { QZOpenoneTreasureboxC2S(); }, {.at = {oneX, buttonsY}});
     ui().openTen = _creatUi_Button(ui().background, treasure_box_Pic::btnBlueBg, treasure_box_Pic::openten,
                                    [] { QZOpenotenTreasureboxC2S(); }, {.at = {tenX, buttonsY}});
-    ui().tenPrice = _uiCreateQZLabelTTF(ui().background, Tips17, priceStyle, {.at = {tenX, priceY}});
+    ui().tenPrice = _uiCreateQZLabelTTF(ui().background, word(Tips17), priceStyle, {.at = {tenX, priceY}});
 }
 
 void drawOpenPanel() {
@@ -394,8 +394,8 @@ void QZtreasureFreetimesLook() {
     if (!isOpenTabShown() || !data().leftTimes)
         return;
     const int left = *data().leftTimes;
-    ui().freePrice = _uiCreateQZLabelTTF(ui().background, left > 0 ? Tips18 : Tips16, left > 0 ? freeStyle : priceStyle,
-                                         {.at = {oneX, priceY}});
+    ui().freePrice = _uiCreateQZLabelTTF(ui().background, word(left > 0 ? Tips18 : Tips16),
+                                         left > 0 ? freeStyle : priceStyle, {.at = {oneX, priceY}});
     ui().freeCount =
         _uiCreateQZLabelTTF(ui().openbg, std::to_string(left), 12, {.at = freeCountAt, .anchor = Anchor::left});
 }
@@ -431,10 +431,10 @@ void QZtreasureChangeLook() {
             _uiCreateQZLabelTTF(ui().openbg, text, style, {.at = capAt - Point{0, capGap * number}}));
     };
     if (*data().limit == 0) {
-        line(Tips14, 3, 0);
-        line(Tips15, noteStyle, 1);
+        line(word(Tips14), 3, 0);
+        line(word(Tips15), noteStyle, 1);
     } else if (*data().limit == 1) {
-        line(Tips12, 12, 0);
+        line(word(Tips12), 12, 0);
         line(formatText(word(Tips13), data().change), 7, 1);
     }
 }

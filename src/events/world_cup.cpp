@@ -5,10 +5,9 @@
 
 #include "base/format.h"
 #include "base/numbers.h"
-#include "core/features.h"
+#include "core/localisation.h"
 #include "data/conf_getters.h"
 #include "data/tables/world_cup.h"
-#include "events/world_cup_screens.h"
 #include "host/bridge/clock.h"
 #include "host/bridge/layers.h"
 #include "protocol/messages/football_quiz.h"
@@ -91,10 +90,11 @@ void rEnter(const CupMatchesReply& reply) {
 
 void rQuiz(const CupBetReply&) {
     CupQuizNO->state = CupQuizNO->selectSide;
-    CupQuizFunc::betPlaced();
 }
 
-void rGuessInfo(const CupHistoryReply& reply) {
+} // namespace
+
+std::vector<CupDay<CupGuess>> CupDataFunc::guessDays(const CupHistoryReply& reply) {
     std::vector<CupGuess> guesses;
     for (const ProtCupGuess& record : reply.infoList) {
         const CupMatchRow* row = meskar_activityWorldCup.match.find(record.id);
@@ -108,14 +108,8 @@ void rGuessInfo(const CupHistoryReply& reply) {
                            .tB = right,
                            .gameTime = row->gameTime});
     }
-    CupQueryFunc::response(CupDataFunc::setTeam(std::move(guesses), true));
+    return CupDataFunc::setTeam(std::move(guesses), true);
 }
-
-void rRank(const CupRankingReply& reply) {
-    CupRankFunc::Respone(reply.rankList);
-}
-
-} // namespace
 
 namespace CupDataFunc {
 
@@ -188,6 +182,10 @@ std::pair<int, std::string> getMatchType(int matchId) {
 
 } // namespace CupDataFunc
 
+std::string cupText(std::string_view text) {
+    return NSLocalizedString(text, "世界杯");
+}
+
 std::string cupOdds(int heat) {
     return realToText(heat / 100.0);
 }
@@ -198,7 +196,7 @@ int64_t cupPayout(int amount, int heat) {
 
 std::string QZWorldCupPublicRewardStr(int matchId, int tier, const std::optional<std::string>& payout) {
     const std::string win = payout ? *payout : goodsText(CupDataFunc::betDropId(matchId, tier, true));
-    return formatText("猜中后可获得%s。\n未猜中可获得%s。", win,
+    return formatText(cupText("猜中后可获得%s。\n未猜中可获得%s。"), win,
                       goodsText(CupDataFunc::betDropId(matchId, tier, false)));
 }
 
@@ -206,53 +204,31 @@ namespace CupNetFunc {
 
 void enterScene(std::function<void()> then) {
     WorldCupMainNO.clear();
-    *enterCall = then ? std::move(then) : [] { CupMainFunc::create(); };
+    *enterCall = std::move(then);
     // The pairings' reply leaves touch locked: the matches' reply follows it and unlocks.
     // raw send: the matches' request locks touch for both, and the pairings' reply leaves it locked
     QZNetSendProt(CupPairingsRequest{});
     request(CupMatchesRequest{});
 }
 
-void sQuiz(int matchId, int side, int tier) {
-    request(CupBetRequest{.matchId = matchId, .state = side, .bet = tier});
+void sQuiz(int matchId, int side, int tier, std::function<void(const CupBetReply&)> then) {
+    request<CupBetReply>(CupBetRequest{.matchId = matchId, .state = side, .bet = tier}, std::move(then));
 }
 
-void sGuessInfo() {
-    request(CupHistoryRequest{});
+void sGuessInfo(std::function<void(const CupHistoryReply&)> then) {
+    request<CupHistoryReply>(CupHistoryRequest{}, std::move(then));
 }
 
-void sRank(int rankType) {
-    request(CupRankingRequest{.rankType = rankType});
+void sRank(int rankType, std::function<void(const CupRankingReply&)> then) {
+    request<CupRankingReply>(CupRankingRequest{.rankType = rankType}, std::move(then));
 }
 
 } // namespace CupNetFunc
-
-void QZWorldCupPublicFuncTouchLabel(int tab) {
-    if (tab == QZCupPublicNO->nowLabel)
-        return;
-    switch (tab) {
-    case cupMatchesTab:
-        CupNetFunc::enterScene();
-        break;
-    case cupHistoryTab:
-        CupNetFunc::sGuessInfo();
-        break;
-    case cupRankingTab:
-        CupRankFunc::create();
-        break;
-    default:
-        break;
-    }
-}
-
-void QZWorldCupPublicFuncTouchBack() {
-    QZgameOpenOneFunction(QZgameFunctionType::openActivity);
-}
 
 void loadWorldCup() {
     onReply(rFinalList, {.unlocks = false});
     onReply(rEnter);
     onReply(rQuiz);
-    onReply(rGuessInfo);
-    onReply(rRank);
+    onReply<CupHistoryReply>();
+    onReply<CupRankingReply>();
 }

@@ -6,9 +6,11 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/game_state.h"
+#include "protocol/messages/football_quiz.h"
 
 // The football betting quiz of the activity hub: matches of the next two days, one bet per match from a day before
 // kick-off, the player's past guesses and a ranking. The server settles every bet; this keeps what it last said.
@@ -89,6 +91,8 @@ std::vector<CupMatch> getTeamList(int64_t now);
 /// Matches grouped by calendar day, in kick-off order (newest first when `descending`).
 std::vector<CupDay<CupMatch>> setTeam(std::vector<CupMatch> matches, bool descending);
 std::vector<CupDay<CupGuess>> setTeam(std::vector<CupGuess> guesses, bool descending);
+/// The past guesses of a history reply, by day, newest first; guesses of a match that the table lacks are left out.
+std::vector<CupDay<CupGuess>> guessDays(const CupHistoryReply& reply);
 /// A stake tier's price; empty for an unknown match or tier.
 std::optional<CupStake> betNum(int matchId, int tier);
 /// The drop of a tier for a right (`won`) or a wrong guess.
@@ -101,6 +105,9 @@ std::pair<int, int> getTeamId(int matchId);
 std::pair<int, std::string> getMatchType(int matchId);
 } // namespace CupDataFunc
 
+/// A text of the quiz, through the localisation lookup with the quiz's context.
+std::string cupText(std::string_view text);
+
 /// A knockout heat as odds, in shortest form: 250 is "2.5".
 std::string cupOdds(int heat);
 /// What a right guess pays in a knockout: floor(amount × heat ÷ 100).
@@ -109,20 +116,15 @@ int64_t cupPayout(int amount, int heat);
 std::string QZWorldCupPublicRewardStr(int matchId, int tier, const std::optional<std::string>& payout);
 
 namespace CupNetFunc {
-/// Loads the pairings and the matches, then runs `then`, by default the match list.
-void enterScene(std::function<void()> then = {});
-/// Bets tier `tier` on side `side`.
-void sQuiz(int matchId, int side, int tier);
-/// Asks for the player's past guesses, for the history screen.
-void sGuessInfo();
-/// Asks for the ranking: 1 its top, 2 the player's own place.
-void sRank(int rankType);
+/// Loads the pairings and the matches, then runs `then`: the screen that shows them.
+void enterScene(std::function<void()> then);
+/// Bets tier `tier` on side `side`; `then` shows the bet placed.
+void sQuiz(int matchId, int side, int tier, std::function<void(const CupBetReply&)> then);
+/// Asks for the player's past guesses; `then` shows them (CupDataFunc::guessDays).
+void sGuessInfo(std::function<void(const CupHistoryReply&)> then);
+/// Asks for the ranking: 1 its top, 2 the player's own place; `then` shows its rows.
+void sRank(int rankType, std::function<void(const CupRankingReply&)> then);
 } // namespace CupNetFunc
-
-/// The tab buttons of the quiz's screens, by the tab's number.
-void QZWorldCupPublicFuncTouchLabel(int tab);
-/// The back button of the list, history and ranking: the activity hub.
-void QZWorldCupPublicFuncTouchBack();
 
 /// Registers the quiz's replies.
 void loadWorldCup();

@@ -63,18 +63,18 @@ void CupMainFuncFuncTouchQuiz(int matchId) {
 
 std::string heatLine(const CupMatch& match, int heat, bool isOpen) {
     if (match.gameType == 1)
-        return formatText(NSLocalizedString("人气 %s"), isOpen ? std::to_string(heat) : "--");
-    return formatText(NSLocalizedString("赔率 %s"), isOpen ? cupOdds(heat) : "--");
+        return formatText(cupText("人气 %s"), isOpen ? std::to_string(heat) : "--");
+    return formatText(cupText("赔率 %s"), isOpen ? cupOdds(heat) : "--");
 }
 
 void drawTimeLine(NodeId box, const CupMatch& match, int64_t diff) {
     const double middle = matchBoxSize.width / 2;
     if (match.state != 0) {
-        _uiCreateQZLabelTTF(box, NSLocalizedString("已参与"), 10, {.at = {middle, timeY}});
+        _uiCreateQZLabelTTF(box, cupText("已参与"), 10, {.at = {middle, timeY}});
         return;
     }
     const bool isOpen = diff <= bettingSeconds;
-    const std::string caption = NSLocalizedString(isOpen ? "剩余下注时间：" : "竞猜即将开始：");
+    const std::string caption = cupText(isOpen ? "剩余下注时间：" : "竞猜即将开始：");
     const double y = isOpen ? timeY : timeY - 14;
     _uiCreateQZLabelTTF(box, caption, isOpen ? 6 : 2, {.at = {middle + 50, y}, .anchor = Anchor::right});
     _uiCreateTimerLabelTTF(box, isOpen ? diff : diff - bettingSeconds, isOpen ? 6 : 2,

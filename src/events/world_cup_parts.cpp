@@ -1,6 +1,8 @@
 #include "events/world_cup_parts.h"
 
+#include "core/features.h"
 #include "events/world_cup.h"
+#include "events/world_cup_screens.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/types.h"
 #include "ui/frame.h"
@@ -16,6 +18,28 @@ constexpr const char* tabs[] = {"newRes/ui/worldcup/tab_matches.png", "newRes/ui
 constexpr Point titleAt{public_size::box.width / 2, 606};
 
 } // namespace
+
+void QZWorldCupPublicFuncTouchLabel(int tab) {
+    if (tab == QZCupPublicNO->nowLabel)
+        return;
+    switch (tab) {
+    case cupMatchesTab:
+        CupNetFunc::enterScene(CupMainFunc::create);
+        break;
+    case cupHistoryTab:
+        CupQueryFunc::create();
+        break;
+    case cupRankingTab:
+        CupRankFunc::create();
+        break;
+    default:
+        break;
+    }
+}
+
+void QZWorldCupPublicFuncTouchBack() {
+    QZgameOpenOneFunction(QZgameFunctionType::openActivity);
+}
 
 NodeId drawCupFrame(NodeId root, int tab, std::function<void()> onBack) {
     return QZGuildPublicFunc::drawBox(root, {.tabs = {tabs[0], tabs[1], tabs[2]},

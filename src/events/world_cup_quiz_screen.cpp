@@ -85,13 +85,11 @@ void drawReward() {
     const int heat = left ? quiz.peilvA : quiz.peilvB;
     const std::optional<CupStake> stake = CupDataFunc::betNum(quiz.selectId, quiz.selectQuiz);
     const bool isGroup = CupDataFunc::getMatchType(quiz.selectId).first == groupStage;
-    std::vector<TextPiece> pieces{{NSLocalizedString("选择"), 2},
-                                  {CupDataFunc::getTeamName(team), 6},
-                                  {NSLocalizedString("下注"), 2},
-                                  {amountText(stake), 6}};
+    std::vector<TextPiece> pieces{
+        {cupText("选择"), 2}, {CupDataFunc::getTeamName(team), 6}, {cupText("下注"), 2}, {amountText(stake), 6}};
     std::optional<std::string> payout;
     if (!isGroup) {
-        pieces.push_back({NSLocalizedString("，赔率为"), 2});
+        pieces.push_back({cupText("，赔率为"), 2});
         pieces.push_back({cupOdds(heat), 6});
         if (stake)
             payout = std::to_string(cupPayout(stake->count, heat)) + QZGetDropGoodsName(stake->currency);
@@ -123,7 +121,7 @@ void CupQuizFuncFuncTouchSelectBet(int tier) {
 }
 
 void backToList() {
-    CupNetFunc::enterScene();
+    CupNetFunc::enterScene(CupMainFunc::create);
 }
 
 void CupQuizFuncFuncTouchQuiz() {
@@ -131,7 +129,8 @@ void CupQuizFuncFuncTouchQuiz() {
     if (quiz.state != 0)
         backToList();
     else
-        CupNetFunc::sQuiz(quiz.selectId, quiz.selectSide, quiz.selectQuiz);
+        CupNetFunc::sQuiz(quiz.selectId, quiz.selectSide, quiz.selectQuiz,
+                          [](const CupBetReply&) { CupQuizFunc::betPlaced(); });
 }
 
 void drawButton() {
@@ -142,7 +141,7 @@ void drawButton() {
 }
 
 void drawStakes() {
-    _uiCreateQZLabelTTF(ui().box, NSLocalizedString("选择金额"), 7, {.at = chooseStakeAt});
+    _uiCreateQZLabelTTF(ui().box, cupText("选择金额"), 7, {.at = chooseStakeAt});
     for (int tier = 1; tier <= 3; ++tier) {
         const size_t index = tierIndex(tier);
         ui().betButton[index] =
@@ -159,7 +158,7 @@ void drawStakes() {
 
 void drawTeams() {
     const CupQuizData& quiz = *CupQuizNO;
-    _uiCreateQZLabelTTF(ui().box, NSLocalizedString("选择国家"), 7, {.at = chooseTeamAt});
+    _uiCreateQZLabelTTF(ui().box, cupText("选择国家"), 7, {.at = chooseTeamAt});
     _uiCreateQZLabelTTF(ui().box, CupDataFunc::getMatchType(quiz.selectId).second, 6, {.at = stageAt});
     _uiCreatePicture(ui().box, world_cup_pic::vs, {.at = {middleX, teamY}});
     const std::array<int, 2> teams{quiz.teamIDA, quiz.teamIDB};

@@ -120,7 +120,7 @@ Mark guessResult(int state) {
 void drawTeam(NodeId parent, int team, const std::optional<Mark>& mark, double x, double y) {
     std::vector<TextPiece> pieces{{CupDataFunc::getTeamName(team), 14}};
     if (mark)
-        pieces.push_back({NSLocalizedString(mark->text), mark->style});
+        pieces.push_back({cupText(mark->text), mark->style});
     QZDrawLabelColors(parent, pieces, {.at = {x, y}, .anchor = Anchor::left});
 }
 
@@ -139,8 +139,7 @@ NodeId drawDay(const CupDay<CupGuess>& day) {
         _uiCreatePicture(box, world_cup_pic::vs, {.at = {270, y}});
         drawTeam(box, guess.tB, rightMark, rightTeamX, y);
         const Mark result = guessResult(guess.state);
-        _uiCreateQZLabelTTF(box, NSLocalizedString(result.text), result.style,
-                            {.at = {resultX, y}, .anchor = Anchor::right});
+        _uiCreateQZLabelTTF(box, cupText(result.text), result.style, {.at = {resultX, y}, .anchor = Anchor::right});
         y -= lineHeight;
     }
     return node;
@@ -165,7 +164,7 @@ LabelStyle QZGetQualityFontMaxSize(int quality) {
 
 /// The quality word of a card.
 std::string QZGetQualityDes(int quality) {
-    return NSLocalizedString(qualityWord(quality));
+    return cupText(qualityWord(quality));
 }
 
 /// The text style of a currency's name by its goods type.
@@ -182,15 +181,14 @@ TextPiece goodsLine(const Goods& goods) {
     const int quality = QZGetCardDataQuality(*goods.id);
     std::string name = QZGetResConfArticleName(*goods.id);
     if (isRoleCardId(*goods.id))
-        name = formatText("%d%s%s%s", QZGetCardDataStar(*goods.id), NSLocalizedString("星"), QZGetQualityDes(quality),
-                          name);
+        name = formatText("%d%s%s%s", QZGetCardDataStar(*goods.id), cupText("星"), QZGetQualityDes(quality), name);
     return {name, QZGetQualityFontMaxSize(quality)};
 }
 
 std::string ranksText(const CupRankRow& row) {
     const std::string ranks =
         row.minrank == row.maxrank ? std::to_string(row.minrank) : formatText("%d~%d", row.minrank, row.maxrank);
-    return formatText(NSLocalizedString("第%s名"), ranks);
+    return formatText(cupText("第%s名"), ranks);
 }
 
 void QZClickCupRankRewardSure() {
@@ -240,7 +238,7 @@ void QZClickCupRankReward() {
 void showView(int rankType) {
     for (size_t index = 0; index < cupRankButtons->view.size(); ++index)
         CQZSetSpriteLight(cupRankButtons->view[index], static_cast<int>(index) + 1 != rankType);
-    CupNetFunc::sRank(rankType);
+    CupNetFunc::sRank(rankType, [](const CupRankingReply& reply) { CupRankFunc::Respone(reply.rankList); });
 }
 
 void QZClickRankHead() {
@@ -257,11 +255,11 @@ NodeId drawRankCell(const ProtCupRank& row) {
                                                rankCellSize, {.anchor = Anchor::bottomLeft});
     QZCreateCardHead(cell, row.cardTmdId > 0 ? std::optional(row.cardTmdId) : std::nullopt, {.at = {60, 50}});
     QZDrawScollCellName(cell, row.charName, {.at = {115, 72}});
-    _uiCreateQZLabelTTF(cell, formatText("%s%d", NSLocalizedString("猜中元宝："), row.consumeDiamond), 3,
+    _uiCreateQZLabelTTF(cell, formatText("%s%d", cupText("猜中元宝："), row.consumeDiamond), 3,
                         {.at = {115, 30}, .anchor = Anchor::left});
-    _uiCreateQZLabelTTF(cell, formatText("%s%d", NSLocalizedString("猜中次数："), row.winCount), 3,
+    _uiCreateQZLabelTTF(cell, formatText("%s%d", cupText("猜中次数："), row.winCount), 3,
                         {.at = {330, 30}, .anchor = Anchor::left});
-    _uiCreateQZLabelTTF(cell, formatText("%s%d", NSLocalizedString("排名："), row.rank), 7,
+    _uiCreateQZLabelTTF(cell, formatText("%s%d", cupText("排名："), row.rank), 7,
                         {.at = {540, 72}, .anchor = Anchor::right});
     return cell;
 }
@@ -271,7 +269,7 @@ NodeId drawRankCell(const ProtCupRank& row) {
 namespace CupQueryFunc {
 
 void create() {
-    CupNetFunc::sGuessInfo();
+    CupNetFunc::sGuessInfo([](const CupHistoryReply& reply) { response(CupDataFunc::guessDays(reply)); });
 }
 
 void response(const std::vector<CupDay<CupGuess>>& days) {
@@ -309,8 +307,8 @@ void create() {
     const NodeId box = drawCupFrame(root, cupRankingTab, [] { QZWorldCupPublicFuncTouchBack(); });
     CupRankOBJ->box = box;
     _uiCreateQZLabelTTFWithRect(
-        box, NSLocalizedString("世界杯结束时，排行榜前10名均可获得极品卡牌奖励！\n排名并列按下注先后排序，主公手速！"),
-        3, rulesBox, {.at = {rulesAt.x - 60, rulesAt.y}, .anchor = Anchor::centre});
+        box, cupText("世界杯结束时，排行榜前10名均可获得极品卡牌奖励！\n排名并列按下注先后排序，主公手速！"), 3,
+        rulesBox, {.at = {rulesAt.x - 60, rulesAt.y}, .anchor = Anchor::centre});
     _creatUi_Button(box, world_cup_pic::button, world_cup_pic::rewardWord, [] { QZClickCupRankReward(); },
                     {.at = lookRewardAt});
     cupRankButtons->view[0] = _creatUi_Button(box, world_cup_pic::button, world_cup_pic::topWord,

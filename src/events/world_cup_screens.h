@@ -29,6 +29,11 @@ void create();
 void response(const std::vector<CupDay<CupGuess>>& days);
 } // namespace CupQueryFunc
 
+/// The tab buttons of the quiz's screens, by the tab's number.
+void QZWorldCupPublicFuncTouchLabel(int tab);
+/// The back button of the list, history and ranking: the activity hub.
+void QZWorldCupPublicFuncTouchBack();
+
 namespace CupRankFunc {
 /// The ranking screen; it asks for the top of the ranking.
 void create();

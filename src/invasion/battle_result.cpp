@@ -77,7 +77,7 @@ void boss_battle_result_func_touch_hander() {
 
 void meskar_result_func_touch_scene_rank() {
     if (const auto& boss = boss_ready_logic->boss)
-        boss_message_func::getHurtRankBattle(boss->boss_groupid);
+        boss_message_func::getHurtRankBattle(boss->boss_groupid, boss_battle_result_func::drawRankBox);
 }
 
 void InvitedBox(bool won) {
@@ -149,9 +149,6 @@ void enter1(bool won) {
     boss_battle_result_object->scene = frame.box;
     boss_battle_result_object->sceneBox = frame.panel;
     CQZsetNodeDestructor(frame.box, [] { boss_battle_result_object.clear(); });
-    if (won)
-        _uiCreatePicture(frame.panel, "newRes/ui/instance/winner.png",
-                         {.at = {resultPanelSize.width / 2, resultPanelSize.height}});
     InvitedBox(won);
     drawButtons(frame.panel, won);
     if (const auto& boss = boss_ready_logic->boss)

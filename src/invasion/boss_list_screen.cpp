@@ -41,8 +41,8 @@ constexpr Point finderAt{160, 142};
 constexpr Point nameAt{160, 100};
 constexpr Point heartAt{172, 56};
 constexpr Point lifeAt{196, 56};
-constexpr Point stateAt{470, 80};
-constexpr Point markAt{530, 142};
+constexpr Point stateAt{445, 80};
+constexpr Point markAt{500, 142};
 constexpr Point emptyAt{312, 360};
 constexpr Size emptySize{520, 0};
 
@@ -112,7 +112,9 @@ void meskar_main_touch_scene_list_cell(size_t index) {
         return;
     }
     boss_list_logic->rewardInfo = boss;
-    boss_message_func::sendGetKillReward(boss.boss_groupid);
+    boss_message_func::sendGetKillReward(boss.boss_groupid, [](const BossRewardReply& reply) {
+        boss_list_func::rewardBox(reply.find, reply.kill, reply.reward);
+    });
 }
 
 NodeId drawRow(size_t index, const ProtBoss& boss) {

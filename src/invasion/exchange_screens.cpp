@@ -47,16 +47,17 @@ constexpr Point goodsNameAt{140, 92};
 constexpr Point limitAt{140, 61};
 constexpr Point getAt{140, 30};
 constexpr Point progressAt{262, 92};
-constexpr Point statusAt{508, 61};
+constexpr Point statusAt{477, 61};
 constexpr Point priceIconAt{290, 61};
 constexpr Point priceAt{312, 61};
 constexpr Point onceAt{420, 95};
-constexpr Point soulButtonAt{480, 61};
+constexpr Point soulButtonAt{460, 61};
 constexpr Point captionAt{30, 56};
 constexpr Point soulBoxAt{200, 56};
 constexpr Size soulBox{120, 44};
 constexpr Point soulNoteAt{300, 56};
-constexpr Size soulNoteSize{290, 0};
+constexpr Size soulNoteSize{270, 0};
+constexpr int soulNoteStyle = 34; // brown, on the parchment bar
 
 enum ShopKind : int { soulShop = 3, soulShopRedraw = 4 };
 
@@ -211,6 +212,7 @@ void enter() {
     _uiCreatePicture(top, "newRes/ui/boss/meirichongzhi.png", {.at = centreOf(top)});
     boss_data_func::getResultRewadList();
     createMeritList();
+    invasionSignals->meritExchanged.subscribe(root, boss_result_logicFunc::exchangeBack);
     QZSceneCreateMoveAnimation(root);
 }
 
@@ -287,7 +289,8 @@ void enter() {
     const NodeId box = _uiCreateScale9SpriteP(top, public_pic::trans_box1, soulBox, {.at = soulBoxAt});
     screen.soulCounTTF = _uiCreateQZLabelTTF(box, "", 3, {.at = centreOf(box)});
     drawSoulCount();
-    _uiCreateQZLabelTTFWithRect(top, bossString(4), 4, soulNoteSize, {.at = soulNoteAt, .anchor = Anchor::left});
+    _uiCreateQZLabelTTFWithRect(top, bossString(4), soulNoteStyle, soulNoteSize,
+                                {.at = soulNoteAt, .anchor = Anchor::left});
     createScoll();
     QZSceneCreateMoveAnimation(root);
 }
@@ -309,6 +312,11 @@ void soulShopCounts(int shopKind, const std::vector<ProtExchangeCount>& counts) 
         boss_soul_func::enter();
     else
         boss_soul_func::createScoll();
+}
+
+void forgetInvasion() {
+    if (QZMeksarBossInit())
+        forgetInvasionScreens();
 }
 
 void forgetInvasionScreens() {

@@ -28,6 +28,13 @@ void wire() {
     arena.vigorChanged = [](int vigor) { boss_logic->vigor = vigor; };
     arena.buyVigor = boss_ready_func::drawBuyBox;
     campaignSlots->openInvasionReady = [] { boss_ready_func::enter(); };
+    InvasionScreens& screens = *invasionScreens;
+    screens.showFoundBoss = QZMeetBossToScene;
+    screens.openReady = [] { boss_ready_func::enter(); };
+    screens.openList = boss_list_func::enter;
+    screens.openMain = boss_main_func::enter;
+    screens.openRank = boss_rank_func::enter;
+    screens.showLoginTop = boss_login_func::create;
 }
 
 void load() {
@@ -53,7 +60,7 @@ constexpr FirstQueryRow firstQueries[] = {
     {FirstQuery::invasionBosses, [] { boss_message_func::sendGetBossList(2); }},
 };
 
-constexpr ForgetRow cacheClearing[] = {{Forget::invasion, QZMeksarBossInit}};
+constexpr ForgetRow cacheClearing[] = {{Forget::invasion, forgetInvasion}};
 
 constexpr SideDoor sideDoors[] = {
     {"boss_ready_func::drawBuyBox", [](int) { boss_ready_func::drawBuyBox(); }},

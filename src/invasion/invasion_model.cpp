@@ -13,7 +13,6 @@
 #include "data/conf_getters.h"
 #include "data/errcode.h"
 #include "invasion/invasion_data.h"
-#include "invasion/invasion_screens.h"
 #include "model/menu/red_dots.h"
 #include "ui/common_popups.h"
 #include "ui/errors.h"
@@ -24,6 +23,8 @@ GameState<BossLogic> boss_logic;
 GameState<BossReadyLogic> boss_ready_logic;
 GameState<BossListLogic> boss_list_logic;
 GameState<BossRankLogic> boss_rank_logic;
+GameState<InvasionSignals> invasionSignals;
+GameState<InvasionScreens> invasionScreens;
 
 namespace {
 
@@ -83,7 +84,7 @@ void meetBoss(const BossFoundPush& push) {
                                       .reward_killer_name = "",
                                       .reward_rank = 0};
     meskar_boss_logic_func::addBoss(push.boss_groupid, true);
-    openYouLayerForDeque(UIdequetypeTable::meetBoss, QZMeetBossToScene);
+    openYouLayerForDeque(UIdequetypeTable::meetBoss, [](PopupKey key) { invasionScreens->showFoundBoss(key); });
 }
 
 /// Killed bosses that somebody else found and the player never hit are not the player's business; a boss of a row or
@@ -111,19 +112,18 @@ void receiveGetBossList(const BossListReply& reply) {
     const std::optional<int> mode = std::exchange(pending->listMode, std::nullopt);
     if (mode == reopenReady && boss_ready_logic->boss) {
         meskar_boss_logic_func::bossListNotice(list, true);
-        boss_ready_func::enter();
+        invasionScreens->openReady();
     } else if (mode == badgeOnly) {
         meskar_boss_logic_func::bossListNotice(list, false);
     } else {
         // Also when a reconnect in mid-battle has taken the fought boss away: there is no ready screen to go back to.
-        boss_list_func::enter();
+        invasionScreens->openList();
     }
 }
 
 void receiveBuyVp(const BuyVigorReply& reply) {
     boss_logic->vigor = reply.jingli;
-    boss_ready_func::drawRecoverTime();
-    boss_ready_func::resetInfo();
+    invasionSignals->vigorBought.emit();
     HeroMainFunc::drawCount(reply.jingli);
     QZMsgBoxCreateWithString(bossString(44));
 }
@@ -149,25 +149,20 @@ void receiveGetInfo(const InvasionStateReply& reply) {
         logic.exzhanjilist.push_back(row.id);
     const std::optional<int> mode = std::exchange(pending->infoMode, std::nullopt);
     if (mode != silentInfo)
-        boss_main_func::enter(mode);
+        invasionScreens->openMain(mode);
 }
 
 void receiveInvite() {
     QZMsgBoxCreateWithString(bossString(43));
 }
 
+/// The open login pop-up, or else the open rank screen, asks for the merit top list again.
 void boss_message_func_referRank() {
-    if (boss_login_func::isOpen()) {
-        boss_login_func::close();
-        boss_message_func::sendGetRankFirst(meritRank, loginPopup);
-    } else if (boss_rank_func::isOpen()) {
-        boss_message_func::sendGetRankFirst(meritRank, meritTop);
-    }
+    invasionSignals->praiseRefused.emit();
 }
 
 void receivePraise(const InvasionPraiseReply& reply) {
-    boss_login_func::praiseReward(reply.praise_rank);
-    boss_rank_func::praiseBack(reply.praise_rank);
+    invasionSignals->praised.emit(reply.praise_rank);
 }
 
 void refusedPraise(const InvasionPraiseReply& reply) {
@@ -180,19 +175,17 @@ void receiveGetRank(const InvasionRankingReply& reply) {
     switch (std::exchange(pending->rankShow, std::nullopt).value_or(0)) {
     case openScreen:
         ranks.resultRankList = reply.rank_list;
-        boss_rank_func::enter();
+        invasionScreens->openRank();
         break;
     case meritAround:
         ranks.resultRankList = reply.rank_list;
         ranks.ShowType = 1;
-        boss_rank_logicFunc::setButtonState();
-        boss_rank_func::createScroll();
+        invasionSignals->ranksChanged.emit();
         break;
     case damageAround:
         ranks.hurtRankList = reply.rank_list;
         ranks.ShowType = 2;
-        boss_rank_logicFunc::setButtonState();
-        boss_rank_func::createScroll();
+        invasionSignals->ranksChanged.emit();
         break;
     default:
         break;
@@ -207,30 +200,25 @@ void receiveGetRankFirst(const InvasionTopReply& reply) {
     case meritTop:
         ranks.topResultRankList = reply.rank_list;
         ranks.ShowType = 3;
-        boss_rank_logicFunc::setButtonState();
-        boss_rank_func::createScroll();
+        invasionSignals->ranksChanged.emit();
         break;
     case damageTop:
         ranks.topHurtRankList = reply.rank_list;
         ranks.ShowType = 4;
-        boss_rank_logicFunc::setButtonState();
-        boss_rank_func::createScroll();
+        invasionSignals->ranksChanged.emit();
         break;
     case loginPopup:
         // An empty top list has nothing to praise: no pop-up. The stand-in sends one on every login of a day but the
         // first, so that the pop-up comes once a day and not over every screen that a login leads to.
         if (QZGetFunctionOpenState(openBoss) && !reply.rank_list.empty()) {
             ranks.topResultRankList = reply.rank_list;
-            openYouLayerForDeque(UIdequetypeTable::bossRankLogin, boss_login_func::create);
+            openYouLayerForDeque(UIdequetypeTable::bossRankLogin,
+                                 [](PopupKey key) { invasionScreens->showLoginTop(key); });
         }
         break;
     default:
         break;
     }
-}
-
-void receiveGetKillReward(const BossRewardReply& reply) {
-    boss_list_func::rewardBox(reply.find, reply.kill, reply.reward);
 }
 
 void receiveATK() {
@@ -261,13 +249,12 @@ void pushInvute(const BossSharedPush& push) {
 }
 
 void receiveExchange() {
-    boss_result_logicFunc::exchangeBack();
+    invasionSignals->meritExchanged.emit();
 }
 
 void receiveGetHurtRankBattle(const BossDamageRankingReply& reply) {
     boss_logic->myBattleAllHurt = reply.hurt;
     boss_logic->battleRank = reply.rank_list;
-    boss_battle_result_func::drawRankBox();
 }
 
 } // namespace
@@ -323,16 +310,20 @@ void sendATK(int attackType) {
     request(BossAttackRequest{.bossid = ready.boss->boss_groupid, .type = attackType});
 }
 
-void sendGetKillReward(int bossId) {
-    request(BossRewardRequest{.bossid = bossId});
+void sendGetKillReward(int bossId, std::function<void(const BossRewardReply&)> then) {
+    request<BossRewardReply>(BossRewardRequest{.bossid = bossId}, std::move(then));
 }
 
 void sendExchange(int rowId) {
     request(MeritExchangeRequest{.id = rowId});
 }
 
-void getHurtRankBattle(int bossId) {
-    request(BossDamageRankingRequest{.bossid = bossId});
+void getHurtRankBattle(int bossId, Callback then) {
+    request<BossDamageRankingReply>(BossDamageRankingRequest{.bossid = bossId},
+                                    [then = std::move(then)](const BossDamageRankingReply&) {
+                                        if (then)
+                                            then();
+                                    });
 }
 
 } // namespace boss_message_func
@@ -391,14 +382,14 @@ void beKilled(int bossId, int damage) {
 
 } // namespace meskar_boss_logic_func
 
-void QZMeksarBossInit() {
+bool QZMeksarBossInit() {
     if (QZGameSceneIsBattle())
-        return;
+        return false;
     boss_logic.clear();
     boss_list_logic.clear();
     boss_rank_logic.clear();
-    forgetInvasionScreens();
     meskar_boss_ready_logicInit();
+    return true;
 }
 
 void meskar_boss_ready_logicInit() {
@@ -416,7 +407,7 @@ void loadInvasionMessages() {
     onReply(receivePraise, {.refusal = Refusal::silent, .onRefused = refusedPraise});
     onReply(receiveGetRank);
     onReply(receiveGetRankFirst);
-    onReply(receiveGetKillReward);
+    onReply<BossRewardReply>();
     onReply<BossAttackReply>(receiveATK);
     QZProtRegHandler(receiveBattleResult);
     QZProtRegHandler(bossBeKilled);

@@ -1,15 +1,20 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "base/game_state.h"
 #include "core/popup_queue.h"
+#include "core/signal.h"
+#include "core/slot.h"
+#include "host/bridge/types.h"
 #include "protocol/messages/invasion.h"
 
 // The boss invasion below its screens: the player's record, the boss on screen and the attack under way, the senders
 // of every invasion request and the handling of its replies and pushes, and the invasion's red dot. The server decides
-// everything; the handlers here keep its word and say which screen opens next.
+// everything; the handlers here keep its word and say which screen opens next. They tell the open screens of a change
+// through invasionSignals, and open the next screen through invasionScreens, which the feature's record fills.
 
 inline constexpr int fullVigor = 12;
 inline constexpr int vigorRecoverySeconds = 3600;
@@ -68,6 +73,35 @@ extern GameState<BossReadyLogic> boss_ready_logic;
 extern GameState<BossListLogic> boss_list_logic;
 extern GameState<BossRankLogic> boss_rank_logic;
 
+/// What the replies tell the invasion's open screens; each screen subscribes with a node that it draws.
+struct InvasionSignals {
+    /// Vigor was bought: the ready screen's vigor and its recovery countdown.
+    Signal<> vigorBought;
+    /// A rank list of the rank screen's current kind (ShowType) has come.
+    Signal<> ranksChanged;
+    /// A praise of that rank was accepted.
+    Signal<int> praised;
+    /// A refused praise has been seen: the merit top list is to be asked for again.
+    Signal<> praiseRefused;
+    /// A merit exchange was accepted.
+    Signal<> meritExchanged;
+};
+
+extern GameState<InvasionSignals> invasionSignals;
+
+/// The screens that the replies open by the mode of their kind, whichever request it was that asked (a second reply
+/// of a kind finds no mode and opens the list or the main screen). The feature's record fills them.
+struct InvasionScreens {
+    Slot<void(PopupKey)> showFoundBoss{"invasion", "showFoundBoss"};
+    Slot<void()> openReady{"invasion", "openReady"};
+    Slot<void()> openList{"invasion", "openList"};
+    Slot<void(std::optional<int> mode)> openMain{"invasion", "openMain"};
+    Slot<void()> openRank{"invasion", "openRank"};
+    Slot<void(PopupKey)> showLoginTop{"invasion", "showLoginTop"};
+};
+
+extern GameState<InvasionScreens> invasionScreens;
+
 /// Ranking kinds of 911 and 915.
 enum RankKind : int { damageRank = 0, meritRank = 1 };
 
@@ -83,9 +117,11 @@ void sendGetRank(int type, int showMode);
 void sendGetRankFirst(int type, int showMode);
 /// 917 for the current boss; nothing without one.
 void sendATK(int attackType);
-void sendGetKillReward(int bossId);
+/// 913; `then` shows the rewards.
+void sendGetKillReward(int bossId, std::function<void(const BossRewardReply&)> then);
 void sendExchange(int rowId);
-void getHurtRankBattle(int bossId);
+/// 925; `then` shows the damage ranking.
+void getHurtRankBattle(int bossId, Callback then);
 } // namespace boss_message_func
 
 namespace meskar_boss_logic_func {
@@ -100,8 +136,8 @@ void beKilled(int bossId, int damage);
 /// Whether the player found that boss.
 bool isOwnBoss(const ProtBoss& boss);
 
-/// Empties the record and the screens' states after a reconnect, unless a battle is on screen.
-void QZMeksarBossInit();
+/// Empties the record after a reconnect, unless a battle is on screen; false then.
+bool QZMeksarBossInit();
 
 /// Re-creates the ready state with no boss and the vigor packs of the table.
 void meskar_boss_ready_logicInit();

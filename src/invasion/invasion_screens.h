@@ -83,6 +83,8 @@ void soulShopCounts(int shopKind, const std::vector<ProtExchangeCount>& counts);
 
 /// Forgets the screens' own states (the main screen's and the exchanges').
 void forgetInvasionScreens();
+/// Forgets the invasion's record and its screens' states after a reconnect, unless a battle is on screen.
+void forgetInvasion();
 void forgetMainScreenState();
 
 /// The end of a slide of the main screen's pages.

@@ -14,6 +14,7 @@
 #include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
 #include "invasion/invasion_data.h"
+#include "invasion/invasion_layout.h"
 #include "invasion/invasion_screens.h"
 #include "invasion/invasion_widgets.h"
 #include "model/cards/card_lookups.h"
@@ -40,7 +41,12 @@ constexpr double pageWidth = 624;
 constexpr Point viewAt{0, 8};
 constexpr int pageCount = 4;
 
-constexpr double captionX = 50;
+constexpr int rankCaptionRow = 5; ///< rows of the layout tables (invasion_layout.cpp)
+constexpr int meritCaptionRow = 6;
+constexpr int downCaptionRow = 7;
+constexpr int rewardRanksRow = 5;
+constexpr int rewardGoodsRow = 6;
+constexpr int mailNoteRow = 7;
 constexpr double valueX = 270;
 constexpr double exchangeX = 470;
 constexpr double markX = 580;
@@ -60,9 +66,6 @@ constexpr double arrowCaptionGap = 36;
 
 constexpr double rewardTop = 520;
 constexpr double rewardBottom = 150;
-constexpr double rankTextX = 170;
-constexpr double goodsTextX = 380;
-constexpr Point mailNoteAt{312, 110};
 
 constexpr Point levelBoxAt{120, 520};
 constexpr Point lifeAt{90, 450};
@@ -154,9 +157,9 @@ void drawArrow(NodeId page, bool down, std::string_view caption) {
         _uiCreatePicture(page, caption, {.at = at + Point{0, down ? arrowCaptionGap : -arrowCaptionGap}});
 }
 
-void drawStandingRow(NodeId page, double y, std::string_view caption, int value, std::string_view exchangeWord,
+void drawStandingRow(NodeId page, double y, int captionRow, int value, std::string_view exchangeWord,
                      NodeHandler onExchange, DoubleActivityFlag markKind) {
-    _uiCreatePicture(page, caption, {.at = {captionX, y}, .anchor = Anchor::left});
+    meskar_boss_public::createSprite(captionRow, page);
     const NodeId box = _uiCreateScale9SpriteP(page, public_pic::trans_box1, valueBox, {.at = {valueX, y}});
     _uiCreateQZLabelTTF(box, std::to_string(value), 3, {.at = centreOf(box)});
     _creatUi_Button(page, "newRes/nb/button_pyellow_0.png", exchangeWord, std::move(onExchange),
@@ -166,10 +169,10 @@ void drawStandingRow(NodeId page, double y, std::string_view caption, int value,
 
 void drawPageOne(NodeId page) {
     drawStandingRow(
-        page, rankRowY, "newRes/ui/boss/wodepaiming.png", boss_logic->myRank, "newRes/nb/word/wuhunduihuan.png",
+        page, rankRowY, rankCaptionRow, boss_logic->myRank, "newRes/nb/word/wuhunduihuan.png",
         [] { DuelNetFunc::sEnterShop(3); }, DoubleActivityFlag::Soul);
-    drawStandingRow(page, meritRowY, "newRes/ui/boss/wodegongxun.png", boss_logic->score,
-                    "newRes/nb/word/gongxunjiangli.png", boss_result_func::enter, DoubleActivityFlag::Exploit);
+    drawStandingRow(page, meritRowY, meritCaptionRow, boss_logic->score, "newRes/nb/word/gongxunjiangli.png",
+                    boss_result_func::enter, DoubleActivityFlag::Exploit);
     _uiCreateQZLabelTTFWithRect(page, bossString(hintKey()), 4, hintSize, {.at = hintAt});
     _creatUi_Button(page, button_pic::bg, "newRes/nb/word/wanfashuoming.png",
                     [] { QZgameOpenOneFunction(openStrategy); }, {.at = helpAt});
@@ -183,23 +186,30 @@ void drawPageOne(NodeId page) {
     screen.helperButton = _creatUi_Button(page, "newRes/ui/boss/way_helper.png", meskar_main_touch_scene_helpset,
                                           {.at = {helperX, waysY}});
     CQZSetSpriteGray(screen.helperButton, !QZGetFunctionOpenState(openHelper));
-    drawArrow(page, true, "newRes/ui/boss/cap_gongxunpaiming.png");
+    drawArrow(page, true, "");
+    meskar_boss_public::createSprite(downCaptionRow, page);
 }
 
 std::string ranksText(const InvasionRankRow& row) {
     return row.minRank == row.maxRank ? bossString(16, row.minRank) : bossString(17, row.minRank, row.maxRank);
 }
 
+/// A reward line's label, moved down the page to its line.
+void onLine(NodeId label, double y) {
+    CQZSetSpritePosition(label, {CQZGetSpritePosition(label).x, y});
+}
+
 void drawRewardPage(NodeId page, const std::vector<InvasionRankRow>& rows) {
     const double step = rows.size() > 1 ? (rewardTop - rewardBottom) / static_cast<double>(rows.size() - 1) : 0;
     double y = rewardTop;
     for (const InvasionRankRow& row : rows) {
-        _uiCreateQZLabelTTF(page, ranksText(row), QZGetYellowFont(3), {.at = {rankTextX, y}, .outlined = true});
-        _uiCreateQZLabelTTF(page, row.dropId.empty() ? "" : firstRewardText(row.dropId.front()), 3,
-                            {.at = {goodsTextX, y}, .anchor = Anchor::left, .outlined = true});
+        onLine(meskar_boss_public::createTTF(rewardRanksRow, ranksText(row), page), y);
+        onLine(meskar_boss_public::createTTF(rewardGoodsRow,
+                                             row.dropId.empty() ? "" : firstRewardText(row.dropId.front()), page),
+               y);
         y -= step;
     }
-    _uiCreateQZLabelTTF(page, bossString(3), 4, {.at = mailNoteAt, .outlined = true});
+    meskar_boss_public::createTTF(mailNoteRow, bossString(3), page);
 }
 
 void drawPageFour(NodeId page) {

@@ -11,6 +11,7 @@
 #include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
 #include "invasion/invasion_data.h"
+#include "invasion/invasion_layout.h"
 #include "invasion/invasion_screens.h"
 #include "invasion/invasion_widgets.h"
 #include "ui/animation.h"
@@ -39,9 +40,9 @@ constexpr Point headAt{62, 57};
 NamePlateOptions namePlate() {
     return {.at = {126, 82}, .width = 200, .style = 4};
 }
-constexpr Point valueAt{126, 32};
-constexpr Point rankAt{340, 82};
-constexpr Point praisedAt{340, 32};
+constexpr int valueRow = 12; ///< rows of the layout tables (invasion_layout.cpp)
+constexpr int rankRow = 13;
+constexpr int praisedRow = 14;
 
 constexpr double loginTop = 820;
 constexpr double loginBottom = 150;
@@ -104,13 +105,11 @@ NodeId drawRankRow(const ProtInvasionRank& info) {
                                                     meskar_main_touch_scene_cellHead(id);
                                                 }});
     QZDrawScollCellName(row, info.charname, namePlate());
-    _uiCreateQZLabelTTF(row, bossString(isMeritList() ? 22 : 30, info.value), 38,
-                        {.at = valueAt, .anchor = Anchor::left});
-    _uiCreateQZLabelTTF(row, bossString(23, info.rank), 38, {.at = rankAt, .anchor = Anchor::left});
+    meskar_boss_public::createTTF(valueRow, bossString(isMeritList() ? 22 : 30, info.value), row);
+    meskar_boss_public::createTTF(rankRow, bossString(23, info.rank), row);
     NodeId praised{};
     if (boss_rank_logic->ShowType == meritTop)
-        praised =
-            _uiCreateQZLabelTTF(row, bossString(24, info.praise_count), 38, {.at = praisedAt, .anchor = Anchor::left});
+        praised = meskar_boss_public::createTTF(praisedRow, bossString(24, info.praise_count), row);
     boss_rank_object->cellTab.push_back({.object = row, .info = info, .praise_count = praised});
     return row;
 }
@@ -140,6 +139,29 @@ void meskar_main_touch_scene_myrankButton() {
 
 void closeLoginPopup() {
     QZRenderDeleteSpriteOnId(boss_login_object->scene);
+}
+
+/// The merit top list again, after a refused praise: for the login pop-up, which is drawn anew, or else for the rank
+/// screen.
+void referLoginTop() {
+    boss_login_func::close();
+    boss_message_func::sendGetRankFirst(meritRank, 3);
+}
+
+void referRankTop() {
+    if (!boss_login_func::isOpen())
+        boss_message_func::sendGetRankFirst(meritRank, 1);
+}
+
+/// A praise was accepted: its reward, and one more praise on the row shown.
+void onPraised(int rank) {
+    boss_login_func::praiseReward(rank);
+    boss_rank_func::praiseBack(rank);
+}
+
+void redrawRanks() {
+    boss_rank_logicFunc::setButtonState();
+    boss_rank_func::createScroll();
 }
 
 void meskar_boss_login_push_scene_button(int charId) {
@@ -235,6 +257,10 @@ void enter() {
                                         meskar_main_touch_scene_myrankButton, {.at = viewButtonAt});
     boss_rank_logicFunc::setButtonState();
     createScroll();
+    InvasionSignals& signals = *invasionSignals;
+    signals.ranksChanged.subscribe(screen.box, redrawRanks);
+    signals.praised.subscribe(screen.box, onPraised);
+    signals.praiseRefused.subscribe(screen.box, referRankTop);
 }
 
 void createScroll() {
@@ -308,6 +334,12 @@ void create(PopupKey key) {
             drawLoginRow(popup, (*list)[row], y);
             y -= pitch;
         }
+    InvasionSignals& signals = *invasionSignals;
+    signals.praised.subscribe(popup, [](int rank) {
+        if (!boss_rank_func::isOpen()) // else the rank screen has heard it
+            onPraised(rank);
+    });
+    signals.praiseRefused.subscribe(popup, referLoginTop);
     QZSpriteAnimation(popup, "bossPushShowMove");
 }
 

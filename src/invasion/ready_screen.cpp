@@ -15,6 +15,7 @@
 #include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
 #include "invasion/invasion_data.h"
+#include "invasion/invasion_layout.h"
 #include "invasion/invasion_screens.h"
 #include "invasion/invasion_widgets.h"
 #include "model/tutorial/guide.h"
@@ -33,6 +34,7 @@
 #include "ui/shared_pictures.h"
 
 // The ready screen, where the player attacks one boss, its buy-vigor box, and the effect that announces a found boss.
+// The attack buttons and their costs stand clear of the hub's broadcast band across the frame's foot.
 
 namespace {
 
@@ -44,14 +46,15 @@ constexpr Point hpBarAt{columnX, 560};
 constexpr Point hpLineAt{columnX, 530};
 constexpr Point fleeAt{columnX, 490};
 constexpr Point vigorBarAt{columnX, 420};
-constexpr Point vigorTextAt{columnX, 370};
+constexpr int vigorTextRow = 25; ///< rows of the layout tables (invasion_layout.cpp)
+constexpr int normalCostRow = 26;
+constexpr int strongCostRow = 27;
+constexpr int hintRow = 28;
 constexpr Point recoveryAt{columnX, 318};
 constexpr Point buyAt{columnX, 260};
 constexpr double barWidth = 260;
-constexpr Point hintAt{312, 165};
-constexpr Point normalAttackAt{170, 95};
-constexpr Point strongAttackAt{454, 95};
-constexpr double costBelow = 52;
+constexpr Point normalAttackAt{170, 112};
+constexpr Point strongAttackAt{454, 112};
 constexpr int recoveryStyle = 12;
 constexpr int nameStyle = 13;
 
@@ -120,10 +123,8 @@ void drawButtons(NodeId box) {
     const NodeId strong = _creatUi_Button(box, "newRes/nb/button_pyellow_0.png", "newRes/nb/word/qiangligongji.png",
                                           [] { attack(strongCost, 1); }, {.at = strongAttackAt});
     QZGuideRegTargetWithObjId(strong, GuideTargetId::invasionFullAttack);
-    _uiCreateQZLabelTTF(box, bossString(7, normalCost), 3,
-                        {.at = normalAttackAt - Point{0, costBelow}, .outlined = true});
-    _uiCreateQZLabelTTF(box, bossString(7, strongCost), 3,
-                        {.at = strongAttackAt - Point{0, costBelow}, .outlined = true});
+    meskar_boss_public::createTTF(normalCostRow, bossString(7, normalCost), box);
+    meskar_boss_public::createTTF(strongCostRow, bossString(7, strongCost), box);
     _creatUi_Button(box, button_pic::bg, button_pic::buy, boss_ready_func::drawBuyBox, {.at = buyAt});
 }
 
@@ -131,7 +132,7 @@ void drawVigor(NodeId box) {
     ReadyScreen& screen = *boss_ready_object;
     screen.vigorBar = QZCreateProgress(box, 0, {.at = vigorBarAt, .width = barWidth}).fill;
     QZDoubleActivityDrawFlag(DoubleActivityFlag::Vigor, box, vigorBarAt + Point{barWidth / 2 + 24, 0});
-    screen.vigorTTF = _uiCreateQZLabelTTF(box, "", 3, {.at = vigorTextAt, .outlined = true});
+    screen.vigorTTF = meskar_boss_public::createTTF(vigorTextRow, "", box);
     boss_ready_func::resetInfo();
     boss_ready_func::drawRecoverTime();
 }
@@ -147,7 +148,11 @@ void drawContents() {
         drawBoss(screen.box, *boss);
     drawVigor(screen.box);
     drawButtons(screen.box);
-    _uiCreateQZLabelTTF(screen.box, bossString(9), 4, {.at = hintAt, .outlined = true});
+    meskar_boss_public::createTTF(hintRow, bossString(9), screen.box);
+    invasionSignals->vigorBought.subscribe(screen.box, [] {
+        boss_ready_func::drawRecoverTime();
+        boss_ready_func::resetInfo();
+    });
 }
 
 void _meskar_readyScene_vigor_timer_over() {

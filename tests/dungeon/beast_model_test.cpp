@@ -141,6 +141,8 @@ TEST(BeastPager, ALevelUpListsEachFigureAndEachSkillUnlocked) {
     QZSetPetCreateUIIsNotMove(true);
     EXPECT_TRUE(QZGetPetIsNotMove());
     QZSetPetCreateUIIsNotMove(false);
+    game.server().stall(); // the replies below answer the feedings
+    playJourney(game, "tap \"噬魂一次\"");
     beastState->petOldLv = 4;
     beastState->petOldAttrData = QZGetPetMainAttrNameAndValueOnTMIdEx(dragon, 4);
     game.push(BeastFeedReply{.soul = 100, .dynamicId = dragon, .lv = 11, .exp = 30, .result = 0});
@@ -152,6 +154,7 @@ TEST(BeastPager, ALevelUpListsEachFigureAndEachSkillUnlocked) {
     playJourney(game, "tap \"确认\"\nnot see \"新技能解锁\"\nsee \"Lv.11\"\nsee \"30/98310\"");
 
     // Experience alone opens no pop-up.
+    playJourney(game, "tap \"噬魂一次\"");
     beastState->petOldLv = 11;
     game.push(BeastFeedReply{.soul = 90, .dynamicId = dragon, .lv = 11, .exp = 60, .result = 0});
     game.step(1000);
@@ -183,6 +186,8 @@ TEST(BeastHeroes, EveryCardIsListedTwentyToAPage) {
 TEST(BeastGrowth, RemainingTimeIsACountdownForADayAndDaysAbove) {
     TestGame game(server::StartingSave::Veteran);
     playJourney(game, openPager);
+    game.server().stall(); // the boosts below answer the tap
+    playJourney(game, "tap res/card/azure_dragon.png");
     const int now = static_cast<int>(CQZUtilGetServerTime());
     game.push(BeastBoostsReply{.silverExp = 10,
                                .silverFinishTime = now + 86400,
@@ -200,7 +205,7 @@ TEST(BeastGrowth, RemainingTimeIsACountdownForADayAndDaysAbove) {
 
 TEST(BeastGrowth, ABoostBoughtAgainRenewsItsTimeWithoutRaisingTheRate) {
     TestGame game(server::StartingSave::Veteran);
-    playJourney(game, openPager);
+    playJourney(game, std::string(openPager) + "\ntap res/card/azure_dragon.png\nscreen 3508");
     const int now = static_cast<int>(CQZUtilGetServerTime());
     game.push(BeastBoostsReply{.silverExp = 10,
                                .silverFinishTime = now + 60,

@@ -4,6 +4,7 @@
 #include "dungeon/dungeon_data.h"
 #include "dungeon/dungeon_model.h"
 #include "dungeon/dungeon_screens.h"
+#include "dungeon/floor_screen.h"
 #include "host/bridge/nodes.h"
 #include "protocol/messages/secret_area.h"
 #include "support/journey.h"
@@ -94,6 +95,7 @@ TEST(DungeonState, BuffsKeepOnlyTheirFourSlotsAndAFoughtCellWaitsForItsKillEffec
     EXPECT_EQ(BeastAreaNO->cell(14)->result, eventPending);
     EXPECT_EQ(BeastAreaNO->selectGaidData->result, eventDone);
     EXPECT_FALSE(BeastAreaNO->cell(99));
+    BeastAreaFunc::show(EnterType::afterWin); // what the enter request's continuation does
     game.step(2500);
     EXPECT_EQ(BeastAreaNO->cell(14)->result, eventDone);
 }
@@ -104,7 +106,7 @@ TEST(DungeonState, ARefusedChestLetsTheSoulCounterFollowPushesAgain) {
     EXPECT_FALSE(BeastAreaNO->isPushSoul);
     game.step(200);
     EXPECT_TRUE(BeastAreaNO->isPushSoul);
-    QZBeastNetFunc::sWine(4);
+    QZBeastNetFunc::sWine(4, {});
     EXPECT_FALSE(BeastAreaNO->isPushBuff);
     game.step(200);
     EXPECT_TRUE(BeastAreaNO->isPushBuff);
@@ -115,7 +117,7 @@ TEST(DungeonState, ARefusedFloorShowsItsBoxAndLeadsToTheEntryOnlyFromTheBattleRe
     playJourney(game, "open 32\ntap \"秘境\"\nscreen 3501");
     game.server().clearReceived();
     game.server().refuseNext(24000003, AreaEnterRequest::protId);
-    QZBeastNetFunc::sEnterArea();
+    BeastAreaFunc::enter();
     playJourney(game, "see \"秘境状态异常\"\ntap \"确定\"\nscreen 3501");
     EXPECT_TRUE(game.sent<AreaStateRequest>().empty()) << "the entry screen stands: the box is all";
 }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <tuple>
 
 #include "events/mid_autumn.h"
 #include "events/mid_autumn_screen.h"
+#include "events/mooncake.h"
 #include "events/mooncake_screen.h"
 #include "protocol/messages/mid_autumn.h"
 #include "support/journey.h"
@@ -24,6 +26,9 @@ TEST(MidAutumn, MaterialListsMergeByIdAndPassOverBrokenPieces) {
     EXPECT_TRUE(QZMDayDataCut("").empty());
     EXPECT_EQ(QZMDayDataCut("51_-2147483648|51_-1")[0].count, INT_MIN) << "a sum stops at the smallest number";
     EXPECT_EQ(QZMDayDataCut("51_2147483647|51_1")[0].count, INT_MAX);
+    const auto merged = QZMDayDataAdd({{.id = 55, .count = 1}, {.id = 52, .count = 2}, {.id = 55, .count = 3}});
+    ASSERT_EQ(merged.size(), 2u);
+    EXPECT_EQ(std::tuple(merged[0].id, merged[0].count, merged[1].id), std::tuple(55, 4, 52));
 }
 
 TEST(MidAutumn, LifeAndSharesReadAsTheScreensShowThem) {

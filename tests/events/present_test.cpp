@@ -87,6 +87,18 @@ TEST(Presents, AClaimAnsweredAfterTheScreenClosedChangesNothing) {
     EXPECT_FALSE(isOnScreen("领取成功，礼盒赠送给好友吧^^"));
 }
 
+TEST(Presents, ARefusedClaimShowsItsCodesTextAndKeepsThePackages) {
+    TestGame game(StartingSave::Veteran);
+    playJourney(game, "open 7\nscreen 5001");
+    const std::vector<PresentPackage> before = present->recharge_gifts;
+    ASSERT_FALSE(before.empty());
+    game.server().refuseNext(902003, PresentClaimRequest::protId);
+    QZPresentRechargeReceiveC2S(before.back().id);
+    playJourney(game, "see \"没有足够的充值额度\"\ntap \"确定\"");
+    EXPECT_EQ(idsOf(present->recharge_gifts), idsOf(before));
+    EXPECT_TRUE(CQZGetLayerTouchEnabled());
+}
+
 TEST(Presents, AClaimOfAReceivedBoxIsFoundByItsEcho) {
     TestGame game(StartingSave::Veteran);
     playJourney(game, "open 7\nscreen 5001");
@@ -100,7 +112,7 @@ TEST(Presents, AClaimOfAReceivedBoxIsFoundByItsEcho) {
 TEST(EventEntries, WithoutALinkTheirRequestsLeaveTouchFree) {
     TestGame game(StartingSave::Veteran);
     const std::pair<const char*, void (*)()> entries[] = {
-        {"presents", QZPresentCreateUI},
+        {"presents", [] { QZPresentCreateUI(QZPresentOpenScreen); }},
         {"football quiz", [] { CupNetFunc::enterScene({}); }},
     };
     for (const auto& [name, enter] : entries) {

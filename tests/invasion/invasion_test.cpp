@@ -4,7 +4,10 @@
 #include "core/login_state.h"
 #include "core/scenes.h"
 #include "data/tables/dawninvade.h"
+#include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
 #include "invasion/invasion_data.h"
+#include "invasion/invasion_layout.h"
 #include "invasion/invasion_model.h"
 #include "invasion/invasion_screens.h"
 #include "model/menu/red_dots.h"
@@ -13,6 +16,7 @@
 #include "support/journey.h"
 #include "support/screen.h"
 #include "support/test_game.h"
+#include "ui/pictures.h"
 
 namespace {
 
@@ -94,6 +98,9 @@ TEST_F(InvasionGame, TheMeritOfFightsAddsUpToTheLargestNumberAndNoFurther) {
     game.settle();
     boss_logic->score = 100;
     boss_list_logic->rewardInfo = boss_list_logic->list.at(0);
+    game.server().stall(); // the reward below answers the request of the row's tap
+    boss_message_func::sendGetKillReward(
+        5, [](const BossRewardReply& reply) { boss_list_func::rewardBox(reply.find, reply.kill, reply.reward); });
     game.push(BossRewardReply{.find = -1, .kill = -1, .reward = 2'147'483'600, .result = 0});
     playJourney(game, "tap newRes/nb/word/queren.png");
     EXPECT_EQ(boss_logic->score, 2'147'483'647);
@@ -179,6 +186,21 @@ TEST(InvasionData, LookupsOfBossesPacksAndThresholds) {
         boss_logic->exzhanjilist.push_back(row.id);
     EXPECT_FALSE(boss_data_func::getResultRewadList());
     EXPECT_TRUE(boss_data_func::resultRewadList().empty());
+}
+
+TEST(InvasionLayout, TheBuildersPlaceTheirRowsAndMakeNothingWithoutARowOrAParent) {
+    TestGame game;
+    const NodeId parent = _uiCreateNode({});
+    const NodeId label = meskar_boss_public::createTTF(13, "排名：3", parent, 7); // an index past its styles: the first
+    ASSERT_TRUE(label);
+    EXPECT_EQ(CQZQZLabelTFFGetString(label), "排名：3");
+    EXPECT_EQ(CQZGetSpritePosition(label), bossTtfConf(13)->at);
+    EXPECT_FALSE(meskar_boss_public::createTTF(13, "排名：3", {}));
+    EXPECT_FALSE(meskar_boss_public::createTTF(99, "x", parent));
+    const NodeId caption = meskar_boss_public::createSprite(5, parent, 2, "newRes/ui/boss/wodegongxun.png");
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(CQZGetSpritePosition(caption), bossImageConf(5)->at);
+    EXPECT_FALSE(meskar_boss_public::createSprite(99, parent));
 }
 
 TEST(InvasionRanking, TheListAboveTheBarScrollsAsFarAsOneColumnOf120) {

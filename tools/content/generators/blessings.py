@@ -18,6 +18,8 @@ SECRET_AREA_BUFFS = {
 CHEERS = {
     7501: ("战鼓", ATTACK, 0.2), 7502: ("号角", CRITICAL, 0.2), 7503: ("军旗", ARMOUR, 0.15), 7504: ("壮行酒", LIFE, 0.2),
 }
+# A cheer has an icon of its own, drawn at half the size shown: the raid's screens show it doubled.
+CHEER_ICONS = {7501: "drum", 7502: "horn", 7503: "banner", 7504: "wine"}
 SOUL_BUFF = 401
 # The friend's stun is laid on the enemies as they enter the next battle, and lasts its effect's one round.
 FRIEND_STUN = 7434
@@ -43,7 +45,7 @@ def generate(tables):
         tables.add("meskar_skill.skill", skill_id, Type=PASSIVE_SKILL, first=0, coldtime=0, target=OWN, chooseMode=ALL,
                    coeffcient=share, effect=[effect_id], effectUpCoeffcient=[0], probability=[1], desc=text)
         tables.add("meskar_skill.effect", effect_id, effectType=ATTRIBUTE_EFFECT, effectValue=[0, attribute, share])
-        tables.add("meskar_resconf.skill", skill_id, name=name, desc=text,
-                   icon=f"/icon/skill/passive_{ATTRIBUTES[attribute][1]}.png")
+        icon = f"cheer_{CHEER_ICONS[skill_id]}" if skill_id in CHEERS else f"passive_{ATTRIBUTES[attribute][1]}"
+        tables.add("meskar_resconf.skill", skill_id, name=name, desc=text, icon=f"/icon/skill/{icon}.png")
         tables.add("meskar_resconf.buff", effect_id, des=text)
     tables.add("meskar_resconf.specialBuff", SOUL_BUFF, name="魂魄涌现", des="获得的魂魄加倍")

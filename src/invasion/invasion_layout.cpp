@@ -1,0 +1,73 @@
+#include "invasion/invasion_layout.h"
+
+#include <map>
+
+#include "host/bridge/nodes.h"
+#include "ui/labels.h"
+#include "ui/pictures.h"
+
+namespace {
+
+// Rows 5-7: the main screen's first page. Rows 5-7 of the texts: its reward pages (the screen moves each line to its
+// place on the page); 12-14: a row of the rank screen; 25-28: the ready screen.
+const std::map<int, BossImageRow> imageRows{
+    {5, {.name = "我的排名", .image = "newRes/ui/boss/wodepaiming.png", .anchor = Anchor::left, .at = {50, 560}}},
+    {6, {.name = "我的功勋", .image = "newRes/ui/boss/wodegongxun.png", .anchor = Anchor::left, .at = {50, 480}}},
+    {7,
+     {.name = "功勋排名(下箭头)",
+      .image = "newRes/ui/boss/cap_gongxunpaiming.png",
+      .anchor = Anchor::centre,
+      .at = {312, 76}}},
+};
+
+const std::map<int, BossTtfRow> textRows{
+    {5, {.desc = "奖励名次", .colorId = {8}, .at = {170, 520}, .anchor = Anchor::centre, .outlined = true}},
+    {6, {.desc = "奖励物品", .colorId = {3}, .at = {380, 520}, .anchor = Anchor::left, .outlined = true}},
+    {7, {.desc = "邮件发放", .colorId = {4}, .at = {312, 110}, .anchor = Anchor::centre, .outlined = true}},
+    {12, {.desc = "功勋或伤害", .colorId = {38}, .at = {126, 32}, .anchor = Anchor::left}},
+    {13, {.desc = "排名", .colorId = {38}, .at = {340, 82}, .anchor = Anchor::left}},
+    {14, {.desc = "被赞", .colorId = {38}, .at = {340, 32}, .anchor = Anchor::left}},
+    {25, {.desc = "当前精力", .colorId = {3}, .at = {455, 370}, .anchor = Anchor::centre, .outlined = true}},
+    {26, {.desc = "普通攻击消耗", .colorId = {3}, .at = {170, 64}, .anchor = Anchor::centre, .outlined = true}},
+    {27, {.desc = "强力攻击消耗", .colorId = {3}, .at = {454, 64}, .anchor = Anchor::centre, .outlined = true}},
+    {28, {.desc = "星级提示", .colorId = {4}, .at = {312, 165}, .anchor = Anchor::centre, .outlined = true}},
+};
+
+template <class Row>
+const Row* rowOf(const std::map<int, Row>& rows, int row) {
+    const auto found = rows.find(row);
+    return found == rows.end() ? nullptr : &found->second;
+}
+
+} // namespace
+
+const BossImageRow* bossImageConf(int row) {
+    return rowOf(imageRows, row);
+}
+
+const BossTtfRow* bossTtfConf(int row) {
+    return rowOf(textRows, row);
+}
+
+namespace meskar_boss_public {
+
+NodeId createSprite(int row, NodeId parent, int z, std::string_view picture) {
+    const BossImageRow* conf = bossImageConf(row);
+    if (!conf)
+        return {};
+    return _uiCreatePicture(parent, picture.empty() ? conf->image : picture,
+                            {.at = conf->at, .anchor = conf->anchor, .z = z});
+}
+
+NodeId createTTF(int row, std::string_view text, NodeId parent, int colourIndex) {
+    const BossTtfRow* conf = bossTtfConf(row);
+    if (!parent || !conf || conf->colorId.empty())
+        return {};
+    const size_t index = colourIndex >= 1 && static_cast<size_t>(colourIndex) <= conf->colorId.size()
+                             ? static_cast<size_t>(colourIndex - 1)
+                             : 0;
+    return _uiCreateQZLabelTTF(parent, text, conf->colorId[index],
+                               {.at = conf->at, .anchor = conf->anchor, .outlined = conf->outlined});
+}
+
+} // namespace meskar_boss_public
