@@ -2,6 +2,7 @@
 
 import contextlib
 import ctypes
+import itertools
 import os
 import re
 import signal
@@ -138,15 +139,27 @@ class GameWindow:
         self._xdotool("mousemove", "--window", self.window, round(x), round(y), "click", 1)
         self.wait_for("touch ends", since)
 
-    def tap_until(self, place, pattern):
-        """Clicks until that has the logged effect: a button may still be sliding in, or touch be locked."""
+    def picture(self, path):
+        """Saves what the window shows, as the player sees it."""
+        subprocess.run(["import", "-window", self.window, str(path)], env=self.environment, check=True,
+                       timeout=PATIENCE_SECONDS)
+
+    def tap_until(self, places, pattern):
+        """Clicks until that has the logged effect: a button may still be sliding in, or touch be locked. Given a list of
+        places, clicks each in turn."""
+        places = places if isinstance(places, list) else [places]
         since = len(self.log)
         deadline = time.monotonic() + PATIENCE_SECONDS
-        while time.monotonic() < deadline:
+        for place in itertools.cycle(places):
+            if time.monotonic() > deadline:
+                break
             self.tap(place)
             if found := self.find(pattern, since, seconds=2):
                 return found
         return self._give_up(pattern)
+
+    def key(self, name):
+        self._xdotool("key", "--window", self.window, name)
 
     def fill_in(self, place, text):
         """Replaces a field's text."""

@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
-"""Plays the built game in a real window: to the hub as a new player, and back to it after a SIGKILL."""
+"""Plays the built game in a real window: to the hub as a new player, and back to it after a SIGKILL; a registration
+that keeps its password out of the log; and a new player's first day by clicks, with a picture of each place."""
 
 import argparse
+import functools
 import hashlib
 import pathlib
 import re
 import sys
 import tempfile
+import time
 
+from first_day import play_a_first_day as first_day
 from game_window import (HUB, NOTICE_OPENS, QUICK_LOGIN, START, Failure, GameWindow, give_keys, virtual_display)
 
 NAME = "云中鹤"
@@ -72,18 +76,37 @@ def keep_a_password_secret(launch, folder):
     require_clean_log(game, folder)
 
 
+def play_a_first_day(launch, folder, pictures):
+    games = []
+
+    def kept(data):
+        games.append(launch(data))
+        return games[-1]
+
+    first_day(kept, folder, pictures)
+    for game in games:
+        require_clean_log(game, folder)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("executable")
     parser.add_argument("--renderer", default="software", choices=["software", "gpu"])
+    parser.add_argument("--pictures", type=pathlib.Path, help="where the first day's pictures go; default: "
+                        "build/shots/ beside the executable's folder")
     options = parser.parse_args()
+    pictures = options.pictures or pathlib.Path(options.executable).resolve().parent.parent / "shots"
+    pictures.mkdir(parents=True, exist_ok=True)
+    checks = [survive_a_kill, keep_a_password_secret, functools.partial(play_a_first_day, pictures=pictures)]
 
     with virtual_display(1366, 768) as display:
         give_keys(display, NAME)
-        for check in (survive_a_kill, keep_a_password_secret):
+        for check in checks:
+            started = time.monotonic()
             with tempfile.TemporaryDirectory(prefix="five-banners-") as folder:
                 check(lambda data: GameWindow(options.executable, display, data, options.renderer), folder)
-            print(f"ok   {check.__name__.replace('_', ' ')}")
+            name = getattr(check, "func", check).__name__.replace("_", " ")
+            print(f"ok   {name} ({time.monotonic() - started:.0f} s)")
 
 
 if __name__ == "__main__":
