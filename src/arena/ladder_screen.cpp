@@ -49,6 +49,8 @@ constexpr Point levelAt{315, 80};
 constexpr Point rankAt{395, 80};
 constexpr Point powerWordAt{120, 30};
 constexpr Point powerAt{190, 30};
+/// A power of five digits or more is set smaller to stay on the band, clear of the ribbon.
+constexpr double powerWidth = 60;
 constexpr Point reportAt{410, 38};
 
 constexpr double vigorX = 77;
@@ -136,7 +138,8 @@ void drawLadderRowFigures(NodeId cell, const LadderRowFigures& figures) {
                         {.at = levelAt, .anchor = Anchor::left, .outlined = true});
     _uiCreateQZLabelTTF(cell, QZHeroString(LadderText::rank, figures.rank), 38, {.at = rankAt, .anchor = Anchor::left});
     _uiCreatePicture(cell, "newRes/uiWord/zhanli.png", {.at = powerWordAt, .anchor = Anchor::left});
-    _uiCreateQZLabelTTF(cell, std::to_string(figures.fighting), 3, {.at = powerAt, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(cell, std::to_string(figures.fighting), 3,
+                        {.at = powerAt, .anchor = Anchor::left, .maxWidth = powerWidth});
 }
 
 Frame drawHeroFrame(NodeId root, int currentTab) {

@@ -158,6 +158,15 @@ TEST_F(Skills, OnlyExperiencePastTheCapIsWorthAQuestion) {
             see "技能等级已经达到上限")");
 }
 
+TEST_F(Skills, NeedsReadZeroAtTheLimitAndPastTheirLevel) {
+    const int hero = addCard(leader.id);
+    for (const auto& [level, exp] : {std::pair{10, 500}, std::pair{3, 300'000}}) {
+        setSkill(hero, level, exp);
+        show(hero, {});
+        play("see \"下级需要经验：0\"\nsee \"满级需要经验：0\"");
+    }
+}
+
 TEST_F(Skills, ARefusedUpgradeChangesNothing) {
     addItems(book100, 1);
     addItems(pill, 1);
