@@ -99,13 +99,21 @@ GameState<CollectionScreens> screens;
 /// The activities whose claim a share has unlocked; a login does not forget them.
 GameState<std::map<int, bool>> savedIsShared;
 
+/// The help page's first tab draws again the collection screen that the player came from.
+void QZCollectionHelpButtonHandler(int /*tab*/) {
+    // A copy: drawing the screen again stores a new way back over the one that runs.
+    const std::function<void()> back = screens->help.back;
+    if (back)
+        back();
+}
+
 void QZCollectionHelpCreate() {
     const HelpWay way = screens->help;
     QZEnterStrategy({.htmlPath = "collectionHelp.html",
                      .tabPath = std::string(helpLabel),
                      .mainTabRes = {way.label},
                      .returnHandler = way.back,
-                     .tabHandler = [back = way.back](int) { back(); }});
+                     .tabHandler = QZCollectionHelpButtonHandler});
 }
 
 /// Adds the help tab after a collection screen's tabs; the screen's tab label and the call that draws it again are
@@ -127,13 +135,23 @@ NodeId drawFrame(NodeId root, std::string_view label, std::function<void()> redr
     return frame.box;
 }
 
+/// A row of the activity list opens the prize of its activity.
+void QZCollectionListActHandler(size_t index) {
+    const auto& rows = collection_data->collectionActData;
+    if (index < rows.size())
+        QZCollectionRewardCreate(rows[index].actId);
+}
+
+/// The list's end: the main menu's badge follows the statuses as they now stand.
+void QZCollectionListDestructor() {
+    screens->listRoot = {};
+    activity_func::reset_activity_notice_tips();
+}
+
 NodeId drawListRow(const CollectionActivity& activity, size_t index) {
     const auto background = QZCollectionGetTitleBg(activity.actId);
-    const NodeId row = _creatUi_Button({}, background.value_or("newRes/np/cell_0.png"), [index] {
-        const auto& rows = collection_data->collectionActData;
-        if (index < rows.size())
-            QZCollectionRewardCreate(rows[index].actId);
-    });
+    const NodeId row = _creatUi_Button({}, background.value_or("newRes/np/cell_0.png"),
+                                       [index] { QZCollectionListActHandler(index); });
     if (const auto title = QZCollectionGetTitle(activity.actId))
         _uiCreatePicture(row, *title, {.at = tagAt, .anchor = Anchor::topLeft});
     _uiCreateQZLabelTTF(row, collectionText(1) + std::to_string(activity.leftCount), rowTextStyle,
@@ -169,6 +187,11 @@ NodeId drawChipRow(int chipId) {
     _uiCreatePicture(row, held > 0 ? "res/nui/collection/flagCollected.png" : "res/nui/collection/flagNotCollected.png",
                      {.at = pointOf(row, Anchor::right) - Point{chipFlagFromRight.x, 0}});
     return row;
+}
+
+/// The success box leads back to the prize, whose claim button now looks grey.
+void QZCollectionCheckInMsgBoxHandler(NodeId /*box*/, BoxResult /*result*/) {
+    QZCollectionRewardCreate();
 }
 
 /// The channels that refuse sharing claim without a share.
@@ -239,10 +262,7 @@ void QZCollectionListCreate() {
         return;
     collection_data->collectionActData.clear();
     screens->listRoot = root;
-    CQZsetNodeDestructor(root, [] {
-        screens->listRoot = {};
-        activity_func::reset_activity_notice_tips();
-    });
+    CQZsetNodeDestructor(root, QZCollectionListDestructor);
     screens->listBox = drawFrame(root, listLabel, QZCollectionListCreate,
                                  [] { QZgameOpenOneFunction(QZgameFunctionType::openActivity); });
     collection_data->listArrived.subscribe(screens->listBox, drawCollectionList);
@@ -362,5 +382,5 @@ void QZCollectionRewardSetIsShared(bool isShared) {
 void showCollectionClaimAccepted() {
     if (!CQZSpriteExists(screens->formRoot))
         return;
-    QZMsgBoxCreateWithString(collectionText(12), BoxKind::Ok, [](NodeId, BoxResult) { QZCollectionRewardCreate(); });
+    QZMsgBoxCreateWithString(collectionText(12), BoxKind::Ok, QZCollectionCheckInMsgBoxHandler);
 }

@@ -106,6 +106,12 @@ LabelStyle white(double size) {
 
 void openTab(int tab);
 
+/// The frame's end forgets its nodes and the sums of its levels, which the next frame counts from nought.
+void QZBankDestructor() {
+    bank_id.clear();
+    bank_state.clear();
+}
+
 NodeId drawFrame(int current) {
     const NodeId root = activity_func::enter();
     CQZRemoveAllChild(root);
@@ -117,10 +123,7 @@ NodeId drawFrame(int current) {
                                                            .onBack = [] { QZEnterWonderfulActivity(); }})
                              .box;
     bank_id->frame = frame;
-    CQZsetNodeDestructor(frame, [] {
-        bank_id.clear();
-        bank_state.clear();
-    });
+    CQZsetNodeDestructor(frame, QZBankDestructor);
     return frame;
 }
 

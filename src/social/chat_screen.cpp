@@ -151,6 +151,11 @@ void LQZChatPublicReturnBtnOnClick() {
     }
 }
 
+/// The screen's end forgets its nodes; the cache of lines stays.
+void QZChatGuildInit() {
+    chatScreen.clear();
+}
+
 /// The frame of the chat: one tab, the guild channel's.
 Frame QZCharPublicUICreate(NodeId root) {
     Frame frame = QZGuildPublicFunc::drawBox(
@@ -167,7 +172,7 @@ NodeId QZChatGuildUICreate(int kind) {
         return {};
     chatScreen.clear();
     chatScreen->infcId = root;
-    CQZsetNodeDestructor(root, [] { chatScreen.clear(); });
+    CQZsetNodeDestructor(root, QZChatGuildInit);
     const Frame frame = QZCharPublicUICreate(root);
     if (kind == 2)
         _uiPlace(frame.box, CQZCreateScenePopBox(), {.z = maskZ});

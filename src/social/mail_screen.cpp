@@ -123,7 +123,6 @@ void clearViews() {
     for (NodeId* node : {&s.writing, &s.list, &s.bottomBar, &s.reading})
         QZRenderDeleteSpriteOnId(std::exchange(*node, NodeId{}));
     s.writeBox = {};
-    s.selected.reset();
 }
 
 void showAttachment(NodeId slot, const MailAttachment& attachment) {
@@ -135,9 +134,13 @@ void showAttachment(NodeId slot, const MailAttachment& attachment) {
     }
 }
 
+/// The reading panel's end, however it comes: no mail is selected.
+void QZEmailContentDestructor() {
+    mailScreen->selected.reset();
+}
+
 void closeReading() {
     QZRenderDeleteSpriteOnId(std::exchange(mailScreen->reading, NodeId{}));
-    mailScreen->selected.reset();
     QZEmailSort();
     drawView(mailScreen->shownKind == 0 ? systemTab : playerTab);
 }
@@ -196,6 +199,7 @@ void QZLookEmail(int mailId) {
     CQZSpriteVisible(s.bottomBar, false);
     const NodeId panel = s.reading =
         _uiCreateScale9SpriteP(s.box, "newRes/np/trans_4.png", readingSize, {.at = readingAt});
+    CQZsetNodeDestructor(panel, QZEmailContentDestructor);
     QZCreateBorderTitle(panel, QZGetEmailTitle(mailId), TitleKind::Text, {.at = readingTitleAt});
     _uiCreateScale9SpriteP(panel, "newRes/np/trans_3.png", Size{textViewSize.width + 20, textViewSize.height + 20},
                            {.at = textViewAt - Point{10, 10}, .anchor = Anchor::bottomLeft});
@@ -363,7 +367,6 @@ void listenToModel(NodeId root) {
     mailState->deleted.subscribe(root, [](int mailId) {
         if (mailId != 0 && mailScreen->selected == mailId) {
             QZRenderDeleteSpriteOnId(std::exchange(mailScreen->reading, NodeId{}));
-            mailScreen->selected.reset();
             drawList(mailScreen->shownKind);
         } else if (CQZSpriteExists(mailScreen->reading)) {
             // The list under the reading panel is drawn again when the panel closes.
