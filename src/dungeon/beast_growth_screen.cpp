@@ -203,6 +203,14 @@ void QZCreatePetGrowInfoList(const BeastRecord& beast, NodeId parent) {
     _uiStackRows(view, rows, {.left = 0, .topGap = rowTopGap, .gap = rowGap});
 }
 
+void QZBuyYinkelaConfirm() {
+    QZRequestBuyKela(silver);
+}
+
+void QZBuyJinkelaConfirm() {
+    QZRequestBuyKela(gold);
+}
+
 /// A buy button: a boost still held is renewed only once the player confirms.
 void buyBoost(int boost) {
     const BeastBoostsReply& info = beastState->petGrowInfoTable;
@@ -211,8 +219,9 @@ void buyBoost(int boost) {
         QZRequestBuyKela(boost);
         return;
     }
-    QZMsgBoxCreateWithStringExtra("已拥有相同饲料提升，继续购买将会刷新持续时间。",
-                                  {.kind = BoxKind::OkCancel, .handler = onOk([boost] { QZRequestBuyKela(boost); })});
+    QZMsgBoxCreateWithStringExtra(
+        "已拥有相同饲料提升，继续购买将会刷新持续时间。",
+        {.kind = BoxKind::OkCancel, .handler = onOk(boost == silver ? QZBuyYinkelaConfirm : QZBuyJinkelaConfirm)});
 }
 
 void QZClickBuyYinkela() {

@@ -61,6 +61,11 @@ void onEnterRefused(const AreaEnterReply& reply) {
     QZMsgBoxCreateWithStringExtra(QZGetErrstr(reply.result), {.handler = onStranded ? onOk(onStranded) : BoxHandler()});
 }
 
+/// The chest's reward box closed on souls that rose: the floor plays their effect.
+void QZBeastNetFuncrOpenBoxSoulReset() {
+    dungeonSignals->soulsRose.emit();
+}
+
 void showChestReward(const AreaChestReply& reply, bool soulChanged) {
     std::vector<Goods> goods;
     if (reply.thingsCnt > 0)
@@ -68,8 +73,8 @@ void showChestReward(const AreaChestReply& reply, bool soulChanged) {
     // An empty chest shows its message and calls nothing back, so the counters are redrawn now.
     if (goods.empty() && soulChanged)
         dungeonSignals->countersChanged.emit();
-    const Callback soulsRose = [] { dungeonSignals->soulsRose.emit(); };
-    QZPetEffectBoxCreate(goods, {.callBack = soulChanged ? soulsRose : Callback(), .isShowBox = false});
+    QZPetEffectBoxCreate(
+        goods, {.callBack = soulChanged ? Callback(QZBeastNetFuncrOpenBoxSoulReset) : Callback(), .isShowBox = false});
 }
 
 void onChestOpened(const AreaChestReply& reply) {

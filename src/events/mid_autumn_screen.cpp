@@ -274,6 +274,10 @@ void drawBossParts() {
 
 // The battle's result.
 
+void QZMdayRewardDestory() {
+    QZMdayRewardObj.clear();
+}
+
 void QZMdayRewardBtnCall() {
     if (QZGameGetNowSceneType() == QZSceneType::battle) {
         CQZResetSceneLayer();
@@ -418,7 +422,7 @@ void QZMDayBattleBtnCall() {
 void QZMdayRewardShow(int result) {
     const ResultFrame frame = result == 1 ? QZCreateResultSuccessUI() : QZCreateResultFailUI();
     *QZMdayRewardObj = frame.box;
-    CQZsetNodeDestructor(frame.box, [] { QZMdayRewardObj.clear(); });
+    CQZsetNodeDestructor(frame.box, QZMdayRewardDestory);
     const double centre = CQZSpriteWidth(frame.panel) / 2;
     _creatUi_Button(frame.panel, mid_autumn_pic::buttonBg, mid_autumn_pic::okWord, [] { QZMdayRewardBtnCall(); },
                     {.at = {centre, 70}});

@@ -244,6 +244,16 @@ void QZPresentCreateLookUI(int giftId) {
          boxButton(present_pic::closeWord, [] { QZPrensentOnClose(); })});
 }
 
+/// A package's icon: what its chest and its gift box hold.
+void QZPresentLookRewardBtn(int giftId) {
+    QZPresentCreateLookUI(giftId);
+}
+
+/// A package's row: asks for it whatever its state, and the server refuses what may not be claimed.
+void QZPresentGetRewardBtn(int giftId) {
+    QZPresentRechargeReceiveC2S(giftId);
+}
+
 const char* stampOf(int state) {
     if (state == PackageState::claimed)
         return public_pic::already_received;
@@ -252,8 +262,8 @@ const char* stampOf(int state) {
 
 NodeId QZPresentCreateRechargeListItem(const PresentPackage& package) {
     const int id = package.id;
-    const NodeId row = _uiCreateRow([id] { QZPresentRechargeReceiveC2S(id); }, rowPicture);
-    drawPackageIcon(row, id, [id] { QZPresentCreateLookUI(id); });
+    const NodeId row = _uiCreateRow([id] { QZPresentGetRewardBtn(id); }, rowPicture);
+    drawPackageIcon(row, id, [id] { QZPresentLookRewardBtn(id); });
     QZDrawScollCellName(
         row, formatText(word(presentWord::cashLimit), present->last_cash, package.cash_limit),
         {.at = {135, nameY}, .width = progressPlateWidth, .style = package.state == PackageState::claimable ? 13 : 3});
@@ -277,8 +287,13 @@ void QZPresentCreateRechargeList() {
 
 // Tab 2.
 
+/// A received box's row: claims that box, leaving touch free.
+void QZPresentGetFriendRewardBtn(const ReceivedBox& box) {
+    QZPresentReceiveFriendC2S(box);
+}
+
 NodeId QZPresentCreateGiftListItem(const ReceivedBox& box) {
-    const NodeId row = _uiCreateRow([box] { QZPresentReceiveFriendC2S(box); }, rowPicture);
+    const NodeId row = _uiCreateRow([box] { QZPresentGetFriendRewardBtn(box); }, rowPicture);
     drawPackageIcon(row, box.giftId);
     QZDrawScollCellName(row, QZPresentGetGiftPackageboxName(box.giftId), {.at = {135, nameY}, .style = 3});
     _uiCreateQZLabelTTF(row, formatText(word(presentWord::giftInclude3), dropOf(box.giftId, &PresentRow::dropidOthers)),
@@ -407,6 +422,20 @@ void QZPresentRetrunBack() {
         QZgameOpenOneFunction(QZgameFunctionType::openMenu);
 }
 
+/// The screen's end: its boxes, which stand on the message-box layer and close only through the ids kept here, go
+/// with it, and the next opening asks for everything again.
+void QZPresentDestructor() {
+    QZPrensentOnClose();
+    present_id.clear();
+    forgetPresents();
+}
+
+/// The claim box's OK: the packages again, in their new order.
+void QZPresentCloseSendGiftUI() {
+    QZPrensentOnClose();
+    QZPresentRedrawTab(1);
+}
+
 } // namespace
 
 void QZPresentOpenScreen() {
@@ -418,12 +447,7 @@ void QZPresentOpenScreen() {
     // Only now that the root is granted: a refused one leaves the open screen as it was.
     present_id.clear();
     ui().scene = root;
-    // The boxes stand on the message-box layer, and only the ids kept here close them: they go with the screen.
-    CQZsetNodeDestructor(root, [] {
-        QZPrensentOnClose();
-        present_id.clear();
-        forgetPresents();
-    });
+    CQZsetNodeDestructor(root, QZPresentDestructor);
     const Frame frame =
         QZGuildPublicFunc::drawBox(root, {.tabs = {present_pic::tabs[0], present_pic::tabs[1], present_pic::tabs[2]},
                                           .onTab = [](int tab) { QZPresentSwichTab(tab); },
@@ -457,10 +481,7 @@ void QZPresentCreateGetUI(int giftId) {
          _uiCreateQZLabelTTF({}, word(presentWord::gifttiss), 13),
          QZPresentCreateDescribeBox(word(presentWord::getReward), dropOf(giftId, &PresentRow::dropidOneself)),
          QZPresentCreateDescribeBox(word(presentWord::sendReward), dropOf(giftId, &PresentRow::dropidOthers)),
-         boxButton(present_pic::okWord, [] {
-             QZPrensentOnClose();
-             QZPresentRedrawTab(1);
-         })});
+         boxButton(present_pic::okWord, QZPresentCloseSendGiftUI)});
 }
 
 namespace {
