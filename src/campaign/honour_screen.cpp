@@ -51,6 +51,12 @@ constexpr double emptySlotScale = 0.9;
 
 GameState<NodeId> honourRoot;
 
+/// The first tab leads back to the formation; the second is this screen.
+void QZClickHonourTab(int tab) {
+    if (tab == 1)
+        helper_func::open_formation();
+}
+
 /// Replaces the frame by an empty one; no node when the screen has gone.
 NodeId create_honour_main_box() {
     if (!CQZSpriteExists(*honourRoot))
@@ -58,7 +64,7 @@ NodeId create_honour_main_box() {
     CQZRemoveAllChild(*honourRoot);
     const FrameOptions options{.tabs = {button_pic::team, button_pic::honour},
                                .current = 2,
-                               .onTab = [](int) { helper_func::open_formation(); },
+                               .onTab = QZClickHonourTab,
                                .onBack = helper_func::open_formation,
                                .picture = "newRes/np/bg_4.png"};
     return QZGuildPublicFunc::drawBox(*honourRoot, options).box;

@@ -198,11 +198,17 @@ void runGains(NodeId panel, const PveResult& result) {
                          {.onLap = level_up, .onProgress = inc_money_and_exp, .onEnd = progress_stop_new});
 }
 
+/// A tap on a goods icon opens the details of those goods.
+void QZClickInstanceReward(int id) {
+    QZCreateAttrUI(id);
+}
+
 NodeId createGoodsIcon(const RewardEntry& entry, bool counted, Point at) {
     const std::string count = counted ? "x" + NumToString(entry.count) : "";
     if (entry.rewardType != RewardEntry::goods)
         return QZCreateDropTypeIcon({}, entry.rewardType, {.at = at, .text = count});
-    return QZCreateCardHead({}, entry.id, {.at = at, .text = count, .onTap = [id = entry.id] { QZCreateAttrUI(id); }});
+    return QZCreateCardHead({}, entry.id,
+                            {.at = at, .text = count, .onTap = [id = entry.id] { QZClickInstanceReward(id); }});
 }
 
 void drawGoods(NodeId panel, const PveResult& result) {

@@ -8,6 +8,7 @@
 #include "core/channel.h"
 #include "core/features.h"
 #include "core/unlock_gate.h"
+#include "data/conf_getters.h"
 #include "host/bridge/buttons.h"
 #include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
@@ -24,9 +25,9 @@ namespace {
 using namespace QZgameFunctionType;
 
 constexpr Point shadowOffset{0, -26};
-constexpr Point rechargeGlowOffset{0, 20};
-constexpr double rechargeGlowScale = 0.8;
-constexpr int rechargeGlowOpacity = 150;
+constexpr double rechargeGlowRaise = 20;
+constexpr double menuGlowScale = 0.8;
+constexpr int menuGlowOpacity = 150;
 constexpr int rechargeGlowMovie = 20431;
 constexpr int rechargeGlowZ = 20;
 /// The only channel whose store takes ratings.
@@ -66,6 +67,15 @@ void QZHideFiveStarButton(NodeId button, int openId) {
         CQZSpriteVisible(button, false);
 }
 
+/// An endless glow of the base animation sheet, centred on a button and raised by `dy`; none without its record.
+NodeId QZMenuButtonEffect(NodeId parent, int index, double dy, int order) {
+    if (!QZGetAnimsConfBaseAnim(index))
+        return {};
+    return _uiPlayMovie(
+        parent, index,
+        {.at = centreOf(parent) + Point{0, dy}, .z = order, .scale = menuGlowScale, .opacity = menuGlowOpacity});
+}
+
 void addGround(NodeId button, MenuButtonPlace place) {
     if (place == MenuButtonPlace::SideColumn)
         _uiCreatePicture(button, "newRes/ui/menu/side_button_bg.png", {.at = centreOf(button), .z = -1});
@@ -86,11 +96,7 @@ NodeId createMenuButton(NodeId parent, const MenuButtonRow& row, Point at, Callb
     addGround(button, row.types);
     QZHideFiveStarButton(button, row.id);
     if (row.id == openExcharge)
-        _uiPlayMovie(button, rechargeGlowMovie,
-                     {.at = centreOf(button) + rechargeGlowOffset,
-                      .z = rechargeGlowZ,
-                      .scale = rechargeGlowScale,
-                      .opacity = rechargeGlowOpacity});
+        QZMenuButtonEffect(button, rechargeGlowMovie, rechargeGlowRaise, rechargeGlowZ);
     gateButton(button, row.id);
     QZRegNoticeHander(row.id, button);
     return button;

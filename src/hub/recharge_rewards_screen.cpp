@@ -88,16 +88,21 @@ Frame drawFrame(NodeId root) {
         {.tabs = tabs, .current = static_cast<int>(tabs.size()), .onTab = openShopTab, .onBack = QZCreateMenuScene});
 }
 
+/// Fills the box with the recharge tiers, the claimable ones first.
+void QZClickRechargeRewards(NodeId box) {
+    std::vector<RewardList::Row> rows;
+    for (const RechargeReward& reward : rechargeRewards())
+        rows.push_back({reward.tier, QZCreateRechargeButton(reward)});
+    list->show(box, std::move(rows));
+}
+
 } // namespace
 
 void QZCreateRechargeRewardsUI() {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::rechargeRewards);
     if (!root)
         return;
-    std::vector<RewardList::Row> rows;
-    for (const RechargeReward& reward : rechargeRewards())
-        rows.push_back({reward.tier, QZCreateRechargeButton(reward)});
-    list->show(drawFrame(root).box, std::move(rows));
+    QZClickRechargeRewards(drawFrame(root).box);
     rechargeRewardClaimed->subscribe(root, [](int tier) { list->remove(tier); });
     QZResetNoticeState(QZgameFunctionType::openExcharge, RedDot::none);
 }

@@ -192,13 +192,16 @@ void drawHeading(NodeId cell, const RowKind& kind, bool isOpen) {
     QZDrawScollCellName(cell, title, {.at = titleAt, .width = titleWidth});
 }
 
+/// A tap on a row opens its feature; the character's row opens nothing.
+void QZManageCellCall(int cellType) {
+    // The furnace opens from here without sliding in.
+    if (cellType != characterRow)
+        QZgameOpenOneFunction(cellType, {.isMove = false});
+}
+
 NodeId QZManageCreateCell(const RowKind& kind, const ProtResourceRow& record) {
     const bool isOpen = QZGetFunctionOpenState(kind.cellType);
-    // The furnace opens from here without sliding in.
-    const NodeId cell = _uiCreateRow([feature = kind.cellType] {
-        if (feature != characterRow)
-            QZgameOpenOneFunction(feature, {.isMove = false});
-    });
+    const NodeId cell = _uiCreateRow([cellType = kind.cellType] { QZManageCellCall(cellType); });
     drawHeading(cell, kind, isOpen);
     if (isOpen) {
         kind.writeValues(cell, record);
@@ -213,11 +216,16 @@ NodeId QZManageCreateCell(const RowKind& kind, const ProtResourceRow& record) {
     return cell;
 }
 
+/// The rows in their order.
+bool QZManageSort(const ResourceCellRow& a, const ResourceCellRow& b) {
+    return a.order < b.order;
+}
+
 void drawList() {
     if (!CQZSpriteExists(panel->box))
         return;
     std::vector<ResourceCellRow> rows(meskar_activitylive.resources.begin(), meskar_activitylive.resources.end());
-    std::ranges::stable_sort(rows, {}, &ResourceCellRow::order);
+    std::ranges::stable_sort(rows, QZManageSort);
 
     const double scrolled = CQZgetUISlidePositionY(panel->list);
     QZRenderDeleteSpriteOnId(panel->list);
@@ -231,6 +239,12 @@ void drawList() {
             QZUISliderAddItem(panel->list, QZManageCreateCell(*kind, record->second), place, c_ScorllCellH_1);
     }
     CQZsetUISlidePositionY(panel->list, scrolled);
+}
+
+/// The first tab leads to the activity points; the second is this panel.
+void QZManageTabCall(int tab) {
+    if (tab == 1)
+        QZgameOpenOneFunction(openActivityReward);
 }
 
 void QZManageLoadingS2C(const ResourcePanelReply& reply) {
@@ -256,7 +270,7 @@ void QZManageCreate() {
     panel->box =
         QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/huoyuedu.png", "newRes/nb/label/ziyuan.png"},
                                           .current = 2,
-                                          .onTab = [](int) { QZgameOpenOneFunction(openActivityReward); },
+                                          .onTab = QZManageTabCall,
                                           .onBack = QZManageOutCall})
             .box;
     QZManageRequireC2S();

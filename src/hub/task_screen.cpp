@@ -70,6 +70,16 @@ void QZDelTask(int taskId) {
     list->remove(taskId);
 }
 
+/// Fills the box with the active tasks, finished ones first.
+void QZClickTaskReward(NodeId box) {
+    std::vector<RewardList::Row> rows;
+    for (const int taskId : QZTaskSort())
+        rows.push_back(createTaskRow(taskId));
+    list->show(box, rows);
+    for (const RewardList::Row& row : rows)
+        offerToTutorial(row);
+}
+
 void clearBadge() {
     QZResetNoticeState(QZgameFunctionType::openTask, RedDot::none);
 }
@@ -84,13 +94,7 @@ void QZCreateTaskUI() {
     CQZsetNodeDestructor(root, clearBadge);
     const Frame frame =
         QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/rewujiangli.png"}, .onBack = QZCreateMenuScene});
-
-    std::vector<RewardList::Row> rows;
-    for (const int taskId : sortedTasks())
-        rows.push_back(createTaskRow(taskId));
-    list->show(frame.box, rows);
-    for (const RewardList::Row& row : rows)
-        offerToTutorial(row);
+    QZClickTaskReward(frame.box);
     taskSignals->added.subscribe(root, QZAddTask);
     taskSignals->removed.subscribe(root, QZDelTask);
 }

@@ -88,7 +88,7 @@ bool isTaskFinished(int taskId) {
     return taskRule(taskId).isFinished(taskProgress(taskId));
 }
 
-std::vector<int> sortedTasks() {
+std::vector<int> QZTaskSort() {
     std::vector<int> ids;
     for (const auto& [taskId, progress] : tasks->taskInfo)
         ids.push_back(taskId);

@@ -31,7 +31,7 @@ int taskProgress(int taskId);
 bool isTaskFinished(int taskId);
 
 /// The active tasks: the finished ones first, each group by id.
-std::vector<int> sortedTasks();
+std::vector<int> QZTaskSort();
 
 /// Claims a finished task; of any other, says that it is under way.
 void QZCommitTask(int taskId);

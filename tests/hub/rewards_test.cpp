@@ -87,7 +87,7 @@ TEST(Tasks, RowsKeepFinishedTasksOnTopAndSurviveRepliesAfterClosing) {
     };
     pushTask(1001, 9);
     pushTask(1003, 30);
-    EXPECT_EQ(sortedTasks(), (std::vector{1003, 1001}));
+    EXPECT_EQ(QZTaskSort(), (std::vector{1003, 1001}));
 
     QZCreateTaskUI();
     pushTask(1004, 5);
@@ -99,7 +99,7 @@ TEST(Tasks, RowsKeepFinishedTasksOnTopAndSurviveRepliesAfterClosing) {
     QZCreateMenuScene();
     EXPECT_EQ(QZGetNoticeFlag(openTask), RedDot::none);
     game.push(TaskRewardReply{.taskId = 1002, .result = 0});
-    EXPECT_EQ(sortedTasks(), (std::vector{1003, 1001, 1004}));
+    EXPECT_EQ(QZTaskSort(), (std::vector{1003, 1001, 1004}));
 }
 
 TEST(Tasks, ReachingAGoalLightsTheBadgeAndPaysOnce) {

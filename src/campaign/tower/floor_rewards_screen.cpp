@@ -22,6 +22,7 @@
 
 namespace {
 
+constexpr int towerTab = 1;
 constexpr int floorListTab = 2;
 constexpr RowLayout rowLayout{.left = 5, .topGap = 17, .gap = 10, .bottomGap = -10};
 constexpr double rowWidth = 580;
@@ -75,6 +76,17 @@ double QZGetRewardsListButHeight(const FloorRow& row) {
     return rowMargins + QZGetRewardsListScale(row) + (row.holder ? holderLineHeight : 0);
 }
 
+/// A tap on a goods head opens the details of those goods.
+void QZClickRechargeRankRewardsHead(int id) {
+    QZCreateAttrUI(id);
+}
+
+/// The first tab leads back to the tower; the second is this list.
+void QZClickPveRewardsListTab(int tab) {
+    if (tab == towerTab)
+        reopenTower();
+}
+
 void drawGoods(NodeId panel, const Goods& goods, Point at) {
     const std::string count = "x" + NumToString(goods.count);
     const NodeId icon =
@@ -82,7 +94,7 @@ void drawGoods(NodeId panel, const Goods& goods, Point at) {
                                     {.at = at,
                                      .anchor = Anchor::topLeft,
                                      .text = count,
-                                     .onTap = [id = *goods.id] { QZCreateAttrUI(id); }})
+                                     .onTap = [id = *goods.id] { QZClickRechargeRankRewardsHead(id); }})
                  : QZCreateDropTypeIcon(panel, goods.type, {.at = at, .anchor = Anchor::topLeft, .text = count});
     _uiCreateQZLabelTTF(icon, goodsName(goods), 2,
                         {.at = {centreOf(icon).x, -nameGap}, .anchor = Anchor::top, .maxWidth = goodsPitch.width});
@@ -127,7 +139,7 @@ void QZCreatePveRewardsListUI(const std::vector<ProtFloorOccupant>& occupyList) 
         return;
     const Frame frame = QZGuildPublicFunc::drawBox(root, {.tabs = {towerTabLabel, floorListTabLabel},
                                                           .current = floorListTab,
-                                                          .onTab = [](int) { reopenTower(); },
+                                                          .onTab = QZClickPveRewardsListTab,
                                                           .onBack = QZClosePve});
     std::vector<NodeId> rows;
     for (const FloorRow& row : QZGetRewardsList(occupyList))

@@ -45,6 +45,11 @@ void QZResponePveSaodang(const SweepFloorReply& reply) {
                                                            : reply.rewardList.front());
 }
 
+/// A sweep that has begun is found by the next look at the tower, which opens the sweep screen.
+void QZResponePveSaodangStart() {
+    QZRequestPveC2S();
+}
+
 void QZPveSaodangResponeStop() {
     QZClearPveSaodangSchedule();
     towerSignals->sweepStopped.emit();
@@ -53,7 +58,7 @@ void QZPveSaodangResponeStop() {
 } // namespace
 
 void initSweep() {
-    onReply<SweepStartReply>(QZRequestPveC2S);
+    onReply<SweepStartReply>(QZResponePveSaodangStart);
     // A result of 1 is no refusal: the floor is not due yet. Its request locks nothing.
     onReply(QZResponePveSaodang, {.unlocks = false, .oneIsSuccess = true});
     onReply<SweepStopReply>(QZPveSaodangResponeStop);

@@ -26,6 +26,12 @@ void QZReturnPve() {
         reopenTower();
 }
 
+/// No step runs without the screen; the next one may be sent at once when stepping begins again.
+void QZPveSaodangDestructor() {
+    pveSaodangInfo->pveSaodangNetFlag = true;
+    QZClearPveSaodangSchedule();
+}
+
 void showSweptFloor(const ProtFloorRewards& entry) {
     const bool isLast = entry.floor >= pveSaodangInfo->maxFloor;
     QZPveSaodangAddRewards(entry, isLast);
@@ -50,7 +56,7 @@ void QZCreateSaodangUI(const std::vector<ProtFloorRewards>& log, const SweepStat
 
     const NodeId box =
         QZGuildPublicFunc::drawBox(root, {.tabs = {towerTabLabel}, .current = noTab, .onBack = QZReturnPve}).box;
-    CQZsetNodeDestructor(box, QZClearPveSaodangSchedule);
+    CQZsetNodeDestructor(box, QZPveSaodangDestructor);
     towerSignals->floorSwept.subscribe(box, showSweptFloor);
     towerSignals->climbReset.subscribe(box, showClimbReset);
     QZCreatePveSaodangBar(QZGetNextFloor(), box);

@@ -28,6 +28,7 @@
 
 namespace {
 
+constexpr int floorListTab = 2;
 constexpr double bossScale = 1.3;
 constexpr Point bossAt{312, 346};
 constexpr Point hintAt{312, 152};
@@ -55,6 +56,12 @@ constexpr Point challengeAt{526, 42};
 
 constexpr Point headNameAt{298, 78};
 constexpr Point headConditionAt{298, 36};
+
+/// The second tab asks for the held floors, and their list opens when they have come.
+void QZClickPveTab(int tab) {
+    if (tab == floorListTab)
+        QZRequestRewardsList();
+}
 
 bool isTowerConquered() {
     return QZGetPveMaxPve() == QZGetMaxCanPlayFloor() && QZGetCurrentFloor() == QZGetMaxCanPlayFloor();
@@ -123,7 +130,7 @@ void QZCreatePveUI() {
     if (std::exchange(towerData->pveIsAnimation, true))
         QZSceneCreateMoveAnimation(root);
     const NodeId box = QZGuildPublicFunc::drawBox(root, {.tabs = {towerTabLabel, floorListTabLabel},
-                                                         .onTab = [](int) { QZRequestRewardsList(); },
+                                                         .onTab = QZClickPveTab,
                                                          .onBack = QZClosePve,
                                                          .picture = "newRes/ui/pve/pve_back.png"})
                            .box;
