@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "cards/cards.h"
 #include "core/localisation.h"
 #include "data/goods.h"
 #include "equipment/equip_detail.h"
@@ -44,9 +45,14 @@ size_t listEquips(std::vector<ProtEquip> records, bool (*order)(const ProtEquip&
     return rows->equips.size();
 }
 
+/// A card's head shows its details, whose equipment button chooses the card.
+void LQZEquipCharHeadOnClick(const RoleCard& card) {
+    QZCreateAttrUI(card.id, card.dynamicId);
+}
+
 void drawHeroRow(NodeId row, size_t index) {
     const RoleCard& card = rows->cards[index];
-    drawCardRow(row, cardEntry(card));
+    drawCardRow(row, cardEntry(card), [card] { LQZEquipCharHeadOnClick(card); });
     const NodeId plate = _uiCreatePicture(row, "newRes/np/black_bg3.png", {.at = wornCountAt, .anchor = Anchor::right});
     _uiCreateCentredLabel(plate,
                           formatText(NSLocalizedString("装备:%d/%d"), QZGetCardCharWearingEquipNum(card.dynamicId),
@@ -61,9 +67,14 @@ void LQZEquipCharBarOnClick(size_t index) {
     QZEquipMainUICreate();
 }
 
+/// A head of the slot list shows its piece or pet, without the button that would change it.
+void LQZEquipSelectHeadOnClick(const ProtEquip& record) {
+    showEquipOrPet(record);
+}
+
 void drawSlotRow(NodeId row, size_t index) {
     const ProtEquip& record = rows->equips[index];
-    drawEquipRow(row, record, {.onHeadTap = [record] { showEquipOrPet(record); }});
+    drawEquipRow(row, record, {.onHeadTap = [record] { LQZEquipSelectHeadOnClick(record); }});
     QZGuideRegTargetWithObjId(row, {GuidePrefix::equipment, record.TMId});
 }
 
@@ -86,10 +97,14 @@ void LQZEquipSelectViewBarOnClick(size_t index) {
         QZEquipCacheWear(*record, card->dynamicId);
 }
 
+void QZEquipBagHeadOnClick(int dynamicId) {
+    QZEuqipMoreInfoCreate(dynamicId);
+}
+
 void drawBagRow(NodeId row, size_t index) {
     const ProtEquip& record = rows->equips[index];
     drawEquipRow(row, record,
-                 {.onHeadTap = [id = record.dynamicId] { QZEuqipMoreInfoCreate(id); }, .name = nameWithLevel(record)});
+                 {.onHeadTap = [id = record.dynamicId] { QZEquipBagHeadOnClick(id); }, .name = nameWithLevel(record)});
 }
 
 void drawGrowthRow(NodeId row, const ProtEquip& record, const GrowthListOptions& options) {

@@ -1,6 +1,7 @@
 #include "equipment/pet_popup.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "base/format.h"
 #include "base/numbers.h"
@@ -103,9 +104,13 @@ void QZDrawHpAndAttackValue(NodeId panel, const ProtEquip& pet) {
     }
 }
 
+void QZDrawBeastName(NodeId panel, int TMId) {
+    QZCreateBorderTitle(panel, QZGetResConfArticleName(TMId), TitleKind::Text, {.at = nameAt});
+}
+
 NodeId createOverview(const ProtEquip& pet) {
     const NodeId panel = createDetailPanel(overviewHeight);
-    QZCreateBorderTitle(panel, QZGetResConfArticleName(pet.TMId), TitleKind::Text, {.at = nameAt});
+    QZDrawBeastName(panel, pet.TMId);
     CQZAddSpriteToSprite(panel,
                          QZCharCardCreate(QZGetBeastCardIdByBeastId(pet.TMId), {.at = cardAt, .scale = cardScale}));
     QZDrawBeastStar(panel, pet.lv);
@@ -140,15 +145,23 @@ NodeId createBackdrop() {
     return root;
 }
 
+/// The popup's panels, top to bottom. Unattached.
+std::vector<NodeId> QZCreateBeastAttrObject(const ProtEquip& pet) {
+    return {createOverview(pet), QZDrawBeastAttrSource(pet.TMId), QZDrawBeastAttrFetter(), QZDrawBeastDesc(pet.TMId)};
+}
+
+/// Fills the popup's one page with the panels, and lets it scroll as far as their foot.
+void QZBeastAttrMoveBack(NodeId view, const ProtEquip& pet) {
+    _uiStackRows(view, QZCreateBeastAttrObject(pet),
+                 {.left = (pageSize.width - TextPanel::width) / 2,
+                  .topGap = pageTopGap,
+                  .gap = detailPanelGap,
+                  .bottomGap = barHeight - detailPanelGap});
+}
+
 void showPet(const ProtEquip& pet, const DetailButtons& buttons) {
     const NodeId page = createBackdrop();
-    _uiStackRows(
-        _uiCreateUiSlide(page, pageSize),
-        {createOverview(pet), QZDrawBeastAttrSource(pet.TMId), QZDrawBeastAttrFetter(), QZDrawBeastDesc(pet.TMId)},
-        {.left = (pageSize.width - TextPanel::width) / 2,
-         .topGap = pageTopGap,
-         .gap = detailPanelGap,
-         .bottomGap = barHeight - detailPanelGap});
+    QZBeastAttrMoveBack(_uiCreateUiSlide(page, pageSize), pet);
     finishDetailPage(page, buttons);
 }
 

@@ -22,12 +22,17 @@ constexpr double qualityLabelX = 195;
 constexpr double qualityCheckX = 350;
 constexpr Point confirmAt{popBoxWidth / 2, 54};
 
+/// The label and the check box of a quality both turn its tick on or off.
+void QZEquipSellAutoChooseBoxSelect(NodeId tick) {
+    CQZSpriteVisible(tick, !CQZSpriteIsVisible(tick));
+}
+
 /// Returns its tick, hidden.
 NodeId drawQualityRow(NodeId box, int quality) {
     const double y = firstQualityY - qualityPitch * (quality - Quality::white);
     const NodeId tick =
         _uiCreatePicture(box, "newRes/np/tick.png", {.at = {qualityCheckX, y}, .z = 1, .visible = false});
-    const auto toggle = [tick] { CQZSpriteVisible(tick, !CQZSpriteIsVisible(tick)); };
+    const auto toggle = [tick] { QZEquipSellAutoChooseBoxSelect(tick); };
     _creatUi_Button(box, formatText("newRes/nb/equip_quality_%d.png", quality), toggle, {.at = {qualityLabelX, y}});
     _creatUi_Button(box, public_pic::num_box_bg, toggle, {.at = {qualityCheckX, y}});
     return tick;

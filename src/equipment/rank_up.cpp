@@ -28,7 +28,8 @@ std::map<int, Stock> QZInitEquipData(int exceptDynamicId) {
     return pool;
 }
 
-MaterialState takeOne(Stock& stock) {
+/// Takes one unit of a material's template for one entry: an unworn one while there is one, else a worn one.
+MaterialState QZMatchEquipLeftMeterial(Stock& stock) {
     if (stock.unworn > 0) {
         --stock.unworn;
         return MaterialState::available;
@@ -46,7 +47,7 @@ std::vector<MaterialUnit> QZMatchEquipShengjieMaterial(int dynamicId, const std:
     std::map<int, Stock> pool = QZInitEquipData(dynamicId);
     std::vector<MaterialUnit> units;
     for (const GoodsPair& entry : material)
-        units.push_back({entry.id, takeOne(pool[entry.id])});
+        units.push_back({entry.id, QZMatchEquipLeftMeterial(pool[entry.id])});
     return units;
 }
 

@@ -91,16 +91,19 @@ void QZSelectEquipShengjie(const ProtEquip& record) {
         QZMsgBoxCreateWithString(topRankText);
 }
 
+void QZClickEquipShengjieHead(const ProtEquip& record) {
+    QZEuqipMoreInfoCreate(record.dynamicId);
+}
+
 void QZClickSelectShengjie() {
     showGrowthList({.screen = QZSceneType::equipShengjieSelect,
                     .caption = "newRes/nb/label/equip_choose_rank_up.png",
                     .onReturn = redraw,
                     .onChoose = QZSelectEquipShengjie,
-                    .onHeadTap = [](const ProtEquip& record) { QZEuqipMoreInfoCreate(record.dynamicId); },
-                    .noteOf =
-                        [](const ProtEquip& record) {
-                            return NSLocalizedString("装备需要星级:") + std::to_string(QZGetEquipStar(record.TMId));
-                        }});
+                    .onHeadTap = QZClickEquipShengjieHead,
+                    .noteOf = [](const ProtEquip& record) {
+                        return NSLocalizedString("装备需要星级:") + std::to_string(QZGetEquipStar(record.TMId));
+                    }});
 }
 
 void QZEquipShengjieSuccess(const EquipRankUpReply& reply);
@@ -152,9 +155,14 @@ NodeId QZCreateEquipInfoFrame(NodeId frame, double x, std::optional<int> TMId, i
     return createEquipHead(panel, *TMId, level, {.at = headAt}, std::move(onTap));
 }
 
+/// A material's head shows its template's details.
+void QZLookShengjieMaterial(int TMId) {
+    QZCreateAttrUI(TMId);
+}
+
 void QZCreateMaterialIcon(NodeId panel, const MaterialUnit& unit, Point at) {
     const NodeId head =
-        QZCreateCardHead(panel, unit.TMId, {.at = at, .onTap = [id = unit.TMId] { QZCreateAttrUI(id); }});
+        QZCreateCardHead(panel, unit.TMId, {.at = at, .onTap = [id = unit.TMId] { QZLookShengjieMaterial(id); }});
     if (unit.enought == MaterialState::available)
         return;
     const NodeId mask = _uiShadeHead(head);

@@ -80,9 +80,14 @@ void askToSell() {
         equipSaleBox);
 }
 
+/// Auto tick offers itself again once nothing is chosen.
+void QZEquipPublicAutoBtnToState1() {
+    screen->tabBtnAuto.offerTick(true);
+}
+
 void showSelection() {
     if (screen->selection.empty())
-        screen->tabBtnAuto.offerTick(true);
+        QZEquipPublicAutoBtnToState1();
     screen->picker.refresh();
 }
 
@@ -108,10 +113,14 @@ void QZEquipPublicAutoBtnOnClick() {
     screen->openBox = QZEquipSellAutoChooseBoxCreate(QZEquipSellAutoChooseAddSellEquips);
 }
 
+void LQZEquipSellHeadOnClick(int dynamicId) {
+    QZEuqipMoreInfoCreate(dynamicId);
+}
+
 void QZEquipSellUintBarChildrenCreate(NodeId row, size_t index) {
     const ProtEquip& record = screen->list[index];
     drawEquipRow(row, record,
-                 {.onHeadTap = [id = record.dynamicId] { QZEuqipMoreInfoCreate(id); },
+                 {.onHeadTap = [id = record.dynamicId] { LQZEquipSellHeadOnClick(id); },
                   .note = rankText(record.TMId),
                   .showWearer = true,
                   .hasCheckBox = screen->use == EquipListUse::selling});

@@ -78,6 +78,11 @@ void showAtRest() {
     QZEquipRiseUICreate(screen->main_equip_dynamicId);
 }
 
+/// Ends an automatic run during its pause: the screen is drawn anew at rest, and the pause goes with the old head.
+void QZCancelAutoStrong() {
+    showAtRest();
+}
+
 void strengthen(bool automatic) {
     screen->isAutomatic = automatic;
     if (const ProtEquip* record = chosen())
@@ -101,12 +106,16 @@ void QZSelectEquipButton(const ProtEquip& record) {
         QZEquipRiseUICreate(record.dynamicId);
 }
 
+void QZClickEquipRiseHead(const ProtEquip& record) {
+    showEquipOrPet(record);
+}
+
 void QZSelectMainEquip() {
     showGrowthList({.screen = QZSceneType::equipRiseSelect,
                     .caption = "newRes/nb/label/equip_choose_strengthen.png",
                     .onReturn = showAtRest,
                     .onChoose = QZSelectEquipButton,
-                    .onHeadTap = showEquipOrPet});
+                    .onHeadTap = QZClickEquipRiseHead});
 }
 
 void drawMaterial(NodeId box, const ProtEquip& record) {
@@ -173,8 +182,8 @@ void drawButtons(NodeId frame, bool isPossible) {
                         {.at = {rightX, buttonsY}, .enabled = isPossible && !screen->showsRun});
     QZGuideRegTargetWithObjId(once, GuideTargetId::strengthenButton);
     if (screen->showsRun)
-        _creatUi_Button(frame, "newRes/nb/equip_cancel_button.png", "newRes/nb/word/equip_cancel_run.png", showAtRest,
-                        {.at = {leftX, buttonsY}});
+        _creatUi_Button(frame, "newRes/nb/equip_cancel_button.png", "newRes/nb/word/equip_cancel_run.png",
+                        QZCancelAutoStrong, {.at = {leftX, buttonsY}});
     else
         _creatUi_Button(frame, equip_pic::wideButton, "newRes/nb/word/equip_auto_strengthen.png",
                         QZClickEquipAutoSelect, {.at = {leftX, buttonsY}, .enabled = isPossible});

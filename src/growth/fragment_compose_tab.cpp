@@ -2,6 +2,7 @@
 #include <tuple>
 
 #include "base/format.h"
+#include "cards/cards.h"
 #include "core/localisation.h"
 #include "data/conf_getters.h"
 #include "growth/fragment_tabs.h"
@@ -75,9 +76,15 @@ void QZClickComposeBut(const FragmentStack& stack) {
     }
 }
 
+/// A fragment's head shows what it composes into.
+void QZClickComposeHead(int TMId) {
+    QZCreateAttrUI(TMId);
+}
+
 NodeId createRow(const FragmentStack& stack) {
     const NodeId row = _uiCreateRow([stack] { QZClickComposeBut(stack); });
-    drawRowHeading(row, stack.id, {.width = plateWidth, .style = nameStyle});
+    drawRowHeading(row, stack.id, [id = stack.id] { QZClickComposeHead(id); },
+                   {.width = plateWidth, .style = nameStyle});
     const int needed = QZGetComposeDBMeterial(stack.id).number;
     QZDrawScollCellName(
         row, progressText(stack),

@@ -93,9 +93,24 @@ void QZClickFragAllSellCancel() {
     selectPage(false);
 }
 
+void QZClickFragSellBut(size_t index) {
+    tab->frag_sell_flag.toggle(index);
+}
+
+/// A fragment's head shows what it composes into.
+void QZClickFragSellHead(int TMId) {
+    QZCreateAttrUI(TMId);
+}
+
+/// The page tells the buttons that tick a page which rows are theirs.
+void QZFragSellMove(int page) {
+    tab->frag_now_page = page;
+}
+
 void drawRow(NodeId row, size_t index) {
     const FragmentStack& stack = tab->stacks[index];
-    drawRowHeading(row, stack.id, {.width = plateWidth, .style = nameStyle});
+    drawRowHeading(row, stack.id, [id = stack.id] { QZClickFragSellHead(id); },
+                   {.width = plateWidth, .style = nameStyle});
     QZDrawScollCellName(row, NSLocalizedString("数量:") + std::to_string(stack.count),
                         {.at = countAt, .width = plateWidth, .style = countStyle});
     _uiCreatePicture(row, public_pic::money, {.at = priceIconAt, .anchor = Anchor::left});
@@ -109,10 +124,10 @@ void QZCreateFragSell(NodeId root, NodeId panel, std::vector<FragmentStack> stac
     *tab = {.stacks = std::move(stacks)};
     tab->picker = _uiCreatePicker(panel, {.rowCount = tab->stacks.size(),
                                           .drawRow = drawRow,
-                                          .onTap = [](size_t index) { tab->frag_sell_flag.toggle(index); },
+                                          .onTap = QZClickFragSellBut,
                                           .markOf = [](size_t index) { return tab->frag_sell_flag.markOf(index); },
                                           .bar = {.root = root, .summary = summary, .onConfirm = QZFragClickSell},
-                                          .list = {.onPage = [](int page) { tab->frag_now_page = page; }}});
+                                          .list = {.onPage = QZFragSellMove}});
     const TickButtons buttons = _uiCreateTickButtons(CQZSpriteGetParent(panel), "newRes/nb/label/quanxuanbenye.png",
                                                      QZClickFragAllSell, QZClickFragAllSellCancel);
     // These lie outside the panel, and must not outlive the choice that they are about.

@@ -56,8 +56,37 @@ void redrawComposeList() {
         showView(view);
 }
 
+void QZClickCompose() {
+    showView(View::cards);
+}
+
+void QZClickFragEquip() {
+    showView(View::equipment);
+}
+
+void QZClickFragSell() {
+    showView(View::sale);
+}
+
 void QZClickFragTab(int tab) {
-    showView(static_cast<View>(tab));
+    switch (static_cast<View>(tab)) {
+    case View::cards:
+        QZClickCompose();
+        break;
+    case View::equipment:
+        QZClickFragEquip();
+        break;
+    case View::sale:
+        QZClickFragSell();
+        break;
+    case View::none:
+        break;
+    }
+}
+
+/// Closing forgets the view, so that the screen opens on the card fragments again.
+void QZFragDestructor() {
+    screen.clear();
 }
 
 void QZClickCloseFrag() {
@@ -90,7 +119,7 @@ void QZCreateFragment() {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::fragment);
     if (!root)
         return;
-    CQZsetNodeDestructor(root, [] { screen.clear(); });
+    CQZsetNodeDestructor(root, QZFragDestructor);
     screen->fragment_object = root;
     screen->frame = QZGuildPublicFunc::drawBox(
         root, {.tabs = {"newRes/nb/label/wujiangsuipian.png", "newRes/nb/label/zhuangbeisuipian.png",

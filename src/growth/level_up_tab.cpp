@@ -97,24 +97,30 @@ void drawSlot(size_t index, bool usable) {
     QZGuideRegTargetWithObjId(drawMaterialSlot(tab->content, index, slot), GuideTargetId::levelUpMaterialSlot);
 }
 
-void drawFigure(NodeId box, double y, int value, int preview) {
-    _uiCreateQZLabelTTF(box, std::to_string(value), textStyle,
-                        {.at = {valueRight, y}, .anchor = Anchor::right, .maxWidth = valueWidth});
+/// The arrows and the level, life and attack that the materials would bring, shown only while there are materials.
+void QZHandlerRightInfo(NodeId box, const RoleCard& card) {
     if (tab->cardSwallowInfo.empty())
         return;
-    drawPreviewArrow(box, {arrowX, y});
-    QZSpriteAnimation(_uiCreateQZLabelTTF(box, std::to_string(preview), previewStyle,
-                                          {.at = {previewX, y}, .anchor = Anchor::left, .maxWidth = valueWidth}),
-                      "cardUpFade");
+    const int reached = previewLevel(card, tab->cardSwallowInfo);
+    const CardFigures then = cardFigures(card.id, reached);
+    const int previews[] = {reached, then.life, then.attack};
+    for (size_t row = 0; row < std::size(previews); ++row) {
+        drawPreviewArrow(box, {arrowX, figureRowsY[row]});
+        QZSpriteAnimation(
+            _uiCreateQZLabelTTF(box, std::to_string(previews[row]), previewStyle,
+                                {.at = {previewX, figureRowsY[row]}, .anchor = Anchor::left, .maxWidth = valueWidth}),
+            "cardUpFade");
+    }
 }
 
 void drawFigures(NodeId box, const RoleCard& card) {
-    const int reached = previewLevel(card, tab->cardSwallowInfo);
     const CardFigures now = cardFigures(card.id, card.level);
-    const CardFigures then = cardFigures(card.id, reached);
-    drawFigure(box, figureRowsY[0], card.level, reached);
-    drawFigure(box, figureRowsY[1], now.life, then.life);
-    drawFigure(box, figureRowsY[2], now.attack, then.attack);
+    const int values[] = {card.level, now.life, now.attack};
+    for (size_t row = 0; row < std::size(values); ++row) {
+        _uiCreateQZLabelTTF(box, std::to_string(values[row]), textStyle,
+                            {.at = {valueRight, figureRowsY[row]}, .anchor = Anchor::right, .maxWidth = valueWidth});
+    }
+    QZHandlerRightInfo(box, card);
 }
 
 void drawExperience(NodeId totalsBox, const RoleCard& card) {
@@ -192,11 +198,15 @@ void QZRequestCardUp() {
         request<CardLevelUpReply>(levelUpRequest(card->dynamicId, tab->cardSwallowInfo), QZResponeCardUpResult);
 }
 
+void QZSureCardUp(NodeId, BoxResult result) {
+    if (result == BoxResult::Ok)
+        QZRequestCardUp();
+}
+
 void QZConfirmCardUpBox() {
     if (const RoleCard* card = mainCard(); card && wastesExp(*card, tab->cardSwallowInfo)) {
-        QZMsgBoxCreateWithStringExtra(
-            "选入的材料卡总经验超出升级所需经验值",
-            {.kind = BoxKind::OkCancel, .handler = onOk(QZRequestCardUp), .style = textStyle});
+        QZMsgBoxCreateWithStringExtra("选入的材料卡总经验超出升级所需经验值",
+                                      {.kind = BoxKind::OkCancel, .handler = QZSureCardUp, .style = textStyle});
     } else {
         QZRequestCardUp();
     }

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "cards/cards.h"
 #include "core/localisation.h"
 #include "core/player.h"
 #include "core/scenes.h"
@@ -48,9 +49,14 @@ void QZSelectHeroButton(size_t index) {
     QZCreateCardUp(MaterialList{});
 }
 
+/// A head of the list shows the card's details, without the protect button.
+void QZClickMainHeroHead(const CardEntry& card) {
+    QZCreateAttrUI(card.id, card.dID, false);
+}
+
 void drawRow(NodeId row, size_t index) {
     const CardEntry& card = (*cardHeroInfo)[index];
-    drawCardRow(row, card);
+    drawCardRow(row, card, [card] { QZClickMainHeroHead(card); });
     _uiCreateQZLabelTTF(
         row, fmt::format("{}{}/{}", NSLocalizedString("等级:"), card.level, QZGetCardDataLevelLimit(card.id)),
         isAtLevelCap(card) ? cappedLevelStyle : levelStyle, {.at = levelAt, .anchor = Anchor::left});

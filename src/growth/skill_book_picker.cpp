@@ -42,7 +42,8 @@ void tickOneCopy(int id) {
     }
 }
 
-std::vector<SummaryPiece> summary() {
+/// What the bar says: the number of ticked books and their experience. With none ticked it hides.
+std::vector<SummaryPiece> QZOperationCheckBar() {
     const BookList books = tickedBooks();
     if (books.empty())
         return {};
@@ -59,13 +60,22 @@ void drawRow(NodeId row, size_t index) {
                         {.at = expAt, .anchor = Anchor::left});
 }
 
+void QZSelectRollCard(size_t index) {
+    picker->ticks.toggle(index);
+}
+
+/// The books go with the list; the list gives the menu's bar back as it goes.
+void QZTabCheckCardDestructor() {
+    picker.clear();
+}
+
 } // namespace
 
 void QZCreateCheckTabUI(const std::function<void(BookList)>& click_event_tab, const BookList& chosen) {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::tabCheckCardUI);
     if (!root)
         return;
-    CQZsetNodeDestructor(root, [] { picker.clear(); });
+    CQZsetNodeDestructor(root, QZTabCheckCardDestructor);
     *picker = {.tabCheckHeroInfo = QZGetRollInfo()};
     std::ranges::for_each(chosen, tickOneCopy);
 
@@ -75,7 +85,7 @@ void QZCreateCheckTabUI(const std::function<void(BookList)>& click_event_tab, co
         QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/xiuxing.png"}, .onBack = QZClickBackSkill});
     _uiCreatePicker(frame.box, {.rowCount = picker->tabCheckHeroInfo.size(),
                                 .drawRow = drawRow,
-                                .onTap = [](size_t index) { picker->ticks.toggle(index); },
+                                .onTap = QZSelectRollCard,
                                 .markOf = [](size_t index) { return picker->ticks.markOf(index); },
-                                .bar = {.root = root, .summary = summary, .onConfirm = QZCheckConfirm}});
+                                .bar = {.root = root, .summary = QZOperationCheckBar, .onConfirm = QZCheckConfirm}});
 }

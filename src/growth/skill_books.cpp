@@ -20,6 +20,11 @@ std::vector<ItemStack> QZSelectJugeSwallowRoll() {
     return stacks;
 }
 
+/// How many copies of a book the choice holds.
+int64_t QZGetRollCount(const BookList& books, int id) {
+    return std::ranges::count(books, id);
+}
+
 } // namespace
 
 BookList QZGetCanSkillUp(const std::vector<ItemStack>& stacks) {
@@ -51,7 +56,7 @@ void autoSelectBooks(const RoleCard& card, BookList& chosen) {
     const int64_t lacking = skillExpLacking(card, QZGetSkillLimit());
     for (const ItemStack& stack : QZSelectJugeSwallowRoll()) {
         while (chosen.size() < materialSlotCount && QZGetRollExp(chosen) < lacking &&
-               std::ranges::count(chosen, stack.id) < stack.count)
+               QZGetRollCount(chosen, stack.id) < stack.count)
             chosen.push_back(stack.id);
     }
 }

@@ -75,9 +75,14 @@ void QZClickCellButton(size_t index) {
     }
 }
 
+/// A card's head shows its details, without the protect button.
+void QZClickHeadInfo(const CardEntry& card) {
+    QZCreateAttrUI(card.id, card.dID, false);
+}
+
 void drawRow(NodeId row, size_t index) {
     const CardEntry& card = picker->publicCheckHeroInfo[index];
-    drawRowHeading(row, card.id, [id = card.id, dID = card.dID] { QZCreateAttrUI(id, dID); }, {.level = card.level});
+    drawRowHeading(row, card.id, [card] { QZClickHeadInfo(card); }, {.level = card.level});
     QZDrawScollCellName(row, QZGetCardSkillName(card.id), {.at = skillAt, .width = skillWidth, .style = skillStyle});
     _uiCreateQZLabelTTF(row, formatText("%s%d/%d", NSLocalizedString("等级:"), card.skillLevel, QZGetSkillLimit()),
                         levelStyle, {.at = levelAt, .anchor = Anchor::left});
@@ -88,13 +93,18 @@ void drawRow(NodeId row, size_t index) {
         QZGuideRegTargetWithObjId(row, GuideTargetId::skillFirstCardRow);
 }
 
+/// The rows and the callback go with the list.
+void QZCheckCardDestructor() {
+    picker.clear();
+}
+
 } // namespace
 
 void QZCreateCheckCardUI(std::function<void(int dynamicId)> click_event, Callback onBack) {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::checkCardUI);
     if (!root)
         return;
-    CQZsetNodeDestructor(root, [] { picker.clear(); });
+    CQZsetNodeDestructor(root, QZCheckCardDestructor);
     *picker = {QZGetCanUpgradeCard(QZGetRoleCardDataTaTble()), !QZGetRollInfo().empty(), std::move(click_event)};
     sortCards(picker->publicCheckHeroInfo, QZCardListSort);
     const Frame frame =

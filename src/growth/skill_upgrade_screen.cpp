@@ -128,12 +128,16 @@ void QZRequstSkillUp() {
     request<SkillUpReply>(skillUp, [](const SkillUpReply&) { QZResponeSkillUp(); });
 }
 
+void QZSureSkillUp(NodeId, BoxResult result) {
+    if (result == BoxResult::Ok)
+        QZRequstSkillUp();
+}
+
 void QZConfirmSkillUpBox() {
     const RoleCard* card = chosenCard();
     if (card && QZGetRollExp(screen->skillUpgradeItemInfo) > skillExpLacking(*card, skillLimit)) {
-        QZMsgBoxCreateWithStringExtra(
-            "选入的兵书总经验超出升级所需经验值",
-            {.kind = BoxKind::OkCancel, .handler = onOk(QZRequstSkillUp), .style = textStyle});
+        QZMsgBoxCreateWithStringExtra("选入的兵书总经验超出升级所需经验值",
+                                      {.kind = BoxKind::OkCancel, .handler = QZSureSkillUp, .style = textStyle});
     } else {
         QZRequstSkillUp();
     }
@@ -226,6 +230,11 @@ void QZRefreshSkillUpUI() {
         drawContent();
 }
 
+/// The tap that closes the upgrade's animation shows the grown skill with no books chosen.
+void QZClickSkillUpAnimation() {
+    QZRefreshSkillUpUI();
+}
+
 void QZResponeSkillUp() {
     if (!chosenCard())
         return;
@@ -238,7 +247,12 @@ void QZResponeSkillUp() {
                                .dynamicId = before.dynamicId,
                                .srcLv = before.skillLevel,
                                .srcExp = before.skillExp};
-    QZPlayCardUpgradeAnim(record, consumed, QZHandleSkillUpCallBack, QZRefreshSkillUpUI);
+    QZPlayCardUpgradeAnim(record, consumed, QZHandleSkillUpCallBack, QZClickSkillUpAnimation);
+}
+
+/// The chosen card and books go with the screen; the screen's callers hand them back when they draw it again.
+void QZSkillUpgradeDestructor() {
+    screen.clear();
 }
 
 } // namespace
@@ -251,7 +265,7 @@ void QZSkillUpgradeUI(std::optional<int> skillUpgradeHero, BookList selectTab) {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::skillUpgrade);
     if (!root)
         return;
-    CQZsetNodeDestructor(root, [] { screen.clear(); });
+    CQZsetNodeDestructor(root, QZSkillUpgradeDestructor);
     const Frame frame =
         QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/xiuxing.png"}, .onBack = QZBackToStudy});
     *screen = {.skillUpgradeBack = frame.box, .skillUpgradeHero = skillUpgradeHero};

@@ -104,18 +104,24 @@ bool passesChecks() {
     return !refusal;
 }
 
-void playStarUp(StarUpForm form);
+void QZResponeCardStarUpResult(const CardStarUpReply&);
+void QZResponeCardStarUpItemResult(const ItemStarUpReply&);
 
 void QZStarUpRen() {
     if (passesChecks())
         request<CardStarUpReply>(CardStarUpRequest{.cardDynamicId = tab->subject->dynamicId},
-                                 [](const CardStarUpReply&) { playStarUp(StarUpForm::card); });
+                                 QZResponeCardStarUpResult);
 }
 
 void QZStarUpItem() {
     if (passesChecks())
-        request<ItemStarUpReply>(ItemStarUpRequest{.cardTmdId = tab->subject->id},
-                                 [](const ItemStarUpReply&) { playStarUp(StarUpForm::item); });
+        request<ItemStarUpReply>(ItemStarUpRequest{.cardTmdId = tab->subject->id}, QZResponeCardStarUpItemResult);
+}
+
+/// The leadership warning goes on to the request on OK only.
+void QZUpgradeRenConfirmBox(NodeId, BoxResult result) {
+    if (result == BoxResult::Ok)
+        QZStarUpRen();
 }
 
 void QZUpgradeRenConfirm() {
@@ -127,7 +133,7 @@ void QZUpgradeRenConfirm() {
         QZMsgBoxCreateWithStringExtra(
             NSLocalizedString("升级已经在列队的卡牌星级时，统御力将超过主角统御力上限", "卡牌升级"),
             {.kind = BoxKind::OkCancel,
-             .handler = onOk(QZStarUpRen),
+             .handler = QZUpgradeRenConfirmBox,
              .okPicture = button_pic::ok,
              .cancelPicture = "newRes/nb/word/quxiao.png"});
     } else {
@@ -236,6 +242,18 @@ void drawTab(StarUpChoice choice, std::optional<int> cardUpgradeRenAfterId = {})
     drawCostAndConfirm(panel);
 }
 
+/// The tap that closes a star-up's animation shows the card form again, empty, with the card's new template.
+void QZClickCardUpRenAnimation(std::optional<int> made) {
+    if (CQZSpriteExists(upgradeFrame->cardUpgradeTotal))
+        drawTab({.form = StarUpForm::card}, made);
+}
+
+/// The same for the item form, with the item that the star-up made.
+void QZClickItemUpRenAnimation(std::optional<int> made) {
+    if (CQZSpriteExists(upgradeFrame->cardUpgradeTotal))
+        drawTab({.form = StarUpForm::item}, made);
+}
+
 /// On a star-up's success: plays the upgrade animation, while the tab is shown with the form that asked.
 void playStarUp(StarUpForm form) {
     if (!isShownWithSubject() || tab->choice.form != form)
@@ -249,9 +267,19 @@ void playStarUp(StarUpForm form) {
     const std::optional<int> made = isCardForm() ? QZGetRoleCardTMId(before.dynamicId) : QZGetCardNextTMId(before.id);
     QZRenderDeleteSpriteOnId(upgradeFrame->cardUpgradeRenObject);
     QZPlayCardUpgradeAnim(record, upgradeMaterialsOf(tab->materialInfo), QZHandleCardRenCallBack, [form, made] {
-        if (CQZSpriteExists(upgradeFrame->cardUpgradeTotal))
-            drawTab({.form = form}, made);
+        if (form == StarUpForm::card)
+            QZClickCardUpRenAnimation(made);
+        else
+            QZClickItemUpRenAnimation(made);
     });
+}
+
+void QZResponeCardStarUpResult(const CardStarUpReply&) {
+    playStarUp(StarUpForm::card);
+}
+
+void QZResponeCardStarUpItemResult(const ItemStarUpReply&) {
+    playStarUp(StarUpForm::item);
 }
 
 } // namespace

@@ -106,7 +106,7 @@ void BookCollection::add(const ItemRow& item) {
     }
 }
 
-BookCollection sortOutBooks(const std::vector<int>& rewards) {
+BookCollection QZRollSort(const std::vector<int>& rewards) {
     BookCollection collection;
     for (const int id : rewards)
         collection.add(QZGetItemCardDB(id));

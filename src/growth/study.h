@@ -58,5 +58,5 @@ struct BookCollection {
     void add(const ItemRow& item);
 };
 
-/// The collection of these items.
-BookCollection sortOutBooks(const std::vector<int>& rewards);
+/// The collection of these items: the books counted by kind, the highest id first, and the junk.
+BookCollection QZRollSort(const std::vector<int>& rewards);

@@ -79,6 +79,11 @@ void drawSection(NodeId box, const Section& section, double top) {
     }
 }
 
+/// The box forgets itself, so that the next collection may open another.
+void QZStudyResultMsgDestructor() {
+    rijia_study_msg.clear();
+}
+
 void QZClickGetRollSure() {
     QZRenderDeleteSpriteOnId(*rijia_study_msg);
 }
@@ -88,13 +93,14 @@ void QZClickGetRollSure() {
 void QZCreateStudyResultMsg(const std::vector<int>& rewards) {
     if (CQZSpriteExists(*rijia_study_msg))
         return;
-    const std::vector<Section> sections = sectionsOf(sortOutBooks(rewards));
+    const std::vector<Section> sections = sectionsOf(QZRollSort(rewards));
     double top = footerHeight;
     for (const Section& section : sections)
         top += heightOf(section);
     const NodeId box =
         _uiCreatePopup({popBoxWidth, top + topMargin}, {.layer = Layer::MsgBox, .maskOpacity = maskOpacity});
     *rijia_study_msg = box;
+    CQZsetNodeDestructor(box, QZStudyResultMsgDestructor);
     for (const Section& section : sections) {
         drawSection(box, section, top);
         top -= heightOf(section);

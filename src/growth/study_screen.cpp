@@ -150,6 +150,11 @@ void QZInitRijiaUI() {
     shadeStudyButton();
 }
 
+/// The books stay cached; only the screen's icons are forgotten, so that the next drawing draws them all again.
+void QZRijiaStudyDestructor() {
+    screen.clear();
+}
+
 /// Takes the books' icons off the shelf.
 void QZClearStudyRewards() {
     for (const NodeId icon : screen->rijia_study_rewards_object)
@@ -165,7 +170,7 @@ void QZCreateRijiaUI() {
     if (!root)
         return;
     *screen = {.rijia_study_total = root};
-    CQZsetNodeDestructor(root, [] { screen.clear(); });
+    CQZsetNodeDestructor(root, QZRijiaStudyDestructor);
     const Frame frame =
         QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/xiuxing.png"}, .onBack = QZCloseRijiaStudy});
     _uiCreatePicture(frame.box, "newRes/ui/study/title.png", {.at = titleAt});

@@ -268,13 +268,18 @@ void QZPreLoadCardLvRes() {
     CQZPreparePicturesAhead(frames);
 }
 
+/// The layer takes its mask with it, however it goes.
+void QZCardUpAnimationDestructor(NodeId mask) {
+    QZRenderDeleteSpriteOnId(mask);
+}
+
 /// The mask is apart from the layer, so that it stays still while the layer shakes.
 NodeId createLayer() {
     const NodeId mask = _uiCreateNode(CQZLayerNode(Layer::Popup));
     CQZCreateSceneMask(mask, 0, 255);
     const NodeId layer = _uiCreateNode({});
     QZSetParentAndSize(CQZLayerNode(Layer::Popup), layer, designSize, {.anchor = Anchor::bottomLeft});
-    CQZsetNodeDestructor(layer, [mask] { QZRenderDeleteSpriteOnId(mask); });
+    CQZsetNodeDestructor(layer, [mask] { QZCardUpAnimationDestructor(mask); });
     QZGuideRegTargetWithObjId(layer, GuideTargetId::cardUpgradeAnimation);
     return layer;
 }

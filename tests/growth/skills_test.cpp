@@ -77,7 +77,7 @@ TEST_F(Skills, OneKeyStudyStopsWithTheSilverAndCollectingPaysWhatTheBoxTells) {
     EXPECT_EQ(studyData->rijia_study_activateNPC, studied.rijia_study_activateNPC);
 
     const int64_t silver = QZGetGlobalCharMoney();
-    const BookCollection told = sortOutBooks(studied.rijia_study_rewards);
+    const BookCollection told = QZRollSort(studied.rijia_study_rewards);
     play("tap \"整理兵书\"");
     EXPECT_EQ(QZGetGlobalCharMoney(), silver + told.junkSilver);
     EXPECT_TRUE(std::ranges::is_permutation(QZGetItemCardDataTable(), told.books));
@@ -88,8 +88,7 @@ TEST_F(Skills, BooksBeyondTheShelfAreKeptAndCollected) {
     StudyReply reply{.activateNPC = 99, .itemTmdIdTbl = std::vector<ProtStudyBook>(8, {junk}), .result = 0};
     reply.itemTmdIdTbl.insert(reply.itemTmdIdTbl.end(), {{book100}, {pill}, {book1000}, {book100}, {-1}});
     game.push(reply);
-    EXPECT_EQ(sortOutBooks(studyData->rijia_study_rewards).books,
-              (std::vector<ItemStack>{{book1000, 1}, {book100, 2}}));
+    EXPECT_EQ(QZRollSort(studyData->rijia_study_rewards).books, (std::vector<ItemStack>{{book1000, 1}, {book100, 2}}));
     play(R"(not see res/icon/item/book_green.png
             server push 805 {"result": 0}
             see "兵法残页*2"
@@ -101,7 +100,7 @@ TEST_F(Skills, SeveralKindsOfJunkAreSummed) {
     ItemRow dearerJunk = QZGetItemCardDB(junk);
     dearerJunk.id = item_card_max_id;
     dearerJunk.sell = 250;
-    BookCollection collection = sortOutBooks({junk, junk});
+    BookCollection collection = QZRollSort({junk, junk});
     collection.add(dearerJunk);
     EXPECT_EQ(collection.junkCount, 3);
     EXPECT_EQ(collection.junkSilver, 450);

@@ -89,6 +89,11 @@ void drawEquip(NodeId cell, size_t index) {
     drawYield(cell, row, stonesAt);
 }
 
+/// The confirm bar's line: what the ticked rows yield. With none ticked the bar hides.
+std::vector<SummaryPiece> QZDrawPublicSeletBottomInfo() {
+    return yieldLine(screen->kind, ticks());
+}
+
 NodeId drawFrame(NodeId root, FurnaceKind kind) {
     const Frame frame = QZGuildPublicFunc::drawBox(
         root, {.tabs = RefiningFurnaceSeletLabel,
@@ -120,7 +125,7 @@ void enterRefinePicker(FurnaceKind kind, PickerStart start) {
                                 .onTap = [](size_t index) { toggleFurnaceTick(ticks(), rowAt(index).dynamicId); },
                                 .markOf = markOf,
                                 .bar = {.root = root,
-                                        .summary = [kind] { return yieldLine(kind, ticks()); },
+                                        .summary = QZDrawPublicSeletBottomInfo,
                                         .onConfirm = [kind] { FurnaceMainFunc::enter(kind, ticks()); }},
                                 .list = {.size = listSize}});
     if (ofCards)
