@@ -73,8 +73,8 @@ void QZDelTask(int taskId) {
 /// Fills the box with the active tasks, finished ones first.
 void QZClickTaskReward(NodeId box) {
     std::vector<RewardList::Row> rows;
-    for (const int taskId : QZTaskSort())
-        rows.push_back(createTaskRow(taskId));
+    for (const TaskCatalogRow& task : QZGetTaskByCatalog(1))
+        rows.push_back(createTaskRow(task.taskId));
     list->show(box, rows);
     for (const RewardList::Row& row : rows)
         offerToTutorial(row);

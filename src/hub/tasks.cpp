@@ -96,6 +96,20 @@ std::vector<int> QZTaskSort() {
     return ids;
 }
 
+std::vector<TaskCatalogRow> QZGetTaskByCatalog(int catalog) {
+    constexpr int taskCatalog = 1;
+    constexpr int rechargeCatalog = 2;
+    std::vector<TaskCatalogRow> rows;
+    if (catalog == taskCatalog) {
+        for (const int taskId : QZTaskSort())
+            rows.push_back({.taskId = taskId, .status = taskProgress(taskId), .targetType = 1});
+    } else if (catalog == rechargeCatalog) {
+        for (const RechargeReward& tier : rechargeRewards())
+            rows.push_back({.taskId = tier.tier, .status = tier.status, .targetType = 3});
+    }
+    return rows;
+}
+
 void QZCommitTask(int taskId) {
     if (isTaskFinished(taskId))
         request(TaskRewardRequest{.taskId = taskId});

@@ -33,5 +33,17 @@ bool isTaskFinished(int taskId);
 /// The active tasks: the finished ones first, each group by id.
 std::vector<int> QZTaskSort();
 
+/// A row of a reward list: a task with its progress, or a recharge tier with the diamonds recharged in all.
+struct TaskCatalogRow {
+    int taskId = 0;
+    int status = 0;
+    int targetType = 0; ///< 1 a task, 3 a recharge tier.
+
+    bool operator==(const TaskCatalogRow&) const = default;
+};
+
+/// Catalog 1: the active tasks in task order; catalog 2: the recharge tiers by rising target; any other: none.
+std::vector<TaskCatalogRow> QZGetTaskByCatalog(int catalog);
+
 /// Claims a finished task; of any other, says that it is under way.
 void QZCommitTask(int taskId);

@@ -88,6 +88,9 @@ TEST(Tasks, RowsKeepFinishedTasksOnTopAndSurviveRepliesAfterClosing) {
     pushTask(1001, 9);
     pushTask(1003, 30);
     EXPECT_EQ(QZTaskSort(), (std::vector{1003, 1001}));
+    EXPECT_EQ(QZGetTaskByCatalog(1), (std::vector<TaskCatalogRow>{{.taskId = 1003, .status = 30, .targetType = 1},
+                                                                  {.taskId = 1001, .status = 9, .targetType = 1}}));
+    EXPECT_TRUE(QZGetTaskByCatalog(3).empty());
 
     QZCreateTaskUI();
     pushTask(1004, 5);
@@ -153,6 +156,10 @@ TEST(RechargeRewards, ReachedTiersAreClaimedOnceAndTheRestWait) {
     game.step();
     EXPECT_EQ(rechargeRewards().at(0).tier, 2);
     EXPECT_EQ(rechargeRewards().at(1).tier, 4);
+    const std::vector<TaskCatalogRow> tiers = QZGetTaskByCatalog(2);
+    ASSERT_GE(tiers.size(), 2u);
+    EXPECT_EQ(tiers[0], (TaskCatalogRow{.taskId = 2, .status = 400, .targetType = 3}));
+    EXPECT_EQ(tiers[1].taskId, 4);
 
     // A claimable tier without a row reads as the first tier, which any total reaches.
     game.push(RechargeTiersReply{.allRechargeDiamondCount = 400, .canGetAwardList = {{99}}});
