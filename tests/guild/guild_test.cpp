@@ -208,6 +208,11 @@ TEST_F(GuildScreens, APurchaseOnTheSecondPageRedrawsThatPage) {
     EXPECT_TRUE(isOnScreen("已告罄"));
 }
 
+TEST_F(GuildScreens, TheShopOpensOnItsFirstPageAgainOnceLeft) {
+    playJourney(game, "tap \"商会\"\nscreen 7106\ndrag 500 400 100 400\nsee \"2/2\"\ntap \"返回\"\nscreen 7102\n"
+                      "tap \"商会\"\nscreen 7106\nsee \"1/2\"");
+}
+
 TEST_F(GuildScreens, AnOfferingStandsAsMadeOnceSentAndALateResultOnlyStoresItsFigures) {
     playJourney(game, "tap \"祭坛\"\nscreen 7108");
     EXPECT_LE(QZGetTodayPrayType(), 0);
