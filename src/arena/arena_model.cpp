@@ -33,7 +33,8 @@ struct DuelNet {
 
 GameState<DuelNet> duelNet;
 
-void rEnter(const ArenaStateReply& reply) {
+/// Stores the arena's state; the opponents' stars follow the power that comes with them.
+void QZDuelSceneLogicFuncEnter(const ArenaStateReply& reply) {
     DuelState& state = *DuelPublicNO;
     state.jadeCount = std::max(0, reply.magatama);
     state.duelCount = std::max(0, reply.challenge_times);
@@ -159,7 +160,7 @@ void sShopExchange(int id) {
 } // namespace DuelNetFunc
 
 void initDuelNet() {
-    onReply(rEnter);
+    onReply(QZDuelSceneLogicFuncEnter);
     onReply(rDuel);
     onReply(rBuyDuelCount);
     onReply(rGetBuyDuelCount);

@@ -222,15 +222,21 @@ NodeId drawOffer(size_t index) {
     return cell;
 }
 
-void QZCreateAuctionShop() {
+/// The title plate anew, with the balance for bidding and the auction's rule.
+void QZCreateAuctionitle() {
     AuctionNodes& nodes = *auctionNodes;
-    if (!CQZSpriteExists(nodes.organAuctionBack))
-        return;
     _uiRemoveFromParent(nodes.organAuctionFrame);
     const OrganTitle title =
         QZDrawOrganTitle(nodes.organAuctionBack, text("(每件商品仅可出价一次，竞标成功后通过邮件发放)"), ruleStyle);
     nodes.organAuctionFrame = title.title;
     _uiCreateCentredLabel(title.plate, std::to_string(auctionState->AuctionhaveMoney), balanceStyle);
+}
+
+void QZCreateAuctionShop() {
+    AuctionNodes& nodes = *auctionNodes;
+    if (!CQZSpriteExists(nodes.organAuctionBack))
+        return;
+    QZCreateAuctionitle();
     _uiRemoveFromParent(nodes.organAuctionSlider);
     nodes.organAuctionSlider = _uiCreatePagedList(nodes.organAuctionBack, auctionState->organAuctiomList.size(),
                                                   drawOffer, {.at = listAt, .size = listSize, .rows = rows});
@@ -289,11 +295,18 @@ void QZOrganAuctionClickTab(int tab) {
     QZYWRewardCreate(parent);
 }
 
-void forgetBox() {
+/// The box over the map has gone: its nodes are forgotten, but not the map it stood on.
+void QZOrganAuctionDestructor() {
     const NodeId parent = auctionNodes->organAuctionTotal;
     QZOrganAuctionEditboxClose();
     auctionNodes.clear();
     auctionNodes->organAuctionTotal = parent;
+}
+
+/// The full screen has gone, and with it every node of the auction.
+void QZOrganAuctionDestructor1() {
+    QZOrganAuctionEditboxClose();
+    auctionNodes.clear();
 }
 
 } // namespace
@@ -313,10 +326,7 @@ void QZCreateAuctionUI1() {
                                     .onBack = QZClickCloseOragnShop,
                                     .picture = "newRes/np/bg_2.png"})
             .box;
-    CQZsetNodeDestructor(root, [](NodeId) {
-        QZOrganAuctionEditboxClose();
-        auctionNodes.clear();
-    });
+    CQZsetNodeDestructor(root, QZOrganAuctionDestructor1);
     QZRequestOrganAuctionC2S();
 }
 
@@ -332,7 +342,7 @@ void QZCreateAuctionUI(NodeId parent) {
                                           .onTab = QZOrganAuctionClickTab,
                                           .onBack = QZOrganAuctionOut,
                                           .picture = "newRes/np/bg_2.png"},
-                                         [](NodeId) { forgetBox(); });
+                                         QZOrganAuctionDestructor);
     nodes.holder = holder;
     nodes.organAuctionBack = box;
     QZRequestOrganAuctionC2S();

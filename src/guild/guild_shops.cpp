@@ -66,16 +66,16 @@ void QZOrganExchangeChange(const GuildExchangeReply& reply) {
 }
 
 void QZOrganPrayRespone(const GuildWorshipStateReply& reply) {
-    organState->organWorshipPrayType = reply.todayPrayType;
-    organState->organTotalExp = reply.guildTotalMoney;
+    QZSetTodayPrayType(reply.todayPrayType);
+    QZSetTotalOrganExp(reply.guildTotalMoney);
 }
 
 void QZOrganGetPrayResult(const GuildWorshipReply& reply) {
     OrganState& state = *organState;
     state.globalOrganContri = reply.guildMoney;
-    state.organWorshipPrayType = reply.prayType;
+    QZSetTodayPrayType(reply.prayType);
     QZGuildPublicFunc::setLevel(reply.guildLevel);
-    state.organTotalExp = reply.guildTotalMoney;
+    QZSetTotalOrganExp(reply.guildTotalMoney);
     state.worshipped.emit();
     const WorshipRow* row = meskar_secretSociety.worship.find(reply.prayType);
     if (!row)
@@ -117,6 +117,26 @@ int QZGetOrganConribute() {
     return organState->globalOrganContri;
 }
 
+int QZGetTodayPrayType() {
+    return organState->organWorshipPrayType;
+}
+
+void QZSetTodayPrayType(int prayType) {
+    organState->organWorshipPrayType = prayType;
+}
+
+int64_t QZGetTotalOrganExp() {
+    return organState->organTotalExp;
+}
+
+void QZSetTotalOrganExp(int64_t exp) {
+    organState->organTotalExp = exp;
+}
+
+bool QZOrganShopSort(const OrganShopRow& a, const OrganShopRow& b) {
+    return a.shopId < b.shopId;
+}
+
 std::vector<OrganShopRow> QZOrganInitShopData(const std::vector<ProtGuildPurchase>& bought, ExchangeShop type) {
     std::map<int, int> counts;
     for (const ProtGuildPurchase& entry : bought)
@@ -129,7 +149,7 @@ std::vector<OrganShopRow> QZOrganInitShopData(const std::vector<ProtGuildPurchas
         const int bought = found == counts.end() ? 0 : found->second;
         rows.push_back({&row, row.id, clampToInt(int64_t{row.buyTime} - bought)});
     }
-    std::ranges::stable_sort(rows, {}, &OrganShopRow::shopId);
+    std::ranges::stable_sort(rows, QZOrganShopSort);
     return rows;
 }
 
@@ -160,7 +180,7 @@ void QZClickOrganPray(int prayType) {
     const WorshipRow* row = meskar_secretSociety.worship.find(prayType);
     if (!row)
         return;
-    if (organState->organWorshipPrayType > 0) {
+    if (QZGetTodayPrayType() > 0) {
         QZMsgBoxCreateWithString(NSLocalizedString("每日只能祈祷一次", "组织系统"));
         return;
     }
@@ -170,7 +190,7 @@ void QZClickOrganPray(int prayType) {
     }
     // raw send: worship leaves touch free
     QZNetSendProt(GuildWorshipRequest{.prayType = prayType});
-    organState->organWorshipPrayType = prayType;
+    QZSetTodayPrayType(prayType);
 }
 
 void QZOrganLoadDonationC2S(const Callback& onArrived) {

@@ -41,6 +41,14 @@ struct OrganState {
 extern GameState<OrganState> organState;
 
 int QZGetOrganConribute();
+/// Today's offering, 1 to 3; 0 or less while none is made.
+int QZGetTodayPrayType();
+void QZSetTodayPrayType(int prayType);
+/// The guild's experience, as the worship last reported it.
+int64_t QZGetTotalOrganExp();
+void QZSetTotalOrganExp(int64_t exp);
+/// The order in which both shops show their rows: by id, rising.
+bool QZOrganShopSort(const OrganShopRow& a, const OrganShopRow& b);
 /// The rows of a shop kind, with the purchases that the server counted taken off, in the order of their ids.
 std::vector<OrganShopRow> QZOrganInitShopData(const std::vector<ProtGuildPurchase>& bought, ExchangeShop type);
 /// The amount of a row's price; 0 for an unknown row.

@@ -189,21 +189,25 @@ void onTab(int tab) {
         create(tab);
 }
 
+/// The open box has gone: its nodes, the records and the guild's wealth are forgotten; the buffs' states are kept.
+/// A box that a tab has already replaced forgets nothing.
+void QZCheerDestructor(NodeId node) {
+    if (node != cheer_id->holder)
+        return;
+    const NodeId parent = cheer_id->parent;
+    cheer_id.clear();
+    cheer_id->parent = parent;
+    cheerState->cheer_record.clear();
+    cheerState->treasure = -1;
+}
+
 void create(int tab) {
     CheerNodes& nodes = *cheer_id;
     const NodeId parent = nodes.parent;
     if (!CQZSpriteExists(parent))
         return;
     _uiRemoveFromParent(nodes.holder);
-    const auto [holder, box] = raidPanel(parent, {.tabs = cheerTab, .current = tab, .onTab = onTab}, [](NodeId node) {
-        if (node != cheer_id->holder)
-            return;
-        const NodeId parent = cheer_id->parent;
-        cheer_id.clear();
-        cheer_id->parent = parent;
-        cheerState->cheer_record.clear();
-        cheerState->treasure = -1;
-    });
+    const auto [holder, box] = raidPanel(parent, {.tabs = cheerTab, .current = tab, .onTab = onTab}, QZCheerDestructor);
     nodes.holder = holder;
     nodes.scene = box;
     nodes.tab = tab;

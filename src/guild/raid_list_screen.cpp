@@ -87,6 +87,11 @@ NodeId drawCell(NodeId view, const ProtRaidGroup& group, size_t place, double to
     return cell;
 }
 
+/// The list's screen has gone: replies that come later draw nothing. The page under the tabs is kept apart.
+void QZYWDestructor() {
+    yw_id.clear();
+}
+
 } // namespace
 
 namespace yw_func {
@@ -102,7 +107,7 @@ void create() {
     const Frame frame = QZGuildPublicFunc::drawBox(root, {.tabs = tabLabels, .onTab = onTab, .onBack = back});
     yw_id->scene = frame.box;
     setTab(1);
-    CQZsetNodeDestructor(root, [](NodeId) { yw_id.clear(); });
+    CQZsetNodeDestructor(root, QZYWDestructor);
     open_C2S();
 }
 

@@ -66,14 +66,18 @@ GameState<std::vector<RaidLoot>> YWRewardDate;
 
 void QZYWRewardReSet();
 
+/// A claim's reply: on success the claimed row leaves the list, and the count and the list are drawn again.
+void QZYWRewardGetS2C(int id, const RaidLootClaimReply& reply) {
+    if (reply.result != 0)
+        return;
+    std::erase_if(*YWRewardDate, [id](const RaidLoot& loot) { return loot.id == id; });
+    QZYWRewardReSet();
+}
+
 /// Claims one row; its reply takes the row off the list.
 void QZYWRewardGetC2S(int id) {
-    request<RaidLootClaimReply>(RaidLootClaimRequest{.id = id}, [id](const RaidLootClaimReply& reply) {
-        if (reply.result != 0)
-            return;
-        std::erase_if(*YWRewardDate, [id](const RaidLoot& loot) { return loot.id == id; });
-        QZYWRewardReSet();
-    });
+    request<RaidLootClaimReply>(RaidLootClaimRequest{.id = id},
+                                [id](const RaidLootClaimReply& reply) { QZYWRewardGetS2C(id, reply); });
 }
 
 void QZYWRewardRequireC2S() {

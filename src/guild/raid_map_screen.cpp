@@ -334,7 +334,8 @@ void blood() {
     }
 }
 
-void destroyed(NodeId) {
+/// The map has gone: its stages, selection, cheers and loot badge are forgotten, but not the group that it showed.
+void QZPointsDestructor() {
     points_id.clear();
     RaidState& raid = *raidState;
     raid.points_data = {};
@@ -370,7 +371,7 @@ void create(int groupId) {
     nodes.slide = background.picture;
     nodes.content = background.slide;
     nodes.picture = background.size;
-    CQZsetNodeDestructor(nodes.bg, destroyed);
+    CQZsetNodeDestructor(nodes.bg, QZPointsDestructor);
     init();
     cheer_func::init();
     mask(nodes.bg, look);

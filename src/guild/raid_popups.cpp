@@ -102,11 +102,16 @@ struct StageBox {
 
 GameState<StageBox> stageBox;
 
+/// A tap on goods of a stage's drops, or of the first-kill reward: their detail, an equipment's at its bare template.
+void QZYWLevelHeadshow(int goodsId) {
+    toolkitHooks->showGoodsDetail(goodsId, bareTemplate);
+}
+
 /// Opens the detail of goods that have a template.
 NodeHandler detailOf(const Goods& goods) {
     if (!goods.id)
         return {};
-    return [id = *goods.id] { toolkitHooks->showGoodsDetail(id, bareTemplate); };
+    return [id = *goods.id] { QZYWLevelHeadshow(id); };
 }
 
 /// A drop's first goods, with its name below: a template's head or a currency's icon. A drop that the table lacks
@@ -124,7 +129,8 @@ void drawGoods(NodeId parent, int dropId, Point at, Point anchor, Point nameAt, 
     _uiCreateQZLabelTTF(parent, name, style, {.at = nameAt});
 }
 
-void drawDrops(NodeId strip, const std::vector<int>& drops) {
+/// The stage's drops along the strip, each with its name below.
+void QZYWLevelShowBoxDrawDropIdInfo(const std::vector<int>& drops, NodeId strip) {
     const double y = CQZSpriteHeight(strip) / 2 + dropRise;
     for (size_t place = 0; place < drops.size(); ++place) {
         const double x = dropX + dropPitch * static_cast<double>(place);
@@ -132,7 +138,8 @@ void drawDrops(NodeId strip, const std::vector<int>& drops) {
     }
 }
 
-void challenge() {
+/// The challenge button: the stage's battle is asked for, and the pop-up goes.
+void QZYWLevelShowBoxBtnCall() {
     points_func::start_C2S(stageBox->stageId);
     QZYWLevelShowBoxClose();
 }
@@ -149,6 +156,16 @@ struct ReportBox {
 GameState<ReportBox> bf_id;
 /// The first-kill panel's holder.
 GameState<NodeId> fb_id;
+
+/// The report box has gone: its nodes, its reports and its batch counts are forgotten.
+void QZBFDestructor() {
+    bf_id.clear();
+}
+
+/// The first-kill panel has gone.
+void QZFBDestructor() {
+    fb_id.clear();
+}
 
 void drawReports() {
     ReportBox& box = *bf_id;
@@ -196,8 +213,8 @@ void QZYWLevelShowBox(int stageId, int status) {
         _uiCreatePicture(box, "newRes/np/titleBox.png", {.at = {w / 2, h - nameTop}, .anchor = Anchor::top});
     _uiCreateCentredLabel(title, look->name, nameStyle);
     _uiCreatePicture(box, "newRes/ui/yanwu/canget.png", {.at = {w / 2, h - dropHeadingTop}, .anchor = Anchor::top});
-    drawDrops(_uiCreateScale9SpriteP(box, "newRes/np/trans_5.png", stripSize, {.at = {w / 2, h - stripMiddle}}),
-              look->showBox);
+    QZYWLevelShowBoxDrawDropIdInfo(look->showBox, _uiCreateScale9SpriteP(box, "newRes/np/trans_5.png", stripSize,
+                                                                         {.at = {w / 2, h - stripMiddle}}));
     _uiCreatePicture(box, "newRes/ui/yanwu/jinliangmiaoji.png",
                      {.at = {w / 2, h - guideHeadingTop}, .anchor = Anchor::top});
     _uiCreateQZLabelTTFWithRect(box, look->guideDes, textStyle, {w - textInset, guideHeight},
@@ -207,8 +224,8 @@ void QZYWLevelShowBox(int stageId, int status) {
     const bool atWar = status == RaidStageStatus::atWar;
     const bool usable = status <= 0;
     const NodeId main =
-        atWar ? _creatUi_Button(box, "newRes/nb/button_pblue_0.png", "newRes/nb/word/tiaozhan.png", challenge,
-                                {.at = mainButtonAt, .anchor = Anchor::bottomLeft})
+        atWar ? _creatUi_Button(box, "newRes/nb/button_pblue_0.png", "newRes/nb/word/tiaozhan.png",
+                                QZYWLevelShowBoxBtnCall, {.at = mainButtonAt, .anchor = Anchor::bottomLeft})
               : _creatUi_Button(box, "newRes/nb/button_pblue_0.png", "newRes/nb/word/startBat.png",
                                 points_func::startWar_C2S, {.at = mainButtonAt, .anchor = Anchor::bottomLeft});
     const NodeId reset = _creatUi_Button(box, "newRes/nb/button_pblue_0.png", button_pic::reset, points_func::reset_C2S,
@@ -264,8 +281,8 @@ void create(NodeId parent, int instanceId) {
         return;
     _uiRemoveFromParent(bf_id->holder);
     bf_id.clear();
-    const auto [holder, box] = raidPanel(parent, {.tabs = {"newRes/nb/label/battleReport.png"}, .onTab = [](int) {}},
-                                         [](NodeId) { bf_id.clear(); });
+    const auto [holder, box] =
+        raidPanel(parent, {.tabs = {"newRes/nb/label/battleReport.png"}, .onTab = [](int) {}}, QZBFDestructor);
     bf_id->holder = holder;
     bf_id->scene = box;
     // raw send: raid requests leave touch free
@@ -308,7 +325,7 @@ void create(NodeId parent) {
         return;
     _uiRemoveFromParent(*fb_id);
     const auto [holder, box] =
-        raidPanel(parent, {.tabs = {"newRes/nb/label/shousharongyu.png"}, .onTab = [](int) {}}, [](NodeId) {});
+        raidPanel(parent, {.tabs = {"newRes/nb/label/shousharongyu.png"}, .onTab = [](int) {}}, QZFBDestructor);
     *fb_id = holder;
     const NodeId bar = QZDrawScorllTopBar(box, 1);
     _uiCreateQZLabelTTF(bar, NSLocalizedString("全服首次通关副本,可获极品奖励", "首杀荣誉界面"), fbTopTextStyle,

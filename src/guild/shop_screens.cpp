@@ -203,6 +203,29 @@ NodeId drawExchangeRow(size_t index) {
     return cell;
 }
 
+/// The shop's screen has gone: the next one starts on its first page.
+void QZOrganShopDestructor() {
+    shopNodes.clear();
+}
+
+/// The exchange's screen has gone: later redraws do nothing, and the next one starts on its first page.
+void QZOrganExchangeDestructor() {
+    exchangeNodes.clear();
+}
+
+/// The exchange's rule of the week and its balance line, on a plate across the top of the background.
+void QZCreateOrganExchangeTitle(NodeId back) {
+    const double width = CQZSpriteWidth(back);
+    const NodeId title =
+        _uiCreateScale9SpriteP(back, "newRes/np/trans_4.png", {width - 32, titleHeight},
+                               {.at = {width / 2, CQZSpriteHeight(back) - titleInset}, .anchor = Anchor::top});
+    const double middle = (width - 32) / 2;
+    _uiCreateQZLabelTTF(title, NSLocalizedString("每周一 0点重置", "帮会系统"), exchangeRuleStyle,
+                        {.at = {middle, exchangeRuleBottom}, .anchor = Anchor::bottom});
+    exchangeNodes->balance = _uiCreateQZLabelTTF(title, "", exchangeBalanceStyle,
+                                                 {.at = {middle, exchangeBalanceBottom}, .anchor = Anchor::bottom});
+}
+
 /// The older look's tab, which does nothing, and its back button, over the top edge of a box.
 void drawOlderTabs(NodeId parent, std::string_view tabLabel, Callback onBack) {
     _creatUi_Button(parent, "res/button/public_btn_blue_000.png", tabLabel, {},
@@ -247,9 +270,9 @@ void QZCreateOrganShopUI() {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::organShop);
     if (!root)
         return;
-    shopNodes.clear();
     auto& nodes = *shopNodes;
     nodes.organObjectTotal = root;
+    CQZsetNodeDestructor(root, QZOrganShopDestructor);
     const Frame frame = QZGuildPublicFunc::drawBox(
         root, {.tabs = {"newRes/nb/label/menghuishangdian.png", "newRes/ui/guild/L_auction.png"},
                .onTab = QZOrganShopTouchLabel,
@@ -277,21 +300,13 @@ void QZCreateOrganExchangeUI() {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::organExchange);
     if (!root)
         return;
-    exchangeNodes.clear();
     auto& nodes = *exchangeNodes;
     nodes.organExchangeTotal = root;
     const NodeId back = _uiCreatePicture(root, "newRes/np/bg_4.png", {.at = exchangeBgAt});
     nodes.organExchangeBack = back;
-    const double width = CQZSpriteWidth(back);
-    const double height = CQZSpriteHeight(back);
+    CQZsetNodeDestructor(back, QZOrganExchangeDestructor);
     QZCreateOrganExchangeTab(back);
-    const NodeId title = _uiCreateScale9SpriteP(back, "newRes/np/trans_4.png", {width - 32, titleHeight},
-                                                {.at = {width / 2, height - titleInset}, .anchor = Anchor::top});
-    const double middle = (width - 32) / 2;
-    _uiCreateQZLabelTTF(title, NSLocalizedString("每周一 0点重置", "帮会系统"), exchangeRuleStyle,
-                        {.at = {middle, exchangeRuleBottom}, .anchor = Anchor::bottom});
-    nodes.balance = _uiCreateQZLabelTTF(title, "", exchangeBalanceStyle,
-                                        {.at = {middle, exchangeBalanceBottom}, .anchor = Anchor::bottom});
+    QZCreateOrganExchangeTitle(back);
     organState->exchangeChanged.subscribe(root, QZRefreshOrganExchange);
     QZRefreshOrganExchange();
 }

@@ -61,13 +61,13 @@ std::string levelText() {
 }
 
 std::string expText() {
-    return std::to_string(organState->organTotalExp) + "/" +
+    return std::to_string(QZGetTotalOrganExp()) + "/" +
            std::to_string(QZGuildDataGetExp(QZGuildPublicFunc::getLevel()));
 }
 
 double expShare() {
     const int need = QZGuildDataGetExp(QZGuildPublicFunc::getLevel());
-    return need > 0 ? static_cast<double>(organState->organTotalExp) / need : 1;
+    return need > 0 ? static_cast<double>(QZGetTotalOrganExp()) / need : 1;
 }
 
 void drawLevelLine() {
@@ -123,19 +123,24 @@ void QZResetOrganWorshipProgress() {
     _uiSetQZLabelTTFString(nodes.organWorshipPercentFont, expText());
 }
 
+/// The altar's screen has gone: a late result only updates the stored figures.
+void QZOrganPrayDestructor() {
+    worshipNodes.clear();
+}
+
 } // namespace
 
 void QZCreateOrganWorshipUI() {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::organWorship);
     if (!root)
         return;
-    worshipNodes.clear();
     auto& nodes = *worshipNodes;
     nodes.organWorshipTotal = root;
     const Frame frame = QZGuildPublicFunc::drawBox(
         root,
         {.tabs = {"newRes/nb/label/jitan.png"}, .onBack = QZClickCloseOragnWorship, .picture = "newRes/np/bg_1.png"});
     nodes.organWorshipBack = frame.box;
+    CQZsetNodeDestructor(frame.box, QZOrganPrayDestructor);
     _uiCreatePicture(frame.box, "newRes/ui/worship/wugui.png", {.at = {centreX(), altarY}});
     drawLevelLine();
     _uiCreateQZLabelTTF(frame.box, NSLocalizedString("每日只能祈祷一次", "组织系统"), ruleStyle,
@@ -150,7 +155,7 @@ void QZRefreshOrganWorshipUI() {
     auto& nodes = *worshipNodes;
     if (!CQZSpriteExists(nodes.organWorshipBack))
         return;
-    if (organState->organWorshipPrayType > 0) {
+    if (QZGetTodayPrayType() > 0) {
         for (const NodeId button : nodes.buttons) {
             if (!CQZSpriteExists(button) || _uiGetSpriteByTag(button, worshippedMarkTag))
                 continue;

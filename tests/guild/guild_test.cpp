@@ -103,6 +103,9 @@ TEST(GuildShops, RowsCountWhatIsLeftAndNamesShortenToTenThousands) {
                                                                ExchangeShop::GuildShop);
     ASSERT_GE(rows.size(), 21u);
     EXPECT_TRUE(std::ranges::is_sorted(rows, {}, &OrganShopRow::shopId));
+    EXPECT_TRUE(QZOrganShopSort(rows[0], rows[1]));
+    EXPECT_FALSE(QZOrganShopSort(rows[1], rows[0]));
+    EXPECT_FALSE(QZOrganShopSort(rows[0], rows[0])) << "equal ids are not ordered";
     EXPECT_EQ(rows[0].count, 5 - 4) << "the later record counts";
     EXPECT_EQ(rows[1].count, 1 - 3);
     EXPECT_EQ(rows[2].count, rows[2].row->buyTime);
@@ -203,6 +206,33 @@ TEST_F(GuildScreens, APurchaseOnTheSecondPageRedrawsThatPage) {
     game.push(GuildShopBuyReply{.shopId = last.shopId, .count = 0, .guildMoney = 300, .result = 0});
     EXPECT_TRUE(isOnScreen("2/2"));
     EXPECT_TRUE(isOnScreen("已告罄"));
+}
+
+TEST_F(GuildScreens, TheShopOpensOnItsFirstPageAgainOnceLeft) {
+    playJourney(game, "tap \"商会\"\nscreen 7106\ndrag 500 400 100 400\nsee \"2/2\"\ntap \"返回\"\nscreen 7102\n"
+                      "tap \"商会\"\nscreen 7106\nsee \"1/2\"");
+}
+
+TEST_F(GuildScreens, AnOfferingStandsAsMadeOnceSentAndALateResultOnlyStoresItsFigures) {
+    playJourney(game, "tap \"祭坛\"\nscreen 7108");
+    EXPECT_LE(QZGetTodayPrayType(), 0);
+    // Refused, the offering brings no result, yet the day's offering is made as far as the client knows.
+    playJourney(game, "server refuse 1024003 1024\ntap \"免费祈祷\"\nsent 1024 {\"prayType\": 1}\ntap \"确定\"");
+    EXPECT_EQ(QZGetTodayPrayType(), 1);
+    playJourney(game, "tap \"二十元宝\"\nwait 100\ntap \"确定\"\ntap \"返回\"\nscreen 7102");
+    EXPECT_EQ(game.sent<GuildWorshipRequest>().size(), 1u);
+    // A result after the altar has gone updates the figures and draws nothing of the altar.
+    game.push(GuildWorshipReply{.guildMoney = 50, .prayType = 3, .guildLevel = 4, .guildTotalMoney = 31000});
+    EXPECT_EQ(QZGetTodayPrayType(), 3);
+    EXPECT_EQ(QZGetTotalOrganExp(), 31000);
+    EXPECT_EQ(QZGuildPublicFunc::getLevel(), 4);
+    EXPECT_EQ(QZGetOrganConribute(), 50);
+    EXPECT_EQ(QZGameGetNowSceneType(), QZSceneType::GuildMain);
+    EXPECT_FALSE(isOnScreen("newRes/tips/yiqidao.png"));
+    QZSetTotalOrganExp(7);
+    QZSetTodayPrayType(0);
+    EXPECT_EQ(QZGetTotalOrganExp(), 7);
+    EXPECT_EQ(QZGetTodayPrayType(), 0);
 }
 
 TEST_F(GuildScreens, ARefusedExchangeAsksForTheListAgainWhichRedrawsTheOpenExchange) {
