@@ -30,4 +30,11 @@ inline constexpr const char* passwordHint = "6-12位字母数字";
 inline constexpr const char* repeatHint = "确认密码";
 inline constexpr const char* oldPasswordHint = "旧密码";
 inline constexpr const char* changedAccountHint = "需要修改密码的账号";
+
+// Shown by no screen: the forms' placeholders and success boxes say these things otherwise.
+inline constexpr const char* accountRuleHint = "可以输入邮箱，4-20个字符，也可以使用默认分配的帐号";
+inline constexpr const char* passwordRuleHint = "限6-12个字母，数字，区分大小写";
+inline constexpr const char* registered = "注册成功";
+inline constexpr const char* loggedIn = "登陆成功";
+inline constexpr const char* passwordReset = "重置密码成功";
 } // namespace TextRegister
