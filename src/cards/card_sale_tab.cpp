@@ -3,6 +3,7 @@
 #include "cards/card_messages.h"
 #include "cards/card_sale.h"
 #include "cards/card_sale_box.h"
+#include "cards/goods_detail.h"
 #include "core/network.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/nodes.h"
@@ -74,9 +75,15 @@ void QZSellConfirm() {
     tab->cardSellInfoObject = QZCreatePublicSellBox(tab->sale.totals(), QZSellCard);
 }
 
+/// A tap on an entry's picture opens its detail instead of ticking it; what is for sale is not locked from here.
+void QZClickSellCardInfo(size_t index) {
+    const CardEntry& entry = tab->sale.entries().at(index);
+    QZCreateAttrUI(entry.id, entry.dID, false);
+}
+
 void drawRow(NodeId row, size_t index) {
     const CardEntry& entry = tab->sale.entries()[index];
-    drawCardRow(row, entry);
+    drawCardRow(row, entry, [index] { QZClickSellCardInfo(index); });
     _uiCreateScale9SpriteP(row, public_pic::black_box_bg, pricePlateSize, {.at = pricePlateAt, .anchor = Anchor::left});
     _uiCreatePicture(row, public_pic::money, {.at = priceIconAt, .anchor = Anchor::bottomLeft});
     _uiCreateQZLabelTTF(row, std::to_string(salePrice(entry)), priceStyle,

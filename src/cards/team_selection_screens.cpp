@@ -74,16 +74,15 @@ void touchCell(size_t index) {
     if (meskar_team_logic->isChosen(dynamicId))
         meskar_team_logic->delSelectCardId(dynamicId);
     else if (!meskar_team_logic->addSelectCardId(dynamicId))
-        QZMsgBoxCreateWithStringExtra(meskar_team_string::sameCard);
+        QZMsgBoxCreateWithStringExtra(meskar_team_string::sameCard.localised());
 }
 
 std::vector<SummaryPiece> memberSummary() {
-    constexpr std::string_view context = "选择队员界面确认框";
     const MemberSelection& selection = *meskar_team_logic;
     if (selection.checkCount() == 0)
         return {};
-    return {{formatText(NSLocalizedString("已经选择英雄：%d", context), selection.checkCount())},
-            {formatText(NSLocalizedString("统御力：%d/%d", context), selection.control(), QZGetCharControlLimit())}};
+    return {{formatText(meskar_team_string::chosenCount.localised(), selection.checkCount())},
+            {formatText(meskar_team_string::chosenControl.localised(), selection.control(), QZGetCharControlLimit())}};
 }
 
 void confirmMembers() {
@@ -100,7 +99,7 @@ RowMark leaderMark(const TeamCandidate& card, int order) {
 
 void touchCellCheckLeader(int dynamicId, int order) {
     if (leaderHasNamesake(dynamicId, order))
-        QZMsgBoxCreateWithStringExtra(meskar_team_string::sameCard);
+        QZMsgBoxCreateWithStringExtra(meskar_team_string::sameCard.localised());
     else
         card_team_dataFunc::sendSetLeader(dynamicId, order);
 }
