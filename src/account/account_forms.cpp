@@ -94,10 +94,10 @@ PasswordFields createPasswordFields(NodeId panel) {
     };
     return {
         createFormField(panel, rowY(panel, 0),
-                        {.caption = PicLogin::accountCaption, .hint = TextRegister::changedAccountHint}),
-        secret(1, "newRes/ui/login/text_oldPsw.png", TextRegister::oldPasswordHint),
-        secret(2, "newRes/ui/login/text_newPsw.png", TextRegister::passwordHint),
-        secret(3, PicLogin::repeatCaption, TextRegister::repeatHint),
+                        {.caption = PicLogin::accountCaption, .hint = TextRegister::changedAccountHint.localised()}),
+        secret(1, "newRes/ui/login/text_oldPsw.png", TextRegister::oldPasswordHint.localised()),
+        secret(2, "newRes/ui/login/text_newPsw.png", TextRegister::passwordHint.localised()),
+        secret(3, PicLogin::repeatCaption, TextRegister::repeatHint.localised()),
     };
 }
 

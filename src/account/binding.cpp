@@ -70,7 +70,7 @@ void QZBindingOK(const NewAccountFields& fields) {
 }
 
 void QZBind_S2C() {
-    showFormSuccess(TextRegister::bound, QZCloseBinding);
+    showFormSuccess(TextRegister::bound.localised(), QZCloseBinding);
     loginGlobals->globalBind = 1;
     accountBound->emit();
 }

@@ -65,7 +65,7 @@ void openSelection(int order, bool isLeader) {
     if (isLeader || QZGetTeamCardHeaderDynamicId(order))
         QZgameOpenOneFunction(isLeader ? openLeader : openTeam, {.order = order});
     else
-        QZMsgBoxCreateWithStringExtra(meskar_team_string::needLeader.localised());
+        QZMsgBoxCreateWithStringExtra(meskar_team_string::needLeader);
 }
 
 /// The leader, then the other members; null for an empty place.

@@ -74,7 +74,7 @@ void touchCell(size_t index) {
     if (meskar_team_logic->isChosen(dynamicId))
         meskar_team_logic->delSelectCardId(dynamicId);
     else if (!meskar_team_logic->addSelectCardId(dynamicId))
-        QZMsgBoxCreateWithStringExtra(meskar_team_string::sameCard.localised());
+        QZMsgBoxCreateWithStringExtra(meskar_team_string::sameCard);
 }
 
 std::vector<SummaryPiece> memberSummary() {
@@ -99,7 +99,7 @@ RowMark leaderMark(const TeamCandidate& card, int order) {
 
 void touchCellCheckLeader(int dynamicId, int order) {
     if (leaderHasNamesake(dynamicId, order))
-        QZMsgBoxCreateWithStringExtra(meskar_team_string::sameCard.localised());
+        QZMsgBoxCreateWithStringExtra(meskar_team_string::sameCard);
     else
         card_team_dataFunc::sendSetLeader(dynamicId, order);
 }
