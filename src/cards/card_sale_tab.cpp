@@ -90,11 +90,9 @@ void drawRow(NodeId row, size_t index) {
                         {.at = priceAt, .anchor = Anchor::bottomLeft, .maxWidth = priceWidth});
 }
 
-} // namespace
-
-void QZCreateCardSellUI(const CardBagFrame& frame) {
-    tab->frame = frame;
-    tab->sale.restock();
+/// The sale tab's pages of entries with the places that they take, and the bar of what is ticked, which the list
+/// makes with itself.
+void QZCreateCardSellSlider(const CardBagFrame& frame) {
     tab->cardSellSlider = frame.showList(
         {.rowCount = tab->sale.entries().size(),
          .drawRow = drawRow,
@@ -102,6 +100,14 @@ void QZCreateCardSellUI(const CardBagFrame& frame) {
          .markOf = markOf,
          .bar = {.root = frame.root, .summary = QZChangeSellBar, .onConfirm = QZSellConfirm, .layout = barLayout},
          .list = {.onPage = [](int page) { tab->page = page; }}});
+}
+
+} // namespace
+
+void QZCreateCardSellUI(const CardBagFrame& frame) {
+    tab->frame = frame;
+    tab->sale.restock();
+    QZCreateCardSellSlider(frame);
     // The box lies on another layer, and must not outlive the choice that it asks about.
     CQZsetNodeDestructor(tab->cardSellSlider.list, [] { QZRenderDeleteSpriteOnId(tab->cardSellInfoObject); });
     cardSignals->sold.subscribe(tab->cardSellSlider.list, [] {
