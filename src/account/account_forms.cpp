@@ -73,16 +73,31 @@ void QZRegisterOkbtn(const NewAccountFields& fields) {
         registerAccount(*credentials);
 }
 
+/// The registration form's frame and title, in place of an earlier one.
+NodeId QZDrawRegister() {
+    CQZSpriteDelete(forms->SceneRegisterId);
+    return forms->SceneRegisterId = createFormPanel("newRes/ui/login/text_create.png", 3);
+}
+
+NewAccountFields QZRegisterEditbox(NodeId panel) {
+    return createNewAccountFields(panel, rowY(panel, 0));
+}
+
+void QZRegisterButton(NodeId panel, const NewAccountFields& fields) {
+    drawButtons(
+        panel, "newRes/ui/login/btn_register_0.png", [fields] { QZRegisterOkbtn(fields); }, QZRegisterBackbtn);
+}
+
 PasswordFields createPasswordFields(NodeId panel) {
     const auto secret = [panel](int row, std::string_view caption, std::string_view hint) {
         return createFormField(panel, rowY(panel, row), {.caption = caption, .hint = hint, .masked = true});
     };
     return {
         createFormField(panel, rowY(panel, 0),
-                        {.caption = PicLogin::accountCaption, .hint = TextRegister::changedAccountHint}),
-        secret(1, "newRes/ui/login/text_oldPsw.png", TextRegister::oldPasswordHint),
-        secret(2, "newRes/ui/login/text_newPsw.png", TextRegister::passwordHint),
-        secret(3, PicLogin::repeatCaption, TextRegister::repeatHint),
+                        {.caption = PicLogin::accountCaption, .hint = TextRegister::changedAccountHint.localised()}),
+        secret(1, "newRes/ui/login/text_oldPsw.png", TextRegister::oldPasswordHint.localised()),
+        secret(2, "newRes/ui/login/text_newPsw.png", TextRegister::passwordHint.localised()),
+        secret(3, PicLogin::repeatCaption, TextRegister::repeatHint.localised()),
     };
 }
 
@@ -99,11 +114,8 @@ void QZResetOkbtn(const PasswordFields& fields) {
 
 void QZCreateRegister() {
     logDebug("the registration form opens");
-    CQZSpriteDelete(forms->SceneRegisterId);
-    const NodeId panel = forms->SceneRegisterId = createFormPanel("newRes/ui/login/text_create.png", 3);
-    const NewAccountFields fields = createNewAccountFields(panel, rowY(panel, 0));
-    drawButtons(
-        panel, "newRes/ui/login/btn_register_0.png", [fields] { QZRegisterOkbtn(fields); }, QZRegisterBackbtn);
+    const NodeId panel = QZDrawRegister();
+    QZRegisterButton(panel, QZRegisterEditbox(panel));
 }
 
 void QZRegisterBackbtn() {

@@ -1,5 +1,7 @@
 #include "account/binding.h"
 
+#include <utility>
+
 #include "account/form_fields.h"
 #include "account/login_texts.h"
 #include "base/format.h"
@@ -35,12 +37,20 @@ constexpr double buttonOffset = 120;
 
 struct Binding {
     NodeId box;
+    /// The queue entry of a dialog that the queue opened.
+    PopupKey closekey;
 };
 
 GameState<Binding> binding;
 
 void QZCloseBinding() {
     CQZSpriteDelete(binding->box);
+}
+
+/// However the dialog goes, a queued one lets the next queued pop-up open.
+void QZBindingDestructor() {
+    binding->box = {};
+    closeYouLayerForDeque(std::exchange(binding->closekey, {}));
 }
 
 /// Touch stays free; once the account is bound, the credentials are recorded, even when the dialog has gone.
@@ -60,7 +70,7 @@ void QZBindingOK(const NewAccountFields& fields) {
 }
 
 void QZBind_S2C() {
-    showFormSuccess(TextRegister::bound, QZCloseBinding);
+    showFormSuccess(TextRegister::bound.localised(), QZCloseBinding);
     loginGlobals->globalBind = 1;
     accountBound->emit();
 }
@@ -90,8 +100,8 @@ void QZQuerycharbind_C2S() {
 
 void QZCreateBinding(PopupKey closekey, bool close) {
     QZCloseBinding();
-    const NodeId box = binding->box =
-        _uiCreatePopup(dialogSize, {.onClosed = [closekey] { closeYouLayerForDeque(closekey); }});
+    binding->closekey = closekey;
+    const NodeId box = binding->box = _uiCreatePopup(dialogSize, {.onClosed = QZBindingDestructor});
     _uiCreateQZLabelTTFWithRect(box, TextQL, {30, RGBColorWhite}, textSize,
                                 {.at = textAt, .hAlign = TextAlign::Centre, .vAlign = TextAlign::Centre});
     const NewAccountFields fields = createNewAccountFields(box, firstRowY);

@@ -64,6 +64,7 @@ struct Screen {
     NodeId SceneCreateBG;
     NodeId SceneCreateId;
     NodeId CreateEditboxName;
+    NodeId createBox;
     /// The leaders' cards; leader n is at n - 1.
     std::array<NodeId, leaderCount> roleInfo;
     int selectNow = 1;
@@ -93,12 +94,22 @@ void QZDrawRoleInfo(int leader) {
     _uiCreatePicture(details, formatText("newRes/ui/login/leader_desc_%d.png", leader), {.at = descriptionAt});
 }
 
+/// Pulses the glow until the next swap.
+void QZScaleRepeat() {
+    QZSpriteAnimation(screen->alternative, "createRole3");
+}
+
+/// Sways the card that carries the glow, the one that can be chosen, until the next swap.
+void QZMoveByRepeat() {
+    QZSpriteAnimation(CQZSpriteGetParent(screen->alternative), "createRole4");
+}
+
 void QZEffectAlternativeCard(int leader) {
     const NodeId card = cardOf(leader);
     screen->alternative = _uiCreatePicture(card, formatText("newRes/ui/login/effect_%d.png", leader),
                                            {.at = centreOf(card), .z = -1, .scale = glowScale, .opacity = glowOpacity});
-    QZSpriteAnimation(screen->alternative, "createRole3");
-    QZSpriteAnimation(card, "createRole4");
+    QZScaleRepeat();
+    QZMoveByRepeat();
 }
 
 void QZSwitchingCard() {
@@ -136,11 +147,13 @@ void QZClickRoleCard(int leader) {
     QZSpriteAnimation(cardOf(otherLeader()), "createRole2");
 }
 
-void QZDrawCreateBox() {
-    const NodeId createBox = CQZSpriteNew();
-    QZSetParentAndSize(screen->SceneCreateId, createBox, createBoxSize, {.at = createBoxAt});
+/// Both leaders' cards afresh, the chosen one large and the other small and turned.
+void QZDrawCreateCard(int selected) {
+    for (NodeId& card : screen->roleInfo)
+        CQZSpriteDelete(std::exchange(card, NodeId{}));
+    screen->selectNow = selected;
     for (int leader = 1; NodeId & card : screen->roleInfo) {
-        card = _creatUi_Button(createBox, formatText("newRes/ui/login/leader_%d.png", leader),
+        card = _creatUi_Button(screen->createBox, formatText("newRes/ui/login/leader_%d.png", leader),
                                [leader] { QZClickRoleCard(leader); }, {.at = largeCardAt});
         ++leader;
     }
@@ -152,9 +165,19 @@ void QZDrawCreateBox() {
     showSelection();
 }
 
+void QZDrawCreateBox() {
+    screen->createBox = CQZSpriteNew();
+    QZSetParentAndSize(screen->SceneCreateId, screen->createBox, createBoxSize, {.at = createBoxAt});
+    QZDrawCreateCard(screen->selectNow);
+}
+
 void CS_RandName() {
     // raw send: a name suggestion leaves touch free
     QZNetSendProt(RandNameRequest{.sex = 0});
+}
+
+void QZCreateRandombtn() {
+    CS_RandName();
 }
 
 void SC_RandName(const RandNameReply& reply) {
@@ -209,8 +232,12 @@ void refusedCharacter(const CharCreateMessage& reply) {
     CQZStopRequestRunning();
 }
 
-void QZCreateOkbtn() {
+void QZCreateGetinput() {
     screen->CreateName = CQZGetEditboxContent(screen->CreateEditboxName);
+}
+
+void QZCreateOkbtn() {
+    QZCreateGetinput();
     if (QZJugdeName(screen->CreateName, screen->CreateName != screen->ProtGetName))
         CS_CharCreate();
 }
@@ -219,7 +246,7 @@ void QZCreateButton() {
     const NodeId root = screen->SceneCreateId;
     QZSpriteAlignmentBottom(
         _creatUi_Button(root, PicLogin::wideButton, PicLogin::startWord, QZCreateOkbtn, {.at = createAt, .z = 10}));
-    QZSpriteAlignmentBottom(_creatUi_Button(root, "newRes/ui/login/create_cmBottom.png", CS_RandName,
+    QZSpriteAlignmentBottom(_creatUi_Button(root, "newRes/ui/login/create_cmBottom.png", QZCreateRandombtn,
                                             {.at = diceAt, .anchor = Anchor::left, .z = 11}));
 }
 

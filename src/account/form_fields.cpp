@@ -51,11 +51,14 @@ std::optional<Credentials> NewAccountFields::readChecked() const {
 
 NewAccountFields createNewAccountFields(NodeId panel, double firstRowY) {
     return {
-        createFormField(panel, firstRowY, {.caption = PicLogin::accountCaption, .hint = TextRegister::accountHint}),
-        createFormField(panel, firstRowY - formRowPitch,
-                        {.caption = PicLogin::passwordCaption, .hint = TextRegister::passwordHint, .masked = true}),
-        createFormField(panel, firstRowY - 2 * formRowPitch,
-                        {.caption = PicLogin::repeatCaption, .hint = TextRegister::repeatHint, .masked = true}),
+        createFormField(panel, firstRowY,
+                        {.caption = PicLogin::accountCaption, .hint = TextRegister::accountHint.localised()}),
+        createFormField(
+            panel, firstRowY - formRowPitch,
+            {.caption = PicLogin::passwordCaption, .hint = TextRegister::passwordHint.localised(), .masked = true}),
+        createFormField(
+            panel, firstRowY - 2 * formRowPitch,
+            {.caption = PicLogin::repeatCaption, .hint = TextRegister::repeatHint.localised(), .masked = true}),
     };
 }
 

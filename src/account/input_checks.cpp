@@ -13,8 +13,8 @@ struct TextRule {
     std::string_view symbols; ///< allowed beside ASCII letters and digits
     size_t shortest;
     size_t longest;
-    const char* badCharacter;
-    const char* badLength;
+    LocalText badCharacter;
+    LocalText badLength;
 };
 
 constexpr TextRule accountRule{"_@.", 5, 20, TextRegister::accountCharacters, TextRegister::accountLength};
@@ -22,7 +22,14 @@ constexpr TextRule passwordRule{"", 6, 12, TextRegister::passwordCharacters, Tex
 constexpr int shortestName = 2;
 constexpr int longestName = 7;
 
-bool passesOrTell(bool passes, std::string_view reason) {
+bool passesOrTell(bool passes, const LocalText& reason) {
+    if (!passes)
+        QZMsgBoxCreateWithString(reason);
+    return passes;
+}
+
+/// For a reason that is filled in: it has been looked up already.
+bool passesOrTell(bool passes, const std::string& reason) {
     if (!passes)
         QZMsgBoxCreateWithString(reason);
     return passes;
@@ -35,7 +42,7 @@ bool follows(std::string_view text, const TextRule& rule) {
     };
     return passesOrTell(!text.empty() && std::ranges::all_of(text, isAllowed), rule.badCharacter) &&
            passesOrTell(text.size() >= rule.shortest && text.size() <= rule.longest,
-                        formatText(NSLocalizedString(rule.badLength, "注册登陆"), rule.shortest, rule.longest));
+                        formatText(rule.badLength.localised(), rule.shortest, rule.longest));
 }
 
 } // namespace

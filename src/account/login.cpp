@@ -138,7 +138,7 @@ void onPasswordChanged(const ReplyFields& reply, const Credentials& changed) {
     }
     setRecord(changed);
     QZRecordAP(changed);
-    showFormSuccess(TextRegister::passwordChanged, QZResetBackbtn);
+    showFormSuccess(TextRegister::passwordChanged.localised(), QZResetBackbtn);
 }
 
 void onAutoRegistered(const ReplyFields& reply) {

@@ -72,8 +72,14 @@ void logInAs(const std::string& account, const std::string& password) {
         QZPrettyLogin({account, password == login_register->psw ? password : CQZMD5Digest(password)});
 }
 
+/// What the form's two fields hold: the account, and a typed password or a stored digest.
+Credentials QZLogInGetinput() {
+    return {CQZGetEditboxContent(form->LogInEditboxName), CQZGetEditboxContent(form->LogInEditboxPass)};
+}
+
 void QZLogInbtn() {
-    logInAs(CQZGetEditboxContent(form->LogInEditboxName), CQZGetEditboxContent(form->LogInEditboxPass));
+    const Credentials typed = QZLogInGetinput();
+    logInAs(typed.account, typed.psw);
 }
 
 void QZCleanPswByAccount() {
@@ -84,6 +90,16 @@ void QZCleanPswByAccount() {
         showStoredPassword(stored->psw);
     else
         CQZSetEditboxContent(form->LogInEditboxPass, "");
+}
+
+/// The account list drops over the password field, so the field is out of sight while the list is shown.
+void QZHandleChoosePsw() {
+    CQZSpriteVisible(CQZSpriteGetParent(form->LogInEditboxPass), false);
+}
+
+/// Puts the password field back when the list goes, however it goes.
+void QZResetPswEdit() {
+    CQZSpriteVisible(CQZSpriteGetParent(form->LogInEditboxPass), true);
 }
 
 void QZSelectId(const Credentials& stored) {
@@ -106,9 +122,8 @@ void QZChooseId() {
         _uiCreateCentredLabel(row, stored.account, {22, listInk});
         rowAt.y -= listRowPitch;
     }
-    const NodeId passwordFrame = CQZSpriteGetParent(form->LogInEditboxPass);
-    CQZSpriteVisible(passwordFrame, false);
-    CQZsetNodeDestructor(form->accountList, [passwordFrame] { CQZSpriteVisible(passwordFrame, true); });
+    QZHandleChoosePsw();
+    CQZsetNodeDestructor(form->accountList, QZResetPswEdit);
 }
 
 void QZRegisterbtn() {

@@ -142,7 +142,7 @@ void QZReacquireBtnHandle() {
 /// A damaged file of kept values has been set aside, and what it held, stored accounts among them, is gone.
 void tellOfSetAsideFiles() {
     for (const std::string& place : CQZTakeSetAsideFiles())
-        QZMsgBoxCreateWithString(formatText(TextRegister::storageSetAside, place));
+        QZMsgBoxCreateWithString(formatText(TextRegister::storageSetAside.localised(), place));
 }
 
 } // namespace
@@ -214,7 +214,8 @@ bool QZReacquireServer() {
     if (CQZSpriteExists(screen->retryBox))
         return true;
     const NodeId box = screen->retryBox = _uiCreatePopup(retrySize, {.layer = Layer::MsgBox});
-    _uiCreateQZLabelTTF(box, TextRegister::retry, retryTextStyle, {.at = retryTextAt, .maxWidth = retryTextWidth});
+    _uiCreateQZLabelTTF(box, TextRegister::retry.localised(), retryTextStyle,
+                        {.at = retryTextAt, .maxWidth = retryTextWidth});
     _creatUi_Button(box, button_pic::bg, button_pic::ok, QZReacquireBtnHandle, {.at = retryButtonAt});
     return true;
 }

@@ -34,12 +34,21 @@ constexpr int edgePieces = 8;
 constexpr double edgePitch = 91;
 constexpr Point titleAt{320, 884};
 
-/// The open board.
+/// The open board; its destructor forgets it.
 GameState<NodeId> QZLoginNoticeUIIds;
 
 void QZLoginNoticeOnPressed() {
     logDebug("the notice board closes");
     CQZSpriteDelete(*QZLoginNoticeUIIds);
+}
+
+/// A tap anywhere around the page closes the board as its button does.
+void QZLoginNoticeStandbyHandler() {
+    QZLoginNoticeOnPressed();
+}
+
+void QZLoginNoticeOnDestory() {
+    *QZLoginNoticeUIIds = {};
 }
 
 /// The scroll's left half; mirrored, its right one.
@@ -69,9 +78,11 @@ void drawPage(NodeId board, int cid) {
 void QZLoginNoticeNewUI(int cid) {
     logDebug("the notice board opens");
     const NodeId board = *QZLoginNoticeUIIds = _uiCreateNode(CQZLayerNode(Layer::Popup));
+    CQZsetNodeDestructor(board, QZLoginNoticeOnDestory);
     CQZCreateSceneMask(board, -1, maskOpacity);
     // The page lies over this catcher, so it is left with the taps all around the page.
-    QZStandbySetSelector(_uiPlace(board, QZStandbyCreate(), {.anchor = Anchor::bottomLeft}), QZLoginNoticeOnPressed);
+    QZStandbySetSelector(_uiPlace(board, QZStandbyCreate(), {.anchor = Anchor::bottomLeft}),
+                         QZLoginNoticeStandbyHandler);
     drawPage(board, cid);
     drawScrollHalf(board, false);
     drawScrollHalf(board, true);
@@ -82,6 +93,6 @@ void QZLoginNoticeNewUI(int cid) {
 } // namespace
 
 void QZLoginNoticeFunc::open() {
-    if (!CQZSpriteExists(*QZLoginNoticeUIIds))
+    if (!*QZLoginNoticeUIIds)
         QZLoginNoticeNewUI(CQZGetMarketCid());
 }

@@ -3,6 +3,7 @@
 #include "account/login_screen.h"
 #include "account/server_list.h"
 #include "base/format.h"
+#include "core/localisation.h"
 #include "core/metrics.h"
 #include "core/net_client.h"
 #include "core/scheduler.h"
@@ -72,7 +73,7 @@ StatusWord TextServerL(const ServerEntry& server) {
 
 void drawStatusWord(NodeId parent, const ServerEntry& server, Point at) {
     if (const StatusWord word = TextServerL(server); !word.text.empty())
-        _uiCreateQZLabelTTF(parent, word.text, {fontSize, word.colour}, {.at = at});
+        _uiCreateQZLabelTTF(parent, NSLocalizedString(word.text, "服务器状态"), {fontSize, word.colour}, {.at = at});
 }
 
 void QZSLTIPSHandle() {

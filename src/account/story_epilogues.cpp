@@ -95,12 +95,17 @@ void LQZOpenAnimAct5GoOn_1() {
     raiseNextHero();
 }
 
+/// The story's end: the layers that it used are emptied.
+void QZOpenAnimAct5Exit() {
+    closeStoryStage();
+}
+
 void LQZOpenAnimAct5GoOn_2() {
     QZSpriteAnimation(epilogue->heroes.at(epilogue->shown++).picture, "openAnim5_3");
     if (epilogue->shown < epilogue->heroes.size())
         raiseNextHero();
     else
-        cueAfter(epilogue->scene, lingerMs, closeStoryStage);
+        cueAfter(epilogue->scene, lingerMs, QZOpenAnimAct5Exit);
 }
 
 void scatterPetals(NodeId background) {
@@ -112,10 +117,14 @@ void scatterPetals(NodeId background) {
     }
 }
 
+void QZOpenAnimAct5Init() {
+    epilogue.clear();
+}
+
 } // namespace
 
 void QZOpenAnimAct5Create() {
-    epilogue.clear();
+    QZOpenAnimAct5Init();
     drawDarkness(0);
     QZSpriteAnimation(epilogue->mask, "openAnim5_0");
 }

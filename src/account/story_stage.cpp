@@ -1,5 +1,6 @@
 #include "account/story_stage.h"
 
+#include "core/localisation.h"
 #include "core/metrics.h"
 #include "core/scheduler.h"
 #include "host/bridge/edit_box.h"
@@ -25,9 +26,18 @@ constexpr double captionFontSize = 28;
 constexpr int captionStyle = 4;
 constexpr int captionTag = 1;
 
+/// The captions are the story's: each is looked up as such.
+std::string localisedCaption(std::string_view text) {
+    return NSLocalizedString(text, "开场动画");
+}
+
 void QZShowOpenDialog(NodeId label, double delay) {
     CQZSetSpriteOpacity(label, 0);
     playDelayed(label, "fontFadeOut", delay);
+}
+
+void QZFadeInOpenDialog(NodeId label, double delay) {
+    playDelayed(label, "fontFadeIn", delay);
 }
 
 } // namespace
@@ -67,20 +77,20 @@ NodeId QZCreateOpenDialog(std::string_view text, double delay) {
                                               {designSize.width, captionBoxHeight}, {.anchor = Anchor::bottomLeft});
     QZSpriteAlignmentBottom(box);
     const NodeId label =
-        _uiCreateQZLabelTTFWithRect(box, text, {captionFontSize, LabelStyle(captionStyle).colour}, captionSize,
-                                    {.at = captionAt, .anchor = Anchor::bottomLeft, .tag = captionTag});
+        _uiCreateQZLabelTTFWithRect(box, localisedCaption(text), {captionFontSize, LabelStyle(captionStyle).colour},
+                                    captionSize, {.at = captionAt, .anchor = Anchor::bottomLeft, .tag = captionTag});
     QZShowOpenDialog(label, delay);
     return box;
 }
 
 void QZChangeOpenDialog(NodeId box, std::string_view text) {
     const NodeId label = CQZGetSpriteByTag(box, captionTag);
-    _uiSetQZLabelTTFString(label, text);
+    _uiSetQZLabelTTFString(label, localisedCaption(text));
     QZShowOpenDialog(label, 0);
 }
 
 void QZHideOpenDialog(NodeId box, double delay) {
-    playDelayed(CQZGetSpriteByTag(box, captionTag), "fontFadeIn", delay);
+    QZFadeInOpenDialog(CQZGetSpriteByTag(box, captionTag), delay);
 }
 
 void openStoryStage() {

@@ -44,9 +44,15 @@ void QZChangeLockStatus() {
         showLockState(dID, mark);
 }
 
+/// A tap on an entry's picture opens its detail, where a card can be locked.
+void QZClickCardInfo(size_t index) {
+    const CardEntry& entry = bag->cardRoleInfo.at(index);
+    QZCreateAttrUI(entry.id, entry.dID, true);
+}
+
 void drawRow(NodeId row, size_t index) {
     const CardEntry& entry = bag->cardRoleInfo[index];
-    drawCardRow(row, entry, [id = entry.id, dID = entry.dID] { QZCreateAttrUI(id, dID, true); });
+    drawCardRow(row, entry, [index] { QZClickCardInfo(index); });
     if (QZIsRoleCard(entry.id)) {
         drawCardRowMarks(row, entry);
         const NodeId mark =
@@ -56,11 +62,16 @@ void drawRow(NodeId row, size_t index) {
     }
 }
 
+/// The bag tab's pages of entries, and the places that they take beside the bag's capacity.
+void QZCreateCardSlider() {
+    const PagedListOptions paging{.onPage = [](int) { bag->lockMarks.clear(); }};
+    bag->list = bag->frame.showList({.rowCount = bag->cardRoleInfo.size(), .drawRow = drawRow, .list = paging}).list;
+}
+
 void QZCreateCardShow() {
     bag->cardRoleInfo = QZInitCardDataEx();
     sortCards(bag->cardRoleInfo, QZCardListSort);
-    const PagedListOptions paging{.onPage = [](int) { bag->lockMarks.clear(); }};
-    bag->list = bag->frame.showList({.rowCount = bag->cardRoleInfo.size(), .drawRow = drawRow, .list = paging}).list;
+    QZCreateCardSlider();
     cardSignals->lockFlipped.subscribe(bag->list, QZChangeLockStatus);
 }
 
@@ -78,8 +89,13 @@ void showTab(BagTab tab) {
 
 void QZClickCardTab(int number) {
     const auto tab = static_cast<BagTab>(number);
-    if (CQZSpriteExists(bag->frame.box) && tab != bag->cardShowType)
+    if (bag->frame.box && tab != bag->cardShowType)
         showTab(tab);
+}
+
+/// The bag's box is gone, however it went: the tabs have nothing to switch.
+void QZCardUIDestructor() {
+    bag->frame.box = {};
 }
 
 void QZClickCardBack() {
@@ -97,9 +113,18 @@ void QZCreateCardUI() {
     bag->frame = createCardBagFrame(root, {.tabs = {"newRes/nb/label/kapai.png", "newRes/nb/label/chushou.png"},
                                            .onTab = QZClickCardTab,
                                            .onBack = QZClickCardBack});
+    CQZsetNodeDestructor(bag->frame.box, QZCardUIDestructor);
     showTab(bag->cardShowType);
+}
+
+void QZClickCardButton() {
+    QZClickCardTab(static_cast<int>(BagTab::cards));
 }
 
 void QZClickCardSell() {
     QZClickCardTab(static_cast<int>(BagTab::sale));
+}
+
+void QZRequestCardData() {
+    cardMessage::sGetAllCard();
 }

@@ -52,6 +52,16 @@ void rGetAddItemCard(const ItemCountsPush& push) {
     modifyItemCard(push.cardStr);
 }
 
+/// The store already holds the new flag: its push comes before the reply.
+void QZCardProtectResult() {
+    cardSignals->lockFlipped.emit();
+}
+
+/// The store has already lost what was sold: its pushes come before the reply.
+void QZSellCardResult() {
+    cardSignals->sold.emit();
+}
+
 void QZSellCardRefused(const SellCardsReply&) {
     QZMsgBoxCreateWithString(NSLocalizedString("出售失败", "卡牌出售"));
 }
@@ -65,8 +75,8 @@ void initCardMessages() {
     QZProtRegHandler(rGetDelRoleCard);
     onReply(rGetAllItemCard, {.refusal = Refusal::silent, .unlocks = false});
     QZProtRegHandler(rGetAddItemCard);
-    onReply<LockCardReply>([] { cardSignals->lockFlipped.emit(); }, {.refusal = Refusal::silent, .unlocks = false});
-    onReply<SellCardsReply>([] { cardSignals->sold.emit(); },
+    onReply<LockCardReply>(QZCardProtectResult, {.refusal = Refusal::silent, .unlocks = false});
+    onReply<SellCardsReply>(QZSellCardResult,
                             {.refusal = Refusal::silent, .unlocks = false, .onRefused = QZSellCardRefused});
 }
 

@@ -36,6 +36,11 @@ void CardSale::restock() {
     selected_.clear();
 }
 
+bool CardSale::QZGetCardFlag(int dID) const {
+    const auto entry = std::ranges::find(entries_, dID, &CardEntry::dID);
+    return entry != entries_.end() && isSelected(static_cast<size_t>(entry - entries_.begin()));
+}
+
 void CardSale::toggle(size_t index) {
     if (selected_.erase(index) == 0)
         selected_.insert(index);

@@ -30,6 +30,8 @@ public:
 
     const std::vector<CardEntry>& entries() const { return entries_; }
     bool isSelected(size_t index) const { return selected_.contains(index); }
+    /// Whether the entry of that dynamic id is ticked; false when none is listed.
+    bool QZGetCardFlag(int dID) const;
 
     void toggle(size_t index);
     /// Ticks the common cards of a page.

@@ -3,6 +3,7 @@
 #include "cards/card_messages.h"
 #include "cards/card_sale.h"
 #include "cards/card_sale_box.h"
+#include "cards/goods_detail.h"
 #include "core/network.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/nodes.h"
@@ -74,20 +75,24 @@ void QZSellConfirm() {
     tab->cardSellInfoObject = QZCreatePublicSellBox(tab->sale.totals(), QZSellCard);
 }
 
+/// A tap on an entry's picture opens its detail instead of ticking it; what is for sale is not locked from here.
+void QZClickSellCardInfo(size_t index) {
+    const CardEntry& entry = tab->sale.entries().at(index);
+    QZCreateAttrUI(entry.id, entry.dID, false);
+}
+
 void drawRow(NodeId row, size_t index) {
     const CardEntry& entry = tab->sale.entries()[index];
-    drawCardRow(row, entry);
+    drawCardRow(row, entry, [index] { QZClickSellCardInfo(index); });
     _uiCreateScale9SpriteP(row, public_pic::black_box_bg, pricePlateSize, {.at = pricePlateAt, .anchor = Anchor::left});
     _uiCreatePicture(row, public_pic::money, {.at = priceIconAt, .anchor = Anchor::bottomLeft});
     _uiCreateQZLabelTTF(row, std::to_string(salePrice(entry)), priceStyle,
                         {.at = priceAt, .anchor = Anchor::bottomLeft, .maxWidth = priceWidth});
 }
 
-} // namespace
-
-void QZCreateCardSellUI(const CardBagFrame& frame) {
-    tab->frame = frame;
-    tab->sale.restock();
+/// The sale tab's pages of entries with the places that they take, and the bar of what is ticked, which the list
+/// makes with itself.
+void QZCreateCardSellSlider(const CardBagFrame& frame) {
     tab->cardSellSlider = frame.showList(
         {.rowCount = tab->sale.entries().size(),
          .drawRow = drawRow,
@@ -95,6 +100,14 @@ void QZCreateCardSellUI(const CardBagFrame& frame) {
          .markOf = markOf,
          .bar = {.root = frame.root, .summary = QZChangeSellBar, .onConfirm = QZSellConfirm, .layout = barLayout},
          .list = {.onPage = [](int page) { tab->page = page; }}});
+}
+
+} // namespace
+
+void QZCreateCardSellUI(const CardBagFrame& frame) {
+    tab->frame = frame;
+    tab->sale.restock();
+    QZCreateCardSellSlider(frame);
     // The box lies on another layer, and must not outlive the choice that it asks about.
     CQZsetNodeDestructor(tab->cardSellSlider.list, [] { QZRenderDeleteSpriteOnId(tab->cardSellInfoObject); });
     cardSignals->sold.subscribe(tab->cardSellSlider.list, [] {

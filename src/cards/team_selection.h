@@ -6,12 +6,23 @@
 #include "base/game_state.h"
 #include "model/cards/card_entries.h"
 #include "model/cards/team_rules.h"
+#include "ui/local_text.h"
 
 // The rules of the two lists that edit a team.
 
 namespace meskar_team_string {
-inline constexpr std::string_view needLeader = "请先设置队长";
-inline constexpr std::string_view sameCard = "同名卡牌只能上阵一张";
+inline constexpr LocalText chosenCount{"已经选择英雄：%d", "选择队员界面确认框"};
+inline constexpr LocalText chosenControl{"统御力：%d/%d", "选择队员界面确认框"};
+inline constexpr LocalText needLeader{"请先设置队长", "援军提示"};
+inline constexpr LocalText sameCard{"同名卡牌只能上阵一张", "上阵提示"};
+
+// Shown by no screen.
+inline constexpr LocalText cardControl{"统御力%s", "选择队伍界面卡牌统御力"};
+inline constexpr LocalText levelTooLow{"等级不足", "升星选择卡牌界面"};
+inline constexpr LocalText materialsShort{"材料不足", "升星选择卡牌界面"};
+inline constexpr LocalText devourConfirm{"吞噬确认", "吞噬卡牌界面二次确认"};
+inline constexpr LocalText currentCards{"当前卡牌组合", "援军界面"};
+inline constexpr LocalText availableCards{"可选卡牌组合", "援军界面"};
 } // namespace meskar_team_string
 
 /// An owned card that no other team holds.

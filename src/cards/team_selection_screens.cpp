@@ -78,12 +78,11 @@ void touchCell(size_t index) {
 }
 
 std::vector<SummaryPiece> memberSummary() {
-    constexpr std::string_view context = "选择队员界面确认框";
     const MemberSelection& selection = *meskar_team_logic;
     if (selection.checkCount() == 0)
         return {};
-    return {{formatText(NSLocalizedString("已经选择英雄：%d", context), selection.checkCount())},
-            {formatText(NSLocalizedString("统御力：%d/%d", context), selection.control(), QZGetCharControlLimit())}};
+    return {{formatText(meskar_team_string::chosenCount.localised(), selection.checkCount())},
+            {formatText(meskar_team_string::chosenControl.localised(), selection.control(), QZGetCharControlLimit())}};
 }
 
 void confirmMembers() {

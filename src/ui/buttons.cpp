@@ -54,6 +54,14 @@ NodeId QZRenderCreate3StatButton(NodeId parent, std::string_view pattern, NodeHa
     return zeroAlignedButton(parent, pattern, 3, std::move(onTap), at);
 }
 
+void QZRenderButtonEnable(NodeId button, bool untouchable) {
+    CQZButtonEnable(button, untouchable);
+}
+
+void QZButtonSetClickSoundId(NodeId button, std::string_view soundPath) {
+    CQZButtonSetClickSoundId(button, std::string(soundPath));
+}
+
 NodeId _uiCreatePictureOrButton(NodeId parent, std::string_view picture, NodeHandler onTap,
                                 const Placement& placement) {
     const NodeId node = onTap ? _creatUi_Button({}, picture, std::move(onTap)) : _uiCreatePicture({}, picture);

@@ -46,6 +46,12 @@ NodeId QZRenderCreateSimpleButton(NodeId parent, std::string_view picture, NodeH
 /// The same with three state pictures.
 NodeId QZRenderCreate3StatButton(NodeId parent, std::string_view pattern, NodeHandler onTap, Point at = {});
 
+/// Mind the sense, as with the host's call: true makes the button untouchable, false touchable again.
+void QZRenderButtonEnable(NodeId button, bool untouchable);
+
+/// The sound file that the button's click plays; "" for none.
+void QZButtonSetClickSoundId(NodeId button, std::string_view soundPath);
+
 /// A button of the picture when there is a handler, else the plain picture.
 NodeId _uiCreatePictureOrButton(NodeId parent, std::string_view picture, NodeHandler onTap, const Placement& placement);
 

@@ -37,7 +37,7 @@ constexpr int giftCodeLength = 24;
 constexpr double giftButtonsY = 100;
 constexpr std::string_view giftPrompt = "请输入序列号";
 
-/// The pop-ups that open one at a time. An id outlives its node, so ask CQZSpriteExists.
+/// The pop-ups that open one at a time; each one's destructor clears its id.
 struct OpenPopups {
     NodeId bagFull;
     NodeId equipBagFull;
@@ -46,8 +46,8 @@ struct OpenPopups {
 GameState<OpenPopups> openPopups;
 
 /// A pop-up that explains a full bag above its buttons, with the close button in place.
-NodeId createFullBagPopup(double height, std::string_view text) {
-    const NodeId popup = _uiCreatePopup({popBoxWidth, height});
+NodeId createFullBagPopup(double height, std::string_view text, NodeHandler destructor) {
+    const NodeId popup = _uiCreatePopup({popBoxWidth, height}, {.onClosed = std::move(destructor)});
     const NodeId panel = _uiCreateScale9SpriteP(popup, public_pic::present_bg, textPanelSize,
                                                 {.at = {middleX, height - textPanelGap}, .anchor = Anchor::top});
     _uiCreateCentredLabel(panel, text, QZGetWhiteFont(3));
@@ -79,6 +79,14 @@ void redeemGiftCode(NodeId popup, const std::string& code) {
     });
 }
 
+void QZCreateBagFullBoxDestructor() {
+    openPopups->bagFull = {};
+}
+
+void QZCreateEquipBagFullBoxDestructor() {
+    openPopups->equipBagFull = {};
+}
+
 } // namespace
 
 bool QZCheckBagIsFull() {
@@ -90,11 +98,12 @@ bool QZCheckStaminaIsEnough(int need) {
 }
 
 void QZCreateBagFullBox() {
-    if (CQZSpriteExists(openPopups->bagFull))
+    if (openPopups->bagFull)
         return;
     const std::string cardWord = NSLocalizedString("武将");
     const std::string pattern = NSLocalizedString("您所携带的%s已经达到上限，\n可以将%s吞噬、出售，\n或者扩充您的背包");
-    const NodeId popup = createFullBagPopup(bagFullHeight, formatText(pattern, cardWord, cardWord));
+    const NodeId popup =
+        createFullBagPopup(bagFullHeight, formatText(pattern, cardWord, cardWord), QZCreateBagFullBoxDestructor);
     openPopups->bagFull = popup;
 
     const NodeId expand = addButton(popup, button_pic::expand, {leftButtonX, upperButtonsY}, [popup] {
@@ -115,9 +124,10 @@ void QZCreateBagFullBox() {
 }
 
 void QZCreateEquipBagFullBox() {
-    if (CQZSpriteExists(openPopups->equipBagFull))
+    if (openPopups->equipBagFull)
         return;
-    const NodeId popup = createFullBagPopup(equipBagFullHeight, "您的装备背包数量已达上\n限，请前往炼化");
+    const NodeId popup = createFullBagPopup(equipBagFullHeight, "您的装备背包数量已达上\n限，请前往炼化",
+                                            QZCreateEquipBagFullBoxDestructor);
     openPopups->equipBagFull = popup;
     addLeaveButton(popup, "newRes/nb/word/lianhua1.png", {leftButtonX, lowerButtonsY},
                    [] { QZgameOpenOneFunction(QZgameFunctionType::openFurnace); });

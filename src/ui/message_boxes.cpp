@@ -4,16 +4,32 @@
 
 #include "core/localisation.h"
 
-NodeId QZMsgBoxCreateWithString(std::string_view text, BoxKind kind, BoxHandler handler) {
-    return CQZMsgBoxCreateWithString(NSLocalizedString(text), kind, std::move(handler));
-}
+namespace {
 
-NodeId QZMsgBoxCreateWithStringExtra(std::string_view text, const MsgBoxOptions& options) {
+NodeId extraBox(const std::string& shown, const MsgBoxOptions& options) {
     const BoxLook look{.fontSize = options.style.size,
                        .colour = options.style.colour,
                        .okPicture = std::string(options.okPicture),
                        .cancelPicture = std::string(options.cancelPicture)};
-    return CQZMsgBoxCreateWithStringExtra(NSLocalizedString(text), options.kind, options.handler, look);
+    return CQZMsgBoxCreateWithStringExtra(shown, options.kind, options.handler, look);
+}
+
+} // namespace
+
+NodeId QZMsgBoxCreateWithString(std::string_view text, BoxKind kind, BoxHandler handler) {
+    return CQZMsgBoxCreateWithString(NSLocalizedString(text), kind, std::move(handler));
+}
+
+NodeId QZMsgBoxCreateWithString(const LocalText& text, BoxKind kind, BoxHandler handler) {
+    return CQZMsgBoxCreateWithString(text.localised(), kind, std::move(handler));
+}
+
+NodeId QZMsgBoxCreateWithStringExtra(std::string_view text, const MsgBoxOptions& options) {
+    return extraBox(NSLocalizedString(text), options);
+}
+
+NodeId QZMsgBoxCreateWithStringExtra(const LocalText& text, const MsgBoxOptions& options) {
+    return extraBox(text.localised(), options);
 }
 
 NodeId _uiConfirm(std::string_view text, Callback action) {

@@ -4,11 +4,14 @@
 
 #include "host/bridge/boxes.h"
 #include "ui/labels.h"
+#include "ui/local_text.h"
 
 // Every text shown through this file passes through NSLocalizedString.
 
 /// A modal box with one button, or with OK and Cancel.
 NodeId QZMsgBoxCreateWithString(std::string_view text, BoxKind kind = BoxKind::Ok, BoxHandler handler = {});
+/// The same for a row of a table of texts, looked up in its context.
+NodeId QZMsgBoxCreateWithString(const LocalText& text, BoxKind kind = BoxKind::Ok, BoxHandler handler = {});
 
 struct MsgBoxOptions {
     BoxKind kind = BoxKind::Ok;
@@ -20,6 +23,7 @@ struct MsgBoxOptions {
 
 /// A modal box with a text style and button words of the caller's choice.
 NodeId QZMsgBoxCreateWithStringExtra(std::string_view text, const MsgBoxOptions& options = {});
+NodeId QZMsgBoxCreateWithStringExtra(const LocalText& text, const MsgBoxOptions& options = {});
 
 /// Asks a question; OK runs the action, Cancel only closes the box.
 NodeId _uiConfirm(std::string_view text, Callback action);

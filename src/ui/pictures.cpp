@@ -8,6 +8,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "core/metrics.h"
+#include "host/bridge/buttons.h"
 #include "host/bridge/nodes.h"
 #include "ui/shared_pictures.h"
 
@@ -60,6 +61,18 @@ NodeId QZRenderCreateAddPictureNew(Layer layer, std::string_view picture, const 
 
 void _uiSetPictureVisibleRect(NodeId node, std::string_view picture, Rect part) {
     CQZSpriteLoadFrame(node, std::string(picture), part);
+}
+
+void QZRenderEnableTouchPicture(NodeId node) {
+    CQZSpriteTouchable(node, true);
+}
+
+double QZRenderGetPictureWidth(NodeId node) {
+    return CQZSpriteWidth(node);
+}
+
+double QZRenderGetPictureHeight(NodeId node) {
+    return CQZSpriteHeight(node);
 }
 
 NodeId _uiCreateScale9SpriteP(NodeId parent, std::string_view picture, Size size, const Placement& placement) {

@@ -31,6 +31,18 @@ NodeId QZRenderCreateAddPictureNew(Layer layer, std::string_view picture, const 
 
 /// Makes a picture node show only a part of a picture, in pixels from its top left.
 void _uiSetPictureVisibleRect(NodeId node, std::string_view picture, Rect part);
+inline void QZRenderSetPictureVisibleRect(NodeId node, std::string_view picture, Rect part) {
+    _uiSetPictureVisibleRect(node, picture, part);
+}
+
+/// Lets a picture take touches of its own.
+void QZRenderEnableTouchPicture(NodeId node);
+
+/// A node's width as the host has it; 0 for an absent node.
+double QZRenderGetPictureWidth(NodeId node);
+
+/// A node's height as the host has it; 0 for an absent node.
+double QZRenderGetPictureHeight(NodeId node);
 
 /// A nine-slice panel from a picture file.
 NodeId _uiCreateScale9SpriteP(NodeId parent, std::string_view picture, Size size, const Placement& placement = {});

@@ -177,6 +177,9 @@ TEST_F(CardModel, TheSaleTicksByPageAndSumsItemsByTemplate) {
     sale.toggle(CellNumber + 2);
     sale.toggle(CellNumber + 3);
     EXPECT_EQ(sale.request().roleCardStr, "21|");
+    EXPECT_TRUE(sale.QZGetCardFlag(21));
+    EXPECT_FALSE(sale.QZGetCardFlag(1)) << "its page was unticked";
+    EXPECT_FALSE(sale.QZGetCardFlag(31)) << "a locked card is not listed";
     EXPECT_EQ(sale.request().funcCardStr, formatText("%d_%d|", pill().id, pill().maxStack + 1));
     EXPECT_EQ(sale.totals().silver, QZGetCardDataPrice(troop()) + pill().sell * (pill().maxStack + 1));
 }

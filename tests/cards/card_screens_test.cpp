@@ -20,6 +20,7 @@
 #include "host/scene/driver.h"
 #include "model/cards/card_lookups.h"
 #include "model/cards/card_sort.h"
+#include "model/cards/card_store.h"
 #include "model/cards/item_store.h"
 #include "model/cards/team_roster.h"
 #include "model/equipment/equip_lookups.h"
@@ -104,6 +105,16 @@ TEST_F(CardScreens, ALateLockReplyMarksTheCardThatWasLocked) {
             tap "取消保护"
             tap "关闭"
             not see newRes/np/lockIcon.png)");
+}
+
+TEST_F(CardScreens, AskingForTheCardsAgainEmptiesTheStoreUntilTheWholeListIsBack) {
+    const std::map<int, RoleCard> owned = *data_role_card;
+    ASSERT_FALSE(owned.empty());
+    QZRequestCardData();
+    EXPECT_TRUE(data_role_card->empty());
+    game.step(300);
+    EXPECT_EQ(data_role_card->size(), owned.size());
+    EXPECT_EQ(data_role_card->begin()->second.level, owned.begin()->second.level);
 }
 
 TEST_F(CardScreens, ASaleBoxGrowsWithTheKindsSoldUpToSeven) {

@@ -48,6 +48,32 @@ TEST_F(Toolkit, RowsOfDigitsAndOfTextPiecesAreAnchoredAsAWhole) {
               (Size{small.width + large.width, large.height}));
 }
 
+TEST_F(Toolkit, APictureCutToAPartHasThePartsSizeAndTakesTapsOnceEnabled) {
+    int taps = 0;
+    const NodeId picture = _uiCreatePicture(root, public_pic::superscript, {.at = screenCentre});
+    CQZSpriteSetTapHandler(picture, [&] { ++taps; });
+    CQZSpriteTouchable(picture, false);
+    QZRenderSetPictureVisibleRect(picture, public_pic::superscript, {.x = 2, .y = 3, .width = 12, .height = 9});
+    EXPECT_EQ(QZRenderGetPictureWidth(picture), 12);
+    EXPECT_EQ(QZRenderGetPictureHeight(picture), 9);
+    EXPECT_EQ(QZRenderGetPictureWidth(NodeId{}), 0);
+    EXPECT_FALSE(tap(public_pic::superscript));
+    QZRenderEnableTouchPicture(picture);
+    EXPECT_TRUE(tap(public_pic::superscript));
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Toolkit, AButtonMadeUntouchableIgnoresTapsUntilMadeTouchableAgain) {
+    int taps = 0;
+    const NodeId button = _creatUi_Button(root, button_pic::bg, button_pic::buy, [&] { ++taps; }, {.at = screenCentre});
+    QZButtonSetClickSoundId(button, "");
+    QZRenderButtonEnable(button, true);
+    EXPECT_FALSE(tap(button_pic::buy));
+    QZRenderButtonEnable(button, false);
+    EXPECT_TRUE(tap(button_pic::buy));
+    EXPECT_EQ(taps, 1);
+}
+
 TEST_F(Toolkit, ABadgeShowsOnlyACountOtherThanZero) {
     const NodeId badge = QZCreateCountImage(root, 0, {.at = screenCentre});
     EXPECT_FALSE(CQZSpriteIsVisible(badge));
