@@ -14,6 +14,7 @@
 #include "ui/frame.h"
 #include "ui/labels.h"
 #include "ui/lists.h"
+#include "ui/local_text.h"
 #include "ui/message_boxes.h"
 #include "ui/picker.h"
 #include "ui/shared_pictures.h"
@@ -25,6 +26,12 @@ constexpr double expWidth = pickerRowFreeWidth - expAt.x;
 /// 125 apart; the range is 125 a row less 610.
 constexpr RowLayout rowLayout{.topGap = 8, .pitch = 125, .bottomGap = 10};
 constexpr int expStyle = 38;
+
+// The picker's rows of the team texts, with the contexts that tell translators where they show.
+constexpr LocalText devourCost{"消耗：%d", "吞噬卡牌界面底部栏"};
+constexpr LocalText devourExp{"总经验：%d", "吞噬卡牌界面底部栏"};
+constexpr LocalText cardExp{"经验 %d", "吞噬卡牌界面卡牌经验"};
+constexpr LocalText valuableMaterials{"吞噬角色卡中包含3星以上，是否吞噬？", "吞噬卡牌界面二次确认"};
 
 /// Materials of this star or more are worth a question.
 constexpr int valuableStar = 3;
@@ -53,8 +60,7 @@ std::vector<SummaryPiece> summary() {
     if (list.empty())
         return {};
     const int64_t exp = QZGetTotalExp(list);
-    return {{formatText(NSLocalizedString("消耗：%d"), exp), public_pic::money},
-            {formatText(NSLocalizedString("总经验：%d"), exp)}};
+    return {{formatText(devourCost.localised(), exp), public_pic::money}, {formatText(devourExp.localised(), exp)}};
 }
 
 void touchCell(size_t index) {
@@ -68,7 +74,7 @@ void touchOkButton() {
         return QZGetCardDataStar(material.id) >= valuableStar;
     };
     if (meskar_card_upgrade_logic->dealState && std::ranges::any_of(list, isValuable))
-        _uiConfirm("吞噬角色卡中包含3星以上，是否吞噬？", [list] { QZCreateCardUp(list); });
+        _uiConfirm(valuableMaterials.localised(), [list] { QZCreateCardUp(list); });
     else
         QZCreateCardUp(list);
 }
@@ -81,7 +87,7 @@ void touchBackButton() {
 void drawRow(NodeId row, size_t index) {
     const CardEntry& entry = meskar_card_upgrade_logic->bag[index];
     drawUnitRow(row, entry);
-    _uiCreateQZLabelTTF(row, formatText(NSLocalizedString("经验 %d"), materialExp(materialOf(entry))), expStyle,
+    _uiCreateQZLabelTTF(row, formatText(cardExp.localised(), materialExp(materialOf(entry))), expStyle,
                         {.at = expAt, .anchor = Anchor::left, .maxWidth = expWidth});
     registerLevelUpMaterialRow(row, static_cast<int>(index) + 1);
 }
