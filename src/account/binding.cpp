@@ -17,6 +17,7 @@
 #include "protocol/messages/account_bind.h"
 #include "ui/buttons.h"
 #include "ui/labels.h"
+#include "ui/local_text.h"
 #include "ui/placement.h"
 #include "ui/popups.h"
 #include "ui/requests.h"
@@ -26,7 +27,7 @@ GameState<Signal<>> accountBound;
 
 namespace {
 
-constexpr const char* TextQL = "绑定账号后，在更换设备或不小心删除游戏后可继承原有数据";
+constexpr LocalText TextQL{"绑定账号后，在更换设备或不小心删除游戏后可继承原有数据", "绑定账号"};
 
 constexpr Size dialogSize{600, 600};
 constexpr Size textSize{520, 200};
@@ -102,7 +103,7 @@ void QZCreateBinding(PopupKey closekey, bool close) {
     QZCloseBinding();
     binding->closekey = closekey;
     const NodeId box = binding->box = _uiCreatePopup(dialogSize, {.onClosed = QZBindingDestructor});
-    _uiCreateQZLabelTTFWithRect(box, TextQL, {30, RGBColorWhite}, textSize,
+    _uiCreateQZLabelTTFWithRect(box, TextQL.localised(), {30, RGBColorWhite}, textSize,
                                 {.at = textAt, .hAlign = TextAlign::Centre, .vAlign = TextAlign::Centre});
     const NewAccountFields fields = createNewAccountFields(box, firstRowY);
     const double middle = centreOf(box).x;

@@ -54,6 +54,31 @@ void receiveGetData(const TeamsReply& reply) {
     cardSlots->QZsetCreateMenuFlag(false);
 }
 
+/// An accepted team: it takes the place of the one that it was sent for, and the editing screen is left.
+void receiveSetTeam(const ProtTeam& team) {
+    (*data_team_Info)[team.order] = team;
+    compareCard();
+    leaveTeamSelection();
+}
+
+/// Accepted teams of the formation: the battle starts with them.
+void receiveSetFormation(const std::vector<ProtTeam>& teamList) {
+    replaceTeams(teamList);
+    meskar_formation_logicFunc::receiveFormation();
+}
+
+/// An accepted first team: it changes places with the old one.
+void receiveSetTeamOrder(int order) {
+    QZMsgBoxCreateWithStringExtra("切换小队成功");
+    exchangeWithFirstTeam(order);
+    firstTeamExchanged->emit();
+}
+
+/// Another player's teams go to their screen.
+void rGetOtherTeam(const OtherTeamsReply& reply) {
+    other_team_func::enter(reply);
+}
+
 } // namespace
 
 void initTeamMessages() {
@@ -63,7 +88,7 @@ void initTeamMessages() {
     onReply<SetTeamReply>();
     onReply<SetFormationReply>();
     onReply<SetFirstTeamReply>();
-    onReply(other_team_func::enter);
+    onReply(rGetOtherTeam);
 }
 
 void card_team_dataFunc::sendGetData() {
@@ -83,26 +108,17 @@ void card_team_dataFunc::sendSetMember(const std::vector<int>& ids, int order) {
 void card_team_dataFunc::sendSetTeam(std::vector<ProtTeamMember> info, int leader, int order) {
     ProtTeam team{.leader = leader, .teamMemberList = info, .order = order};
     request<SetTeamReply>(SetTeamRequest{.order = order, .teamMemberList = std::move(info), .leader = leader},
-                          [team = std::move(team)](const SetTeamReply&) {
-                              (*data_team_Info)[team.order] = team;
-                              compareCard();
-                              leaveTeamSelection();
-                          });
+                          [team = std::move(team)](const SetTeamReply&) { receiveSetTeam(team); });
 }
 
 void card_team_dataFunc::setFormation(const std::vector<ProtTeam>& teamList) {
-    request<SetFormationReply>(SetFormationRequest{.teamList = teamList}, [teamList](const SetFormationReply&) {
-        replaceTeams(teamList);
-        meskar_formation_logicFunc::receiveFormation();
-    });
+    request<SetFormationReply>(SetFormationRequest{.teamList = teamList},
+                               [teamList](const SetFormationReply&) { receiveSetFormation(teamList); });
 }
 
 void card_team_dataFunc::sendSetTeamOrder(int order) {
-    request<SetFirstTeamReply>(SetFirstTeamRequest{.order = order}, [order](const SetFirstTeamReply&) {
-        QZMsgBoxCreateWithStringExtra("切换小队成功");
-        exchangeWithFirstTeam(order);
-        firstTeamExchanged->emit();
-    });
+    request<SetFirstTeamReply>(SetFirstTeamRequest{.order = order},
+                               [order](const SetFirstTeamReply&) { receiveSetTeamOrder(order); });
 }
 
 void card_team_dataFunc::sGetOtherTeam(int charId) {

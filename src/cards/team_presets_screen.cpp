@@ -93,19 +93,34 @@ void drawHeads(NodeId panel, int order) {
     }
 }
 
-NodeId drawTeam(int order) {
-    const NodeId panel =
-        _uiCreateScale9SpriteP({}, "newRes/np/trans_16.png", order == firstTeam ? lowPanel : highPanel);
+/// The backdrop of an open team's panel.
+void drawTeamBg(NodeId panel) {
     const NodeId backdrop = _uiCreatePicture(panel, "newRes/np/trans_bg.png",
                                              {.at = {centreOf(panel).x, backdropY}, .anchor = Anchor::bottom});
     CQZSpriteSetScale(backdrop, (CQZSpriteWidth(panel) - backdropInset) / CQZSpriteWidth(backdrop), 1);
+}
+
+NodeId openPanel(Size size) {
+    const NodeId panel = _uiCreateScale9SpriteP({}, "newRes/np/trans_16.png", size);
+    drawTeamBg(panel);
+    return panel;
+}
+
+/// The first team has no button to use it: it is in use.
+NodeId drawFirstTeam() {
+    const NodeId panel = openPanel(lowPanel);
+    drawHeads(panel, firstTeam);
+    return panel;
+}
+
+/// A reinforcement group, which can be used once it has a leader.
+NodeId drawTeam(int order) {
+    const NodeId panel = openPanel(highPanel);
     drawHeads(panel, order);
-    if (order != firstTeam) {
-        _creatUi_Button(
-            panel, "newRes/nb/button_pblue_0.png", "newRes/nb/word/shiyong.png",
-            [order] { card_team_dataFunc::sendSetTeamOrder(order); },
-            {.at = useButtonAt, .anchor = Anchor::bottom, .enabled = QZGetTeamCardHeaderDynamicId(order).has_value()});
-    }
+    _creatUi_Button(
+        panel, "newRes/nb/button_pblue_0.png", "newRes/nb/word/shiyong.png",
+        [order] { card_team_dataFunc::sendSetTeamOrder(order); },
+        {.at = useButtonAt, .anchor = Anchor::bottom, .enabled = QZGetTeamCardHeaderDynamicId(order).has_value()});
     return panel;
 }
 
@@ -131,8 +146,9 @@ double addWord(std::string_view word, double top) {
 }
 
 double addPanel(int order, double top) {
-    const bool isOpen = order == firstTeam || QZGetFunctionOpenState(featureOfTeam(order));
-    const NodeId panel = isOpen ? drawTeam(order) : drawLock(order);
+    const NodeId panel = order == firstTeam                             ? drawFirstTeam()
+                         : QZGetFunctionOpenState(featureOfTeam(order)) ? drawTeam(order)
+                                                                        : drawLock(order);
     _uiSlideAddChild(screen->scorll, _uiPlace({}, panel, {.at = {firstPanelAt.x, top}, .anchor = Anchor::top}));
     return top - CQZSpriteHeight(panel);
 }

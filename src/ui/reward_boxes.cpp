@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/localisation.h"
 #include "core/sound_effects.h"
 #include "data/text_styles.h"
 #include "host/bridge/boxes.h"
@@ -85,7 +86,8 @@ NodeId createLines(const std::vector<Goods>& goods, std::string_view heading) {
 } // namespace
 
 void QZCreateGetItemMsgBox(const std::vector<Goods>& goods, Callback onClosed) {
-    CQZCreateGetItemMsgBox(onDarkPanel(createLines(goods, "获得")), onOk(std::move(onClosed)));
+    CQZCreateGetItemMsgBox(onDarkPanel(createLines(goods, NSLocalizedString("获得", "弹出框"))),
+                           onOk(std::move(onClosed)));
     QZAudioSoundPlaying(SoundId::gotItems);
 }
 
