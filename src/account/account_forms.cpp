@@ -43,9 +43,20 @@ struct PasswordFields {
     NodeId confirm;
 };
 
-NodeId createFormPanel(std::string_view title, int rows) {
+/// The registration form forgets its root when that goes.
+void QZRigisterDestructor() {
+    forms->SceneRegisterId = {};
+}
+
+/// The password-change form likewise.
+void QZResetDestructor() {
+    forms->resetScene = {};
+}
+
+NodeId createFormPanel(std::string_view title, int rows, NodeHandler onClosed) {
     const Size size{formWidth, roomAboveRows + (rows - 1) * formRowPitch + roomBelowRows};
-    const NodeId panel = _uiCreatePopup(size, {.at = panelAt, .layer = Layer::UI, .maskOpacity = maskOpacity});
+    const NodeId panel = _uiCreatePopup(
+        size, {.at = panelAt, .layer = Layer::UI, .maskOpacity = maskOpacity, .onClosed = std::move(onClosed)});
     const NodeId plaque =
         _uiCreatePicture(panel, "newRes/np/titleBox1.png", {.at = pointOf(panel, Anchor::top) - Point{0, titleInset}});
     _uiCreatePicture(plaque, title, {.at = centreOf(plaque)});
@@ -76,7 +87,7 @@ void QZRegisterOkbtn(const NewAccountFields& fields) {
 /// The registration form's frame and title, in place of an earlier one.
 NodeId QZDrawRegister() {
     CQZSpriteDelete(forms->SceneRegisterId);
-    return forms->SceneRegisterId = createFormPanel("newRes/ui/login/text_create.png", 3);
+    return forms->SceneRegisterId = createFormPanel("newRes/ui/login/text_create.png", 3, QZRigisterDestructor);
 }
 
 NewAccountFields QZRegisterEditbox(NodeId panel) {
@@ -124,7 +135,7 @@ void QZRegisterBackbtn() {
 
 void QZCreateReset() {
     CQZSpriteDelete(forms->resetScene);
-    const NodeId panel = forms->resetScene = createFormPanel("newRes/ui/login/text_reset.png", 4);
+    const NodeId panel = forms->resetScene = createFormPanel("newRes/ui/login/text_reset.png", 4, QZResetDestructor);
     const PasswordFields fields = createPasswordFields(panel);
     drawButtons(
         panel, button_pic::ok, [fields] { QZResetOkbtn(fields); }, QZResetBackbtn);

@@ -62,9 +62,14 @@ void drawRow(NodeId row, size_t index) {
     }
 }
 
+/// A page is turned to: its rows, drawn next, bring the lock marks that it shows.
+void QZCardMoveCallBack(int) {
+    bag->lockMarks.clear();
+}
+
 /// The bag tab's pages of entries, and the places that they take beside the bag's capacity.
 void QZCreateCardSlider() {
-    const PagedListOptions paging{.onPage = [](int) { bag->lockMarks.clear(); }};
+    const PagedListOptions paging{.onPage = QZCardMoveCallBack};
     bag->list = bag->frame.showList({.rowCount = bag->cardRoleInfo.size(), .drawRow = drawRow, .list = paging}).list;
 }
 

@@ -90,6 +90,11 @@ void drawRow(NodeId row, size_t index) {
                         {.at = priceAt, .anchor = Anchor::bottomLeft, .maxWidth = priceWidth});
 }
 
+/// A page is turned to, whose entries the check buttons tick and untick.
+void QZCardSellMoveCallBack(int page) {
+    tab->page = page;
+}
+
 /// The sale tab's pages of entries with the places that they take, and the bar of what is ticked, which the list
 /// makes with itself.
 void QZCreateCardSellSlider(const CardBagFrame& frame) {
@@ -99,7 +104,7 @@ void QZCreateCardSellSlider(const CardBagFrame& frame) {
          .onTap = QZSelectCard,
          .markOf = markOf,
          .bar = {.root = frame.root, .summary = QZChangeSellBar, .onConfirm = QZSellConfirm, .layout = barLayout},
-         .list = {.onPage = [](int page) { tab->page = page; }}});
+         .list = {.onPage = QZCardSellMoveCallBack}});
 }
 
 } // namespace

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int columns = 3;
-constexpr double rowWordX = 40;
 
 constexpr double tabPitch = 160;
 constexpr const char* tabWords[lastTeam] = {"newRes/nb/word/chuzhankapai.png", "newRes/nb/word/yuanjunyizu.png",
@@ -42,10 +41,6 @@ FormationSlots createFormationSlots(NodeId box, const SlotGrid& grid) {
         slots[index] = _uiCreatePicture(box, "newRes/np/formation_bottom_box.png",
                                         {.at = at, .anchor = Anchor::bottomLeft, .scale = slotScale});
     }
-    // The row words stand at the height of the slots' middles.
-    const Point wordOffset{rowWordX, CQZSpriteHeight(slots[0]) * slotScale / 2};
-    _uiCreatePicture(box, "newRes/uiWord/formation_front.png", {.at = Point{0, grid.frontRowY} + wordOffset});
-    _uiCreatePicture(box, "newRes/uiWord/formation_back.png", {.at = Point{0, grid.backRowY} + wordOffset});
     return slots;
 }
 

@@ -68,6 +68,12 @@ void QZLevelupEffectLightShow1(NodeId scene) {
         CQZBatSceneShock(shakeSeconds, layer);
 }
 
+/// The scene's destructor: the caller goes on, however the effect ended.
+void LQZLevelupEffectDestructor(const Callback& onEnd) {
+    if (onEnd)
+        onEnd();
+}
+
 } // namespace
 
 NodeId QZLevelupEffectCreate(Callback onEnd) {
@@ -75,7 +81,7 @@ NodeId QZLevelupEffectCreate(Callback onEnd) {
     CQZAddSpriteToMsgBoxLayer(scene);
     CQZCreateSceneMask(scene, -1, maskOpacity);
     CQZsetNodeDestructor(play(scene, burst), [scene] { QZLevelupEffectLightShow1(scene); });
-    CQZsetNodeDestructor(scene, std::move(onEnd));
+    CQZsetNodeDestructor(scene, [onEnd = std::move(onEnd)] { LQZLevelupEffectDestructor(onEnd); });
     toolkitHooks->CQZGuideOnSpritePause();
     return scene;
 }
