@@ -267,6 +267,11 @@ void QZCreateDestructor() {
     endSwap();
 }
 
+/// The background outlives the screen, under the opening story; once it goes it is forgotten.
+void QZCreateDestructor2() {
+    screen->SceneCreateBG = {};
+}
+
 } // namespace
 
 void initCharacterCreation() {
@@ -283,6 +288,7 @@ void QZCreateCreate() {
     loginGlobals->globalIsNeedplayBeginBack = true;
     screen->SceneCreateBG =
         QZRenderCreateAddPictureNew(Layer::UI, "newRes/ui/login/create_bg.png", {.at = screenCentre});
+    CQZsetNodeDestructor(screen->SceneCreateBG, QZCreateDestructor2);
     screen->SceneCreateId = _uiCreateNode(CQZLayerNode(Layer::UI));
     CQZsetNodeDestructor(screen->SceneCreateId, QZCreateDestructor);
     screen->selectNow = CQZgetRandNum(1, leaderCount);

@@ -115,9 +115,15 @@ void drawPageControls(NodeId panel, NodeId view, int pages) {
     }
 }
 
+/// The list forgets its backdrop, however it closed.
+void QZServerTipsDestructor() {
+    card->server_bg = {};
+}
+
 void QZDrawServerlistTips() {
     card->server_bg = _uiPlace(CQZLayerNode(Layer::UI), CQZCreateColorBox(designSize, RGBColorBlack, backdropOpacity),
                                {.anchor = Anchor::bottomLeft});
+    CQZsetNodeDestructor(card->server_bg, QZServerTipsDestructor);
     CQZSpriteSetTouchBinginHander(card->server_bg, QZSLTIPSHandle);
     const NodeId panel =
         _uiCreateScale9SpriteP(card->server_bg, "newRes/ui/login/serverList_bottom.png", panelSize, {.at = panelAt});
