@@ -12,10 +12,12 @@
 #include "host/bridge/nodes.h"
 #include "host/scene/driver.h"
 #include "hub/city.h"
+#include "hub/hub.h"
 #include "hub/main_menu.h"
 #include "hub/menu_buttons.h"
 #include "hub/top_bar.h"
 #include "model/menu/red_dots.h"
+#include "model/tutorial/guide_targets.h"
 #include "protocol/messages/character.h"
 #include "protocol/messages/function_open.h"
 #include "protocol/messages/icon_push.h"
@@ -193,6 +195,24 @@ TEST(MainMenu, TheReinforcementButtonGlowsFromTheNextBuildUntilItIsTapped) {
     saveShot(game, "hub-reinforcement-glow");
     playJourney(game, "tap \"援军\"\ntap \"返回\"");
     EXPECT_FALSE(glows());
+}
+
+TEST(MainMenu, ThePrizeWheelTakesTheMenusTutorialTargetsAndGivesThemBack) {
+    TestGame game(StartingSave::Veteran);
+    game.step(3000);
+    const GuideTarget targets[] = {GuideTargetId::campaignButton, GuideTargetId::boxArrow,
+                                   GuideTargetId::thirdTeamButton};
+    std::vector<NodeId> held;
+    for (const GuideTarget& target : targets)
+        held.push_back(guideNodeOf(target));
+    ASSERT_TRUE(std::ranges::all_of(held, [](NodeId node) { return bool(node); }));
+
+    QZDelMenuNewGuild();
+    for (const GuideTarget& target : targets)
+        EXPECT_FALSE(guideNodeOf(target)) << target.text;
+    QZReRegisterMenuNewGuild();
+    for (size_t i = 0; i < held.size(); ++i)
+        EXPECT_EQ(guideNodeOf(targets[i]), held[i]) << i;
 }
 
 TEST(MainMenu, TheBeaconTowerOpensTheInvasion) {
