@@ -257,6 +257,33 @@ TEST(TopBar, ShowsTheInformationBoxForAsLongAsTheTouchLasts) {
     EXPECT_FALSE(isOnScreen("当前等级"));
 }
 
+TEST(TopBar, WritesThePlayersFiguresAtTheirLayouts) {
+    TestGame game(StartingSave::Veteran);
+    game.step(500);
+    const std::string name = QZGetCharName();
+    const struct {
+        MenuLabel label;
+        std::string text;
+    } shown[] = {
+        {MenuLabel::name, name},
+        {MenuLabel::money, NumToString(QZGetGlobalCharMoney())},
+        {MenuLabel::diamonds, std::to_string(QZGetGlobalCharDiamond())},
+        {MenuLabel::stamina, formatText("%d/%d", QZGetCharCalibration(), QZGetCharMaxCalibration())},
+        {MenuLabel::power, std::to_string(QZGetGlobalCharPower())},
+    };
+    const auto seen = host::scene::sightings();
+    for (const auto& row : shown) {
+        const auto sighting = std::ranges::find(seen, row.text, &host::scene::Sighting::text);
+        ASSERT_TRUE(sighting != seen.end()) << row.text;
+        EXPECT_EQ(CQZGetSpritePosition(sighting->node), menuLabelConf(row.label).options.at) << row.text;
+    }
+    // The level is drawn in digit pictures; its label form writes a text at the same place.
+    const NodeId bar = QZCreateMenuTopBar();
+    const NodeId level = menuElementLabel(bar, MenuLabel::level, "42");
+    EXPECT_EQ(CQZGetSpritePosition(level), menuLabelConf(MenuLabel::level).options.at);
+    EXPECT_TRUE(isOnScreen("42"));
+}
+
 TEST(TopBar, ShortensOnlyAmountsAboveTenThousand) {
     TestGame game;
     EXPECT_EQ(NumToString(10'000), "10000");
