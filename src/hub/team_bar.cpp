@@ -14,6 +14,7 @@
 #include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
 #include "hub/menu_buttons.h"
+#include "hub/top_bar.h"
 #include "model/cards/card_store.h"
 #include "model/cards/team_roster.h"
 #include "model/cards/team_rules.h"
@@ -30,11 +31,6 @@ namespace {
 
 using namespace QZgameFunctionType;
 
-constexpr Point leadershipAt{200, 135};
-constexpr Point powerAt{450, 135};
-constexpr double figureWidth = 112;
-constexpr int leadershipStyle = 13;
-constexpr int powerStyle = 8;
 constexpr Point leaderAt{66, 66};
 constexpr Point firstMemberAt{176, 66};
 constexpr double memberPitch = 103;
@@ -126,10 +122,8 @@ NodeId createTeamBar(NodeId parent, Point at, int z) {
     const NodeId bar =
         _uiCreatePicture(parent, "newRes/ui/menu/team_bar.png", {.at = at, .anchor = Anchor::top, .z = z});
     CQZSpriteSwallowTouches(bar);
-    teamBar->leadership = _uiCreateQZLabelTTF(bar, "", leadershipStyle,
-                                              {.at = leadershipAt, .anchor = Anchor::left, .maxWidth = figureWidth});
-    teamBar->power =
-        _uiCreateQZLabelTTF(bar, "", powerStyle, {.at = powerAt, .anchor = Anchor::left, .maxWidth = figureWidth});
+    teamBar->leadership = menuElementLabel(bar, MenuLabel::leadership, "");
+    teamBar->power = menuElementLabel(bar, MenuLabel::power, "");
     refreshTeamBarFigures();
     drawHelperButton(bar);
     drawHeads(bar);

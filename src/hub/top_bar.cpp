@@ -1,6 +1,7 @@
 #include "hub/top_bar.h"
 
 #include <algorithm>
+#include <array>
 
 #include "base/format.h"
 #include "base/game_state.h"
@@ -29,26 +30,16 @@ namespace {
 
 constexpr Point barAt{0, 960};
 constexpr Point levelAt{54, 56};
-constexpr Point nameAt{116, 77};
-constexpr double nameWidth = 150;
 constexpr Point monthCardAt{294, 77};
 constexpr Point weekCardAt{334, 77};
 constexpr Point moneyIconAt{382, 77};
-constexpr Point moneyAt{446, 77};
 constexpr Point diamondIconAt{516, 77};
-constexpr Point diamondsAt{582, 77};
-constexpr double amountWidth = 86;
 constexpr Point expBarAt{160, 39};
 constexpr BarWidths expBarWidths{186, 8, 8, 8};
 constexpr Point staminaBarAt{414, 39};
 constexpr BarWidths staminaBarWidths{212, 8, 8, 8};
-constexpr Point staminaAt{520, 39};
 constexpr Point countdownAt{622, 39};
 
-constexpr int nameStyle = 3;
-constexpr int moneyStyle = 2;
-constexpr int diamondStyle = 12;
-constexpr int staminaStyle = 6;
 constexpr int countdownStyle = 12;
 
 struct TopBar {
@@ -104,14 +95,13 @@ void _get_char_vp_cool_time(const StaminaClockPush& push) {
 }
 
 void createUpperRow(TopBar& top) {
-    top.Name = _uiCreateQZLabelTTF(top.bar, "", nameStyle,
-                                   {.at = nameAt, .anchor = Anchor::left, .maxWidth = nameWidth, .outlined = true});
+    top.Name = menuElementLabel(top.bar, MenuLabel::name, "");
     top.monthVip = _uiCreatePicture(top.bar, "newRes/ui/menu/month_card.png", {.at = monthCardAt});
     top.weekVip = _uiCreatePicture(top.bar, "newRes/ui/menu/week_card.png", {.at = weekCardAt});
     _uiCreatePicture(top.bar, public_pic::money, {.at = moneyIconAt});
-    top.charMoney = _uiCreateQZLabelTTF(top.bar, "", moneyStyle, {.at = moneyAt, .maxWidth = amountWidth});
+    top.charMoney = menuElementLabel(top.bar, MenuLabel::money, "");
     _uiCreatePicture(top.bar, "newRes/ui/menu/diamond.png", {.at = diamondIconAt});
-    top.charDiamond = _uiCreateQZLabelTTF(top.bar, "", diamondStyle, {.at = diamondsAt, .maxWidth = amountWidth});
+    top.charDiamond = menuElementLabel(top.bar, MenuLabel::diamonds, "");
 }
 
 void createLowerRow(TopBar& top) {
@@ -119,10 +109,29 @@ void createLowerRow(TopBar& top) {
                                             {.at = expBarAt, .anchor = Anchor::left});
     top.calibrationBar = QZShowProgressBarWith3Part(top.bar, "newRes/ui/menu/stamina_fill.png", staminaBarWidths, 0,
                                                     {.at = staminaBarAt, .anchor = Anchor::left});
-    top.calibration = _uiCreateQZLabelTTF(top.bar, "", staminaStyle, {.at = staminaAt, .outlined = true});
+    top.calibration = menuElementLabel(top.bar, MenuLabel::stamina, "");
 }
 
 } // namespace
+
+const MenuLabelLayout& menuLabelConf(MenuLabel label) {
+    static const std::array<MenuLabelLayout, 8> layouts{{
+        {3, {.at = {116, 77}, .anchor = Anchor::left, .maxWidth = 150, .outlined = true}},
+        {3, {.at = levelAt, .outlined = true}},
+        {6, {.at = {expBarAt.x + expBarWidths.total / 2, expBarAt.y}, .outlined = true}},
+        {13, {.at = {200, 135}, .anchor = Anchor::left, .maxWidth = 112}},
+        {8, {.at = {450, 135}, .anchor = Anchor::left, .maxWidth = 112}},
+        {12, {.at = {582, 77}, .maxWidth = 86}},
+        {2, {.at = {446, 77}, .maxWidth = 86}},
+        {6, {.at = {520, 39}, .outlined = true}},
+    }};
+    return layouts.at(static_cast<size_t>(label));
+}
+
+NodeId menuElementLabel(NodeId bar, MenuLabel label, std::string_view text) {
+    const MenuLabelLayout& layout = menuLabelConf(label);
+    return _uiCreateQZLabelTTF(bar, text, layout.style, layout.options);
+}
 
 int64_t QZGetCharCalibrationRecoverTime() {
     return *recoveryReference;

@@ -73,7 +73,6 @@ constexpr Privilege privileges[] = {
 /// A card that the store sells. Its bit is also its product's `timeKey`.
 struct CardOffer {
     int card;
-    const char* name;
     const char* priceLead;
     const char* days;
     Point lineAt;
@@ -83,22 +82,8 @@ struct CardOffer {
 };
 
 constexpr CardOffer offers[] = {
-    {VipCardBit::week,
-     "周卡",
-     "周卡仅需",
-     "7",
-     {290, 66},
-     "newRes/ui/vip/vipzhou.png",
-     {165, 208},
-     QZGetWeekVipEndTime},
-    {VipCardBit::month,
-     "月卡",
-     "月卡仅需",
-     "30",
-     {290, 32},
-     "newRes/ui/vip/vipyue.png",
-     {459, 208},
-     QZGetMonthVipEndTime},
+    {VipCardBit::week, "周卡仅需", "7", {290, 66}, "newRes/ui/vip/vipzhou.png", {165, 208}, QZGetWeekVipEndTime},
+    {VipCardBit::month, "月卡仅需", "30", {290, 32}, "newRes/ui/vip/vipyue.png", {459, 208}, QZGetMonthVipEndTime},
 };
 
 struct CardScreen {
@@ -166,20 +151,22 @@ void buyCard(int card) {
     CQZGameAnalyticsOnChargeRequest(price);
 }
 
-/// A card that the store does not sell is described without a price.
-std::vector<TextPiece> offerOpening(const CardOffer& offer) {
-    if (const RechargeProduct* product = productOf(offer.card))
-        return {{offer.priceLead, textStyle}, {product->money, figureStyle}, {"元，每日返还", textStyle}};
-    return {{offer.name, textStyle}, {"每日返还", textStyle}};
+/// The card's price in the store, 0 while the store has not reported its product.
+std::string priceOf(int card) {
+    const RechargeProduct* product = productOf(card);
+    return product ? product->money : "0";
 }
 
 void drawOfferLine(NodeId panel, const CardOffer& offer) {
-    std::vector<TextPiece> pieces = offerOpening(offer);
-    pieces.insert(pieces.end(), {{std::to_string(dailyDiamonds(offer.card)), figureStyle},
-                                 {"元宝，持续", textStyle},
-                                 {offer.days, figureStyle},
-                                 {"天", textStyle}});
-    QZDrawLabelColors(panel, pieces, {.at = offer.lineAt});
+    QZDrawLabelColors(panel,
+                      {{offer.priceLead, textStyle},
+                       {priceOf(offer.card), figureStyle},
+                       {"元，每日返还", textStyle},
+                       {std::to_string(dailyDiamonds(offer.card)), figureStyle},
+                       {"元宝，持续", textStyle},
+                       {offer.days, figureStyle},
+                       {"天", textStyle}},
+                      {.at = offer.lineAt});
 }
 
 void drawPs() {

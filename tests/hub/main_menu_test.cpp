@@ -12,10 +12,12 @@
 #include "host/bridge/nodes.h"
 #include "host/scene/driver.h"
 #include "hub/city.h"
+#include "hub/hub.h"
 #include "hub/main_menu.h"
 #include "hub/menu_buttons.h"
 #include "hub/top_bar.h"
 #include "model/menu/red_dots.h"
+#include "model/tutorial/guide_targets.h"
 #include "protocol/messages/character.h"
 #include "protocol/messages/function_open.h"
 #include "protocol/messages/icon_push.h"
@@ -195,6 +197,24 @@ TEST(MainMenu, TheReinforcementButtonGlowsFromTheNextBuildUntilItIsTapped) {
     EXPECT_FALSE(glows());
 }
 
+TEST(MainMenu, ThePrizeWheelTakesTheMenusTutorialTargetsAndGivesThemBack) {
+    TestGame game(StartingSave::Veteran);
+    game.step(3000);
+    const GuideTarget targets[] = {GuideTargetId::campaignButton, GuideTargetId::boxArrow,
+                                   GuideTargetId::thirdTeamButton};
+    std::vector<NodeId> held;
+    for (const GuideTarget& target : targets)
+        held.push_back(guideNodeOf(target));
+    ASSERT_TRUE(std::ranges::all_of(held, [](NodeId node) { return bool(node); }));
+
+    QZDelMenuNewGuild();
+    for (const GuideTarget& target : targets)
+        EXPECT_FALSE(guideNodeOf(target)) << target.text;
+    QZReRegisterMenuNewGuild();
+    for (size_t i = 0; i < held.size(); ++i)
+        EXPECT_EQ(guideNodeOf(targets[i]), held[i]) << i;
+}
+
 TEST(MainMenu, TheBeaconTowerOpensTheInvasion) {
     TestGame game(StartingSave::Veteran);
     QZBGSetPosition(openBoss);
@@ -235,6 +255,33 @@ TEST(TopBar, ShowsTheInformationBoxForAsLongAsTheTouchLasts) {
     saveShot(game, "hub-information");
     host::scene::touchCancelled();
     EXPECT_FALSE(isOnScreen("当前等级"));
+}
+
+TEST(TopBar, WritesThePlayersFiguresAtTheirLayouts) {
+    TestGame game(StartingSave::Veteran);
+    game.step(500);
+    const std::string name = QZGetCharName();
+    const struct {
+        MenuLabel label;
+        std::string text;
+    } shown[] = {
+        {MenuLabel::name, name},
+        {MenuLabel::money, NumToString(QZGetGlobalCharMoney())},
+        {MenuLabel::diamonds, std::to_string(QZGetGlobalCharDiamond())},
+        {MenuLabel::stamina, formatText("%d/%d", QZGetCharCalibration(), QZGetCharMaxCalibration())},
+        {MenuLabel::power, std::to_string(QZGetGlobalCharPower())},
+    };
+    const auto seen = host::scene::sightings();
+    for (const auto& row : shown) {
+        const auto sighting = std::ranges::find(seen, row.text, &host::scene::Sighting::text);
+        ASSERT_TRUE(sighting != seen.end()) << row.text;
+        EXPECT_EQ(CQZGetSpritePosition(sighting->node), menuLabelConf(row.label).options.at) << row.text;
+    }
+    // The level is drawn in digit pictures; its label form writes a text at the same place.
+    const NodeId bar = QZCreateMenuTopBar();
+    const NodeId level = menuElementLabel(bar, MenuLabel::level, "42");
+    EXPECT_EQ(CQZGetSpritePosition(level), menuLabelConf(MenuLabel::level).options.at);
+    EXPECT_TRUE(isOnScreen("42"));
 }
 
 TEST(TopBar, ShortensOnlyAmountsAboveTenThousand) {
