@@ -154,10 +154,10 @@ void QZBatAnimGhostCreate(BatChar& charData) {
     charData.ghostId =
         _uiCreatePicture(globalBat->sceneLayer, ghostPicture,
                          {.at = QZBatFormationGetPos(charData.place) + ghostOffset, .anchor = Anchor::bottom});
-    for (const auto& [flame, at, tag] : {std::tuple{highGhostFlame, highFlameAt, highFlameTag},
-                                         {lowGhostFlame, lowFlameAt, lowFlameTag}}) {
-        const NodeId movie =
-            playBattleMovie(flame, {.at = at, .z = 1, .parent = charData.ghostId, .loops = true, .followsSpeed = false});
+    for (const auto& [flame, at, tag] :
+         {std::tuple{highGhostFlame, highFlameAt, highFlameTag}, {lowGhostFlame, lowFlameAt, lowFlameTag}}) {
+        const NodeId movie = playBattleMovie(
+            flame, {.at = at, .z = 1, .parent = charData.ghostId, .loops = true, .followsSpeed = false});
         CQZSpriteSetTag(movie, tag);
     }
 }
