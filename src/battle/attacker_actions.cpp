@@ -155,6 +155,8 @@ void _batCreateDeleteAtkerAction(BatPlace attacker, double startTick) {
     _batInsertWaitingQueque(BatActType::deleteAtker, startTick, [attacker] {
         _batDeleteAttackersOne(attacker);
         mBatCharRecoverStatus(attacker);
+        if (const BatChar* character = mBatCharGet(attacker))
+            QZBatNextRoundSkillPromptDelete(*character);
         QZBatNextRoundSkillPromptCreate(attacker);
     });
 }

@@ -112,10 +112,10 @@ void QZBatAnimSkillNameCreate(const std::string& src) {
         _uiCreatePicture(globalBat->effectLayer, skillNameGround,
                          {.at = acrossBanner(0.52), .z = batConst_skillNameZOrder, .scale = 3, .visible = false});
     _uiCreatePicture(ground, src, {.at = pointOf(ground, {0.46, 0.6}), .z = 1});
-    playBattleMovie(skillNameSparks, {.at = centreOf(ground), .parent = ground});
+    playBattleMovie(skillNameSparks, {.at = centreOf(ground), .z = 2, .parent = ground});
     const double t = battleFrameTime(skillNameStreak);
     QZSpriteAnimation(ground, {show().at(2 * t), zoomTo(0.78, t).after(1), zoomTo(1.28, t).after(2),
-                               zoomTo(1, t).after(3), fadeOut(2 * t).at(11 * t), removeNode().at(13 * t)});
+                               zoomTo(1, t).after(3), removeNode().at(13 * t)});
 }
 
 double QZBatAnimGetBeastSkillDuration() {

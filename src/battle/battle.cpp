@@ -116,10 +116,19 @@ void onWaveEntered() {
 }
 
 void QZBatActionPlayerOver() {
-    if (QZBatIsVictory())
-        gotoNextGroup();
-    else
-        QZBatExit();
+    if (!QZBatIsVictory())
+        return QZBatExit();
+    using enum BattleModule;
+    switch (globalBat->globalBatModule) {
+    case campaign:
+        return QZBatFbGotoNext();
+    case activity:
+        return QZBatActivityGoToNext();
+    case towerFloor:
+        return QZBatTowerGotoNext();
+    default:
+        return QZBatExit();
+    }
 }
 
 } // namespace
@@ -225,6 +234,18 @@ void QZBatAfterFightStoryEnd() {
 void QZBatExit() {
     if (std::exchange(globalBat->underway, false))
         leaveToMode();
+}
+
+void QZBatFbGotoNext() {
+    gotoNextGroup();
+}
+
+void QZBatActivityGoToNext() {
+    gotoNextGroup();
+}
+
+void QZBatTowerGotoNext() {
+    gotoNextGroup();
 }
 
 void QZBatLoop(int64_t sysTick) {

@@ -85,6 +85,12 @@ void QZBatPreFightStoryEnd();
 /// Continues after the story that follows a group's fight.
 void QZBatAfterFightStoryEnd();
 
+/// After a won fight of a campaign stage, an activity dungeon or a tower floor: asks for the next monster group, or
+/// leaves when none is left.
+void QZBatFbGotoNext();
+void QZBatActivityGoToNext();
+void QZBatTowerGotoNext();
+
 /// The replay's step of a frame.
 void QZBatLoop(int64_t sysTick);
 

@@ -5,6 +5,7 @@
 #include <deque>
 #include <iterator>
 #include <set>
+#include <tuple>
 #include <utility>
 
 #include "base/log.h"
@@ -42,6 +43,8 @@ constexpr int storyShockFrames = 5;
 constexpr Point ghostOffset{0, -80};
 constexpr Point highFlameAt{108, 106};
 constexpr Point lowFlameAt{0, 28};
+constexpr int highFlameTag = 101;
+constexpr int lowFlameTag = 102;
 constexpr Point dropAnchor{0.5, 0.4};
 constexpr double dropCountDelayMs = 600;
 /// Silver, a fragment, a card.
@@ -151,14 +154,20 @@ void QZBatAnimGhostCreate(BatChar& charData) {
     charData.ghostId =
         _uiCreatePicture(globalBat->sceneLayer, ghostPicture,
                          {.at = QZBatFormationGetPos(charData.place) + ghostOffset, .anchor = Anchor::bottom});
-    for (const auto& [flame, at] : {std::pair{highGhostFlame, highFlameAt}, {lowGhostFlame, lowFlameAt}})
-        playBattleMovie(flame, {.at = at, .z = 1, .parent = charData.ghostId, .loops = true, .followsSpeed = false});
+    for (const auto& [flame, at, tag] :
+         {std::tuple{highGhostFlame, highFlameAt, highFlameTag}, {lowGhostFlame, lowFlameAt, lowFlameTag}}) {
+        const NodeId movie = playBattleMovie(
+            flame, {.at = at, .z = 1, .parent = charData.ghostId, .loops = true, .followsSpeed = false});
+        CQZSpriteSetTag(movie, tag);
+    }
 }
 
 void QZBatCharTeamGhostDisappear(int side) {
     for (const BatChar* character : mBatCharsOf(side)) {
         CQZSpriteStopAction(character->ghostId);
         QZSpriteAnimation(character->ghostId, "tmingFadeOutAndDelete");
+        for (const int tag : {highFlameTag, lowFlameTag})
+            QZSpriteAnimation(CQZGetSpriteByTag(character->ghostId, tag), "universalFadeOut");
     }
 }
 

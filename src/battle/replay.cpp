@@ -178,9 +178,8 @@ void QZBatNextRoundSkillPromptDelete(const BatChar& character) {
 
 void QZBatNextRoundSkillPromptCreate(BatPlace place) {
     BatChar* character = mBatCharGetDrawn(place);
-    if (!character)
+    if (!character || CQZSpriteExists(character->skillPromptId))
         return;
-    QZBatNextRoundSkillPromptDelete(*character);
     const int64_t sinceFirst = int64_t{batVar_currentRound()} + 1 - character->skillFirstRound;
     if (character->skillFirstRound > -1 && sinceFirst >= 0 && sinceFirst % std::max(1, character->skillCDRound) == 0)
         character->skillPromptId = QZBatAnimCharPreSkillCreate(character->objectId);

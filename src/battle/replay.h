@@ -88,7 +88,7 @@ void QZBatActionPlayerStart();
 /// Takes the next run when the queue is empty, plays what is due, and ends the fight or the wave.
 void QZBatActionPlayerLoop(int64_t tick);
 
-/// Lets a card glow when its skill comes next round, and not otherwise.
+/// Lets a card glow when its skill comes next round; a card that glows already keeps its glow.
 void QZBatNextRoundSkillPromptCreate(BatPlace place);
 /// Takes that glow away.
 void QZBatNextRoundSkillPromptDelete(const BatChar& character);

@@ -19,6 +19,6 @@ namespace instance_pic {
 inline constexpr const char* small_star = "newRes/ui/instance/star.png";
 inline constexpr const char* small_star_bg = "newRes/ui/instance/star_slot.png";
 inline constexpr const char* progress_border = "newRes/np/trans_18.png";
-inline constexpr const char* progress_fg = "newRes/np/progress_fg.png";
+inline constexpr const char* progress_fg = "newRes/ui/instance/progress_fg.png";
 inline constexpr const char* right_arrow = "newRes/np/jiantou1.png";
 } // namespace instance_pic

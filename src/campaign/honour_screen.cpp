@@ -89,7 +89,6 @@ void create_honour_button(NodeId box) {
 
 void drawRank(NodeId box, const HonourRecord& record, int place) {
     const auto& [at, medal] = podiums[place - 1];
-    _uiCreatePicture(box, "newRes/ui/instance/honour_glow.png", {.at = at});
     const NodeId head = QZCreateCardHead(box, record.cardsid, {.at = at, .level = record.cardlv, .onTap = [place] {
                                                                    instance_pro::get_honour_team_cs(place);
                                                                }});

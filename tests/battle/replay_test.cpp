@@ -138,6 +138,16 @@ TEST_F(ReplayTest, ARecordThatTakesEveryBranchLeavesTheFieldAsItSays) {
     EXPECT_EQ(mBatCharGet({ownSide, 2})->hp, 300);
     EXPECT_EQ(mBatCharGet({ownSide, 3})->hp, fullLife - 12 * beastSkillAnimType);
     EXPECT_EQ(countInSight("res/uiEffect/uiEffect_dead.png"), 4u);
+    // Each ghost's two flames are found by their tags, which is how the ghosts' fade reaches them.
+    for (const int side : {ownSide, enemySide}) {
+        for (const BatChar* character : mBatCharsOf(side)) {
+            for (const int tag : {101, 102}) {
+                if (CQZSpriteExists(character->ghostId)) {
+                    EXPECT_TRUE(CQZSpriteExists(CQZGetSpriteByTag(character->ghostId, tag))) << tag;
+                }
+            }
+        }
+    }
     EXPECT_TRUE(isOnScreen("3/20"));
     EXPECT_TRUE(batReplay->batArray_curAttkers.empty() && batReplay->batArray_curDefenders.empty());
 

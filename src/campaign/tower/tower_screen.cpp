@@ -36,8 +36,6 @@ constexpr int auraMovie = 20511;
 constexpr int embersMovie = 20512;
 constexpr int lightningMovie = 20513;
 constexpr double auraScale = 2;
-/// Our aura would hide the painted hall at full strength.
-constexpr int auraOpacity = 130;
 constexpr double lightningScale = 2;
 constexpr Size veilSize{608, 628};
 constexpr int veilOpacity = 178;
@@ -78,7 +76,7 @@ void drawBoss(NodeId box, int floor) {
     const std::string picture = QZGetResConfPrePath() + QZGetResConfCharCard(QZGetPveStageBossId(floor)).char_;
     const NodeId boss = _creatUi_Button(box, picture, QZEnterPve, {.at = bossAt});
     CQZSpriteSetScale(boss, bossScale);
-    _uiPlayMovie(boss, auraMovie, {.at = centreOf(boss), .z = -1, .scale = auraScale, .opacity = auraOpacity});
+    _uiPlayMovie(boss, auraMovie, {.at = centreOf(boss), .z = -1, .scale = auraScale});
     _uiPlayMovie(boss, lightningMovie, {.at = centreOf(boss), .z = 1, .scale = lightningScale});
     _uiPlayMovie(boss, embersMovie, {.at = centreOf(boss), .z = 1});
     // The hint says to tap for a fight, so a tap on it fights as one on the boss does.

@@ -14,6 +14,7 @@
 #include "host/bridge/types.h"
 #include "ui/animation.h"
 #include "ui/labels.h"
+#include "ui/layout.h"
 #include "ui/pictures.h"
 #include "ui/sequence.h"
 #include "ui/shared_pictures.h"
@@ -27,8 +28,9 @@ constexpr int maskOpacity = 150;
 constexpr Point bandAt{320, 180};
 constexpr Point nextArrowAt{604, 206};
 // For a speaker on the left; the right is its mirror image.
-constexpr Point portraitAt{136, 490};
 constexpr double portraitScale = 1.25;
+/// A portrait stands at its speaker's edge of the screen.
+constexpr Point portraitAt{cardFrameSize.width * portraitScale / 2, 490};
 constexpr double portraitSlide = 24;
 constexpr Point nameAt{366, 372};
 constexpr Point textAt{320, 324};
