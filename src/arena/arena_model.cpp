@@ -85,21 +85,15 @@ void rEnterShop(const ExchangeCountsReply& reply) {
     }
 }
 
-bool isSoulShopRow(int id) {
-    const ExchangeGoodsRow* row = meskar_shop.shop.find(id);
-    return row && row->type == ExchangeShop::InvasionSoul;
-}
-
+/// The arena shop takes the reply while it is open; the soul shop, last, takes every reply and weighs it itself.
 void rShopExchange(const ExchangeReply& reply) {
-    if (reply.result == 0)
+    if (reply.result == 0) {
         QZAddExchangeCount(reply.id);
-    if (isSoulShopRow(reply.id)) {
-        arenaSlots->soulShopExchanged(reply);
-    } else if (reply.result == 0) {
         DuelShopFunc::exchangeOver(reply);
     } else if (DuelShopFunc::isOpen()) {
         showRefusal(reply.result, Refusal::box);
     }
+    arenaSlots->soulShopExchanged(reply);
 }
 
 } // namespace
