@@ -32,9 +32,9 @@ void get_honour_sc(const LadderHonourReply& reply) {
     if (reply.honour > held) {
         if (data.info)
             data.info->honour = reply.honour;
-        QZMsgBoxCreateWithString("成功领取荣誉");
+        QZMsgBoxCreateWithString(LocalText{"成功领取荣誉", "对决"});
     } else {
-        QZMsgBoxCreateWithString("请等待10分钟再领取");
+        QZMsgBoxCreateWithString(LocalText{"请等待10分钟再领取", "对决"});
     }
 }
 
@@ -43,7 +43,7 @@ void buy_pk_times_sc(const LadderBuyChallengesReply& reply) {
         arena_data->info->times = reply.left_times;
     arena_func::refresh_list_headbar();
     arena_func::close_msgbox();
-    QZMsgBoxCreateWithString("购买成功");
+    QZMsgBoxCreateWithString(LocalText{"购买成功", "对决"});
 }
 
 void exchange_sc(const LadderExchangeReply& reply) {
@@ -85,7 +85,7 @@ void upgrade_title_sc(const LadderTitleReply& reply) {
     QZSetGlobalCharTitle(reply.title);
     if (arena_data->info)
         arena_data->info->honour = reply.honour;
-    QZMsgBoxCreateWithString("升级成功");
+    QZMsgBoxCreateWithString(LocalText{"升级成功", "对决"});
     arena_func::create_arena_title_ui();
 }
 
@@ -149,7 +149,7 @@ void reset_cold_time_cs() {
     request<LadderClearCooldownReply>(LadderClearCooldownRequest{}, [](const LadderClearCooldownReply& reply) {
         if (reply.result != 0)
             return showRefusal(reply.result, Refusal::box);
-        QZMsgBoxCreateWithString("清除冷却时间成功");
+        QZMsgBoxCreateWithString(LocalText{"清除冷却时间成功", "对决"});
         arena_func::reset_timer();
     });
 }
@@ -227,7 +227,7 @@ bool is_me(int charId) {
 }
 
 void create_repk_box() {
-    QZMsgBoxCreateWithStringExtra("该玩家排名已经发生变化，请重新挑战",
+    QZMsgBoxCreateWithStringExtra(LocalText{"该玩家排名已经发生变化，请重新挑战", "对决"},
                                   {.handler = onOk([] { arena_pro::query_info_cs(query_info_callback); }),
                                    .style = 2,
                                    .okPicture = button_pic::ok});
