@@ -4,14 +4,18 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "base/log.h"
+#include "battle/battle.h"
 #include "core/login_state.h"
 #include "core/player.h"
+#include "data/errcode.h"
 #include "data/tables/duel.h"
 #include "host/bridge/boxes.h"
 #include "host/bridge/clock.h"
 #include "host/bridge/types.h"
+#include "ui/errors.h"
 #include "ui/message_boxes.h"
 #include "ui/requests.h"
 #include "ui/reward_boxes.h"
@@ -89,9 +93,26 @@ void upgrade_title_sc(const LadderTitleReply& reply) {
     arena_func::create_arena_title_ui();
 }
 
+/// The challenge replies that tell of an opponent gone or moved: the list is to be asked for again.
+constexpr std::array movedOpponent = {errcode::Arena_QueryPlayerNotExist, errcode::Arena_QueryArenaNotExist,
+                                      errcode::Arena_QueryDataNotExist,   errcode::Arena_QueryRankNotExist,
+                                      errcode::Arena_SrcPlayerNotExist,   errcode::Arena_DestPlayerNotExist,
+                                      errcode::Arena_DuelListNotExist,    errcode::Arena_DuelListIsCharged};
+
 } // namespace
 
 namespace arena_pro {
+
+void pk_sc(const LadderChallengeReply& reply) {
+    if (reply.result == 0) {
+        QZBatEnter(BattleModule::arena, std::exchange(arena_data->pkid, -1));
+        return;
+    }
+    if (std::ranges::find(movedOpponent, reply.result) != movedOpponent.end())
+        arena_func::create_repk_box();
+    else
+        showErrorText(reply.result);
+}
 
 // The replies of the query, the log and the cooldown reset are the ladder's: these requests bring the older arena's
 // part as their continuations.
