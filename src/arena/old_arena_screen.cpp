@@ -295,9 +295,10 @@ void show_buy_times_box() {
     create_buy_tips_box(popup, 0);
     create_buy_tips_box(popup, 1);
     _uiCreateScale9SpriteP(popup, "newRes/np/trans_8.png", buysLeftStrip, {.at = buysLeftAt});
-    QZDrawLabelColors(
-        popup, {{NSLocalizedString("今日剩余最大购买次数 : ", "对决"), wordStyle}, {std::to_string(arena_data->max_can_buy_times), plentyStyle}},
-        {.at = buysLeftAt});
+    QZDrawLabelColors(popup,
+                      {{NSLocalizedString("今日剩余最大购买次数 : ", "对决"), wordStyle},
+                       {std::to_string(arena_data->max_can_buy_times), plentyStyle}},
+                      {.at = buysLeftAt});
     _creatUi_Button(popup, "newRes/nb/button_pred_0.png", "newRes/nb/word/guanbi.png", close_msgbox, {.at = closeAt});
 }
 
