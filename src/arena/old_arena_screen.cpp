@@ -39,10 +39,7 @@ GameState<OldArenaIds> arena_id;
 namespace {
 
 constexpr Point headAt{62, 60};
-/// Made when drawn: its style is read from the tables, which load after the program starts.
-NamePlateOptions namePlate() {
-    return {.at = {120, 80}, .width = 160, .style = 4};
-}
+constexpr Point nameAt{120, 80};
 constexpr Point levelAt{290, 80};
 constexpr Point titleAt{290, 80};
 constexpr double titleHeight = 34;
@@ -140,7 +137,7 @@ NodeId draw_arena_list_cell(size_t index) {
     if (index == 0)
         QZGuideRegTargetWithObjId(cell, GuideTargetId::arenaOpponentRow);
     QZCreateCardHead(cell, entry.cardStaticId, {.at = headAt});
-    QZDrawScollCellName(cell, entry.name, namePlate());
+    QZCreateBorderName(cell, entry.name, nameAt);
     drawTitleOrLevel(cell, entry, own);
     _uiCreatePicture(cell, "res/nui/instance_power.png", {.at = powerWordAt, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(cell, std::to_string(entry.fighting), 3,
