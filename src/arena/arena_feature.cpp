@@ -30,7 +30,7 @@ void startArenaBattle(bool skip) {
 
 /// The ranking changed under a ladder challenge: the list is asked for again and redrawn where it stands.
 void wire() {
-    toolkitHooks->refreshHeroLadder = [] { HeroNetFunc::sEnter(HeroMainFunc::createScorll); };
+    toolkitHooks->refreshHeroLadder = [] { HeroMainFuncErrorCallBack({}); };
     toolkitHooks->close_msgbox = arena_func::close_msgbox;
 }
 

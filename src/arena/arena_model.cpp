@@ -26,6 +26,8 @@ namespace {
 enum ShopKind { arenaShop = 1, soulShop = 3, soulShopRedraw = 4 };
 
 struct DuelNet {
+    /// What the latest state request asked to run once its reply is stored; none when it asked nothing.
+    Callback sEnterCall;
     int shopKind = arenaShop;
     /// Shop row id to exchanges made.
     std::map<int, int> exchangeCounts;
@@ -41,6 +43,14 @@ void QZDuelSceneLogicFuncEnter(const ArenaStateReply& reply) {
     state.refreshTime = std::max(0, reply.refreshTime);
     state.power = std::max(0, reply.fighting);
     state.roleList = DuelDataGetRoleList(reply.challenge_list);
+}
+
+/// The state first, so that the continuation and the screen see it; the screen opens whoever asked.
+void rEnter(const ArenaStateReply& reply) {
+    QZDuelSceneLogicFuncEnter(reply);
+    if (duelNet->sEnterCall)
+        duelNet->sEnterCall();
+    DuelSceneFunc::enter();
 }
 
 void rDuel(const ArenaChallengeReply&) {
@@ -85,21 +95,15 @@ void rEnterShop(const ExchangeCountsReply& reply) {
     }
 }
 
-bool isSoulShopRow(int id) {
-    const ExchangeGoodsRow* row = meskar_shop.shop.find(id);
-    return row && row->type == ExchangeShop::InvasionSoul;
-}
-
+/// The arena shop takes the reply while it is open; the soul shop, last, takes every reply and weighs it itself.
 void rShopExchange(const ExchangeReply& reply) {
-    if (reply.result == 0)
+    if (reply.result == 0) {
         QZAddExchangeCount(reply.id);
-    if (isSoulShopRow(reply.id)) {
-        arenaSlots->soulShopExchanged(reply);
-    } else if (reply.result == 0) {
         DuelShopFunc::exchangeOver(reply);
     } else if (DuelShopFunc::isOpen()) {
         showRefusal(reply.result, Refusal::box);
     }
+    arenaSlots->soulShopExchanged(reply);
 }
 
 } // namespace
@@ -107,11 +111,8 @@ void rShopExchange(const ExchangeReply& reply) {
 namespace DuelNetFunc {
 
 void sEnter(Callback call) {
-    request<ArenaStateReply>(ArenaStateRequest{}, [call = std::move(call)](const ArenaStateReply&) {
-        if (call)
-            call();
-        DuelSceneFunc::enter();
-    });
+    duelNet->sEnterCall = std::move(call);
+    request(ArenaStateRequest{});
 }
 
 void sDuel(int charId) {
@@ -160,7 +161,7 @@ void sShopExchange(int id) {
 } // namespace DuelNetFunc
 
 void initDuelNet() {
-    onReply(QZDuelSceneLogicFuncEnter);
+    onReply(rEnter);
     onReply(rDuel);
     onReply(rBuyDuelCount);
     onReply(rGetBuyDuelCount);

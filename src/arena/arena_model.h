@@ -31,6 +31,7 @@ struct DuelShopRow {
     int id = 0;
     int dropId = 0;
     std::vector<Goods> dropData;
+    int lvLimit = 0; ///< carried from the shop sheet; the arena shop does not weigh it
     int price = 0;
     int order = 0;
     int times = 0;

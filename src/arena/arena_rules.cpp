@@ -44,6 +44,7 @@ std::vector<DuelShopRow> DuelDataGetShopList(const std::vector<ProtExchangeCount
         rows.push_back({.id = row->id,
                         .dropId = row->dropId,
                         .dropData = QZGetDropDataDB(row->dropId),
+                        .lvLimit = row->lvLimit,
                         .price = row->price.amount,
                         .order = row->order,
                         .times = count == counts.end() ? 0 : std::max(0, count->times),

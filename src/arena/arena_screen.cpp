@@ -19,6 +19,7 @@
 #include "ui/frame.h"
 #include "ui/goods_icons.h"
 #include "ui/labels.h"
+#include "ui/layout.h"
 #include "ui/lists.h"
 #include "ui/message_boxes.h"
 #include "ui/pictures.h"
@@ -86,11 +87,14 @@ constexpr int wordStyle = 2;
 constexpr int shortStyle = 22;
 constexpr int plentyStyle = 12;
 
+constexpr double tabPitch = 117;
+
 enum Tab { arenaTab = 1, shopTab = 2 };
 
 struct SceneNodes {
     NodeId scene;
     NodeId box;
+    NodeId Scale9Top;
     NodeId duelCountBox;
     NodeId duelCountTTF;
     NodeId Scale9Down;
@@ -131,6 +135,7 @@ void refreshOrAsk() {
 
 void drawTopBar(NodeId box) {
     const NodeId bar = _uiCreatePicture(box, "newRes/np/info_box_1.png", {.at = topBarAt, .anchor = Anchor::topLeft});
+    DuelSceneOBJ->Scale9Top = bar;
     _uiCreatePicture(bar, "newRes/ui/duijue/cishu.png", {.at = countCaptionAt, .anchor = Anchor::left});
     DuelSceneOBJ->duelCountBox =
         _uiCreateScale9SpriteP(bar, public_pic::trans_black2, countBoxSize, {.at = countBoxAt});
@@ -216,7 +221,7 @@ NodeId createCell(const DuelOpponent& opponent) {
     return cell;
 }
 
-void drawOffer(NodeId popup, size_t index, const ProtChallengeOffer& offer, int maxCanBuy) {
+void drawOffer(NodeId popup, size_t index, const ProtChallengeOffer& offer, bool present, int maxCanBuy) {
     const double top = CQZSpriteHeight(popup) - offerTopGap;
     const NodeId panel = _uiCreateScale9SpriteP(popup, public_pic::present_bg, offerSize,
                                                 {.at = {offerXs[index], top}, .anchor = Anchor::top});
@@ -232,7 +237,7 @@ void drawOffer(NodeId popup, size_t index, const ProtChallengeOffer& offer, int 
                        {DuelString::diamonds(), wordStyle}},
                       {.at = {middle, offerLineYs[1]}});
     const bool isFirst = index == 0;
-    const bool enabled = isFirst ? maxCanBuy >= offer.times && offer.times > 0 : offer.price > 0 && offer.times > 0;
+    const bool enabled = !present ? false : isFirst ? maxCanBuy >= offer.times : offer.price > 0 && offer.times > 0;
     const int buyType = isFirst ? 1 : 2;
     const NodeId button = _creatUi_Button(panel, button_pic::bg, isFirst ? button_pic::buy_one : button_pic::buy_all,
                                           [buyType] {
@@ -303,6 +308,10 @@ NodeId drawBox(NodeId scene, int ntype) {
                                                        DuelNetFunc::sEnterShop(1);
                                                },
                                            .onBack = [] { QZgameOpenOneFunction(QZgameFunctionType::openMenu); }});
+    // The arena's tabs stand a point closer than the shared frame's.
+    for (size_t index = 1; index < frame.tabs.size(); ++index)
+        CQZSetSpritePosition(frame.tabs[index], {gconstWinTabLeftX + tabPitch * static_cast<double>(index),
+                                                 CQZGetSpritePosition(frame.tabs[index]).y});
     if (ntype == arenaTab && frame.tabs.size() > 1)
         QZGuideRegTargetWithObjId(frame.tabs[shopTab - 1], GuideTargetId::magatamaTab);
     return frame.box;
@@ -340,9 +349,11 @@ void drawBuyBox(const ArenaPricesReply& reply) {
     const NodeId popup = QZCreatePopMsgbox(buyBoxHeight);
     DuelSceneOBJ->msgbox = popup;
     // A missing offer is one of nothing, which cannot be bought.
-    for (size_t index = 0; index < std::size(offerXs); ++index)
-        drawOffer(popup, index, index < reply.canBuy_list.size() ? reply.canBuy_list[index] : ProtChallengeOffer{0, 0},
+    for (size_t index = 0; index < std::size(offerXs); ++index) {
+        const bool present = index < reply.canBuy_list.size();
+        drawOffer(popup, index, present ? reply.canBuy_list[index] : ProtChallengeOffer{0, 0}, present,
                   reply.maxCanBuy);
+    }
     QZDrawLabelColors(
         popup, {{DuelString::buysLeft(), wordStyle}, {std::to_string(std::max(0, reply.maxCanBuy)), plentyStyle}},
         {.at = buysLeftAt});

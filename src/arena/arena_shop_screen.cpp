@@ -42,9 +42,11 @@ constexpr Point nameAt{109, 83};
 constexpr double nameWidth = 210;
 constexpr int nameStyle = 12;
 constexpr Point priceStripAt{109, 35};
+/// Short enough to end before the exchange button: the strip's picture is wider.
+constexpr Size priceStripSize{172, 32};
 constexpr Point priceAt{46, 16};
 constexpr int priceStyle = 18;
-constexpr Point exchangeAt{445, 57};
+constexpr Point exchangeAt{360, 57};
 
 struct ShopNodes {
     NodeId scene;
@@ -92,7 +94,8 @@ NodeId createRow(const DuelShopRow& row, size_t index) {
     // A drop that lists nothing has no goods to show: the row keeps only its price and button.
     if (!row.dropData.empty())
         drawGoods(cell, row.dropData.front());
-    const NodeId strip = _uiCreatePicture(cell, "newRes/np/black_bg.png", {.at = priceStripAt, .anchor = Anchor::left});
+    const NodeId strip = _uiCreateScale9SpriteP(cell, "newRes/np/black_bg.png", priceStripSize,
+                                                {.at = priceStripAt, .anchor = Anchor::left});
     _uiCreatePicture(strip, public_pic::magatama, {.at = {24, CQZSpriteHeight(strip) / 2}});
     _uiCreateQZLabelTTF(strip, QZGetDropGoodsName(rewardsType::magatama) + " " + std::to_string(row.price), priceStyle,
                         {.at = priceAt, .anchor = Anchor::left});
@@ -133,6 +136,10 @@ void enter() {
         return;
     DuelShopOBJ.clear();
     DuelShopOBJ->scene = root;
+    CQZsetNodeDestructor(root, [root] {
+        if (DuelShopOBJ->scene == root)
+            DuelShopOBJ.clear();
+    });
     DuelShopOBJ->box = DuelSceneFunc::drawBox(root, 2);
     drawEle();
     createScorll();

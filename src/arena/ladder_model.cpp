@@ -149,6 +149,10 @@ void HeroMainFuncRecoverTimeOverCall() {
     HeroMainLogicNO->vigorChanged.emit();
 }
 
+void HeroMainFuncErrorCallBack(NodeId) {
+    HeroNetFunc::sEnter(HeroMainFunc::createScorll);
+}
+
 void initHeroLadder() {
     onReply(rEnter);
     onReply<LadderChallengeReply>(rBattle);

@@ -58,5 +58,9 @@ int64_t heroCooldownLeft(int64_t startedAt, int64_t now, int64_t cooldown);
 /// Ends the vigor countdown: one point more, and the count drawn again.
 void HeroMainFuncRecoverTimeOverCall();
 
+/// Either button of the box saying that the ranking changed: the ladder is asked again, and an open main screen
+/// rebuilds its challenge list.
+void HeroMainFuncErrorCallBack(NodeId box);
+
 /// Registers the ladder's replies and adds its battle mode.
 void initHeroLadder();

@@ -178,6 +178,10 @@ void create() {
         return;
     HeroMainOBJ.clear();
     HeroMainOBJ->scene = root;
+    CQZsetNodeDestructor(root, [root] {
+        if (HeroMainOBJ->scene == root)
+            HeroMainOBJ.clear();
+    });
     HeroMainOBJ->box = drawHeroFrame(root, ladderTab).box;
     createScorll();
 }

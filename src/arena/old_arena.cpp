@@ -4,14 +4,18 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "base/log.h"
+#include "battle/battle.h"
 #include "core/login_state.h"
 #include "core/player.h"
+#include "data/errcode.h"
 #include "data/tables/duel.h"
 #include "host/bridge/boxes.h"
 #include "host/bridge/clock.h"
 #include "host/bridge/types.h"
+#include "ui/errors.h"
 #include "ui/message_boxes.h"
 #include "ui/requests.h"
 #include "ui/reward_boxes.h"
@@ -32,9 +36,9 @@ void get_honour_sc(const LadderHonourReply& reply) {
     if (reply.honour > held) {
         if (data.info)
             data.info->honour = reply.honour;
-        QZMsgBoxCreateWithString("成功领取荣誉");
+        QZMsgBoxCreateWithString(LocalText{"成功领取荣誉", "对决"});
     } else {
-        QZMsgBoxCreateWithString("请等待10分钟再领取");
+        QZMsgBoxCreateWithString(LocalText{"请等待10分钟再领取", "对决"});
     }
 }
 
@@ -43,7 +47,7 @@ void buy_pk_times_sc(const LadderBuyChallengesReply& reply) {
         arena_data->info->times = reply.left_times;
     arena_func::refresh_list_headbar();
     arena_func::close_msgbox();
-    QZMsgBoxCreateWithString("购买成功");
+    QZMsgBoxCreateWithString(LocalText{"购买成功", "对决"});
 }
 
 void exchange_sc(const LadderExchangeReply& reply) {
@@ -85,13 +89,30 @@ void upgrade_title_sc(const LadderTitleReply& reply) {
     QZSetGlobalCharTitle(reply.title);
     if (arena_data->info)
         arena_data->info->honour = reply.honour;
-    QZMsgBoxCreateWithString("升级成功");
+    QZMsgBoxCreateWithString(LocalText{"升级成功", "对决"});
     arena_func::create_arena_title_ui();
 }
+
+/// The challenge replies that tell of an opponent gone or moved: the list is to be asked for again.
+constexpr std::array movedOpponent = {errcode::Arena_QueryPlayerNotExist, errcode::Arena_QueryArenaNotExist,
+                                      errcode::Arena_QueryDataNotExist,   errcode::Arena_QueryRankNotExist,
+                                      errcode::Arena_SrcPlayerNotExist,   errcode::Arena_DestPlayerNotExist,
+                                      errcode::Arena_DuelListNotExist,    errcode::Arena_DuelListIsCharged};
 
 } // namespace
 
 namespace arena_pro {
+
+void pk_sc(const LadderChallengeReply& reply) {
+    if (reply.result == 0) {
+        QZBatEnter(BattleModule::arena, std::exchange(arena_data->pkid, -1));
+        return;
+    }
+    if (std::ranges::find(movedOpponent, reply.result) != movedOpponent.end())
+        arena_func::create_repk_box();
+    else
+        showErrorText(reply.result);
+}
 
 // The replies of the query, the log and the cooldown reset are the ladder's: these requests bring the older arena's
 // part as their continuations.
@@ -149,7 +170,7 @@ void reset_cold_time_cs() {
     request<LadderClearCooldownReply>(LadderClearCooldownRequest{}, [](const LadderClearCooldownReply& reply) {
         if (reply.result != 0)
             return showRefusal(reply.result, Refusal::box);
-        QZMsgBoxCreateWithString("清除冷却时间成功");
+        QZMsgBoxCreateWithString(LocalText{"清除冷却时间成功", "对决"});
         arena_func::reset_timer();
     });
 }
@@ -227,7 +248,7 @@ bool is_me(int charId) {
 }
 
 void create_repk_box() {
-    QZMsgBoxCreateWithStringExtra("该玩家排名已经发生变化，请重新挑战",
+    QZMsgBoxCreateWithStringExtra(LocalText{"该玩家排名已经发生变化，请重新挑战", "对决"},
                                   {.handler = onOk([] { arena_pro::query_info_cs(query_info_callback); }),
                                    .style = 2,
                                    .okPicture = button_pic::ok});

@@ -66,6 +66,9 @@ namespace arena_pro {
 void query_info_cs(Callback callback);
 /// Challenges `enemy_info` at its rank.
 void pk_cs();
+/// The challenge's reply as this arena takes it: the battle against `pkid`, the list asked again for an opponent gone
+/// or moved, else the code's text. The reply is the ladder's to handle, so nothing registers this.
+void pk_sc(const LadderChallengeReply& reply);
 void get_honour_cs();
 /// 1 buys one challenge, 2 all that may be bought.
 void buy_pk_times_cs(int type);

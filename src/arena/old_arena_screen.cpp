@@ -24,6 +24,7 @@
 #include "ui/frame.h"
 #include "ui/goods_icons.h"
 #include "ui/labels.h"
+#include "ui/layout.h"
 #include "ui/lists.h"
 #include "ui/message_boxes.h"
 #include "ui/pictures.h"
@@ -38,10 +39,7 @@ GameState<OldArenaIds> arena_id;
 namespace {
 
 constexpr Point headAt{62, 60};
-/// Made when drawn: its style is read from the tables, which load after the program starts.
-NamePlateOptions namePlate() {
-    return {.at = {120, 80}, .width = 160, .style = 4};
-}
+constexpr Point nameAt{120, 80};
 constexpr Point levelAt{290, 80};
 constexpr Point titleAt{290, 80};
 constexpr double titleHeight = 34;
@@ -56,6 +54,8 @@ constexpr double headerHeight = 140;
 constexpr double buttonsX = 530;
 /// The left edge of the header's second column of figures, clear of the buttons on its right.
 constexpr double secondFiguresX = 350;
+
+constexpr double tabPitch = 110;
 
 constexpr double buyBoxHeight = 350;
 constexpr Size offerSize{200, 190};
@@ -137,7 +137,7 @@ NodeId draw_arena_list_cell(size_t index) {
     if (index == 0)
         QZGuideRegTargetWithObjId(cell, GuideTargetId::arenaOpponentRow);
     QZCreateCardHead(cell, entry.cardStaticId, {.at = headAt});
-    QZDrawScollCellName(cell, entry.name, namePlate());
+    QZCreateBorderName(cell, entry.name, nameAt);
     drawTitleOrLevel(cell, entry, own);
     _uiCreatePicture(cell, "res/nui/instance_power.png", {.at = powerWordAt, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(cell, std::to_string(entry.fighting), 3,
@@ -153,7 +153,7 @@ NodeId draw_arena_list_cell(size_t index) {
 }
 
 void create_recharge_box() {
-    QZMsgBoxCreateWithStringExtra("元宝不足，是否需要充值",
+    QZMsgBoxCreateWithStringExtra(LocalText{"元宝不足，是否需要充值", "对决"},
                                   {.kind = BoxKind::OkCancel,
                                    .handler = onOk([] {
                                        arena_func::close_msgbox();
@@ -181,14 +181,14 @@ void create_buy_tips_box(NodeId popup, size_t index) {
     const bool timesShort = maxCanBuy < offer.times || offer.times <= 0;
     const bool priceShort = QZGetGlobalCharDiamond() < offer.price || offer.price <= 0;
     QZDrawLabelColors(panel,
-                      {{"购买 ", wordStyle},
+                      {{NSLocalizedString("购买 ", "对决"), wordStyle},
                        {std::to_string(offer.times), timesShort ? shortStyle : plentyStyle},
-                       {" 次", wordStyle}},
+                       {NSLocalizedString(" 次", "对决"), wordStyle}},
                       {.at = {middle, offerLineYs[0]}});
     QZDrawLabelColors(panel,
-                      {{"需要 ", wordStyle},
+                      {{NSLocalizedString("需要 ", "对决"), wordStyle},
                        {std::to_string(offer.price), priceShort ? shortStyle : plentyStyle},
-                       {" 元宝", wordStyle}},
+                       {NSLocalizedString(" 元宝", "对决"), wordStyle}},
                       {.at = {middle, offerLineYs[1]}});
     const bool first = index == 0;
     const int type = first ? 1 : 2;
@@ -222,6 +222,8 @@ void enter() {
                                           .onBack = click_tab_return});
     arena_id->box = frame.box;
     arena_id->tabs = frame.tabs;
+    // The magatama tab stands 110 right of the list tab, closer than the shared frame's pitch.
+    CQZSetSpritePosition(frame.tabs[1], {gconstWinTabLeftX + tabPitch, CQZGetSpritePosition(frame.tabs[1]).y});
     QZGuideRegTargetWithObjId(frame.tabs[1], GuideTargetId::magatamaTab);
 }
 
@@ -290,9 +292,10 @@ void show_buy_times_box() {
     create_buy_tips_box(popup, 0);
     create_buy_tips_box(popup, 1);
     _uiCreateScale9SpriteP(popup, "newRes/np/trans_8.png", buysLeftStrip, {.at = buysLeftAt});
-    QZDrawLabelColors(
-        popup, {{"今日剩余最大购买次数 : ", wordStyle}, {std::to_string(arena_data->max_can_buy_times), plentyStyle}},
-        {.at = buysLeftAt});
+    QZDrawLabelColors(popup,
+                      {{NSLocalizedString("今日剩余最大购买次数 : ", "对决"), wordStyle},
+                       {std::to_string(arena_data->max_can_buy_times), plentyStyle}},
+                      {.at = buysLeftAt});
     _creatUi_Button(popup, "newRes/nb/button_pred_0.png", "newRes/nb/word/guanbi.png", close_msgbox, {.at = closeAt});
 }
 
@@ -312,14 +315,14 @@ void refresh_list_headbar() {
 void click_pk(const OldArenaOpponent& opponent) {
     const ProtLadderOpponent& entry = opponent.entry;
     if (!arena_data->info || arena_data->info->times <= 0) {
-        QZMsgBoxCreateWithString("今日的挑战次数已达到上限");
+        QZMsgBoxCreateWithString(LocalText{"今日的挑战次数已达到上限", "对决"});
         return;
     }
     arena_data->enemy_info.reset();
     if (is_me(entry.charId))
         return;
     if (get_cold_time(CQZUtilGetServerTime()) > 0) {
-        QZMsgBoxCreateWithStringExtra("比武正在冷却中，花费20元宝强制发起挑战吗？",
+        QZMsgBoxCreateWithStringExtra(LocalText{"比武正在冷却中，花费20元宝强制发起挑战吗？", "对决"},
                                       {.kind = BoxKind::OkCancel,
                                        .handler = onOk(arena_pro::reset_cold_time_cs),
                                        .okPicture = "newRes/nb/word/queren.png",

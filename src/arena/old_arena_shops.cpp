@@ -104,7 +104,7 @@ bool mayExchange(const OldArenaShopRow& row, bool honour) {
     if (!QZGetGoodExchangeLimit(row.id))
         return false;
     if (honour && arena_func::get_current_title() < row.title) {
-        QZMsgBoxCreateWithString("兑换失败，未达到该称号");
+        QZMsgBoxCreateWithString(text("兑换失败，未达到该称号"));
         return false;
     }
     const OldArenaInfo& info = *arena_data->info;
@@ -186,7 +186,7 @@ void create_honour_headbar() {
                                  {.onTime = left > 0 ? NodeHandler(arena_func::reload_honour_ui) : NodeHandler{}}));
     place(_uiCreateQZLabelTTF(line, formatText(text("后可获得%d荣誉】"), arena_func::get_honour_by_rank(info.rank)),
                               honourStyle));
-    place(_uiCreatePicture(line, "newRes/uiWord/rongyu.png")); // the count that follows is honour, not power
+    place(_uiCreatePicture(line, "newRes/uiWord/zhanli1.png"));
     const NodeId box = QZCreateNumBox(line, honourBox);
     place(box);
     arena_id->honour_num = _uiCreateQZLabelTTF(box, "", countStyle, {.at = centreOf(box)});

@@ -105,11 +105,11 @@ void drawAttributes(NodeId box, int title, double top) {
 void click_upgrade_title() {
     const int title = arena_func::get_current_title();
     if (title >= arena_func::get_max_title()) {
-        QZMsgBoxCreateWithString("您的称号已经达到最高等级");
+        QZMsgBoxCreateWithString(text("您的称号已经达到最高等级"));
         return;
     }
     if (arena_data->info->honour < arena_func::get_title_honour(title).value_or(0)) {
-        QZMsgBoxCreateWithString("荣誉不足");
+        QZMsgBoxCreateWithString(text("荣誉不足"));
         return;
     }
     arena_pro::upgrade_title_cs();
@@ -120,7 +120,7 @@ void create_title_box(NodeId parent, Point at, double height, int title) {
     const NodeId box =
         _uiCreateScale9SpriteP(parent, "newRes/np/trans_1.png", {boxWidth, height}, {.at = at, .anchor = Anchor::top});
     if (title < 0) {
-        _uiCreateQZLabelTTF(box, "您的称号已经达到最高等级", shortStyle, {.at = centreOf(box)});
+        _uiCreateQZLabelTTF(box, text("您的称号已经达到最高等级"), shortStyle, {.at = centreOf(box)});
         return;
     }
     const bool current = height > 250;
@@ -132,8 +132,7 @@ void create_title_box(NodeId parent, Point at, double height, int title) {
     const int honour = arena_data->info->honour;
     if (current) {
         const Point honourPlace = Point{boxWidth, height} + honourAt;
-        // The honour's own word: the power word of the list header would name the wrong figure.
-        _uiCreatePicture(box, "newRes/uiWord/rongyu.png", {.at = honourPlace, .anchor = Anchor::right});
+        _uiCreatePicture(box, "newRes/uiWord/zhanli1.png", {.at = honourPlace, .anchor = Anchor::right});
         _uiCreateQZLabelTTF(box, std::to_string(honour), figureStyle,
                             {.at = honourPlace + Point{8, 0}, .anchor = Anchor::left});
         // At the highest title too: a tap there says so.
@@ -166,7 +165,7 @@ void create_reward_headerbar() {
         _uiCreateQZLabelTTF(box, formatText(text("下个等级竞技场%d级开启"), *nextStage), rewardStyle,
                             {.at = centreOf(box)});
     }
-    _uiCreateQZLabelTTF(bar, "每天0点更新官职，并由信件发放俸禄", rewardYellow,
+    _uiCreateQZLabelTTF(bar, text("每天0点更新官职，并由信件发放俸禄"), rewardYellow,
                         {.at = nextStage ? middle + Point{0, stageGap} : middle});
 }
 

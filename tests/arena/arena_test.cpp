@@ -30,6 +30,28 @@ TEST(Arena, AChallengeShowsOnlyWhatItsOwnBattlePaid) {
     EXPECT_EQ(DuelPublicNO->battleReward, 0);
 }
 
+TEST(Arena, AStateReplyIsStoredAndOpensTheArenaWhoeverAskedForIt) {
+    TestGame game(server::StartingSave::Veteran);
+    game.push(ArenaStateReply{.challenge_times = 4,
+                              .magatama = 7,
+                              .fighting = 200,
+                              .refreshTime = 0,
+                              .challenge_list = {{.charId = 9, .name = "张角", .fighting = 190, .flag = 0}}});
+    EXPECT_EQ(QZGameGetNowSceneType(), QZSceneType::duelScene);
+    EXPECT_EQ(DuelPublicNO->duelCount, 4);
+    ASSERT_EQ(DuelPublicNO->roleList.size(), 1u);
+    EXPECT_EQ(DuelPublicNO->roleList.front().star, 5);
+    playJourney(game, "see \"张角\"");
+
+    // A state request without a continuation forgets the one that an earlier request left.
+    int runs = 0;
+    DuelNetFunc::sEnter([&runs] { ++runs; });
+    game.settle();
+    DuelNetFunc::sEnter();
+    game.settle();
+    EXPECT_EQ(runs, 1);
+}
+
 TEST(Arena, ACellChallengesTheOpponentThatItShows) {
     TestGame game(server::StartingSave::Veteran);
     playJourney(game, openArena);

@@ -5,10 +5,14 @@
 #include "arena/arena.h"
 #include "arena/old_arena.h"
 #include "arena/old_arena_screen.h"
+#include "battle/battle.h"
 #include "core/login_state.h"
 #include "core/player.h"
+#include "data/errcode.h"
 #include "host/bridge/clock.h"
+#include "protocol/messages/battle.h"
 #include "support/journey.h"
+#include "support/screen.h"
 #include "support/test_game.h"
 
 namespace {
@@ -58,6 +62,24 @@ TEST(OldArena, TheRepliesThatTheLadderLeavesFindTheirHandlersAndUnlockTouch) {
     game.push(LadderCompareReply{.challenge_list = {{.order = 1, .pos = 2, .staticId = 10010, .level = 9}}});
     playJourney(game, "wait 300");
     EXPECT_EQ(arena_data->enemy_team_list.size(), 1u);
+}
+
+TEST(OldArena, AChallengeReplyStartsTheBattleOrAsksForTheListAgain) {
+    TestGame game(server::StartingSave::Veteran);
+    arena_pro::pk_sc(LadderChallengeReply{.result = errcode::Arena_DuelListIsCharged});
+    playJourney(game, "see \"该玩家排名已经发生变化，请重新挑战\"\nserver forget\ntap \"确认\"\nsent 1300");
+    arena_pro::pk_sc(LadderChallengeReply{.result = errcode::Arena_SYS_ERROR});
+    playJourney(game, "see \"系统错误\"\ntap \"确定\"");
+    EXPECT_FALSE(isOnScreen("该玩家排名已经发生变化，请重新挑战"));
+
+    arena_data->pkid = 7;
+    arena_pro::pk_sc(LadderChallengeReply{.result = 0});
+    game.settle();
+    EXPECT_EQ(arena_data->pkid, -1);
+    const auto starts = game.sent<BattleStartRequest>();
+    ASSERT_FALSE(starts.empty());
+    EXPECT_EQ(starts.back().targetId, 7);
+    EXPECT_EQ(starts.back().moduleId, static_cast<int>(BattleModule::arena));
 }
 
 TEST(OldArena, ATitleUpgradeWithoutTheArenasRecordStillSetsTheTitle) {
