@@ -293,12 +293,12 @@ void drawRecoverTime() {
     const int64_t left = vigorRecoverySeconds - floorMod(since, int64_t{vigorRecoverySeconds});
     screen.RecoverTimeTTF = QZDrawLabelColors(screen.box, {{NSLocalizedString("精力回复", "乱党入侵"), recoveryStyle}},
                                               {.at = recoveryAt, .anchor = Anchor::left});
-    const NodeId countdown = _uiCreateTimerLabelTTF(screen.RecoverTimeTTF, left, recoveryStyle,
-                                                    {.at = pointOf(screen.RecoverTimeTTF, Anchor::right) +
-                                                           Point{recoveryGap, 0},
-                                                     .anchor = Anchor::left,
-                                                     .format = TimerFormat::Short,
-                                                     .onTime = _meskar_readyScene_vigor_timer_over});
+    const NodeId countdown =
+        _uiCreateTimerLabelTTF(screen.RecoverTimeTTF, left, recoveryStyle,
+                               {.at = pointOf(screen.RecoverTimeTTF, Anchor::right) + Point{recoveryGap, 0},
+                                .anchor = Anchor::left,
+                                .format = TimerFormat::Short,
+                                .onTime = _meskar_readyScene_vigor_timer_over});
     // The words and the countdown together stand centred under the bar.
     const double width = CQZSpriteWidth(screen.RecoverTimeTTF) + recoveryGap + CQZSpriteWidth(countdown);
     CQZSetSpritePosition(screen.RecoverTimeTTF, recoveryAt - Point{width / 2, 0});
