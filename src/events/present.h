@@ -113,6 +113,12 @@ void QZPresentReceiveFriendC2S(const ReceivedBox& box);
 void QZPresentReceiveFriendAllC2S();
 void QZPresentSendFriendC2S(const PresentFriend& chosen, const HandselBox& box);
 
+/// The number of rows of a list.
+template <class Row>
+int QZPresentGetGiftsNum(const std::vector<Row>& list) {
+    return static_cast<int>(list.size());
+}
+
 /// Forgets the screen's lists, as when it closes.
 void forgetPresents();
 

@@ -10,6 +10,7 @@
 #include "data/conf_getters.h"
 #include "data/goods.h"
 #include "data/tables/dropdb.h"
+#include "ui/frame.h"
 
 namespace {
 
@@ -52,4 +53,8 @@ std::string QZPresentRewardDes(int dropId) {
     for (const Entry& entry : entries)
         text += (text.empty() ? "" : "、") + entryText(entry);
     return text;
+}
+
+void QZSetActiveTabEnableTouch(const std::vector<NodeId>& buttons, int index) {
+    QZSetNotEnableTab(buttons, index);
 }

@@ -305,7 +305,7 @@ NodeId QZPresentCreateGiftListItem(const ReceivedBox& box) {
 }
 
 void QZPresentCreateGiftList() {
-    const int count = static_cast<int>(present->receiving_gifts.size());
+    const int count = QZPresentGetGiftsNum(present->receiving_gifts);
     writeTip(formatText(word(presentWord::canGetTip), count), tipTextLeftAt);
     if (!CQZSpriteExists(ui().Btn_onekey))
         ui().Btn_onekey = _creatUi_Button(ui().tipsBoxId, present_pic::buttonBg, present_pic::allWord,
@@ -362,7 +362,7 @@ NodeId QZPresentCreateHandselListItem(const HandselBox& box) {
 
 void QZPresentCreateSendGiftlList() {
     const std::vector<HandselBox>& boxes = present->handsel_gifts;
-    writeTip(formatText(word(presentWord::canSendGiftTip), static_cast<int>(boxes.size())));
+    writeTip(formatText(word(presentWord::canSendGiftTip), QZPresentGetGiftsNum(boxes)));
     QZPresentDeleteSliderList();
     if (boxes.empty())
         return;
@@ -412,7 +412,32 @@ void QZPresentSwichTab(int tab) {
         ui().tabType = ListArea::RechargeList;
         QZPresentCreateRechargeList();
     }
-    QZSetActiveTab(ui().tabs, tab == 2 || tab == 3 ? tab : 1);
+    const int shown = tab == 2 || tab == 3 ? tab : 1;
+    QZSetActiveTab(ui().tabs, shown);
+    QZSetActiveTabEnableTouch(ui().tabs, shown);
+}
+
+// The three tab buttons.
+
+void QZPresentRechargeBtn() {
+    QZPresentSwichTab(1);
+}
+
+void QZPresentAcceptBtn() {
+    QZPresentSwichTab(2);
+}
+
+void QZPresentSendGiftBtn() {
+    QZPresentSwichTab(3);
+}
+
+void QZPresentTabBtn(int tab) {
+    if (tab == 2)
+        QZPresentAcceptBtn();
+    else if (tab == 3)
+        QZPresentSendGiftBtn();
+    else
+        QZPresentRechargeBtn();
 }
 
 void QZPresentRetrunBack() {
@@ -450,7 +475,7 @@ void QZPresentOpenScreen() {
     CQZsetNodeDestructor(root, QZPresentDestructor);
     const Frame frame =
         QZGuildPublicFunc::drawBox(root, {.tabs = {present_pic::tabs[0], present_pic::tabs[1], present_pic::tabs[2]},
-                                          .onTab = [](int tab) { QZPresentSwichTab(tab); },
+                                          .onTab = QZPresentTabBtn,
                                           .onBack = [] { QZPresentRetrunBack(); }});
     ui().box = frame.box;
     ui().tabs = frame.tabs;

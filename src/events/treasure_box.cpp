@@ -23,7 +23,6 @@ void QZOpentreasureboxReceiveInfoS2C(const TreasureBoxReply& reply) {
     treasureboxData->leftTimes = reply.leftTimes;
 }
 
-/// The reveal of the goods belongs to the activities; the jackpot's banner plays once it has shown them.
 /// Reveals the goods of an opening in the shared pop-up; a jackpot's banner starts once the goods are shown.
 void revealGoods(bool wonJackpot, int amount) {
     std::vector<DropPopupItem> items;

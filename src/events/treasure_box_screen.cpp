@@ -318,6 +318,15 @@ void QZTreasureSwichTab(int tab) {
         drawOpenPanel();
     }
     QZSetActiveTab(*treasurebox_Tab, tab == 2 ? 2 : 1);
+    QZSetActiveTabEnableTouch(*treasurebox_Tab, tab == 2 ? 2 : 1);
+}
+
+void QZTreasureboxBtn() {
+    QZTreasureSwichTab(1);
+}
+
+void QZPrizeBtn() {
+    QZTreasureSwichTab(2);
 }
 
 // The ticker.
@@ -378,7 +387,7 @@ void QZTreasureCreateScene() {
     CQZsetNodeDestructor(root, [] { QZtreasureboxUIDestructor(); });
     const Frame frame = QZGuildPublicFunc::drawBox(
         root, {.tabs = {std::string(treasure_box_Pic::tipsopen), std::string(treasure_box_Pic::tipsawad)},
-               .onTab = [](int tab) { QZTreasureSwichTab(tab); },
+               .onTab = [](int tab) { tab == 2 ? QZPrizeBtn() : QZTreasureboxBtn(); },
                .onBack = [] { QZtreasureboxRetrunBack(); }});
     ui().background = frame.box;
     *treasurebox_Tab = frame.tabs;

@@ -1,10 +1,10 @@
 #include "events/world_cup_parts.h"
 
-#include "core/features.h"
 #include "events/world_cup.h"
 #include "events/world_cup_screens.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/types.h"
+#include "shop/shop.h"
 #include "ui/frame.h"
 #include "ui/labels.h"
 #include "ui/layout.h"
@@ -38,7 +38,7 @@ void QZWorldCupPublicFuncTouchLabel(int tab) {
 }
 
 void QZWorldCupPublicFuncTouchBack() {
-    QZgameOpenOneFunction(QZgameFunctionType::openActivity);
+    QZEnterWonderfulActivity();
 }
 
 NodeId drawCupFrame(NodeId root, int tab, std::function<void()> onBack) {

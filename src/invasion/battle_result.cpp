@@ -80,12 +80,20 @@ void meskar_result_func_touch_scene_rank() {
         boss_message_func::getHurtRankBattle(boss->boss_groupid, boss_battle_result_func::drawRankBox);
 }
 
+/// The invite prompt's answer: OK invites the friends.
+void meskar_boss_main_scene_inv_box_ok_button(BoxResult result) {
+    if (result == BoxResult::Ok)
+        boss_message_func::sendInvite();
+}
+
 void InvitedBox(bool won) {
     const auto& boss = boss_ready_logic->boss;
     if (won || boss_logic->isinvited == 1 || !boss || !isOwnBoss(*boss))
         return;
     QZMsgBoxCreateWithStringExtra(NSLocalizedString("乱党势大，是否邀请好友一同讨伐？", "乱党入侵"),
-                                  {.kind = BoxKind::OkCancel, .handler = onOk(boss_message_func::sendInvite)});
+                                  {.kind = BoxKind::OkCancel, .handler = [](NodeId, BoxResult result) {
+                                       meskar_boss_main_scene_inv_box_ok_button(result);
+                                   }});
 }
 
 void drawBoss(NodeId panel, const ProtBoss& boss) {
@@ -127,7 +135,7 @@ void drawButtons(NodeId panel, bool won) {
                     {.at = {centre + buttonOffset, buttonsY}});
 }
 
-void closeRankBox() {
+void meskar_result_func_touch_rankbox_ok_button() {
     QZRenderDeleteSpriteOnId(boss_battle_result_object->popBox);
 }
 
@@ -160,13 +168,13 @@ void drawRankBox() {
     ResultNodes& nodes = *boss_battle_result_object;
     if (!CQZSpriteExists(nodes.scene))
         return;
-    closeRankBox();
+    meskar_result_func_touch_rankbox_ok_button();
     const std::vector<ProtBossDamage>& rows = boss_logic->battleRank;
     const double height = rankBoxMargin + rankLineHeight * static_cast<double>(rows.size() + 1);
     const PopBox box = _uiCreatePopBox(nodes.scene, {rankBoxWidth, height});
     nodes.popBox = box.container;
     const NodeId catcher = CQZStandbyCreate();
-    CQZStandbySetSelector(catcher, closeRankBox);
+    CQZStandbySetSelector(catcher, meskar_result_func_touch_rankbox_ok_button);
     CQZAddSpriteToSprite(box.container, catcher, -1);
     double y = height - 50;
     for (const ProtBossDamage& row : rows) {
@@ -175,7 +183,8 @@ void drawRankBox() {
     }
     _uiCreateQZLabelTTF(box.frame, bossString(33, boss_logic->myBattleAllHurt), QZGetYellowFont(3),
                         {.at = {rankBoxWidth / 2, y}});
-    _creatUi_Button(box.frame, button_pic::bg, button_pic::ok, closeRankBox, {.at = {rankBoxWidth / 2, 50}});
+    _creatUi_Button(box.frame, button_pic::bg, button_pic::ok, meskar_result_func_touch_rankbox_ok_button,
+                    {.at = {rankBoxWidth / 2, 50}});
 }
 
 } // namespace boss_battle_result_func

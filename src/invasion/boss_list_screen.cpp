@@ -165,7 +165,7 @@ void _meskar_boss_List_reward_box_ok() {
     boss_logic->score = clampToInt(int64_t{boss_logic->score} + logic.killReward);
     if (boss_data_func::getResultRewadList())
         QZMsgBoxCreateWithString(bossString(45, boss_logic->score), BoxKind::Ok,
-                                 [](NodeId, BoxResult) { boss_result_func::enter(); });
+                                 [](NodeId, BoxResult) { meskar_main_touch_scene_esultexchange(); });
 }
 
 } // namespace
@@ -184,7 +184,7 @@ void enter() {
     CQZsetNodeDestructor(root, [] { boss_list_object.clear(); });
     boss_list_object->box = QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/boss_liebiao.png"},
                                                               .onTab = [](int) {},
-                                                              .onBack = [] { boss_message_func::sendGetInfo(); }})
+                                                              .onBack = meskar_main_touch_scene_result_exchange_back})
                                 .box;
     createScoll();
     QZSceneCreateMoveAnimation(root);

@@ -169,12 +169,8 @@ NodeId drawSoulRow(size_t index) {
         _uiCreatePicture(row, "newRes/ui/boss/xiangou.png", {.at = onceAt});
     const NodeId button = QZCreateTinyButton(
         row, button_pic::exchange, [index] { meskar_main_touch_scene_soul_exchange_btv(index); }, {.at = soulButtonAt});
+    // Grey only when the row's limit is used up; a tap with too few souls says so.
     QZSetExchangeButtonState(button, entry.index);
-    // Grey but tappable, so that a tap says that souls are short rather than the prompt of a row used up.
-    if (boss_logic->soul < entry.price && QZGetGoodExchangeLimit(entry.index)) {
-        CQZButtonSetBYGPrompt(button, "");
-        CQZSetSpriteGray(button, true);
-    }
     return row;
 }
 
@@ -207,7 +203,8 @@ void enter() {
     boss_result_object->scene = root;
     CQZsetNodeDestructor(root, [] { boss_result_object.clear(); });
     ExchangeScreen& screen = *boss_result_object;
-    screen.box = drawFrame(root, "newRes/nb/label/gongxunjiangli.png", [] { boss_message_func::sendGetInfo(); }).box;
+    screen.box =
+        drawFrame(root, "newRes/nb/label/gongxunjiangli.png", meskar_main_touch_scene_result_exchange_back).box;
     const NodeId top = QZDrawScorllTopBar(screen.box);
     _uiCreatePicture(top, "newRes/ui/boss/meirichongzhi.png", {.at = centreOf(top)});
     boss_data_func::getResultRewadList();

@@ -7,6 +7,7 @@
 #include "core/unlock_gate.h"
 #include "invasion/invasion_model.h"
 #include "invasion/invasion_screens.h"
+#include "ui/hooks.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ void onFeatureOpened(int id) {
 
 void wire() {
     coreHooks->QZBattleIsMeetBoss = meskar_boss_logic_func::isMeetBoss;
+    toolkitHooks->bossBeKilledError = meskar_boss_logic_func::bossBeKilledError;
     ArenaSlots& arena = *arenaSlots;
     arena.soulShopCounts = soulShopCounts;
     arena.soulShopExchanged = boss_soul_logicFunc::exchangeBack;

@@ -380,6 +380,14 @@ void beKilled(int bossId, int damage) {
     writeFlag(flag);
 }
 
+bool bossBeKilledError(int code) {
+    if (code != errcode::randboss_dawninvade_escaped && code != errcode::randboss_dawninvade_killed)
+        return false;
+    // Its OK only closes it: the screen that asked stays.
+    QZMsgBoxCreateWithStringExtra(QZGetErrstr(code));
+    return true;
+}
+
 } // namespace meskar_boss_logic_func
 
 bool QZMeksarBossInit() {

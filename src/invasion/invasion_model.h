@@ -131,6 +131,8 @@ void bossListNotice(const std::vector<ProtBoss>& list, bool listShown);
 void setFlag(bool listShown);
 void addBoss(int bossId, bool foundByMe);
 void beKilled(int bossId, int damage);
+/// A general error of a boss that has fled or died: its box, and true; false for every other code.
+bool bossBeKilledError(int code);
 } // namespace meskar_boss_logic_func
 
 /// Whether the player found that boss.

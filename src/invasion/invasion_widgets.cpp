@@ -7,6 +7,7 @@
 #include "host/bridge/labels.h"
 #include "host/bridge/types.h"
 #include "invasion/invasion_data.h"
+#include "invasion/invasion_screens.h"
 #include "ui/bars.h"
 #include "ui/labels.h"
 #include "ui/placement.h"
@@ -43,4 +44,12 @@ void meskar_main_touch_scene_label_2(int tab) {
 
 void meskar_main_touch_scene_back() {
     QZgameOpenOneFunction(QZgameFunctionType::openMenu);
+}
+
+void meskar_main_touch_scene_esultexchange() {
+    boss_result_func::enter();
+}
+
+void meskar_main_touch_scene_result_exchange_back() {
+    boss_message_func::sendGetInfo();
 }

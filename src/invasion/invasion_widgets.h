@@ -23,3 +23,7 @@ void drawBossLife(NodeId parent, const ProtBoss& boss, const BossLifePlaces& pla
 void meskar_main_touch_scene_label_2(int tab);
 /// Back to the main menu.
 void meskar_main_touch_scene_back();
+/// The merit exchange, from the main screen and from the merit prompt after a kill reward.
+void meskar_main_touch_scene_esultexchange();
+/// Back from the boss list and the merit exchange: the info, whose reply opens the main screen.
+void meskar_main_touch_scene_result_exchange_back();

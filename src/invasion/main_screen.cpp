@@ -126,6 +126,24 @@ void meskar_main_touch_scene_helpset() {
     QZgameOpenOneFunction(openHelper);
 }
 
+void meskar_main_touch_scene_soulexchange() {
+    DuelNetFunc::sEnterShop(3);
+}
+
+void meskar_main_touch_scene_Invade() {
+    boss_message_func::sendGetBossList();
+}
+
+void meskar_main_touch_scene_help() {
+    QZgameOpenOneFunction(openStrategy);
+}
+
+/// The featured card's details, as a template that nobody owns.
+void _touchMainBossSceneExchangBossShow() {
+    if (const std::optional<int> card = boss_main_logic->exchangeId)
+        QZCreateAttrUI(*card);
+}
+
 void setSceneState(bool showAll) {
     MainScreen& screen = *boss_main_object;
     for (size_t page = 0; page < screen.mainScene.size(); ++page)
@@ -149,10 +167,18 @@ void move(int step) {
     CQZBossSceneMove(boss_main_object->pmain, step > 0 ? SlideDirection::Down : SlideDirection::Up);
 }
 
+void meskar_main_touch_scene_move_down() {
+    move(1);
+}
+
+void meskar_main_touch_scene_move_up() {
+    move(-1);
+}
+
 void drawArrow(NodeId page, bool down, std::string_view caption) {
     const Point at = down ? downArrowAt : upArrowAt;
     _creatUi_Button(page, down ? "newRes/ui/boss/arrow_down.png" : "newRes/ui/boss/arrow_up.png",
-                    [down] { move(down ? 1 : -1); }, {.at = at});
+                    down ? meskar_main_touch_scene_move_down : meskar_main_touch_scene_move_up, {.at = at});
     if (!caption.empty())
         _uiCreatePicture(page, caption, {.at = at + Point{0, down ? arrowCaptionGap : -arrowCaptionGap}});
 }
@@ -168,20 +194,19 @@ void drawStandingRow(NodeId page, double y, int captionRow, int value, std::stri
 }
 
 void drawPageOne(NodeId page) {
-    drawStandingRow(
-        page, rankRowY, rankCaptionRow, boss_logic->myRank, "newRes/nb/word/wuhunduihuan.png",
-        [] { DuelNetFunc::sEnterShop(3); }, DoubleActivityFlag::Soul);
+    drawStandingRow(page, rankRowY, rankCaptionRow, boss_logic->myRank, "newRes/nb/word/wuhunduihuan.png",
+                    meskar_main_touch_scene_soulexchange, DoubleActivityFlag::Soul);
     drawStandingRow(page, meritRowY, meritCaptionRow, boss_logic->score, "newRes/nb/word/gongxunjiangli.png",
-                    boss_result_func::enter, DoubleActivityFlag::Exploit);
+                    meskar_main_touch_scene_esultexchange, DoubleActivityFlag::Exploit);
     _uiCreateQZLabelTTFWithRect(page, bossString(hintKey()), 4, hintSize, {.at = hintAt});
-    _creatUi_Button(page, button_pic::bg, "newRes/nb/word/wanfashuoming.png",
-                    [] { QZgameOpenOneFunction(openStrategy); }, {.at = helpAt});
+    _creatUi_Button(page, button_pic::bg, "newRes/nb/word/wanfashuoming.png", meskar_main_touch_scene_help,
+                    {.at = helpAt});
     MainScreen& screen = *boss_main_object;
     screen.shopButton =
         _creatUi_Button(page, "newRes/ui/boss/way_shop.png", meskar_main_touch_scene_cramp, {.at = {shopX, waysY}});
     CQZSetSpriteGray(screen.shopButton, !QZGetFunctionOpenState(openShop));
-    const NodeId list = _creatUi_Button(page, "newRes/ui/boss/way_list.png",
-                                        [] { boss_message_func::sendGetBossList(); }, {.at = {listX, waysY}});
+    const NodeId list =
+        _creatUi_Button(page, "newRes/ui/boss/way_list.png", meskar_main_touch_scene_Invade, {.at = {listX, waysY}});
     QZRegNoticeHander(RedDot::bossScreen, list);
     screen.helperButton = _creatUi_Button(page, "newRes/ui/boss/way_helper.png", meskar_main_touch_scene_helpset,
                                           {.at = {helperX, waysY}});
@@ -226,7 +251,7 @@ void drawPageFour(NodeId page) {
     _uiCreateQZLabelTTF(page, std::to_string(static_cast<int64_t>(QZGetCardDataAt(*card, 1))), 3,
                         {.at = attackAt + Point{30, 0}, .anchor = Anchor::left, .outlined = true});
     QZDrawCardBigImage(*card, page,
-                       {.at = bigCardAt, .scale = bigCardScale, .onTap = [card] { QZCreateAttrUI(*card); }});
+                       {.at = bigCardAt, .scale = bigCardScale, .onTap = _touchMainBossSceneExchangBossShow});
     _uiCreateQZLabelTTF(page, QZGetResConfArticleName(*card),
                         LabelStyle(QZGetColorConfData(4)).inColour(QZGetNameColorOnQuality(*card)),
                         {.at = cardNameAt, .outlined = true});

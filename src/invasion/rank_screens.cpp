@@ -137,7 +137,7 @@ void meskar_main_touch_scene_myrankButton() {
 
 // The login pop-up.
 
-void closeLoginPopup() {
+void meskar_boss_login_push_scene_ok() {
     QZRenderDeleteSpriteOnId(boss_login_object->scene);
 }
 
@@ -209,7 +209,8 @@ void drawLoginBars(NodeId popup) {
     _uiCreatePicture(popup, "newRes/ui/boss/shanghaipaiming.png", {.at = {40, 55}, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(popup, std::to_string(boss_logic->myHurtRank), QZGetYellowFont(3),
                         {.at = {200, 55}, .anchor = Anchor::left});
-    _creatUi_Button(popup, "newRes/nb/button_pyellow_0.png", button_pic::ok, closeLoginPopup, {.at = {500, 78}});
+    _creatUi_Button(popup, "newRes/nb/button_pyellow_0.png", button_pic::ok, meskar_boss_login_push_scene_ok,
+                    {.at = {500, 78}});
 }
 
 /// The row of that rank among rows, counting one more praise and losing its button.
@@ -308,7 +309,7 @@ bool isOpen() {
 }
 
 void close() {
-    closeLoginPopup();
+    meskar_boss_login_push_scene_ok();
 }
 
 void create(PopupKey key) {

@@ -56,6 +56,7 @@ constexpr double barWidth = 260;
 constexpr Point normalAttackAt{170, 112};
 constexpr Point strongAttackAt{454, 112};
 constexpr int recoveryStyle = 12;
+constexpr double recoveryGap = 10;
 constexpr int nameStyle = 13;
 
 constexpr int normalCost = 1;
@@ -103,11 +104,16 @@ void openFormation(int attackType) {
     QZgameOpenOneFunction(QZgameFunctionType::openFormation, {.SetType = FormationKind::invasion});
 }
 
+/// The buy button, and the OK of the not-enough-vigor box: the buy-vigor box.
+void meskar_boss_ready_scene_buy() {
+    boss_ready_func::drawBuyBox();
+}
+
 void attack(int cost, int attackType) {
     if (boss_logic->vigor < cost) {
         QZMsgBoxCreateWithStringExtra(
             bossString(46),
-            {.kind = BoxKind::OkCancel, .handler = onOk(boss_ready_func::drawBuyBox), .okPicture = button_pic::buy});
+            {.kind = BoxKind::OkCancel, .handler = onOk(meskar_boss_ready_scene_buy), .okPicture = button_pic::buy});
         return;
     }
     openFormation(attackType);
@@ -117,15 +123,27 @@ void meskar_boss_ready_scene_back() {
     boss_message_func::sendGetBossList();
 }
 
+void meskar_boss_ready_scene_atk_1() {
+    attack(normalCost, 0);
+}
+
+void meskar_boss_ready_scene_atk_2() {
+    attack(strongCost, 1);
+}
+
+void meskar_boss_ready_popBox_cancle() {
+    QZRenderDeleteSpriteOnId(boss_ready_object->popBox);
+}
+
 void drawButtons(NodeId box) {
-    _creatUi_Button(box, button_pic::red_bg, "newRes/nb/word/putonggongji.png", [] { attack(normalCost, 0); },
+    _creatUi_Button(box, button_pic::red_bg, "newRes/nb/word/putonggongji.png", meskar_boss_ready_scene_atk_1,
                     {.at = normalAttackAt});
     const NodeId strong = _creatUi_Button(box, "newRes/nb/button_pyellow_0.png", "newRes/nb/word/qiangligongji.png",
-                                          [] { attack(strongCost, 1); }, {.at = strongAttackAt});
+                                          meskar_boss_ready_scene_atk_2, {.at = strongAttackAt});
     QZGuideRegTargetWithObjId(strong, GuideTargetId::invasionFullAttack);
     meskar_boss_public::createTTF(normalCostRow, bossString(7, normalCost), box);
     meskar_boss_public::createTTF(strongCostRow, bossString(7, strongCost), box);
-    _creatUi_Button(box, button_pic::bg, button_pic::buy, boss_ready_func::drawBuyBox, {.at = buyAt});
+    _creatUi_Button(box, button_pic::bg, button_pic::buy, meskar_boss_ready_scene_buy, {.at = buyAt});
 }
 
 void drawVigor(NodeId box) {
@@ -274,12 +292,16 @@ void drawRecoverTime() {
     const int64_t since = CQZUtilGetServerTime() - logic.recoverTime;
     const int64_t left = vigorRecoverySeconds - floorMod(since, int64_t{vigorRecoverySeconds});
     screen.RecoverTimeTTF = QZDrawLabelColors(screen.box, {{NSLocalizedString("精力回复", "乱党入侵"), recoveryStyle}},
-                                              {.at = recoveryAt, .anchor = Anchor::right});
-    _uiCreateTimerLabelTTF(screen.RecoverTimeTTF, left, recoveryStyle,
-                           {.at = pointOf(screen.RecoverTimeTTF, Anchor::right) + Point{10, 0},
-                            .anchor = Anchor::left,
-                            .format = TimerFormat::Short,
-                            .onTime = _meskar_readyScene_vigor_timer_over});
+                                              {.at = recoveryAt, .anchor = Anchor::left});
+    const NodeId countdown =
+        _uiCreateTimerLabelTTF(screen.RecoverTimeTTF, left, recoveryStyle,
+                               {.at = pointOf(screen.RecoverTimeTTF, Anchor::right) + Point{recoveryGap, 0},
+                                .anchor = Anchor::left,
+                                .format = TimerFormat::Short,
+                                .onTime = _meskar_readyScene_vigor_timer_over});
+    // The words and the countdown together stand centred under the bar.
+    const double width = CQZSpriteWidth(screen.RecoverTimeTTF) + recoveryGap + CQZSpriteWidth(countdown);
+    CQZSetSpritePosition(screen.RecoverTimeTTF, recoveryAt - Point{width / 2, 0});
 }
 
 void resetInfo() {
@@ -310,8 +332,8 @@ void drawBuyBox() {
     screen.popBoxCost = _uiCreateQZLabelTTF(popup, "", QZGetYellowFont(3), {.at = {popBoxWidth / 2, 125}});
     _creatUi_Button(popup, "newRes/nb/button_pyellow_0.png", button_pic::buy, meskar_boss_ready_popBox_buy,
                     {.at = {popBoxWidth / 2 - 100, 60}});
-    _creatUi_Button(popup, button_pic::red_bg, "newRes/nb/word/quxiao.png",
-                    [] { QZRenderDeleteSpriteOnId(boss_ready_object->popBox); }, {.at = {popBoxWidth / 2 + 100, 60}});
+    _creatUi_Button(popup, button_pic::red_bg, "newRes/nb/word/quxiao.png", meskar_boss_ready_popBox_cancle,
+                    {.at = {popBoxWidth / 2 + 100, 60}});
     boss_ready_logic->vigorDataSelect = packs.empty() ? std::nullopt : std::optional<size_t>(0);
     setBoxState();
 }

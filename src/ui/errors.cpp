@@ -18,10 +18,6 @@ namespace {
 constexpr int firstDataError = 100;
 constexpr int lastDataError = 1000;
 
-bool isBossGone(int code) {
-    return code == errcode::randboss_dawninvade_escaped || code == errcode::randboss_dawninvade_killed;
-}
-
 void QZAchivementOnErrorMsg(const ErrorCodePush& message) {
     logInfo("收到错误码 {}", message.result);
     if (abandonHandshake(message.result))
@@ -51,8 +47,8 @@ void QZErrorProcessor(int code) {
         showRechargeOffer();
     else if (code >= firstDataError && code <= lastDataError)
         QZErrorBackNotiBox();
-    else if (isBossGone(code))
-        QZMsgBoxCreateWithStringExtra(QZGetErrstr(code));
+    else if (toolkitHooks->bossBeKilledError.isFilled() && toolkitHooks->bossBeKilledError(code))
+        return;
     else if (!QZHeroErrorCall(code))
         showErrorText(code);
 }

@@ -62,6 +62,10 @@ struct ToolkitHooks {
     /// The offer of the VIP cards closes the arena's own confirm box before it opens their screen.
     Slot<void()> close_msgbox{"arena", "close_msgbox"};
 
+    // The invasion
+    /// The general error asks the invasion whether it answers the code itself (a boss that is gone); true when it did.
+    Slot<bool(int code)> bossBeKilledError{"invasion", "bossBeKilledError"};
+
     // The guild
     /// The guild entry has the guild ask for its list, whose reply shows it, or the hall for a new member.
     Slot<void(bool withMove)> sGetGuildList{"guild", "sGetGuildList"};

@@ -109,6 +109,17 @@ TEST(Presents, AClaimOfAReceivedBoxIsFoundByItsEcho) {
     EXPECT_EQ(std::ranges::count(present->receiving_gifts, first), 0);
 }
 
+TEST(Presents, OnlyTheTabShownTakesNoTap) {
+    TestGame game(StartingSave::Veteran);
+    playJourney(game, "open 7\nscreen 5001\ntap \"收到礼盒\"\nsee \"一键领取\"");
+    EXPECT_FALSE(tapPointOf({"收到礼盒"}));
+    EXPECT_TRUE(tapPointOf({"充值礼包"}));
+    EXPECT_TRUE(tapPointOf({"赠送礼盒"}));
+    playJourney(game, "tap \"赠送礼盒\"\nsee \"仅限VIP好友\"");
+    EXPECT_FALSE(tapPointOf({"赠送礼盒"}));
+    EXPECT_TRUE(tapPointOf({"收到礼盒"}));
+}
+
 TEST(EventEntries, WithoutALinkTheirRequestsLeaveTouchFree) {
     TestGame game(StartingSave::Veteran);
     const std::pair<const char*, void (*)()> entries[] = {

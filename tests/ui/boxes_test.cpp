@@ -21,6 +21,7 @@ TEST_F(Toolkit, EachServerErrorUnlocksTouchAndShowsItsBox) {
                                                  {99, "未知错误99"},
                                                  {4242, "未知错误4242"},
                                                  {900003, "BOSS已被击杀或逃跑"},
+                                                 {900004, "BOSS已被击杀或逃跑"},
                                                  {1300019, "重新刷新排行榜"}};
     for (const auto& [code, text] : cases) {
         clearScreen();
