@@ -90,8 +90,8 @@ void QZDrawCommitBox(ContactCommit commit, std::optional<Size> box, const std::s
     for (size_t i = 0; i < rows.size(); ++i) {
         const double y = size.height - rows[i].drop;
         _uiCreatePicture(popup, rows[i].label, {.at = {labelRight, y}, .anchor = Anchor::right});
-        const NodeId field = CQZCreateEditBox(
-            {.size = fieldSize, .fontSize = fieldFontSize, .background = std::string(fieldPicture)});
+        const NodeId field =
+            CQZCreateEditBox({.size = fieldSize, .fontSize = fieldFontSize, .background = std::string(fieldPicture)});
         CQZSetEditboxinputMode(field, rows[i].mode);
         CQZSetEditboxContent(field, *texts[i]);
         _uiPlace(popup, field, {.at = {fieldX, y}});
