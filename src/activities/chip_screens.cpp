@@ -198,7 +198,7 @@ void QZCollectionCheckInMsgBoxHandler(NodeId /*box*/, BoxResult /*result*/) {
 bool claimNeedsShare(int actId) {
     const int channel = channelId();
     return channel != sharePlainChannel && channel != shareRefusingChannel && CQZJudgePlatform() &&
-           !savedIsShared->contains(actId);
+           !(savedIsShared->contains(actId) && savedIsShared->at(actId));
 }
 
 void shareClaim(int actId) {

@@ -82,12 +82,10 @@ NodeId drawCell(size_t position) {
     QZDrawScollCellName(cell, name + "*" + std::to_string(first.count), {.at = nameAt, .style = 3});
     const NodeId price = _uiCreatePicture(cell, "newRes/np/black_bg.png", {.at = priceAt});
     QZDrawLabelColors(price, {{actityRewardString(5), 13}, {std::to_string(row.price), 13}}, {.at = centreOf(price)});
-    const NodeId buy = _creatUi_Button(cell, "newRes/nb/button_pblue_0.png", "newRes/nb/word/duihuan.png",
-                                       [position] { tapCellBuy(position); },
-                                       {.at = buyAt, .tag = static_cast<int>(position), .enabled = row.times <= 0});
-    // Too few points: the button looks grey, and a tap still hears the server's refusal.
-    if (row.times <= 0 && IntegraShopNO->intrgra < row.price)
-        CQZSetSpriteGray(buy, true);
+    // Only a purchase since the last refresh disables the button; the points are the server's to check.
+    _creatUi_Button(cell, "newRes/nb/button_pblue_0.png", "newRes/nb/word/duihuan.png",
+                    [position] { tapCellBuy(position); },
+                    {.at = buyAt, .tag = static_cast<int>(position), .enabled = row.times <= 0});
     return cell;
 }
 

@@ -31,7 +31,6 @@ constexpr double labelRight = 100;
 constexpr double fieldX = 280;
 constexpr Size fieldSize{320, 60};
 constexpr double fieldFontSize = 20;
-constexpr int fieldLength = 20;
 constexpr double prizeLabelX = 50;
 constexpr double prizeLabelDrop = 340;
 constexpr double prizeWordX = 220;
@@ -91,10 +90,8 @@ void QZDrawCommitBox(ContactCommit commit, std::optional<Size> box, const std::s
     for (size_t i = 0; i < rows.size(); ++i) {
         const double y = size.height - rows[i].drop;
         _uiCreatePicture(popup, rows[i].label, {.at = {labelRight, y}, .anchor = Anchor::right});
-        const NodeId field = CQZCreateEditBox({.size = fieldSize,
-                                               .fontSize = fieldFontSize,
-                                               .background = std::string(fieldPicture),
-                                               .maxLength = fieldLength});
+        const NodeId field =
+            CQZCreateEditBox({.size = fieldSize, .fontSize = fieldFontSize, .background = std::string(fieldPicture)});
         CQZSetEditboxinputMode(field, rows[i].mode);
         CQZSetEditboxContent(field, *texts[i]);
         _uiPlace(popup, field, {.at = {fieldX, y}});

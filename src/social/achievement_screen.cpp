@@ -267,7 +267,7 @@ void redrawChapterCell() {
 }
 
 /// Redraws what a goal's change alters on the shown chapter, in place: the goal's stamp and the chapter cell.
-void onGoalChanged(int goalId) {
+void changeAchivementState(int goalId) {
     AchievementScreen& s = *achievementScreen;
     const auto cell = s.goalCells.find(goalId);
     if (cell == s.goalCells.end())
@@ -276,7 +276,7 @@ void onGoalChanged(int goalId) {
     redrawChapterCell();
 }
 
-void onChapterChanged(int chapter) {
+void changeChapterAchivementState(int chapter) {
     if (chapter == achievementScreen->chapter)
         redrawChapterCell();
 }
@@ -338,8 +338,8 @@ void openUI() {
     achievementScreen->root = root;
     CQZsetNodeDestructor(root, QZAchivementDestroy);
     drawFrame(root);
-    achievementData->goalChanged.subscribe(root, onGoalChanged);
-    achievementData->chapterChanged.subscribe(root, onChapterChanged);
+    achievementData->goalChanged.subscribe(root, changeAchivementState);
+    achievementData->chapterChanged.subscribe(root, changeChapterAchivementState);
     achievementData->collected.subscribe(root, AchievementCheckAgain);
     makePages(firstCollectableChapter().value_or(1));
     QZSceneCreateMoveAnimation(root);

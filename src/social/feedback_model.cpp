@@ -40,8 +40,9 @@ void QZResponeDelFeedback(const FeedbackDeleteReply& reply) {
     feedbackData->deleted.emit();
 }
 
-/// Leaves touch as it is: another request may hold the lock.
+/// Answers arrive as a push, which unlocks touch as the feedback replies do.
 void QZResponseReply(const FeedbackAnsweredPush& push) {
+    unlockTouch();
     for (const ProtQuestionAnswer& answer : push.questionList) {
         for (FeedbackQuestion& question : feedbackData->feedbackQuestion) {
             if (question.questionId == answer.questionId) {

@@ -64,6 +64,9 @@ void QZSendEmailResult(const MailSendReply&) {
     mailState->sent.emit();
 }
 
+/// The reply to a read changes nothing: the mail was marked read when it was opened.
+void QZLookEmailResult(const MailReadReply&) {}
+
 void QZDeleteAllEmailResult(const MailDeleteReadReply& reply) {
     if (reply.result != 0)
         return;
@@ -193,7 +196,7 @@ void send(const std::string& text, int targetId) {
 void loadMail() {
     QZProtRegHandler(QZMsgRecvEmail);
     onReply(QZDeleteEmailResult, {.unlocks = false});
-    onReply<MailReadReply>({.refusal = Refusal::silent, .unlocks = false});
+    onReply(QZLookEmailResult, {.refusal = Refusal::silent, .unlocks = false});
     onReply(QZSendEmailResult, {.unlocks = false});
     onReply(QZGetEmailRewardResult, {.unlocks = false});
     onReply(QZDeleteAllEmailResult, {.unlocks = false});

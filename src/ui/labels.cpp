@@ -70,6 +70,8 @@ NodeId QZDrawLabelColors(NodeId parent, const std::vector<TextPiece>& pieces, co
 NodeId _uiCreateTimerLabelTTF(NodeId parent, int64_t seconds, LabelStyle style, const TimerOptions& options) {
     const NodeId label = CQZLabelTimerTTF(seconds, style.size, style.colour, options.format, options.countDown,
                                           options.callTime, options.onTime);
+    if (options.outlined)
+        CQZLabelSetOutline(label, outlineColour);
     return _uiPlace(parent, label, placementOf(options));
 }
 

@@ -81,6 +81,7 @@ struct TimerOptions {
     NodeHandler onTime; ///< Called once, when the count reaches `callTime`.
     int64_t callTime = 0;
     bool countDown = true;
+    bool outlined = false; ///< A dark rim, the count's shadow where it lies on a picture.
 };
 
 /// A countdown; it dies with its node.

@@ -124,11 +124,11 @@ TEST(Liveness, TheRedDotGoesWithTheLastClaimableBox) {
     EXPECT_EQ(QZGetNoticeFlag(QZgameFunctionType::openActivityReward), RedDot::none);
 }
 
-TEST(PointsShop, AnExchangeThatThePointsCannotPayLooksGreyAndStillAsks) {
+TEST(PointsShop, AnExchangeThatThePointsCannotPayStandsLiveAndAsksTheServer) {
     TestGame game(StartingSave::Veteran);
     playJourney(game, "tap \"活动\"\nscreen 701\ntap \"积分商城\"\nsee \"当前积分：1000\"");
     EXPECT_FALSE(isGreyOnScreen({.name = "兑换", .near = "麒麟宝甲碎片*2"})) << "960 of 1000 points";
-    EXPECT_TRUE(isGreyOnScreen({.name = "兑换", .near = "麒麟冠*1"})) << "9600 of 1000 points";
+    EXPECT_FALSE(isGreyOnScreen({.name = "兑换", .near = "麒麟冠*1"})) << "9600 of 1000 points: the server refuses";
     playJourney(game, "server forget\ntap \"兑换\" near \"麒麟冠*1\"\nsent 1047");
 }
 

@@ -46,6 +46,39 @@ TEST_F(ShopRules, TenDrawsMakeTenCardsAndOneOfSevenStars) {
         EXPECT_GT(card.cardDynamicId, 0);
 }
 
+TEST_F(ShopRules, EveryDrawOfACardPackBringsTheStarStoneItsScreenPromisesButTheDailyOnes) {
+    constexpr int starStone = 2001;
+    constexpr int dailyPack = 14;
+    play(StartingSave::Veteran);
+    const auto stones = [this] {
+        int held = 0;
+        edit([&](server::Context& context) { held = context.player.itemCount(starStone); });
+        return held;
+    };
+    const int before = stones();
+    ASSERT_EQ(ask(DrawRequest{.drawType = 1, .giftId = cardPack}).get<DrawReply>().result, 0);
+    EXPECT_EQ(stones(), before + 1);
+    const DrawReply ten = ask(DrawRequest{.drawType = 2, .giftId = cardPack}).get<DrawReply>();
+    ASSERT_EQ(ten.result, 0);
+    EXPECT_EQ(ten.drawList.size(), 10u) << "the bonus comes beside the reveal";
+    EXPECT_EQ(stones(), before + 11);
+    ASSERT_EQ(ask(DrawRequest{.drawType = 1, .giftId = dailyPack}).get<DrawReply>().result, 0);
+    EXPECT_EQ(stones(), before + 11) << "the daily pack's ten-draw counter stands where the bonus would";
+}
+
+TEST_F(ShopRules, TheDailyPacksTenthSingleDrawBringsTheGiftItsCounterPromises) {
+    constexpr int dailyPack = 14;
+    play(StartingSave::Veteran);
+    for (int draw = 1; draw <= 10; ++draw) {
+        const DrawReply reply = ask(DrawRequest{.drawType = 1, .giftId = dailyPack}).get<DrawReply>();
+        ASSERT_EQ(reply.result, 0) << "draw " << draw;
+        ASSERT_EQ(reply.drawList.size(), 1u);
+        if (draw == 10) {
+            EXPECT_GE(QZGetCardDataStar(reply.drawList.front().itemId), 7) << "the tenth draw";
+        }
+    }
+}
+
 TEST_F(ShopRules, PacksStopAtTheirLimitAndTheRisingOneCostsMoreEachTime) {
     play(StartingSave::Veteran);
     const auto buy = [this](int pack, int count) { return ask(BuyPackRequest{.giftId = pack, .buyCount = count}); };

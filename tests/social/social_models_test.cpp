@@ -141,11 +141,11 @@ TEST_F(SocialModels, TheFeedbackFormChecksBytesThenCountThenPromptThenCharacters
     EXPECT_EQ(feedbackRefusal("四个汉字", prompt), "已经超过30个问题，请先删除前面已经提问的问题");
 }
 
-TEST_F(SocialModels, AnAnswerLeavesTheTouchLockOfAnotherRequest) {
+TEST_F(SocialModels, AnAnswerIsKeptAndUnlocksTouchAsTheFeedbackRepliesDo) {
     feedbackData->feedbackQuestion = {{.questionId = 5, .questionContent = "问"}};
     lockTouchAndSend(FeedbackListRequest{});
     game.push(FeedbackAnsweredPush{.questionList = {{5, 10, "答"}}});
-    EXPECT_FALSE(CQZGetLayerTouchEnabled());
+    EXPECT_TRUE(CQZGetLayerTouchEnabled());
     EXPECT_EQ(QZGetFeedbackQuestion(5)->replyContent, "答");
     EXPECT_EQ(QZGetFeedbackQuestion(5)->isReply, 1);
 }

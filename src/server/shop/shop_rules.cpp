@@ -136,10 +136,18 @@ DrawReply draw(Context& context, const DrawRequest& request) {
     for (int number = 0; number < count; ++number) {
         const int drawNumber = shop.draws[pool.id] + 1;
         const bool lastOfTen = count == tenDraws && number == count - 1 && !pool.tenPack.empty();
+        // The daily pack's counter promises its good gift to every tenth single draw.
+        const bool tenthOfDaily =
+            count == 1 && kindOf(pool) == ShopListKind::FreeCardPack && drawNumber % 10 == 0 && !pool.tenPack.empty();
         const bool guaranteed = hasGuarantee(pool) && shop.sinceGuarantee[pool.id] + 1 >= pool.guaranteeDraws();
         drawOnce(context, shop, pool,
-                 lastOfTen ? pool.tenPack.front() : rollEntry(context, pool, drawNumber, guaranteed), reply);
+                 lastOfTen || tenthOfDaily ? pool.tenPack.front() : rollEntry(context, pool, drawNumber, guaranteed),
+                 reply);
         ++shop.draws[pool.id];
+        // The bonus that the pack's screen promises for every draw; it comes beside the reveal, not in it.
+        if (pool.bundle != 0)
+            for (const Goods& goods : rollDrop(context.random, pool.bundle))
+                grant(context, goods);
     }
     reply.drawTimes = shop.draws[pool.id];
     reply.nextDrawTime = shop.nextFree[pool.id];

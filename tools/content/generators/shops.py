@@ -89,10 +89,14 @@ def add_special_pools(tables):
         if draw_type in (4, 7):
             cells["packDrop"] = pack_drops[picture]
         else:
-            cells.update(weight=weights, tenPack=[weights[0][0]], bundle=PACK_BUNDLE,
+            cells.update(weight=weights, tenPack=[weights[0][0]],
                          cycle=[hero.template(7 if hero.rating == "S" else 5) for hero in heroes[:12]])
+        # Every draw of a card pack brings a star stone, but the daily pack's, whose ten-draw counter stands there.
+        bonus = draw_type not in (4, 6, 7)
+        if bonus:
+            cells.update(bundle=PACK_BUNDLE)
         guaranteed = {3: best, 5: good}.get(draw_type)
-        add_pool(tables, pool_id, name, desc, picture, "升星石" if draw_type in (2, 6) else None, guaranteed,
+        add_pool(tables, pool_id, name, desc, picture, "升星石" if bonus else None, guaranteed,
                  currency=2, drawType=draw_type, lvLimit=999, **cells)
 
 
