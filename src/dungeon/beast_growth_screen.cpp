@@ -58,7 +58,7 @@ constexpr Size scrollSize{580, 290};
 constexpr double pictureScale = 1.1;
 constexpr int pictureOpacity = 80; // a watermark under the rows
 constexpr double rowHeight = 34;
-constexpr double rowGap = 6; // rows stand 40 apart
+constexpr double rowGap = 40; ///< between a row (with its skill line) and the next
 constexpr double rowTopGap = 8;
 constexpr double skillX = 30;
 constexpr double levelX = 60;
@@ -250,6 +250,11 @@ void QZCreateFeedInfo(NodeId popup, int boost, double x) {
                     {.at = {middle, 30}});
 }
 
+/// The boost shop's close button.
+void QZClosePveFeed() {
+    QZRenderDeleteSpriteOnId(growScreen->shop);
+}
+
 void QZClickPetFrame() {
     QZRenderDeleteSpriteOnId(growScreen->shop);
     const NodeId popup = _uiCreatePopup(shopSize, {.maskOpacity = 175});
@@ -257,7 +262,7 @@ void QZClickPetFrame() {
     _uiCreatePicture(popup, "newRes/ui/beast/shop_title.png", {.at = shopTitleAt});
     QZCreateFeedInfo(popup, silver, offerX[0]);
     QZCreateFeedInfo(popup, gold, offerX[1]);
-    _uiCreateCloseButton(popup, {.at = shopCloseAt});
+    _creatUi_Button(popup, button_pic::red_bg, button_pic::close, QZClosePveFeed, {.at = shopCloseAt});
 }
 
 void QZClickPetGrowReturn() {
