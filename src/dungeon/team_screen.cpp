@@ -220,18 +220,16 @@ void create() {
     _uiCreateQZLabelTTF(BeastTeamNo->topBar, QZBeastString(10), noticeStyle,
                         {.at = noticeAt, .anchor = Anchor::bottom});
     drawTeamInfo();
-    BeastTeamNo->confirm =
-        _uiCreatePicker(frame.box,
-                        {.rowCount = BeastTeamNo->list.size(),
-                         .drawRow = drawRow,
-                         .onTap = touchCell,
-                         .markOf = markOf,
-                         .bar = {.root = root,
-                                 .summary = summary,
-                                 .onConfirm = [] { BeastTeamLogicFuncTouchAffirm(); },
-                                 .layout = barLayout},
-                         .list = {.size = {c_ScorllW, c_ScorllH - c_ScorllTopH_1}}})
-            .confirm;
+    BeastTeamNo->confirm = _uiCreatePicker(frame.box, {.rowCount = BeastTeamNo->list.size(),
+                                                       .drawRow = drawRow,
+                                                       .onTap = touchCell,
+                                                       .markOf = markOf,
+                                                       .bar = {.root = root,
+                                                               .summary = summary,
+                                                               .onConfirm = [] { BeastTeamLogicFuncTouchAffirm(); },
+                                                               .layout = barLayout},
+                                                       .list = {.size = {c_ScorllW, c_ScorllH - c_ScorllTopH_1}}})
+                               .confirm;
     showConfirm();
     QZSceneCreateMoveAnimation(root);
 }
