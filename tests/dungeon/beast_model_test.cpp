@@ -201,6 +201,8 @@ TEST(BeastGrowth, RemainingTimeIsACountdownForADayAndDaysAbove) {
     EXPECT_TRUE(isOnScreen("2天"));
     EXPECT_EQ(countOnScreen("(剩余时间:"), 2);
     EXPECT_TRUE(isOnScreen("x1.25"));
+    // The table of the levels scrolls in a view 370 high.
+    EXPECT_EQ(longestListInSight().view.height, 370);
 }
 
 TEST(BeastGrowth, ABoostBoughtAgainRenewsItsTimeWithoutRaisingTheRate) {
