@@ -215,7 +215,7 @@ void create() {
     CQZCreateSceneMask(root, -1, 160);
     init();
     const Frame frame = QZGuildPublicFunc::drawBox(
-        root, {.tabs = {"newRes/ui/beast/label_hero.png"}, .onTab = [](int) {}, .onBack = BeastEntryFunc::open});
+        root, {.tabs = {"newRes/ui/beast/label_hero.png"}, .onTab = [](int) {}, .onBack = BeastRankFuncTouchBack});
     BeastTeamNo->topBar = QZDrawScorllTopBar(frame.box);
     _uiCreateQZLabelTTF(BeastTeamNo->topBar, QZBeastString(10), noticeStyle,
                         {.at = noticeAt, .anchor = Anchor::bottom});
