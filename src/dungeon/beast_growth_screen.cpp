@@ -33,32 +33,37 @@ namespace {
 enum Boost { silver = 1, gold = 2 };
 
 constexpr Point bonusAt{312, 634};
-constexpr Point bonusTitleAt{150, 226};
-constexpr Point bonusNoteAt{150, 190};
+constexpr Point bonusTitleAt{150, 172};
+constexpr Point bonusNoteAt{150, 140};
 constexpr int noteStyle = 1;
-constexpr double firstLineY = 146;
-constexpr double linePitch = 44;
+constexpr double firstLineY = 96;
+constexpr double linePitch = 34;
 constexpr double bulletX = 30;
 constexpr double lineTextX = 52;
 constexpr int lineStyle = 2;
 constexpr int timeStyle = 9;
+constexpr int timeZ = 3; ///< over the ring's glow, which a day's countdown may reach
 constexpr double timeGap = 6;
 constexpr double tickRise = 6;
 constexpr double tickScale = 0.6;
-constexpr Point ringAt{516, 186};
-constexpr double ringScale = 0.8;
-constexpr double ringTextWidth = 96;
+// Above the lines, so that a held boost's countdown runs clear of the ring.
+constexpr Point ringAt{548, 152};
+constexpr double ringScale = 0.7;
+constexpr double ringTextWidth = 64;
 const LabelStyle ringStyle{32, 0xFFE066};
 constexpr int64_t countdownLimit = 86400;
+constexpr double countdownSlack = 12;
 
-constexpr Point titleAt{312, 350};
-constexpr Point tableAt{312, 318};
-constexpr Size tableSize{596, 310};
-constexpr Size scrollSize{580, 290};
+// The beast's title stands across the bonus frame's foot and the table's head, so that the table keeps its
+// 370-high view.
+constexpr Point titleAt{312, 416};
+constexpr Point tableAt{312, 398};
+constexpr Size tableSize{596, 390};
+constexpr Size scrollSize{580, 370};
 constexpr double pictureScale = 1.1;
 constexpr int pictureOpacity = 80; // a watermark under the rows
 constexpr double rowHeight = 34;
-constexpr double rowGap = 6; // rows stand 40 apart
+constexpr double rowGap = 40; ///< between a row (with its skill line) and the next
 constexpr double rowTopGap = 8;
 constexpr double skillX = 30;
 constexpr double levelX = 60;
@@ -95,22 +100,30 @@ std::string percentText(double fraction) {
     return std::to_string(floorToInt(100 * fraction)) + "%";
 }
 
+/// The time left in its style's colour, as large as the line that it ends, so that a day's countdown fits beside it.
+LabelStyle timeLook() {
+    return LabelStyle(lineStyle).inColour(LabelStyle(timeStyle).colour);
+}
+
 /// "(剩余时间:...)" after a held boost's line, while its time runs.
 void drawTimeLeft(NodeId frame, double x, double y, int finishTime) {
     const int64_t rest = finishTime - CQZUtilGetServerTime();
     if (rest <= 0)
         return;
-    const NodeId open = _uiCreateQZLabelTTF(frame, "(剩余时间:", timeStyle, {.at = {x, y}, .anchor = Anchor::left});
+    const NodeId open =
+        _uiCreateQZLabelTTF(frame, "(剩余时间:", timeLook(), {.at = {x, y}, .anchor = Anchor::left, .z = timeZ});
     x += _uiGetQZLabelTTFWidth(open);
     NodeId middle;
     if (rest <= countdownLimit)
-        middle = _uiCreateTimerLabelTTF(frame, rest, timeStyle,
-                                        {.at = {x, y}, .anchor = Anchor::left, .format = TimerFormat::MinutesSeconds});
+        middle = _uiCreateTimerLabelTTF(
+            frame, rest, timeLook(),
+            {.at = {x, y}, .anchor = Anchor::left, .z = timeZ, .format = TimerFormat::MinutesSeconds});
     else
         middle = _uiCreateQZLabelTTF(frame, std::to_string(ceilToInt(ratio(static_cast<double>(rest), 86400))) + "天",
-                                     timeStyle, {.at = {x, y}, .anchor = Anchor::left});
-    x += CQZSpriteWidth(middle);
-    _uiCreateQZLabelTTF(frame, ")", timeStyle, {.at = {x, y}, .anchor = Anchor::left});
+                                     timeLook(), {.at = {x, y}, .anchor = Anchor::left, .z = timeZ});
+    // A countdown made at 1440分0秒 grows a digit at its first tick: its bracket leaves it that room.
+    x += CQZSpriteWidth(middle) + (rest <= countdownLimit ? countdownSlack : 0);
+    _uiCreateQZLabelTTF(frame, ")", timeLook(), {.at = {x, y}, .anchor = Anchor::left, .z = timeZ});
 }
 
 /// A bonus behind its bullet, ticked when held; returns the text.
@@ -250,6 +263,11 @@ void QZCreateFeedInfo(NodeId popup, int boost, double x) {
                     {.at = {middle, 30}});
 }
 
+/// The boost shop's close button.
+void QZClosePveFeed() {
+    QZRenderDeleteSpriteOnId(growScreen->shop);
+}
+
 void QZClickPetFrame() {
     QZRenderDeleteSpriteOnId(growScreen->shop);
     const NodeId popup = _uiCreatePopup(shopSize, {.maskOpacity = 175});
@@ -257,7 +275,7 @@ void QZClickPetFrame() {
     _uiCreatePicture(popup, "newRes/ui/beast/shop_title.png", {.at = shopTitleAt});
     QZCreateFeedInfo(popup, silver, offerX[0]);
     QZCreateFeedInfo(popup, gold, offerX[1]);
-    _uiCreateCloseButton(popup, {.at = shopCloseAt});
+    _creatUi_Button(popup, button_pic::red_bg, button_pic::close, QZClosePveFeed, {.at = shopCloseAt});
 }
 
 void QZClickPetGrowReturn() {

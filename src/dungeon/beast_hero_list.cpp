@@ -37,6 +37,7 @@ constexpr Point headAt{64, 60};
 constexpr Point nameAt{122, 88};
 constexpr double nameWidth = 170;
 constexpr Point inTeamAt{340, 88};
+constexpr int inTeamStyle = 26; ///< red, which reads on the row's paper
 constexpr Point lifeIconAt{136, 44};
 constexpr Point attackIconAt{256, 44};
 constexpr double figureGap = 20;
@@ -99,7 +100,7 @@ NodeId createRow(const HeroRow& hero) {
                       }});
     QZDrawScollCellName(row, QZGetResConfArticleName(card.id), {.at = nameAt, .width = nameWidth});
     if (card.isTeam)
-        _uiCreatePicture(row, "newRes/uiWord/suoding.png", {.at = inTeamAt});
+        _uiCreateQZLabelTTF(row, NSLocalizedString("出战中", "圣兽"), inTeamStyle, {.at = inTeamAt});
     drawFigures(row, card);
     _uiCreatePicture(row, QZGetCardDataCampPicPath(card.id), {.at = campAt});
     if (const std::optional<BeastRecord> worn = QZGetRolePutOnPet(card.dynamicId))

@@ -84,13 +84,14 @@ void QZPetPutOnOffS2C() {
 }
 
 void QZPetUpgradeS2C(const BeastFeedReply& reply) {
+    BeastState& state = *beastState;
+    // The souls are the server's count, spent whichever beast they fed.
+    state.petTotalSoul = reply.soul;
     const BeastRecord* fed = recordWithDynamicId(reply.dynamicId);
     if (!fed)
         return;
     QZSetPetInfoLv(reply.dynamicId, reply.lv);
     QZSetPetInfoExp(reply.dynamicId, reply.exp);
-    BeastState& state = *beastState;
-    state.petTotalSoul = reply.soul;
     QZSetPetCreateUIIsNotMove(true);
     state.petNewLv = reply.lv;
     state.petUpgradeDynamicId = reply.dynamicId;

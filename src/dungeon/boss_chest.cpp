@@ -37,6 +37,8 @@ constexpr int closedCaptionStyle = 7;
 constexpr int openCaptionStyle = 47;
 constexpr int lineStyle = 3;
 constexpr double priceIconScale = 0.4;
+constexpr Point rewardAt{0, 8};
+constexpr double rewardScale = 0.7;
 
 struct Chest {
     bool isOpen = false;
@@ -100,7 +102,8 @@ void drawChest(int chest) {
     nodes.buttons[slot] = _creatUi_Button(nodes.areas[slot], "newRes/ui/beast/bossBox1.png", [] {}, {.tag = chest});
     CQZButtonEnable(nodes.buttons[slot], true);
     _uiCreateQZLabelTTF(nodes.areas[slot], QZBeastString(54), openCaptionStyle, {.at = {0, -captionDrop}});
-    _uiCreateGoodsIcon(nodes.areas[slot], state.reward, {.at = {0, 8}, .z = 3, .scale = 0.8});
+    // Small enough on the chest's face that the open chest shows around it.
+    _uiCreateGoodsIcon(nodes.areas[slot], state.reward, {.at = rewardAt, .z = 3, .scale = rewardScale});
 }
 
 void addRewardLine(const Goods& reward) {

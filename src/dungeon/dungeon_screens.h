@@ -84,6 +84,9 @@ void open();
 void create(const AreaRankingReply& reply);
 } // namespace BeastRankFunc
 
+/// The back button of the ranking, the floor and the team choice: the entry screen, asked for again.
+void BeastRankFuncTouchBack();
+
 /// The box that names the beasts a door unlocked; no node when there are none for the selected area.
 NodeId QZBeastGetPetBoxCreate();
 

@@ -111,7 +111,7 @@ NodeId drawCounterIcon(int goodsType, Point at) {
 void drawArea(NodeId root) {
     BeastAreaNodes& obj = nodes();
     obj.area = _uiCreatePicture(root, "newRes/ui/beast/area_bg.png", {.at = mapAt, .anchor = Anchor::bottomLeft});
-    _creatUi_Button(obj.area, "newRes/ui/beast/back.png", BeastEntryFunc::open, {.at = backAt});
+    _creatUi_Button(obj.area, "newRes/ui/beast/back.png", BeastRankFuncTouchBack, {.at = backAt});
     _uiCreatePicture(obj.area, "newRes/ui/beast/counter_box.png",
                      {.at = soulIconAt + Point{40, 0}, .anchor = Anchor::centre});
     _uiCreatePicture(obj.area, "newRes/ui/beast/counter_box.png",

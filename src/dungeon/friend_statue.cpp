@@ -148,7 +148,7 @@ void drawBox(NodeId box, const AreaPlayerReply& reply) {
     const int starRows = std::max(1, (QZGetCardDataStarLimit(reply.cardTMId) + starsPerRow - 1) / starsPerRow);
     double y = panelTop - panelPitch * (1 + starRows);
     drawInfoLine(box, "newRes/ui/beast/level_icon.png",
-                 "Lv." + std::to_string(reply.cardLv) + "   " + QZGetCardClassStr(reply.cardTMId), y);
+                 std::to_string(reply.cardLv) + "   " + QZGetCardClassStr(reply.cardTMId), y);
     drawInfoLine(box, "newRes/np/heartIcon.png", std::to_string(reply.cardHp), y -= panelPitch);
     drawInfoLine(box, "newRes/ui/beast/atk_icon.png", std::to_string(reply.cardAt), y -= panelPitch);
     drawInfoLine(box, "newRes/ui/beast/skill_icon.png", QZGetCardSkillName(reply.cardTMId), y - panelPitch);

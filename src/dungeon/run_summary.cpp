@@ -178,8 +178,8 @@ void create(const AreaRankingReply& reply) {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::beastRank);
     if (!root)
         return;
-    const Frame frame =
-        QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/ui/beast/label_rank.png"}, .onBack = BeastEntryFunc::open});
+    const Frame frame = QZGuildPublicFunc::drawBox(
+        root, {.tabs = {"newRes/ui/beast/label_rank.png"}, .onBack = BeastRankFuncTouchBack});
     drawRankTop(frame.box, reply);
     std::vector<ProtAreaRank> ranks = reply.tbRank;
     _uiStackRows(
@@ -189,6 +189,10 @@ void create(const AreaRankingReply& reply) {
 }
 
 } // namespace BeastRankFunc
+
+void BeastRankFuncTouchBack() {
+    BeastEntryFunc::open();
+}
 
 NodeId QZBeastGetPetBoxCreate() {
     const UnlockNotice& notice = *beastUnlockNotice;

@@ -9,12 +9,14 @@
 #include "dungeon/dungeon_screens.h"
 #include "dungeon/floor_screen.h"
 #include "host/bridge/boxes.h"
+#include "host/bridge/buttons.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
 #include "model/cards/card_lookups.h"
 #include "model/cards/card_store.h"
 #include "ui/animation.h"
+#include "ui/buttons.h"
 #include "ui/frame.h"
 #include "ui/goods_icons.h"
 #include "ui/labels.h"
@@ -38,14 +40,22 @@ constexpr Point costAt{126, 20};
 constexpr Point campAt{410, 88};
 constexpr double figureGap = 16;
 constexpr double figureSize = 24;
-constexpr double teamY = 70;
+constexpr double teamY = 68;
 constexpr double teamPitch = 108;
-constexpr double teamScale = 0.72;
-constexpr Point noticeAt{300, 4};
+constexpr double teamScale = 0.66;
+constexpr Point noticeAt{300, 6};
 constexpr int noticeStyle = 28;
 constexpr int costStyle = 37;
 constexpr int figureStyle = 33;
 constexpr int nameStyle = 31;
+constexpr int barStyle = 4;
+/// The team's own rule, in the team texts' words.
+constexpr LocalText sameCard{"同名卡牌只能上阵一张", "上阵提示"};
+/// The bar's two counts and its confirm button, on the picker's bottom bar.
+const PickerBarLayout barLayout{.pieces = {{.text = {24, 40}}, {.text = {250, 40}}},
+                                .style = barStyle,
+                                .confirmAt = {548, 56},
+                                .confirmAnchor = Anchor::centre};
 
 struct TeamChoice {
     std::vector<RoleCard> list;
@@ -54,6 +64,7 @@ struct TeamChoice {
     std::optional<int> leader;
     NodeId teamInfo;
     NodeId topBar;
+    NodeId confirm;
 };
 
 GameState<TeamChoice> BeastTeamNo;
@@ -119,6 +130,13 @@ void drawTeamInfo() {
     }
 }
 
+/// The confirm button takes taps once a leader is picked.
+void showConfirm() {
+    const bool ready = BeastTeamNo->leader.has_value();
+    CQZButtonEnable(BeastTeamNo->confirm, !ready);
+    QZSetButtonGray(BeastTeamNo->confirm, !ready);
+}
+
 void touchCell(size_t index) {
     TeamChoice& choice = *BeastTeamNo;
     if (index >= choice.list.size())
@@ -132,7 +150,7 @@ void touchCell(size_t index) {
         const bool sameBase = std::ranges::any_of(
             choice.selectIds, [base](int picked) { return QZGetCardIndex(QZGetCardByDynamicId(picked).id) == base; });
         if (sameBase) {
-            QZMsgBoxCreateWithStringExtra("同名卡牌只能上阵一张");
+            QZMsgBoxCreateWithStringExtra(sameCard);
             return;
         }
         choice.selectIds.push_back(card.dynamicId);
@@ -140,6 +158,7 @@ void touchCell(size_t index) {
     }
     choice.leader = choice.selectIds.empty() ? std::nullopt : std::optional(choice.selectIds.front());
     drawTeamInfo();
+    showConfirm();
 }
 
 void drawRow(NodeId row, size_t index) {
@@ -166,8 +185,6 @@ void drawRow(NodeId row, size_t index) {
 
 std::vector<SummaryPiece> summary() {
     const TeamChoice& choice = *BeastTeamNo;
-    if (choice.selectIds.empty())
-        return {};
     return {{QZBeastText(8, static_cast<int>(choice.selectIds.size()))},
             {QZBeastText(9, choice.control, QZGetCharControlLimit())}};
 }
@@ -193,22 +210,27 @@ void create() {
     CQZsetNodeDestructor(root, [](NodeId) {
         BeastTeamNo->teamInfo = {};
         BeastTeamNo->topBar = {};
+        BeastTeamNo->confirm = {};
     });
     CQZCreateSceneMask(root, -1, 160);
     init();
     const Frame frame = QZGuildPublicFunc::drawBox(
-        root, {.tabs = {"newRes/ui/beast/label_hero.png"}, .onTab = [](int) {}, .onBack = BeastEntryFunc::open});
+        root, {.tabs = {"newRes/ui/beast/label_hero.png"}, .onTab = [](int) {}, .onBack = BeastRankFuncTouchBack});
     BeastTeamNo->topBar = QZDrawScorllTopBar(frame.box);
     _uiCreateQZLabelTTF(BeastTeamNo->topBar, QZBeastString(10), noticeStyle,
                         {.at = noticeAt, .anchor = Anchor::bottom});
     drawTeamInfo();
-    _uiCreatePicker(frame.box,
-                    {.rowCount = BeastTeamNo->list.size(),
-                     .drawRow = drawRow,
-                     .onTap = touchCell,
-                     .markOf = markOf,
-                     .bar = {.root = root, .summary = summary, .onConfirm = [] { BeastTeamLogicFuncTouchAffirm(); }},
-                     .list = {.size = {c_ScorllW, c_ScorllH - c_ScorllTopH_1}}});
+    BeastTeamNo->confirm = _uiCreatePicker(frame.box, {.rowCount = BeastTeamNo->list.size(),
+                                                       .drawRow = drawRow,
+                                                       .onTap = touchCell,
+                                                       .markOf = markOf,
+                                                       .bar = {.root = root,
+                                                               .summary = summary,
+                                                               .onConfirm = [] { BeastTeamLogicFuncTouchAffirm(); },
+                                                               .layout = barLayout},
+                                                       .list = {.size = {c_ScorllW, c_ScorllH - c_ScorllTopH_1}}})
+                               .confirm;
+    showConfirm();
     QZSceneCreateMoveAnimation(root);
 }
 

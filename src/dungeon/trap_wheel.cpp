@@ -1,5 +1,4 @@
-#include <cmath>
-
+#include "base/numbers.h"
 #include "dungeon/dungeon_data.h"
 #include "dungeon/dungeon_screens.h"
 #include "host/bridge/labels.h"
@@ -53,7 +52,7 @@ int area() {
 }
 
 std::string percentOf(double share) {
-    return std::to_string(std::lround(share * 100)) + "%";
+    return realToText(share * 100) + "%";
 }
 
 NodeId signCell(int sign) {

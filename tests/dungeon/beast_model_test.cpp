@@ -160,9 +160,11 @@ TEST(BeastPager, ALevelUpListsEachFigureAndEachSkillUnlocked) {
     game.step(1000);
     EXPECT_FALSE(isOnScreen("新技能解锁"));
     EXPECT_TRUE(isOnScreen("60/98310"));
-    // A reply about a beast that is not cached changes nothing.
+    // A reply about a beast that is not cached still gives the souls left, and changes no beast.
     game.push(BeastFeedReply{.soul = 1, .dynamicId = 4444, .lv = 12, .exp = 0, .result = 0});
-    EXPECT_EQ(beastState->petTotalSoul, 90);
+    EXPECT_EQ(beastState->petTotalSoul, 1);
+    EXPECT_EQ(beastState->petNewLv, 11);
+    EXPECT_TRUE(isOnScreen("60/98310"));
 }
 
 TEST(BeastHeroes, EveryCardIsListedTwentyToAPage) {
@@ -201,6 +203,8 @@ TEST(BeastGrowth, RemainingTimeIsACountdownForADayAndDaysAbove) {
     EXPECT_TRUE(isOnScreen("2天"));
     EXPECT_EQ(countOnScreen("(剩余时间:"), 2);
     EXPECT_TRUE(isOnScreen("x1.25"));
+    // The table of the levels scrolls in a view 370 high.
+    EXPECT_EQ(longestListInSight().view.height, 370);
 }
 
 TEST(BeastGrowth, ABoostBoughtAgainRenewsItsTimeWithoutRaisingTheRate) {
