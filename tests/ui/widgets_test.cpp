@@ -113,8 +113,8 @@ TEST_F(Toolkit, ANewButtonKeepsStillUnderItsClickModelAndALabelLosesAnyShadow) {
     int taps = 0;
     const NodeId still = _creatUi_NewButton(root, button_pic::bg, [&] { ++taps; },
                                             {.at = {160, 480}, .clickModel = 1, .clickScale = 0.5});
-    const NodeId squeezed = _creatUi_NewButton(root, button_pic::bg, [&] { ++taps; },
-                                               {.at = {480, 480}, .clickScale = 0.5});
+    const NodeId squeezed =
+        _creatUi_NewButton(root, button_pic::bg, [&] { ++taps; }, {.at = {480, 480}, .clickScale = 0.5});
     for (const auto& [button, scale] : {std::pair{still, 1.0}, {squeezed, 0.5}}) {
         const Point centre = CQZSpriteGetWorldBox(button).centre();
         host::scene::touchBegan(centre);
