@@ -1,6 +1,7 @@
 #include "account/creation_screen.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "account/input_checks.h"
@@ -200,12 +201,18 @@ void CS_CharCreate() {
         CQZStartRequestRunning();
 }
 
-/// Why the server refused a character; "" for a result that has no text.
-std::string_view TextCreate(int result) {
+constexpr std::string_view createContext = "创建角色";
+/// Shown as it stands, without a lookup.
+constexpr std::string_view nameTaken = "该名称已存在";
+
+/// Why the server refused a character, looked up in the screen's context; none for a result that has no text.
+std::optional<LocalText> TextCreate(int result) {
     constexpr std::string_view fromMinusOne[] = {
-        "异常啦", "该名称已存在", "您的注册名称包含敏感词啦", "您的注册名称不合法", "您的注册名称不合法",
+        "异常啦", nameTaken, "您的注册名称包含敏感词啦", "您的注册名称不合法", "您的注册名称不合法",
     };
-    return result < 0 && result >= -std::ssize(fromMinusOne) ? fromMinusOne[-result - 1] : "";
+    if (result >= 0 || result < -std::ssize(fromMinusOne))
+        return std::nullopt;
+    return LocalText{fromMinusOne[-result - 1], createContext};
 }
 
 void enterAsNewCharacter(int charId) {
@@ -227,8 +234,10 @@ void SC_CharCreate(const CharCreateMessage& reply) {
 void refusedCharacter(const CharCreateMessage& reply) {
     if (!CQZSpriteExists(screen->SceneCreateId))
         return;
-    if (const std::string_view reason = TextCreate(reply.result); !reason.empty())
-        QZMsgBoxCreateWithString(reason);
+    if (const std::optional<LocalText> reason = TextCreate(reply.result); reason && reason->text == nameTaken)
+        CQZMsgBoxCreateWithString(nameTaken);
+    else if (reason)
+        QZMsgBoxCreateWithString(*reason);
     CQZStopRequestRunning();
 }
 

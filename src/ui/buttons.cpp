@@ -41,6 +41,7 @@ NodeId _creatUi_NewButton(NodeId parent, std::string_view normal, NodeHandler on
     };
     const NodeId button = CQZCreateNewButton(std::move(onTap), std::string(normal), orNormal(options.pressed),
                                              orNormal(options.disabled));
+    CQZSetNewButtonClickModel(button, options.clickModel);
     if (options.clickScale)
         CQZSetNewButtonClickScale(button, *options.clickScale);
     return _uiPlace(parent, button, placementOf(options));

@@ -33,6 +33,7 @@ struct NewButtonOptions {
     std::optional<int> tag;
     std::string_view pressed;  ///< "" repeats the normal picture.
     std::string_view disabled; ///< "" repeats the normal picture.
+    int clickModel = 0;        ///< How it looks while pressed, as CQZSetNewButtonClickModel says.
     std::optional<double> clickScale;
 };
 

@@ -30,8 +30,8 @@ constexpr double equipBagFullHeight = 240;
 
 constexpr double giftBoxHeight = 250;
 constexpr Point giftTitleAt{middleX, 200};
-constexpr Point giftFieldAt{middleX, 146};
-constexpr Size giftFieldSize{344, 46};
+constexpr Point giftFieldAt{middleX, 150};
+constexpr Size giftFieldSize{200, 28};
 constexpr double giftFontSize = 24;
 constexpr int giftCodeLength = 24;
 constexpr double giftButtonsY = 100;

@@ -42,6 +42,11 @@ void _uiSetQZLabelTTFString(NodeId label, std::string_view text) {
     CQZQZLabelTFFSetString(label, NSLocalizedString(text));
 }
 
+void _uiSetQZLabelTFFShadow(NodeId label, [[maybe_unused]] double size, [[maybe_unused]] Rgb colour) {
+    if (label)
+        CQZQZLabelTFFDisableInvertedShadow(label);
+}
+
 void _uiSetQZLabelTTFColor(NodeId label, Rgb colour) {
     CQZSetQZLabelTFFColor(label, colour);
 }

@@ -55,6 +55,9 @@ NodeId _uiCreateQZLabelTTFWithRect(NodeId parent, std::string_view text, LabelSt
 /// Replaces a label's text.
 void _uiSetQZLabelTTFString(NodeId label, std::string_view text);
 
+/// Takes the host's shadow off a label, whatever size and colour are asked for: no label of ours carries one.
+void _uiSetQZLabelTFFShadow(NodeId label, double size = 2, Rgb colour = 0);
+
 /// Replaces a label's colour.
 void _uiSetQZLabelTTFColor(NodeId label, Rgb colour);
 

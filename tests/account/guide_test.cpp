@@ -64,10 +64,17 @@ TEST_F(GuideTest, NothingStartsBeforeTheListAndMalformedEntriesAreSkipped) {
     EXPECT_EQ(reports(), Reports{});
     EXPECT_FALSE(isOnScreen("徐庶"));
 
-    // A guide at a step that the data lacks finishes when it is moved on.
+    // A guide at a step that the data lacks finishes when it is moved on, or reached at once; a finished one stays.
     QZGuideNextStep(2147483647);
     QZGuideNextStep(1);
     EXPECT_EQ(reports(), Reports{"2147483647,0"});
+    game.push(GuideProgressReply{.newGuidestr = "2147483646,5|1,0", .result = 0});
+    game.step(500);
+    reports();
+    QZGuideReachGuide(2147483646);
+    QZGuideReachGuide(2147483646);
+    QZGuideReachGuide(1);
+    EXPECT_EQ(reports(), Reports{"2147483646,0"});
 }
 
 TEST_F(GuideTest, GuidesStartOnceByTheirRulesAndOneGivesWayToTheNext) {

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <unordered_set>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -64,6 +65,19 @@ protected:
         return tints_.at(picture);
     }
 
+    /// How much a picture is scaled when drawn.
+    double scaleOf(const std::string& picture) {
+        drawn();
+        return scales_.at(picture);
+    }
+
+    /// Each text drawn, as "tint@x,y" of its box's corner, in the order drawn.
+    std::vector<std::string> textSpots() {
+        textSpots_.clear();
+        drawn();
+        return textSpots_;
+    }
+
     static std::optional<Point> pointOf(std::string_view picture) {
         const auto seen = scene::sightings();
         const auto found = std::ranges::find(seen, picture, &scene::Sighting::picture);
@@ -80,17 +94,24 @@ private:
     double advance(char32_t, double fontSize) override { return fontSize; }
     std::unique_ptr<Page> openPage(const std::string&, double) override { return nullptr; }
 
-    void drawPicture(const std::string& path, Rect, Rect, const Affine&, Paint paint) override {
+    void drawPicture(const std::string& path, Rect, Rect, const Affine& transform, Paint paint) override {
         drawn_ += path + ' ';
         tints_[path] = paint.tint;
+        scales_[path] = transform.a;
     }
-    void drawText(const std::string& line, double, Rect, const Affine&, Paint) override { drawn_ += line + ' '; }
+    void drawText(const std::string& line, double, Rect box, const Affine& transform, Paint paint) override {
+        drawn_ += line + ' ';
+        const Point corner = transform.apply({box.x, box.y});
+        textSpots_.push_back(fmt::format("{:x}@{},{}", paint.tint, corner.x, corner.y));
+    }
     void fill(Rect, const Affine&, Paint) override {}
     void drawPage(Page&, double, Rect, const Affine&) override {}
     void setClip(Rect) override {}
 
     std::string drawn_;
     std::map<std::string, Rgb> tints_;
+    std::map<std::string, double> scales_;
+    std::vector<std::string> textSpots_;
     int64_t now_ = 1000;
 };
 
@@ -521,6 +542,30 @@ TEST_F(Scene, TheGreyFlagOfAButtonSetsItsLookAndALightDimsOnlyWhenAsked) {
     EXPECT_NE(tintOf("plain "), lit);
     CQZSetSpriteLight(plain, false);
     EXPECT_EQ(tintOf("plain "), lit);
+}
+
+TEST_F(Scene, AShadowIsACopyOfTheTextBelowRightAndTheClickModelSetsThePressedLook) {
+    const NodeId label = place(CQZQZLabelTFFCreate("hi", 20, 0xFFFFFF, {}, Anchor::bottomLeft), {100, 100});
+    EXPECT_EQ(textSpots(), (std::vector<std::string>{"ffffff@100,100"}));
+    CQZQZLabelTFFEnableInvertedShadow(label, {.offset = 3, .colour = 0x102030});
+    EXPECT_EQ(textSpots(), (std::vector<std::string>{"102030@103,97", "ffffff@100,100"}));
+    CQZQZLabelTFFDisableInvertedShadow(label);
+    EXPECT_EQ(textSpots(), (std::vector<std::string>{"ffffff@100,100"}));
+
+    const NodeId squeezed = button("squeezed", {100, 300});
+    const NodeId still = button("still", {400, 300});
+    for (const NodeId each : {squeezed, still})
+        CQZSetNewButtonClickScale(each, 0.5);
+    CQZSetNewButtonClickModel(still, 1);
+    const std::pair<Point, std::string> presses[] = {{{100, 300}, "squeezed"}, {{400, 300}, "still"}};
+    for (const auto& [at, name] : presses) {
+        scene::touchBegan(at);
+        EXPECT_EQ(scaleOf(name), name == "still" ? 1 : 0.5) << name;
+        EXPECT_EQ(drawn().find(name + ' ' + name) != std::string::npos, name != "still") << name;
+        scene::touchEnded(at);
+        EXPECT_EQ(scaleOf(name), 1) << name;
+    }
+    EXPECT_EQ(events, "squeezedstill");
 }
 
 TEST_F(Scene, APopBoxOfAKindTakesThePlaceOfTheOpenOneAndLeavesNoNode) {

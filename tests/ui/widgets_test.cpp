@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "data/tables/dropdb.h"
+#include "host/scene/canvas.h"
+#include "host/scene/driver.h"
 #include "ui/layout.h"
 
 namespace {
@@ -12,6 +14,39 @@ double scrollRange(NodeId view) {
     CQZsetUISlidePositionY(view, 1e6);
     return CQZgetUISlidePositionY(view);
 }
+
+/// How the scene draws one picture or text: each one's tint and horizontal scale, left to right as drawn.
+class Drawn : public host::Canvas {
+public:
+    static Drawn of(std::string what) {
+        Drawn canvas;
+        canvas.what_ = std::move(what);
+        host::scene::draw(canvas);
+        return canvas;
+    }
+
+    std::vector<Rgb> tints;
+    std::vector<double> scales;
+
+private:
+    void note(const std::string& drawn, const host::Affine& transform, host::Paint paint) {
+        if (drawn == what_) {
+            tints.push_back(paint.tint);
+            scales.push_back(transform.a);
+        }
+    }
+    void drawPicture(const std::string& path, Rect, Rect, const host::Affine& transform, host::Paint paint) override {
+        note(path, transform, paint);
+    }
+    void drawText(const std::string& line, double, Rect, const host::Affine& transform, host::Paint paint) override {
+        note(line, transform, paint);
+    }
+    void fill(Rect, const host::Affine&, host::Paint) override {}
+    void drawPage(host::Page&, double, Rect, const host::Affine&) override {}
+    void setClip(Rect) override {}
+
+    std::string what_;
+};
 
 NodeId boxOf(Size size, Point anchor = Anchor::centre) {
     const NodeId node = CQZSpriteNew();
@@ -72,6 +107,28 @@ TEST_F(Toolkit, AButtonMadeUntouchableIgnoresTapsUntilMadeTouchableAgain) {
     QZRenderButtonEnable(button, false);
     EXPECT_TRUE(tap(button_pic::buy));
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Toolkit, ANewButtonKeepsStillUnderItsClickModelAndALabelLosesAnyShadow) {
+    int taps = 0;
+    const NodeId still = _creatUi_NewButton(root, button_pic::bg, [&] { ++taps; },
+                                            {.at = {160, 480}, .clickModel = 1, .clickScale = 0.5});
+    const NodeId squeezed =
+        _creatUi_NewButton(root, button_pic::bg, [&] { ++taps; }, {.at = {480, 480}, .clickScale = 0.5});
+    for (const auto& [button, scale] : {std::pair{still, 1.0}, {squeezed, 0.5}}) {
+        const Point centre = CQZSpriteGetWorldBox(button).centre();
+        host::scene::touchBegan(centre);
+        EXPECT_EQ(Drawn::of(button_pic::bg).scales.at(centre.x < 320 ? 0 : 1), scale);
+        host::scene::touchEnded(centre);
+    }
+    EXPECT_EQ(taps, 2);
+
+    const NodeId label = _uiCreateQZLabelTTF(root, "战力", {20, 0xFFFFFF});
+    CQZQZLabelTFFEnableInvertedShadow(label);
+    EXPECT_EQ(Drawn::of("战力").tints, (std::vector<Rgb>{0, 0xFFFFFF}));
+    _uiSetQZLabelTFFShadow(label, 4, 0xFFFFFF);
+    _uiSetQZLabelTFFShadow({});
+    EXPECT_EQ(Drawn::of("战力").tints, (std::vector<Rgb>{0xFFFFFF}));
 }
 
 TEST_F(Toolkit, ABadgeShowsOnlyACountOtherThanZero) {

@@ -11,6 +11,9 @@
 NodeId CQZButtonNew(const std::string& path, int stateCount, NodeHandler onTap);
 NodeId CQZCreateNewButton(NodeHandler onTap, const std::string& normal, const std::string& pressed,
                           const std::string& disabled);
+/// How a button looks while pressed: 0 (every button's first model) shows its pressed picture, shrinks or grows it by
+/// its click scale and, with no pressed picture of its own, lights it; any other model only shows the pressed picture.
+void CQZSetNewButtonClickModel(NodeId button, int model);
 /// How far a pressed button shrinks or grows.
 void CQZSetNewButtonClickScale(NodeId button, double scale);
 /// Gives a button a second picture; CQZSetNewButtonIndex shows the first (1) or the second (2).

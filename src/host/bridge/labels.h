@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-// All text is set in the host's one font, without a shadow. A line is 1.2 times the font size high.
+// All text is set in the host's one font, without a shadow unless one is asked for. A line is 1.2 times the font size
+// high.
 
 /// Left or top, centre, right or bottom: the alignments 1, 2 and 3.
 enum class TextAlign { Start = 1, Centre = 2, End = 3 };
@@ -23,6 +24,16 @@ void CQZSetQZLabelTFFColor(NodeId label, Rgb colour);
 void CQZLabelSetMaxWidth(NodeId label, double width);
 /// Rims the letters with a colour, for text that lies on a picture.
 void CQZLabelSetOutline(NodeId label, Rgb colour);
+/// A copy of the text in `colour` drawn `offset` points right of and below it.
+struct TextShadow {
+    double offset = 2;
+    Rgb colour = 0;
+};
+
+/// Draws the label over its shadow.
+void CQZQZLabelTFFEnableInvertedShadow(NodeId label, TextShadow shadow = {});
+/// Draws the label without its shadow again.
+void CQZQZLabelTFFDisableInvertedShadow(NodeId label);
 /// The length of a text in characters.
 int CQZLabelCalculateSizeOfUtf8(std::string_view text);
 /// The first `count` characters of a text; the whole text when it is no longer.

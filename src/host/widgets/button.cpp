@@ -21,6 +21,7 @@ public:
     std::string disabled;
     std::string second;
     bool showsSecond = false;
+    int clickModel = 0;
     double pressedScale = 0.95;
     std::string clickSound = "host/click.wav";
     std::string prompt;
@@ -42,13 +43,13 @@ public:
 
     void setPressed(bool down) override {
         isPressed_ = down;
-        squeeze = down ? pressedScale : 1;
+        squeeze = down && clickModel == 0 ? pressedScale : 1;
         refresh();
     }
 
     void draw(const Brush& brush) override {
         Picture::draw(brush);
-        if (isPressed_ && (pressed.empty() || pressed == normal))
+        if (isPressed_ && clickModel == 0 && (pressed.empty() || pressed == normal))
             Picture::draw({brush.canvas, brush.transform, {.opacity = 60, .blend = Blend::Additive}});
     }
 
@@ -93,6 +94,10 @@ NodeId CQZCreateNewButton(NodeHandler onTap, const std::string& normal, const st
 NodeId CQZButtonNew(const std::string& path, int stateCount, NodeHandler onTap) {
     const auto state = [&](int number) { return number <= stateCount ? formatText(path, number) : std::string(); };
     return CQZCreateNewButton(std::move(onTap), formatText(path, 1), state(2), state(3));
+}
+
+void CQZSetNewButtonClickModel(NodeId button, int model) {
+    setField(button, &Button::clickModel, model);
 }
 
 void CQZSetNewButtonClickScale(NodeId button, double scale) {

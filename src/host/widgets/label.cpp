@@ -127,6 +127,9 @@ void Label::drawLines(const Brush& brush, Point offset, Paint linePaint) const {
 }
 
 void Label::draw(const Brush& brush) {
+    if (shadow)
+        drawLines(brush, {shadow->offset, -shadow->offset},
+                  {.tint = shadow->colour, .opacity = brush.paint.opacity, .grey = brush.paint.grey});
     if (outline)
         for (const Point offset : {Point{-1, -1}, {-1, 1}, {1, -1}, {1, 1}})
             drawLines(brush, offset, {.tint = *outline, .opacity = brush.paint.opacity, .grey = brush.paint.grey});
@@ -177,6 +180,16 @@ void CQZLabelSetMaxWidth(NodeId label, double width) {
 void CQZLabelSetOutline(NodeId label, Rgb colour) {
     if (auto* found = stage().edit<Label>(label))
         found->outline = colour;
+}
+
+void CQZQZLabelTFFEnableInvertedShadow(NodeId label, TextShadow shadow) {
+    if (auto* found = stage().edit<Label>(label))
+        found->shadow = shadow;
+}
+
+void CQZQZLabelTFFDisableInvertedShadow(NodeId label) {
+    if (auto* found = stage().edit<Label>(label))
+        found->shadow.reset();
 }
 
 int CQZLabelCalculateSizeOfUtf8(std::string_view text) {

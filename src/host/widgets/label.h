@@ -16,6 +16,7 @@ public:
     TextAlign horizontal = TextAlign::Start;
     TextAlign vertical = TextAlign::Start;
     std::optional<Rgb> outline;
+    std::optional<TextShadow> shadow;
 
     void setText(std::string_view newText);
     void layOut();

@@ -252,10 +252,11 @@ void QZGuideNextStep(int guideId) {
 }
 
 void QZGuideReachGuide(int guideId) {
-    const GuideStepRow* row = currentStepOf(guideId);
-    if (!row)
+    if (progressOf(guideId).value_or(finished) == finished)
         return;
-    QZGuideRender(row, GuideRender::hide);
+    // A guide at a step that the data lacks has nothing to hide, but it finishes all the same.
+    if (const GuideStepRow* row = currentStepOf(guideId))
+        QZGuideRender(row, GuideRender::hide);
     setProgress(guideId, finished);
     startSuccessorOf(guideId);
 }
