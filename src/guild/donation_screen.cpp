@@ -60,6 +60,12 @@ bool isOpen() {
     return CQZSpriteExists(GuildDonationFuncOBJ->scene);
 }
 
+/// The screen has gone: a donation reply that comes later still leads the log, and draws nothing.
+void _meskar_GuildDonationFunc_exitScene(NodeId node) {
+    if (node == GuildDonationFuncOBJ->scene)
+        GuildDonationFuncOBJ.clear();
+}
+
 } // namespace
 
 namespace GuildDonationFunc {
@@ -70,6 +76,7 @@ void enter() {
         return;
     GuildDonationFuncOBJ.clear();
     GuildDonationFuncOBJ->scene = root;
+    CQZsetNodeDestructor(root, _meskar_GuildDonationFunc_exitScene);
     const Frame frame = QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/ui/guild/lab_donation.png"},
                                                           .onTab = [](int) { QZClickCloseOragnShop(); },
                                                           .onBack = QZClickCloseOragnShop});

@@ -32,6 +32,8 @@ void drawBox(const std::function<void()>& onConfirm);
 /// The older full screen for founding a guild; no button opens it.
 namespace GuildCreateSceneFunc {
 void create();
+/// Draws the screen's first layout, the one that it opens with, in place of the other.
+void drawEle();
 /// Draws the screen's second layout in place of the first; no screen uses it.
 void drawEle1();
 } // namespace GuildCreateSceneFunc
@@ -39,6 +41,10 @@ void drawEle1();
 /// The older management screen: notice, applications, members and leaving; the guild list leads back to it.
 namespace GuildManageFunc {
 void create();
+/// The four buttons on their panel, the notice's and the applications' grey without the post's right.
+void drawButton();
+/// The notice's pop-up over the screen, holding the current notice.
+void bulletin();
 } // namespace GuildManageFunc
 
 namespace GuildListSceneFunc {
@@ -77,6 +83,10 @@ void enter();
 void create(const std::vector<ProtGuildMember>& list);
 /// The guild mates but the player: online first, then by post and by level, both from the highest.
 std::vector<ProtGuildMember> init(std::vector<ProtGuildMember> list, int ownCharId);
+/// The pages of the picked list, 20 mates to a page, in the open picker's box.
+void createScorll();
+/// The row of the mate at that place of the picked list; a tap writes to them.
+NodeId drawCell(size_t index);
 } // namespace GuildEmailFunc
 
 /// The hall's two tabs, which the ranking shares: 1 the hall without its slide, 2 the ranking.

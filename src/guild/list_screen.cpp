@@ -168,6 +168,12 @@ void drawCreateBox() {
                     {.at = {middle + boxButtonGap, boxButtonsY}, .anchor = Anchor::bottomLeft});
 }
 
+/// The list has gone: a reply that comes later draws no rows on it.
+void GuildListSceneExit(NodeId node) {
+    if (node == GuildListSceneOBJ->scene)
+        GuildListSceneOBJ.clear();
+}
+
 void touchBack() {
     if (!hasGuild())
         QZgameOpenOneFunction(openMenu);
@@ -204,6 +210,7 @@ void create() {
     GuildListSceneOBJ.clear();
     auto& nodes = *GuildListSceneOBJ;
     nodes.scene = root;
+    CQZsetNodeDestructor(root, GuildListSceneExit);
     const Frame frame = QZGuildPublicFunc::drawBox(
         root, {.tabs = {"newRes/nb/word/menghuiliebiao.png"}, .onBack = touchBack, .picture = "newRes/np/bg_1.png"});
     nodes.box = frame.box;

@@ -216,6 +216,12 @@ void drawTabBadge() {
     _uiCreateQZLabelTTF(nodes.numFlag, std::to_string(count), countStyle, {.at = centreOf(nodes.numFlag) + countLift});
 }
 
+/// The screen has gone: a badge push or a member list that comes later finds no screen.
+void GuildMemberFuncExit(NodeId node) {
+    if (node == GuildMemberOBJ->scene)
+        GuildMemberOBJ.clear();
+}
+
 } // namespace
 
 namespace GuildMemberFunc {
@@ -227,6 +233,7 @@ void create(const std::vector<ProtGuildMember>& list) {
     GuildMemberOBJ.clear();
     auto& nodes = *GuildMemberOBJ;
     nodes.scene = root;
+    CQZsetNodeDestructor(root, GuildMemberFuncExit);
     std::vector<std::string> tabs{"newRes/nb/label/chengyuanliebiao.png"};
     if (QZGuildDataApplyLimit(ownJob()) == 1)
         tabs.emplace_back("newRes/nb/label/shengqingliebiao.png");

@@ -52,6 +52,13 @@ struct RankNodes {
 };
 
 GameState<RankNodes> YWRankOBJ;
+
+/// The ranking has gone: a ranking reply that comes later draws nothing.
+void YWRankFuncFuncExit(NodeId node) {
+    if (node == YWRankOBJ->scene)
+        YWRankOBJ.clear();
+}
+
 /// The view last asked for, the week's top until a request says otherwise.
 struct RankView {
     int type = 1;
@@ -81,7 +88,7 @@ void create(int ntype, const std::vector<ProtRaidRank>& list) {
     YWRankOBJ.clear();
     RankNodes& nodes = *YWRankOBJ;
     nodes.scene = root;
-    CQZsetNodeDestructor(root, [](NodeId) { YWRankOBJ.clear(); });
+    CQZsetNodeDestructor(root, YWRankFuncFuncExit);
     nodes.box =
         QZGuildPublicFunc::drawBox(
             root, {.tabs = {"newRes/nb/label/yanwu.png", "newRes/ui/guild/L_hurtRank.png", "newRes/nb/label/guize.png"},

@@ -139,6 +139,18 @@ NodeId drawMemberCell(size_t index) {
     return cell;
 }
 
+/// The ranking has gone: a ranking reply that comes later draws nothing.
+void GuildRankFuncFuncExit(NodeId node) {
+    if (node == GuildRankOBJ->scene)
+        GuildRankOBJ.clear();
+}
+
+/// The other guild's members have gone.
+void GuildMemShowFuncExit(NodeId node) {
+    if (node == GuildMemShowOBJ->scene)
+        GuildMemShowOBJ.clear();
+}
+
 } // namespace
 
 namespace GuildRankFunc {
@@ -149,6 +161,7 @@ void create(int ntype, const std::vector<ProtGuildRank>& list) {
         return;
     GuildRankOBJ.clear();
     GuildRankOBJ->scene = root;
+    CQZsetNodeDestructor(root, GuildRankFuncFuncExit);
     const Frame frame = QZGuildPublicFunc::drawBox(
         root, {.tabs = {"newRes/nb/label/menghuidating.png", "newRes/nb/label/menghuipaihang.png"},
                .current = 2,
@@ -184,6 +197,7 @@ void create() {
     GuildMemShowOBJ.clear();
     auto& nodes = *GuildMemShowOBJ;
     nodes.scene = root;
+    CQZsetNodeDestructor(root, GuildMemShowFuncExit);
     const Frame frame = QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/ui/guild/L_memShow.png"},
                                                           .onBack = [] { QZgameOpenOneFunction(openGuild); },
                                                           .picture = "newRes/np/bg_1.png"});
