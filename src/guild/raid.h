@@ -83,6 +83,11 @@ int tab();
 void setTab(int tab);
 void onTab(int tab);
 void back();
+/// Builds the list again; no control of the list calls it.
+void reset();
+/// The detail of the first goods that a group's first guild to clear it wins, for that group's first-kill mark;
+/// the list draws no such mark, so nothing calls it but a test.
+void clickFB(NodeId node);
 } // namespace yw_func
 
 namespace points_func {
@@ -102,6 +107,8 @@ void start_S2C();
 void redraw();
 /// The badge of the loot button; only while the map is shown.
 void countIcon();
+/// Takes the loot button's badge off.
+void cleanCountIcon();
 /// The map's root; none while no map is shown.
 NodeId root();
 } // namespace points_func

@@ -4,6 +4,7 @@
 #include "core/features.h"
 #include "core/localisation.h"
 #include "core/scenes.h"
+#include "data/tables/guild.h"
 #include "data/tables/resconf/raid.h"
 #include "guild/raid.h"
 #include "guild/raid_badge.h"
@@ -12,7 +13,9 @@
 #include "host/bridge/types.h"
 #include "hub/hub.h"
 #include "ui/buttons.h"
+#include "ui/drops.h"
 #include "ui/frame.h"
+#include "ui/hooks.h"
 #include "ui/labels.h"
 #include "ui/layout.h"
 #include "ui/pictures.h"
@@ -50,6 +53,7 @@ struct ListNodes {
     NodeId scene;
     NodeId scorll;
     std::vector<NodeId> buttons; ///< the cell of each group, in list order
+    std::vector<NodeId> fb;      ///< a first-kill mark of each group, which the list does not draw
 };
 
 GameState<ListNodes> yw_id;
@@ -166,6 +170,24 @@ void onTab(int tab) {
 
 void back() {
     QZgameOpenOneFunction(openGuild);
+}
+
+void reset() {
+    create();
+}
+
+void clickFB(NodeId node) {
+    const ListNodes& nodes = *yw_id;
+    const auto mark = std::ranges::find(nodes.fb, node);
+    const std::vector<ProtRaidGroup>& groups = raidState->yw_data;
+    const auto place = static_cast<size_t>(mark - nodes.fb.begin());
+    if (!node || mark == nodes.fb.end() || place >= groups.size())
+        return;
+    const RaidGroupRow* group = meskar_secretInstance.instanceGroup.find(groups[place].instanceGroupId);
+    if (!group)
+        return;
+    if (const std::optional<Goods> goods = QZGetDropItemInfo(group->publicReward); goods && goods->id)
+        toolkitHooks->showGoodsDetail(*goods->id, bareTemplate);
 }
 
 } // namespace yw_func

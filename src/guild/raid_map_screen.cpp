@@ -133,7 +133,7 @@ void clickCheer() {
 }
 
 void clickTrophy() {
-    _uiRemoveFromParent(points_id->count);
+    points_func::cleanCountIcon();
     QZYWRewardCreate(points_id->bg);
 }
 
@@ -166,7 +166,8 @@ void clickBattleField(NodeId button) {
         if (stage.bf != button)
             continue;
         if (stage.status == RaidStageStatus::locked)
-            QZMsgBoxCreateWithString(NSLocalizedString("当前关卡尚无交战记录", "演武关卡界面"));
+            QZMsgBoxCreateWithStringExtra(NSLocalizedString("当前关卡尚无交战记录", "演武关卡界面"),
+                                          {.style = LabelStyle(24, 0xFFFFFF)});
         else
             bf_func::create(points_id->bg, stage.instanceId);
         return;
@@ -415,6 +416,10 @@ void countIcon() {
         return;
     _uiRemoveFromParent(nodes.count);
     nodes.count = QZCountWithoutNumber(nodes.buttons[trophyButton]);
+}
+
+void cleanCountIcon() {
+    _uiRemoveFromParent(std::exchange(points_id->count, NodeId{}));
 }
 
 NodeId root() {

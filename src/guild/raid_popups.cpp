@@ -144,6 +144,16 @@ void QZYWLevelShowBoxBtnCall() {
     QZYWLevelShowBoxClose();
 }
 
+/// The start-war button: the pop-up stays, and the reply that opens the war opens it again.
+void QZYWLevelShowstartBatCall() {
+    points_func::startWar_C2S();
+}
+
+/// The reset button: the pop-up stays, and the reply of the reset opens it again.
+void QZYWLevelShowResetCall() {
+    points_func::reset_C2S();
+}
+
 struct ReportBox {
     NodeId holder;
     NodeId scene;
@@ -227,12 +237,13 @@ void QZYWLevelShowBox(int stageId, int status) {
         atWar ? _creatUi_Button(box, "newRes/nb/button_pblue_0.png", "newRes/nb/word/tiaozhan.png",
                                 QZYWLevelShowBoxBtnCall, {.at = mainButtonAt, .anchor = Anchor::bottomLeft})
               : _creatUi_Button(box, "newRes/nb/button_pblue_0.png", "newRes/nb/word/startBat.png",
-                                points_func::startWar_C2S, {.at = mainButtonAt, .anchor = Anchor::bottomLeft});
-    const NodeId reset = _creatUi_Button(box, "newRes/nb/button_pblue_0.png", button_pic::reset, points_func::reset_C2S,
+                                QZYWLevelShowstartBatCall, {.at = mainButtonAt, .anchor = Anchor::bottomLeft});
+    const NodeId reset = _creatUi_Button(box, "newRes/nb/button_pblue_0.png", button_pic::reset, QZYWLevelShowResetCall,
                                          {.at = {w - resetInset, mainButtonAt.y}, .anchor = Anchor::bottomRight});
     if (!usable) {
-        QZSetButtonGray(main, true);
-        QZSetButtonGray(reset, true);
+        // The buttons alone go grey: their words keep their colours.
+        QZSetButtonGray(main, true, false);
+        QZSetButtonGray(reset, true, false);
     }
     CQZAddSpriteToPopupLayer(box, 1);
 }
