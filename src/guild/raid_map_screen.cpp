@@ -2,7 +2,6 @@
 #include <utility>
 
 #include "base/format.h"
-#include "core/localisation.h"
 #include "core/metrics.h"
 #include "core/scenes.h"
 #include "data/tables/guild.h"
@@ -10,6 +9,7 @@
 #include "guild/guild_screens.h"
 #include "guild/raid.h"
 #include "guild/raid_badge.h"
+#include "guild/raid_texts.h"
 #include "host/bridge/buttons.h"
 #include "host/bridge/clock.h"
 #include "host/bridge/labels.h"
@@ -166,8 +166,7 @@ void clickBattleField(NodeId button) {
         if (stage.bf != button)
             continue;
         if (stage.status == RaidStageStatus::locked)
-            QZMsgBoxCreateWithStringExtra(NSLocalizedString("当前关卡尚无交战记录", "演武关卡界面"),
-                                          {.style = LabelStyle(24, 0xFFFFFF)});
+            QZMsgBoxCreateWithStringExtra(pointsText::noReport.localised(), {.style = LabelStyle(24, 0xFFFFFF)});
         else
             bf_func::create(points_id->bg, stage.instanceId);
         return;

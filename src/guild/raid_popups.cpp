@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "base/format.h"
-#include "core/localisation.h"
 #include "core/network.h"
 #include "core/sound_effects.h"
 #include "core/tap_catcher.h"
@@ -10,6 +9,7 @@
 #include "data/tables/resconf/raid.h"
 #include "guild/member_texts.h"
 #include "guild/raid.h"
+#include "guild/raid_texts.h"
 #include "host/bridge/boxes.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/layers.h"
@@ -183,8 +183,8 @@ void drawReports() {
         return;
     box.scorll = QZCreateScorllByBox(box.scene);
     if (box.rows.empty()) {
-        _uiSlideAddChild_p(box.scorll, _uiCreateQZLabelTTF({}, NSLocalizedString("当前关卡尚无交战记录", "演武战报"),
-                                                           reportStyle, {.at = noReportAt}));
+        _uiSlideAddChild_p(box.scorll,
+                           _uiCreateQZLabelTTF({}, bfText::none.localised(), reportStyle, {.at = noReportAt}));
         return;
     }
     double y = reportTop;
@@ -292,8 +292,7 @@ void create(NodeId parent, int instanceId) {
         return;
     _uiRemoveFromParent(bf_id->holder);
     bf_id.clear();
-    const auto [holder, box] =
-        raidPanel(parent, {.tabs = {"newRes/nb/label/battleReport.png"}, .onTab = [](int) {}}, QZBFDestructor);
+    const auto [holder, box] = raidPanel(parent, {.tabs = {std::string(bfTab)}, .onTab = [](int) {}}, QZBFDestructor);
     bf_id->holder = holder;
     bf_id->scene = box;
     // raw send: raid requests leave touch free
@@ -324,7 +323,7 @@ std::string lineOf(const ProtRaidFight& fight) {
     std::string line = fight.charName;
     if (const GuildPostRow* post = meskar_secretSociety.post.find(fight.jobId))
         line += "(" + post->postName + ")";
-    return line + formatText(NSLocalizedString("参战,对关卡敌将造成%d点伤害.", "演武战报"), fight.damage);
+    return line + formatText(bfText::line.localised(), fight.damage);
 }
 
 } // namespace bf_func
@@ -335,16 +334,14 @@ void create(NodeId parent) {
     if (!CQZSpriteExists(parent))
         return;
     _uiRemoveFromParent(*fb_id);
-    const auto [holder, box] =
-        raidPanel(parent, {.tabs = {"newRes/nb/label/shousharongyu.png"}, .onTab = [](int) {}}, QZFBDestructor);
+    const auto [holder, box] = raidPanel(parent, {.tabs = {std::string(fbTab)}, .onTab = [](int) {}}, QZFBDestructor);
     *fb_id = holder;
     const NodeId bar = QZDrawScorllTopBar(box, 1);
-    _uiCreateQZLabelTTF(bar, NSLocalizedString("全服首次通关副本,可获极品奖励", "首杀荣誉界面"), fbTopTextStyle,
-                        {.at = fbTopTextAt});
+    _uiCreateQZLabelTTF(bar, fbText::top.localised(), fbTopTextStyle, {.at = fbTopTextAt});
     _uiCreatePicture(box, "newRes/ui/yanwu/fbText1.png", {.at = fbGuildCaptionAt});
     const NodeId plate = _uiCreateScale9SpriteP(box, "newRes/np/trans_8.png", fbGuildPlate, {.at = fbGuildPlateAt});
     const std::string& name = raidState->points_data.firstDownGuildName;
-    _uiCreateCentredLabel(plate, name.empty() ? NSLocalizedString("暂无", "演武首杀盟会") : name, fbGuildStyle);
+    _uiCreateCentredLabel(plate, name.empty() ? ywText::noGuildYet.localised() : name, fbGuildStyle);
     _uiCreatePicture(box, "newRes/ui/yanwu/fbText2.png", {.at = fbRewardCaptionAt});
     if (const RaidGroupRow* group = meskar_secretInstance.instanceGroup.find(raidState->points_data.instanceGroupId))
         drawGoods(box, group->publicReward, fbRewardAt, Anchor::centre,

@@ -3,6 +3,7 @@
 #include "core/scenes.h"
 #include "guild/guild_popup.h"
 #include "guild/raid.h"
+#include "guild/raid_texts.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
@@ -89,13 +90,11 @@ void create(int ntype, const std::vector<ProtRaidRank>& list) {
     RankNodes& nodes = *YWRankOBJ;
     nodes.scene = root;
     CQZsetNodeDestructor(root, YWRankFuncFuncExit);
-    nodes.box =
-        QZGuildPublicFunc::drawBox(
-            root, {.tabs = {"newRes/nb/label/yanwu.png", "newRes/ui/guild/L_hurtRank.png", "newRes/nb/label/guize.png"},
-                   .current = 2,
-                   .onTab = yw_func::onTab,
-                   .onBack = yw_func::back})
-            .box;
+    nodes.box = QZGuildPublicFunc::drawBox(root, {.tabs = {ywTitleLable.begin(), ywTitleLable.end()},
+                                                  .current = 2,
+                                                  .onTab = yw_func::onTab,
+                                                  .onBack = yw_func::back})
+                    .box;
     nodes.views =
         drawRankViewButtons(nodes.box, "newRes/nb/word/rankTop.png", "newRes/nb/word/myrank.png", touchButton);
     reset(ntype, list);
