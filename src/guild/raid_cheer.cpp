@@ -9,7 +9,7 @@
 #include "data/tables/resconf/skill.h"
 #include "guild/member_texts.h"
 #include "guild/raid.h"
-#include "guild/raid_texts.h"
+#include "guild/raid_res.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
@@ -56,9 +56,6 @@ constexpr int priceStyle = 13;
 constexpr int recordStyle = 8;
 constexpr int recordTimeStyle = 13;
 
-const std::vector<std::string> cheerTab = {"newRes/nb/label/caifuzhuwei.png", "newRes/nb/label/yuanbaozhuwei.png",
-                                           "newRes/nb/label/cheer_record.png"};
-
 struct CheerNodes {
     NodeId parent;
     NodeId holder;
@@ -104,8 +101,8 @@ void buy(const CheerBuff& buff) {
 void drawHeader(NodeId box) {
     const NodeId bar = QZDrawScorllTopBar(box, 1);
     const bool guild = cheer_id->tab == guildTab;
-    _uiCreatePicture(bar, guild ? "newRes/ui/yanwu/wealth.png" : "newRes/ui/yanwu/ingot.png", {.at = headerIconAt});
-    const NodeId plate = _uiCreateScale9SpriteP(bar, "newRes/np/trans_0.png", headerValue, {.at = headerValueAt});
+    _uiCreatePicture(bar, guild ? cheerRes::wealthIcon : cheerRes::diamondIcon, {.at = headerIconAt});
+    const NodeId plate = _uiCreateScale9SpriteP(bar, cheerRes::valueBox, headerValue, {.at = headerValueAt});
     _uiCreateCentredLabel(plate, std::to_string(guild ? cheerState->treasure : globalCharData->diamond), valueStyle);
     _uiCreateQZLabelTTF(bar, (guild ? cheerText::guildTop : cheerText::ownTop).localised(), headerTextStyle,
                         {.at = headerTextAt});
@@ -113,22 +110,22 @@ void drawHeader(NodeId box) {
 
 NodeId drawBuff(NodeId view, const CheerBuff& buff, size_t place) {
     const NodeId cell = _uiCreatePicture(
-        {}, "newRes/np/cell_0.png",
+        {}, cheerRes::cell,
         {.at = {rowX, firstRowTop - rowPitch * static_cast<double>(place)}, .anchor = Anchor::top, .tag = buff.k});
     _uiSlideAddChild(view, cell);
     _uiCreatePicture(cell, buff.pic, {.at = iconAt, .scale = iconScale});
-    const NodeId desc = _uiCreateScale9SpriteP(cell, "newRes/np/trans_0.png", descPlate, {.at = descAt});
+    const NodeId desc = _uiCreateScale9SpriteP(cell, cheerRes::descBox, descPlate, {.at = descAt});
     _uiCreateCentredLabel(desc, buff.desc, descStyle);
-    const NodeId price = _uiCreatePicture(cell, "newRes/np/black_bg.png", {.at = priceAt});
+    const NodeId price = _uiCreatePicture(cell, cheerRes::priceBox, {.at = priceAt});
     _uiCreateCentredLabel(price,
                           cheer_id->tab == guildTab ? formatText(cheerText::wealthCost.localised(), buff.needWealth)
                                                     : formatText(cheerText::diamondCost.localised(), buff.needIngot),
                           priceStyle);
     if (buff.status == 1)
-        _uiCreatePicture(cell, "newRes/tips/yijihuo.png", {.at = buyAt});
+        _uiCreatePicture(cell, cheerRes::active, {.at = buyAt});
     else
         // No check of post, wealth or diamonds: the server refuses what may not be bought.
-        _creatUi_Button(cell, "newRes/nb/button_pblue_0.png", "newRes/nb/word/exchange.png",
+        _creatUi_Button(cell, cheerRes::buyButton, cheerRes::buyWord,
                         [k = buff.k] {
                             if (const CheerBuff* chosen = buffOfRow(k))
                                 buy(*chosen);
@@ -202,7 +199,8 @@ void create(int tab) {
     if (!CQZSpriteExists(parent))
         return;
     _uiRemoveFromParent(nodes.holder);
-    const auto [holder, box] = raidPanel(parent, {.tabs = cheerTab, .current = tab, .onTab = onTab}, QZCheerDestructor);
+    const auto [holder, box] = raidPanel(
+        parent, {.tabs = {cheerTab.begin(), cheerTab.end()}, .current = tab, .onTab = onTab}, QZCheerDestructor);
     nodes.holder = holder;
     nodes.scene = box;
     nodes.tab = tab;

@@ -7,7 +7,7 @@
 #include "data/tables/resconf/raid.h"
 #include "guild/raid.h"
 #include "guild/raid_badge.h"
-#include "guild/raid_texts.h"
+#include "guild/raid_res.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
@@ -65,18 +65,18 @@ void clickCell(size_t place) {
 }
 
 NodeId drawCell(NodeId view, const ProtRaidGroup& group, size_t place, double top) {
-    const NodeId cell = _creatUi_Button({}, "newRes/np/cell_3.png", [place] { clickCell(place); },
+    const NodeId cell = _creatUi_Button({}, ywRes::cell, [place] { clickCell(place); },
                                         {.at = {cellX, top}, .anchor = Anchor::top, .tag = static_cast<int>(place)});
     _uiSlideAddChild(view, cell);
     if (const RaidGroupLook* look = meskar_resconf::secretGroup.find(group.instanceGroupId))
         _uiCreatePicture(cell, "res" + look->textTitle, {.at = titleAt});
     if (group.isFinish == RaidGroupStatus::open || group.isFinish == RaidGroupStatus::cleared) {
-        _uiCreatePicture(cell, "newRes/ui/yanwu/guild_schedule.png", {.at = progressPictureAt});
-        const NodeId box = _uiCreateScale9SpriteP(cell, "newRes/np/trans_0.png", progressBox, {.at = progressBoxAt});
+        _uiCreatePicture(cell, ywRes::progress, {.at = progressPictureAt});
+        const NodeId box = _uiCreateScale9SpriteP(cell, ywRes::progressBox, progressBox, {.at = progressBoxAt});
         _uiCreateCentredLabel(box, formatText(ywText::stage.localised(), group.instanceProgress), progressStyle);
     }
     if (group.isFinish == RaidGroupStatus::cleared)
-        _uiCreatePicture(cell, "newRes/tips/yitongguan1.png", {.at = clearedMarkAt});
+        _uiCreatePicture(cell, ywRes::cleared, {.at = clearedMarkAt});
     if (group.isFinish == RaidGroupStatus::closed) {
         if (const RaidGroupLook* look = meskar_resconf::secretGroup.find(group.instanceGroupId))
             _uiCreateQZLabelTTF(cell, look->text, closedTextStyle, {.at = closedTextAt});

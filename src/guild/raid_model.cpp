@@ -7,7 +7,7 @@
 #include "data/tables/resconf/raid.h"
 #include "guild/raid.h"
 #include "guild/raid_badge.h"
-#include "guild/raid_texts.h"
+#include "guild/raid_res.h"
 #include "ui/message_boxes.h"
 #include "ui/requests.h"
 

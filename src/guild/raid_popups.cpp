@@ -9,7 +9,7 @@
 #include "data/tables/resconf/raid.h"
 #include "guild/member_texts.h"
 #include "guild/raid.h"
-#include "guild/raid_texts.h"
+#include "guild/raid_res.h"
 #include "host/bridge/boxes.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/layers.h"
@@ -279,7 +279,7 @@ void create(std::optional<bool> won) {
         QZAudioSoundPlaying(SoundId::victory);
         _uiPlayMovie(catcher, winMovie, {.at = winAt, .z = 2, .blend = Blend::normal});
     } else {
-        _uiCreatePicture(catcher, "newRes/ui/instance/instance_fail_title.png", {.at = winAt, .z = 1});
+        _uiCreatePicture(catcher, pointsRes::lossTitle, {.at = winAt, .z = 1});
     }
 }
 
@@ -338,11 +338,11 @@ void create(NodeId parent) {
     *fb_id = holder;
     const NodeId bar = QZDrawScorllTopBar(box, 1);
     _uiCreateQZLabelTTF(bar, fbText::top.localised(), fbTopTextStyle, {.at = fbTopTextAt});
-    _uiCreatePicture(box, "newRes/ui/yanwu/fbText1.png", {.at = fbGuildCaptionAt});
-    const NodeId plate = _uiCreateScale9SpriteP(box, "newRes/np/trans_8.png", fbGuildPlate, {.at = fbGuildPlateAt});
+    _uiCreatePicture(box, fbRes::guildCaption, {.at = fbGuildCaptionAt});
+    const NodeId plate = _uiCreateScale9SpriteP(box, fbRes::guildPlate, fbGuildPlate, {.at = fbGuildPlateAt});
     const std::string& name = raidState->points_data.firstDownGuildName;
     _uiCreateCentredLabel(plate, name.empty() ? ywText::noGuildYet.localised() : name, fbGuildStyle);
-    _uiCreatePicture(box, "newRes/ui/yanwu/fbText2.png", {.at = fbRewardCaptionAt});
+    _uiCreatePicture(box, fbRes::rewardCaption, {.at = fbRewardCaptionAt});
     if (const RaidGroupRow* group = meskar_secretInstance.instanceGroup.find(raidState->points_data.instanceGroupId))
         drawGoods(box, group->publicReward, fbRewardAt, Anchor::centre,
                   {fbRewardAt.x, fbRewardAt.y - goodsIconSize.height / 2 - fbNameGap}, fbNameStyle);

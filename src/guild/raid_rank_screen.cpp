@@ -3,7 +3,7 @@
 #include "core/scenes.h"
 #include "guild/guild_popup.h"
 #include "guild/raid.h"
-#include "guild/raid_texts.h"
+#include "guild/raid_res.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
