@@ -55,6 +55,14 @@ void createScorll();
 namespace GuildMemberFunc {
 void create(const std::vector<ProtGuildMember>& list);
 void createScorll(const std::vector<ProtGuildMember>& list);
+/// The row of the member at that place of the list; a tap opens the member's actions.
+NodeId drawCell(size_t index);
+/// The actions for the member tapped last, each greyed where the post or the member rules it out.
+void PopBox1();
+/// The post actions for the member tapped last: appoint or revoke a vice leader, or hand the leadership over.
+void PopBox2();
+/// The count of pending applications on a tab of the open screen; none for no tab or no count.
+void applyNumFlag(NodeId tab);
 /// Takes the pushed count of pending applications.
 void flag(int count);
 } // namespace GuildMemberFunc

@@ -158,6 +158,31 @@ TEST_F(GuildScreens, ANoticeReplyWithoutTheHallOnlyStoresTheNotice) {
     EXPECT_FALSE(isOnScreen("新公告"));
 }
 
+TEST_F(GuildScreens, TheMembersActionsNeedAChosenMemberAndTheBadgeATab) {
+    playJourney(game, "tap \"军务\"\nscreen 7105");
+    GuildMemberNO->select.reset();
+    GuildMemberFunc::PopBox1();
+    GuildMemberFunc::PopBox2();
+    game.settle();
+    EXPECT_FALSE(isOnScreen("关闭"));
+    GuildMemberNO->select = GuildMemberNO->list.front();
+    GuildMemberFunc::PopBox1();
+    game.settle();
+    EXPECT_TRUE(isOnScreen("退出盟会")) << "the player's own record comes first";
+    playJourney(game, "tap \"关闭\"");
+    const auto badges = [] {
+        return std::ranges::count(host::scene::sightings(), std::string_view("newRes/np/superscript.png"),
+                                  &host::scene::Sighting::picture);
+    };
+    QZResetNoticeState(QZgameFunctionType::openGuild, 1, 4);
+    GuildMemberFunc::applyNumFlag(NodeId{});
+    game.settle();
+    EXPECT_EQ(badges(), 0) << "no tab, no badge";
+    GuildMemberFunc::flag(4);
+    game.settle();
+    EXPECT_EQ(badges(), 1) << "the leader's applications tab";
+}
+
 TEST_F(GuildScreens, TheApplicationsScreenLeavesTheListItsOwnType) {
     playJourney(game, "tap \"军务\"\ntap \"申请列表\"\nscreen 7104");
     // Sent away meanwhile, the player is given the list on the way back.
