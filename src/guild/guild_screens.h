@@ -77,12 +77,22 @@ void drawEle();
 namespace GuildRankFunc {
 void create(int ntype, const std::vector<ProtGuildRank>& list);
 void reset(int ntype, const std::vector<ProtGuildRank>& list);
+/// The two view buttons along the box's foot.
+void drawEle();
+/// The guilds as the server ranks them, the player's own lit.
+void createScorll(const std::vector<ProtGuildRank>& list);
 } // namespace GuildRankFunc
 /// Sets the view of the guild ranking that is taken as shown: 1 the top, 2 the player's guild.
 void QZSetGuildRankTypeFunc(int type);
 
 namespace GuildMemShowFunc {
 void create();
+/// The other guild's name, level and members on the top bar.
+void Ele();
+/// The other guild's members, 20 to a page.
+void createScorll();
+/// The row of the member at that place; a tap shows the member's team.
+NodeId drawCell(size_t index);
 } // namespace GuildMemShowFunc
 
 namespace GuildEmailFunc {
