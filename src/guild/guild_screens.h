@@ -50,6 +50,14 @@ void bulletin();
 namespace GuildListSceneFunc {
 void create();
 void createScorll();
+/// The rows of the page shown, from the stored rows; a later call, a turn of the page, asks for that page.
+void createPage(int page, NodeId view);
+/// The row of the guild at that place of the page; a tap shows its members.
+NodeId drawCell(size_t index);
+/// The pop-up that names a new guild.
+void drawCreateBox();
+/// Asks whether to pay the price of the guild named in the pop-up; OK founds it.
+void drawCreateBoxPP();
 } // namespace GuildListSceneFunc
 
 namespace GuildMemberFunc {

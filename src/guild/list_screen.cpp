@@ -92,41 +92,6 @@ void touchRowButton(size_t index) {
     QZGuildNetFunc::sAddGuild(row.guildId, row.isRequireGuild == 1 ? 2 : 1);
 }
 
-NodeId drawCell(size_t index) {
-    const ProtGuildSummary& row = GuildListNO->list[index];
-    const NodeId cell = _uiCreateRow([index] {
-        if (index < GuildListNO->list.size())
-            QZGuildNetFunc::sGetMemShowList(GuildListNO->list[index].guildId);
-    });
-    QZDrawScollCellName(cell, row.guildName, {.at = namePlateAt, .width = namePlateWidth, .style = nameStyle});
-    _uiCreateQZLabelTTF(cell, QZGuildString(1) + std::to_string(row.guildLevel), figureStyle,
-                        {.at = levelAt, .anchor = Anchor::left});
-    _uiCreateQZLabelTTF(cell,
-                        QZGuildString(8) + std::to_string(row.guildPlayerCount) + "/" +
-                            std::to_string(QZGuildDataGetMemCount(row.guildLevel)),
-                        figureStyle, {.at = membersAt, .anchor = Anchor::left});
-    if (!hasGuild()) {
-        const bool applied = row.isRequireGuild == 1;
-        _creatUi_Button(cell, applied ? button_pic::red_bg : button_pic::bg,
-                        applied ? "newRes/nb/word/quxiao.png" : "newRes/nb/word/shengqing.png",
-                        [index] { touchRowButton(index); }, {.at = applyAt});
-    }
-    return cell;
-}
-
-void createPage(int page, NodeId view) {
-    auto& nodes = *GuildListSceneOBJ;
-    if (!nodes.sendState) {
-        std::vector<NodeId> rows;
-        for (size_t index = 0; index < GuildListNO->list.size(); ++index)
-            rows.push_back(drawCell(index));
-        _uiStackRows(QZGetTurnPageSlideSprite(view), rows, rowLayout);
-    } else {
-        QZGuildNetFunc::sGetGuildList(GuildListSceneFunc::createScorll, page);
-    }
-    nodes.sendState = true;
-}
-
 void closeCreateBox() {
     QZRenderDeleteSpriteOnId(GuildListSceneOBJ->popBox);
 }
@@ -141,31 +106,7 @@ void confirmCreate() {
     if (CQZishaveandShield(name).found)
         return refuse(NSLocalizedString("输入的内容包含敏感字", "邮件"));
     GuildListSceneOBJ->newName = name;
-    GuildMainSceneFunc::drawBox([] { QZGuildNetFunc::sCreateGuild(GuildListSceneOBJ->newName); });
-}
-
-void drawCreateBox() {
-    auto& nodes = *GuildListSceneOBJ;
-    const GuildPopup popup = guildPopup(nodes.scene, createBoxSize);
-    nodes.popBox = popup.layer;
-    const NodeId field = CQZCreateEditBox(
-        {.size = nameFieldSize, .fontSize = 26, .background = "newRes/np/trans_5.png", .maxLength = nameMaxLength});
-    _uiPlace(popup.panel, field, {.at = nameFieldAt});
-    _CQZEditBoxSetPlaceHolder(field, QZGuildString(3));
-    nodes.edit = field;
-    const NodeId hints =
-        _uiCreateScale9SpriteP(popup.panel, "newRes/np/trans_17.png", hintPanelSize, {.at = hintPanelAt});
-    const double quarter = hintPanelSize.height / 4;
-    _uiCreateQZLabelTTF(hints, QZGuildString(4), hintStyle, {.at = {hintPanelSize.width / 2, 3 * quarter}});
-    const auto [amount, type] = QZGuildDataGetCreatePrice();
-    QZDrawLabelColors(
-        hints, {{QZGuildString(5), priceCaptionStyle}, {std::to_string(amount) + QZGetDropGoodsName(type), priceStyle}},
-        {.at = {hintPanelSize.width / 2, quarter}});
-    const double middle = createBoxSize.width / 2;
-    _creatUi_Button(popup.panel, button_pic::bg, "newRes/nb/word/queren.png", confirmCreate,
-                    {.at = {middle - boxButtonGap, boxButtonsY}, .anchor = Anchor::bottomRight});
-    _creatUi_Button(popup.panel, button_pic::red_bg, "newRes/nb/word/quxiao.png", closeCreateBox,
-                    {.at = {middle + boxButtonGap, boxButtonsY}, .anchor = Anchor::bottomLeft});
+    GuildListSceneFunc::drawCreateBoxPP();
 }
 
 /// The list has gone: a reply that comes later draws no rows on it.
@@ -202,6 +143,69 @@ void drawBox(const std::function<void()>& onConfirm) {
 } // namespace GuildMainSceneFunc
 
 namespace GuildListSceneFunc {
+
+NodeId drawCell(size_t index) {
+    const ProtGuildSummary& row = GuildListNO->list[index];
+    const NodeId cell = _uiCreateRow([index] {
+        if (index < GuildListNO->list.size())
+            QZGuildNetFunc::sGetMemShowList(GuildListNO->list[index].guildId);
+    });
+    QZDrawScollCellName(cell, row.guildName, {.at = namePlateAt, .width = namePlateWidth, .style = nameStyle});
+    _uiCreateQZLabelTTF(cell, QZGuildString(1) + std::to_string(row.guildLevel), figureStyle,
+                        {.at = levelAt, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(cell,
+                        QZGuildString(8) + std::to_string(row.guildPlayerCount) + "/" +
+                            std::to_string(QZGuildDataGetMemCount(row.guildLevel)),
+                        figureStyle, {.at = membersAt, .anchor = Anchor::left});
+    if (!hasGuild()) {
+        const bool applied = row.isRequireGuild == 1;
+        _creatUi_Button(cell, applied ? button_pic::red_bg : button_pic::bg,
+                        applied ? "newRes/nb/word/quxiao.png" : "newRes/nb/word/shengqing.png",
+                        [index] { touchRowButton(index); }, {.at = applyAt});
+    }
+    return cell;
+}
+
+void createPage(int page, NodeId view) {
+    auto& nodes = *GuildListSceneOBJ;
+    if (!nodes.sendState) {
+        std::vector<NodeId> rows;
+        for (size_t index = 0; index < GuildListNO->list.size(); ++index)
+            rows.push_back(drawCell(index));
+        _uiStackRows(QZGetTurnPageSlideSprite(view), rows, rowLayout);
+    } else {
+        QZGuildNetFunc::sGetGuildList(GuildListSceneFunc::createScorll, page);
+    }
+    nodes.sendState = true;
+}
+
+void drawCreateBox() {
+    auto& nodes = *GuildListSceneOBJ;
+    const GuildPopup popup = guildPopup(nodes.scene, createBoxSize);
+    nodes.popBox = popup.layer;
+    const NodeId field = CQZCreateEditBox(
+        {.size = nameFieldSize, .fontSize = 26, .background = "newRes/np/trans_5.png", .maxLength = nameMaxLength});
+    _uiPlace(popup.panel, field, {.at = nameFieldAt});
+    _CQZEditBoxSetPlaceHolder(field, QZGuildString(3));
+    nodes.edit = field;
+    const NodeId hints =
+        _uiCreateScale9SpriteP(popup.panel, "newRes/np/trans_17.png", hintPanelSize, {.at = hintPanelAt});
+    const double quarter = hintPanelSize.height / 4;
+    _uiCreateQZLabelTTF(hints, QZGuildString(4), hintStyle, {.at = {hintPanelSize.width / 2, 3 * quarter}});
+    const auto [amount, type] = QZGuildDataGetCreatePrice();
+    QZDrawLabelColors(
+        hints, {{QZGuildString(5), priceCaptionStyle}, {std::to_string(amount) + QZGetDropGoodsName(type), priceStyle}},
+        {.at = {hintPanelSize.width / 2, quarter}});
+    const double middle = createBoxSize.width / 2;
+    _creatUi_Button(popup.panel, button_pic::bg, "newRes/nb/word/queren.png", confirmCreate,
+                    {.at = {middle - boxButtonGap, boxButtonsY}, .anchor = Anchor::bottomRight});
+    _creatUi_Button(popup.panel, button_pic::red_bg, "newRes/nb/word/quxiao.png", closeCreateBox,
+                    {.at = {middle + boxButtonGap, boxButtonsY}, .anchor = Anchor::bottomLeft});
+}
+
+void drawCreateBoxPP() {
+    GuildMainSceneFunc::drawBox([] { QZGuildNetFunc::sCreateGuild(GuildListSceneOBJ->newName); });
+}
 
 void create() {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::GuildList);
