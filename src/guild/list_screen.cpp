@@ -59,7 +59,7 @@ constexpr double boxButtonGap = 30;
 
 constexpr int priceAmountStyle = 48;
 constexpr int priceWordsStyle = 3;
-constexpr Point priceLineAt{0, 65};
+constexpr Point priceLineAt{0, 70};
 constexpr Point priceSecondLineAt{0, 20};
 
 struct ListNodes {

@@ -7,19 +7,15 @@
 
 // The pictures and texts of the raid's screens, each text with the context that tells translators where it shows.
 
-/// The raid list's pictures and the tab labels; some no screen draws.
+/// The raid list's pictures and the tab labels. Of the pictures that no screen draws, only those that our art holds.
 namespace ywRes {
 inline constexpr std::string_view raidTab = "newRes/nb/label/yanwu.png";
 inline constexpr std::string_view rulesTab = "newRes/nb/label/guize.png";
-inline constexpr std::string_view backTab = "newRes/nb/label/back.png";
 inline constexpr std::string_view rankTab = "newRes/ui/guild/L_hurtRank.png";
 inline constexpr std::string_view cell = "newRes/np/cell_3.png";
-inline constexpr std::string_view firstBlood = "newRes/ui/yanwu/guild_firstblood.png";
 inline constexpr std::string_view progress = "newRes/ui/yanwu/guild_schedule.png";
 inline constexpr std::string_view cleared = "newRes/tips/yitongguan1.png";
 inline constexpr std::string_view progressBox = "newRes/np/trans_0.png";
-inline constexpr std::string_view limited = "newRes/tips/xianshi.png";
-inline constexpr std::string_view firstKillReward = "newRes/nb/word/shoushajiangi.png";
 } // namespace ywRes
 
 /// The cheer box's pictures.
@@ -40,18 +36,15 @@ inline constexpr std::string_view diamondIcon = "newRes/ui/yanwu/ingot.png";
 inline constexpr std::string_view valueBox = "newRes/np/trans_0.png";
 } // namespace cheerRes
 
-/// The stage map's and the battle overlay's pictures.
+/// The stage map's and the battle overlay's pictures, some that no screen draws among them.
 namespace pointsRes {
-inline constexpr std::string_view scene = "res/scene/yw_scene01_1.jpg";
 inline constexpr std::string_view band = "newRes/np/mask.png";
 inline constexpr std::string_view button = "newRes/nb/button_pblue_0.png";
 inline constexpr std::string_view redButton = "newRes/nb/button_pred_0.png";
 inline constexpr std::string_view cheerWord = "newRes/nb/word/cheer.png";
 inline constexpr std::string_view resetWord = "newRes/nb/word/chongzhi.png";
 inline constexpr std::string_view back = "newRes/nb/back_button.png";
-inline constexpr std::string_view currentProgress = "newRes/ui/yanwu/currentProgress.png";
 inline constexpr std::string_view deathToll = "newRes/ui/yanwu/deathToll.png";
-inline constexpr std::string_view greyBox = "newRes/np/gray_bg.png";
 inline constexpr std::string_view plateNumber = "newRes/np/point_number.png";
 inline constexpr std::string_view report = "newRes/nb/word/battlefield.png";
 inline constexpr std::string_view chat = "newRes/nb/word/chat.png";
