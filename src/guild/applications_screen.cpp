@@ -89,6 +89,11 @@ void touchTab(int tab) {
         QZGuildNetFunc::sGetMemList();
 }
 
+/// The screen has gone: a handling reply that comes later changes the list but draws nothing.
+void GuildApplyListFuncExit() {
+    GuildApplyListOBJ.clear();
+}
+
 } // namespace
 
 namespace GuildApplyListFunc {
@@ -100,6 +105,7 @@ void create() {
         return;
     GuildApplyListOBJ.clear();
     GuildApplyListOBJ->scene = root;
+    CQZsetNodeDestructor(root, GuildApplyListFuncExit);
     const Frame frame = QZGuildPublicFunc::drawBox(
         root, {.tabs = {"newRes/nb/label/chengyuanliebiao.png", "newRes/nb/label/shengqingliebiao.png"},
                .current = 2,

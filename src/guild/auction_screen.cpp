@@ -60,6 +60,8 @@ constexpr int timeStyle = 52;
 constexpr Size editPanel{470, 300};
 constexpr Point editPanelAt{320, 560};
 constexpr Size fieldSize{270, 50};
+/// As long as the game's other one-line fields; a figure too long for a whole number is told so.
+constexpr int fieldMaxLength = 20;
 constexpr Point fieldAt{235, 160};
 constexpr Point rangeAt{235, 250};
 constexpr Point confirmAt{60, 30};
@@ -132,8 +134,8 @@ void QZOrganAuctionEditbox(const ProtAuctionItem& offer) {
     CQZCreateSceneMask(holder, -1, 160);
     auctionNodes->Auctioneditbg = holder;
     const NodeId panel = _uiCreateScale9SpriteP(holder, "newRes/np/trans_4.png", editPanel, {.at = editPanelAt});
-    const NodeId field =
-        CQZCreateEditBox({.size = fieldSize, .fontSize = 26, .background = "newRes/np/trans_5.png", .maxLength = 9});
+    const NodeId field = CQZCreateEditBox(
+        {.size = fieldSize, .fontSize = 26, .background = "newRes/np/trans_5.png", .maxLength = fieldMaxLength});
     _uiPlace(panel, field, {.at = fieldAt});
     CQZEditBoxSetPlaceHolder(field, text("请输入出价金额"));
     _uiCreateQZLabelTTF(panel,

@@ -37,6 +37,8 @@ constexpr Point panelAt{5, 5};
 constexpr Size panelSize{612, 90};
 constexpr Point fieldAt{246, 45};
 constexpr Size fieldSize{270, 50};
+/// As long as the game's other one-line fields; a figure too long for a whole number is told so.
+constexpr int fieldMaxLength = 20;
 constexpr Point donateAt{502, 45};
 
 struct DonationNodes {
@@ -60,6 +62,12 @@ bool isOpen() {
     return CQZSpriteExists(GuildDonationFuncOBJ->scene);
 }
 
+/// The screen has gone: a donation reply that comes later still leads the log, and draws nothing.
+void _meskar_GuildDonationFunc_exitScene(NodeId node) {
+    if (node == GuildDonationFuncOBJ->scene)
+        GuildDonationFuncOBJ.clear();
+}
+
 } // namespace
 
 namespace GuildDonationFunc {
@@ -70,6 +78,7 @@ void enter() {
         return;
     GuildDonationFuncOBJ.clear();
     GuildDonationFuncOBJ->scene = root;
+    CQZsetNodeDestructor(root, _meskar_GuildDonationFunc_exitScene);
     const Frame frame = QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/ui/guild/lab_donation.png"},
                                                           .onTab = [](int) { QZClickCloseOragnShop(); },
                                                           .onBack = QZClickCloseOragnShop});
@@ -126,8 +135,8 @@ void Editbox() {
     const NodeId panel = _uiCreateScale9SpriteP(nodes.box, "newRes/np/trans_1.png", panelSize,
                                                 {.at = panelAt, .anchor = Anchor::bottomLeft});
     nodes.Auctioneditbg = panel;
-    const NodeId field =
-        CQZCreateEditBox({.size = fieldSize, .fontSize = 26, .background = "newRes/np/trans_5.png", .maxLength = 12});
+    const NodeId field = CQZCreateEditBox(
+        {.size = fieldSize, .fontSize = 26, .background = "newRes/np/trans_5.png", .maxLength = fieldMaxLength});
     _uiPlace(panel, field, {.at = fieldAt});
     CQZEditBoxSetPlaceHolder(field, "请输入捐献数额");
     nodes.AuctioneditBoxId = field;

@@ -82,10 +82,10 @@ void QZClickOrganPray(int prayType);
 void QZOrganLoadDonationC2S(const Callback& onArrived);
 /// Sends a donation of that many diamonds.
 void QZOrganDonationC2S(int amount);
-/// Donates the amount that the player typed, unless it is no whole number above 0, or a donation awaits its reply.
+/// Donates the amount that the player typed, unless it is no whole number above 0.
 void QZOrganDonationEditboxCall(const std::string& typed);
 
-/// The donations, newest first, and the amount of the donation that awaits its reply.
+/// The donations, newest first, and the amount of the last donation sent, which its reply tells again.
 struct DonationState {
     std::vector<ProtDonation> GuildDonationDate;
     int donationPrice = 0;

@@ -182,6 +182,12 @@ void drawButtons() {
         GuildMainSceneOBJ->chatFlag = QZCountWithoutNumber(nodes.buttons[chatButton]);
 }
 
+/// The hall has gone: badges that come later find no hall and draw nothing.
+void GuildMainSceneExit(NodeId node) {
+    if (node == GuildMainSceneOBJ->scene)
+        GuildMainSceneOBJ.clear();
+}
+
 } // namespace
 
 bool guildChatUnread() {
@@ -207,10 +213,7 @@ void create(bool isMove) {
         return;
     GuildMainSceneOBJ.clear();
     GuildMainSceneOBJ->scene = root;
-    CQZsetNodeDestructor(root, [](NodeId node) {
-        if (node == GuildMainSceneOBJ->scene)
-            GuildMainSceneOBJ.clear();
-    });
+    CQZsetNodeDestructor(root, GuildMainSceneExit);
     const Frame frame = QZGuildPublicFunc::drawBox(
         root, {.tabs = {"newRes/nb/label/menghuidating.png", "newRes/nb/label/menghuipaihang.png"},
                .onTab = guildHallTab,

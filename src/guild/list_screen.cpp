@@ -59,7 +59,7 @@ constexpr double boxButtonGap = 30;
 
 constexpr int priceAmountStyle = 48;
 constexpr int priceWordsStyle = 3;
-constexpr Point priceLineAt{0, 65};
+constexpr Point priceLineAt{0, 70};
 constexpr Point priceSecondLineAt{0, 20};
 
 struct ListNodes {
@@ -91,6 +91,58 @@ void touchRowButton(size_t index) {
     const ProtGuildSummary& row = GuildListNO->list[index];
     QZGuildNetFunc::sAddGuild(row.guildId, row.isRequireGuild == 1 ? 2 : 1);
 }
+
+void closeCreateBox() {
+    QZRenderDeleteSpriteOnId(GuildListSceneOBJ->popBox);
+}
+
+void confirmCreate() {
+    const std::string name = CQZGetEditboxContent(GuildListSceneOBJ->edit);
+    const auto refuse = [](std::string_view text) { QZMsgBoxCreateWithString(text); };
+    if (QZUtilValidSpecialSymbolName(name) != NameCheck::valid)
+        return refuse(NSLocalizedString("输入的内容包含特殊字符", "邮件"));
+    if (name.empty())
+        return refuse(QZGuildString(25));
+    if (CQZishaveandShield(name).found)
+        return refuse(NSLocalizedString("输入的内容包含敏感字", "邮件"));
+    GuildListSceneOBJ->newName = name;
+    GuildListSceneFunc::drawCreateBoxPP();
+}
+
+/// The list has gone: a reply that comes later draws no rows on it.
+void GuildListSceneExit(NodeId node) {
+    if (node == GuildListSceneOBJ->scene)
+        GuildListSceneOBJ.clear();
+}
+
+void touchBack() {
+    if (!hasGuild())
+        QZgameOpenOneFunction(openMenu);
+    else if (QZGameGetPreSceneType() == QZSceneType::GuildManage)
+        GuildManageFunc::create();
+    else
+        QZGuildNetFunc::sGetGuildData();
+}
+
+} // namespace
+
+namespace GuildMainSceneFunc {
+
+void drawBox(const std::function<void()>& onConfirm) {
+    const auto [amount, type] = QZGuildDataGetCreatePrice();
+    const NodeId box = QZMsgBoxCreateWithStringExtra(" \n\n", {.kind = BoxKind::OkCancel, .handler = onOk(onConfirm)});
+    const Point middle = centreOf(box);
+    const LabelStyle light(priceWordsStyle);
+    const LabelStyle words = light.inColour(CQZMsgBoxTextColour(light.colour));
+    QZDrawLabelColors(
+        box, {{QZGuildString(6), words}, {std::to_string(amount), priceAmountStyle}, {QZGetDropGoodsName(type), words}},
+        {.at = middle + priceLineAt, .z = 99});
+    _uiCreateQZLabelTTF(box, QZGuildString(7), words, {.at = middle + priceSecondLineAt, .z = 99});
+}
+
+} // namespace GuildMainSceneFunc
+
+namespace GuildListSceneFunc {
 
 NodeId drawCell(size_t index) {
     const ProtGuildSummary& row = GuildListNO->list[index];
@@ -127,23 +179,6 @@ void createPage(int page, NodeId view) {
     nodes.sendState = true;
 }
 
-void closeCreateBox() {
-    QZRenderDeleteSpriteOnId(GuildListSceneOBJ->popBox);
-}
-
-void confirmCreate() {
-    const std::string name = CQZGetEditboxContent(GuildListSceneOBJ->edit);
-    const auto refuse = [](std::string_view text) { QZMsgBoxCreateWithString(text); };
-    if (QZUtilValidSpecialSymbolName(name) != NameCheck::valid)
-        return refuse(NSLocalizedString("输入的内容包含特殊字符", "邮件"));
-    if (name.empty())
-        return refuse(QZGuildString(25));
-    if (CQZishaveandShield(name).found)
-        return refuse(NSLocalizedString("输入的内容包含敏感字", "邮件"));
-    GuildListSceneOBJ->newName = name;
-    GuildMainSceneFunc::drawBox([] { QZGuildNetFunc::sCreateGuild(GuildListSceneOBJ->newName); });
-}
-
 void drawCreateBox() {
     auto& nodes = *GuildListSceneOBJ;
     const GuildPopup popup = guildPopup(nodes.scene, createBoxSize);
@@ -168,34 +203,9 @@ void drawCreateBox() {
                     {.at = {middle + boxButtonGap, boxButtonsY}, .anchor = Anchor::bottomLeft});
 }
 
-void touchBack() {
-    if (!hasGuild())
-        QZgameOpenOneFunction(openMenu);
-    else if (QZGameGetPreSceneType() == QZSceneType::GuildManage)
-        GuildManageFunc::create();
-    else
-        QZGuildNetFunc::sGetGuildData();
+void drawCreateBoxPP() {
+    GuildMainSceneFunc::drawBox([] { QZGuildNetFunc::sCreateGuild(GuildListSceneOBJ->newName); });
 }
-
-} // namespace
-
-namespace GuildMainSceneFunc {
-
-void drawBox(const std::function<void()>& onConfirm) {
-    const auto [amount, type] = QZGuildDataGetCreatePrice();
-    const NodeId box = QZMsgBoxCreateWithStringExtra(" \n\n", {.kind = BoxKind::OkCancel, .handler = onOk(onConfirm)});
-    const Point middle = centreOf(box);
-    const LabelStyle light(priceWordsStyle);
-    const LabelStyle words = light.inColour(CQZMsgBoxTextColour(light.colour));
-    QZDrawLabelColors(
-        box, {{QZGuildString(6), words}, {std::to_string(amount), priceAmountStyle}, {QZGetDropGoodsName(type), words}},
-        {.at = middle + priceLineAt, .z = 99});
-    _uiCreateQZLabelTTF(box, QZGuildString(7), words, {.at = middle + priceSecondLineAt, .z = 99});
-}
-
-} // namespace GuildMainSceneFunc
-
-namespace GuildListSceneFunc {
 
 void create() {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::GuildList);
@@ -204,6 +214,7 @@ void create() {
     GuildListSceneOBJ.clear();
     auto& nodes = *GuildListSceneOBJ;
     nodes.scene = root;
+    CQZsetNodeDestructor(root, GuildListSceneExit);
     const Frame frame = QZGuildPublicFunc::drawBox(
         root, {.tabs = {"newRes/nb/word/menghuiliebiao.png"}, .onBack = touchBack, .picture = "newRes/np/bg_1.png"});
     nodes.box = frame.box;

@@ -57,24 +57,10 @@ void pick(size_t index) {
     }
 }
 
-NodeId drawCell(size_t index) {
-    const ProtGuildMember& member = GuildEmailNO->list[index];
-    const NodeId cell = _uiCreateRow([index] { pick(index); });
-    QZCreateCardHead(cell, member.leaderCardTmdId,
-                     {.at = headAt, .level = member.leaderCardLevel, .onTap = [charId = member.charId] {
-                          card_team_dataFunc::sGetOtherTeam(charId);
-                      }});
-    const NodeId plate = _uiCreatePicture(cell, "newRes/np/name_bg.png", {.at = namePlateAt});
-    _uiCreateCentredLabel(plate, member.charName, nameStyle);
-    if (const std::string icon = guildJobIcon(member.guildJob); !icon.empty())
-        _uiCreatePicture(cell, icon, {.at = jobAt});
-    if (member.charVip > 0)
-        _uiCreatePicture(cell, "newRes/ui/friends_vip.png", {.at = vipAt});
-    QZCreateStarNumber(cell, QZGetCardDataStar(member.leaderCardTmdId), {.at = starsAt});
-    const MemberText online =
-        onlineText(member.onlineState, member.offlineTime, CQZUtilGetServerTime(), onlineStyle, offlineStyle);
-    _uiCreateQZLabelTTF(cell, online.text, online.style, {.at = onlineAt, .anchor = Anchor::left});
-    return cell;
+/// The picker has gone: a member list that comes later draws nothing on it.
+void GuildEmailFuncExit(NodeId node) {
+    if (node == GuildEmailOBJ->scene)
+        GuildEmailOBJ.clear();
 }
 
 void touchTab(int tab) {
@@ -111,10 +97,7 @@ void create(const std::vector<ProtGuildMember>& list) {
         return;
     GuildEmailOBJ.clear();
     GuildEmailOBJ->scene = root;
-    CQZsetNodeDestructor(root, [](NodeId node) {
-        if (node == GuildEmailOBJ->scene)
-            GuildEmailOBJ.clear();
-    });
+    CQZsetNodeDestructor(root, GuildEmailFuncExit);
     GuildEmailNO->list = init(list, loginGlobals->globalCharId);
     const Frame frame = QZGuildPublicFunc::drawBox(
         root, {.tabs = {"newRes/nb/label/btnlabel_friends.png", "newRes/nb/label/mengyou.png"},
@@ -122,8 +105,32 @@ void create(const std::vector<ProtGuildMember>& list) {
                .onTab = touchTab,
                .onBack = [] { QZCreateEmailToFriend(); }});
     GuildEmailOBJ->box = frame.box;
-    GuildEmailOBJ->scoll = _uiCreatePagedList(frame.box, GuildEmailNO->list.size(), drawCell,
+    createScorll();
+}
+
+void createScorll() {
+    GuildEmailOBJ->scoll = _uiCreatePagedList(GuildEmailOBJ->box, GuildEmailNO->list.size(), drawCell,
                                               {.at = listAt, .size = listSize, .rows = rowLayout});
+}
+
+NodeId drawCell(size_t index) {
+    const ProtGuildMember& member = GuildEmailNO->list[index];
+    const NodeId cell = _uiCreateRow([index] { pick(index); });
+    QZCreateCardHead(cell, member.leaderCardTmdId,
+                     {.at = headAt, .level = member.leaderCardLevel, .onTap = [charId = member.charId] {
+                          card_team_dataFunc::sGetOtherTeam(charId);
+                      }});
+    const NodeId plate = _uiCreatePicture(cell, "newRes/np/name_bg.png", {.at = namePlateAt});
+    _uiCreateCentredLabel(plate, member.charName, nameStyle);
+    if (const std::string icon = guildJobIcon(member.guildJob); !icon.empty())
+        _uiCreatePicture(cell, icon, {.at = jobAt});
+    if (member.charVip > 0)
+        _uiCreatePicture(cell, "newRes/ui/friends_vip.png", {.at = vipAt});
+    QZCreateStarNumber(cell, QZGetCardDataStar(member.leaderCardTmdId), {.at = starsAt});
+    const MemberText online =
+        onlineText(member.onlineState, member.offlineTime, CQZUtilGetServerTime(), onlineStyle, offlineStyle);
+    _uiCreateQZLabelTTF(cell, online.text, online.style, {.at = onlineAt, .anchor = Anchor::left});
+    return cell;
 }
 
 } // namespace GuildEmailFunc

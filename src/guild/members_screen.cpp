@@ -92,8 +92,41 @@ void confirmLeaving() {
     QZMsgBoxCreateWithString(text, BoxKind::OkCancel, onOk(QZGuildNetFunc::sExit));
 }
 
+void touchCell(size_t index) {
+    const auto& list = GuildMemberNO->list;
+    if (index >= list.size())
+        return;
+    GuildMemberNO->select = list[index];
+    GuildMemberFunc::PopBox1();
+}
+
+void touchTab(int tab) {
+    if (tab == 1)
+        QZGuildNetFunc::sGetMemList();
+    else
+        QZGuildNetFunc::sGetRequiredList();
+}
+
+/// The screen has gone: a badge push or a member list that comes later finds no screen.
+/// The applications tab, which only the posts that review applications have.
+NodeId applicationsTab() {
+    const auto& labels = GuildMemberOBJ->labels;
+    return labels.size() > 1 ? labels[1] : NodeId{};
+}
+
+void GuildMemberFuncExit(NodeId node) {
+    if (node == GuildMemberOBJ->scene)
+        GuildMemberOBJ.clear();
+}
+
+} // namespace
+
+namespace GuildMemberFunc {
+
 void PopBox2() {
     closePopup();
+    if (!isOpen() || !GuildMemberNO->select)
+        return;
     const GuildPopup popup = guildPopup(GuildMemberOBJ->scene, postsSize);
     GuildMemberOBJ->popBox = popup.layer;
     const ProtGuildMember& member = *GuildMemberNO->select;
@@ -116,6 +149,8 @@ void PopBox2() {
 }
 
 void PopBox1() {
+    if (!isOpen() || !GuildMemberNO->select)
+        return;
     const ProtGuildMember& member = *GuildMemberNO->select;
     const GuildPopup popup = guildPopup(GuildMemberOBJ->scene, actionsSize);
     GuildMemberOBJ->popBox = popup.layer;
@@ -164,14 +199,6 @@ void PopBox1() {
                     {.at = {actionsSize.width / 2, actionRows[2]}, .tag = 5});
 }
 
-void touchCell(size_t index) {
-    const auto& list = GuildMemberNO->list;
-    if (index >= list.size())
-        return;
-    GuildMemberNO->select = list[index];
-    PopBox1();
-}
-
 NodeId drawCell(size_t index) {
     const ProtGuildMember& member = GuildMemberNO->list[index];
     const NodeId cell = _uiCreateRow([index] { touchCell(index); }, "newRes/np/cell_1.png");
@@ -197,28 +224,16 @@ NodeId drawCell(size_t index) {
     return cell;
 }
 
-void touchTab(int tab) {
-    if (tab == 1)
-        QZGuildNetFunc::sGetMemList();
-    else
-        QZGuildNetFunc::sGetRequiredList();
-}
-
-void drawTabBadge() {
+void applyNumFlag(NodeId tab) {
     auto& nodes = *GuildMemberOBJ;
     QZRenderDeleteSpriteOnId(nodes.numFlag);
     nodes.numFlag = {};
     const int count = QZGetNoticeValue(openGuild).value;
-    if (!isOpen() || nodes.labels.size() < 2 || count <= 0)
+    if (!isOpen() || !CQZSpriteExists(tab) || count <= 0)
         return;
-    const NodeId tab = nodes.labels[1];
     nodes.numFlag = _uiCreatePicture(tab, public_pic::superscript, {.at = pointOf(tab, Anchor::topRight)});
     _uiCreateQZLabelTTF(nodes.numFlag, std::to_string(count), countStyle, {.at = centreOf(nodes.numFlag) + countLift});
 }
-
-} // namespace
-
-namespace GuildMemberFunc {
 
 void create(const std::vector<ProtGuildMember>& list) {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::GuildMember);
@@ -227,6 +242,7 @@ void create(const std::vector<ProtGuildMember>& list) {
     GuildMemberOBJ.clear();
     auto& nodes = *GuildMemberOBJ;
     nodes.scene = root;
+    CQZsetNodeDestructor(root, GuildMemberFuncExit);
     std::vector<std::string> tabs{"newRes/nb/label/chengyuanliebiao.png"};
     if (QZGuildDataApplyLimit(ownJob()) == 1)
         tabs.emplace_back("newRes/nb/label/shengqingliebiao.png");
@@ -234,7 +250,7 @@ void create(const std::vector<ProtGuildMember>& list) {
         root, {.tabs = tabs, .onTab = touchTab, .onBack = [] { QZgameOpenOneFunction(openGuild); }});
     nodes.box = frame.box;
     nodes.labels = frame.tabs;
-    drawTabBadge();
+    applyNumFlag(applicationsTab());
     QZResetNoticeState(openGuild, RedDot::none, QZGetNoticeValue(openGuild).value);
     createScorll(list);
 }
@@ -252,7 +268,7 @@ void flag(int count) {
     const bool keepsReward = QZGetNoticeFlag(openGuild) == RedDot::reward;
     const int flag = keepsReward ? RedDot::reward : (count > 0 ? RedDot::isNew : RedDot::none);
     QZResetNoticeState(openGuild, flag, count);
-    drawTabBadge();
+    applyNumFlag(applicationsTab());
     GuildMainSceneFunc::applyNumFlag();
 }
 

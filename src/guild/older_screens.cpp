@@ -96,7 +96,8 @@ void GuildCreateSceneTouchCreateBox() {
     QZGuildNetFunc::sCreateGuild(name);
 }
 
-void drawEle() {
+/// The first layout: the create button, the hints and the name field on one panel.
+void drawFirstLayout() {
     CreateNodes& nodes = *GuildCreateSceneOBJ;
     QZRenderDeleteSpriteOnId(nodes.layout);
     const NodeId panel = nodes.layout = drawPanel(nodes.box);
@@ -165,6 +166,98 @@ void GuildManageFuncTouchBulletin() {
     QZGuildNetFunc::sModifyNotice(notice);
 }
 
+void confirmLeaving() {
+    const int text = GuildMainLogicNo->guildJob == GuildJob::leader ? 17 : 18;
+    QZMsgBoxCreateWithString(formatText(QZGuildString(text), QZGetDropGoodsName(contributionType)), BoxKind::OkCancel,
+                             onOk(QZGuildNetFunc::sExit));
+}
+
+struct ManageButton {
+    std::string_view picture;
+    std::string_view word;
+    void (*onTap)();
+    bool (*enabled)();
+};
+
+const ManageButton manageButtons[] = {
+    {"res/button/public_btn_5_000.png", "res/nui/guild/modifyBulletin.png", GuildManageFunc::bulletin,
+     [] { return QZGuildDataNoticeLimit(GuildMainLogicNo->guildJob) == 1; }},
+    {"res/button/public_btn_5_000.png", "res/nui/guild/audit.png", [] { QZGuildNetFunc::sGetRequiredList(); },
+     [] { return QZGuildDataApplyLimit(GuildMainLogicNo->guildJob) == 1; }},
+    {"res/button/public_btn_5_000.png", "res/nui/guild/l_memList.png", [] { QZGuildNetFunc::sGetMemList(); },
+     [] { return true; }},
+    {"res/button/public_btn_6_000.png", "res/nui/guild/exit.png", confirmLeaving, [] { return true; }},
+};
+
+/// The create screen has gone.
+void GuildCreateSceneExit(NodeId node) {
+    if (node == GuildCreateSceneOBJ->scene)
+        GuildCreateSceneOBJ.clear();
+}
+
+/// The management screen has gone, and its pop-up with it.
+void GuildManageFuncExit() {
+    GuildManageOBJ.clear();
+}
+
+} // namespace
+
+namespace GuildCreateSceneFunc {
+
+void create() {
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::GuildCreate);
+    if (!root)
+        return;
+    GuildCreateSceneOBJ.clear();
+    GuildCreateSceneOBJ->scene = root;
+    CQZsetNodeDestructor(root, GuildCreateSceneExit);
+    GuildCreateSceneOBJ->box = QZGuildPublicFunc::drawBox(root, {.tabs = {"res/nui/guild/l_createGuild.png"},
+                                                                 .onBack = [] { QZGuildNetFunc::sGetGuildList(); }})
+                                   .box;
+    drawEle();
+}
+
+void drawEle() {
+    drawFirstLayout();
+}
+
+void drawEle1() {
+    drawSecondLayout();
+}
+
+} // namespace GuildCreateSceneFunc
+
+namespace GuildManageFunc {
+
+void create() {
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::GuildManage);
+    if (!root)
+        return;
+    GuildManageOBJ.clear();
+    GuildManageOBJ->scene = root;
+    CQZsetNodeDestructor(root, GuildManageFuncExit);
+    GuildManageOBJ->box = QZGuildPublicFunc::drawBox(root, {.tabs = {"res/nui/guild/management.png"},
+                                                            .onBack = [] { QZGuildNetFunc::sGetGuildData(); }})
+                              .box;
+    drawButton();
+}
+
+void drawButton() {
+    ManageNodes& nodes = *GuildManageOBJ;
+    const NodeId panel = drawPanel(nodes.box);
+    const double middle = CQZSpriteWidth(panel) / 2;
+    int place = 0;
+    for (const ManageButton& button : manageButtons) {
+        const bool left = place % 2 == 0;
+        const double y = place < 2 ? upperRowY : lowerRowY;
+        _creatUi_Button(panel, button.picture, button.word, button.onTap,
+                        {.at = {left ? middle - columnGap : middle + columnGap, y},
+                         .anchor = left ? Anchor::right : Anchor::left,
+                         .enabled = button.enabled()});
+        ++place;
+    }
+}
+
 /// The older look's own notice pop-up: its text panel hangs under the panel's top, and the hint stands under it.
 void bulletin() {
     ManageNodes& nodes = *GuildManageOBJ;
@@ -189,83 +282,6 @@ void bulletin() {
                     {.at = {middle + noticeButtonGap, noticeButtonsY}, .anchor = Anchor::bottomLeft});
     nodes.popBox = popup.layer;
     nodes.edit = edit;
-}
-
-void confirmLeaving() {
-    const int text = GuildMainLogicNo->guildJob == GuildJob::leader ? 17 : 18;
-    QZMsgBoxCreateWithString(formatText(QZGuildString(text), QZGetDropGoodsName(contributionType)), BoxKind::OkCancel,
-                             onOk(QZGuildNetFunc::sExit));
-}
-
-struct ManageButton {
-    std::string_view picture;
-    std::string_view word;
-    void (*onTap)();
-    bool (*enabled)();
-};
-
-const ManageButton manageButtons[] = {
-    {"res/button/public_btn_5_000.png", "res/nui/guild/modifyBulletin.png", bulletin,
-     [] { return QZGuildDataNoticeLimit(GuildMainLogicNo->guildJob) == 1; }},
-    {"res/button/public_btn_5_000.png", "res/nui/guild/audit.png", [] { QZGuildNetFunc::sGetRequiredList(); },
-     [] { return QZGuildDataApplyLimit(GuildMainLogicNo->guildJob) == 1; }},
-    {"res/button/public_btn_5_000.png", "res/nui/guild/l_memList.png", [] { QZGuildNetFunc::sGetMemList(); },
-     [] { return true; }},
-    {"res/button/public_btn_6_000.png", "res/nui/guild/exit.png", confirmLeaving, [] { return true; }},
-};
-
-void drawButton() {
-    ManageNodes& nodes = *GuildManageOBJ;
-    const NodeId panel = drawPanel(nodes.box);
-    const double middle = CQZSpriteWidth(panel) / 2;
-    int place = 0;
-    for (const ManageButton& button : manageButtons) {
-        const bool left = place % 2 == 0;
-        const double y = place < 2 ? upperRowY : lowerRowY;
-        _creatUi_Button(panel, button.picture, button.word, button.onTap,
-                        {.at = {left ? middle - columnGap : middle + columnGap, y},
-                         .anchor = left ? Anchor::right : Anchor::left,
-                         .enabled = button.enabled()});
-        ++place;
-    }
-}
-
-} // namespace
-
-namespace GuildCreateSceneFunc {
-
-void create() {
-    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::GuildCreate);
-    if (!root)
-        return;
-    GuildCreateSceneOBJ.clear();
-    GuildCreateSceneOBJ->scene = root;
-    CQZsetNodeDestructor(root, [](NodeId) { GuildCreateSceneOBJ.clear(); });
-    GuildCreateSceneOBJ->box = QZGuildPublicFunc::drawBox(root, {.tabs = {"res/nui/guild/l_createGuild.png"},
-                                                                 .onBack = [] { QZGuildNetFunc::sGetGuildList(); }})
-                                   .box;
-    drawEle();
-}
-
-void drawEle1() {
-    drawSecondLayout();
-}
-
-} // namespace GuildCreateSceneFunc
-
-namespace GuildManageFunc {
-
-void create() {
-    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::GuildManage);
-    if (!root)
-        return;
-    GuildManageOBJ.clear();
-    GuildManageOBJ->scene = root;
-    CQZsetNodeDestructor(root, [](NodeId) { GuildManageOBJ.clear(); });
-    GuildManageOBJ->box = QZGuildPublicFunc::drawBox(root, {.tabs = {"res/nui/guild/management.png"},
-                                                            .onBack = [] { QZGuildNetFunc::sGetGuildData(); }})
-                              .box;
-    drawButton();
 }
 
 } // namespace GuildManageFunc

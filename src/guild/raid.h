@@ -83,6 +83,11 @@ int tab();
 void setTab(int tab);
 void onTab(int tab);
 void back();
+/// Builds the list again; no control of the list calls it.
+void reset();
+/// The detail of the first goods that a group's first guild to clear it wins, for that group's first-kill mark;
+/// the list draws no such mark, so nothing calls it but a test.
+void clickFB(NodeId node);
 } // namespace yw_func
 
 namespace points_func {
@@ -102,6 +107,8 @@ void start_S2C();
 void redraw();
 /// The badge of the loot button; only while the map is shown.
 void countIcon();
+/// Takes the loot button's badge off.
+void cleanCountIcon();
 /// The map's root; none while no map is shown.
 NodeId root();
 } // namespace points_func
@@ -158,6 +165,14 @@ namespace YWRankFunc {
 /// Asks for a view of the damage ranking, 1 the week's top or 2 the player's place, with touch locked; the reply
 /// opens the ranking, or with `redraw` redraws the open one.
 void sGetRank(int nType = 1, bool redraw = false);
+/// The ranking's screen on a view, with its rows; nothing while the ranking is already shown.
+void create(int ntype, const std::vector<ProtRaidRank>& list);
+/// The two view buttons along the box's foot.
+void drawEle();
+/// Marks a view's button as chosen and draws that view's rows.
+void reset(int ntype, const std::vector<ProtRaidRank>& list);
+/// The rows as the server ranks them, or the view's text when there are none; only while the ranking is shown.
+void createScorll(const std::vector<ProtRaidRank>& list);
 } // namespace YWRankFunc
 /// Sets the view of the damage ranking that is taken as shown.
 void YWsetRankTypeFunc(int type);

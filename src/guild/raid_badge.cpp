@@ -3,7 +3,6 @@
 #include "base/game_state.h"
 #include "core/feature_ids.h"
 #include "core/network.h"
-#include "guild/guild_rules.h"
 #include "guild/guild_screens.h"
 #include "guild/raid.h"
 #include "host/bridge/nodes.h"
@@ -30,10 +29,8 @@ struct BadgeState {
 
 GameState<BadgeState> badgeState;
 
-/// A locked button keeps no badge: its tap only says at which level it opens.
+/// One more badge on a button of the hall, while the hall is shown.
 void markHallButton(int index) {
-    if (!QZGuildDataFunctionOpen(index).first)
-        return;
     if (const NodeId button = GuildMainSceneFunc::button(index))
         QZCountWithoutNumber(button);
 }

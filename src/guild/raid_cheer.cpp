@@ -3,13 +3,13 @@
 #include "base/format.h"
 #include "base/numbers.h"
 #include "base/text.h"
-#include "core/localisation.h"
 #include "core/network.h"
 #include "core/player.h"
 #include "data/tables/guild.h"
 #include "data/tables/resconf/skill.h"
 #include "guild/member_texts.h"
 #include "guild/raid.h"
+#include "guild/raid_res.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
@@ -56,9 +56,6 @@ constexpr int priceStyle = 13;
 constexpr int recordStyle = 8;
 constexpr int recordTimeStyle = 13;
 
-const std::vector<std::string> cheerTab = {"newRes/nb/label/caifuzhuwei.png", "newRes/nb/label/yuanbaozhuwei.png",
-                                           "newRes/nb/label/cheer_record.png"};
-
 struct CheerNodes {
     NodeId parent;
     NodeId holder;
@@ -75,10 +72,6 @@ struct CheerState {
 
 GameState<CheerNodes> cheer_id;
 GameState<CheerState> cheerState;
-
-std::string text(std::string_view english) {
-    return NSLocalizedString(english, "助威界面");
-}
 
 const CheerBuff* buffOfRow(int row) {
     const auto& buffs = cheerState->cheer_data;
@@ -108,32 +101,31 @@ void buy(const CheerBuff& buff) {
 void drawHeader(NodeId box) {
     const NodeId bar = QZDrawScorllTopBar(box, 1);
     const bool guild = cheer_id->tab == guildTab;
-    _uiCreatePicture(bar, guild ? "newRes/ui/yanwu/wealth.png" : "newRes/ui/yanwu/ingot.png", {.at = headerIconAt});
-    const NodeId plate = _uiCreateScale9SpriteP(bar, "newRes/np/trans_0.png", headerValue, {.at = headerValueAt});
+    _uiCreatePicture(bar, guild ? cheerRes::wealthIcon : cheerRes::diamondIcon, {.at = headerIconAt});
+    const NodeId plate = _uiCreateScale9SpriteP(bar, cheerRes::valueBox, headerValue, {.at = headerValueAt});
     _uiCreateCentredLabel(plate, std::to_string(guild ? cheerState->treasure : globalCharData->diamond), valueStyle);
-    _uiCreateQZLabelTTF(
-        bar, text(guild ? "正副盟主可购，一轮挑战中对所有成员生效" : "全员可购，购买可获军功，与财富助威等效"),
-        headerTextStyle, {.at = headerTextAt});
+    _uiCreateQZLabelTTF(bar, (guild ? cheerText::guildTop : cheerText::ownTop).localised(), headerTextStyle,
+                        {.at = headerTextAt});
 }
 
 NodeId drawBuff(NodeId view, const CheerBuff& buff, size_t place) {
     const NodeId cell = _uiCreatePicture(
-        {}, "newRes/np/cell_0.png",
+        {}, cheerRes::cell,
         {.at = {rowX, firstRowTop - rowPitch * static_cast<double>(place)}, .anchor = Anchor::top, .tag = buff.k});
     _uiSlideAddChild(view, cell);
     _uiCreatePicture(cell, buff.pic, {.at = iconAt, .scale = iconScale});
-    const NodeId desc = _uiCreateScale9SpriteP(cell, "newRes/np/trans_0.png", descPlate, {.at = descAt});
+    const NodeId desc = _uiCreateScale9SpriteP(cell, cheerRes::descBox, descPlate, {.at = descAt});
     _uiCreateCentredLabel(desc, buff.desc, descStyle);
-    const NodeId price = _uiCreatePicture(cell, "newRes/np/black_bg.png", {.at = priceAt});
+    const NodeId price = _uiCreatePicture(cell, cheerRes::priceBox, {.at = priceAt});
     _uiCreateCentredLabel(price,
-                          cheer_id->tab == guildTab ? formatText(text("消耗财富:%d"), buff.needWealth)
-                                                    : formatText(text("消耗元宝:%d"), buff.needIngot),
+                          cheer_id->tab == guildTab ? formatText(cheerText::wealthCost.localised(), buff.needWealth)
+                                                    : formatText(cheerText::diamondCost.localised(), buff.needIngot),
                           priceStyle);
     if (buff.status == 1)
-        _uiCreatePicture(cell, "newRes/tips/yijihuo.png", {.at = buyAt});
+        _uiCreatePicture(cell, cheerRes::active, {.at = buyAt});
     else
         // No check of post, wealth or diamonds: the server refuses what may not be bought.
-        _creatUi_Button(cell, "newRes/nb/button_pblue_0.png", "newRes/nb/word/exchange.png",
+        _creatUi_Button(cell, cheerRes::buyButton, cheerRes::buyWord,
                         [k = buff.k] {
                             if (const CheerBuff* chosen = buffOfRow(k))
                                 buy(*chosen);
@@ -166,7 +158,7 @@ void drawRecord() {
     const std::vector<ProtRaidCheer>& records = cheerState->cheer_record;
     if (records.empty()) {
         _uiSlideAddChild_p(nodes.scorll,
-                           _uiCreateQZLabelTTF({}, text("暂无助威记录"), recordStyle, {.at = noRecordAt}));
+                           _uiCreateQZLabelTTF({}, cheerText::noRecord.localised(), recordStyle, {.at = noRecordAt}));
         return;
     }
     double y = recordTop;
@@ -207,7 +199,8 @@ void create(int tab) {
     if (!CQZSpriteExists(parent))
         return;
     _uiRemoveFromParent(nodes.holder);
-    const auto [holder, box] = raidPanel(parent, {.tabs = cheerTab, .current = tab, .onTab = onTab}, QZCheerDestructor);
+    const auto [holder, box] = raidPanel(
+        parent, {.tabs = {cheerTab.begin(), cheerTab.end()}, .current = tab, .onTab = onTab}, QZCheerDestructor);
     nodes.holder = holder;
     nodes.scene = box;
     nodes.tab = tab;
@@ -293,12 +286,12 @@ std::string recordLine(const ProtRaidCheer& record) {
     if (!buff)
         return line;
     if (record.buyBuffType == guildTab)
-        return line + formatText(text("使用%s,消耗%d%s,开启了%sBUFF"), text("盟会助威"), buff->needWealth, text("财富"),
-                                 buff->desc);
+        return line + formatText(cheerText::record.localised(), cheerText::guildCheer.localised(), buff->needWealth,
+                                 cheerText::wealth.localised(), buff->desc);
     return line +
-           formatText(text("使用%s,消耗%d%s,开启了%sBUFF"), text("个人助威"), buff->needIngot, text("元宝"),
-                      buff->desc) +
-           formatText(text(",并因此获得%d军功奖励."), buff->ingotBack);
+           formatText(cheerText::record.localised(), cheerText::ownCheer.localised(), buff->needIngot,
+                      cheerText::diamonds.localised(), buff->desc) +
+           formatText(cheerText::merit.localised(), buff->ingotBack);
 }
 
 } // namespace cheer_func

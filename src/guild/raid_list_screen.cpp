@@ -2,17 +2,20 @@
 
 #include "base/format.h"
 #include "core/features.h"
-#include "core/localisation.h"
 #include "core/scenes.h"
+#include "data/tables/guild.h"
 #include "data/tables/resconf/raid.h"
 #include "guild/raid.h"
 #include "guild/raid_badge.h"
+#include "guild/raid_res.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
 #include "hub/hub.h"
 #include "ui/buttons.h"
+#include "ui/drops.h"
 #include "ui/frame.h"
+#include "ui/hooks.h"
 #include "ui/labels.h"
 #include "ui/layout.h"
 #include "ui/pictures.h"
@@ -42,14 +45,12 @@ constexpr int topTextStyle = 38;
 constexpr int progressStyle = 12;
 constexpr int closedTextStyle = 65;
 
-const std::vector<std::string> tabLabels = {"newRes/nb/label/yanwu.png", "newRes/ui/guild/L_hurtRank.png",
-                                            "newRes/nb/label/guize.png"};
-
 struct ListNodes {
     NodeId bg;
     NodeId scene;
     NodeId scorll;
     std::vector<NodeId> buttons; ///< the cell of each group, in list order
+    std::vector<NodeId> fb;      ///< a first-kill mark of each group, which the list does not draw
 };
 
 GameState<ListNodes> yw_id;
@@ -64,19 +65,18 @@ void clickCell(size_t place) {
 }
 
 NodeId drawCell(NodeId view, const ProtRaidGroup& group, size_t place, double top) {
-    const NodeId cell = _creatUi_Button({}, "newRes/np/cell_3.png", [place] { clickCell(place); },
+    const NodeId cell = _creatUi_Button({}, ywRes::cell, [place] { clickCell(place); },
                                         {.at = {cellX, top}, .anchor = Anchor::top, .tag = static_cast<int>(place)});
     _uiSlideAddChild(view, cell);
     if (const RaidGroupLook* look = meskar_resconf::secretGroup.find(group.instanceGroupId))
         _uiCreatePicture(cell, "res" + look->textTitle, {.at = titleAt});
     if (group.isFinish == RaidGroupStatus::open || group.isFinish == RaidGroupStatus::cleared) {
-        _uiCreatePicture(cell, "newRes/ui/yanwu/guild_schedule.png", {.at = progressPictureAt});
-        const NodeId box = _uiCreateScale9SpriteP(cell, "newRes/np/trans_0.png", progressBox, {.at = progressBoxAt});
-        _uiCreateCentredLabel(box, formatText(NSLocalizedString("第%d关", "演武当前进度"), group.instanceProgress),
-                              progressStyle);
+        _uiCreatePicture(cell, ywRes::progress, {.at = progressPictureAt});
+        const NodeId box = _uiCreateScale9SpriteP(cell, ywRes::progressBox, progressBox, {.at = progressBoxAt});
+        _uiCreateCentredLabel(box, formatText(ywText::stage.localised(), group.instanceProgress), progressStyle);
     }
     if (group.isFinish == RaidGroupStatus::cleared)
-        _uiCreatePicture(cell, "newRes/tips/yitongguan1.png", {.at = clearedMarkAt});
+        _uiCreatePicture(cell, ywRes::cleared, {.at = clearedMarkAt});
     if (group.isFinish == RaidGroupStatus::closed) {
         if (const RaidGroupLook* look = meskar_resconf::secretGroup.find(group.instanceGroupId))
             _uiCreateQZLabelTTF(cell, look->text, closedTextStyle, {.at = closedTextAt});
@@ -104,7 +104,8 @@ void create() {
     }
     yw_id.clear();
     yw_id->bg = root;
-    const Frame frame = QZGuildPublicFunc::drawBox(root, {.tabs = tabLabels, .onTab = onTab, .onBack = back});
+    const Frame frame = QZGuildPublicFunc::drawBox(
+        root, {.tabs = {ywTitleLable.begin(), ywTitleLable.end()}, .onTab = onTab, .onBack = back});
     yw_id->scene = frame.box;
     setTab(1);
     CQZsetNodeDestructor(root, QZYWDestructor);
@@ -116,8 +117,7 @@ void draw() {
     if (!CQZSpriteExists(nodes.scene))
         return;
     const NodeId bar = QZDrawScorllTopBar(nodes.scene, 1);
-    _uiCreateQZLabelTTF(bar, NSLocalizedString("击杀BOSS可获得大量军功,银两及稀有卡牌奖励", "演武列表"), topTextStyle,
-                        {.at = topTextAt});
+    _uiCreateQZLabelTTF(bar, ywText::listTop.localised(), topTextStyle, {.at = topTextAt});
     nodes.scorll = QZCreateScorllByBox(nodes.scene, {.top = topBand});
     const double height = CQZSpriteHeight(nodes.scorll);
     const std::vector<ProtRaidGroup>& groups = raidState->yw_data;
@@ -132,8 +132,7 @@ void open_S2C(const RaidGroupsReply& reply) {
     if (!CQZSpriteExists(yw_id->scene))
         return;
     if (reply.instanceList.empty()) {
-        _uiCreateQZLabelTTF(yw_id->scene, NSLocalizedString("演武场休整中,主动请拭目以待 ", "演武列表"), restingStyle,
-                            {.at = restingAt});
+        _uiCreateQZLabelTTF(yw_id->scene, ywText::resting.localised(), restingStyle, {.at = restingAt});
         return;
     }
     raidState->yw_data = reply.instanceList;
@@ -168,13 +167,31 @@ void back() {
     QZgameOpenOneFunction(openGuild);
 }
 
+void reset() {
+    create();
+}
+
+void clickFB(NodeId node) {
+    const ListNodes& nodes = *yw_id;
+    const auto mark = std::ranges::find(nodes.fb, node);
+    const std::vector<ProtRaidGroup>& groups = raidState->yw_data;
+    const auto place = static_cast<size_t>(mark - nodes.fb.begin());
+    if (!node || mark == nodes.fb.end() || place >= groups.size())
+        return;
+    const RaidGroupRow* group = meskar_secretInstance.instanceGroup.find(groups[place].instanceGroupId);
+    if (!group)
+        return;
+    if (const std::optional<Goods> goods = QZGetDropItemInfo(group->publicReward); goods && goods->id)
+        toolkitHooks->showGoodsDetail(*goods->id, bareTemplate);
+}
+
 } // namespace yw_func
 
 void YWsaysomething_create() {
     yw_func::setTab(3);
     QZEnterStrategy({.htmlPath = "GVEHelp.html",
-                     .tabPath = tabLabels[2],
-                     .mainTabRes = {tabLabels[0], tabLabels[1]},
+                     .tabPath = std::string(ywTitleLable[2]),
+                     .mainTabRes = {std::string(ywTitleLable[0]), std::string(ywTitleLable[1])},
                      .returnHandler = yw_func::back,
                      .tabHandler = yw_func::onTab});
 }

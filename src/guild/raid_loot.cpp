@@ -200,6 +200,13 @@ void QZYWRewardLoadS2C(const RaidLootReply& reply) {
     QZYWRewardReSet();
 }
 
+/// The box has gone: its nodes are forgotten, not the loot nor the map it stood on.
+void YWRewardExit() {
+    const NodeId parent = YWRewardOB->parent;
+    YWRewardOB.clear();
+    YWRewardOB->parent = parent;
+}
+
 } // namespace
 
 std::vector<Goods> QZYWRewardCut(std::string_view text) {
@@ -228,11 +235,7 @@ void QZYWRewardCreate(NodeId parent) {
                                          {.tabs = {"newRes/nb/label/zhanliping.png", "newRes/ui/guild/L_auction.png"},
                                           .onTab = QZYWREwardClickTab,
                                           .onBack = QZYWRewardOut},
-                                         [](NodeId) {
-                                             const NodeId parent = YWRewardOB->parent;
-                                             YWRewardOB.clear();
-                                             YWRewardOB->parent = parent;
-                                         });
+                                         YWRewardExit);
     nodes.holder = holder;
     nodes.box = box;
     if (auctionBadge() != 0)

@@ -2,7 +2,6 @@
 #include <utility>
 
 #include "base/format.h"
-#include "core/localisation.h"
 #include "core/metrics.h"
 #include "core/scenes.h"
 #include "data/tables/guild.h"
@@ -10,6 +9,7 @@
 #include "guild/guild_screens.h"
 #include "guild/raid.h"
 #include "guild/raid_badge.h"
+#include "guild/raid_res.h"
 #include "host/bridge/buttons.h"
 #include "host/bridge/clock.h"
 #include "host/bridge/labels.h"
@@ -88,11 +88,11 @@ void clickChat();
 void clickBack();
 
 constexpr MapButton buttons[] = {
-    {"newRes/nb/button_pblue_0.png", "newRes/nb/word/cheer.png", {120, 60}, 300, clickCheer, false},
-    {"newRes/nb/button_pblue_0.png", "newRes/nb/word/zhanlipin.png", {320, 60}, 301, clickTrophy, false},
-    {"newRes/nb/button_pblue_0.png", "newRes/nb/word/shousharongyu.png", {520, 60}, 301, clickFb, false},
-    {"newRes/nb/word/chat.png", "", {580, 160}, 302, clickChat, false},
-    {"newRes/nb/back_button.png", "", {580, 780}, 303, clickBack, true},
+    {pointsRes::button, pointsRes::cheerWord, {120, 60}, 300, clickCheer, false},
+    {pointsRes::button, pointsRes::lootWord, {320, 60}, 301, clickTrophy, false},
+    {pointsRes::button, pointsRes::firstKillWord, {520, 60}, 301, clickFb, false},
+    {pointsRes::chat, "", {580, 160}, 302, clickChat, false},
+    {pointsRes::back, "", {580, 780}, 303, clickBack, true},
 };
 constexpr size_t trophyButton = 1;
 
@@ -133,7 +133,7 @@ void clickCheer() {
 }
 
 void clickTrophy() {
-    _uiRemoveFromParent(points_id->count);
+    points_func::cleanCountIcon();
     QZYWRewardCreate(points_id->bg);
 }
 
@@ -166,7 +166,7 @@ void clickBattleField(NodeId button) {
         if (stage.bf != button)
             continue;
         if (stage.status == RaidStageStatus::locked)
-            QZMsgBoxCreateWithString(NSLocalizedString("当前关卡尚无交战记录", "演武关卡界面"));
+            QZMsgBoxCreateWithStringExtra(pointsText::noReport.localised(), {.style = LabelStyle(24, 0xFFFFFF)});
         else
             bf_func::create(points_id->bg, stage.instanceId);
         return;
@@ -174,17 +174,16 @@ void clickBattleField(NodeId button) {
 }
 
 void mask(NodeId root, const RaidGroupLook* look) {
-    const NodeId top = _uiCreateScale9SpriteP(root, "newRes/np/mask.png", bandSize, {.at = topBandAt, .z = bandZ});
-    const NodeId bottom =
-        _uiCreateScale9SpriteP(root, "newRes/np/mask.png", bandSize, {.at = bottomBandAt, .z = bandZ + 1});
+    const NodeId top = _uiCreateScale9SpriteP(root, pointsRes::band, bandSize, {.at = topBandAt, .z = bandZ});
+    const NodeId bottom = _uiCreateScale9SpriteP(root, pointsRes::band, bandSize, {.at = bottomBandAt, .z = bandZ + 1});
     CQZSpriteTouchable(top, true);
     CQZSpriteTouchable(bottom, true);
     QZSpriteAlignmentTop(top);
     QZSpriteAlignmentBottom(bottom);
     if (look)
         QZSpriteAlignmentTop(_uiCreatePicture(root, "res" + look->textTitle, {.at = titleAt, .z = bandZ + 2}));
-    QZSpriteAlignmentTop(_uiCreatePicture(root, "newRes/ui/yanwu/time.png", {.at = timeIconAt, .z = bandZ + 5}));
-    QZSpriteAlignmentTop(_uiCreatePicture(root, "newRes/ui/yanwu/deathToll.png", {.at = deathIconAt, .z = bandZ + 6}));
+    QZSpriteAlignmentTop(_uiCreatePicture(root, pointsRes::time, {.at = timeIconAt, .z = bandZ + 5}));
+    QZSpriteAlignmentTop(_uiCreatePicture(root, pointsRes::deathToll, {.at = deathIconAt, .z = bandZ + 6}));
 }
 
 void button(NodeId root) {
@@ -244,7 +243,7 @@ void topInfo() {
 }
 
 std::string_view markOf(int status) {
-    return status == RaidStageStatus::passed ? "newRes/tips/yitongguan.png" : "newRes/tips/weikaiqi.png";
+    return status == RaidStageStatus::passed ? pointsRes::passed : pointsRes::locked;
 }
 
 void points() {
@@ -277,12 +276,12 @@ void pointsInfo() {
         if (!stage.hasLook)
             continue;
         const NodeId plate =
-            _uiCreatePicture(nodes.slide, "newRes/np/point_box.png",
+            _uiCreatePicture(nodes.slide, pointsRes::plate,
                              {.at = {stage.pos.x + plateShift, stage.pos.y}, .z = plateZ + place, .scale = bossScale});
-        _uiCreatePicture(plate, "newRes/np/point_number.png", {.at = plateNumberAt});
-        _uiCreatePicture(plate, formatText("newRes/number/g_%d.png", place > lastDigit ? 1 : place),
+        _uiCreatePicture(plate, pointsRes::plateNumber, {.at = plateNumberAt});
+        _uiCreatePicture(plate, formatText(pointsRes::digit, place > lastDigit ? 1 : place),
                          {.at = plateDigitAt, .z = 1});
-        stage.bf = _creatUi_Button(plate, "newRes/nb/word/battlefield.png", clickBattleField, {.at = plateReportAt});
+        stage.bf = _creatUi_Button(plate, pointsRes::report, clickBattleField, {.at = plateReportAt});
         nodes.plates.push_back(plate);
     }
 }
@@ -296,9 +295,8 @@ void countdown() {
     if (!stage || map.nowPointsStatus != RaidStageStatus::atWar)
         return;
     const Point at = stage->pos;
-    nodes.countdown =
-        _uiCreatePicture(nodes.slide, "newRes/np/titleBox3.png", {.at = {at.x, at.y + warBoxRise}, .z = warBoxZ});
-    _uiCreatePicture(nodes.countdown, "newRes/np/powerIcon.png", {.at = warIconAt});
+    nodes.countdown = _uiCreatePicture(nodes.slide, pointsRes::warBox, {.at = {at.x, at.y + warBoxRise}, .z = warBoxZ});
+    _uiCreatePicture(nodes.countdown, pointsRes::warIcon, {.at = warIconAt});
     if (map.leftTime > 0)
         _uiCreateTimerLabelTTF(nodes.countdown, std::max<int64_t>(0, map.leftTime - CQZUtilGetServerTime()),
                                countdownStyle, {.at = warTimeAt, .format = TimerFormat::Short});
@@ -415,6 +413,10 @@ void countIcon() {
         return;
     _uiRemoveFromParent(nodes.count);
     nodes.count = QZCountWithoutNumber(nodes.buttons[trophyButton]);
+}
+
+void cleanCountIcon() {
+    _uiRemoveFromParent(std::exchange(points_id->count, NodeId{}));
 }
 
 NodeId root() {

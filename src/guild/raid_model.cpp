@@ -2,12 +2,12 @@
 #include <utility>
 
 #include "battle/battle.h"
-#include "core/localisation.h"
 #include "core/network.h"
 #include "data/tables/guild.h"
 #include "data/tables/resconf/raid.h"
 #include "guild/raid.h"
 #include "guild/raid_badge.h"
+#include "guild/raid_res.h"
 #include "ui/message_boxes.h"
 #include "ui/requests.h"
 
@@ -141,7 +141,7 @@ void changeStatus(int status) {
     if (map.stage(raid.points_Select.instanceId))
         QZYWLevelShowBox(raid.points_Select.instanceId, raid.points_Select.status);
     QZMsgBoxCreateWithStringExtra(
-        NSLocalizedString(status == RaidStageStatus::atWar ? "开战成功" : "重置成功", "演武关卡界面"),
+        (status == RaidStageStatus::atWar ? pointsText::warOpened : pointsText::stageReset).localised(),
         {.style = LabelStyle(24, 0xFFFFFF)});
 }
 

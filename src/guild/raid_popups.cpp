@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "base/format.h"
-#include "core/localisation.h"
 #include "core/network.h"
 #include "core/sound_effects.h"
 #include "core/tap_catcher.h"
@@ -10,6 +9,7 @@
 #include "data/tables/resconf/raid.h"
 #include "guild/member_texts.h"
 #include "guild/raid.h"
+#include "guild/raid_res.h"
 #include "host/bridge/boxes.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/layers.h"
@@ -144,6 +144,16 @@ void QZYWLevelShowBoxBtnCall() {
     QZYWLevelShowBoxClose();
 }
 
+/// The start-war button: the pop-up stays, and the reply that opens the war opens it again.
+void QZYWLevelShowstartBatCall() {
+    points_func::startWar_C2S();
+}
+
+/// The reset button: the pop-up stays, and the reply of the reset opens it again.
+void QZYWLevelShowResetCall() {
+    points_func::reset_C2S();
+}
+
 struct ReportBox {
     NodeId holder;
     NodeId scene;
@@ -173,8 +183,8 @@ void drawReports() {
         return;
     box.scorll = QZCreateScorllByBox(box.scene);
     if (box.rows.empty()) {
-        _uiSlideAddChild_p(box.scorll, _uiCreateQZLabelTTF({}, NSLocalizedString("当前关卡尚无交战记录", "演武战报"),
-                                                           reportStyle, {.at = noReportAt}));
+        _uiSlideAddChild_p(box.scorll,
+                           _uiCreateQZLabelTTF({}, bfText::none.localised(), reportStyle, {.at = noReportAt}));
         return;
     }
     double y = reportTop;
@@ -227,12 +237,13 @@ void QZYWLevelShowBox(int stageId, int status) {
         atWar ? _creatUi_Button(box, "newRes/nb/button_pblue_0.png", "newRes/nb/word/tiaozhan.png",
                                 QZYWLevelShowBoxBtnCall, {.at = mainButtonAt, .anchor = Anchor::bottomLeft})
               : _creatUi_Button(box, "newRes/nb/button_pblue_0.png", "newRes/nb/word/startBat.png",
-                                points_func::startWar_C2S, {.at = mainButtonAt, .anchor = Anchor::bottomLeft});
-    const NodeId reset = _creatUi_Button(box, "newRes/nb/button_pblue_0.png", button_pic::reset, points_func::reset_C2S,
+                                QZYWLevelShowstartBatCall, {.at = mainButtonAt, .anchor = Anchor::bottomLeft});
+    const NodeId reset = _creatUi_Button(box, "newRes/nb/button_pblue_0.png", button_pic::reset, QZYWLevelShowResetCall,
                                          {.at = {w - resetInset, mainButtonAt.y}, .anchor = Anchor::bottomRight});
     if (!usable) {
-        QZSetButtonGray(main, true);
-        QZSetButtonGray(reset, true);
+        // The buttons alone go grey: their words keep their colours.
+        QZSetButtonGray(main, true, false);
+        QZSetButtonGray(reset, true, false);
     }
     CQZAddSpriteToPopupLayer(box, 1);
 }
@@ -268,7 +279,7 @@ void create(std::optional<bool> won) {
         QZAudioSoundPlaying(SoundId::victory);
         _uiPlayMovie(catcher, winMovie, {.at = winAt, .z = 2, .blend = Blend::normal});
     } else {
-        _uiCreatePicture(catcher, "newRes/ui/instance/instance_fail_title.png", {.at = winAt, .z = 1});
+        _uiCreatePicture(catcher, pointsRes::lossTitle, {.at = winAt, .z = 1});
     }
 }
 
@@ -281,8 +292,7 @@ void create(NodeId parent, int instanceId) {
         return;
     _uiRemoveFromParent(bf_id->holder);
     bf_id.clear();
-    const auto [holder, box] =
-        raidPanel(parent, {.tabs = {"newRes/nb/label/battleReport.png"}, .onTab = [](int) {}}, QZBFDestructor);
+    const auto [holder, box] = raidPanel(parent, {.tabs = {std::string(bfTab)}, .onTab = [](int) {}}, QZBFDestructor);
     bf_id->holder = holder;
     bf_id->scene = box;
     // raw send: raid requests leave touch free
@@ -313,7 +323,7 @@ std::string lineOf(const ProtRaidFight& fight) {
     std::string line = fight.charName;
     if (const GuildPostRow* post = meskar_secretSociety.post.find(fight.jobId))
         line += "(" + post->postName + ")";
-    return line + formatText(NSLocalizedString("参战,对关卡敌将造成%d点伤害.", "演武战报"), fight.damage);
+    return line + formatText(bfText::line.localised(), fight.damage);
 }
 
 } // namespace bf_func
@@ -324,17 +334,15 @@ void create(NodeId parent) {
     if (!CQZSpriteExists(parent))
         return;
     _uiRemoveFromParent(*fb_id);
-    const auto [holder, box] =
-        raidPanel(parent, {.tabs = {"newRes/nb/label/shousharongyu.png"}, .onTab = [](int) {}}, QZFBDestructor);
+    const auto [holder, box] = raidPanel(parent, {.tabs = {std::string(fbTab)}, .onTab = [](int) {}}, QZFBDestructor);
     *fb_id = holder;
     const NodeId bar = QZDrawScorllTopBar(box, 1);
-    _uiCreateQZLabelTTF(bar, NSLocalizedString("全服首次通关副本,可获极品奖励", "首杀荣誉界面"), fbTopTextStyle,
-                        {.at = fbTopTextAt});
-    _uiCreatePicture(box, "newRes/ui/yanwu/fbText1.png", {.at = fbGuildCaptionAt});
-    const NodeId plate = _uiCreateScale9SpriteP(box, "newRes/np/trans_8.png", fbGuildPlate, {.at = fbGuildPlateAt});
+    _uiCreateQZLabelTTF(bar, fbText::top.localised(), fbTopTextStyle, {.at = fbTopTextAt});
+    _uiCreatePicture(box, fbRes::guildCaption, {.at = fbGuildCaptionAt});
+    const NodeId plate = _uiCreateScale9SpriteP(box, fbRes::guildPlate, fbGuildPlate, {.at = fbGuildPlateAt});
     const std::string& name = raidState->points_data.firstDownGuildName;
-    _uiCreateCentredLabel(plate, name.empty() ? NSLocalizedString("暂无", "演武首杀盟会") : name, fbGuildStyle);
-    _uiCreatePicture(box, "newRes/ui/yanwu/fbText2.png", {.at = fbRewardCaptionAt});
+    _uiCreateCentredLabel(plate, name.empty() ? ywText::noGuildYet.localised() : name, fbGuildStyle);
+    _uiCreatePicture(box, fbRes::rewardCaption, {.at = fbRewardCaptionAt});
     if (const RaidGroupRow* group = meskar_secretInstance.instanceGroup.find(raidState->points_data.instanceGroupId))
         drawGoods(box, group->publicReward, fbRewardAt, Anchor::centre,
                   {fbRewardAt.x, fbRewardAt.y - goodsIconSize.height / 2 - fbNameGap}, fbNameStyle);

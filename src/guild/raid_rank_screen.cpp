@@ -3,6 +3,7 @@
 #include "core/scenes.h"
 #include "guild/guild_popup.h"
 #include "guild/raid.h"
+#include "guild/raid_res.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
@@ -52,6 +53,13 @@ struct RankNodes {
 };
 
 GameState<RankNodes> YWRankOBJ;
+
+/// The ranking has gone: a ranking reply that comes later draws nothing.
+void YWRankFuncFuncExit(NodeId node) {
+    if (node == YWRankOBJ->scene)
+        YWRankOBJ.clear();
+}
+
 /// The view last asked for, the week's top until a request says otherwise.
 struct RankView {
     int type = 1;
@@ -59,39 +67,10 @@ struct RankView {
 
 GameState<RankView> rankType;
 
-void createScorll(const std::vector<ProtRaidRank>& list);
-
-void reset(int ntype, const std::vector<ProtRaidRank>& list) {
-    YWsetRankTypeFunc(ntype);
-    markRankView(YWRankOBJ->views, ntype);
-    createScorll(list);
-}
-
 void touchButton(int view) {
     if (view == rankType->type)
         return;
     YWRankFunc::sGetRank(view, true);
-}
-
-void create(int ntype, const std::vector<ProtRaidRank>& list) {
-    yw_func::setTab(2);
-    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::ywrank);
-    if (!root)
-        return;
-    YWRankOBJ.clear();
-    RankNodes& nodes = *YWRankOBJ;
-    nodes.scene = root;
-    CQZsetNodeDestructor(root, [](NodeId) { YWRankOBJ.clear(); });
-    nodes.box =
-        QZGuildPublicFunc::drawBox(
-            root, {.tabs = {"newRes/nb/label/yanwu.png", "newRes/ui/guild/L_hurtRank.png", "newRes/nb/label/guize.png"},
-                   .current = 2,
-                   .onTab = yw_func::onTab,
-                   .onBack = yw_func::back})
-            .box;
-    nodes.views =
-        drawRankViewButtons(nodes.box, "newRes/nb/word/rankTop.png", "newRes/nb/word/myrank.png", touchButton);
-    reset(ntype, list);
 }
 
 NodeId drawRow(NodeId view, const ProtRaidRank& row, size_t place) {
@@ -125,6 +104,40 @@ NodeId drawRow(NodeId view, const ProtRaidRank& row, size_t place) {
     return cell;
 }
 
+} // namespace
+
+namespace YWRankFunc {
+
+void create(int ntype, const std::vector<ProtRaidRank>& list) {
+    yw_func::setTab(2);
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::ywrank);
+    if (!root)
+        return;
+    YWRankOBJ.clear();
+    RankNodes& nodes = *YWRankOBJ;
+    nodes.scene = root;
+    CQZsetNodeDestructor(root, YWRankFuncFuncExit);
+    nodes.box = QZGuildPublicFunc::drawBox(root, {.tabs = {ywTitleLable.begin(), ywTitleLable.end()},
+                                                  .current = 2,
+                                                  .onTab = yw_func::onTab,
+                                                  .onBack = yw_func::back})
+                    .box;
+    drawEle();
+    reset(ntype, list);
+}
+
+void drawEle() {
+    RankNodes& nodes = *YWRankOBJ;
+    nodes.views =
+        drawRankViewButtons(nodes.box, "newRes/nb/word/rankTop.png", "newRes/nb/word/myrank.png", touchButton);
+}
+
+void reset(int ntype, const std::vector<ProtRaidRank>& list) {
+    YWsetRankTypeFunc(ntype);
+    markRankView(YWRankOBJ->views, ntype);
+    createScorll(list);
+}
+
 void createScorll(const std::vector<ProtRaidRank>& list) {
     RankNodes& nodes = *YWRankOBJ;
     if (!CQZSpriteExists(nodes.box))
@@ -145,10 +158,6 @@ void createScorll(const std::vector<ProtRaidRank>& list) {
     _uiSlideSetRect(nodes.scorll, {.bottom = static_cast<double>(list.size()) * rowPitch - listSize.height + listGap});
     QZSetUiSliderBlock(nodes.scorll);
 }
-
-} // namespace
-
-namespace YWRankFunc {
 
 void sGetRank(int nType, bool redraw) {
     YWsetRankTypeFunc(nType);

@@ -82,11 +82,6 @@ void touchRankButton(int type) {
     QZGuildNetFunc::sGetRank(type, GuildRankFunc::reset);
 }
 
-void drawEle() {
-    GuildRankOBJ->views = drawRankViewButtons(GuildRankOBJ->box, "newRes/nb/word/bangshou.png",
-                                              "newRes/nb/word/wodepaiming.png", touchRankButton);
-}
-
 NodeId drawRankCell(const ProtGuildRank& guild) {
     const bool own = guild.guildId == QZGetGuildId();
     const NodeId cell = _uiCreateRow({}, own ? "newRes/np/cell_4.png" : "newRes/np/cell_0.png");
@@ -106,8 +101,37 @@ NodeId drawRankCell(const ProtGuildRank& guild) {
     return cell;
 }
 
+void showTeam(size_t index) {
+    const auto& list = GuildMemShowNO->list;
+    if (index < list.size())
+        card_team_dataFunc::sGetOtherTeam(list[index].charId);
+}
+
+/// The ranking has gone: a ranking reply that comes later draws nothing.
+void GuildRankFuncFuncExit(NodeId node) {
+    if (node == GuildRankOBJ->scene)
+        GuildRankOBJ.clear();
+}
+
+/// The other guild's members have gone.
+void GuildMemShowFuncExit(NodeId node) {
+    if (node == GuildMemShowOBJ->scene)
+        GuildMemShowOBJ.clear();
+}
+
+} // namespace
+
+namespace GuildRankFunc {
+
+void drawEle() {
+    GuildRankOBJ->views = drawRankViewButtons(GuildRankOBJ->box, "newRes/nb/word/bangshou.png",
+                                              "newRes/nb/word/wodepaiming.png", touchRankButton);
+}
+
 void createScorll(const std::vector<ProtGuildRank>& list) {
     auto& nodes = *GuildRankOBJ;
+    if (!CQZSpriteExists(nodes.scene))
+        return;
     QZRenderDeleteSpriteOnId(nodes.scorll);
     const NodeId view = _uiCreateUiSlide(nodes.box, rankListSize, {.at = rankListAt});
     std::vector<NodeId> rows;
@@ -117,38 +141,13 @@ void createScorll(const std::vector<ProtGuildRank>& list) {
     nodes.scorll = view;
 }
 
-void showTeam(size_t index) {
-    const auto& list = GuildMemShowNO->list;
-    if (index < list.size())
-        card_team_dataFunc::sGetOtherTeam(list[index].charId);
-}
-
-NodeId drawMemberCell(size_t index) {
-    const ProtOtherGuildMember& member = GuildMemShowNO->list[index];
-    const bool own = member.charId == loginGlobals->globalCharId;
-    const NodeId cell =
-        _uiCreateRow([index] { showTeam(index); }, own ? "newRes/np/cell_4.png" : "newRes/np/cell_0.png");
-    QZCreateCardHead(cell, member.leaderCardTmdId,
-                     {.at = headAt, .level = member.leaderCardLevel, .onTap = [index] { showTeam(index); }});
-    const NodeId plate = _uiCreatePicture(cell, "newRes/np/name_bg.png", {.at = memberPlateAt});
-    _uiCreateCentredLabel(plate, member.charName, 3);
-    _uiCreatePicture(cell, "newRes/np/powerIcon.png", {.at = powerIconAt});
-    _uiCreateQZLabelTTF(cell, std::to_string(member.charEef), powerStyle, {.at = powerAt, .anchor = Anchor::left});
-    if (const std::string icon = guildJobIcon(member.guildJob); !icon.empty())
-        _uiCreatePicture(cell, icon, {.at = jobAt});
-    return cell;
-}
-
-} // namespace
-
-namespace GuildRankFunc {
-
 void create(int ntype, const std::vector<ProtGuildRank>& list) {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::GuildRank);
     if (!root)
         return;
     GuildRankOBJ.clear();
     GuildRankOBJ->scene = root;
+    CQZsetNodeDestructor(root, GuildRankFuncFuncExit);
     const Frame frame = QZGuildPublicFunc::drawBox(
         root, {.tabs = {"newRes/nb/label/menghuidating.png", "newRes/nb/label/menghuipaihang.png"},
                .current = 2,
@@ -184,10 +183,19 @@ void create() {
     GuildMemShowOBJ.clear();
     auto& nodes = *GuildMemShowOBJ;
     nodes.scene = root;
+    CQZsetNodeDestructor(root, GuildMemShowFuncExit);
     const Frame frame = QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/ui/guild/L_memShow.png"},
                                                           .onBack = [] { QZgameOpenOneFunction(openGuild); },
                                                           .picture = "newRes/np/bg_1.png"});
     nodes.box = frame.box;
+    Ele();
+    createScorll();
+}
+
+void Ele() {
+    MemShowNodes& nodes = *GuildMemShowOBJ;
+    if (!CQZSpriteExists(nodes.scene))
+        return;
     const OtherGuildState& guild = *GuildMemShowNO;
     QZDrawScorllTopBar(nodes.box);
     const NodeId title = _uiCreatePicture(nodes.box, "newRes/np/titleBox.png", {.at = titleAt});
@@ -200,8 +208,32 @@ void create() {
                             std::to_string(QZGuildDataGetMemCount(guild.guildLevel)),
                         headerStyle,
                         {.at = {titleAt.x + halfTitle - headerLineInset, headerLineY}, .anchor = Anchor::right});
-    nodes.scoll = _uiCreatePagedList(nodes.box, guild.list.size(), drawMemberCell,
+}
+
+void createScorll() {
+    MemShowNodes& nodes = *GuildMemShowOBJ;
+    if (!CQZSpriteExists(nodes.scene))
+        return;
+    const OtherGuildState& guild = *GuildMemShowNO;
+    QZRenderDeleteSpriteOnId(nodes.scoll);
+    nodes.scoll = _uiCreatePagedList(nodes.box, guild.list.size(), drawCell,
                                      {.at = memberListAt, .size = memberListSize, .rows = memberRows});
+}
+
+NodeId drawCell(size_t index) {
+    const ProtOtherGuildMember& member = GuildMemShowNO->list[index];
+    const bool own = member.charId == loginGlobals->globalCharId;
+    const NodeId cell =
+        _uiCreateRow([index] { showTeam(index); }, own ? "newRes/np/cell_4.png" : "newRes/np/cell_0.png");
+    QZCreateCardHead(cell, member.leaderCardTmdId,
+                     {.at = headAt, .level = member.leaderCardLevel, .onTap = [index] { showTeam(index); }});
+    const NodeId plate = _uiCreatePicture(cell, "newRes/np/name_bg.png", {.at = memberPlateAt});
+    _uiCreateCentredLabel(plate, member.charName, 3);
+    _uiCreatePicture(cell, "newRes/np/powerIcon.png", {.at = powerIconAt});
+    _uiCreateQZLabelTTF(cell, std::to_string(member.charEef), powerStyle, {.at = powerAt, .anchor = Anchor::left});
+    if (const std::string icon = guildJobIcon(member.guildJob); !icon.empty())
+        _uiCreatePicture(cell, icon, {.at = jobAt});
+    return cell;
 }
 
 } // namespace GuildMemShowFunc

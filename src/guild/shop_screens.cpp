@@ -124,6 +124,11 @@ NodeHandler QZClickOrganShopHead(int dropId) {
     return [id = *goods->id] { toolkitHooks->showGoodsDetail(id, bareTemplate); };
 }
 
+/// The goods detail of an exchange row's head, as the shop's.
+NodeHandler QZClickOrganExchangeHead(int dropId) {
+    return QZClickOrganShopHead(dropId);
+}
+
 void refuseShortage() {
     QZMsgBoxCreateWithString(NSLocalizedString("您的军功不足，请多祭拜，为盟会添砖加瓦！", "组织系统"));
 }
@@ -199,7 +204,7 @@ NodeId drawExchangeRow(size_t index) {
                         [shopId = row.shopId] { QZClickOrganExchangeBut(shopId); },
                         {.at = {buyAt.x, middle}, .anchor = Anchor::left});
     }
-    QZOrganDrawDropIdInfo(row, cell, QZClickOrganShopHead(row.row->dropId));
+    QZOrganDrawDropIdInfo(row, cell, QZClickOrganExchangeHead(row.row->dropId));
     return cell;
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,31 @@ TEST_F(GuildScreens, ANoticeReplyWithoutTheHallOnlyStoresTheNotice) {
     game.settle();
     EXPECT_EQ(QZGameGetNowSceneType(), QZSceneType::GuildMember);
     EXPECT_FALSE(isOnScreen("新公告"));
+}
+
+TEST_F(GuildScreens, TheMembersActionsNeedAChosenMemberAndTheBadgeATab) {
+    playJourney(game, "tap \"军务\"\nscreen 7105");
+    GuildMemberNO->select.reset();
+    GuildMemberFunc::PopBox1();
+    GuildMemberFunc::PopBox2();
+    game.settle();
+    EXPECT_FALSE(isOnScreen("关闭"));
+    GuildMemberNO->select = GuildMemberNO->list.front();
+    GuildMemberFunc::PopBox1();
+    game.settle();
+    EXPECT_TRUE(isOnScreen("退出盟会")) << "the player's own record comes first";
+    playJourney(game, "tap \"关闭\"");
+    const auto badges = [] {
+        return std::ranges::count(host::scene::sightings(), std::string_view("newRes/np/superscript.png"),
+                                  &host::scene::Sighting::picture);
+    };
+    QZResetNoticeState(QZgameFunctionType::openGuild, 1, 4);
+    GuildMemberFunc::applyNumFlag(NodeId{});
+    game.settle();
+    EXPECT_EQ(badges(), 0) << "no tab, no badge";
+    GuildMemberFunc::flag(4);
+    game.settle();
+    EXPECT_EQ(badges(), 1) << "the leader's applications tab";
 }
 
 TEST_F(GuildScreens, TheApplicationsScreenLeavesTheListItsOwnType) {
@@ -320,19 +346,24 @@ TEST(GuildCreate, TheSecondLayoutReplacesTheFirstAndFoundsWithItsOwnField) {
                       "sent 1006 {\"guildName\": \"新盟\"}");
 }
 
-TEST(GuildHall, ABadgeLightsOnlyAButtonThatTheGuildsLevelOpens) {
+TEST(GuildHall, EachBadgeReplyAddsABadgeToTheButtonsThatItsFlagsName) {
     TestGame game(server::StartingSave::Veteran);
-    playJourney(game, "server guild 3\nopen 29\nscreen 7102"); // a guild of level 1
-    game.push(GuildBadgesReply{.auctionStatus = 1, .rewardStatus = 0, .instanceStatus = 1, .prayStatus = 1});
-    const auto badged = [](int button) {
-        return std::ranges::any_of(host::scene::sightings(), [&](const host::scene::Sighting& seen) {
+    // A guild of level 1, whose shop and raid are locked; the hall's own badge query is answered first.
+    playJourney(game, "server guild 3\nopen 29\nscreen 7102\nwait 1000");
+    const auto badges = [](int button) {
+        return std::ranges::count_if(host::scene::sightings(), [&](const host::scene::Sighting& seen) {
             return seen.picture == "newRes/np/superscript.png" &&
                    CQZSpriteGetParent(seen.node) == GuildMainSceneFunc::button(button);
         });
     };
-    EXPECT_TRUE(badged(2)) << "worship";
-    EXPECT_FALSE(badged(3)) << "the shop, from level 2";
-    EXPECT_FALSE(badged(4)) << "the raid, from level 4";
+    const std::array before{badges(2), badges(3), badges(4)};
+    game.push(GuildBadgesReply{.auctionStatus = 1, .rewardStatus = 0, .instanceStatus = 1, .prayStatus = 1});
+    EXPECT_EQ(badges(2), before[0] + 1) << "worship";
+    EXPECT_EQ(badges(3), before[1] + 1) << "the shop, whose second tab is the auction";
+    EXPECT_EQ(badges(4), before[2] + 1) << "the raid";
+    game.push(GuildBadgesReply{.auctionStatus = 1, .rewardStatus = 0, .instanceStatus = 0, .prayStatus = 0});
+    EXPECT_EQ(badges(3), before[1] + 2) << "each reply adds one";
+    EXPECT_EQ(badges(4), before[2] + 1) << "a flag of 0 removes none";
 }
 
 TEST_F(GuildScreens, OnlyTheLoginBadgeQueryLightsTheGuildForTheDaysWorship) {
@@ -460,6 +491,39 @@ TEST(GuildRaid, CheerRecordsTakeTheirPricesFromTheSheet) {
               "甲(副盟主)使用个人助威,消耗1200元宝,开启了全军暴击提高20%BUFF,并因此获得2400军功奖励.");
     EXPECT_EQ(cheer_func::recordLine({.charName = "乙", .jobId = 9, .buyBuffType = 1, .buyBuffId = 1}),
               "乙()使用盟会助威,消耗20000财富,开启了全军攻击提高20%BUFF");
+}
+
+TEST(GuildRaid, TheListBuildsItselfAgainAndNoFirstKillMarkOpensAnything) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, "server guild 2\nopen 600\nscreen 5500\nsee \"第1关\"");
+    game.server().clearReceived();
+    const size_t shown = host::scene::sightings().size();
+    yw_func::clickFB(NodeId{});
+    yw_func::clickFB(yw_func::scene());
+    game.settle();
+    EXPECT_EQ(host::scene::sightings().size(), shown) << "the list draws no first-kill mark, so no node is one";
+    yw_func::reset();
+    game.settle();
+    EXPECT_EQ(game.sent<RaidGroupsRequest>().size(), 1u);
+    EXPECT_EQ(QZGameGetNowSceneType(), QZSceneType::ywScene);
+    EXPECT_TRUE(isOnScreen("第1关"));
+}
+
+TEST(GuildRaid, TheLootButtonsBadgeComesAndGoes) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, "server guild 2\nopen 600\nscreen 5500\ntap \"黄巾之乱\"\nscreen 5501");
+    const auto badges = [] {
+        return std::ranges::count(host::scene::sightings(), std::string_view("newRes/np/superscript.png"),
+                                  &host::scene::Sighting::picture);
+    };
+    points_func::cleanCountIcon();
+    const auto before = badges();
+    points_func::countIcon();
+    points_func::countIcon();
+    EXPECT_EQ(badges(), before + 1) << "a new badge replaces the earlier one";
+    points_func::cleanCountIcon();
+    points_func::cleanCountIcon();
+    EXPECT_EQ(badges(), before);
 }
 
 TEST(GuildRaid, ALateGroupListDrawsNothingOnceTheListHasGone) {
