@@ -189,7 +189,7 @@ void drawTextArea() {
         screen.button = _creatUi_Button(screen.frame, "newRes/nb/button_pyellow_0.png", "newRes/ui/bank/btn_crop.png",
                                         bank_func::grow, {.at = growAt});
         if (bank.treeType == TreeState::notOpen)
-            QZSetButtonGray(screen.button, true);
+            QZSetButtonGray(screen.button, true, true);
         return;
     }
     screen.pager = QZCreateTurnPageSlide(screen.frame, pagerSize, {.page = bank.nowPage, .count = bank.allPage},

@@ -80,7 +80,7 @@ NodeId drawCell(NodeId view, const ProtRaidGroup& group, size_t place, double to
     if (group.isFinish == RaidGroupStatus::closed) {
         if (const RaidGroupLook* look = meskar_resconf::secretGroup.find(group.instanceGroupId))
             _uiCreateQZLabelTTF(cell, look->text, closedTextStyle, {.at = closedTextAt});
-        QZSetButtonGray(cell, true);
+        QZSetButtonGray(cell, true, true);
     }
     if (group.isFighting == 1)
         QZCountWithoutNumber(cell, fightingBadgeAt);

@@ -59,8 +59,9 @@ NodeId _uiCreatePictureOrButton(NodeId parent, std::string_view picture, NodeHan
 /// Replaces the word picture of a button.
 void _uiSetButtonWord(NodeId button, std::string_view word);
 
-/// Greys a button and makes it untouchable, or restores both.
-void QZSetButtonGray(NodeId button, bool gray, bool withChildren = true);
+/// Greys a button, and its children when asked, and makes it untouchable; or restores both. A caption on a grey
+/// button keeps its colour unless the children are asked for.
+void QZSetButtonGray(NodeId button, bool gray, bool withChildren = false);
 
 /// Lets a dragged cell drop onto the target.
 void _uiSetDraggingTarget(NodeId cell, NodeId target);
