@@ -84,10 +84,18 @@ bool isOnScreen(std::string_view name) {
     return std::ranges::any_of(host::scene::sightings(), [&](const Sighting& seen) { return mentions(seen, name); });
 }
 
+namespace {
+
+/// A caption keeps its colour on a grey button, and still reads as the grey button's.
+bool looksGrey(NodeId node) {
+    return CQZSpriteIsGray(node) || CQZSpriteIsGray(CQZSpriteGetParent(node));
+}
+
+} // namespace
+
 bool isGreyOnScreen(std::string_view name) {
-    return std::ranges::any_of(host::scene::sightings(), [&](const Sighting& seen) {
-        return mentions(seen, name) && CQZSpriteIsGray(seen.node);
-    });
+    return std::ranges::any_of(host::scene::sightings(),
+                               [&](const Sighting& seen) { return mentions(seen, name) && looksGrey(seen.node); });
 }
 
 namespace {
@@ -111,7 +119,7 @@ std::optional<Sighting> findTarget(const Target& target) {
 
 bool isGreyOnScreen(const Target& target) {
     const std::optional<Sighting> match = findTarget(target);
-    return match && CQZSpriteIsGray(match->node);
+    return match && looksGrey(match->node);
 }
 
 std::optional<Point> tapPointOf(const Target& target) {
