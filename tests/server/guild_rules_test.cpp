@@ -129,7 +129,9 @@ TEST_F(GuildRules, DonationsAndTheWorshipPayContributionWithinTheirDailyLimits) 
     const GuildShopReply shop = ask(GuildShopRequest{}).get<GuildShopReply>();
     EXPECT_EQ(shop.guildMoney, 900);
 
-    EXPECT_EQ(ask(GuildBadgesRequest{.pushType = 1}).get<GuildBadgesReply>().prayStatus, 1);
+    const GuildBadgesReply badges = ask(GuildBadgesRequest{.pushType = 1}).get<GuildBadgesReply>();
+    EXPECT_EQ(badges.prayStatus, 1);
+    EXPECT_EQ(badges.auctionStatus, 0) << "a guild below its shop's level has no auction to show";
     const GuildWorshipReply prayed = ask(GuildWorshipRequest{.prayType = 1}).get<GuildWorshipReply>();
     EXPECT_EQ(prayed.guildMoney, 920);
     EXPECT_EQ(refusalOf(GuildWorshipRequest{.prayType = 2}), errcode::guild_pray_today_already);
@@ -218,6 +220,7 @@ TEST_F(GuildRules, OfficersOpenTheRaidsWarsAndEachMemberFightsOnceAWar) {
 TEST_F(GuildRules, AnAuctionOfferTakesOneBidWithinTheBalanceUntilItCloses) {
     play(StartingSave::Veteran);
     enter(levelFourGuild);
+    EXPECT_EQ(ask(GuildBadgesRequest{.pushType = 1}).get<GuildBadgesReply>().auctionStatus, 1);
     ask(GuildDonateRequest{.donateDiamond = 1000});
     const GuildAuctionReply list = ask(GuildAuctionRequest{}).get<GuildAuctionReply>();
     EXPECT_EQ(list.haveMoney, 3000);

@@ -26,6 +26,8 @@ constexpr size_t donationLog = 20;
 constexpr int64_t creditedRaidDamage = 100;
 /// Day 0 was a Thursday: the week counted from Monday begins three days later.
 constexpr int weekShift = 3;
+/// The hall's shop, where the auction stands.
+constexpr int shopFunction = 3;
 constexpr int daysPerWeek = 7;
 
 bool prayedToday(const Context& context, const GuildMemberSave& member) {
@@ -177,7 +179,9 @@ GuildBadgesReply badges(Context& context, const GuildBadgesRequest&) {
     GuildRecord* guild = findGuild(save, context.player.profile().guildId);
     const bool mayPray = guild && !prayedToday(context, ownMembership(context, *guild));
     const RaidBadges raid = guild ? raidBadges(context) : RaidBadges{};
-    return {.auctionStatus = raid.auction ? 1 : 0,
+    // A guild below the shop's level has no auction to see yet.
+    const bool auctionOpen = guild && guild->level >= guildFunctionLevel(shopFunction);
+    return {.auctionStatus = raid.auction && auctionOpen ? 1 : 0,
             .rewardStatus = raid.loot ? 1 : 0,
             .instanceStatus = raid.stage ? 1 : 0,
             .prayStatus = mayPray ? 1 : 0};
