@@ -108,7 +108,8 @@ extern GameState<DungeonSignals> dungeonSignals;
 namespace QZBeastNetFunc {
 // A request whose reply opens a screen or a pop-up takes it as `then`; the others tell the floor through
 // dungeonSignals. A continuation runs only on success.
-void sEntryData(const Callback& then);
+/// `onStranded`, when given, is the OK of a refusal's box, for a request that no dungeon screen made.
+void sEntryData(const Callback& then, const Callback& onStranded = {});
 void sReset(int resetWay, const Callback& then);
 void sSetTeam(std::vector<ProtAreaChoice> cards, const Callback& then);
 /// `then` builds the floor; `onStranded` is the OK of a refusal's box, for a request that no dungeon screen made.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "core/network.h"
 #include "core/scenes.h"
@@ -33,6 +34,9 @@ struct PendingEnter {
 
 GameState<PendingEnter> pendingEnter;
 
+/// What the OK of a refused overview does, for the latest request of it.
+GameState<Callback> overviewStranded;
+
 int area() {
     return BeastEntryNO->selectArea;
 }
@@ -58,6 +62,17 @@ void onEnter(const AreaEnterReply& reply) {
 /// A refused floor shows its code's box, whose OK does what the request asked for.
 void onEnterRefused(const AreaEnterReply& reply) {
     const Callback onStranded = pendingEnter->onStranded;
+    QZMsgBoxCreateWithStringExtra(QZGetErrstr(reply.result), {.handler = onStranded ? onOk(onStranded) : BoxHandler()});
+}
+
+void onOverview(const AreaStateReply& reply) {
+    *overviewStranded = {};
+    BeastEntryFunc::InitData(reply);
+}
+
+/// A refused overview shows its code's box; asked for from outside the dungeon, its OK leads on from there.
+void onOverviewRefused(const AreaStateReply& reply) {
+    const Callback onStranded = std::exchange(*overviewStranded, {});
     QZMsgBoxCreateWithStringExtra(QZGetErrstr(reply.result), {.handler = onStranded ? onOk(onStranded) : BoxHandler()});
 }
 
@@ -208,7 +223,8 @@ void onQuietReply(Handler handler) {
 
 namespace QZBeastNetFunc {
 
-void sEntryData(const Callback& then) {
+void sEntryData(const Callback& then, const Callback& onStranded) {
+    *overviewStranded = onStranded;
     request<AreaStateReply>(AreaStateRequest{}, after<AreaStateReply>(then));
 }
 
@@ -420,7 +436,7 @@ void forget() {
 } // namespace BeastOverFunc
 
 void loadDungeonMessages() {
-    onReply(BeastEntryFunc::InitData, {.oneIsSuccess = true});
+    onReply(onOverview, {.refusal = Refusal::silent, .oneIsSuccess = true, .onRefused = onOverviewRefused});
     onReply(BeastEntryFunc::resetData);
     onReply<AreaChooseTeamReply>();
     onReply(onEnter, {.refusal = Refusal::silent, .oneIsSuccess = true, .onRefused = onEnterRefused});

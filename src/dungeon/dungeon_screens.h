@@ -12,6 +12,9 @@ namespace BeastEntryFunc {
 void create();
 /// Asks for the overview and draws the entry screen from it.
 void open();
+/// The same from a screen that is no dungeon screen and has no way back, the shared battle result: a refused overview
+/// leads to the main menu.
+void openFromElsewhere();
 /// The reset or revive was accepted: the area's page is redrawn and the team selection opens.
 void resetDone();
 } // namespace BeastEntryFunc

@@ -165,6 +165,10 @@ void open() {
     QZBeastNetFunc::sEntryData(create);
 }
 
+void openFromElsewhere() {
+    QZBeastNetFunc::sEntryData(create, [] { QZgameOpenOneFunction(QZgameFunctionType::openMenu); });
+}
+
 void create() {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::beastEntry);
     if (!root)

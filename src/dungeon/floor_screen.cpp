@@ -251,7 +251,7 @@ void enter(EnterType type) {
     const QZSceneType now = QZGameGetNowSceneType();
     const bool onDungeonScreen = now >= QZSceneType::beastRank && now <= QZSceneType::petGrowInfo;
     QZBeastNetFunc::sEnterArea(
-        type, [type] { show(type); }, onDungeonScreen ? Callback() : BeastEntryFunc::open);
+        type, [type] { show(type); }, onDungeonScreen ? Callback() : BeastEntryFunc::openFromElsewhere);
 }
 
 void show(EnterType type) {
