@@ -42,13 +42,18 @@ std::string_view statePicture(StarUpState state) {
 
 void drawCell(NodeId row, size_t index) {
     const auto& [entry, state] = (*rolebag)[index];
-    drawUnitRow(row, entry);
     if (QZIsRoleCard(entry.id)) {
+        drawCardRow(row, entry);
         _uiCreatePicture(row, QZGetCardDataCampPicPath(entry.id), {.at = campAt});
         _uiPlace(row, QZCreateNumPic(QZGetCardDataStar(entry.id)), {.at = starJoint, .anchor = Anchor::right});
         _uiCreatePicture(row, "newRes/np/start.png", {.at = starJoint, .anchor = Anchor::left});
+        _uiCreatePicture(row, statePicture(state), {.at = stateAt});
+    } else {
+        // An item's row holds only its name and its state, so both stand on the row's middle line.
+        const double middle = centreOf(row).y;
+        drawRowHeading(row, entry.id, {.nameAt = Point{bagRowLayout.nameAt.x, middle}});
+        _uiCreatePicture(row, statePicture(state), {.at = {stateAt.x, middle}});
     }
-    _uiCreatePicture(row, statePicture(state), {.at = stateAt});
     QZGuideRegTargetWithObjId(row, {GuidePrefix::starUpCard, entry.id});
 }
 
