@@ -24,6 +24,8 @@ constexpr Point priceAt{350, 68};
 /// Up to the plate's end, short of the tick.
 constexpr double priceWidth = 84;
 constexpr int priceStyle = 3;
+/// Where the back button stands, a point higher, and in front of the box.
+constexpr ButtonOptions checkButtonsPlace{.at = {gconstWinTabRightX, 691}, .anchor = Anchor::topRight, .z = 1};
 
 /// The bar's count, its word for the total, and the total after its icon.
 const PickerBarLayout barLayout{
@@ -119,8 +121,8 @@ void QZCreateCardSellUI(const CardBagFrame& frame) {
         removeCardSellUI();
         QZCreateCardSellUI(tab->frame);
     });
-    tab->checkButtons =
-        _uiCreateTickButtons(frame.box, "newRes/nb/label/zidonggouxuan.png", QZClickCardCheck, QZClickCancelCheck);
+    tab->checkButtons = _uiCreateTickButtons(frame.box, "newRes/nb/label/zidonggouxuan.png", QZClickCardCheck,
+                                             QZClickCancelCheck, checkButtonsPlace);
 }
 
 void removeCardSellUI() {

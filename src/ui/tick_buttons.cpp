@@ -8,18 +8,13 @@
 #include "ui/layout.h"
 #include "ui/shared_pictures.h"
 
-namespace {
-
-constexpr ButtonOptions place{.at = {gconstWinTabRightX, gconstWinTabTopY}, .anchor = Anchor::topRight, .z = -1};
-
-} // namespace
-
 void TickButtons::offerTick(bool offered) const {
     CQZSpriteVisible(tick, offered);
     CQZSpriteVisible(untick, !offered);
 }
 
-TickButtons _uiCreateTickButtons(NodeId box, std::string_view tickWord, Callback onTick, Callback onUntick) {
+TickButtons _uiCreateTickButtons(NodeId box, std::string_view tickWord, Callback onTick, Callback onUntick,
+                                 const ButtonOptions& place) {
     const TickButtons buttons{.tick = _creatUi_Button(
                                   box, button_pic::tab_bg, tickWord, [] {}, place),
                               .untick = _creatUi_Button(
