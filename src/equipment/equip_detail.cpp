@@ -1,5 +1,6 @@
 #include "equipment/equip_detail.h"
 
+#include "base/log.h"
 #include "cards/cards.h"
 #include "core/localisation.h"
 #include "core/metrics.h"
@@ -89,8 +90,10 @@ void showPopup(const ShownEquip& equip, NodeId head, const DetailButtons& button
 
 void QZEuqipMoreInfoCreate(int dyId, bool canChange, bool isShowAllButton) {
     const ProtEquip* record = QZEquipCacheGetEquip(dyId);
-    if (!record)
+    if (!record) {
+        logDebug("No piece of equipment {} to show", dyId);
         return;
+    }
     showPopup({.TMId = record->TMId,
                .lv = record->lv,
                .title = nameWithLevel(*record),

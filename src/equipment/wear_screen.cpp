@@ -69,10 +69,6 @@ void drawCardBox(NodeId frame, const RoleCard* card) {
     QZCreateBorderTitle(frame, QZGetResConfArticleName(card->id), TitleKind::Text, {.at = cardNameAt});
 }
 
-const ProtEquip* wornAt(int cardId, int part) {
-    return QZEquipCacheGetEquip(QZGetCardDataEquipByWearpos(cardId, part).equipId);
-}
-
 /// The head of a worn entry, with the level of its cached record; a record that has gone leaves the level out.
 void drawWornHead(NodeId box, const WornEquip& worn) {
     if (const ProtEquip* record = QZEquipCacheGetEquip(worn.equipId))
@@ -81,9 +77,11 @@ void drawWornHead(NodeId box, const WornEquip& worn) {
         _uiPlace(box, QZCreateCardHead({}, worn.TMId, {}), {.at = centreOf(box)});
 }
 
+/// The card's own entry decides: a piece that it wears opens its details even while the cache lacks it, which
+/// then show nothing rather than offer a second piece for the same place.
 void onPositionTap(int cardId, int part) {
-    if (const ProtEquip* worn = wornAt(cardId, part))
-        QZEuqipMoreInfoCreate(worn->dynamicId, true);
+    if (const WornEquip worn = QZGetCardDataEquipByWearpos(cardId, part); worn.equipId != WornEquip{}.equipId)
+        QZEuqipMoreInfoCreate(worn.equipId, true);
     else
         QZEquipSelectUICreate(part);
 }

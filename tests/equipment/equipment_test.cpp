@@ -21,6 +21,7 @@
 #include "equipment/sale_screen.h"
 #include "equipment/strengthening.h"
 #include "host/bridge/layers.h"
+#include "model/cards/card_store.h"
 #include "model/cards/team_roster.h"
 #include "model/equipment/equip_cache.h"
 #include "model/equipment/equip_lookups.h"
@@ -396,6 +397,15 @@ TEST_F(Equipment, APieceThatHasLeftTheCacheReadsAsNone) {
     play("tap \"强化一次\"\nsee \"选择\"\nnot sent 20514");
     QZEquipShengjieUICreate(id);
     play("not tap \"开始升阶\"");
+}
+
+TEST_F(Equipment, APlaceThatTheCardFillsOpensNoListEvenWhileTheCacheLacksItsPiece) {
+    RoleCard card = *findRoleCard(hero);
+    std::erase_if(card.equips, [](const WornEquip& worn) { return worn.wearPos == EquipPart::head; });
+    card.equips.push_back({.equipId = 987'654, .wearPos = EquipPart::head, .TMId = militiaCap});
+    setCardData(hero, card);
+    QZEquipInterfaceCreate(hero);
+    play("screen 3001\ntap res/nui/equip_head_box.png\nwait 400\nscreen 3001\nnot see \"套装效果\"");
 }
 
 TEST_F(Equipment, TheBagListShowsUnwornPieces) {
