@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "host/bridge/nodes.h"
 #include "ui/buttons.h"
 #include "ui/labels.h"
@@ -99,8 +100,10 @@ NodeId QZUICreateBothwaySlideWin(NodeId box, Pages pages, const PageBuilder& bui
 }
 
 std::vector<NodeId> QZUICreateBothwayCurPage(NodeId window, size_t rowCount, std::function<void(size_t row)> onTap) {
-    if (!CQZSpriteExists(window))
+    if (!CQZSpriteExists(window)) {
+        logError("No paged window {} to draw a page of {} rows on", window.number(), rowCount);
         return {};
+    }
     const auto emptyRow = [&onTap](size_t row) {
         return onTap ? _uiCreateRow([onTap, row] { onTap(row); }) : _uiCreateRow();
     };

@@ -81,8 +81,8 @@ void QZUISliderAddBoxItem(NodeId view, NodeId item, int n, GridOptions grid) {
     if (!view || !item || grid.columns < 1)
         return;
     const double columnWidth = (CQZSpriteWidth(view) - 2 * gridSideMargin) / grid.columns;
-    const double x = gridSideMargin + columnWidth / 2 + columnWidth * ((n - 1) % grid.columns) +
-                     CQZSpriteWidth(item) * (CQZGetSpriteAnchorPoint(item).x - 0.5); // the item's own anchor
+    // The item's anchor at the middle of its column, whatever that anchor is.
+    const double x = gridSideMargin + columnWidth / 2 + columnWidth * ((n - 1) % grid.columns);
     _uiSlideSetRect(view, {.bottom = addToRow(view, item, x, (n - 1) / grid.columns, grid.rowHeight, gridMargin)});
 }
 

@@ -61,7 +61,7 @@ struct GridOptions {
     std::optional<double> rowHeight; ///< The item's own height unless given.
 };
 
-/// Places item n (from 1) in a grid and sets the scroll range to reach it.
+/// Places item n (from 1) in a grid, its anchor at the middle of its column, and sets the scroll range to reach it.
 void QZUISliderAddBoxItem(NodeId view, NodeId item, int n, GridOptions grid = {});
 
 /// The page that a paged view starts on, and how many it has.

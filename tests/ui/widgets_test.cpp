@@ -228,6 +228,9 @@ TEST_F(Toolkit, ColumnsAndGridsExtendTheScrollRangeAsTheyGrow) {
         QZUISliderAddBoxItem(grid, item = boxOf({90, 90}), n, {.columns = 3, .rowHeight = 100});
     EXPECT_EQ(CQZGetSpritePosition(item), (Point{510, 30}));
     EXPECT_EQ(scrollRange(grid), 40);
+    // Whatever its anchor, an item's anchor point stands at the middle of its column.
+    QZUISliderAddBoxItem(grid, item = boxOf({90, 90}, Anchor::topLeft), 8, {.columns = 3, .rowHeight = 100});
+    EXPECT_EQ(CQZGetSpritePosition(item).x, 310);
 }
 
 TEST_F(Toolkit, OnlyRareGoodsTwinkleAsIcons) {
