@@ -56,6 +56,8 @@ constexpr int smallCardZ = 100;
 constexpr Point namePlateAt{70, 420};
 constexpr Point nameAt{70, 430};
 constexpr Point descriptionAt{215, 43};
+/// The glow's picture is centred here; its light falls round the card's middle.
+constexpr Point glowAt{310.5, 287.5};
 constexpr double glowScale = 2.7;
 constexpr int glowOpacity = 84;
 
@@ -108,7 +110,7 @@ void QZMoveByRepeat() {
 void QZEffectAlternativeCard(int leader) {
     const NodeId card = cardOf(leader);
     screen->alternative = _uiCreatePicture(card, formatText("newRes/ui/login/effect_%d.png", leader),
-                                           {.at = centreOf(card), .z = -1, .scale = glowScale, .opacity = glowOpacity});
+                                           {.at = glowAt, .z = -1, .scale = glowScale, .opacity = glowOpacity});
     QZScaleRepeat();
     QZMoveByRepeat();
 }
