@@ -79,7 +79,6 @@ struct House {
 struct City {
     NodeId scene;
     NodeId house; ///< The near layer.
-    std::vector<NodeId> clouds;
     std::map<int, House> houses;
     /// False while the city is only the backdrop of another screen, whose edges would show pieces of its names.
     bool inUse = false;
@@ -193,7 +192,6 @@ void QZOpenHouseAnimation(const BuildingRow& row, Point foot) {
     QZSetParentAndSize(CQZLayerNode(Layer::Popup), overlay, overlaySize, {.anchor = Anchor::bottomLeft});
     QZSpriteAlignmentBottom(overlay);
     CQZEnbaleTouchsChildren(overlay, false);
-    CQZSpriteSwallowTouches(overlay);
     // As the destructor, this frees the pop-up queue even when a layer reset cuts the opening short.
     CQZsetNodeDestructor(overlay, [&row] { finishOpening(row); });
     QZSpriteAnimation(overlay, "openHouseCall");
@@ -229,7 +227,7 @@ void QZCreateCityBg() {
     for (const BuildingRow& row : meskar_house.Sheet1)
         createBuilding(row);
     for (const Cloud& cloud : clouds)
-        city->clouds.push_back(_uiCreatePicture(addLayer(cloudLayerLength), cloud.picture, {.at = cloud.start}));
+        drift(_uiCreatePicture(addLayer(cloudLayerLength), cloud.picture, {.at = cloud.start}));
     layTiles(addLayer(lengths.centre), "newRes/ui/cityBg/bg_mid.png", lengths.centre, middleTilePitch, middleY);
     _uiCreatePicture(addLayer(lengths.Far), "newRes/ui/cityBg/bg_1.png",
                      {.at = {0, designSize.height}, .anchor = Anchor::topLeft});
@@ -244,11 +242,6 @@ void setCityInUse(bool inUse) {
     }
     CQZSpriteTouchable(city->scene, inUse);
     CQZEnbaleTouchsChildren(city->scene, inUse);
-    for (const NodeId cloud : city->clouds) {
-        CQZSpriteStopAction(cloud);
-        if (inUse)
-            drift(cloud);
-    }
 }
 
 void QZOpenSetPosition(double x) {

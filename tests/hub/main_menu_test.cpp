@@ -303,6 +303,30 @@ TEST(City, ShowsItsNamesOnlyWhileItIsTheHubNotTheBackdropOfAScreen) {
     EXPECT_TRUE(isOnScreen(name));
 }
 
+TEST(City, ItsCloudsDriftOnWhileItIsTheBackdropOfAScreen) {
+    TestGame game(StartingSave::Veteran);
+    QZCreateSceneNodeWithType(QZSceneType::activity);
+    const auto cloudX = [] {
+        const auto seen = host::scene::sightings();
+        const auto found =
+            std::ranges::find(seen, "newRes/ui/cityBg/bg_cloud_blue_02.png", &host::scene::Sighting::picture);
+        return found == seen.end() ? std::optional<double>{} : found->box.x + found->box.width;
+    };
+    game.step(100);
+    const std::optional<double> before = cloudX();
+    ASSERT_TRUE(before);
+    game.step(3000);
+    EXPECT_GT(cloudX().value_or(*before), *before);
+}
+
+TEST(City, TheHubTakesTapsWhileABuildingOpens) {
+    TestGame game(StartingSave::Rookie);
+    game.push(FeatureOpenedPush{.id = openPve});
+    ASSERT_TRUE(game.runUntil([] { return isOnScreen("newRes/building/tower.png"); }));
+    EXPECT_FALSE(QZGetFunctionBuildingState(openPve));
+    EXPECT_TRUE(tapPointOf({"征战"}));
+}
+
 TEST(City, AnOpeningThatIsCutShortLetsTheNextOneRun) {
     TestGame game(StartingSave::Rookie);
     game.push(FeatureOpenedPush{.id = openBoss});
