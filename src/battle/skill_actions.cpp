@@ -110,12 +110,11 @@ void _batPlaySkillFlyAction(const std::vector<Flight>& flights, double duration,
                             FlyType type) {
     const double multiple = batVar_playSpeedMultiple();
     for (const auto& [from, to] : flights) {
-        // Projectiles are drawn pointing up.
+        // Played once, the movie goes by itself when its frames are done, on its way or after it has come. Our
+        // projectiles are drawn pointing up, so each is turned towards where it flies.
         const NodeId projectile =
-            playBattleMovie(skill.flyAnim, {.at = from, .angle = QZRenderGetAngleIn2Point(from, to), .loops = true});
-        const double lingering = batConst_nextFrameTime / 1000;
-        QZSpriteAnimation(projectile,
-                          {Anim::moveTo(to, duration * multiple), Anim::removeNode().after(1).at(lingering)});
+            playBattleMovie(skill.flyAnim, {.at = from, .angle = QZRenderGetAngleIn2Point(from, to)});
+        QZSpriteAnimation(projectile, {Anim::moveTo(to, duration * multiple)});
         if (skill.flyAction == 1 && type != FlyType::arrowRain)
             QZSpriteAnimation(projectile, "batSkillFlyRotate");
     }

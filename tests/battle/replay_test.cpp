@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "base/log.h"
 #include "battle/banners.h"
+#include "battle/battle_movie.h"
 #include "battle/characters.h"
 #include "battle/hud.h"
 #include "battle/numbers.h"
@@ -240,6 +241,17 @@ TEST_F(ReplayTest, AChargeIsTimedFromItsRunAndItsMovies) {
     EXPECT_EQ(ticksOf(BatActType::skillHit), (Ticks{417, 417}));
     EXPECT_EQ(ticksOf(BatActType::deferResponse), (Ticks{462, 462}));
     EXPECT_EQ(ticksOf(BatActType::deleteDefer), (Ticks{822, 822}));
+}
+
+TEST_F(ReplayTest, AProjectilePlaysItsFramesOnceAndThenGoesByItself) {
+    // A swift projectile arrives before its frames are done, and shows the rest on its target.
+    const int skillId = skillOfType(9);
+    const std::vector<std::string> frames =
+        battleMoviePictures(meskar_animconf.skillAnim.at(*meskar_resconf::skill.at(skillId).skillAnim).flyAnim);
+    begin({fighter(hero), fighter(foe), blow(1, hero, foe, skillId)});
+    ASSERT_TRUE(until([&] { return isOnScreen(frames.front()); }));
+    EXPECT_TRUE(game.runUntil([&] { return isOnScreen(frames.back()); }, 1000));
+    EXPECT_FALSE(game.runUntil([&] { return isOnScreen(frames.front()); }, 600));
 }
 
 TEST_F(ReplayTest, BuffsShareAMovieWhichGoesWithTheLastOfThemOrAtDeath) {
