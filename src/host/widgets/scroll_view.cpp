@@ -36,6 +36,16 @@ void ScrollView::place() {
     CQZSetSpritePosition(content, {std::round(across.offset), std::round(up.offset)});
 }
 
+void ScrollView::setReachUp() {
+    double lowest = 0;
+    if (const Node* sheet = stage().find(content)) {
+        lowest = size.height;
+        for (const Node* cell : sheet->children)
+            lowest = std::min(lowest, cell->position.y - cell->anchor.y * cell->size.height * cell->scale.y);
+    }
+    up.highest = bottomMargin + (footer > 0 && lowest < footer ? footer : 0);
+}
+
 void ScrollView::setInMotion() {
     lastTick_ = stage().now();
     stage().wake(*this);
@@ -106,7 +116,8 @@ void CQZsetUISlideRect(NodeId view, double left, double right, double top, doubl
     found->across.lowest = -std::max(0.0, right);
     found->across.highest = std::max(0.0, left);
     found->up.lowest = -std::max(0.0, top);
-    found->up.highest = std::max(0.0, bottom);
+    found->bottomMargin = std::max(0.0, bottom);
+    found->setReachUp();
     found->setInMotion();
     found->place();
 }
