@@ -192,6 +192,9 @@ void QZOpenHouseAnimation(const BuildingRow& row, Point foot) {
     QZSetParentAndSize(CQZLayerNode(Layer::Popup), overlay, overlaySize, {.anchor = Anchor::bottomLeft});
     QZSpriteAlignmentBottom(overlay);
     CQZEnbaleTouchsChildren(overlay, false);
+    // The hub takes no tap meanwhile: a screen that a tap opened would be taken away again by the next building's
+    // opening, which each starts on the main menu, and the rising building is not yet open to a tap.
+    CQZSpriteSwallowTouches(overlay);
     // As the destructor, this frees the pop-up queue even when a layer reset cuts the opening short.
     CQZsetNodeDestructor(overlay, [&row] { finishOpening(row); });
     QZSpriteAnimation(overlay, "openHouseCall");

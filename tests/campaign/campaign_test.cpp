@@ -107,12 +107,7 @@ TEST(CampaignScreen, TheLastChaptersOpenByLevelAfterTheFiveBannersStand) {
     });
     game.step();
     passUpTo(40140);
-    // The buildings of levels 18 to 50 rise first, each on the hub.
     playJourney(game, R"(
-        sent 9104 {"id": 21}
-        sent 9104 {"id": 29}
-        sent 9104 {"id": 30}
-        sent 9104 {"id": 31}
         tap "征战"
         see "第十三章 九伐中原"
         see "55级"

@@ -319,14 +319,6 @@ TEST(City, ItsCloudsDriftOnWhileItIsTheBackdropOfAScreen) {
     EXPECT_GT(cloudX().value_or(*before), *before);
 }
 
-TEST(City, TheHubTakesTapsWhileABuildingOpens) {
-    TestGame game(StartingSave::Rookie);
-    game.push(FeatureOpenedPush{.id = openPve});
-    ASSERT_TRUE(game.runUntil([] { return isOnScreen("newRes/building/tower.png"); }));
-    EXPECT_FALSE(QZGetFunctionBuildingState(openPve));
-    EXPECT_TRUE(tapPointOf({"征战"}));
-}
-
 TEST(City, AnOpeningThatIsCutShortLetsTheNextOneRun) {
     TestGame game(StartingSave::Rookie);
     game.push(FeatureOpenedPush{.id = openBoss});
