@@ -37,13 +37,15 @@ void ScrollView::place() {
 }
 
 void ScrollView::setReachUp() {
-    double lowest = 0;
-    if (const Node* sheet = stage().find(content)) {
-        lowest = size.height;
-        for (const Node* cell : sheet->children)
-            lowest = std::min(lowest, cell->position.y - cell->anchor.y * cell->size.height * cell->scale.y);
-    }
-    up.highest = bottomMargin + (footer > 0 && lowest < footer ? footer : 0);
+    up.highest = bottomMargin;
+    const Node* sheet = stage().find(content);
+    if (footer <= 0 || !sheet)
+        return;
+    double lowest = size.height;
+    for (const Node* cell : sheet->children)
+        lowest = std::min(lowest, cell->position.y - cell->anchor.y * cell->size.height * cell->scale.y);
+    if (lowest < footer)
+        up.highest += footer;
 }
 
 void ScrollView::setInMotion() {
