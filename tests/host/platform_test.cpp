@@ -52,8 +52,8 @@ TEST_F(Platform, EachDamagedStorageFileIsSetAside) {
         EXPECT_EQ(CQZGetDefaultString("a"), "");
         CQZSetDefaultString("a", "not UTF-8: \xff");
         EXPECT_EQ(readFile(file + keptAs), damage);
-        EXPECT_EQ(CQZTakeSetAsideFiles(), Texts{file + keptAs});
-        EXPECT_EQ(CQZTakeSetAsideFiles(), Texts{});
+        EXPECT_EQ(CQZTakeSetAsideFiles().places, Texts{file + keptAs});
+        EXPECT_EQ(CQZTakeSetAsideFiles().places, Texts{});
     }
 }
 
@@ -62,8 +62,19 @@ TEST_F(Platform, TheDeviceIdentityOutlivesEitherFileDamaged) {
     for (const char* damaged : {"data/storage.json", "data/credentials.json"}) {
         write(damaged, "{\"deviceIdentity\": ");
         reopen();
+        EXPECT_FALSE(CQZTakeSetAsideFiles().deviceIdentityLost) << damaged;
         EXPECT_EQ(CQZgetDeviceIdentification(), device) << damaged;
     }
+}
+
+TEST_F(Platform, BothFilesDamagedAreNamedAndTheDeviceIdentityIsLost) {
+    const std::string device = CQZgetDeviceIdentification();
+    const std::string storage = write("data/storage.json", "{\"deviceIdentity\": ");
+    const std::string credentials = write("data/credentials.json", "not JSON");
+    reopen();
+    EXPECT_EQ(CQZTakeSetAsideFiles(),
+              (SetAsideFiles{.places = {storage + ".damaged", credentials + ".damaged"}, .deviceIdentityLost = true}));
+    EXPECT_NE(CQZgetDeviceIdentification(), device);
 }
 
 TEST_F(Platform, AFolderCopiedWithLooseBitsIsShutToOthersOnOpening) {
