@@ -45,7 +45,8 @@ constexpr double flight = 0.166;
 constexpr double nameBelow = 62;
 constexpr int nameStyle = 4;
 constexpr double tenPlaceNameSize = 22;
-constexpr double nameWidth = 132; ///< places stand 140 apart: a long name shrinks rather than meet its neighbour's
+/// Places stand 140 apart: a long name shrinks rather than come within 20 of its neighbour's and read as one with it.
+constexpr double nameWidth = 120;
 /// Behind rows of goods, a sheet through which nothing of the screen reads: from under the lowest row's names to above
 /// the top row's icons, and wide enough for the names of a row of four.
 constexpr Point goodsSheetAt{320, 632};
