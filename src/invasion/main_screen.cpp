@@ -65,8 +65,9 @@ constexpr Point downArrowAt{312, 40};
 constexpr Point upArrowAt{312, 590};
 constexpr double arrowCaptionGap = 36;
 
-constexpr double rewardTop = 520;
-constexpr double rewardBottom = 150;
+constexpr double rewardTop = 500; ///< clear below the up arrow's caption
+constexpr double rewardBottom =
+    172; ///< the mail note stands clear below the last line, and the arrow's caption below it
 
 constexpr Point levelBoxAt{120, 520};
 constexpr Point lifeAt{90, 450};
