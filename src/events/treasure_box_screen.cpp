@@ -123,8 +123,7 @@ constexpr Point prizeNameAt{120, 80};
 constexpr Point prizeTextAt{120, 38};
 constexpr Point prizeNoteAt{478, 57};
 
-// The jackpot's banner, on the window.
-// In the middle of the sheet below them.
+// The jackpot's banner, on the window: above the screen's middle, and in the middle of the sheet behind it.
 constexpr Point bannerAt{320, 665};
 constexpr Point obtainedAt{180, 575};
 constexpr Point moneyAt{490, 575};
