@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "arena/arena.h"
 #include "cards/cards.h"
@@ -64,8 +65,9 @@ constexpr Point downArrowAt{312, 40};
 constexpr Point upArrowAt{312, 590};
 constexpr double arrowCaptionGap = 36;
 
-constexpr double rewardTop = 520;
-constexpr double rewardBottom = 150;
+constexpr double rewardTop = 500; ///< clear below the up arrow's caption
+constexpr double rewardBottom =
+    172; ///< the mail note stands clear below the last line, and the arrow's caption below it
 
 constexpr Point levelBoxAt{120, 520};
 constexpr Point lifeAt{90, 450};
@@ -75,6 +77,7 @@ constexpr double bigCardScale = 0.9;
 constexpr Point cardNameAt{400, 200};
 constexpr Point descAt{312, 120};
 constexpr Size descSize{540, 110};
+constexpr int descStyle = 3;
 
 constexpr int lowBand = 50;
 constexpr int highBand = 60;
@@ -237,6 +240,18 @@ void drawRewardPage(NodeId page, const std::vector<InvasionRankRow>& rows) {
     meskar_boss_public::createTTF(mailNoteRow, bossString(3), page);
 }
 
+/// The narrowest width, up to `limit`, that wraps the text into as few lines as `limit` does, so that the lines come
+/// out even and none holds a character or two alone.
+double evenWrapWidth(std::string_view text, LabelStyle style, double limit) {
+    const NodeId probe = _uiCreateQZLabelTTF({}, text, style);
+    const double width = _uiGetQZLabelTTFWidth(probe);
+    QZRenderDeleteSpriteOnId(probe);
+    if (width <= limit)
+        return limit;
+    const double lines = std::ceil(width / limit);
+    return std::min(limit, width / lines + style.size / 2); // half a character of slack: lines break between them
+}
+
 void drawPageFour(NodeId page) {
     drawArrow(page, false, "newRes/ui/boss/cap_shanghaipaiming.png");
     const NodeId level = _uiCreateScale9SpriteP(page, public_pic::trans_box1, {140, 44}, {.at = levelBoxAt});
@@ -256,7 +271,9 @@ void drawPageFour(NodeId page) {
                         LabelStyle(QZGetColorConfData(4)).inColour(QZGetNameColorOnQuality(*card)),
                         {.at = cardNameAt, .outlined = true});
     const NodeId desc = _uiCreateScale9SpriteP(page, public_pic::trans_box1, descSize, {.at = descAt});
-    _uiCreateQZLabelTTFWithRect(desc, QZGetCardDataDesc(*card), 3, {descSize.width - 30, descSize.height - 20},
+    const std::string text = QZGetCardDataDesc(*card);
+    _uiCreateQZLabelTTFWithRect(desc, text, descStyle,
+                                {evenWrapWidth(text, descStyle, descSize.width - 30), descSize.height - 20},
                                 {.at = centreOf(desc)});
 }
 
