@@ -101,7 +101,9 @@ void drawChest(int chest) {
     }
     nodes.buttons[slot] = _creatUi_Button(nodes.areas[slot], "newRes/ui/beast/bossBox1.png", [] {}, {.tag = chest});
     CQZButtonEnable(nodes.buttons[slot], true);
-    _uiCreateQZLabelTTF(nodes.areas[slot], QZBeastString(54), openCaptionStyle, {.at = {0, -captionDrop}});
+    // Style 47's red wants a dark rim on the red pop-up.
+    _uiCreateQZLabelTTF(nodes.areas[slot], QZBeastString(54), openCaptionStyle,
+                        {.at = {0, -captionDrop}, .outlined = true});
     // Small enough on the chest's face that the open chest shows around it.
     _uiCreateGoodsIcon(nodes.areas[slot], state.reward, {.at = rewardAt, .z = 3, .scale = rewardScale});
 }

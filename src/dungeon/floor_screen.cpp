@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/format.h"
 #include "core/metrics.h"
 #include "core/scenes.h"
 #include "data/conf_getters.h"
@@ -38,7 +39,7 @@ constexpr double counterIconSize = 38;
 constexpr double buffY = 730;
 constexpr double firstBuffX = 40;
 constexpr double buffPitch = 150;
-constexpr double buffLabelGap = 4;
+constexpr double buffLabelGap = 6;
 constexpr double buffLabelWidth = 88; ///< four characters of the label styles
 constexpr Point firstCell{67, 634};
 constexpr double cellPitch = 126.5;
@@ -95,7 +96,7 @@ void drawTop(NodeId root) {
 
 void drawBuffBox() {
     for (int slot = 1; slot <= buffSlots; ++slot)
-        _uiCreatePicture(nodes().area, "newRes/ui/beast/buff_frame.png",
+        _uiCreatePicture(nodes().area, formatText("newRes/ui/beast/buff_frame_%d.png", slot),
                          {.at = {firstBuffX + buffPitch * (slot - 1), buffY}});
 }
 

@@ -162,7 +162,7 @@ NodeId create() {
     const NodeId list = _uiCreateUiSlide(box, listSize, {.at = listAt});
     _uiStackRows(list, summaryRows(push),
                  {.left = (listSize.width - rowSize.width) / 2, .topGap = 0, .pitch = rowPitch, .bottomGap = -5});
-    _creatUi_Button(box, button_pic::red_bg, button_pic::ok, BeastEntryFunc::open, {.at = confirmAt});
+    _creatUi_Button(box, button_pic::bg, button_pic::ok, BeastEntryFunc::open, {.at = confirmAt});
     return box;
 }
 
