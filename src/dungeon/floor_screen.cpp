@@ -66,9 +66,9 @@ constexpr int emptyBuffStyle = 2;
 constexpr int setBuffStyle = 12;
 constexpr std::array<std::string_view, 3> coverLooks{"newRes/ui/beast/gaid_a1.png", "newRes/ui/beast/gaid_a2.png",
                                                      "newRes/ui/beast/gaid_a3.png"};
-constexpr std::array<std::string_view, buffSlots> buffPictures{"newRes/ui/beast/b_atk.png", "newRes/ui/beast/b_def.png",
-                                                               "newRes/ui/beast/b_soul.png",
-                                                               "newRes/ui/beast/b_stun.png"};
+constexpr std::array<std::string_view, buffSlots> buffPictures{
+    "newRes/ui/beast/bar_atk.png", "newRes/ui/beast/bar_def.png", "newRes/ui/beast/bar_soul.png",
+    "newRes/ui/beast/bar_stun.png"};
 
 /// The enter type of the latest build: after a won fight the soul counter waits for the kill effect.
 GameState<EnterType> builtWith;

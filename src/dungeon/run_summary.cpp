@@ -37,8 +37,8 @@ constexpr double rowPitch = 130;
 constexpr Size rowSize{470, 125};
 constexpr Point confirmAt{270, 72};
 // The icon stands small enough for its name to sit under it, inside the row.
-constexpr Point kindIconAt{70, 72};
-constexpr double kindIconScale = 0.78;
+constexpr Point kindIconAt{70, 78};
+constexpr double kindIconScale = 0.7;
 constexpr Point kindNameAt{70, 6};
 constexpr double linesX = 150;
 constexpr double firstLineY = 98;

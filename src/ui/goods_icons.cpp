@@ -43,18 +43,16 @@ NodeId addCentred(NodeId icon, std::string_view picture, int z) {
     return _uiCreatePicture(icon, picture, {.at = centreOf(icon), .z = z});
 }
 
-/// The strip lies under the border, across the foot of the box centred on the icon (the icon's own size unless
-/// its picture is smaller than its border); its text, above the twinkle stars, which would hide it.
-void addStrip(NodeId icon, std::string_view text, std::optional<Size> around = std::nullopt) {
-    const Size box = around.value_or(CQZGetSpriteConSize(icon));
-    const Point foot = centreOf(icon) - Point{box.width / 2, box.height / 2};
-    _uiCreateScale9SpriteP(icon, "newRes/np/trans_black5.png", {box.width, stripHeight},
-                           {.at = foot, .anchor = Anchor::bottomLeft, .z = stripZ});
+/// The strip lies under the border; its text, above the twinkle stars, which would hide it.
+void addStrip(NodeId icon, std::string_view text) {
+    const double width = CQZSpriteWidth(icon);
+    _uiCreateScale9SpriteP(icon, "newRes/np/trans_black5.png", {width, stripHeight},
+                           {.anchor = Anchor::bottomLeft, .z = stripZ});
     _uiCreateQZLabelTTF(icon, text, stripTextStyle,
-                        {.at = foot + Point{box.width - stripTextInset, stripTextY},
+                        {.at = {width - stripTextInset, stripTextY},
                          .anchor = Anchor::right,
                          .z = badgeZ,
-                         .maxWidth = box.width - 2 * stripTextInset});
+                         .maxWidth = width - 2 * stripTextInset});
 }
 
 /// At the border's bottom-right corner, but above the twinkle stars, which would hide its digits.
@@ -115,14 +113,12 @@ NodeId QZCreateDropTypeIcon(NodeId parent, int type, const TypeIconOptions& opti
     const NodeId icon =
         _uiCreatePictureOrButton(parent, special ? std::string(options.picture) : QZGetDropGoodsImage(type),
                                  options.onTap, placementOf(options));
+    if (!options.text.empty())
+        addStrip(icon, options.text);
     if (special && !options.plain)
         addPrizeTwinkle(icon);
     addCentred(icon, emptySlot, -1);
-    const NodeId border = addCentred(icon, typeBorder(type, options), 4);
-    // A special picture may be smaller than its border, as a buff's emblem is: the strip then keeps to the border's
-    // foot instead of covering the emblem.
-    if (!options.text.empty())
-        addStrip(icon, options.text, special ? std::optional(CQZGetSpriteConSize(border)) : std::nullopt);
+    addCentred(icon, typeBorder(type, options), 4);
     return icon;
 }
 
