@@ -10,6 +10,7 @@
 #include "core/player.h"
 #include "data/errcode.h"
 #include "host/bridge/clock.h"
+#include "host/bridge/nodes.h"
 #include "protocol/messages/battle.h"
 #include "support/journey.h"
 #include "support/screen.h"
@@ -110,6 +111,30 @@ TEST(OldArenaList, KeepsOnlyRealOpponentsInTheirOrderAndTheColdTimeOfTheReply) {
     EXPECT_EQ(info.list[1].magatama, arena_func::get_magatama_by_index(3));
     EXPECT_EQ(info.cold_time, 0);
     EXPECT_EQ(info.times, 2);
+}
+
+TEST(OldArenaList, EverythingOfTheHeaderStandsInsideItsStrip) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, "open arena_func::QZEnterArena\nsee \"排名 : 71\"");
+    const std::vector<host::scene::Sighting> seen = host::scene::sightings();
+    const auto rankWord =
+        std::ranges::find(seen, std::string_view("newRes/uiWord/wodepaiming.png"), &host::scene::Sighting::picture);
+    ASSERT_NE(rankWord, seen.end());
+    const NodeId header = CQZSpriteGetParent(rankWord->node);
+    const auto strip = std::ranges::find(seen, header, &host::scene::Sighting::node);
+    ASSERT_NE(strip, seen.end());
+    const Rect outer = strip->box;
+    int inside = 0;
+    for (const host::scene::Sighting& part : seen) {
+        if (CQZSpriteGetParent(part.node) != header)
+            continue;
+        ++inside;
+        const Rect& box = part.box;
+        EXPECT_TRUE(box.x >= outer.x && box.y >= outer.y && box.x + box.width <= outer.x + outer.width &&
+                    box.y + box.height <= outer.y + outer.height)
+            << part.picture << " " << wordsOf(part);
+    }
+    EXPECT_EQ(inside, 10) << "four words, four boxes and two buttons";
 }
 
 TEST(OldArenaList, AChallengeWithoutTimesLeftShowsTheLimitEvenOnTheOwnEntry) {
