@@ -198,11 +198,13 @@ TEST(OldArenaTitles, FollowTheRankBandAndStopAtTheHighest) {
     EXPECT_EQ(arena_func::get_title_name(0), "");
     EXPECT_EQ(arena_func::get_title_icon_path(0), "");
     EXPECT_EQ(arena_func::get_title_honour(0), std::nullopt);
-    EXPECT_EQ(arena_func::get_title_attr(1), (std::vector<std::string>{"生命加成 + 0", "攻击加成 + 0"}));
+    EXPECT_EQ(arena_func::get_title_attr(1), (std::vector<std::string>{"生命加成 + 1500", "攻击加成 + 300"}));
     EXPECT_EQ(arena_func::get_reward_title_name(1, 1), "第1名");
     EXPECT_EQ(arena_func::get_reward_title_name(2, 5), "第2~5名");
-    EXPECT_EQ(arena_func::get_reward_title_attr(1), "生命+0，攻击+0");
-    EXPECT_EQ(arena_func::get_reward_title_salary(1), "");
+    EXPECT_EQ(arena_func::get_reward_title_attr(1), "生命+1500，攻击+300");
+    EXPECT_EQ(arena_func::get_reward_title_attr(0), "");
+    EXPECT_EQ(arena_func::get_reward_title_salary(15), "15000银两") << "the salary's count, then its name";
+    EXPECT_EQ(arena_func::get_reward_title_salary(0), "");
     EXPECT_EQ(arena_func::get_arena_titles(), (std::vector<int>{11, 12, 13, 14, 15, 6, 7, 8, 9, 10, 1, 2, 3, 4, 5}));
 }
 
