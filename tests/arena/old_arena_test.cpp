@@ -20,8 +20,10 @@ namespace {
 
 TEST(OldArena, ReadsHonourMagatamaAndTitlesFromItsTable) {
     TestGame game;
-    EXPECT_EQ(arena_func::get_honour_by_rank(1), 0);
-    EXPECT_EQ(arena_func::get_honour_by_rank(0), arena_func::get_honour_by_rank(5000));
+    EXPECT_EQ(arena_func::get_honour_by_rank(1), 50);
+    EXPECT_EQ(arena_func::get_honour_by_rank(321), 10);
+    EXPECT_EQ(arena_func::get_honour_by_rank(0), 5) << "the open last band";
+    EXPECT_EQ(arena_func::get_honour_by_rank(5000), 5);
     EXPECT_EQ(arena_func::get_magatama_by_index(1), 30);
     EXPECT_EQ(arena_func::get_magatama_by_index(99), 0);
     const std::pair<int, std::optional<int>> stages[] = {{0, std::nullopt}, {1, 1}, {49, 1}, {50, 2}, {59, 2}, {60, 3}};
