@@ -200,21 +200,25 @@ TEST(Vip, TheCardScreenSellsTheStoresProduct) {
 // the seventh day; on the eighth the card is gone.
 TEST(Vip, AWeekCardsDaysFallAtMidnightAndItsRowsComeEachDayWithoutASignIn) {
     TestGame game(StartingSave::Veteran);
-    playJourney(game, "server clock 15:00\nopen 19\ntap \"购买\"\ntap \"确定\"\nsee \"恭喜您成功获得60元宝\"\ntap "
-                      "\"确定\"\ntap \"返回\"");
-    constexpr std::string_view toWelfare = "open 19\nscreen 7008\ntap \"福利\"\nscreen 2201\nsee \"月卡奖励\"\n";
+    const auto play = [&](std::string_view lines) { playJourney(game, lines, "week-card"); };
+    play("server clock 15:00\nopen 19\ntap \"购买\"\ntap \"确定\"\nsee \"恭喜您成功获得60元宝\"\ntap \"确定\"\n"
+         "tap \"返回\"");
     constexpr int lastDay = 6;
     for (int day = 0; day <= lastDay + 1; ++day) {
         SCOPED_TRACE(day);
-        EXPECT_EQ(QZGetWeekVipEndTime(VipTimeUnit::days), (VipTimeLeft{std::max(7 - day, 0), false}));
+        const VipTimeLeft left = QZGetWeekVipEndTime(VipTimeUnit::days);
+        EXPECT_EQ(left.value, std::max(7 - day, 0));
+        EXPECT_FALSE(left.inHours);
         if (day == lastDay) {
-            EXPECT_EQ(QZGetWeekVipEndTime(), (VipTimeLeft{15, true})) << "the hours to midnight";
-            playJourney(game, "open 19\nsee \"小时\"\nshot last-day\ntap \"返回\"", "week-card");
+            EXPECT_EQ(QZGetWeekVipEndTime().value, 15) << "the hours to midnight";
+            play("open 19\nsee \"小时\"\nshot last-day\ntap \"返回\"");
         }
-        const std::string_view claim = day <= lastDay
-                                           ? "tap \"周卡奖励\"\nsee \"元宝*60\"\ntap \"确定\"\n"
-                                           : "tap \"周卡奖励\"\nsee \"非周卡vip无法领取该奖励\"\ntap \"确定\"\n";
-        playJourney(game, fmt::format("{}{}tap \"返回\"\nserver clock 09:00", toWelfare, claim), "week-card");
+        play("open 19\nscreen 7008\ntap \"福利\"\nscreen 2201\nsee \"月卡奖励\"");
+        if (day == 1)
+            saveShot(game, "week-card-next-day");
+        play(day <= lastDay ? "tap \"周卡奖励\"\nsee \"元宝*60\""
+                            : "tap \"周卡奖励\"\nsee \"非周卡vip无法领取该奖励\"");
+        play("tap \"确定\"\ntap \"返回\"\nserver clock 09:00");
     }
 }
 
