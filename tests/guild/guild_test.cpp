@@ -189,6 +189,20 @@ TEST_F(GuildScreens, TheApplicationsScreenLeavesTheListItsOwnType) {
     playJourney(game, "server guild -1\ntap \"返回\"\nscreen 7100\nsee \"可申请加入或创建一个盟会\"");
 }
 
+TEST_F(GuildScreens, AnApplicantsNameStandsTenInFromItsPlate) {
+    playJourney(game, "tap \"军务\"\ntap \"申请列表\"\nscreen 7104");
+    ASSERT_FALSE(ApplyListNO->list.empty());
+    const std::vector<host::scene::Sighting> seen = host::scene::sightings();
+    const auto name = std::ranges::find(seen, ApplyListNO->list.front().charName, &host::scene::Sighting::text);
+    ASSERT_NE(name, seen.end());
+    const auto plate = std::ranges::find_if(seen, [&](const host::scene::Sighting& one) {
+        return one.picture == "newRes/np/name_bg.png" && one.box.y <= name->box.y &&
+               name->box.y + name->box.height <= one.box.y + one.box.height;
+    });
+    ASSERT_NE(plate, seen.end());
+    EXPECT_NEAR(name->box.x - plate->box.x, 10, 1);
+}
+
 TEST_F(GuildScreens, TheBulkPanelDealsWithEveryApplicantAtOnce) {
     playJourney(game, "tap \"军务\"\ntap \"申请列表\"\nscreen 7104");
     const size_t listed = ApplyListNO->list.size();
