@@ -6,6 +6,7 @@
 #include "host/scene/stage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -63,10 +64,19 @@ bool readsOnParchment(Rgb colour) {
     return brightness < 120;
 }
 
-/// A label that is as wide as its text up to a width, and wraps from there.
+/// The width at which a text of one line so wide wraps into as few lines of like length, with room for the characters
+/// that a line may not end or begin with: a text just too long for one line breaks in its middle, not before its last
+/// character.
+double balancedWidth(double textWidth, double fontSize, double width) {
+    const double lines = std::ceil(textWidth / width);
+    return std::min(width, std::ceil(textWidth / lines) + 1.5 * fontSize);
+}
+
+/// A label that is as wide as its text up to a width, and wraps from there into lines of like length.
 NodeId fittingLabel(std::string_view text, double fontSize, Rgb colour, Size room) {
     NodeId label = CQZQZLabelTFFCreate(text, fontSize, colour);
-    for (const Size box : {Size{room.width, 0}, room}) {
+    const double wrapWidth = balancedWidth(CQZSpriteWidth(label), fontSize, room.width);
+    for (const Size box : {Size{wrapWidth, 0}, room}) {
         if (CQZSpriteWidth(label) <= room.width && CQZSpriteHeight(label) <= room.height)
             break;
         CQZSpriteDelete(label);
