@@ -440,6 +440,37 @@ TEST(GuildRaid, TheOverlayAfterAFightLeavesTheCardsNamesClear) {
     EXPECT_GT(names, 0);
 }
 
+TEST(GuildRaid, TheFirstScreensStagesStandClearOfTheTopBandAndOfTheTabsOfAStagesPopUp) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, "server guild 2\nopen 600\ntap \"黄巾之乱\"\nscreen 5501\nsent 1260");
+    game.settle();
+    // What is seen of each stage's card, bar and plate, from the bottom of the canvas up.
+    const auto stageParts = [] {
+        std::vector<NodeId> roots;
+        for (const RaidStage& stage : raidState->points_data.instanceStatus)
+            roots.insert(roots.end(), {stage.boss, CQZSpriteGetParent(stage.bf)});
+        std::vector<Rect> seen;
+        for (const host::scene::Sighting& one : host::scene::sightings())
+            for (NodeId node = one.node; node; node = CQZSpriteGetParent(node))
+                if (std::ranges::find(roots, node) != roots.end()) {
+                    seen.push_back(one.box);
+                    break;
+                }
+        return seen;
+    };
+    constexpr double topBand = 840;
+    const std::vector<Rect> onMap = stageParts();
+    ASSERT_FALSE(onMap.empty());
+    for (const Rect& box : onMap)
+        EXPECT_LE(box.y + box.height, topBand) << "at " << box.y;
+    playJourney(game, "tap 230 260\nsee \"张梁守关\"");
+    // The pop-up's box stands from 128 to 772; its tabs, above it, have the map between them.
+    for (const Rect& box : stageParts()) {
+        EXPECT_GE(box.y, 128) << "at " << box.y;
+        EXPECT_LE(box.y + box.height, 772) << "at " << box.y;
+    }
+}
+
 TEST(GuildRaid, ReportLinesNameThePostOnlyWhenItHasARow) {
     TestGame game;
     EXPECT_EQ(bf_func::lineOf({.charName = "甲", .jobId = 2, .damage = 30}), "甲(盟主)参战,对关卡敌将造成30点伤害.");
