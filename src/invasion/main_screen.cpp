@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 
 #include "arena/arena.h"
 #include "cards/cards.h"
@@ -240,18 +239,6 @@ void drawRewardPage(NodeId page, const std::vector<InvasionRankRow>& rows) {
     meskar_boss_public::createTTF(mailNoteRow, bossString(3), page);
 }
 
-/// The narrowest width, up to `limit`, that wraps the text into as few lines as `limit` does, so that the lines come
-/// out even and none holds a character or two alone.
-double evenWrapWidth(std::string_view text, LabelStyle style, double limit) {
-    const NodeId probe = _uiCreateQZLabelTTF({}, text, style);
-    const double width = _uiGetQZLabelTTFWidth(probe);
-    QZRenderDeleteSpriteOnId(probe);
-    if (width <= limit)
-        return limit;
-    const double lines = std::ceil(width / limit);
-    return std::min(limit, width / lines + style.size / 2); // half a character of slack: lines break between them
-}
-
 void drawPageFour(NodeId page) {
     drawArrow(page, false, "newRes/ui/boss/cap_shanghaipaiming.png");
     const NodeId level = _uiCreateScale9SpriteP(page, public_pic::trans_box1, {140, 44}, {.at = levelBoxAt});
@@ -272,9 +259,10 @@ void drawPageFour(NodeId page) {
                         {.at = cardNameAt, .outlined = true});
     const NodeId desc = _uiCreateScale9SpriteP(page, public_pic::trans_box1, descSize, {.at = descAt});
     const std::string text = QZGetCardDataDesc(*card);
-    _uiCreateQZLabelTTFWithRect(desc, text, descStyle,
-                                {evenWrapWidth(text, descStyle, descSize.width - 30), descSize.height - 20},
-                                {.at = centreOf(desc)});
+    _uiCreateQZLabelTTFWithRect(
+        desc, text, descStyle,
+        {CQZLabelEvenWrapWidth(text, LabelStyle(descStyle).size, descSize.width - 30), descSize.height - 20},
+        {.at = centreOf(desc)});
 }
 
 NodeId makePage(int page) {

@@ -186,7 +186,7 @@ TEST_F(Scene, ABoxReportsOnlyItsButtons) {
 TEST_F(Scene, ABoxWrapsItsTextIntoLinesOfLikeLengthSoThatNoneHoldsOneCharacter) {
     CQZMsgBoxCreateWithString("盟会还有其他成员，请先移交盟主职位。", BoxKind::Ok, {});
     const std::string shown = drawn();
-    EXPECT_NE(shown.find(" 盟会还有其他成员，请 先移交盟主职位。 "), std::string::npos) << shown;
+    EXPECT_NE(shown.find(" 盟会还有其他成员， 请先移交盟主职位。 "), std::string::npos) << shown;
 }
 
 TEST_F(Scene, DrawsByDepthWithOpacityWrittenNotMultipliedAndOnlyAfterAChange) {

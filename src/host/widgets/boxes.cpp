@@ -63,37 +63,14 @@ bool readsOnParchment(Rgb colour) {
     return brightness < 120;
 }
 
-/// The text wrapped at the narrowest width that still takes no more lines than at `width`, so that its lines come out
-/// of even length and none holds a word or two alone.
-NodeId balancedLabel(std::string_view text, double fontSize, Rgb colour, double width) {
-    const auto wrapped = [&](double at) {
-        return CQZCreateQZLabelTTFWithRect(text, fontSize, {at, 0}, TextAlign::Start, TextAlign::Start, colour);
-    };
-    NodeId label = wrapped(width);
-    const double height = CQZSpriteHeight(label);
-    double wide = width;
-    double narrow = width / 2;
-    while (wide - narrow > 2) {
-        const double middle = (wide + narrow) / 2;
-        const NodeId tried = wrapped(middle);
-        const bool fits = CQZSpriteHeight(tried) <= height;
-        CQZSpriteDelete(tried);
-        (fits ? wide : narrow) = middle;
-    }
-    if (wide < width) {
-        CQZSpriteDelete(label);
-        label = wrapped(wide);
-    }
-    return label;
-}
-
 /// A label that is as wide as its text up to a width, and wraps from there in lines of even length.
 NodeId fittingLabel(std::string_view text, double fontSize, Rgb colour, Size room) {
     NodeId label = CQZQZLabelTFFCreate(text, fontSize, colour);
     if (CQZSpriteWidth(label) <= room.width && CQZSpriteHeight(label) <= room.height)
         return label;
     CQZSpriteDelete(label);
-    label = balancedLabel(text, fontSize, colour, room.width);
+    label = CQZCreateQZLabelTTFWithRect(text, fontSize, {CQZLabelEvenWrapWidth(text, fontSize, room.width), 0},
+                                        TextAlign::Start, TextAlign::Start, colour);
     if (CQZSpriteHeight(label) <= room.height)
         return label;
     CQZSpriteDelete(label);
