@@ -139,10 +139,18 @@ void QZReacquireBtnHandle() {
     repeatLogin();
 }
 
-/// A damaged file of kept values has been set aside, and what it held, stored accounts among them, is gone.
+/// Damaged files of kept values have been set aside, and what they held, stored accounts among them, is gone: one box
+/// names them all, and says so when a guest can no longer come back by quick login.
 void tellOfSetAsideFiles() {
-    for (const std::string& place : CQZTakeSetAsideFiles())
-        QZMsgBoxCreateWithString(formatText(TextRegister::storageSetAside.localised(), place));
+    const SetAsideFiles setAside = CQZTakeSetAsideFiles();
+    if (setAside.places.empty())
+        return;
+    std::string places;
+    for (const std::string& place : setAside.places)
+        places += (places.empty() ? "" : "\n") + place;
+    const LocalText& text =
+        setAside.deviceIdentityLost ? TextRegister::guestIdentityLost : TextRegister::storageSetAside;
+    QZMsgBoxCreateWithString(formatText(text.localised(), places));
 }
 
 } // namespace

@@ -64,8 +64,12 @@ constexpr Point lockAt{502, 92};
 constexpr Point powerAt{502, 64};
 constexpr Point triesAt{502, 30};
 constexpr Point lockedPowerAt{380, 30};
-constexpr Point petNameAt{84, 74};
-constexpr Point petCountAt{84, 30};
+constexpr Point petPictureAt{16, 57};
+constexpr double petPictureScale = 0.45;
+constexpr Point petNameAt{100, 78};
+constexpr Point petCountAt{100, 32};
+constexpr Size petCountPadding{14, 8};
+constexpr std::string_view petCountPlate = "newRes/np/trans_18.png";
 constexpr int petCountStyle = 10;
 constexpr int descStyle = 37;
 constexpr int nameStyle = 4;
@@ -235,15 +239,20 @@ void drawBattleRow(NodeId row, const ActivityStage& stage, bool lifted) {
     }
 }
 
-/// A pet region: its name and traces in white, outlined to stand on the paper row.
+/// A pet region: its beast, its name on a plate, and its traces on a dark strip, which the light ink needs on paper.
 void drawPetRow(NodeId row, const ActivityStage& stage, bool lifted) {
-    _uiCreateQZLabelTTF(
-        row, stage.row.name, nameStyle,
-        {.at = petNameAt + Point{0, lifted ? petNameLift : 0}, .anchor = Anchor::left, .outlined = true});
-    _uiCreateQZLabelTTF(row,
-                        formatText(NSLocalizedString("%s数量：%d"), QZGetDropGoodsNamePet(petTraceType, stage.id),
-                                   QZGetPetTraceCount(stage.id)),
-                        petCountStyle, {.at = petCountAt, .anchor = Anchor::left, .outlined = true});
+    if (const std::string picture = QZGetDropGoodsImagePet(stage.id); !picture.empty())
+        _uiCreatePicture(row, picture, {.at = petPictureAt, .anchor = Anchor::left, .scale = petPictureScale});
+    drawNamePlate(row, stage.row.name, petNameAt + Point{0, lifted ? petNameLift : 0});
+    const NodeId count = _uiCreateQZLabelTTF(
+        row,
+        formatText(NSLocalizedString("%s数量：%d"), QZGetDropGoodsNamePet(petTraceType, stage.id),
+                   QZGetPetTraceCount(stage.id)),
+        petCountStyle, {.at = petCountAt + Point{petCountPadding.width, 0}, .anchor = Anchor::left, .z = 1});
+    _uiCreateScale9SpriteP(
+        row, petCountPlate,
+        {CQZSpriteWidth(count) + 2 * petCountPadding.width, CQZSpriteHeight(count) + 2 * petCountPadding.height},
+        {.at = petCountAt, .anchor = Anchor::left});
     if (QZGetGlobalCharLv() < stage.row.openLevel) {
         _uiCreateQZLabelTTF(row, formatText(NSLocalizedString("%d级后开放"), stage.row.openLevel),
                             QZGetRedFont(statusStyle), {.at = lockAt, .anchor = Anchor::right, .outlined = true});

@@ -75,12 +75,7 @@ int play(host::Settings settings) {
 } // namespace
 
 int main(int argc, char** argv) {
-    return host::runWithSettings("five-banners", argc, argv, [](const host::Settings& settings) {
-        try {
-            return play(settings);
-        } catch (const std::exception& error) {
-            host::showErrorBox("五旌", startFailureText(error));
-            throw;
-        }
+    return host::runWithSettings("five-banners", argc, argv, play, [](const std::exception& error) {
+        host::showErrorBox("五旌", startFailureText(error));
     });
 }

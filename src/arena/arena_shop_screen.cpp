@@ -42,10 +42,11 @@ constexpr Point nameAt{109, 83};
 constexpr double nameWidth = 210;
 constexpr int nameStyle = 12;
 constexpr Point priceStripAt{109, 35};
-/// Short enough to end before the exchange button: the strip's picture is wider.
-constexpr Size priceStripSize{172, 32};
+/// As wide as the name plate above it: the strip's picture is wider.
+constexpr Size priceStripSize{nameWidth, 32};
 constexpr Point priceAt{46, 16};
 constexpr int priceStyle = 18;
+/// Like the name and the strip, the button stands from its left edge: clear of both, in the row's free right part.
 constexpr Point exchangeAt{360, 57};
 
 struct ShopNodes {
@@ -99,8 +100,9 @@ NodeId createRow(const DuelShopRow& row, size_t index) {
     _uiCreatePicture(strip, public_pic::magatama, {.at = {24, CQZSpriteHeight(strip) / 2}});
     _uiCreateQZLabelTTF(strip, QZGetDropGoodsName(rewardsType::magatama) + " " + std::to_string(row.price), priceStyle,
                         {.at = priceAt, .anchor = Anchor::left});
-    const NodeId button = _creatUi_Button(cell, button_pic::bg, "newRes/nb/word/duihuan.png",
-                                          [id = row.id] { DuelNetFunc::sShopExchange(id); }, {.at = exchangeAt});
+    const NodeId button =
+        _creatUi_Button(cell, button_pic::bg, "newRes/nb/word/duihuan.png",
+                        [id = row.id] { DuelNetFunc::sShopExchange(id); }, {.at = exchangeAt, .anchor = Anchor::left});
     // Only a row used up is out of touch; the balance is the server's to weigh.
     if (row.timesLimit != -1 && row.times >= row.timesLimit) {
         CQZButtonEnable(button, true);

@@ -3,6 +3,7 @@
 #include "arena/old_arena_parts.h"
 #include "arena/old_arena_screen.h"
 #include "base/format.h"
+#include "core/hooks.h"
 #include "core/localisation.h"
 #include "core/player.h"
 #include "host/bridge/boxes.h"
@@ -35,8 +36,13 @@ constexpr double headTop = nameY - 15;
 constexpr double rewardY = versusY - 170;
 constexpr double rewardGap = 20;
 constexpr double buttonsY = rewardY - 130;
-constexpr Size panelSize{470, 450};
-constexpr double panelBottom = buttonsY - 30;
+/// The lacquer frame of the battle results, its foot under the buttons; the outcome stands on its top edge.
+constexpr const char* panelPicture = "newRes/np/bg_3.png";
+constexpr double panelBottom = buttonsY - 35;
+constexpr const char* wonWord = "res/uiEffect/uiEffect_batWin.png";
+constexpr const char* lostWord = "res/uiEffect/uiEffect_batLose.png";
+constexpr double outcomeScale = 0.8;
+constexpr int maskOpacity = 175;
 constexpr int nameStyle = 3;
 
 void exit_result() {
@@ -95,13 +101,17 @@ void create_arena_record_ui() {
 
 void show_result(int result) {
     QZRenderDeleteSpriteOnId(arena_id->result_ui);
-    // Over the menu bars, as a pop-up: the panel and its comparison stand above whatever screen is open.
+    // As a pop-up, the panel and its comparison stand above whatever screen is open. The panel belongs over a battle,
+    // which shows no menu: its foot would lie on the bottom bar, which stays hidden while it stands.
     const NodeId root = _uiCreateNode(CQZLayerNode(Layer::Popup));
     arena_id->result_ui = root;
-    CQZCreateSceneMask(root, -1, 160);
+    coreHooks->setMenuBottomBarVisAble(false);
+    CQZsetNodeDestructor(root, [] { coreHooks->setMenuBottomBarVisAble(true); });
+    CQZCreateSceneMask(root, 0, maskOpacity);
     const double centre = screenCentre.x;
-    _uiCreateScale9SpriteP(root, public_pic::tips_box_bg, panelSize,
-                           {.at = {centre, panelBottom}, .anchor = Anchor::bottom, .z = -1});
+    const NodeId panel = _uiCreatePicture(root, panelPicture, {.at = {centre, panelBottom}, .anchor = Anchor::bottom});
+    _uiCreatePicture(root, result == 0 ? lostWord : wonWord,
+                     {.at = {centre, panelBottom + CQZSpriteHeight(panel)}, .scale = outcomeScale});
     drawSide(root, QZGetCharName(), ownLeaderTemplate(), centre - sideOffset);
     const auto& enemy = arena_data->enemy_info;
     if (enemy)

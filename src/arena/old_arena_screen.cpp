@@ -48,12 +48,15 @@ constexpr Point powerWordAt{120, 30};
 constexpr Point powerAt{190, 30};
 constexpr Point powerIconAt{432, 40};
 constexpr Point recordAt{432, 42};
-constexpr Size numberBox{105, 28};
 constexpr double headerHeight = 140;
-/// The centre of the header's two buttons, which end inside its strip.
-constexpr double buttonsX = 530;
-/// The left edge of the header's second column of figures, clear of the buttons on its right.
-constexpr double secondFiguresX = 350;
+/// The header's columns, left edges from the strip's: a word picture and a number box each, then the two buttons,
+/// which end as far inside the strip's right edge as the first word stands inside its left.
+constexpr double headerMargin = 15;
+constexpr double firstFiguresX = 134;
+constexpr double secondWordX = 226;
+constexpr double secondFiguresX = 320;
+constexpr Size numberBox{105, 28};
+constexpr Size secondNumberBox{100, 28};
 
 constexpr double tabPitch = 110;
 
@@ -84,9 +87,8 @@ void click_tab(int tab) {
         arena_func::create_arena_magatama_ui();
 }
 
-NodeId numberIn(NodeId parent, Point at, const std::string& text) {
-    const NodeId box =
-        _uiCreateScale9SpriteP(parent, public_pic::trans_box1, numberBox, {.at = at, .anchor = Anchor::left});
+NodeId numberIn(NodeId parent, Point at, const std::string& text, Size size = numberBox) {
+    const NodeId box = _uiCreateScale9SpriteP(parent, public_pic::trans_box1, size, {.at = at, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(box, text, 12, {.at = centreOf(box)});
     return box;
 }
@@ -94,21 +96,22 @@ NodeId numberIn(NodeId parent, Point at, const std::string& text) {
 void create_list_headbar(const OldArenaInfo& info) {
     const NodeId bar = QZCreateHeaderBox(arena_id->box, headerHeight);
     arena_id->headbar = bar;
-    const double height = CQZGetSpriteConSize(bar).height;
-    const double top = height - 40;
-    const double bottom = height - 95;
-    _uiCreatePicture(bar, "newRes/uiWord/wodepaiming.png", {.at = {15, top}, .anchor = Anchor::left});
-    numberIn(bar, {128, top}, info.rank > 0 ? std::to_string(info.rank) : "");
-    _uiCreatePicture(bar, "newRes/uiWord/leijichongzhi.png", {.at = {248, top}, .anchor = Anchor::left});
-    numberIn(bar, {secondFiguresX, top}, std::to_string(info.times));
+    const Size size = CQZGetSpriteConSize(bar);
+    const double top = size.height - 40;
+    const double bottom = size.height - 95;
+    const double buttonsRight = size.width - headerMargin;
+    _uiCreatePicture(bar, "newRes/uiWord/wodepaiming.png", {.at = {headerMargin, top}, .anchor = Anchor::left});
+    numberIn(bar, {firstFiguresX, top}, info.rank > 0 ? std::to_string(info.rank) : "");
+    _uiCreatePicture(bar, "newRes/uiWord/leijichongzhi.png", {.at = {secondWordX, top}, .anchor = Anchor::left});
+    numberIn(bar, {secondFiguresX, top}, std::to_string(info.times), secondNumberBox);
     _creatUi_Button(bar, "newRes/nb/button_pblue_0.png", "newRes/nb/word/goumai.png",
-                    [] { arena_pro::get_buy_times_cs(); }, {.at = {buttonsX, top}});
+                    [] { arena_pro::get_buy_times_cs(); }, {.at = {buttonsRight, top}, .anchor = Anchor::right});
     _creatUi_Button(bar, "newRes/nb/button_pblue_0.png", "newRes/nb/word/lingqujiangli.png",
-                    arena_func::create_arena_reward_ui, {.at = {buttonsX, bottom}});
-    _uiCreatePicture(bar, "newRes/uiWord/zhanli1.png", {.at = {15, bottom}, .anchor = Anchor::left});
-    numberIn(bar, {128, bottom}, std::to_string(info.power));
-    _uiCreatePicture(bar, "newRes/uiWord/leijichongzhi.png", {.at = {248, bottom}, .anchor = Anchor::left});
-    const NodeId clock = numberIn(bar, {secondFiguresX, bottom}, "");
+                    arena_func::create_arena_reward_ui, {.at = {buttonsRight, bottom}, .anchor = Anchor::right});
+    _uiCreatePicture(bar, "newRes/uiWord/zhanli1.png", {.at = {headerMargin, bottom}, .anchor = Anchor::left});
+    numberIn(bar, {firstFiguresX, bottom}, std::to_string(info.power));
+    _uiCreatePicture(bar, "newRes/uiWord/leijichongzhi.png", {.at = {secondWordX, bottom}, .anchor = Anchor::left});
+    const NodeId clock = numberIn(bar, {secondFiguresX, bottom}, "", secondNumberBox);
     arena_id->timer =
         _uiCreateTimerLabelTTF(clock, arena_func::get_cold_time(CQZUtilGetServerTime()), 12, {.at = centreOf(clock)});
 }

@@ -47,7 +47,8 @@ constexpr int countStyle = 12;
 constexpr Point honourHeaderTop{public_size::box.width / 2, public_size::box.height - public_size::box.top};
 constexpr double honourLineY = 30;
 constexpr double honourLeft = 14;
-constexpr Size honourBox{100, 28};
+/// The honour count's box takes the rest of the strip, as far in from its right edge as the line starts from its left.
+constexpr Size leastHonourBox{60, 28};
 constexpr int honourStyle = 2;
 
 constexpr Point headAt{62, 57};
@@ -187,7 +188,8 @@ void create_honour_headbar() {
     place(_uiCreateQZLabelTTF(line, formatText(text("后可获得%d荣誉】"), arena_func::get_honour_by_rank(info.rank)),
                               honourStyle));
     place(_uiCreatePicture(line, "newRes/uiWord/zhanli1.png"));
-    const NodeId box = QZCreateNumBox(line, honourBox);
+    const double rest = CQZSpriteWidth(bar) - 2 * honourLeft - x;
+    const NodeId box = QZCreateNumBox(line, {std::max(rest, leastHonourBox.width), leastHonourBox.height});
     place(box);
     arena_id->honour_num = _uiCreateQZLabelTTF(box, "", countStyle, {.at = centreOf(box)});
     arena_func::reset_honour_num();

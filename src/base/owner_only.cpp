@@ -11,8 +11,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr auto othersBits = fs::perms::group_all | fs::perms::others_all;
+constexpr auto ownerFile = fs::perms::owner_read | fs::perms::owner_write;
 
-void shutToOthers(const fs::path& path, fs::perms ownerOnly) {
+/// `instead` is what else the player may do.
+void shutToOthers(const fs::path& path, fs::perms ownerOnly, std::string_view instead = "choose another folder") {
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (!error && (status.permissions() & othersBits) == fs::perms::none)
@@ -21,8 +23,8 @@ void shutToOthers(const fs::path& path, fs::perms ownerOnly) {
         fs::permissions(path, ownerOnly, fs::perm_options::replace, error);
     if (error)
         throw std::runtime_error(fmt::format("cannot make {} readable by its owner alone ({}): give it to your user "
-                                             "with chmod {:o}, or choose another folder",
-                                             path.string(), error.message(), static_cast<int>(ownerOnly)));
+                                             "with chmod {:o}, or {}",
+                                             path.string(), error.message(), static_cast<int>(ownerOnly), instead));
 }
 
 } // namespace
@@ -35,6 +37,13 @@ void keepToOwner(const std::string& folder, std::initializer_list<std::string_vi
         const std::string name = entry.path().filename().string();
         if (entry.is_regular_file(error) &&
             std::ranges::any_of(names, [&](auto begun) { return name.starts_with(begun); }))
-            shutToOthers(entry.path(), fs::perms::owner_read | fs::perms::owner_write);
+            shutToOthers(entry.path(), ownerFile);
     }
+}
+
+void keepFileToOwner(const std::string& file) {
+    // A device such as /dev/null is the system's, and is left as it is.
+    std::error_code error;
+    if (fs::is_regular_file(file, error))
+        shutToOthers(file, ownerFile, "choose another file");
 }

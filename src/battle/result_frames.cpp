@@ -4,6 +4,7 @@
 #include "core/sound_effects.h"
 #include "host/bridge/boxes.h"
 #include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
 #include "ui/animation.h"
 #include "ui/movie.h"
@@ -19,6 +20,9 @@ constexpr int maskOpacity = 175;
 constexpr int haloMovie = 20361;
 constexpr int sparkleMovie = 20371;
 constexpr double haloScale = 2.71;
+/// The tags of the win frame's halo and banner in the box, which a later view of the panel takes away.
+constexpr int haloTag = haloMovie;
+constexpr int bannerTag = sparkleMovie;
 constexpr Point topEdge = designSize.centre() + Point{0, resultPanelSize.height / 2};
 constexpr Point haloAt = topEdge - Point{0, 50};
 constexpr Point aboveScreen{designSize.width / 2, designSize.height + resultPanelSize.height / 2};
@@ -53,10 +57,17 @@ ResultFrame QZCreateResultFailUI() {
 
 ResultFrame QZCreateResultSuccessUI() {
     const ResultFrame frame = slideFrameIn(SoundId::victory);
-    const NodeId halo = _uiPlayMovie(frame.box, haloMovie,
-                                     {.at = haloAt, .z = -1, .scale = haloScale, .opacity = 0, .blend = Blend::light});
+    const NodeId halo =
+        _uiPlayMovie(frame.box, haloMovie,
+                     {.at = haloAt, .z = -1, .tag = haloTag, .scale = haloScale, .opacity = 0, .blend = Blend::light});
     QZSpriteAnimation(halo, "equip_guanghuan");
     QZSpriteAnimation(halo, "instance_rewards_guangquan");
-    _uiPlayMovie(frame.box, sparkleMovie, {.at = topEdge, .z = 2, .blend = Blend::normal});
+    _uiPlayMovie(frame.box, sparkleMovie, {.at = topEdge, .z = 2, .tag = bannerTag, .blend = Blend::normal});
     return frame;
+}
+
+void QZResultFrameEndVictory(NodeId panel) {
+    const NodeId box = CQZSpriteGetParent(panel);
+    CQZRemoveChildByTag(box, haloTag);
+    CQZRemoveChildByTag(box, bannerTag);
 }

@@ -21,6 +21,9 @@ ResultFrame QZCreateResultFailUI();
 /// The win frame, with a halo behind the panel's top edge. The caller draws the title.
 ResultFrame QZCreateResultSuccessUI();
 
+/// Takes the win frame's halo and banner away, for a view that replaces what the panel showed of the win.
+void QZResultFrameEndVictory(NodeId panel);
+
 /// The pictures of both frames, but for what the callers draw in them.
 std::vector<std::string> QZResultFramePictures();
 

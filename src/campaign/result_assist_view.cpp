@@ -35,6 +35,7 @@ void drawFigure(NodeId panel, std::string_view word, int figure, LabelStyle styl
 
 void showAssistFriendView(NodeId panel, const PveResult& result) {
     CQZRemoveAllChild(panel);
+    QZResultFrameEndVictory(panel);
     const NodeId title = _uiCreatePicture(panel, "newRes/np/titleBox.png", {.at = titleAt});
     _uiCreatePicture(title, "newRes/ui/instance/title_friends_reward.png", {.at = centreOf(title)});
     CQZAddSpriteToSprite(panel, QZCharCardCreate(result.card_sid, {.at = cardAt}));

@@ -15,7 +15,7 @@ public:
     SharedList() : held_(none()) { held_->hold(); }
     explicit SharedList(std::vector<T> list) : held_(new Held{std::move(list)}) {}
     SharedList(const SharedList& other) : held_(other.held_) { held_->hold(); }
-    SharedList(SharedList&& other) noexcept : held_(std::exchange(other.held_, none())) { held_->hold(); }
+    SharedList(SharedList&& other) noexcept : held_(std::exchange(other.held_, none())) { other.held_->hold(); }
     SharedList& operator=(SharedList other) noexcept {
         std::swap(held_, other.held_);
         return *this;

@@ -64,7 +64,6 @@ constexpr double pictureScale = 1.1;
 constexpr int pictureOpacity = 80; // a watermark under the rows
 constexpr double rowHeight = 34;
 constexpr double rowGap = 40; ///< between a row (with its skill line) and the next
-constexpr double rowTopGap = 8;
 constexpr double skillX = 30;
 constexpr double levelX = 60;
 constexpr double firstAttributeX = 200;
@@ -213,7 +212,8 @@ void QZCreatePetGrowInfoList(const BeastRecord& beast, NodeId parent) {
         if (hasStage)
             ++cursor;
     }
-    _uiStackRows(view, rows, {.left = 0, .topGap = rowTopGap, .gap = rowGap});
+    // The first row at the view's top: the range is the rows' whole height less the view's.
+    _uiStackRows(view, rows, {.left = 0, .topGap = 0, .gap = rowGap});
 }
 
 void QZBuyYinkelaConfirm() {

@@ -87,6 +87,12 @@ void drawCost() {
 
 void touchChest(int chest);
 
+/// A chest's caption on a dark band: style 47's red does not read on the red pop-up by itself.
+void drawCaption(NodeId area, const std::string& text, int style) {
+    _uiCreatePicture(area, "newRes/ui/beast/caption_band.png", {.at = {0, -captionDrop}});
+    _uiCreateQZLabelTTF(area, text, style, {.at = {0, -captionDrop}, .z = 1});
+}
+
 void drawChest(int chest) {
     BossChestNodes& nodes = *BeastBossBoxOBJ;
     const size_t slot = static_cast<size_t>(chest - 1);
@@ -96,12 +102,12 @@ void drawChest(int chest) {
     if (!state.isOpen) {
         nodes.buttons[slot] = _creatUi_Button(nodes.areas[slot], "newRes/ui/beast/bossBox.png",
                                               [chest] { touchChest(chest); }, {.tag = chest});
-        _uiCreateQZLabelTTF(nodes.areas[slot], QZBeastString(53), closedCaptionStyle, {.at = {0, -captionDrop}});
+        drawCaption(nodes.areas[slot], QZBeastString(53), closedCaptionStyle);
         return;
     }
     nodes.buttons[slot] = _creatUi_Button(nodes.areas[slot], "newRes/ui/beast/bossBox1.png", [] {}, {.tag = chest});
     CQZButtonEnable(nodes.buttons[slot], true);
-    _uiCreateQZLabelTTF(nodes.areas[slot], QZBeastString(54), openCaptionStyle, {.at = {0, -captionDrop}});
+    drawCaption(nodes.areas[slot], QZBeastString(54), openCaptionStyle);
     // Small enough on the chest's face that the open chest shows around it.
     _uiCreateGoodsIcon(nodes.areas[slot], state.reward, {.at = rewardAt, .z = 3, .scale = rewardScale});
 }

@@ -94,9 +94,9 @@ void create() {
     _uiCreatePicture(separator, "newRes/ui/beast/chest_rewards.png", {.at = centreOf(separator)});
     drawStrip(box);
     drawKeys(box);
-    _creatUi_Button(box, button_pic::red_bg, "newRes/ui/beast/word_open.png",
+    _creatUi_Button(box, button_pic::bg, "newRes/ui/beast/word_open.png",
                     [] { QZBeastNetFunc::sOpenBox(BeastAreaNO->selectGaid); }, {.at = openAt, .tag = 1});
-    _creatUi_Button(box, button_pic::bg, "newRes/nb/word/quxiao.png", [] { close(); }, {.at = cancelAt, .tag = 2});
+    _creatUi_Button(box, button_pic::red_bg, "newRes/nb/word/quxiao.png", [] { close(); }, {.at = cancelAt, .tag = 2});
 }
 
 void close() {

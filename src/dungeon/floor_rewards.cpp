@@ -24,17 +24,18 @@
 
 namespace {
 
-constexpr Size boxSize{540, 640};
-constexpr Point titleAt{270, 592};
-constexpr Point descriptionAt{270, 508};
+constexpr Size boxSize{540, 670};
+constexpr Point titleAt{270, 622};
+constexpr Point descriptionAt{270, 538};
 constexpr double rowPitch = 140;
-constexpr double fixedRowY = 390;
-constexpr double upperLineY = 460;
-constexpr double lowerLineY = 290;
-constexpr double choicesHeight = 150;
-constexpr Point chooseTextAt{270, 290};
-constexpr Point chooseHintAt{270, 258};
-constexpr double choiceRowY = 160;
+constexpr double fixedRowY = 424;
+constexpr double upperLineY = 490;
+constexpr double lowerLineY = 320;
+constexpr double choicesHeight = 180;
+constexpr Point chooseTextAt{270, 320};
+constexpr Point chooseHintAt{270, 288};
+/// High enough that the choices' names stand clear of the confirm button.
+constexpr double choiceRowY = 184;
 constexpr Point confirmAt{270, 52};
 constexpr Point tickAt{96, 96};
 constexpr int textStyle = 2;
@@ -231,7 +232,7 @@ NodeId create(int kind, int context) {
                                 {.at = descriptionAt - Point{0, lift}, .hAlign = TextAlign::Centre});
     drawFixed(box, shown.list, lift);
     BeastRewardOBJ->confirm =
-        _creatUi_Button(box, button_pic::red_bg, button_pic::ok, BeastRewardFuncTouchButton, {.at = confirmAt});
+        _creatUi_Button(box, button_pic::bg, button_pic::ok, BeastRewardFuncTouchButton, {.at = confirmAt});
     if (!hasChoices) {
         _uiCreatePicture(box, "newRes/ui/beast/separator.png", {.at = {270, upperLineY - lift}});
         _uiCreatePicture(box, "newRes/ui/beast/separator.png", {.at = {270, lowerLineY - lift}});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/format.h"
 #include "core/metrics.h"
 #include "core/scenes.h"
 #include "data/conf_getters.h"
@@ -38,7 +39,7 @@ constexpr double counterIconSize = 38;
 constexpr double buffY = 730;
 constexpr double firstBuffX = 40;
 constexpr double buffPitch = 150;
-constexpr double buffLabelGap = 4;
+constexpr double buffLabelGap = 6;
 constexpr double buffLabelWidth = 88; ///< four characters of the label styles
 constexpr Point firstCell{67, 634};
 constexpr double cellPitch = 126.5;
@@ -65,9 +66,9 @@ constexpr int emptyBuffStyle = 2;
 constexpr int setBuffStyle = 12;
 constexpr std::array<std::string_view, 3> coverLooks{"newRes/ui/beast/gaid_a1.png", "newRes/ui/beast/gaid_a2.png",
                                                      "newRes/ui/beast/gaid_a3.png"};
-constexpr std::array<std::string_view, buffSlots> buffPictures{"newRes/ui/beast/b_atk.png", "newRes/ui/beast/b_def.png",
-                                                               "newRes/ui/beast/b_soul.png",
-                                                               "newRes/ui/beast/b_stun.png"};
+constexpr std::array<std::string_view, buffSlots> buffPictures{
+    "newRes/ui/beast/bar_atk.png", "newRes/ui/beast/bar_def.png", "newRes/ui/beast/bar_soul.png",
+    "newRes/ui/beast/bar_stun.png"};
 
 /// The enter type of the latest build: after a won fight the soul counter waits for the kill effect.
 GameState<EnterType> builtWith;
@@ -95,7 +96,7 @@ void drawTop(NodeId root) {
 
 void drawBuffBox() {
     for (int slot = 1; slot <= buffSlots; ++slot)
-        _uiCreatePicture(nodes().area, "newRes/ui/beast/buff_frame.png",
+        _uiCreatePicture(nodes().area, formatText("newRes/ui/beast/buff_frame_%d.png", slot),
                          {.at = {firstBuffX + buffPitch * (slot - 1), buffY}});
 }
 

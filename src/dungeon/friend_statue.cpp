@@ -205,9 +205,9 @@ void create(const AreaPlayerReply& reply) {
     _uiCreateQZLabelTTF(box, reply.name, 4, {.at = friendNameAt});
     drawBox(box, reply);
     drawBuff(box, reply);
-    _creatUi_Button(box, button_pic::red_bg, button_pic::ok,
+    _creatUi_Button(box, button_pic::bg, button_pic::ok,
                     [] { QZBeastNetFunc::sGetRole(BeastAreaNO->selectGaid, close); }, {.at = confirmAt, .tag = 1});
-    _creatUi_Button(box, button_pic::bg, "newRes/nb/word/quxiao.png", [] { close(); }, {.at = cancelAt, .tag = 2});
+    _creatUi_Button(box, button_pic::red_bg, "newRes/nb/word/quxiao.png", [] { close(); }, {.at = cancelAt, .tag = 2});
 }
 
 void close() {
@@ -233,9 +233,9 @@ void create(int exchangeRow) {
     _uiCreateQZLabelTTF(box, QZBeastString(15), textStyle, {.at = statueTextAt});
     drawTradeLine(box, exchangeRow);
     _uiCreatePicture(box, "newRes/ui/beast/worship.png", {.at = worshipAt});
-    _creatUi_Button(box, button_pic::red_bg, button_pic::ok, [] { QZBeastNetFunc::sDealStatue(close); },
+    _creatUi_Button(box, button_pic::bg, button_pic::ok, [] { QZBeastNetFunc::sDealStatue(close); },
                     {.at = confirmAt + Point{-20, 0}, .tag = 1});
-    _creatUi_Button(box, button_pic::bg, "newRes/nb/word/quxiao.png", [] { close(); },
+    _creatUi_Button(box, button_pic::red_bg, "newRes/nb/word/quxiao.png", [] { close(); },
                     {.at = cancelAt + Point{-20, 0}, .tag = 2});
 }
 

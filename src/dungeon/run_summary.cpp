@@ -37,8 +37,8 @@ constexpr double rowPitch = 130;
 constexpr Size rowSize{470, 125};
 constexpr Point confirmAt{270, 72};
 // The icon stands small enough for its name to sit under it, inside the row.
-constexpr Point kindIconAt{70, 72};
-constexpr double kindIconScale = 0.78;
+constexpr Point kindIconAt{70, 78};
+constexpr double kindIconScale = 0.7;
 constexpr Point kindNameAt{70, 6};
 constexpr double linesX = 150;
 constexpr double firstLineY = 98;
@@ -162,7 +162,7 @@ NodeId create() {
     const NodeId list = _uiCreateUiSlide(box, listSize, {.at = listAt});
     _uiStackRows(list, summaryRows(push),
                  {.left = (listSize.width - rowSize.width) / 2, .topGap = 0, .pitch = rowPitch, .bottomGap = -5});
-    _creatUi_Button(box, button_pic::red_bg, button_pic::ok, BeastEntryFunc::open, {.at = confirmAt});
+    _creatUi_Button(box, button_pic::bg, button_pic::ok, BeastEntryFunc::open, {.at = confirmAt});
     return box;
 }
 

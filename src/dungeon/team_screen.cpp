@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "cards/cards.h"
+#include "core/metrics.h"
 #include "core/player.h"
 #include "core/scenes.h"
 #include "data/card_formulas.h"
@@ -40,10 +41,11 @@ constexpr Point costAt{126, 20};
 constexpr Point campAt{410, 88};
 constexpr double figureGap = 16;
 constexpr double figureSize = 24;
-constexpr double teamY = 68;
+constexpr double teamY = 72;
 constexpr double teamPitch = 108;
-constexpr double teamScale = 0.66;
-constexpr Point noticeAt{300, 6};
+constexpr double teamScale = 0.6;
+constexpr Point noticeAt{300, 12};
+constexpr Point titleBarAt{320, 960};
 constexpr int noticeStyle = 28;
 constexpr int costStyle = 37;
 constexpr int figureStyle = 33;
@@ -199,6 +201,18 @@ void BeastTeamLogicFuncTouchAffirm() {
     QZBeastNetFunc::sSetTeam(std::move(cards), [] { BeastAreaFunc::enter(); });
 }
 
+/// The screen has no menu bars: its own bar at the top names the area whose team is being chosen.
+void drawTitleBar(NodeId root) {
+    const NodeId bar =
+        _uiCreatePicture(root, "newRes/ui/beast/team_top.png", {.at = titleBarAt, .anchor = Anchor::top, .z = 1});
+    QZSpriteAlignmentTop(bar);
+    const NodeId plate = _uiCreatePicture(bar, "newRes/ui/beast/title_l.png", {.at = centreOf(bar)});
+    _uiCreatePicture(plate,
+                     BeastEntryNO->selectArea == DungeonArea::daily ? "newRes/ui/beast/mode_1.png"
+                                                                    : "newRes/ui/beast/mode_2.png",
+                     {.at = centreOf(plate)});
+}
+
 } // namespace
 
 namespace BeastTeamFunc {
@@ -214,6 +228,7 @@ void create() {
     });
     CQZCreateSceneMask(root, -1, 160);
     init();
+    drawTitleBar(root);
     const Frame frame = QZGuildPublicFunc::drawBox(
         root, {.tabs = {"newRes/ui/beast/label_hero.png"}, .onTab = [](int) {}, .onBack = BeastRankFuncTouchBack});
     BeastTeamNo->topBar = QZDrawScorllTopBar(frame.box);

@@ -38,6 +38,7 @@ constexpr std::string_view buttonBg = "newRes/ui/midautumn/button.png";
 constexpr std::string_view craftWord = "newRes/ui/midautumn/word_craft.png";
 constexpr std::string_view cancelWord = "newRes/ui/midautumn/word_cancel.png";
 constexpr std::string_view panel = "newRes/ui/midautumn/panel.png";
+constexpr std::string_view needWell = "newRes/ui/midautumn/need_well.png";
 } // namespace mooncake_pic
 
 constexpr double middleX = public_size::box.width / 2;
@@ -53,6 +54,14 @@ constexpr double rewardLeft = 22;
 constexpr double rewardTextLeft = 82;
 constexpr double rewardY = 28;
 constexpr double rewardWidth = 152;
+// A recipe's material lines stand in a dark well: the red of a material short reads on it, as it does not on the card.
+constexpr double needTop = 96;
+constexpr double needPitch = 21;
+constexpr double needWellWidth = 150;
+constexpr double needWellMargin = 3;
+constexpr double recipeNeedY = 210;
+constexpr double recipeNeedPitch = 90;
+constexpr double recipeWellHeight = 40;
 constexpr Size rankSize{580, 680};
 constexpr int rankRows = 10;
 constexpr double rankRowPitch = 45;
@@ -110,7 +119,8 @@ void drawRankPopup() {
         _uiCreateQZLabelTTF(line, row.id, rowStyle, {.at = {CQZSpriteWidth(line) / 2, lineY}, .maxWidth = 220});
         _uiCreateQZLabelTTF(line, damageShareText(row.hurtPer), rowStyle, {.at = {CQZSpriteWidth(line) - 80, lineY}});
     }
-    _uiCreateCloseButton(popup, {.at = {rankSize.width - 30, rankSize.height - 30}});
+    // Under the tenth row, inside the panel.
+    _uiCreateCloseButton(popup, {.at = {centre, 45}});
 }
 
 // The recipe pop-up.
@@ -132,11 +142,14 @@ void reward(const MooncakeRow& cake) {
     const NodeId popup = ui().tanScene = _uiCreatePopup(recipeSize, {.layer = Layer::UI});
     const double centre = recipeSize.width / 2;
     _uiCreateQZLabelTTF(popup, cake.name, 14, {.at = {centre, 260}});
-    double x = centre - 90 * (static_cast<double>(cake.material.size()) - 1) / 2;
+    const double needs = static_cast<double>(cake.material.size());
+    _uiCreateScale9SpriteP(popup, mooncake_pic::needWell, {recipeNeedPitch * needs + 10, recipeWellHeight},
+                           {.at = {centre, recipeNeedY}});
+    double x = centre - recipeNeedPitch * (needs - 1) / 2;
     for (const MaterialNeed& need : cake.material) {
         _uiCreateQZLabelTTF(popup, needText(need), LabelStyle(20, LabelStyle(needStyle(need)).colour),
-                            {.at = {x, 210}});
-        x += 90;
+                            {.at = {x, recipeNeedY}});
+        x += recipeNeedPitch;
     }
     _uiCreatePicture(popup, mooncake_pic::rewardWord, {.at = {centre - 120, 150}});
     _uiCreateQZLabelTTF(popup, cake.des, 3, {.at = {centre - 70, 150}, .anchor = Anchor::left, .maxWidth = 260});
@@ -176,10 +189,13 @@ NodeId drawRecipe(const MooncakeRow& cake) {
     // The quality colours are light: a rim keeps them readable on the paper card.
     _uiCreateQZLabelTTF(card, cake.name, LabelStyle(13).inColour(QZGetQualityColor(cake.quality)),
                         {.at = {cardSize.width / 2, 125}, .outlined = true});
-    double y = 95;
+    const double needs = static_cast<double>(cake.material.size());
+    _uiCreateScale9SpriteP(card, mooncake_pic::needWell, {needWellWidth, needPitch * needs + 2 * needWellMargin},
+                           {.at = {cardSize.width / 2, needTop - needPitch * (needs - 1) / 2}});
+    double y = needTop;
     for (const MaterialNeed& need : cake.material) {
         _uiCreateQZLabelTTF(card, needText(need), needStyle(need), {.at = {cardSize.width / 2, y}});
-        y -= 22;
+        y -= needPitch;
     }
     _uiCreateQZLabelTTF(card, "奖励:", rewardCaptionStyle, {.at = {rewardLeft, rewardY}, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(

@@ -59,6 +59,7 @@ constexpr std::string_view boxclose = "newRes/ui/treasure/boxclose.png";
 constexpr std::string_view gamer = "newRes/ui/treasure/gamer.png";
 constexpr std::string_view star = "newRes/ui/treasure/star.png";
 constexpr std::string_view inbackground = "newRes/ui/treasure/inbackground.png";
+constexpr std::string_view jackpotSheet = "newRes/ui/treasure/jackpotSheet.png";
 } // namespace treasure_box_Pic
 
 constexpr std::string_view continueWord = "newRes/uiWord/dianjijixu.png";
@@ -122,19 +123,17 @@ constexpr Point prizeNameAt{120, 80};
 constexpr Point prizeTextAt{120, 38};
 constexpr Point prizeNoteAt{478, 57};
 
-// The jackpot's banner, on the window.
-constexpr Point bannerAt{320, 620};
-constexpr Point obtainedAt{180, 530};
-constexpr Point moneyAt{490, 530};
+// The jackpot's banner, on the window: above the screen's middle, and in the middle of the sheet behind it.
+constexpr Point bannerAt{320, 665};
+constexpr Point obtainedAt{180, 575};
+constexpr Point moneyAt{490, 575};
 constexpr double countSize = 36;
 constexpr double countGap = 16;
 constexpr int maskOpacity = 180;
-/// A band across the window behind the banner and the amount, so that the goods revealed beneath do not run through
-/// them.
-constexpr Point bandAt{0, 400};
-constexpr Size bandSize{640, 322};
-constexpr Rgb bandColour = 0x120804;
-constexpr int bandOpacity = 250;
+/// A sheet behind the banner and the amount over the whole place of the goods revealed beneath, as far as the sheet of
+/// ten goods reaches: no row of them shows half hidden round the banner.
+constexpr Point bandAt{320, 632};
+constexpr Size bandSize{608, 476};
 constexpr double promptDelay = 3;
 constexpr int flashMovie = 20462;
 constexpr int electricMovie = 20463;
@@ -475,8 +474,7 @@ void QZtreasureboxToprewardmove(int amount) {
     const double movieScale = batVar_playSpeedMultiple();
     const BaseAnimRow& flash = QZGetBaseAnim(flashMovie);
     const NodeId msgBoxLayer = CQZLayerNode(Layer::MsgBox);
-    const NodeId band = CQZCreateColorBox(bandSize, bandColour, bandOpacity);
-    _uiPlace(popupLayer, band, {.at = bandAt, .anchor = Anchor::bottomLeft});
+    const NodeId band = _uiCreateScale9SpriteP(popupLayer, treasure_box_Pic::jackpotSheet, bandSize, {.at = bandAt});
     std::vector<NodeId> pieces{mask, band};
     for (const double turn : {-90.0, 90.0}) {
         const NodeId movie =

@@ -230,7 +230,8 @@ void QZClickCupRankReward() {
                     {.at = {popupSize.width / 2, 45}});
     const NodeId list = _uiCreateUiSlide(box, {rewardListWidth, viewHeight},
                                          {.at = {(popupWidth - rewardListWidth) / 2, rewardListBottom}});
-    _uiStackRows(list, rows, {.left = 0, .topGap = 0, .gap = rewardRowGap});
+    // The gap follows each row but the last: the range ends at the last row, and a list that fits has none.
+    _uiStackRows(list, rows, {.left = 0, .topGap = 0, .gap = rewardRowGap, .bottomGap = -rewardRowGap});
     if (contentHeight <= viewHeight)
         CQZUISliderEnableSlide(list, false, false);
 }

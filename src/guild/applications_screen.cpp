@@ -22,6 +22,8 @@ using namespace QZgameFunctionType;
 constexpr Point headAt{66, 57};
 constexpr Point namePlateAt{130, 80};
 constexpr double namePlateWidth = 190;
+/// The name stands this far in from the plate's left edge, twice the toolkit's inset for a left-aligned name.
+constexpr double nameInset = 10;
 constexpr int nameStyle = 3;
 constexpr Point vipAt{340, 80};
 constexpr Point powerIconAt{144, 34};
@@ -58,12 +60,13 @@ NodeId drawCell(size_t index) {
                      {.at = headAt, .level = applicant.leaderCardLevel, .onTap = [charId = applicant.charId] {
                           card_team_dataFunc::sGetOtherTeam(charId);
                       }});
-    QZDrawScollCellName(cell, applicant.charName,
-                        {.at = namePlateAt,
-                         .width = namePlateWidth,
-                         .style = nameStyle,
-                         .picture = "newRes/np/name_bg.png",
-                         .leftAligned = true});
+    const NamePlate name = QZDrawScollCellName(cell, applicant.charName,
+                                               {.at = namePlateAt,
+                                                .width = namePlateWidth,
+                                                .style = nameStyle,
+                                                .picture = "newRes/np/name_bg.png",
+                                                .leftAligned = true});
+    CQZSetSpritePosition(name.label, {nameInset, CQZSpriteHeight(name.plate) / 2});
     if (applicant.charVip > 0)
         _uiCreatePicture(cell, "newRes/ui/friends_vip.png", {.at = vipAt});
     _uiCreatePicture(cell, "newRes/np/powerIcon.png", {.at = powerIconAt});

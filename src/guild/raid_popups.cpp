@@ -72,7 +72,8 @@ constexpr double haloScale = 2;
 
 // The report box and the first-kill panel.
 constexpr int boxZ = 500;
-constexpr int panelMask = 160;
+/// Dark enough that the map's cards and bars recede behind a panel that fills the screen.
+constexpr int panelMask = 210;
 constexpr double reportPitch = 150;
 constexpr double reportTop = 616;
 constexpr double reportTimeX = 153;

@@ -23,7 +23,7 @@ const std::map<int, BossImageRow> imageRows{
 const std::map<int, BossTtfRow> textRows{
     {5, {.desc = "奖励名次", .colorId = {8}, .at = {170, 520}, .anchor = Anchor::centre, .outlined = true}},
     {6, {.desc = "奖励物品", .colorId = {3}, .at = {380, 520}, .anchor = Anchor::left, .outlined = true}},
-    {7, {.desc = "邮件发放", .colorId = {4}, .at = {312, 110}, .anchor = Anchor::centre, .outlined = true}},
+    {7, {.desc = "邮件发放", .colorId = {4}, .at = {312, 124}, .anchor = Anchor::centre, .outlined = true}},
     {12, {.desc = "功勋或伤害", .colorId = {38}, .at = {126, 32}, .anchor = Anchor::left}},
     {13, {.desc = "排名", .colorId = {38}, .at = {340, 82}, .anchor = Anchor::left}},
     {14, {.desc = "被赞", .colorId = {38}, .at = {340, 32}, .anchor = Anchor::left}},

@@ -64,8 +64,9 @@ constexpr Point downArrowAt{312, 40};
 constexpr Point upArrowAt{312, 590};
 constexpr double arrowCaptionGap = 36;
 
-constexpr double rewardTop = 520;
-constexpr double rewardBottom = 150;
+constexpr double rewardTop = 500; ///< clear below the up arrow's caption
+constexpr double rewardBottom =
+    172; ///< the mail note stands clear below the last line, and the arrow's caption below it
 
 constexpr Point levelBoxAt{120, 520};
 constexpr Point lifeAt{90, 450};
@@ -75,6 +76,7 @@ constexpr double bigCardScale = 0.9;
 constexpr Point cardNameAt{400, 200};
 constexpr Point descAt{312, 120};
 constexpr Size descSize{540, 110};
+constexpr int descStyle = 3;
 
 constexpr int lowBand = 50;
 constexpr int highBand = 60;
@@ -256,8 +258,11 @@ void drawPageFour(NodeId page) {
                         LabelStyle(QZGetColorConfData(4)).inColour(QZGetNameColorOnQuality(*card)),
                         {.at = cardNameAt, .outlined = true});
     const NodeId desc = _uiCreateScale9SpriteP(page, public_pic::trans_box1, descSize, {.at = descAt});
-    _uiCreateQZLabelTTFWithRect(desc, QZGetCardDataDesc(*card), 3, {descSize.width - 30, descSize.height - 20},
-                                {.at = centreOf(desc)});
+    const std::string text = QZGetCardDataDesc(*card);
+    _uiCreateQZLabelTTFWithRect(
+        desc, text, descStyle,
+        {CQZLabelEvenWrapWidth(text, LabelStyle(descStyle).size, descSize.width - 30), descSize.height - 20},
+        {.at = centreOf(desc)});
 }
 
 NodeId makePage(int page) {

@@ -148,7 +148,7 @@ void drawButtons(NodeId box) {
 
 void drawVigor(NodeId box) {
     ReadyScreen& screen = *boss_ready_object;
-    screen.vigorBar = QZCreateProgress(box, 0, {.at = vigorBarAt, .width = barWidth}).fill;
+    screen.vigorBar = drawInvasionBar(box, InvasionBar::vigor, 0, vigorBarAt, barWidth);
     QZDoubleActivityDrawFlag(DoubleActivityFlag::Vigor, box, vigorBarAt + Point{barWidth / 2 + 24, 0});
     screen.vigorTTF = meskar_boss_public::createTTF(vigorTextRow, "", box);
     boss_ready_func::resetInfo();
@@ -310,7 +310,8 @@ void resetInfo() {
         return;
     const int vigor = boss_logic->vigor;
     _uiSetQZLabelTTFString(boss_ready_object->vigorTTF, bossString(8, vigor, fullVigor));
-    QZResetProgressBarWith3Part(boss_ready_object->vigorBar, std::clamp(vigor / double{fullVigor}, 0.0, 1.0));
+    QZResetProgressBarWith3Part(boss_ready_object->vigorBar,
+                                shownBarFill(std::clamp(vigor / double{fullVigor}, 0.0, 1.0), barWidth));
 }
 
 void drawBuyBox() {

@@ -1,6 +1,8 @@
 #include "shop/prize_wheel_screen.h"
 
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "base/format.h"
 #include "core/localisation.h"
@@ -22,6 +24,7 @@
 #include "ui/goods_icons.h"
 #include "ui/hooks.h"
 #include "ui/labels.h"
+#include "ui/movie.h"
 #include "ui/pictures.h"
 #include "ui/requests.h"
 #include "ui/sequence.h"
@@ -65,6 +68,10 @@ constexpr Point bulbAt{88, 212};
 constexpr Point resultAt{320, 700};
 constexpr Point nextLevelAt{320, 600};
 constexpr Point dexAt{320, 320};
+constexpr Point prizeAt{320, 490};
+constexpr double prizeScale = 1.6;
+constexpr int prizeRaysMovie = 20361;
+constexpr double prizeRaysScale = 1.5;
 constexpr double dexWidth = 460;
 constexpr Point resultContinueAt{320, 200};
 constexpr int resultStyle = 61;
@@ -198,24 +205,25 @@ std::vector<WheelSlot> levelSlots() {
     return slots;
 }
 
+/// The icon of a prize: a goods head that opens its details, or the icon of its reward type, with its count.
+NodeId drawPrizeIcon(NodeId page, const Goods& prize, Point at, Point anchor) {
+    const std::string count = prize.type == rewardsType::nameOnly ? "" : "x" + NumToString(prize.count);
+    if (prize.id)
+        return QZCreateCardHead(page, prize.id,
+                                {.at = at,
+                                 .anchor = anchor,
+                                 .tag = *prize.id,
+                                 .text = count,
+                                 .showType = HeadText::Strip,
+                                 .onTap = [id = *prize.id] { toolkitHooks->showGoodsDetail(id, bareTemplate); }});
+    return QZCreateDropTypeIcon(page, prize.type, {.at = at, .anchor = anchor, .text = count});
+}
+
 void drawSlotIcon(NodeId page, const WheelSlot& slot, double centre) {
     if (slot.dropData.empty() || slot.pos < 1 || slot.pos > wheelSlots)
         return;
-    const Goods& prize = slot.dropData.front();
     const SlotPlace& place = slotPlaces[slot.pos - 1];
-    const Point at = Point{middleX, centre} + place.offset;
-    const std::string count = prize.type == rewardsType::nameOnly ? "" : "x" + NumToString(prize.count);
-    if (prize.id) {
-        QZCreateCardHead(page, prize.id,
-                         {.at = at,
-                          .anchor = place.anchor,
-                          .tag = *prize.id,
-                          .text = count,
-                          .showType = HeadText::Strip,
-                          .onTap = [id = *prize.id] { toolkitHooks->showGoodsDetail(id, bareTemplate); }});
-    } else {
-        QZCreateDropTypeIcon(page, prize.type, {.at = at, .anchor = place.anchor, .text = count});
-    }
+    drawPrizeIcon(page, slot.dropData.front(), Point{middleX, centre} + place.offset, place.anchor);
 }
 
 void drawStartControl(NodeId page, double centre) {
@@ -258,12 +266,30 @@ void drawBackdrop(NodeId scene) {
     _uiCreatePicture(scene, bottomEdge, {.at = {middleX, 0}, .anchor = Anchor::bottom});
 }
 
-/// "恭喜获得：" and the prize of the drawn slot, read from the level's row as it stands now.
-std::string resultText() {
+/// The drop of the drawn slot in the level's row as it stands now, or nothing.
+std::optional<int> wonDrop() {
     const LotteryRow* row = meskar_lottery.lottery.find(wheel().level);
     const std::optional<int> slot = wheel().rewardId;
-    const bool known = row && isValidSlot(slot) && *slot <= static_cast<int>(row->reward.size());
-    return NSLocalizedString("恭喜获得：") + (known ? prizeText(row->reward[*slot - 1].dropId) : "");
+    if (!row || !isValidSlot(slot) || *slot > static_cast<int>(row->reward.size()))
+        return {};
+    return row->reward[*slot - 1].dropId;
+}
+
+/// "恭喜获得：" and the prize of the drawn slot.
+std::string resultText() {
+    const std::optional<int> drop = wonDrop();
+    return NSLocalizedString("恭喜获得：") + (drop ? prizeText(*drop) : "");
+}
+
+/// The prize itself between its line and the page's text, in the light of the wheel, so that the page shows what came.
+void drawWonPrize(NodeId page) {
+    const std::optional<int> drop = wonDrop();
+    const std::vector<Goods> goods = drop ? QZGetDropDataDB(*drop) : std::vector<Goods>{};
+    if (goods.empty())
+        return;
+    _uiPlayMovie(page, prizeRaysMovie, {.at = prizeAt, .scale = prizeRaysScale, .blend = Blend::light});
+    const NodeId icon = drawPrizeIcon(page, goods.front(), prizeAt, Anchor::centre);
+    CQZSpriteSetScale(icon, prizeScale);
 }
 
 void drawResultPage() {
@@ -272,6 +298,7 @@ void drawResultPage() {
     LabelStyle large(resultStyle);
     large.size = resultSize;
     _uiCreateQZLabelTTF(page, resultText(), large, {.at = resultAt, .outlined = true});
+    drawWonPrize(page);
     if (const std::optional<int> next = nextLotteryLevel(wheel().level)) {
         LabelStyle red(nextLevelStyle);
         red.size = resultSize;

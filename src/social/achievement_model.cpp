@@ -8,6 +8,7 @@
 #include "core/unlock_gate.h"
 #include "core/util.h"
 #include "data/tables/achieve.h"
+#include "data/tables/dropdb.h"
 #include "model/menu/red_dots.h"
 #include "protocol/messages/achievement.h"
 #include "ui/message_boxes.h"
@@ -151,6 +152,26 @@ std::optional<int> firstCollectableChapter() {
             return chapter;
     }
     return std::nullopt;
+}
+
+AchievementRewardEntry achievementRewardEntry(const DropRow& drop) {
+    AchievementRewardEntry last;
+    std::map<int, int> counts;
+    for (const auto& group : drop.ids) {
+        if (group.empty())
+            continue;
+        const DropCandidate& first = group.front();
+        if (first.matID)
+            counts[*first.matID] += first.count;
+        else
+            last = {.type = first.type, .amount = first.value};
+    }
+    if (!counts.empty()) {
+        const auto& [matID, count] = *counts.rbegin();
+        last = {.matID = matID, .amount = count};
+    }
+    last.needsBag = !counts.empty();
+    return last;
 }
 
 void QZAchievementQueryC2S() {

@@ -6,6 +6,8 @@
 #include "base/game_state.h"
 #include "core/signal.h"
 
+struct DropRow;
+
 // The achievement goals and chapters as the server reports them. Each chapter's state is derived from the count of
 // its goals done; the server grants every reward.
 
@@ -49,6 +51,19 @@ int getChapterState(int chapter);
 bool chapterHasSomethingToCollect(int chapter);
 /// The lowest chapter with something to collect, or nothing.
 std::optional<int> firstCollectableChapter();
+
+/// What a goal's reward line names: one entry of its drop, a template's count or a goods type's amount.
+struct AchievementRewardEntry {
+    std::optional<int> matID;
+    int type = 0;
+    int amount = 0;
+    /// Whether any entry of the drop is goods with a template, which need room in the card bag.
+    bool needsBag = false;
+};
+
+/// The entry that a goal's reward line shows: the first candidate of each group, those of one template summed, amounts
+/// in group order before the templates in the order of their ids; the last of them stays on the line.
+AchievementRewardEntry achievementRewardEntry(const DropRow& drop);
 
 void QZAchievementQueryC2S();
 /// A goal with (goal, -1), a chapter's reward with (-1, chapter).

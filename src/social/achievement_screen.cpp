@@ -114,23 +114,18 @@ std::string getChapterText(int chapter) {
     return formatText(NSLocalizedString("第%s策"), numeral);
 }
 
-/// The reward line of a goal: the first candidate of each group, the last one staying on the line.
+/// The reward line of a goal, and whether collecting it needs room in the bag.
 std::string rewardLine(int goalId, int dropId) {
     const DropRow* drop = DropDB.find(dropId);
     if (!drop)
         return {};
-    std::string line;
-    for (const auto& group : drop->ids) {
-        const DropCandidate& first = group.front();
-        if (first.matID) {
-            achievementScreen->bagCheck[goalId] = true;
-            line = formatText(NSLocalizedString("获得%d星%s*%d"), QZGetCardDataStar(*first.matID),
-                              QZGetResConfArticleName(*first.matID), first.count);
-        } else {
-            line = formatText(NSLocalizedString("获得%s*%d"), QZGetDropGoodsName(first.type), first.value);
-        }
-    }
-    return line;
+    const AchievementRewardEntry entry = achievementRewardEntry(*drop);
+    if (entry.needsBag)
+        achievementScreen->bagCheck[goalId] = true;
+    if (entry.matID)
+        return formatText(NSLocalizedString("获得%d星%s*%d"), QZGetCardDataStar(*entry.matID),
+                          QZGetResConfArticleName(*entry.matID), entry.amount);
+    return formatText(NSLocalizedString("获得%s*%d"), QZGetDropGoodsName(entry.type), entry.amount);
 }
 
 std::string taskText(const AchieveRow& goal) {

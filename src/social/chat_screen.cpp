@@ -43,6 +43,8 @@ constexpr int ownStyle = 12;
 constexpr int headerStyle = 3;
 constexpr int emptyStyle = 3;
 constexpr int maskZ = -100;
+/// Over the raid map the chat dims the map as the raid's own panels do.
+constexpr int mapDimOpacity = 210;
 
 struct TalkCell {
     NodeId id;
@@ -174,8 +176,10 @@ NodeId QZChatGuildUICreate(int kind) {
     chatScreen->infcId = root;
     CQZsetNodeDestructor(root, QZChatGuildInit);
     const Frame frame = QZCharPublicUICreate(root);
-    if (kind == 2)
+    if (kind == 2) {
         _uiPlace(frame.box, CQZCreateScenePopBox(), {.z = maskZ});
+        CQZCreateSceneMask(root, maskZ, mapDimOpacity);
+    }
     const NodeId strip = _uiCreateScale9SpriteP(frame.box, "newRes/np/trans_1.png", stripSize,
                                                 {.at = stripAt, .anchor = Anchor::bottomLeft});
     const NodeId input = CQZCreateEditBox(

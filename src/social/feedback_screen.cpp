@@ -53,7 +53,6 @@ constexpr Size textAreaSize{485, 180};
 constexpr Point deleteAt{312, 56};
 
 constexpr std::string_view prompt = "点击这里输入";
-constexpr int maxLength = 40; ///< What every multi-line box of the game gives its bridge.
 
 void QZClickFeedbackCheck();
 void QZClickFeedbackBug();
@@ -167,10 +166,11 @@ void QZCreateFeedbackCommitUI() {
         s.kindButtons.emplace_back(normal, selected);
     }
     const NodeId panel = _uiCreateScale9SpriteP(content, "newRes/np/trans_3.png", editPanelSize, {.at = editPanelAt});
+    // The box keeps its own length, well above the 50 characters that sending allows, so that a longer text is
+    // refused in words rather than cut while it is typed.
     const NodeId box = CQZCreateMultiEditBox({.size = editBoxSize,
                                               .fontSize = 24,
                                               .background = "newRes/np/trans_all.png",
-                                              .maxLength = maxLength,
                                               .onEditingBegan = QZFeedbackWriteBegin});
     s.editBox = _uiPlace(panel, box, {.at = centreOf(panel)});
     _uiCreateQZLabelTTF(content, "你提交的问题我们会尽快回复，谢谢你的支持！", 7, {.at = noteAt});

@@ -327,6 +327,7 @@ TEST_F(Login, AGuestKeepsItsCharacterWhenTheStorageIsDamaged) {
     std::ofstream(storage) << "{\"deviceIdentity\": \"made by an ea";
 
     game.launch();
+    EXPECT_FALSE(isOnScreen("游客身份"));
     EXPECT_TRUE(wasTold(storage + ".damaged"));
     signInAsGuest();
     play("tap \"开始游戏\"\nsent 21700");
@@ -335,6 +336,23 @@ TEST_F(Login, AGuestKeepsItsCharacterWhenTheStorageIsDamaged) {
 
     game.launch();
     EXPECT_FALSE(isOnScreen("已另存为"));
+}
+
+TEST_F(Login, BothFilesDamagedAreNamedInOneBoxThatSaysTheGuestIsLost) {
+    CQZSetDefaultString("deviceIdentity", "made by an earlier run");
+    enterAsGuest();
+    const std::string folder = host::platform::settings().dataFolder;
+    std::ofstream(folder + "/storage.json") << "{\"deviceIdentity\": \"made by an ea";
+    std::ofstream(folder + "/credentials.json") << "{\"deviceIdentity\": \"made by";
+
+    game.launch();
+    saveShot(game, "account-both-files-set-aside");
+    EXPECT_TRUE(isOnScreen(folder + "/storage.json.damaged\n" + folder + "/credentials.json.damaged"));
+    EXPECT_TRUE(wasTold("快速登录再也进不去，只会新建一个游客"));
+    // As the box says: the old character is kept, but quick login comes as a new guest, who has none.
+    signInAsGuest();
+    play("tap \"开始游戏\"\nsee \"随机取名\"");
+    EXPECT_NE(CQZGetDefaultString("deviceIdentity"), "made by an earlier run");
 }
 
 TEST_F(Login, AnOfferToBindQueuedTwiceOpensOnce) {

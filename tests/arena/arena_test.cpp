@@ -8,6 +8,7 @@
 #include "arena/duel_result.h"
 #include "core/scenes.h"
 #include "data/errcode.h"
+#include "host/bridge/nodes.h"
 #include "protocol/messages/arena.h"
 #include "support/journey.h"
 #include "support/screen.h"
@@ -107,6 +108,33 @@ TEST(Arena, TheOpponentsAndTheShopScrollAsFarAsTheirRulesSay) {
     playJourney(game, "wait 500");
     // 125 a row, less the 516 of the view, and 17 more.
     EXPECT_EQ(longestListInSight(), (ListInSight{{596, 516}, 8 * 125 - 516 + 17}));
+}
+
+TEST(Arena, AShopRowsExchangeButtonCoversNothingElseOfItsRow) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, std::string(openArena) + "\ntap \"兵符兑换\"\nscreen 7007\nsee \"银两*20000\"");
+    const std::vector<host::scene::Sighting> seen = host::scene::sightings();
+    const auto boxOf = [&](NodeId node) {
+        const auto found = std::ranges::find(seen, node, &host::scene::Sighting::node);
+        return found == seen.end() ? Rect{} : found->box;
+    };
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    int buttons = 0;
+    for (const host::scene::Sighting& word : seen) {
+        if (word.picture != "newRes/nb/word/duihuan.png")
+            continue;
+        ++buttons;
+        const NodeId button = CQZSpriteGetParent(word.node);
+        const NodeId row = CQZSpriteGetParent(button);
+        for (const host::scene::Sighting& other : seen) {
+            if (other.node == button || CQZSpriteGetParent(other.node) != row)
+                continue;
+            EXPECT_FALSE(overlap(boxOf(button), other.box)) << other.picture << " " << wordsOf(other);
+        }
+    }
+    EXPECT_GE(buttons, 3);
 }
 
 TEST(Arena, AShopRowWithoutGoodsShowsOnlyItsPrice) {

@@ -10,6 +10,7 @@
 #include "core/player.h"
 #include "data/errcode.h"
 #include "host/bridge/clock.h"
+#include "host/bridge/nodes.h"
 #include "protocol/messages/battle.h"
 #include "support/journey.h"
 #include "support/screen.h"
@@ -19,8 +20,10 @@ namespace {
 
 TEST(OldArena, ReadsHonourMagatamaAndTitlesFromItsTable) {
     TestGame game;
-    EXPECT_EQ(arena_func::get_honour_by_rank(1), 0);
-    EXPECT_EQ(arena_func::get_honour_by_rank(0), arena_func::get_honour_by_rank(5000));
+    EXPECT_EQ(arena_func::get_honour_by_rank(1), 50);
+    EXPECT_EQ(arena_func::get_honour_by_rank(321), 10);
+    EXPECT_EQ(arena_func::get_honour_by_rank(0), 5) << "the open last band";
+    EXPECT_EQ(arena_func::get_honour_by_rank(5000), 5);
     EXPECT_EQ(arena_func::get_magatama_by_index(1), 30);
     EXPECT_EQ(arena_func::get_magatama_by_index(99), 0);
     const std::pair<int, std::optional<int>> stages[] = {{0, std::nullopt}, {1, 1}, {49, 1}, {50, 2}, {59, 2}, {60, 3}};
@@ -112,6 +115,30 @@ TEST(OldArenaList, KeepsOnlyRealOpponentsInTheirOrderAndTheColdTimeOfTheReply) {
     EXPECT_EQ(info.times, 2);
 }
 
+TEST(OldArenaList, EverythingOfTheHeaderStandsInsideItsStrip) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, "open arena_func::QZEnterArena\nsee \"排名 : 71\"");
+    const std::vector<host::scene::Sighting> seen = host::scene::sightings();
+    const auto rankWord =
+        std::ranges::find(seen, std::string_view("newRes/uiWord/wodepaiming.png"), &host::scene::Sighting::picture);
+    ASSERT_NE(rankWord, seen.end());
+    const NodeId header = CQZSpriteGetParent(rankWord->node);
+    const auto strip = std::ranges::find(seen, header, &host::scene::Sighting::node);
+    ASSERT_NE(strip, seen.end());
+    const Rect outer = strip->box;
+    int inside = 0;
+    for (const host::scene::Sighting& part : seen) {
+        if (CQZSpriteGetParent(part.node) != header)
+            continue;
+        ++inside;
+        const Rect& box = part.box;
+        EXPECT_TRUE(box.x >= outer.x && box.y >= outer.y && box.x + box.width <= outer.x + outer.width &&
+                    box.y + box.height <= outer.y + outer.height)
+            << part.picture << " " << wordsOf(part);
+    }
+    EXPECT_EQ(inside, 10) << "four words, four boxes and two buttons";
+}
+
 TEST(OldArenaList, AChallengeWithoutTimesLeftShowsTheLimitEvenOnTheOwnEntry) {
     TestGame game(server::StartingSave::Veteran);
     arena_data->info = OldArenaInfo{.times = 0};
@@ -173,11 +200,13 @@ TEST(OldArenaTitles, FollowTheRankBandAndStopAtTheHighest) {
     EXPECT_EQ(arena_func::get_title_name(0), "");
     EXPECT_EQ(arena_func::get_title_icon_path(0), "");
     EXPECT_EQ(arena_func::get_title_honour(0), std::nullopt);
-    EXPECT_EQ(arena_func::get_title_attr(1), (std::vector<std::string>{"生命加成 + 0", "攻击加成 + 0"}));
+    EXPECT_EQ(arena_func::get_title_attr(1), (std::vector<std::string>{"生命加成 + 1500", "攻击加成 + 300"}));
     EXPECT_EQ(arena_func::get_reward_title_name(1, 1), "第1名");
     EXPECT_EQ(arena_func::get_reward_title_name(2, 5), "第2~5名");
-    EXPECT_EQ(arena_func::get_reward_title_attr(1), "生命+0，攻击+0");
-    EXPECT_EQ(arena_func::get_reward_title_salary(1), "");
+    EXPECT_EQ(arena_func::get_reward_title_attr(1), "生命+1500，攻击+300");
+    EXPECT_EQ(arena_func::get_reward_title_attr(0), "");
+    EXPECT_EQ(arena_func::get_reward_title_salary(15), "15000银两") << "the salary's count, then its name";
+    EXPECT_EQ(arena_func::get_reward_title_salary(0), "");
     EXPECT_EQ(arena_func::get_arena_titles(), (std::vector<int>{11, 12, 13, 14, 15, 6, 7, 8, 9, 10, 1, 2, 3, 4, 5}));
 }
 

@@ -151,6 +151,20 @@ TEST(Loader, ListsRecurringFurtherApartShareWithALongerMemory) {
     EXPECT_EQ(*group(7, 0), (std::vector{KeyedDrop{1, 10}}));
 }
 
+TEST(Loader, AMovedSharedListKeepsItsItemsAndLeavesTheEmptyList) {
+    // Growing the vector moves every list; the moved-from ones hold the empty list and let it go again.
+    std::vector<SharedList<int>> lists;
+    for (int item = 0; item < 40; ++item)
+        lists.emplace_back(std::vector{item});
+    for (int item = 0; item < 40; ++item)
+        EXPECT_EQ(lists[item].list(), std::vector{item});
+    const SharedList<int> moved(std::move(lists[0]));
+    EXPECT_EQ(moved.list(), std::vector{0});
+    EXPECT_TRUE(lists[0].empty()); // NOLINT(bugprone-use-after-move): a moved-from list is the empty one
+    lists.clear();
+    EXPECT_TRUE(SharedList<int>().empty());
+}
+
 struct StrengthRow : SheetRow {
     NumberOrList<double> strength;
     FIELDS(strength)

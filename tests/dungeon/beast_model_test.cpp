@@ -205,6 +205,9 @@ TEST(BeastGrowth, RemainingTimeIsACountdownForADayAndDaysAbove) {
     EXPECT_TRUE(isOnScreen("x1.25"));
     // The table of the levels scrolls in a view 370 high.
     EXPECT_EQ(longestListInSight().view.height, 370);
+    // It scrolls by the rows' whole height, each row with the 40 after it, less the view: 15 levels of 34 + 40 and
+    // the three skill lines under levels 5, 10 and 15, of 29 each.
+    EXPECT_EQ(longestListInSight().range, 15 * (34 + 40) + 3 * 29 - 370);
 }
 
 TEST(BeastGrowth, ABoostBoughtAgainRenewsItsTimeWithoutRaisingTheRate) {

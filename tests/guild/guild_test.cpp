@@ -189,6 +189,20 @@ TEST_F(GuildScreens, TheApplicationsScreenLeavesTheListItsOwnType) {
     playJourney(game, "server guild -1\ntap \"返回\"\nscreen 7100\nsee \"可申请加入或创建一个盟会\"");
 }
 
+TEST_F(GuildScreens, AnApplicantsNameStandsTenInFromItsPlate) {
+    playJourney(game, "tap \"军务\"\ntap \"申请列表\"\nscreen 7104");
+    ASSERT_FALSE(ApplyListNO->list.empty());
+    const std::vector<host::scene::Sighting> seen = host::scene::sightings();
+    const auto name = std::ranges::find(seen, ApplyListNO->list.front().charName, &host::scene::Sighting::text);
+    ASSERT_NE(name, seen.end());
+    const auto plate = std::ranges::find_if(seen, [&](const host::scene::Sighting& one) {
+        return one.picture == "newRes/np/name_bg.png" && one.box.y <= name->box.y &&
+               name->box.y + name->box.height <= one.box.y + one.box.height;
+    });
+    ASSERT_NE(plate, seen.end());
+    EXPECT_NEAR(name->box.x - plate->box.x, 10, 1);
+}
+
 TEST_F(GuildScreens, TheBulkPanelDealsWithEveryApplicantAtOnce) {
     playJourney(game, "tap \"军务\"\ntap \"申请列表\"\nscreen 7104");
     const size_t listed = ApplyListNO->list.size();
@@ -425,6 +439,37 @@ TEST(GuildRaid, TheOverlayAfterAFightLeavesTheCardsNamesClear) {
         }
     }
     EXPECT_GT(names, 0);
+}
+
+TEST(GuildRaid, TheFirstScreensStagesStandClearOfTheTopBandAndOfTheTabsOfAStagesPopUp) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, "server guild 2\nopen 600\ntap \"黄巾之乱\"\nscreen 5501\nsent 1260");
+    game.settle();
+    // What is seen of each stage's card, bar and plate, from the bottom of the canvas up.
+    const auto stageParts = [] {
+        std::vector<NodeId> roots;
+        for (const RaidStage& stage : raidState->points_data.instanceStatus)
+            roots.insert(roots.end(), {stage.boss, CQZSpriteGetParent(stage.bf)});
+        std::vector<Rect> seen;
+        for (const host::scene::Sighting& one : host::scene::sightings())
+            for (NodeId node = one.node; node; node = CQZSpriteGetParent(node))
+                if (std::ranges::find(roots, node) != roots.end()) {
+                    seen.push_back(one.box);
+                    break;
+                }
+        return seen;
+    };
+    constexpr double topBand = 840;
+    const std::vector<Rect> onMap = stageParts();
+    ASSERT_FALSE(onMap.empty());
+    for (const Rect& box : onMap)
+        EXPECT_LE(box.y + box.height, topBand) << "at " << box.y;
+    playJourney(game, "tap 230 260\nsee \"张梁守关\"");
+    // The pop-up's box stands from 128 to 772; its tabs, above it, have the map between them.
+    for (const Rect& box : stageParts()) {
+        EXPECT_GE(box.y, 128) << "at " << box.y;
+        EXPECT_LE(box.y + box.height, 772) << "at " << box.y;
+    }
 }
 
 TEST(GuildRaid, ReportLinesNameThePostOnlyWhenItHasARow) {

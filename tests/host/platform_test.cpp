@@ -14,6 +14,8 @@
 #include <chrono>
 #include <set>
 #include <string>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -52,8 +54,8 @@ TEST_F(Platform, EachDamagedStorageFileIsSetAside) {
         EXPECT_EQ(CQZGetDefaultString("a"), "");
         CQZSetDefaultString("a", "not UTF-8: \xff");
         EXPECT_EQ(readFile(file + keptAs), damage);
-        EXPECT_EQ(CQZTakeSetAsideFiles(), Texts{file + keptAs});
-        EXPECT_EQ(CQZTakeSetAsideFiles(), Texts{});
+        EXPECT_EQ(CQZTakeSetAsideFiles().places, Texts{file + keptAs});
+        EXPECT_EQ(CQZTakeSetAsideFiles().places, Texts{});
     }
 }
 
@@ -62,8 +64,19 @@ TEST_F(Platform, TheDeviceIdentityOutlivesEitherFileDamaged) {
     for (const char* damaged : {"data/storage.json", "data/credentials.json"}) {
         write(damaged, "{\"deviceIdentity\": ");
         reopen();
+        EXPECT_FALSE(CQZTakeSetAsideFiles().deviceIdentityLost) << damaged;
         EXPECT_EQ(CQZgetDeviceIdentification(), device) << damaged;
     }
+}
+
+TEST_F(Platform, BothFilesDamagedAreNamedAndTheDeviceIdentityIsLost) {
+    const std::string device = CQZgetDeviceIdentification();
+    const std::string storage = write("data/storage.json", "{\"deviceIdentity\": ");
+    const std::string credentials = write("data/credentials.json", "not JSON");
+    reopen();
+    EXPECT_EQ(CQZTakeSetAsideFiles(),
+              (SetAsideFiles{.places = {storage + ".damaged", credentials + ".damaged"}, .deviceIdentityLost = true}));
+    EXPECT_NE(CQZgetDeviceIdentification(), device);
 }
 
 TEST_F(Platform, AFolderCopiedWithLooseBitsIsShutToOthersOnOpening) {
@@ -298,6 +311,81 @@ TEST_F(SettingsFile, OptionsOverrideTheFile) {
     const auto help = load("", {"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.message.find("--account-server"), std::string::npos);
+}
+
+TEST_F(SettingsFile, TheFileIsShutToOthersBeforeItIsReadOrRefusedByName) {
+    write("assets/present", "");
+    const std::string usual = write("config/five-banners/settings.toml", "microblog-secret = 'hush'");
+    const std::string chosen = write("elsewhere/secrets.toml", "social-network-secret = 'hush'");
+    for (const std::string& file : {usual, chosen}) {
+        fs::permissions(file, fs::perms(0644));
+        fs::permissions(fs::path(file).parent_path(), fs::perms(0755));
+    }
+    const char* xdgConfig = std::getenv("XDG_CONFIG_HOME");
+    const std::string kept = xdgConfig ? xdgConfig : "";
+    setenv("XDG_CONFIG_HOME", (folder + "/config").c_str(), 1);
+    const std::array usualStart{"five-banners"};
+    const auto fromUsual = host::loadSettings(usualStart.size(), usualStart.data());
+    xdgConfig ? setenv("XDG_CONFIG_HOME", kept.c_str(), 1) : unsetenv("XDG_CONFIG_HOME");
+    ASSERT_TRUE(fromUsual.settings) << fromUsual.message;
+    EXPECT_EQ(fromUsual.settings->microblogSecret, "hush");
+    EXPECT_EQ(fs::status(usual).permissions(), fs::perms(0600));
+    EXPECT_EQ(fs::status(fs::path(usual).parent_path()).permissions(), fs::perms(0700));
+
+    // A file named on the command line is shut, but not the folder that it lies in, which may be anyone's.
+    const std::array chosenStart{"five-banners", "--settings", chosen.c_str()};
+    ASSERT_TRUE(host::loadSettings(chosenStart.size(), chosenStart.data()).settings);
+    EXPECT_EQ(fs::status(chosen).permissions(), fs::perms(0600));
+    EXPECT_EQ(fs::status(fs::path(chosen).parent_path()).permissions(), fs::perms(0755));
+
+    // A device named as the settings, such as /dev/null, is the system's, and is only found unreadable: here a twin of
+    // /dev/null, which root alone can make.
+    const std::string device = folder + "/null";
+    if (mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+        fs::permissions(device, fs::perms(0666));
+        const std::array deviceStart{"five-banners", "--settings", device.c_str()};
+        const auto fromDevice = host::loadSettings(deviceStart.size(), deviceStart.data());
+        ASSERT_TRUE(fromDevice.fileError);
+        EXPECT_EQ(fromDevice.fileError->kind, host::SettingsFileError::Kind::Unreadable);
+        EXPECT_EQ(fs::status(device).permissions(), fs::perms(0666));
+    }
+
+    // Not even the superuser can change the bits of a process's own files.
+    const std::array looseStart{"five-banners", "--settings", "/proc/self/cmdline"};
+    const auto loose = host::loadSettings(looseStart.size(), looseStart.data());
+    EXPECT_FALSE(loose.settings);
+    ASSERT_TRUE(loose.fileError);
+    EXPECT_EQ(loose.fileError->kind, host::SettingsFileError::Kind::Loose);
+    EXPECT_NE(loose.message.find("cannot make /proc/self/cmdline readable by its owner alone"), std::string::npos)
+        << loose.message;
+}
+
+TEST_F(SettingsFile, AFaultOfTheFileIsToldWithItsLineAndAMistakeOfTheCommandLineIsNot) {
+    using enum host::SettingsFileError::Kind;
+    const struct {
+        host::SettingsResult result;
+        std::optional<host::SettingsFileError::Kind> kind;
+        int line = 0;
+        std::string setting;
+    } cases[] = {
+        {load("channel = 100\n\nnot settings at all"), NotToml, 3},
+        {load("channel = 100\nrenderer = \"foo\""), BadValue, 2, "renderer"},
+        {load("\n\nchanel = 100"), UnknownKey, 3, "chanel"},
+        {load("channel = 100\naccount-server = 'http://example.org'"), MissingKey, 2, "signature-key"},
+        {load("", {"--renderer", "crayon"}), std::nullopt},
+        {load("", {"--frobnicate"}), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(c.result.settings);
+        ASSERT_EQ(c.result.fileError.has_value(), c.kind.has_value()) << c.result.message;
+        if (!c.kind)
+            continue;
+        const host::SettingsFileError& error = *c.result.fileError;
+        EXPECT_EQ(std::tie(error.kind, error.line, error.setting), std::tie(*c.kind, c.line, c.setting))
+            << c.result.message;
+        EXPECT_EQ(error.file, folder + "/settings.toml");
+        EXPECT_EQ(error.what(), c.result.message);
+    }
 }
 
 TEST_F(SettingsFile, BadInputGivesOneLineThatNamesIt) {

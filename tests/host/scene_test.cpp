@@ -183,6 +183,12 @@ TEST_F(Scene, ABoxReportsOnlyItsButtons) {
     EXPECT_EQ(events, "10");
 }
 
+TEST_F(Scene, ABoxWrapsItsTextIntoLinesOfLikeLengthSoThatNoneHoldsOneCharacter) {
+    CQZMsgBoxCreateWithString("盟会还有其他成员，请先移交盟主职位。", BoxKind::Ok, {});
+    const std::string shown = drawn();
+    EXPECT_NE(shown.find(" 盟会还有其他成员， 请先移交盟主职位。 "), std::string::npos) << shown;
+}
+
 TEST_F(Scene, DrawsByDepthWithOpacityWrittenNotMultipliedAndOnlyAfterAChange) {
     const NodeId parent = place(CQZSpritePictureCreate("parent"), middle);
     const NodeId front = place(CQZSpritePictureCreate("front"), {}, parent);

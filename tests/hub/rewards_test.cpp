@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "account/binding.h"
@@ -192,6 +193,33 @@ TEST(Vip, TheCardScreenSellsTheStoresProduct) {
     QZEnterVipScene(false);
     playJourney(game, "see \"周卡仅需\"\ntap \"购买\"\nsee \"确认支付6元？\"");
     EXPECT_GT(CQZGetMsgBoxLayerChildCount(), 0);
+}
+
+// A week card bought at 15:00 in a game left running until the day after its last: every morning the week and month
+// rows come to the welfare tab without a new sign-in, and the days left fall by one at each midnight, to the hours of
+// the seventh day; on the eighth the card is gone.
+TEST(Vip, AWeekCardsDaysFallAtMidnightAndItsRowsComeEachDayWithoutASignIn) {
+    TestGame game(StartingSave::Veteran);
+    const auto play = [&](std::string_view lines) { playJourney(game, lines, "week-card"); };
+    play("server clock 15:00\nopen 19\ntap \"购买\"\ntap \"确定\"\nsee \"恭喜您成功获得60元宝\"\ntap \"确定\"\n"
+         "tap \"返回\"");
+    constexpr int lastDay = 6;
+    for (int day = 0; day <= lastDay + 1; ++day) {
+        SCOPED_TRACE(day);
+        const VipTimeLeft left = QZGetWeekVipEndTime(VipTimeUnit::days);
+        EXPECT_EQ(left.value, std::max(7 - day, 0));
+        EXPECT_FALSE(left.inHours);
+        if (day == lastDay) {
+            EXPECT_EQ(QZGetWeekVipEndTime().value, 15) << "the hours to midnight";
+            play("open 19\nsee \"小时\"\nshot last-day\ntap \"返回\"");
+        }
+        play("open 19\nscreen 7008\ntap \"福利\"\nscreen 2201\nsee \"月卡奖励\"");
+        if (day == 1)
+            saveShot(game, "week-card-next-day");
+        play(day <= lastDay ? "tap \"周卡奖励\"\nsee \"元宝*60\""
+                            : "tap \"周卡奖励\"\nsee \"非周卡vip无法领取该奖励\"");
+        play("tap \"确定\"\ntap \"返回\"\nserver clock 09:00");
+    }
 }
 
 TEST(LoginReward, OnlyTheFirstCycleAnnouncesTomorrow) {

@@ -10,6 +10,7 @@
 #include "invasion/invasion_layout.h"
 #include "invasion/invasion_model.h"
 #include "invasion/invasion_screens.h"
+#include "invasion/invasion_widgets.h"
 #include "model/menu/red_dots.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/invasion.h"
@@ -201,6 +202,15 @@ TEST(InvasionLayout, TheBuildersPlaceTheirRowsAndMakeNothingWithoutARowOrAParent
     ASSERT_TRUE(caption);
     EXPECT_EQ(CQZGetSpritePosition(caption), bossImageConf(5)->at);
     EXPECT_FALSE(meskar_boss_public::createSprite(99, parent));
+}
+
+TEST(InvasionLayout, ABarShowsASliverForAnyShareAboveNothing) {
+    // 260 wide, the fill 240 inside the bed's emblem and rim, a sliver of its two 8-wide caps.
+    EXPECT_EQ(shownBarFill(0, 260), 0);
+    EXPECT_EQ(shownBarFill(-0.5, 260), 0);
+    EXPECT_DOUBLE_EQ(shownBarFill(1500.0 / 4787706, 260), 16.0 / 240);
+    EXPECT_DOUBLE_EQ(shownBarFill(0.5, 260), 0.5);
+    EXPECT_EQ(shownBarFill(1.5, 260), 1);
 }
 
 TEST(InvasionRanking, TheListAboveTheBarScrollsAsFarAsOneColumnOf120) {

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <deque>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include <fmt/core.h>
@@ -254,9 +255,15 @@ TEST(CrowdedPorts, AFloodOnTheAccountPortEvictsTheIdleNotTheOldest) {
 /// A loopback socket that waits, for a stand-in that serves on its own thread.
 class WaitingSocket {
 public:
-    explicit WaitingSocket(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    /// `from` is the loopback address to call from.
+    explicit WaitingSocket(int port, const char* from = nullptr) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
         const int on = 1;
         setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        if (from) {
+            sockaddr_in source{.sin_family = AF_INET};
+            EXPECT_EQ(inet_pton(AF_INET, from, &source.sin_addr), 1);
+            EXPECT_EQ(bind(socket_, reinterpret_cast<const sockaddr*>(&source), sizeof source), 0);
+        }
         const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
         EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     }
@@ -284,6 +291,18 @@ private:
     int socket_;
 };
 
+/// The body of an HTTP response; empty when none came.
+std::string_view bodyOf(std::string_view response) {
+    const size_t head = response.find("\r\n\r\n");
+    return head == std::string_view::npos ? std::string_view{} : response.substr(head + 4);
+}
+
+/// A sign-in's path and query, signed as the client signs it.
+std::string signInPath(const StandIn& standIn, std::string_view account, std::string_view digest) {
+    return fmt::format("login?account={}&password={}&cid=100&sign={}", account, digest,
+                       signatureOf(standIn.signatureKey(), fmt::format("{}{}100", account, digest)));
+}
+
 /// Sends the account requests one after another while a game connection's heartbeats go back and forth, and gives
 /// how many were answered with success; prints what the heartbeats' replies took, as a figure.
 int floodBesideHeartbeats(StandIn& standIn, std::string_view what, int count,
@@ -295,7 +314,7 @@ int floodBesideHeartbeats(StandIn& standIn, std::string_view what, int count,
             WaitingSocket socket(standIn.accountPort());
             socket.write(fmt::format("GET /{} HTTP/1.1\r\n\r\n", request(sent)));
             const std::string response = socket.read();
-            succeeded += response.substr(response.find("\r\n\r\n") + 4).starts_with("result=0");
+            succeeded += bodyOf(response).starts_with("result=0");
         }
         flooding = false;
     });
@@ -334,9 +353,7 @@ TEST(AccountFlood, CreationsStopAtTheCapAndPasswordsAreCheckedBesideTheGame) {
         };
         EXPECT_EQ(floodBesideHeartbeats(standIn, "account creations", 200, creation), options.accountsPerAddress);
         const auto wrongPassword = [&](int sent) {
-            const std::string text = "flood1" + md5Hex(std::to_string(sent)) + "100";
-            return fmt::format("login?account=flood1&password={}&cid=100&sign={}", md5Hex(std::to_string(sent)),
-                               signatureOf(standIn.signatureKey(), text));
+            return signInPath(standIn, "flood1", md5Hex(std::to_string(sent)));
         };
         EXPECT_EQ(floodBesideHeartbeats(standIn, "sign-ins with a wrong password", 100, wrongPassword), 0);
     }
@@ -346,6 +363,44 @@ TEST(AccountFlood, CreationsStopAtTheCapAndPasswordsAreCheckedBesideTheGame) {
     });
     std::filesystem::remove_all(options.dataFolder);
     EXPECT_EQ(accounts, options.accountsPerAddress);
+}
+
+// Each check takes the full rounds, so that the flood comes far faster than it is hashed and fills the room. A right
+// password sent in its midst is answered: from the flood's own address after its first ones, and from another address
+// once the flood has taken all that its address may.
+TEST(AccountFlood, ARightSignInInAFloodOfWrongOnesIsAnswered) {
+    StandInOptions options = testOptions();
+    options.passwordRounds = StandInOptions{}.passwordRounds;
+    StandIn standIn(options);
+    standIn.start();
+    const auto ask = [&](WaitingSocket& socket, std::string_view path) {
+        socket.write(fmt::format("GET /{} HTTP/1.1\r\n\r\n", path));
+    };
+    for (const char* account : {"flooded", "player"}) {
+        WaitingSocket socket(standIn.accountPort());
+        ask(socket, fmt::format("register?account={}&password={}", account, md5Hex(account)));
+        ASSERT_EQ(bodyOf(socket.read()), "result=0");
+    }
+    constexpr int floodSize = 150;
+    const struct {
+        const char* from;
+        int sentAfter;
+    } cases[] = {{"127.0.0.1", 21}, {"127.0.0.2", 100}};
+    for (const auto& [from, sentAfter] : cases) {
+        SCOPED_TRACE(from);
+        std::deque<WaitingSocket> flood;
+        std::optional<WaitingSocket> right;
+        for (int sent = 0; sent < floodSize; ++sent) {
+            if (sent == sentAfter)
+                ask(right.emplace(standIn.accountPort(), from), signInPath(standIn, "player", md5Hex("player")));
+            ask(flood.emplace_back(standIn.accountPort()),
+                signInPath(standIn, "flooded", md5Hex(std::to_string(sent))));
+        }
+        EXPECT_TRUE(bodyOf(right->read()).starts_with("result=0;"));
+        const int checked = static_cast<int>(
+            std::ranges::count_if(flood, [](WaitingSocket& socket) { return bodyOf(socket.read()) == "result=-3"; }));
+        EXPECT_LT(checked, floodSize) << "the flood has not filled the room";
+    }
 }
 
 /// One change that the server confirms, and the sections that hold it.

@@ -104,6 +104,25 @@ TEST_F(DungeonRules, ASkippedWinPushesTeamBuffsAndRewardBeforeItsReplyAndNoSoulT
     EXPECT_TRUE(fought.get<AreaBuffsPush>().tbId.empty());
 }
 
+TEST_F(DungeonRules, AnAttackBuffReadsOnTheBarAsTheMultiplierItSets) {
+    play(StartingSave::Veteran);
+    int wine = 0;
+    edit([&](Context& context) {
+        std::vector<AreaCell>& cells = context.player.section<AreaSave>().deep.cells;
+        const auto found = std::ranges::find(cells, CellEvent::wine, &AreaCell::eventId);
+        ASSERT_NE(found, cells.end());
+        found->status = openCell;
+        wine = static_cast<int>(found - cells.begin()) + 1;
+    });
+    const Answer drunk = ask(AreaWineRequest{.secretAreaType = 2, .index = wine});
+    const AreaWineReply reply = drunk.get<AreaWineReply>();
+    EXPECT_EQ(reply.id, 1);
+    EXPECT_EQ(reply.effect, "x110%") << "beside an empty slot's x100%";
+    const std::vector<ProtAreaBuff> shown = drunk.get<AreaBuffsPush>().tbId;
+    EXPECT_TRUE(
+        std::ranges::any_of(shown, [](const ProtAreaBuff& buff) { return buff.id == 1 && buff.effect == "x110%"; }));
+}
+
 TEST_F(DungeonRules, TheFriendsStunHoldsTheFirstEnemiesForTheFirstRoundOfTheNextFight) {
     play(StartingSave::Veteran);
     const int group = meetMonster();

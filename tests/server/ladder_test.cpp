@@ -206,4 +206,17 @@ TEST_F(LadderRules, TheHonourPeriodThatTheQueryTellsIsTheOneRunningNow) {
     EXPECT_EQ(query().prerankDate, now + 600);
 }
 
+TEST_F(LadderRules, HonourIsPaidByTheBandOfTheLaddersRankForEachPeriodRun) {
+    play(StartingSave::Veteran);
+    const int rank = query().rank;
+    const int perPeriod = meskar_duel.rewardOf(rank).honourReward;
+    ASSERT_GT(perPeriod, 0);
+    ASSERT_NE(perPeriod, meskar_duel.honour.back().honourReward) << "a band other than the last";
+    const auto claim = [&] { return ask(LadderHonourRequest{}).get<LadderHonourReply>().honour; };
+    const int before = claim();
+    standIn.advanceClock(1200);
+    EXPECT_EQ(claim(), before + 2 * perPeriod);
+    EXPECT_EQ(claim(), before + 2 * perPeriod) << "nothing before the next period";
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/network.h"
 #include "data/tables/achieve.h"
+#include "data/tables/dropdb.h"
 #include "host/bridge/layers.h"
 #include "protocol/messages/achievement.h"
 #include "protocol/messages/chat.h"
@@ -105,6 +106,28 @@ TEST_F(SocialModels, AChaptersStateIsCollectedAsRecordedElseByItsDoneGoals) {
     const ChapterProgress progress = getCurrentChapterProgress(1);
     EXPECT_EQ(progress.recorded, AchieveState::collectable);
     EXPECT_EQ(progress.done, 2);
+}
+
+TEST(AchievementReward, TheLineNamesTheHighestTemplateWithItsCountsSummedElseTheLastAmount) {
+    const auto goods = [](int matID, int count) { return DropCandidate{.type = 23, .matID = matID, .count = count}; };
+    const auto amount = [](int type, int value) { return DropCandidate{.type = type, .value = value}; };
+    const auto dropOf = [](std::vector<std::vector<DropCandidate>> groups) {
+        DropRow drop;
+        for (auto& group : groups)
+            drop.ids.emplace_back(std::move(group));
+        return drop;
+    };
+    // Only each group's first candidate counts; one template's entries add up, and the highest id stays.
+    const AchievementRewardEntry mixed = achievementRewardEntry(
+        dropOf({{goods(2010, 1)}, {goods(2010, 2)}, {amount(1, 500)}, {goods(2005, 4), goods(2010, 9)}}));
+    EXPECT_EQ(mixed.matID, 2010);
+    EXPECT_EQ(mixed.amount, 3);
+    EXPECT_TRUE(mixed.needsBag);
+    const AchievementRewardEntry amounts = achievementRewardEntry(dropOf({{amount(1, 500)}, {amount(8, 60)}}));
+    EXPECT_EQ(amounts.matID, std::nullopt);
+    EXPECT_EQ(amounts.type, 8);
+    EXPECT_EQ(amounts.amount, 60);
+    EXPECT_FALSE(amounts.needsBag);
 }
 
 TEST_F(SocialModels, TheChatKeepsTheLastLiveLinesAndOnlyItsChannel) {

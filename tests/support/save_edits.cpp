@@ -43,13 +43,13 @@ void setFriendPoints(server::Context& context, int amount) {
 
 void setVipBits(server::Context& context, int bits) {
     server::Profile& profile = context.player.profile();
-    const int now = context.now;
-    const auto set = [&](server::VipCard& card, int bit, int seconds) {
-        card = (bits & bit) != 0 ? server::VipCard{.boughtAt = now, .seconds = seconds} : server::VipCard{};
+    const auto set = [&](server::VipCard& card, int bit, server::VipCard bought) {
+        card = (bits & bit) != 0 ? bought : server::VipCard{};
     };
-    set(profile.weekCard, VipCardBit::week, server::weekCardSeconds);
-    set(profile.monthCard, VipCardBit::month, server::monthCardSeconds);
-    set(profile.hourCard, VipCardBit::hour, server::hourCardSeconds);
+    const int today = context.startOfDay(context.today);
+    set(profile.weekCard, VipCardBit::week, server::VipCard::boughtOn(today, server::weekCardSeconds));
+    set(profile.monthCard, VipCardBit::month, server::VipCard::boughtOn(today, server::monthCardSeconds));
+    set(profile.hourCard, VipCardBit::hour, {.boughtAt = context.now, .seconds = server::hourCardSeconds});
 }
 
 void setGuild(server::Context& context, int guildId) {

@@ -20,8 +20,18 @@ std::string CQZGetProtectedString(const std::string& key);
 void CQZSetProtectedString(const std::string& key, const std::string& value);
 
 /// The files of kept values that were found damaged when the game opened: each is set aside under the name given, and
-/// the game goes on without what it held. Given once a run, then empty.
-std::vector<std::string> CQZTakeSetAsideFiles();
+/// the game goes on without what it held.
+struct SetAsideFiles {
+    std::vector<std::string> places;
+    /// Whether the device identity behind quick login went with them, no copy of it being left: a guest's characters
+    /// stay in the saves, but quick login reaches them no more and makes a new guest.
+    bool deviceIdentityLost = false;
+
+    bool operator==(const SetAsideFiles&) const = default;
+};
+
+/// Given once a run, then empty.
+SetAsideFiles CQZTakeSetAsideFiles();
 
 /// What a reconnect needs to reach the game server without the login screen.
 struct LoginData {

@@ -9,6 +9,9 @@
 
 namespace host::platform {
 
+/// The key of the device identity, which a guest's account is reached by, in the storage and in the credentials file.
+inline const std::string deviceIdentityKey = "deviceIdentity";
+
 /// All that the open platform holds. Unlike a GameState it outlasts a restart of the game.
 struct Context {
     Context(Settings chosenSettings, Environment chosenEnvironment);
@@ -26,6 +29,8 @@ struct Context {
     bool switchingAccount = false;
     bool restartRequested = false;
     bool exitRequested = false;
+    /// Whether a file was set aside that held the device identity, and the other file holds no copy of it.
+    bool deviceIdentityLost = false;
     /// Whether the game has been told of the files set aside.
     bool setAsideTold = false;
 };

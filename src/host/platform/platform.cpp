@@ -36,7 +36,11 @@ Context::Context(Settings chosenSettings, Environment chosenEnvironment)
       random(environment.randomSeed ? *environment.randomSeed : std::random_device()()),
       storage(fileIn(privateFolder(settings.dataFolder), "storage.json")),
       secrets(fileIn(settings.dataFolder, "credentials.json"), environment.useKeyring),
-      sound(environment.useSoundDevice) {}
+      sound(environment.useSoundDevice) {
+    // The identity is kept in both files, so that either alone can be lost.
+    const bool setAside = !storage.setAsideAs().empty() || !secrets.setAsideAs().empty();
+    deviceIdentityLost = setAside && !storage.find(deviceIdentityKey) && secrets.getFromFile(deviceIdentityKey).empty();
+}
 
 Context& context() {
     if (!openContext)

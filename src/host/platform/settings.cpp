@@ -3,6 +3,7 @@
 #include "base/assets.h"
 #include "base/log.h"
 #include "base/numbers.h"
+#include "base/owner_only.h"
 #include "host/platform/http_request.h"
 
 #include <CLI/CLI.hpp>
@@ -69,26 +70,36 @@ bool setLevel(Settings& settings, const std::string& text) {
 struct Option {
     const char* name;
     Setter set;
+    /// What the value must be, as a player who writes the file is told.
+    const char* expected;
     /// Null for a secret, which has no option: other users can read a command line.
     const char* valueName = nullptr;
     const char* help = nullptr;
 };
 
+constexpr const char* anAddress = "加引号的网址，以 http:// 或 https:// 开头";
+constexpr const char* aFolder = "加引号的文件夹路径";
+constexpr const char* aText = "加引号的一段文字";
+
 constexpr Option options[] = {
-    {"account-server", setAddress<&Settings::accountServer>, "URL",
+    {"account-server", setAddress<&Settings::accountServer>, anAddress, "URL",
      "The account server; without one, the built-in stand-in"},
-    {"notice-server", setAddress<&Settings::noticeServer>, "URL",
+    {"notice-server", setAddress<&Settings::noticeServer>, anAddress, "URL",
      "The notice board's server; default: the account server"},
-    {"payment-server", setAddress<&Settings::paymentServer>, "URL", "The payment server; default: the account server"},
-    {"update-page", setAddress<&Settings::updatePage>, "URL", "The page that offers the newest version"},
-    {"channel", setChannel, "ID", "The store channel's id; default: 100"},
-    {"data-folder", setText<&Settings::dataFolder>, "FOLDER", "Where saves live; default: ~/.local/share/five-banners"},
-    {"assets-folder", setText<&Settings::assetsFolder>, "FOLDER", "The built assets; default: beside the executable"},
-    {"renderer", setRenderer, "KIND", "auto (default), gpu or software"},
-    {"log-level", setLevel, "LEVEL", "debug, info (default), warning or error"},
-    {"signature-key", setText<&Settings::signatureKey>},
-    {"microblog-secret", setText<&Settings::microblogSecret>},
-    {"social-network-secret", setText<&Settings::socialNetworkSecret>},
+    {"payment-server", setAddress<&Settings::paymentServer>, anAddress, "URL",
+     "The payment server; default: the account server"},
+    {"update-page", setAddress<&Settings::updatePage>, anAddress, "URL", "The page that offers the newest version"},
+    {"channel", setChannel, "大于 0 的整数", "ID", "The store channel's id; default: 100"},
+    {"data-folder", setText<&Settings::dataFolder>, aFolder, "FOLDER",
+     "Where saves live; default: ~/.local/share/five-banners"},
+    {"assets-folder", setText<&Settings::assetsFolder>, aFolder, "FOLDER",
+     "The built assets; default: beside the executable"},
+    {"renderer", setRenderer, "\"auto\"、\"gpu\" 或 \"software\"", "KIND", "auto (default), gpu or software"},
+    {"log-level", setLevel, "\"debug\"、\"info\"、\"warning\" 或 \"error\"", "LEVEL",
+     "debug, info (default), warning or error"},
+    {"signature-key", setText<&Settings::signatureKey>, aText},
+    {"microblog-secret", setText<&Settings::microblogSecret>, aText},
+    {"social-network-secret", setText<&Settings::socialNetworkSecret>, aText},
 };
 
 /// The game's folder in one of the user's XDG folders.
@@ -98,28 +109,67 @@ fs::path userFolder(const char* variable, const char* belowHome) {
     return (chosen && *chosen == '/' ? fs::path(chosen) : fs::path(home ? home : ".") / belowHome) / "five-banners";
 }
 
-void apply(Settings& settings, std::string_view name, const std::optional<std::string>& value,
-           std::string_view origin) {
+using enum SettingsFileError::Kind;
+
+/// Sets a setting; what is wrong where it cannot.
+std::optional<SettingsFileError::Kind> apply(Settings& settings, std::string_view name,
+                                             const std::optional<std::string>& value) {
     const auto* option = std::ranges::find(options, name, &Option::name);
     if (option == std::end(options))
-        throw BadSettings(fmt::format("{}: unknown setting \"{}\"", origin, name));
+        return UnknownKey;
     if (!value || !option->set(settings, *value))
-        throw BadSettings(fmt::format("{}: bad value for \"{}\" (see --help)", origin, name));
+        return BadValue;
+    return std::nullopt;
 }
 
-void applyFile(Settings& settings, const std::string& file) {
+std::string faultText(SettingsFileError::Kind kind, std::string_view name) {
+    return kind == UnknownKey ? fmt::format("unknown setting \"{}\"", name)
+                              : fmt::format("bad value for \"{}\" (see --help)", name);
+}
+
+/// A settings file that has been read, with the line of each setting in it.
+struct FileRead {
+    std::string file;
+    std::map<std::string, int, std::less<>> lines;
+};
+
+/// Shuts the file to others, since it may hold secrets, as the data folder is shut: with its folder, where that is the
+/// game's own.
+void keepSettingsToOwner(const std::string& file, bool inOwnFolder) {
+    try {
+        if (inOwnFolder)
+            keepToOwner(fs::path(file).parent_path(), {fs::path(file).filename().string()});
+        else
+            keepFileToOwner(file);
+    } catch (const std::runtime_error& refusal) {
+        throw SettingsFileError(Loose, file, 0, "", refusal.what());
+    }
+}
+
+FileRead applyFile(Settings& settings, const std::string& file, bool inOwnFolder) {
+    keepSettingsToOwner(file, inOwnFolder);
     const auto content = readFile(file);
     if (!content)
-        throw BadSettings(fmt::format("cannot read the settings file {}", file));
+        throw SettingsFileError(Unreadable, file, 0, "", fmt::format("cannot read the settings file {}", file));
+    toml::table table;
     try {
-        for (const auto& [key, value] : toml::parse(*content)) {
-            const auto number = value.value_exact<int64_t>();
-            apply(settings, key.str(), number ? std::to_string(*number) : value.value<std::string>(), file);
-        }
+        table = toml::parse(*content);
     } catch (const toml::parse_error& error) {
         // The parser's own words may quote the line, and the line may hold a secret.
-        throw BadSettings(fmt::format("{}: line {} is not valid TOML", file, error.source().begin.line));
+        const auto line = static_cast<int>(error.source().begin.line);
+        throw SettingsFileError(NotToml, file, line, "", fmt::format("{}: line {} is not valid TOML", file, line));
     }
+    FileRead read{.file = file};
+    for (const auto& [key, value] : table) {
+        const auto line = static_cast<int>(key.source().begin.line);
+        const auto number = value.value_exact<int64_t>();
+        if (const auto fault =
+                apply(settings, key.str(), number ? std::to_string(*number) : value.value<std::string>()))
+            throw SettingsFileError(*fault, file, line, std::string(key.str()),
+                                    fmt::format("{}: line {}: {}", file, line, faultText(*fault, key.str())));
+        read.lines.emplace(key.str(), line);
+    }
+    return read;
 }
 
 void useAssets(const std::string& chosenFolder) {
@@ -134,15 +184,24 @@ Settings gatherSettings(const std::string& chosenFile, const std::map<std::strin
     Settings settings;
     const std::string usualFile = userFolder("XDG_CONFIG_HOME", ".config") / "settings.toml";
     std::error_code error;
+    std::optional<FileRead> read;
     if (!chosenFile.empty() || fs::exists(usualFile, error))
-        applyFile(settings, chosenFile.empty() ? usualFile : chosenFile);
-    for (const auto& [name, value] : overrides)
-        apply(settings, name, value, "command line");
+        read = applyFile(settings, chosenFile.empty() ? usualFile : chosenFile, chosenFile.empty());
+    for (const auto& [name, value] : overrides) {
+        if (const auto fault = apply(settings, name, value))
+            throw BadSettings(fmt::format("command line: {}", faultText(*fault, name)));
+    }
 
     if (settings.dataFolder.empty())
         settings.dataFolder = userFolder("XDG_DATA_HOME", ".local/share");
-    if (!settings.accountServer.empty() && settings.signatureKey.empty())
-        throw BadSettings("an account server needs its \"signature-key\" in the settings file");
+    if (!settings.accountServer.empty() && settings.signatureKey.empty()) {
+        const std::string fault = "an account server needs its \"signature-key\" in the settings file";
+        if (!read)
+            throw BadSettings(fault);
+        const auto named = read->lines.find("account-server");
+        throw SettingsFileError(MissingKey, read->file, named == read->lines.end() ? 0 : named->second, "signature-key",
+                                fmt::format("{}: {}", read->file, fault));
+    }
     useAssets(settings.assetsFolder);
     return settings;
 }
@@ -170,13 +229,28 @@ SettingsResult loadSettings(int argc, const char* const* argv) {
         return {.settings = gatherSettings(file, overrides)};
     } catch (const CLI::CallForHelp&) {
         return {.message = commandLine.help()};
+    } catch (const SettingsFileError& error) {
+        return {.message = error.what(), .exitCode = badSettingsExitCode, .fileError = error};
     } catch (const std::runtime_error& error) {
         return {.message = error.what(), .exitCode = badSettingsExitCode};
     }
 }
 
+std::string_view expectedValue(std::string_view setting) {
+    const auto* option = std::ranges::find(options, setting, &Option::name);
+    return option == std::end(options) ? "" : option->expected;
+}
+
+std::vector<std::string_view> settingNames() {
+    std::vector<std::string_view> names;
+    for (const Option& option : options)
+        names.emplace_back(option.name);
+    return names;
+}
+
 int runWithSettings(std::string_view program, int argc, const char* const* argv,
-                    const std::function<int(const Settings&)>& run) {
+                    const std::function<int(const Settings&)>& run,
+                    const std::function<void(const std::exception&)>& tellPlayer) {
     // Blocks of 64 KiB and more, most of them pictures, are mapped on their own and unmapped when freed. Left to
     // itself, the allocator raises that bound to the largest block freed so far, so that the pictures come to lie in
     // the heaps of the threads that decoded them, among the holes of those let go: some 0.6 MiB more at the hub, and
@@ -186,12 +260,17 @@ int runWithSettings(std::string_view program, int argc, const char* const* argv,
         const SettingsResult result = loadSettings(argc, argv);
         if (!result.settings) {
             fmt::print(result.exitCode == 0 ? stdout : stderr, "{}\n", result.message);
+            // A mistake on the command line was made at a terminal, but the file may be read by a start from a menu.
+            if (result.fileError && tellPlayer)
+                tellPlayer(*result.fileError);
             return result.exitCode;
         }
         setLogLevel(result.settings->logLevel);
         return run(*result.settings);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", program, error.what());
+        if (tellPlayer)
+            tellPlayer(error);
         return 1;
     }
 }

@@ -70,16 +70,16 @@ std::string CQZGetServerRealName() {
     return CQZGetReconnectData().serverDesc;
 }
 
-std::vector<std::string> CQZTakeSetAsideFiles() {
+SetAsideFiles CQZTakeSetAsideFiles() {
     auto& platform = context();
     if (std::exchange(platform.setAsideTold, true))
         return {};
-    std::vector<std::string> places;
+    SetAsideFiles setAside{.deviceIdentityLost = platform.deviceIdentityLost};
     for (const std::string& place : {platform.storage.setAsideAs(), platform.secrets.setAsideAs()}) {
         if (!place.empty())
-            places.push_back(place);
+            setAside.places.push_back(place);
     }
-    return places;
+    return setAside;
 }
 
 bool CQZGetIfReconnect() {

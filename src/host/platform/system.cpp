@@ -6,10 +6,9 @@
 #include "host/platform/http_request.h"
 
 using host::platform::context;
+using host::platform::deviceIdentityKey;
 
 namespace {
-
-const std::string deviceIdentityKey = "deviceIdentity";
 
 GameState<Callback> backKeyHandler;
 GameState<std::vector<std::string>> listenerNames;

@@ -8,4 +8,8 @@ namespace host {
 /// terminal, and waits until it is closed. Does nothing where no display answers.
 void showErrorBox(const std::string& title, const std::string& text);
 
+/// Draws the box that showErrorBox shows as a PNG file, with no display, making the file's folder if need be. False
+/// when that fails.
+bool saveErrorBoxPicture(const std::string& text, const std::string& file);
+
 } // namespace host

@@ -63,16 +63,18 @@ bool readsOnParchment(Rgb colour) {
     return brightness < 120;
 }
 
-/// A label that is as wide as its text up to a width, and wraps from there.
+/// A label that is as wide as its text up to a width, and wraps from there in lines of even length.
 NodeId fittingLabel(std::string_view text, double fontSize, Rgb colour, Size room) {
     NodeId label = CQZQZLabelTFFCreate(text, fontSize, colour);
-    for (const Size box : {Size{room.width, 0}, room}) {
-        if (CQZSpriteWidth(label) <= room.width && CQZSpriteHeight(label) <= room.height)
-            break;
-        CQZSpriteDelete(label);
-        label = CQZCreateQZLabelTTFWithRect(text, fontSize, box, TextAlign::Start, TextAlign::Start, colour);
-    }
-    return label;
+    if (CQZSpriteWidth(label) <= room.width && CQZSpriteHeight(label) <= room.height)
+        return label;
+    CQZSpriteDelete(label);
+    label = CQZCreateQZLabelTTFWithRect(text, fontSize, {CQZLabelEvenWrapWidth(text, fontSize, room.width), 0},
+                                        TextAlign::Start, TextAlign::Start, colour);
+    if (CQZSpriteHeight(label) <= room.height)
+        return label;
+    CQZSpriteDelete(label);
+    return CQZCreateQZLabelTTFWithRect(text, fontSize, room, TextAlign::Start, TextAlign::Start, colour);
 }
 
 NodeId boxText(std::string_view text, const BoxLook& look) {

@@ -156,6 +156,19 @@ NodeId CQZCreateQZLabelTTFWithRect(std::string_view text, double fontSize, Size 
     return label.id;
 }
 
+double CQZLabelEvenWrapWidth(std::string_view text, double fontSize, double width) {
+    const size_t lines = breakIntoLines(text, fontSize, width).size();
+    if (lines <= 1)
+        return width;
+    double wide = width;
+    double narrow = width / 2;
+    while (wide - narrow > 1) {
+        const double middle = (wide + narrow) / 2;
+        (breakIntoLines(text, fontSize, middle).size() <= lines ? wide : narrow) = middle;
+    }
+    return wide;
+}
+
 void CQZQZLabelTFFSetString(NodeId label, std::string_view text) {
     if (auto* found = stage().find<Label>(label))
         found->setText(text);

@@ -45,7 +45,9 @@ constexpr double flight = 0.166;
 constexpr double nameBelow = 62;
 constexpr int nameStyle = 4;
 constexpr double tenPlaceNameSize = 22;
-constexpr double nameWidth = 132; ///< places stand 140 apart: a long name shrinks rather than meet its neighbour's
+/// Places stand 140 apart: a long name beside another shrinks rather than come within 20 of its neighbour's and
+/// read as one with it. A name alone keeps its size.
+constexpr double nameWidth = 120;
 /// Behind rows of goods, a sheet through which nothing of the screen reads: from under the lowest row's names to above
 /// the top row's icons, and wide enough for the names of a row of four.
 constexpr Point goodsSheetAt{320, 632};
@@ -98,7 +100,7 @@ void showLight() {
 }
 
 /// The icon and its name plate, hidden until their sequences show them.
-void showIcon(const DropPopupItem& item, Point place, bool tenPlaces) {
+void showIcon(const DropPopupItem& item, Point place, bool tenPlaces, bool alone) {
     const NodeId root = popup->root;
     NodeId icon;
     std::string name;
@@ -118,9 +120,9 @@ void showIcon(const DropPopupItem& item, Point place, bool tenPlaces) {
     CQZSpriteVisible(icon, false);
     const LabelStyle base(nameStyle);
     const LabelStyle style(tenPlaces ? tenPlaceNameSize : base.size, colour);
-    const NodeId label =
-        _uiCreateQZLabelTTF(root, name + "*" + std::to_string(item.itemCount), style,
-                            {.at = place - Point{0, nameBelow}, .z = iconZ, .maxWidth = nameWidth, .outlined = true});
+    const NodeId label = _uiCreateQZLabelTTF(
+        root, name + "*" + std::to_string(item.itemCount), style,
+        {.at = place - Point{0, nameBelow}, .z = iconZ, .maxWidth = alone ? 0 : nameWidth, .outlined = true});
     CQZSpriteVisible(label, false);
     QZSpriteAnimation(label, "collectionIconNameShow");
     const double delay = CQZgetRandNum(0, 1) * frameStep;
@@ -134,7 +136,7 @@ void showIcons() {
     const std::vector<Point> places = dropPopupPlaces(popup->pending.size());
     const bool tenPlaces = places.size() == static_cast<size_t>(tableCap);
     for (size_t index = 0; index < popup->pending.size() && index < places.size(); ++index)
-        showIcon(popup->pending[index].item, places[index], tenPlaces);
+        showIcon(popup->pending[index].item, places[index], tenPlaces, places.size() == 1);
 }
 
 void showFinal() {

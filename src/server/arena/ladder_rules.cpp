@@ -291,6 +291,10 @@ void addVigor(Context& context, int points) {
     ladderOf(context).jingli += points;
 }
 
+int ladderRank(Context& context) {
+    return ladderOf(context).rank;
+}
+
 void setVigor(Context& context, int points) {
     LadderSave& ladder = ladderOf(context);
     ladder.jingli = points;

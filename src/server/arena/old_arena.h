@@ -25,6 +25,9 @@ class Context;
 /// Shop row id to the exchanges that the player has made, in both arenas' shops and the soul shop.
 std::map<int, int>& arenaExchangeCounts(Context& context);
 
+/// The player's rank on the ladder, which is the older arena's too; a new player enters it below everyone.
+int ladderRank(Context& context);
+
 /// The start of the ten minutes of honour that run now.
 int honourPeriodStart(const OldArenaSave& arena, int now);
 

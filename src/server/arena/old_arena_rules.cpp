@@ -83,13 +83,15 @@ LadderExchangeReply exchange(Context& context, const LadderExchangeRequest& requ
     return {.result = 0, .count = context.player.amount(row->price.type), .id = request.id};
 }
 
-/// Honour comes by the ten minutes, by the band of the ladder's rank; the shipped bands pay none.
+/// Honour comes by the ten minutes, by the band of the ladder's rank, counted from the first claim's period on.
 LadderHonourReply fetchHonour(Context& context, const LadderHonourRequest&) {
     OldArenaSave& arena = context.player.section<OldArenaSave>();
+    if (arena.honourFrom == 0)
+        arena.honourFrom = honourPeriodStart(arena, context.now);
     const int periods = (context.now - arena.honourFrom) / honourSeconds;
     if (periods > 0) {
         arena.honourFrom = context.now;
-        const int amount = meskar_duel.honour.empty() ? 0 : (meskar_duel.honour.end() - 1)->honourReward;
+        const int amount = meskar_duel.rewardOf(ladderRank(context)).honourReward;
         if (amount > 0)
             grant(context, currency(rewardsType::honour, amount * periods));
     }

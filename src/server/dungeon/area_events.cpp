@@ -154,6 +154,16 @@ std::optional<EffectValue> effectOf(int skillId) {
     return effect ? std::optional(effect->effectValue) : std::nullopt;
 }
 
+/// The text of a buff in a slot of the floor's bar. In the attack and defence slots, the multiplier that it sets, as
+/// an empty slot reads "x100%" and the soul slot "x150%"; elsewhere the buff's description.
+std::string barText(int skillId, int slot) {
+    const std::optional<EffectValue> effect = effectOf(skillId);
+    if (effect && (slot == 1 || slot == 2))
+        return "x" + std::to_string(100 + std::lround(effect->value * 100)) + "%";
+    const SkillLook* look = meskar_resconf::skill.find(skillId);
+    return look ? look->desc : "";
+}
+
 /// The bar's slot of a buff that lasts until the next fight: attack, else defence.
 int slotOf(int skillId) {
     const std::optional<EffectValue> effect = effectOf(skillId);
@@ -309,8 +319,7 @@ AreaPlayerReply meetFriend(Context& context, const AreaPlayerRequest& request) {
                           .newId = offer,
                           .result = 0};
     if (slot != 0) {
-        const SkillLook* look = meskar_resconf::skill.find(skill);
-        reply.newEffect = look ? look->desc : "";
+        reply.newEffect = barText(skill, slot);
         if (!run.buffs[static_cast<size_t>(slot - 1)].effect.empty()) {
             reply.oldId = offer;
             reply.oldEffect = run.buffs[static_cast<size_t>(slot - 1)].effect;
@@ -343,10 +352,9 @@ AreaPlayerBuffReply takeFriendBuff(Context& context, const AreaPlayerBuffRequest
             healTeam(run, assistLifeShare(table, false));
     } else {
         const auto [skill, slot] = friendBuff(offer);
-        const SkillLook* look = meskar_resconf::skill.find(skill);
         const std::optional<EffectValue> effect = effectOf(skill);
         run.buffs[static_cast<size_t>(slot - 1)] = {
-            .skillId = skill, .effect = look ? look->desc : "", .share = effect ? effect->value : 0};
+            .skillId = skill, .effect = barText(skill, slot), .share = effect ? effect->value : 0};
     }
     cell.result = eventDone;
     pushTeamAndBuffs(context, request.secretAreaType, run);
@@ -501,9 +509,8 @@ void applyAreaBuff(AreaRun& run, int skillId) {
                     std::clamp(member.curHp + static_cast<int>(member.totalHp * effect->value), 1, member.totalHp);
         return;
     }
-    const SkillLook* look = meskar_resconf::skill.find(skillId);
     run.buffs[static_cast<size_t>(slotOf(skillId) - 1)] = {
-        .skillId = skillId, .effect = look ? look->desc : "", .share = effect->value};
+        .skillId = skillId, .effect = barText(skillId, slotOf(skillId)), .share = effect->value};
 }
 
 void rewardClearedFloor(Context& context, int area, AreaRun& run) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <future>
+#include <tuple>
 
 #include "base/log.h"
 #include "base/numbers.h"
@@ -15,10 +16,25 @@ namespace server {
 namespace {
 
 constexpr size_t mostConnections = 64;
+/// One address may hold half the room with requests that wait for their hashing: a flood from it leaves the other half
+/// to everyone else, and a request that comes after the flood's first ones is still let in.
+constexpr ptrdiff_t mostHashesPerAddress = mostConnections / 2;
 constexpr size_t mostHeadBytes = 8192;
 constexpr std::string_view endOfHead = "\r\n\r\n";
 
-enum HttpStatus { Ok = 200, BadRequest = 400, NotFound = 404, MethodNotAllowed = 405, InternalError = 500 };
+enum HttpStatus {
+    Ok = 200,
+    BadRequest = 400,
+    NotFound = 404,
+    MethodNotAllowed = 405,
+    InternalError = 500,
+    ServiceUnavailable = 503
+};
+
+void refuse(Link& link) {
+    link.send(httpResponse(ServiceUnavailable));
+    link.closeWhenSent();
+}
 
 /// Does a request's hashing; false when it failed.
 bool hash(const std::function<void()>& work) {
@@ -130,8 +146,9 @@ AccountGateway::~AccountGateway() {
 
 void AccountGateway::accept(std::shared_ptr<Link> link) {
     connections_.remove_if([](const Connection& connection) { return !connection.link->isOpen(); });
-    if (connections_.size() >= mostConnections)
-        evictIdlest();
+    // A request on its way is never pushed out: when all have come whole, the newcomer is the one turned away.
+    if (connections_.size() >= mostConnections && !evictIdlest())
+        return refuse(*link);
     Connection& connection = connections_.emplace_back();
     connection.acceptedAt = connection.heardAt = std::chrono::steady_clock::now();
     connection.address = link->peer();
@@ -139,19 +156,24 @@ void AccountGateway::accept(std::shared_ptr<Link> link) {
     connection.link = std::move(link);
 }
 
-void AccountGateway::evictIdlest() {
-    const auto idlest = std::ranges::min_element(connections_, [](const Connection& a, const Connection& b) {
-        return std::pair(!a.head.empty(), a.heardAt) < std::pair(!b.head.empty(), b.heardAt);
-    });
+bool AccountGateway::evictIdlest() {
+    const auto idleness = [](const Connection& connection) {
+        return std::tuple(connection.complete, !connection.head.empty(), connection.heardAt);
+    };
+    const auto idlest = std::ranges::min_element(connections_, {}, idleness);
+    if (idlest->complete)
+        return false;
     idlest->link->close();
     connections_.erase(idlest);
+    return true;
 }
 
-// A request comes whole at once, so one that is still unfinished after the timeout never will be.
+// A request comes whole at once, so one that is still unfinished after the timeout never will be. One that came whole
+// waits only for the hashing queued ahead of it, which the caps above keep short.
 void AccountGateway::closeLate() {
     const auto now = std::chrono::steady_clock::now();
     for (Connection& connection : connections_) {
-        if (connection.link->isOpen() && now - connection.acceptedAt > requestTimeout_) {
+        if (!connection.complete && connection.link->isOpen() && now - connection.acceptedAt > requestTimeout_) {
             logDebug("stand-in: closing an account connection whose request did not come in time");
             connection.link->close();
         }
@@ -159,12 +181,16 @@ void AccountGateway::closeLate() {
 }
 
 void AccountGateway::receive(Connection& connection, std::string_view bytes) {
+    // One request a connection: what follows its head would only queue it again.
+    if (connection.complete)
+        return;
     connection.heardAt = std::chrono::steady_clock::now();
     connection.head += bytes;
     if (connection.head.size() > mostHeadBytes)
         return connection.link->close();
     if (connection.head.find(endOfHead) == std::string::npos)
         return;
+    connection.complete = true;
     if (failuresPlanned_ > 0) {
         --failuresPlanned_;
         return connection.link->closeWhenSent();
@@ -177,12 +203,18 @@ void AccountGateway::receive(Connection& connection, std::string_view bytes) {
         connection.link->send(response.text);
         return connection.link->closeWhenSent();
     }
+    awaitHashing(connection, std::move(response));
+}
+
+void AccountGateway::awaitHashing(const Connection& connection, Response response) {
     // Those whose connections have closed are let go, so that a flood of them cannot pile up here.
     const auto firstToKeep = awaitingHash_.begin() + (hashing_.valid() ? 1 : 0);
     awaitingHash_.erase(std::remove_if(firstToKeep, awaitingHash_.end(),
                                        [](const Awaiting& waiting) { return !waiting.link->isOpen(); }),
                         awaitingHash_.end());
-    awaitingHash_.push_back({connection.link, std::move(response)});
+    if (std::ranges::count(awaitingHash_, connection.address, &Awaiting::address) >= mostHashesPerAddress)
+        return refuse(*connection.link);
+    awaitingHash_.push_back({connection.link, connection.address, std::move(response)});
     hashNext();
 }
 

@@ -36,6 +36,7 @@ private:
 
     struct Awaiting {
         std::shared_ptr<Link> link;
+        std::string address;
         Response response;
     };
 
@@ -46,13 +47,18 @@ private:
         std::chrono::steady_clock::time_point heardAt;
         std::string head;
         std::string address;
+        /// Once its head is whole, a connection is answered, or waits for its hashing, and is never pushed out.
+        bool complete = false;
     };
 
     void accept(std::shared_ptr<Link> link);
     /// Closes the connection that is idle: silent longest, or else the one whose bytes stopped coming longest ago.
-    void evictIdlest();
+    /// False when every connection has brought its whole request, and none may go.
+    bool evictIdlest();
     void closeLate();
     void receive(Connection& connection, std::string_view bytes);
+    /// Queues the request for its hashing, or refuses it when its address has too many queued already.
+    void awaitHashing(const Connection& connection, Response response);
     /// Starts the hashing of the next request that waits for it, on a thread of its own, unless one runs.
     void hashNext();
     void finishHashing();

@@ -59,6 +59,7 @@ void startDay(Context& context) {
     if (std::exchange(save.countedDay, context.today) == context.today)
         return;
     save.claimedVipAwards.clear();
+    context.push(vipRewardsOf(context));
     if (save.claimedDays == LoginRewardRow::lastDay) {
         save.firstCycle = false;
         save.loginDays = save.claimedDays = 0;
@@ -118,7 +119,7 @@ std::vector<ProtVipReward> waitingVipAwards(const Context& context) {
 }
 
 VipRewardsReply listVipRewards(Context& context, const VipRewardsRequest&) {
-    return {.dropList = waitingVipAwards(context)};
+    return vipRewardsOf(context);
 }
 
 /// The client shows no box for a free draw, so a broadcast names the card.
@@ -157,6 +158,10 @@ RechargeTierClaimReply claimRechargeTier(Context& context, const RechargeTierCla
 }
 
 } // namespace
+
+VipRewardsReply vipRewardsOf(const Context& context) {
+    return {.dropList = waitingVipAwards(context)};
+}
 
 RechargeTiersReply rechargeTiersOf(const Player& player) {
     RechargeTiersReply reply{.allRechargeDiamondCount = player.read<Profile>().rechargedDiamonds};

@@ -23,13 +23,22 @@ inline constexpr int equipBagSize = 30;
 inline constexpr int giftedBagSlots = 10;
 inline constexpr int teamCount = 3;
 
-/// A VIP card: bought at a server time, and good for `seconds`.
+/// A VIP card: good for `seconds` from `boughtAt`.
 struct VipCard {
+    /// The week and month cards count from the start of the day of their purchase (VipCard::boughtOn), the hour card
+    /// from the moment.
     int boughtAt = 0;
     int seconds = 0;
     FIELDS(boughtAt, seconds)
 
+    /// A week or month card bought on the day that begins at `dayStart`: it holds whole days, as its daily awards
+    /// count them, the day of its purchase the first, and ends at a midnight.
+    static VipCard boughtOn(int dayStart, int seconds) { return {.boughtAt = dayStart, .seconds = seconds}; }
+
     bool isActive(int now) const { return now - boughtAt < seconds; }
+    /// The purchase from which a client that knows only the card's length reckons the days left: a card extended by
+    /// a second purchase reads as bought that much later.
+    int reckonedPurchase(int length) const { return seconds > 0 ? boughtAt + seconds - length : boughtAt; }
 };
 
 inline constexpr int weekCardSeconds = 604'800;

@@ -116,7 +116,7 @@ void startSeasoned(Context& context, bool hoards) {
     Profile& profile = player.profile();
     profile.level = veteranLevel;
     profile.exp = meskar_playerlv.playerlv.at(veteranLevel).exp / 2;
-    profile.monthCard = {context.now, monthCardSeconds};
+    profile.monthCard = VipCard::boughtOn(context.startOfDay(context.today), monthCardSeconds);
     for (const Goods& goods : veteranWallet)
         grant(context, goods);
 

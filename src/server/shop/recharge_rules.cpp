@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "base/numbers.h"
@@ -36,11 +38,24 @@ RechargeListReply listProducts(Context& context, const RechargeListRequest&) {
     return reply;
 }
 
-void extendCard(VipCard& card, int now, int seconds) {
-    if (card.isActive(now))
+void extendCard(Context& context, VipCard& card, int seconds) {
+    if (card.isActive(context.now))
         card.seconds += seconds;
     else
-        card = {.boughtAt = now, .seconds = seconds};
+        card = VipCard::boughtOn(context.startOfDay(context.today), seconds);
+}
+
+/// A card that an older save holds counts from the moment of its purchase: from the next sign-in on, it counts from the
+/// start of that day, as a card bought now does.
+void countCardsByDays(Context& context) {
+    const Profile& held = std::as_const(context.player).profile();
+    const auto dayStartOf = [&](const VipCard& card) {
+        return clampToInt(context.world.clock.startOfDay(context.world.clock.dayOf(card.boughtAt)));
+    };
+    for (VipCard Profile::*card : {&Profile::weekCard, &Profile::monthCard}) {
+        if ((held.*card).seconds > 0 && dayStartOf(held.*card) != (held.*card).boughtAt)
+            (context.player.profile().*card).boughtAt = dayStartOf(held.*card);
+    }
 }
 
 /// The store's payment: the local store kit calls it once the player has confirmed. No money moves.
@@ -63,11 +78,13 @@ std::string pay(Context& context, const std::map<std::string, std::string>& quer
     Profile& profile = context.player.profile();
     profile.rechargedDiamonds += count;
     if (product.special == RechargeCard::week)
-        extendCard(profile.weekCard, context.now, weekCardSeconds);
+        extendCard(context, profile.weekCard, weekCardSeconds);
     else if (product.special == RechargeCard::month)
-        extendCard(profile.monthCard, context.now, monthCardSeconds);
+        extendCard(context, profile.monthCard, monthCardSeconds);
     grant(context, diamonds(count));
     context.push(rechargeTiersOf(context.player)); // the recharge tiers that the new total reaches
+    if (product.special == RechargeCard::week || product.special == RechargeCard::month)
+        context.push(vipRewardsOf(context)); // a new card's awards of the day, which the client asks for only at login
     const std::string orderNo = fmt::format("FB{}-{:06}", context.player.id(), save.orders);
     context.push(RechargeCreditedPush{.count = count, .orderNo = orderNo});
     context.push(listProducts(context, {})); // the first purchase is spent: the store's rows and tabs follow at once
@@ -79,6 +96,7 @@ std::string pay(Context& context, const std::map<std::string, std::string>& quer
 void addRechargeRules(Rules& rules) {
     rules.on(listProducts);
     rules.onPayment("pay", pay);
+    rules.onLogin(countCardsByDays);
 }
 
 } // namespace server

@@ -14,9 +14,11 @@ GROUPS = [
     ("hulao", "虎牢关前暂无战事"),
     ("chibi", "赤壁烽烟将起,敬请期待"),
 ]
-# The stages climb the map from its foot, turning left and right; the first screen shows three whole stages below the
-# top band, which covers the screen from 840 up.
-PLACES = [(230, 230), (400, 490), (230, 740), (400, 1030), (260, 1320)]
+# The stages climb the map from its foot, turning left and right. The first screen shows three whole stages between
+# the bands (0 to 120 and 840 up), and none of the fourth, whose card and bar stay above the screen's top rather than
+# showing through the top band. Under a stage's pop-up (128 to 772) the first two stages' cards, the third's card with
+# its plate and the first's bar stay wholly hidden, so that nothing of the map stands between the pop-up's tabs.
+PLACES = [(230, 250), (400, 490), (230, 670), (400, 1090), (260, 1380)]
 GUIDES = [
     "先破{name}麾下护卫,再集众人之力击杀守将。",
     "{name}勇猛异常,宜先购买助威,再分批轮番出战。",

@@ -9,7 +9,7 @@ schedule; the stand-in decides the scores and the knockout pairings as the match
 import calendar
 
 import roster
-from drops import DIAMOND, currency, goods
+from drops import DIAMOND, goods
 
 # name, flag picture under res/pic/football/
 TEAMS = [
@@ -22,8 +22,9 @@ GROUP, SEMI_FINAL, THIRD_PLACE, FINAL = 1, 4, 5, 6
 STAKES = [100, 500, 2000]
 WIN_DROPS = [58811, 58813, 58815]
 LOSE_DROPS = [58812, 58814, 58816]
-# lowest rank, highest rank, drop id, the card and its stars, diamonds
-RANK_REWARDS = [(1, 1, 58821, "赵云", 5, 5000), (2, 3, 58822, "关羽", 4, 3000), (4, 10, 58823, "周瑜", 4, 1000)]
+# lowest rank, highest rank, drop id, the card and its stars. The ranking's rules promise the top ten a premium card,
+# and the reward list names each goods without a count: a currency there would read as an amount left out.
+RANK_REWARDS = [(1, 1, 58821, "赵云", 5), (2, 3, 58822, "关羽", 4), (4, 10, 58823, "周瑜", 4)]
 
 FIRST_CUP = calendar.timegm((2026, 2, 27, 0, 0, 0))
 CUP_DAYS = 5
@@ -63,8 +64,8 @@ def generate(tables):
     for team_id, (name, picture) in enumerate(TEAMS, 1):
         tables.add("meskar_activityWorldCup.res", team_id, countryName=name,
                    imageResources=f"pic/football/flag_{picture}.png")
-    for row, (low, high, drop_id, hero, stars, amount) in enumerate(RANK_REWARDS, 1):
-        tables.drop(drop_id, "竞猜排名", goods(roster.template(hero, stars)), currency(DIAMOND, amount))
+    for row, (low, high, drop_id, hero, stars) in enumerate(RANK_REWARDS, 1):
+        tables.drop(drop_id, "竞猜排名", goods(roster.template(hero, stars)))
         tables.add("meskar_activityWorldCup.rank", row, minrank=low, maxrank=high, reward=drop_id)
     bets = [[tier, DIAMOND, stake] for tier, stake in enumerate(STAKES, 1)]
     wins = [[tier, drop] for tier, drop in enumerate(WIN_DROPS, 1)]
