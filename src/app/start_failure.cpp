@@ -18,8 +18,9 @@ constexpr const char* badSettings = "游戏的设置文件有误，无法启动�
 constexpr const char* atLine = "%s\n第 %d 行";
 constexpr const char* unreadableSettings =
     "这个文件无法读取。\n请确认它还在、你可以读取它；不再需要它时，把它移走，游戏会用默认设置。";
-constexpr const char* looseSettings = "这个文件可能存有密钥，却无法设为只有你能读取。\n请把它交给你的用户，再执行 "
-                                      "chmod 600；或改用另一个设置文件。";
+constexpr const char* looseSettings =
+    "这个文件可能存有密钥，却无法设为只有你能读取。\n请把它的所有者改为你自己，再执行 "
+    "chmod 600；或改用另一个设置文件。";
 constexpr const char* notToml = "这一行不合设置的写法：每行应写成 名称 = 值，如 renderer = \"software\"。\n"
                                 "请改正或删去这一行；把这个文件移走，游戏会用默认设置。";
 constexpr const char* unknownSetting = "没有名为“%s”的设置，可用的有：%s。\n请改正或删去这一行。";
