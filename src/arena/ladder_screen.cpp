@@ -246,7 +246,7 @@ void drawRecoverTime() {
     const int64_t now = CQZUtilGetServerTime();
     logDebug("vigor recovering for {} s", now - HeroMainLogicNO->recoverTime);
     _uiCreateTimerLabelTTF(box, heroVigorSecondsToNext(now), 12,
-                           {.at = centreOf(box), .onTime = HeroMainFuncRecoverTimeOverCall});
+                           {.at = centreOf(box), .format = TimerFormat::Short, .onTime = HeroMainFuncRecoverTimeOverCall});
 }
 
 void refreshTime(int64_t seconds) {
@@ -254,7 +254,7 @@ void refreshTime(int64_t seconds) {
         return;
     QZRenderDeleteSpriteOnId(HeroMainOBJ->refreshTimeTTF);
     HeroMainOBJ->refreshTimeTTF = _uiCreateTimerLabelTTF(HeroMainOBJ->timeBox, std::max<int64_t>(seconds, 0), 12,
-                                                         {.at = centreOf(HeroMainOBJ->timeBox)});
+                                                         {.at = centreOf(HeroMainOBJ->timeBox), .format = TimerFormat::Short});
 }
 
 } // namespace HeroMainFunc

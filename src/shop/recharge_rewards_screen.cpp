@@ -31,6 +31,7 @@ constexpr Point titleAt{middleX, 596};
 constexpr Point countdownAt{middleX - 10, 550};
 constexpr Point bandAt{middleX, 488};
 constexpr Size bandSize{610, 60};
+constexpr int bandOpacity = 178; // 178.5 of 255
 constexpr Size listSize{596, 458};
 constexpr Point listTopAt{middleX, bandAt.y - bandSize.height / 2};
 /// The rows lie 5 below the list's top; the range reaches so far past the last one.
@@ -38,6 +39,7 @@ constexpr RowLayout dailyRows{.left = std::nullopt, .topGap = 5, .pitch = 187, .
 constexpr RowLayout cumulativeRows{.left = std::nullopt, .topGap = 5, .pitch = 187, .bottomGap = 18};
 constexpr Point rowTitleAt{270, 152};
 constexpr Point goodsAt{35, 72};
+constexpr double goodsPitch = 120;
 constexpr Point stampAt{462, 80};
 constexpr int totalStyle = 12;
 /// A dark green: the countdown stands on a paper plate on the lacquer top box.
@@ -104,7 +106,11 @@ NodeId createRow(RechargeRewardKind kind, const RechargeTier& tier) {
     const NodeId row = _uiCreateRow([kind, id = tier.id] { claim(kind, id); }, "newRes/np/cell_1.png");
     const std::string title = formatText(NSLocalizedString(lookOf(kind).rowTitle), tier.count);
     _uiCreateQZLabelTTF(row, title, rowTitleStyle, {.at = rowTitleAt});
-    _uiCreateRewardLine(row, QZGetDropItemsInfo(tier.dropId), {.at = goodsAt, .anchor = Anchor::left});
+    _uiCreateRewardLine(row, QZGetDropItemsInfo(tier.dropId),
+                        {.at = goodsAt,
+                         .anchor = Anchor::left,
+                         .gap = goodsPitch - goodsIconSize.width,
+                         .shortCounts = true});
     _uiCreatePicture(row, stampOf(tier.state), {.at = stampAt});
     return row;
 }
@@ -123,17 +129,20 @@ void drawCountdown() {
     const Point middle = centreOf(screen->countdown) + countdownJoint;
     _uiCreateQZLabelTTF(screen->countdown, "充值时间倒计时：", countdownStyle, {.at = middle, .anchor = Anchor::right});
     _uiCreateTimerLabelTTF(screen->countdown, left, countdownStyle,
-                           {.at = middle, .anchor = Anchor::left, .format = TimerFormat::Clock, .onTime = [] {
+                           {.at = middle, .anchor = Anchor::left, .format = TimerFormat::DaysAndClock, .onTime = [] {
                                 RechargeEverydayLogicFunc::refresh();
                             }});
 }
 
 void drawTop(RechargeRewardKind kind) {
-    const NodeId top = _uiCreatePicture(screen->box, "newRes/np/info_box_1.png", {.at = topBoxAt});
-    static_cast<void>(top);
+    _uiCreatePicture(screen->box, "newRes/np/info_box_1.png", {.at = topBoxAt});
     // Without the daily countdown under it the title stands in the middle of its box.
-    _uiCreatePicture(screen->box, lookOf(kind).title, {.at = kind == RechargeRewardKind::daily ? titleAt : topBoxAt});
-    _uiCreateScale9SpriteP(screen->box, "newRes/ui/menu/menu_notice_bg.png", bandSize, {.at = bandAt});
+    const NodeId titleBox = _uiCreatePicture(screen->box, "newRes/np/titleBox.png",
+                                             {.at = kind == RechargeRewardKind::daily ? titleAt : topBoxAt});
+    _uiCreatePicture(titleBox, lookOf(kind).title, {.at = centreOf(titleBox)});
+    const NodeId band =
+        _uiCreateScale9SpriteP(screen->box, "newRes/ui/menu/menu_notice_bg.png", bandSize, {.at = bandAt});
+    CQZSetSpriteOpacity(band, bandOpacity);
     if (kind == RechargeRewardKind::daily)
         drawCountdown();
     drawTotal();
@@ -156,7 +165,12 @@ void RechargeRewardScreen::enter(RechargeRewardKind kind) {
     screen.clear();
     screen->kind = kind;
     screen->scene = root;
-    CQZsetNodeDestructor(root, [kind] { reportToHub(kind); });
+    CQZsetNodeDestructor(root, [kind, root] {
+        if (screen->scene != root)
+            return;
+        screen.clear();
+        reportToHub(kind);
+    });
     dataOf(kind).tierClaimed.subscribe(root, [kind] { drawList(kind); });
     screen->box =
         QZGuildPublicFunc::drawBox(root, {.tabs = {lookOf(kind).tab}, .onBack = [] { QZEnterWonderfulActivity(); }})

@@ -7,7 +7,6 @@
 #include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
 #include "ui/animation.h"
-#include "ui/base_anim.h"
 #include "ui/drops.h"
 #include "ui/lists.h"
 #include "ui/message_boxes.h"
@@ -42,7 +41,7 @@ void QZPetEffectBoxLightShow() {
     const Point at = chest->options.at + Point{0, CQZSpriteHeight(chest->picture) / 2};
     QZSpriteAnimation(
         _uiPlayMovie(chest->popBox, lightMovie,
-                     {.at = at, .scale = QZGetBaseAnim(lightMovie).scale, .onRemoved = LQZPetEffectBoxOverCall}),
+                     {.at = at, .ownScale = true, .onRemoved = LQZPetEffectBoxOverCall}),
         "petBoxOver");
 }
 
