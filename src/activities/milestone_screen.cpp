@@ -228,7 +228,7 @@ void enterPurpleScene() {
         const double y = 240 - 30 - (n - 7) * 60.0;
         _uiCreatePicture(plate, "newRes/np/small_star.png", {.at = {40, y}});
         _uiCreateQZLabelTTF(plate, std::to_string(n), 10, {.at = {64, y}});
-        _uiCreatePicture(plate, "newRes/np/jiantou1.png", {.at = {110, y}, .scale = 0.7});
+        _uiCreatePicture(plate, "newRes/np/jiantou1.png", {.at = {110, y}});
         _uiCreatePicture(plate, "newRes/np/small_star.png", {.at = {156, y}});
         _uiCreateQZLabelTTF(plate, std::to_string(n + 1), 10, {.at = {182, y}});
         _uiCreateQZLabelTTF(plate, "7星碎片*40", 10, {.at = {410, y}, .anchor = Anchor::right});
