@@ -115,14 +115,14 @@ NodeId createRow(RechargeRewardKind kind, const RechargeTier& tier) {
     return row;
 }
 
-void drawTotal() {
+void createChack() {
     QZRenderDeleteSpriteOnId(screen->total);
     const std::string text =
         formatText(NSLocalizedString(lookOf(screen->kind).total), dataOf(screen->kind).totalRecharge);
     screen->total = _uiCreateQZLabelTTF(screen->box, text, totalStyle, {.at = bandAt, .z = 1});
 }
 
-void drawCountdown() {
+void createtime() {
     QZRenderDeleteSpriteOnId(screen->countdown);
     const int64_t left = dataOf(RechargeRewardKind::daily).deleteTime - CQZUtilGetServerTime();
     screen->countdown = _uiCreatePaperPlate(screen->box, countdownPlateSize, {.at = countdownAt + Point{10, 0}});
@@ -144,12 +144,12 @@ void drawTop(RechargeRewardKind kind) {
         _uiCreateScale9SpriteP(screen->box, "newRes/ui/menu/menu_notice_bg.png", bandSize, {.at = bandAt});
     CQZSetSpriteOpacity(band, bandOpacity);
     if (kind == RechargeRewardKind::daily)
-        drawCountdown();
-    drawTotal();
+        createtime();
+    createChack();
 }
 
-/// flag(): tells the hub whether a tier is left to claim.
-void reportToHub(RechargeRewardKind kind) {
+/// Tells the hub whether a tier is left to claim.
+void flag(RechargeRewardKind kind) {
     const auto& tiers = dataOf(kind).list;
     activity_func::set_wonderful_act_is_finish(
         std::ranges::any_of(tiers, [](const RechargeTier& tier) { return tier.state == TierState::claimable; }));
@@ -169,18 +169,18 @@ void RechargeRewardScreen::enter(RechargeRewardKind kind) {
         if (screen->scene != root)
             return;
         screen.clear();
-        reportToHub(kind);
+        flag(kind);
     });
-    dataOf(kind).tierClaimed.subscribe(root, [kind] { drawList(kind); });
+    dataOf(kind).tierClaimed.subscribe(root, [kind] { createScorll(kind); });
     screen->box =
         QZGuildPublicFunc::drawBox(root, {.tabs = {lookOf(kind).tab}, .onBack = [] { QZEnterWonderfulActivity(); }})
             .box;
     drawTop(kind);
-    drawList(kind);
+    createScorll(kind);
     QZSceneCreateMoveAnimation(root);
 }
 
-void RechargeRewardScreen::drawList(RechargeRewardKind kind) {
+void RechargeRewardScreen::createScorll(RechargeRewardKind kind) {
     if (!isOpen(kind))
         return;
     QZRenderDeleteSpriteOnId(screen->scorll);
@@ -191,11 +191,11 @@ void RechargeRewardScreen::drawList(RechargeRewardKind kind) {
         kind == RechargeRewardKind::daily ? dailyRows : cumulativeRows);
 }
 
-void RechargeRewardScreen::redraw(RechargeRewardKind kind) {
+void RechargeRewardScreen::createUpdate(RechargeRewardKind kind) {
     if (!isOpen(kind))
         return;
     if (kind == RechargeRewardKind::daily)
-        drawCountdown();
-    drawTotal();
-    drawList(kind);
+        createtime();
+    createChack();
+    createScorll(kind);
 }

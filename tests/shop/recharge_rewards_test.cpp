@@ -36,7 +36,7 @@ TEST(RechargeRewards, TheDailyTiersWriteTheirCountsShortAndCountDownToTheResetIn
     EXPECT_FALSE(textInSight("20000", &*silver));
 
     RechargeEverydayNO->deleteTime = CQZUtilGetServerTime() + 2 * 86400 + 3 * 3600 + 4 * 60 + 5;
-    RechargeRewardScreen::redraw(RechargeRewardKind::daily);
+    RechargeRewardScreen::createUpdate(RechargeRewardKind::daily);
     EXPECT_TRUE(textInSight("2天03:04:05")) << describeScreen();
 }
 
