@@ -74,8 +74,9 @@ struct Screen {
     RechargeRewardKind kind = RechargeRewardKind::daily;
     NodeId scene;
     NodeId box;
-    NodeId countdown;
-    NodeId total;
+    NodeId Scale9Top; ///< the top box
+    NodeId uiId2;     ///< the total
+    NodeId uiId3;     ///< the countdown
     NodeId scorll;
 };
 
@@ -116,26 +117,26 @@ NodeId createRow(RechargeRewardKind kind, const RechargeTier& tier) {
 }
 
 void createChack() {
-    QZRenderDeleteSpriteOnId(screen->total);
+    QZRenderDeleteSpriteOnId(screen->uiId2);
     const std::string text =
         formatText(NSLocalizedString(lookOf(screen->kind).total), dataOf(screen->kind).totalRecharge);
-    screen->total = _uiCreateQZLabelTTF(screen->box, text, totalStyle, {.at = bandAt, .z = 1});
+    screen->uiId2 = _uiCreateQZLabelTTF(screen->box, text, totalStyle, {.at = bandAt, .z = 1});
 }
 
 void createtime() {
-    QZRenderDeleteSpriteOnId(screen->countdown);
+    QZRenderDeleteSpriteOnId(screen->uiId3);
     const int64_t left = dataOf(RechargeRewardKind::daily).deleteTime - CQZUtilGetServerTime();
-    screen->countdown = _uiCreatePaperPlate(screen->box, countdownPlateSize, {.at = countdownAt + Point{10, 0}});
-    const Point middle = centreOf(screen->countdown) + countdownJoint;
-    _uiCreateQZLabelTTF(screen->countdown, "充值时间倒计时：", countdownStyle, {.at = middle, .anchor = Anchor::right});
-    _uiCreateTimerLabelTTF(screen->countdown, left, countdownStyle,
+    screen->uiId3 = _uiCreatePaperPlate(screen->box, countdownPlateSize, {.at = countdownAt + Point{10, 0}});
+    const Point middle = centreOf(screen->uiId3) + countdownJoint;
+    _uiCreateQZLabelTTF(screen->uiId3, "充值时间倒计时：", countdownStyle, {.at = middle, .anchor = Anchor::right});
+    _uiCreateTimerLabelTTF(screen->uiId3, left, countdownStyle,
                            {.at = middle, .anchor = Anchor::left, .format = TimerFormat::DaysAndClock, .onTime = [] {
                                 RechargeEverydayLogicFunc::refresh();
                             }});
 }
 
 void drawTop(RechargeRewardKind kind) {
-    _uiCreatePicture(screen->box, "newRes/np/info_box_1.png", {.at = topBoxAt});
+    screen->Scale9Top = _uiCreatePicture(screen->box, "newRes/np/info_box_1.png", {.at = topBoxAt});
     // Without the daily countdown under it the title stands in the middle of its box.
     const NodeId titleBox = _uiCreatePicture(screen->box, "newRes/np/titleBox.png",
                                              {.at = kind == RechargeRewardKind::daily ? titleAt : topBoxAt});
