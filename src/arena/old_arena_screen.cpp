@@ -112,9 +112,8 @@ void create_list_headbar(const OldArenaInfo& info) {
     numberIn(bar, {firstFiguresX, bottom}, std::to_string(info.power));
     _uiCreatePicture(bar, "newRes/uiWord/leijichongzhi.png", {.at = {secondWordX, bottom}, .anchor = Anchor::left});
     const NodeId clock = numberIn(bar, {secondFiguresX, bottom}, "", secondNumberBox);
-    arena_id->timer =
-        _uiCreateTimerLabelTTF(clock, arena_func::get_cold_time(CQZUtilGetServerTime()), 12,
-                               {.at = centreOf(clock), .format = TimerFormat::Short});
+    arena_id->timer = _uiCreateTimerLabelTTF(clock, arena_func::get_cold_time(CQZUtilGetServerTime()), 12,
+                                             {.at = centreOf(clock), .format = TimerFormat::Short});
 }
 
 /// The own entry shows its title, if it has one with a picture; the others their level.

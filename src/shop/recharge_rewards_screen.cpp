@@ -107,11 +107,9 @@ NodeId createRow(RechargeRewardKind kind, const RechargeTier& tier) {
     const NodeId row = _uiCreateRow([kind, id = tier.id] { claim(kind, id); }, "newRes/np/cell_1.png");
     const std::string title = formatText(NSLocalizedString(lookOf(kind).rowTitle), tier.count);
     _uiCreateQZLabelTTF(row, title, rowTitleStyle, {.at = rowTitleAt});
-    _uiCreateRewardLine(row, QZGetDropItemsInfo(tier.dropId),
-                        {.at = goodsAt,
-                         .anchor = Anchor::left,
-                         .gap = goodsPitch - goodsIconSize.width,
-                         .shortCounts = true});
+    _uiCreateRewardLine(
+        row, QZGetDropItemsInfo(tier.dropId),
+        {.at = goodsAt, .anchor = Anchor::left, .gap = goodsPitch - goodsIconSize.width, .shortCounts = true});
     _uiCreatePicture(row, stampOf(tier.state), {.at = stampAt});
     return row;
 }

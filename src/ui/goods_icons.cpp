@@ -124,7 +124,7 @@ NodeId QZCreateDropTypeIcon(NodeId parent, int type, const TypeIconOptions& opti
 }
 
 NodeId _uiCreateGoodsIcon(NodeId parent, const Goods& goods, const GoodsIconOptions& options) {
-    const std::string count = !options.showCount  ? ""
+    const std::string count = !options.showCount   ? ""
                               : options.shortCount ? "x" + NumToString(goods.count)
                                                    : std::to_string(goods.count);
     const NodeHandler onTap = goods.id && options.showDetail ? detailOpener(*goods.id) : NodeHandler();

@@ -49,7 +49,7 @@ struct GoodsIconOptions {
     bool showCount = true;
     bool shortCount = false; ///< "x" and the count, in ten-thousands above 10000: x2万.
     bool showName = false;   ///< Under the icon, in the goods' colour.
-    bool showDetail = true; ///< A tap on goods of a template opens their detail pop-up.
+    bool showDetail = true;  ///< A tap on goods of a template opens their detail pop-up.
 };
 
 /// Whichever of the two icons the goods need, with their count.

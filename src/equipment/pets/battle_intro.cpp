@@ -49,10 +49,7 @@ void LQZPetEffectBattleBlendDel() {
 void LQZPetEffectBattleBlendShow() {
     QZAudioSoundPlaying(SoundId::petBattle);
     _uiPlayMovie(intro->root, flashMovie,
-                 {.at = screenCentre,
-                  .ownScale = true,
-                  .once = true,
-                  .onRemoved = LQZPetEffectBattleBlendDel});
+                 {.at = screenCentre, .ownScale = true, .once = true, .onRemoved = LQZPetEffectBattleBlendDel});
     for (const Layer layer : {Layer::Scene, Layer::Char, Layer::Effect, Layer::UI, Layer::Menu})
         CQZBatSceneShock(shakeSeconds, layer);
 }

@@ -40,8 +40,7 @@ void LQZPetEffectBoxOverCall() {
 void QZPetEffectBoxLightShow() {
     const Point at = chest->options.at + Point{0, CQZSpriteHeight(chest->picture) / 2};
     QZSpriteAnimation(
-        _uiPlayMovie(chest->popBox, lightMovie,
-                     {.at = at, .ownScale = true, .onRemoved = LQZPetEffectBoxOverCall}),
+        _uiPlayMovie(chest->popBox, lightMovie, {.at = at, .ownScale = true, .onRemoved = LQZPetEffectBoxOverCall}),
         "petBoxOver");
 }
 
