@@ -74,6 +74,13 @@ struct MilestoneScreen {
 
 GameState<MilestoneScreen> screen;
 
+/// The purple-card page's nodes.
+struct PurpleScreen {
+    NodeId box;
+};
+
+GameState<PurpleScreen> activityPurpleOBJ;
+
 std::string_view stampOf(Milestones kind, const MilestoneRow& row) {
     const int64_t now = CQZUtilGetServerTime();
     if (kind == Milestones::welfare && now <= row.opensAt)
@@ -204,9 +211,15 @@ void enterPurpleScene() {
         return;
     CQZRemoveAllChild(root);
     activity_data->scene_type = ActivityView::activity_purple_card;
-    const NodeId box = QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/zikashengjiang.png"},
-                                                         .onBack = _meskar_activityRewardFunc_func_touch_back})
-                           .box;
+    activityPurpleOBJ.clear();
+    const NodeId box = activityPurpleOBJ->box =
+        QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/zikashengjiang.png"},
+                                          .onBack = _meskar_activityRewardFunc_func_touch_back})
+            .box;
+    CQZsetNodeDestructor(box, [box] {
+        if (activityPurpleOBJ->box == box)
+            activityPurpleOBJ.clear();
+    });
     const double middle = CQZSpriteWidth(box) / 2;
     QZDrawLabelColors(box, {{"活动期间将任意”", 3}, {"紫色", 23}, {"”卡牌升将", 3}}, {.at = {middle, 590}});
     QZDrawLabelColors(box, {{"可获得该卡牌的“", 3}, {"紫色", 23}, {"”碎片", 3}}, {.at = {middle, 550}});
@@ -215,7 +228,7 @@ void enterPurpleScene() {
         const double y = 240 - 30 - (n - 7) * 60.0;
         _uiCreatePicture(plate, "newRes/np/small_star.png", {.at = {40, y}});
         _uiCreateQZLabelTTF(plate, std::to_string(n), 10, {.at = {64, y}});
-        _uiCreatePicture(plate, "newRes/np/jiantou1.png", {.at = {110, y}, .scale = 0.7});
+        _uiCreatePicture(plate, "newRes/np/jiantou1.png", {.at = {110, y}});
         _uiCreatePicture(plate, "newRes/np/small_star.png", {.at = {156, y}});
         _uiCreateQZLabelTTF(plate, std::to_string(n + 1), 10, {.at = {182, y}});
         _uiCreateQZLabelTTF(plate, "7星碎片*40", 10, {.at = {410, y}, .anchor = Anchor::right});

@@ -59,7 +59,7 @@ void drawEle() {
     screen.button = _creatUi_Button(screen.box, "newRes/ui/activity/bun.png", QZEatBunLogicFunc::sEat,
                                     {.at = {middle, plateFromBottom}, .anchor = Anchor::bottom, .z = 2});
     QZSpriteAnimation(screen.button, "eatBun");
-    screen.effEct2 = _uiPlayMovie(screen.box, steamMovie, {.at = {middle, steamY}, .z = steamZ});
+    screen.effEct2 = _uiPlayMovie(screen.box, steamMovie, {.at = {middle, steamY}, .z = steamZ, .ownScale = true});
 }
 
 void create(std::string_view state) {

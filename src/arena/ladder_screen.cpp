@@ -245,16 +245,18 @@ void drawRecoverTime() {
                                               {.at = {leadWidth, recoverySize.height / 2}, .anchor = Anchor::left});
     const int64_t now = CQZUtilGetServerTime();
     logDebug("vigor recovering for {} s", now - HeroMainLogicNO->recoverTime);
-    _uiCreateTimerLabelTTF(box, heroVigorSecondsToNext(now), 12,
-                           {.at = centreOf(box), .onTime = HeroMainFuncRecoverTimeOverCall});
+    _uiCreateTimerLabelTTF(
+        box, heroVigorSecondsToNext(now), 12,
+        {.at = centreOf(box), .format = TimerFormat::Short, .onTime = HeroMainFuncRecoverTimeOverCall});
 }
 
 void refreshTime(int64_t seconds) {
     if (!CQZSpriteExists(HeroMainOBJ->timeBox))
         return;
     QZRenderDeleteSpriteOnId(HeroMainOBJ->refreshTimeTTF);
-    HeroMainOBJ->refreshTimeTTF = _uiCreateTimerLabelTTF(HeroMainOBJ->timeBox, std::max<int64_t>(seconds, 0), 12,
-                                                         {.at = centreOf(HeroMainOBJ->timeBox)});
+    HeroMainOBJ->refreshTimeTTF =
+        _uiCreateTimerLabelTTF(HeroMainOBJ->timeBox, std::max<int64_t>(seconds, 0), 12,
+                               {.at = centreOf(HeroMainOBJ->timeBox), .format = TimerFormat::Short});
 }
 
 } // namespace HeroMainFunc

@@ -112,8 +112,8 @@ void create_list_headbar(const OldArenaInfo& info) {
     numberIn(bar, {firstFiguresX, bottom}, std::to_string(info.power));
     _uiCreatePicture(bar, "newRes/uiWord/leijichongzhi.png", {.at = {secondWordX, bottom}, .anchor = Anchor::left});
     const NodeId clock = numberIn(bar, {secondFiguresX, bottom}, "", secondNumberBox);
-    arena_id->timer =
-        _uiCreateTimerLabelTTF(clock, arena_func::get_cold_time(CQZUtilGetServerTime()), 12, {.at = centreOf(clock)});
+    arena_id->timer = _uiCreateTimerLabelTTF(clock, arena_func::get_cold_time(CQZUtilGetServerTime()), 12,
+                                             {.at = centreOf(clock), .format = TimerFormat::Short});
 }
 
 /// The own entry shows its title, if it has one with a picture; the others their level.
@@ -344,7 +344,7 @@ void reset_timer() {
     if (arena_data->info)
         arena_data->info->cold_time = 0;
     if (CQZSpriteExists(arena_id->timer))
-        CQZLabelTimerResetTime(arena_id->timer, 0, TimerFormat::Clock);
+        CQZLabelTimerResetTime(arena_id->timer, 0, TimerFormat::Short);
 }
 
 /// The list gives no figures of the card: they are its template's at the player's level.

@@ -184,7 +184,8 @@ void create_honour_headbar() {
     };
     place(_uiCreateQZLabelTTF(line, formatText(text("当前排名：%d【"), info.rank), honourStyle));
     place(_uiCreateTimerLabelTTF(line, std::max<int64_t>(left, 0), honourStyle,
-                                 {.onTime = left > 0 ? NodeHandler(arena_func::reload_honour_ui) : NodeHandler{}}));
+                                 {.format = TimerFormat::Short,
+                                  .onTime = left > 0 ? NodeHandler(arena_func::reload_honour_ui) : NodeHandler{}}));
     place(_uiCreateQZLabelTTF(line, formatText(text("后可获得%d荣誉】"), arena_func::get_honour_by_rank(info.rank)),
                               honourStyle));
     place(_uiCreatePicture(line, "newRes/uiWord/zhanli1.png"));
@@ -223,9 +224,10 @@ void click_tab_exc_honour() {
     create_arena_honour_ui();
 }
 
+/// The tab is rebuilt from the new record where it stands; a screen left meanwhile stays gone.
 void reload_honour_ui() {
     arena_pro::query_info_cs([] {
-        enter();
+        reset_ui();
         create_arena_honour_ui();
     });
 }

@@ -12,7 +12,8 @@ NodeId playBattleMovie(int animId, const BattleMovie& options) {
         _uiPlayMovie(options.parent ? options.parent : globalBat->effectLayer, anim.id,
                      {.at = options.at,
                       .z = options.z,
-                      .scale = anim.scale * options.scale,
+                      .scale = options.scale,
+                      .ownScale = true,
                       .once = !options.loops,
                       .timeScale = options.frameHold * (options.followsSpeed ? batVar_playSpeedMultiple() : 1)});
     CQZSetRotate(movie, options.angle);

@@ -33,7 +33,7 @@ void playEffect(NodeId picture, const BeastEffect& effect) {
     const NodeId movie = _uiPlayMovie(picture, effect.baseAnim,
                                       {.at = {static_cast<double>(effect.x), CQZSpriteHeight(picture) - effect.fromTop},
                                        .z = behindPicture,
-                                       .scale = row.scale});
+                                       .ownScale = true});
     CQZSetRotate(movie, row.rotation);
     CQZSetSpriteOpacity(movie, static_cast<int>(255 * row.pellucidity));
     if (row.turn == mirrorHorizontally)

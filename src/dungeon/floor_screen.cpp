@@ -148,8 +148,8 @@ Point cellPlace(int index) {
 }
 
 void QZBatAnimGhostCreateBeastEffDead(NodeId tombstone) {
-    _uiPlayMovie(tombstone, ghostHighMovie, {.at = ghostHighAt, .tag = ghostHighTag});
-    _uiPlayMovie(tombstone, ghostLowMovie, {.at = ghostLowAt, .tag = ghostLowTag});
+    _uiPlayMovie(tombstone, ghostHighMovie, {.at = ghostHighAt, .tag = ghostHighTag, .ownScale = true});
+    _uiPlayMovie(tombstone, ghostLowMovie, {.at = ghostLowAt, .tag = ghostLowTag, .ownScale = true});
 }
 
 void statueGlow(NodeId statue) {

@@ -21,7 +21,6 @@
 #include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
 #include "ui/animation.h"
-#include "ui/base_anim.h"
 #include "ui/buttons.h"
 #include "ui/drops.h"
 #include "ui/frame.h"
@@ -472,13 +471,12 @@ void QZtreasureboxToprewardmove(int amount) {
     const NodeId mask = CQZCreateSceneMask(popupLayer, 0, maskOpacity);
     const double unit = movieFrameTime(flashMovie) * batVar_playSpeedMultiple();
     const double movieScale = batVar_playSpeedMultiple();
-    const BaseAnimRow& flash = QZGetBaseAnim(flashMovie);
     const NodeId msgBoxLayer = CQZLayerNode(Layer::MsgBox);
     const NodeId band = _uiCreateScale9SpriteP(popupLayer, treasure_box_Pic::jackpotSheet, bandSize, {.at = bandAt});
     std::vector<NodeId> pieces{mask, band};
     for (const double turn : {-90.0, 90.0}) {
         const NodeId movie =
-            _uiPlayMovie(msgBoxLayer, flashMovie, {.at = bannerAt, .scale = flash.scale, .timeScale = movieScale});
+            _uiPlayMovie(msgBoxLayer, flashMovie, {.at = bannerAt, .ownScale = true, .timeScale = movieScale});
         CQZSetRotate(movie, turn);
         pieces.push_back(movie);
     }

@@ -128,7 +128,7 @@ void LQZNoticStartMoveNext(NodeId text) {
 }
 
 void burst(NodeId root, int movie, Point at) {
-    _uiPlayMovie(root, movie, {.at = at, .z = effectsZ, .once = true});
+    _uiPlayMovie(root, movie, {.at = at, .z = effectsZ, .ownScale = true, .once = true});
 }
 
 bool hasScreen() {
@@ -148,7 +148,7 @@ void QZSumperNoticeShowScene() {
     setLeftwardMove(run.step(2), CQZSpriteWidth(text) + bigTextLead, bigTextSpeed);
     QZSpriteAnimation(text, run);
 
-    _uiPlayMovie(root, glitter, {.at = backdropAt, .z = effectsZ});
+    _uiPlayMovie(root, glitter, {.at = backdropAt, .z = effectsZ, .ownScale = true});
     burst(root, largeFireworks, largeBurstAt);
     burst(root, smallFireworks, firstBurstAt);
 }

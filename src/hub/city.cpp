@@ -11,7 +11,6 @@
 #include "core/metrics.h"
 #include "core/sound_effects.h"
 #include "core/unlock_gate.h"
-#include "data/tables/animconf.h"
 #include "data/tables/functionopen.h"
 #include "data/tables/house.h"
 #include "host/bridge/actions.h"
@@ -203,10 +202,8 @@ void QZOpenHouseAnimation(const BuildingRow& row, Point foot) {
         overlay, row.image, {.at = foot, .anchor = Anchor::bottom, .scale = hiddenBuildingScale, .visible = false});
     QZSpriteAnimation(building, "talmirbuildopen");
 
-    const BaseAnimRow* movie = meskar_animconf.baseAnim.find(unlockMovie);
     const NodeId effect =
-        _uiPlayMovie(overlay, unlockMovie,
-                     {.at = foot + Point{0, unlockEffectRise}, .scale = movie ? movie->scale : 1, .once = true});
+        _uiPlayMovie(overlay, unlockMovie, {.at = foot + Point{0, unlockEffectRise}, .ownScale = true, .once = true});
     QZGuideRegTargetWithObjId(effect, GuideTargetId::buildingOpenEffect);
 }
 

@@ -26,8 +26,6 @@ using namespace QZgameFunctionType;
 
 constexpr Point shadowOffset{0, -26};
 constexpr double rechargeGlowRaise = 20;
-constexpr double menuGlowScale = 0.8;
-constexpr int menuGlowOpacity = 150;
 constexpr int rechargeGlowMovie = 20431;
 constexpr int rechargeGlowZ = 20;
 /// The only channel whose store takes ratings.
@@ -71,9 +69,7 @@ void QZHideFiveStarButton(NodeId button, int openId) {
 NodeId QZMenuButtonEffect(NodeId parent, int index, double dy, int order) {
     if (!QZGetAnimsConfBaseAnim(index))
         return {};
-    return _uiPlayMovie(
-        parent, index,
-        {.at = centreOf(parent) + Point{0, dy}, .z = order, .scale = menuGlowScale, .opacity = menuGlowOpacity});
+    return _uiPlayMovie(parent, index, {.at = centreOf(parent) + Point{0, dy}, .z = order});
 }
 
 void addGround(NodeId button, MenuButtonPlace place) {

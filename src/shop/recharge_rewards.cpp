@@ -99,7 +99,7 @@ void RechargeEverydayLogicFunc::sEnter() {
 
 void RechargeEverydayLogicFunc::refresh() {
     request<DailyRechargeReply>(DailyRechargeRequest{}, [](const DailyRechargeReply&) {
-        RechargeRewardScreen::redraw(RechargeRewardKind::daily);
+        RechargeRewardScreen::createUpdate(RechargeRewardKind::daily);
     });
 }
 

@@ -31,6 +31,7 @@ constexpr Point titleAt{middleX, 596};
 constexpr Point countdownAt{middleX - 10, 550};
 constexpr Point bandAt{middleX, 488};
 constexpr Size bandSize{610, 60};
+constexpr int bandOpacity = 178; // 178.5 of 255
 constexpr Size listSize{596, 458};
 constexpr Point listTopAt{middleX, bandAt.y - bandSize.height / 2};
 /// The rows lie 5 below the list's top; the range reaches so far past the last one.
@@ -38,6 +39,7 @@ constexpr RowLayout dailyRows{.left = std::nullopt, .topGap = 5, .pitch = 187, .
 constexpr RowLayout cumulativeRows{.left = std::nullopt, .topGap = 5, .pitch = 187, .bottomGap = 18};
 constexpr Point rowTitleAt{270, 152};
 constexpr Point goodsAt{35, 72};
+constexpr double goodsPitch = 120;
 constexpr Point stampAt{462, 80};
 constexpr int totalStyle = 12;
 /// A dark green: the countdown stands on a paper plate on the lacquer top box.
@@ -72,8 +74,9 @@ struct Screen {
     RechargeRewardKind kind = RechargeRewardKind::daily;
     NodeId scene;
     NodeId box;
-    NodeId countdown;
-    NodeId total;
+    NodeId Scale9Top; ///< the top box
+    NodeId uiId2;     ///< the total
+    NodeId uiId3;     ///< the countdown
     NodeId scorll;
 };
 
@@ -104,43 +107,48 @@ NodeId createRow(RechargeRewardKind kind, const RechargeTier& tier) {
     const NodeId row = _uiCreateRow([kind, id = tier.id] { claim(kind, id); }, "newRes/np/cell_1.png");
     const std::string title = formatText(NSLocalizedString(lookOf(kind).rowTitle), tier.count);
     _uiCreateQZLabelTTF(row, title, rowTitleStyle, {.at = rowTitleAt});
-    _uiCreateRewardLine(row, QZGetDropItemsInfo(tier.dropId), {.at = goodsAt, .anchor = Anchor::left});
+    _uiCreateRewardLine(
+        row, QZGetDropItemsInfo(tier.dropId),
+        {.at = goodsAt, .anchor = Anchor::left, .gap = goodsPitch - goodsIconSize.width, .shortCounts = true});
     _uiCreatePicture(row, stampOf(tier.state), {.at = stampAt});
     return row;
 }
 
-void drawTotal() {
-    QZRenderDeleteSpriteOnId(screen->total);
+void createChack() {
+    QZRenderDeleteSpriteOnId(screen->uiId2);
     const std::string text =
         formatText(NSLocalizedString(lookOf(screen->kind).total), dataOf(screen->kind).totalRecharge);
-    screen->total = _uiCreateQZLabelTTF(screen->box, text, totalStyle, {.at = bandAt, .z = 1});
+    screen->uiId2 = _uiCreateQZLabelTTF(screen->box, text, totalStyle, {.at = bandAt, .z = 1});
 }
 
-void drawCountdown() {
-    QZRenderDeleteSpriteOnId(screen->countdown);
+void createtime() {
+    QZRenderDeleteSpriteOnId(screen->uiId3);
     const int64_t left = dataOf(RechargeRewardKind::daily).deleteTime - CQZUtilGetServerTime();
-    screen->countdown = _uiCreatePaperPlate(screen->box, countdownPlateSize, {.at = countdownAt + Point{10, 0}});
-    const Point middle = centreOf(screen->countdown) + countdownJoint;
-    _uiCreateQZLabelTTF(screen->countdown, "充值时间倒计时：", countdownStyle, {.at = middle, .anchor = Anchor::right});
-    _uiCreateTimerLabelTTF(screen->countdown, left, countdownStyle,
-                           {.at = middle, .anchor = Anchor::left, .format = TimerFormat::Clock, .onTime = [] {
+    screen->uiId3 = _uiCreatePaperPlate(screen->box, countdownPlateSize, {.at = countdownAt + Point{10, 0}});
+    const Point middle = centreOf(screen->uiId3) + countdownJoint;
+    _uiCreateQZLabelTTF(screen->uiId3, "充值时间倒计时：", countdownStyle, {.at = middle, .anchor = Anchor::right});
+    _uiCreateTimerLabelTTF(screen->uiId3, left, countdownStyle,
+                           {.at = middle, .anchor = Anchor::left, .format = TimerFormat::DaysAndClock, .onTime = [] {
                                 RechargeEverydayLogicFunc::refresh();
                             }});
 }
 
 void drawTop(RechargeRewardKind kind) {
-    const NodeId top = _uiCreatePicture(screen->box, "newRes/np/info_box_1.png", {.at = topBoxAt});
-    static_cast<void>(top);
+    screen->Scale9Top = _uiCreatePicture(screen->box, "newRes/np/info_box_1.png", {.at = topBoxAt});
     // Without the daily countdown under it the title stands in the middle of its box.
-    _uiCreatePicture(screen->box, lookOf(kind).title, {.at = kind == RechargeRewardKind::daily ? titleAt : topBoxAt});
-    _uiCreateScale9SpriteP(screen->box, "newRes/ui/menu/menu_notice_bg.png", bandSize, {.at = bandAt});
+    const NodeId titleBox = _uiCreatePicture(screen->box, "newRes/np/titleBox.png",
+                                             {.at = kind == RechargeRewardKind::daily ? titleAt : topBoxAt});
+    _uiCreatePicture(titleBox, lookOf(kind).title, {.at = centreOf(titleBox)});
+    const NodeId band =
+        _uiCreateScale9SpriteP(screen->box, "newRes/ui/menu/menu_notice_bg.png", bandSize, {.at = bandAt});
+    CQZSetSpriteOpacity(band, bandOpacity);
     if (kind == RechargeRewardKind::daily)
-        drawCountdown();
-    drawTotal();
+        createtime();
+    createChack();
 }
 
-/// flag(): tells the hub whether a tier is left to claim.
-void reportToHub(RechargeRewardKind kind) {
+/// Tells the hub whether a tier is left to claim.
+void flag(RechargeRewardKind kind) {
     const auto& tiers = dataOf(kind).list;
     activity_func::set_wonderful_act_is_finish(
         std::ranges::any_of(tiers, [](const RechargeTier& tier) { return tier.state == TierState::claimable; }));
@@ -156,17 +164,22 @@ void RechargeRewardScreen::enter(RechargeRewardKind kind) {
     screen.clear();
     screen->kind = kind;
     screen->scene = root;
-    CQZsetNodeDestructor(root, [kind] { reportToHub(kind); });
-    dataOf(kind).tierClaimed.subscribe(root, [kind] { drawList(kind); });
+    CQZsetNodeDestructor(root, [kind, root] {
+        if (screen->scene != root)
+            return;
+        screen.clear();
+        flag(kind);
+    });
+    dataOf(kind).tierClaimed.subscribe(root, [kind] { createScorll(kind); });
     screen->box =
         QZGuildPublicFunc::drawBox(root, {.tabs = {lookOf(kind).tab}, .onBack = [] { QZEnterWonderfulActivity(); }})
             .box;
     drawTop(kind);
-    drawList(kind);
+    createScorll(kind);
     QZSceneCreateMoveAnimation(root);
 }
 
-void RechargeRewardScreen::drawList(RechargeRewardKind kind) {
+void RechargeRewardScreen::createScorll(RechargeRewardKind kind) {
     if (!isOpen(kind))
         return;
     QZRenderDeleteSpriteOnId(screen->scorll);
@@ -177,11 +190,11 @@ void RechargeRewardScreen::drawList(RechargeRewardKind kind) {
         kind == RechargeRewardKind::daily ? dailyRows : cumulativeRows);
 }
 
-void RechargeRewardScreen::redraw(RechargeRewardKind kind) {
+void RechargeRewardScreen::createUpdate(RechargeRewardKind kind) {
     if (!isOpen(kind))
         return;
     if (kind == RechargeRewardKind::daily)
-        drawCountdown();
-    drawTotal();
-    drawList(kind);
+        createtime();
+    createChack();
+    createScorll(kind);
 }

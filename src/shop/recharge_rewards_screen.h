@@ -7,7 +7,7 @@ namespace RechargeRewardScreen {
 /// Builds the screen of a reward from its model.
 void enter(RechargeRewardKind kind);
 /// Redraws the open screen's tiers.
-void drawList(RechargeRewardKind kind);
+void createScorll(RechargeRewardKind kind);
 /// Redraws the open screen's countdown, total and tiers.
-void redraw(RechargeRewardKind kind);
+void createUpdate(RechargeRewardKind kind);
 } // namespace RechargeRewardScreen

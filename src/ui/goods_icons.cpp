@@ -11,6 +11,7 @@
 #include "ui/movie.h"
 #include "ui/pictures.h"
 #include "ui/shared_pictures.h"
+#include "ui/shared_widgets.h"
 #include "ui/twinkle.h"
 
 namespace {
@@ -123,7 +124,9 @@ NodeId QZCreateDropTypeIcon(NodeId parent, int type, const TypeIconOptions& opti
 }
 
 NodeId _uiCreateGoodsIcon(NodeId parent, const Goods& goods, const GoodsIconOptions& options) {
-    const std::string count = options.showCount ? std::to_string(goods.count) : "";
+    const std::string count = !options.showCount   ? ""
+                              : options.shortCount ? "x" + NumToString(goods.count)
+                                                   : std::to_string(goods.count);
     const NodeHandler onTap = goods.id && options.showDetail ? detailOpener(*goods.id) : NodeHandler();
     const NodeId icon = goods.id ? QZCreateCardHead({}, goods.id, {.text = count, .onTap = onTap})
                                  : QZCreateDropTypeIcon({}, goods.type, {.text = count});
@@ -145,6 +148,7 @@ NodeId _uiCreateRewardLine(NodeId parent, const std::vector<Goods>& goods, const
         _uiCreateGoodsIcon(line, each,
                            {.at = icon.centre() + Point{left, 0},
                             .scale = options.scale,
+                            .shortCount = options.shortCounts,
                             .showName = options.showName,
                             .showDetail = options.showDetail});
         left += icon.width + options.gap;

@@ -47,8 +47,9 @@ struct GoodsIconOptions {
     std::optional<int> tag;
     double scale = 1;
     bool showCount = true;
-    bool showName = false;  ///< Under the icon, in the goods' colour.
-    bool showDetail = true; ///< A tap on goods of a template opens their detail pop-up.
+    bool shortCount = false; ///< "x" and the count, in ten-thousands above 10000: x2万.
+    bool showName = false;   ///< Under the icon, in the goods' colour.
+    bool showDetail = true;  ///< A tap on goods of a template opens their detail pop-up.
 };
 
 /// Whichever of the two icons the goods need, with their count.
@@ -61,6 +62,7 @@ struct RewardLineOptions {
     std::optional<int> tag;
     double scale = 1;
     double gap = 12;
+    bool shortCounts = false; ///< As `GoodsIconOptions::shortCount`.
     bool showName = false;
     bool showDetail = true;
 };

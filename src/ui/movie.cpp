@@ -21,7 +21,7 @@ NodeId _uiPlayMovie(NodeId parent, int movieId, const PlayOptions& options) {
          .blend = options.blend.value_or(record.blend)});
     if (options.tag)
         CQZSpriteSetTag(movie, *options.tag);
-    CQZSpriteSetScale(movie, options.scale);
+    CQZSpriteSetScale(movie, options.ownScale ? record.scale * options.scale : options.scale);
     CQZSetSpriteOpacity(movie, options.opacity);
     CQZsetNodeDestructor(movie, options.onRemoved);
     return movie;

@@ -17,6 +17,7 @@ struct PlayOptions {
     int z = 0;
     std::optional<int> tag;
     double scale = 1;
+    bool ownScale = false; ///< Multiplies `scale` by the record's own.
     int opacity = 255;
     bool once = false;        ///< Plays once and then removes itself; otherwise it loops.
     std::optional<int> blend; ///< In place of the record's.
@@ -24,7 +25,7 @@ struct PlayOptions {
     NodeHandler onRemoved;    ///< The destructor: it also runs when an ancestor is removed.
 };
 
-/// Plays a frame movie of the base animation sheet, anchored as its record says.
+/// Plays a frame movie of the base animation sheet, anchored and blended as its record says.
 NodeId _uiPlayMovie(NodeId parent, int movieId, const PlayOptions& options = {});
 
 /// The pictures of a movie's frames, as `_uiPlayMovie` shows them.

@@ -244,6 +244,16 @@ TEST(OldArenaShops, AnHonourPeriodThatHasRunOutAsksForTheArenaFirst) {
                 "open arena_func::click_tab_exc_honour\nserver forget\nwait 1000\nnot sent 1300\nwait 3000\nsent 1300");
 }
 
+TEST(OldArenaShops, TheHonourCountdownShowsMinutesAndSeconds) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, "open arena_func::QZEnterArena\nsee \"排名 : 71\"");
+    arena_data->info->honour_time = CQZUtilGetServerTime() - 1;
+    playJourney(game, "server forget\nopen arena_func::click_tab_exc_honour\nsee \"当前排名：321【\"");
+    const std::vector<host::scene::Sighting> seen = host::scene::sightings();
+    EXPECT_TRUE(std::ranges::any_of(seen, [](const auto& each) { return each.text.starts_with("09:5"); }))
+        << describeScreen();
+}
+
 TEST(OldArenaShops, AnExchangeCountsTheRowAndRedrawsTheMagatamaOfTheShopShown) {
     TestGame game(server::StartingSave::Veteran);
     playJourney(game, "open arena_func::QZEnterArena\nsee \"排名 : 71\"\ntap \"兵符兑换\"\nsee \"600\"");
@@ -280,7 +290,7 @@ TEST(OldArenaList, APaidCooldownEndsTheCountdownAndTheNextTapOpensTheFormation) 
     playJourney(game, "tap \"排名 : 121\"\nsee \"比武正在冷却中，花费20元宝强制发起挑战吗？\"\nserver stall\n"
                       "tap \"确认\"\nsent 1324\nnot sent 1306");
     game.push(LadderClearCooldownReply{.result = 0});
-    playJourney(game, "see \"清除冷却时间成功\"\ntap \"确定\"\nsee \"00:00:00\"\ntap \"排名 : 121\"\nscreen 200");
+    playJourney(game, "see \"清除冷却时间成功\"\ntap \"确定\"\nsee \"00:00\"\ntap \"排名 : 121\"\nscreen 200");
     EXPECT_EQ(arena_data->info->cold_time, 0);
 }
 

@@ -5,7 +5,10 @@
 #include "data/tables/dropdb.h"
 #include "host/scene/canvas.h"
 #include "host/scene/driver.h"
+#include "host/scene/stage.h"
+#include "ui/base_anim.h"
 #include "ui/layout.h"
+#include "ui/movie.h"
 
 namespace {
 
@@ -231,6 +234,33 @@ TEST_F(Toolkit, ColumnsAndGridsExtendTheScrollRangeAsTheyGrow) {
     // Whatever its anchor, an item's anchor point stands at the middle of its column.
     QZUISliderAddBoxItem(grid, item = boxOf({90, 90}, Anchor::topLeft), 8, {.columns = 3, .rowHeight = 100});
     EXPECT_EQ(CQZGetSpritePosition(item).x, 310);
+}
+
+TEST_F(Toolkit, AMovieTakesItsRecordsBlendAndAnchorAndItsOwnScaleWhereTheCallerAsks) {
+    constexpr int steam = 20521; // blend 1, drawn at 1.5
+    constexpr int halo = 20361;  // blend 2
+    ASSERT_NE(QZGetBaseAnim(steam).scale, 1);
+    const struct {
+        int movie;
+        PlayOptions options;
+        double scale;
+        host::Blend blend;
+    } cases[] = {
+        {steam, {}, 1, host::Blend::Normal},
+        {steam, {.ownScale = true}, QZGetBaseAnim(steam).scale, host::Blend::Normal},
+        {steam, {.scale = 2, .ownScale = true}, 2 * QZGetBaseAnim(steam).scale, host::Blend::Normal},
+        {halo, {.scale = 2.2}, 2.2, host::Blend::Additive},
+        {halo, {.blend = Blend::normal}, 1, host::Blend::Normal},
+    };
+    for (const auto& each : cases) {
+        const NodeId movie = _uiPlayMovie(root, each.movie, each.options);
+        const host::Node& node = *host::stage().find(movie);
+        const BaseAnimRow& record = QZGetBaseAnim(each.movie);
+        EXPECT_DOUBLE_EQ(CQZSpriteGetScale(movie), each.scale) << each.movie;
+        EXPECT_EQ(node.paint.blend, each.blend) << each.movie;
+        EXPECT_NEAR(node.anchor.x * node.size.width, record.anchorPoint.x, 1e-9) << each.movie;
+        EXPECT_NEAR(node.anchor.y * node.size.height, record.anchorPoint.y, 1e-9) << each.movie;
+    }
 }
 
 TEST_F(Toolkit, OnlyRareGoodsTwinkleAsIcons) {

@@ -9,7 +9,6 @@
 #include "host/bridge/layers.h"
 #include "host/bridge/types.h"
 #include "ui/animation.h"
-#include "ui/base_anim.h"
 #include "ui/layout.h"
 #include "ui/movie.h"
 #include "ui/pictures.h"
@@ -50,10 +49,7 @@ void LQZPetEffectBattleBlendDel() {
 void LQZPetEffectBattleBlendShow() {
     QZAudioSoundPlaying(SoundId::petBattle);
     _uiPlayMovie(intro->root, flashMovie,
-                 {.at = screenCentre,
-                  .scale = QZGetBaseAnim(flashMovie).scale,
-                  .once = true,
-                  .onRemoved = LQZPetEffectBattleBlendDel});
+                 {.at = screenCentre, .ownScale = true, .once = true, .onRemoved = LQZPetEffectBattleBlendDel});
     for (const Layer layer : {Layer::Scene, Layer::Char, Layer::Effect, Layer::UI, Layer::Menu})
         CQZBatSceneShock(shakeSeconds, layer);
 }

@@ -7,7 +7,6 @@
 #include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
 #include "ui/animation.h"
-#include "ui/base_anim.h"
 #include "ui/drops.h"
 #include "ui/lists.h"
 #include "ui/message_boxes.h"
@@ -41,8 +40,7 @@ void LQZPetEffectBoxOverCall() {
 void QZPetEffectBoxLightShow() {
     const Point at = chest->options.at + Point{0, CQZSpriteHeight(chest->picture) / 2};
     QZSpriteAnimation(
-        _uiPlayMovie(chest->popBox, lightMovie,
-                     {.at = at, .scale = QZGetBaseAnim(lightMovie).scale, .onRemoved = LQZPetEffectBoxOverCall}),
+        _uiPlayMovie(chest->popBox, lightMovie, {.at = at, .ownScale = true, .onRemoved = LQZPetEffectBoxOverCall}),
         "petBoxOver");
 }
 

@@ -93,7 +93,7 @@ void showOpenBox() {
 }
 
 void showLight() {
-    _uiPlayMovie(popup->root, lightMovie, {.at = lightMovieAt, .once = true});
+    _uiPlayMovie(popup->root, lightMovie, {.at = lightMovieAt, .ownScale = true, .once = true});
     // Behind the movie, which stands at z 0.
     popup->light = _uiCreatePicture(popup->root, "res/animation/effect/box/openLight.png",
                                     {.at = lightMovieAt - Point{lightLeft, 0}, .z = -1, .scale = lightScale});
