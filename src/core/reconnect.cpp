@@ -56,8 +56,10 @@ void reconnectInGame() {
     QZReconnectUnreloadHandler();
     // The login ends by rebuilding the screens: what its replies queue before that opens over them.
     holdPopupQueue();
+    loginGlobals->CONF_GATEWAY_IP = login_register->ip;
+    loginGlobals->CONF_GATEWAY_PORT = login_register->port;
     CQZReconnectDetectUpdate();
-    connectToGateway();
+    QZNetStart(loginGlobals->CONF_GATEWAY_IP, loginGlobals->CONF_GATEWAY_PORT);
 }
 
 void QZReconnectHandler() {

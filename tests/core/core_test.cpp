@@ -195,6 +195,16 @@ TEST_F(Dispatch, TheLatestHandlerRunsAndThenTheListeners) {
     EXPECT_EQ(calls, (Numbers{14, 2, 14}));
 }
 
+TEST_F(Dispatch, GivesTheLengthOfEachWholeMessageHandledOrSkippedAndNothingForAPart) {
+    const std::string bytes = encodeMessage(StaminaClockPush{.cdtime = 1}).value();
+    EXPECT_EQ(MsgNetOnRecv(bytes), bytes.size());
+    EXPECT_EQ(MsgNetOnRecv(bytes.substr(0, bytes.size() - 1)), 0u);
+    // An id without a template: the id is the third whole number of the head.
+    std::string unknown = bytes;
+    unknown.replace(8, 4, std::string("\xe8\x35\0\0", 4));
+    EXPECT_EQ(MsgNetOnRecv(unknown), bytes.size());
+}
+
 TEST_F(UnlockGate, OnlyOpenFeaturesReachTheirEntries) {
     static Numbers opened;
     opened.clear();
