@@ -195,7 +195,7 @@ TEST_F(Dispatch, TheLatestHandlerRunsAndThenTheListeners) {
     EXPECT_EQ(calls, (Numbers{14, 2, 14}));
 }
 
-TEST_F(Dispatch, GivesTheLengthOfEachWholeMessageHandledOrSkippedAndNothingForAPart) {
+TEST_F(Dispatch, GivesTheLengthOfEachWholeMessageHandledOrSkippedAndNothingForAnUnfinishedOne) {
     const std::string bytes = encodeMessage(StaminaClockPush{.cdtime = 1}).value();
     EXPECT_EQ(MsgNetOnRecv(bytes), bytes.size());
     EXPECT_EQ(MsgNetOnRecv(bytes.substr(0, bytes.size() - 1)), 0u);

@@ -78,20 +78,20 @@ TEST_F(TableRules, AnUnknownTextStyleRepeatsTheLastOneFound) {
 }
 
 TEST_F(TableRules, EachColourFamilyStartsAtItsOwnStyle) {
-    // Runs of five sizes per colour; the black, brown and gray families start where the Part's indices fall.
+    // Runs of five sizes per colour; the black, brown and gray families start where their fixed first indices fall.
     const std::pair<ConfTextStyle (*)(int), ConfTextStyle> families[] = {
-        {QZGetWhiteFont, {"黑体", 18, 0xFFFFFF}},      {QZGetYellowFont, {"黑体", 18, 0xFFFF00}},
-        {QZGetGreenFont, {"黑体", 18, 0x06F400}},      {QZGetBlueFont, {"黑体", 18, 0x33EFCE}},
-        {QZGetPurpleFont, {"黑体", 18, 0xF96FDD}},     {QZGetRedFont, {"黑体", 18, 0xFF4D4D}},
-        {QZGetBlackFont, {"黑体", 26, 0xFF4D4D}},      {QZGetLightBrownFont, {"黑体", 24, 0x993A01}},
-        {QZGetDarkBrownFont, {"黑体", 21, 0x095B01}},  {QZGetGrayFont, {"黑体", 18, 0x464242}},
+        {QZGetWhiteFont, {"黑体", 18, 0xFFFFFF}},     {QZGetYellowFont, {"黑体", 18, 0xFFFF00}},
+        {QZGetGreenFont, {"黑体", 18, 0x06F400}},     {QZGetBlueFont, {"黑体", 18, 0x33EFCE}},
+        {QZGetPurpleFont, {"黑体", 18, 0xF96FDD}},    {QZGetRedFont, {"黑体", 18, 0xFF4D4D}},
+        {QZGetBlackFont, {"黑体", 26, 0xFF4D4D}},     {QZGetLightBrownFont, {"黑体", 24, 0x993A01}},
+        {QZGetDarkBrownFont, {"黑体", 21, 0x095B01}}, {QZGetGrayFont, {"黑体", 18, 0x464242}},
     };
     for (const auto& [family, first] : families)
         EXPECT_EQ(family(1), first) << first.color;
     EXPECT_EQ(QZGetColorConfDataColor(12), 0x06F400u);
 
-    const std::pair<int, uint32_t> qualities[] = {{1, 0xFFFFFF}, {2, 0x06F400}, {3, 0x33EFCE},
-                                                  {4, 0xF96FDD}, {5, 0xFFBA00}, {6, 0xFF1C25}, {0, 0xFF1C25}};
+    const std::pair<int, uint32_t> qualities[] = {{1, 0xFFFFFF}, {2, 0x06F400}, {3, 0x33EFCE}, {4, 0xF96FDD},
+                                                  {5, 0xFFBA00}, {6, 0xFF1C25}, {0, 0xFF1C25}};
     for (const auto& [quality, colour] : qualities)
         EXPECT_EQ(QZGetQualityColor(quality), colour) << quality;
 }
