@@ -91,7 +91,8 @@ void QZQuerycharbind_S2C(const BindStateReply& reply) {
 
 void initBinding() {
     onReply(QZQuerycharbind_S2C, {.unlocks = false});
-    onReply<BindAccountReply>(QZBind_S2C, {.unlocks = false});
+    // A refused binding shows nothing: the dialog stays open for another try.
+    onReply<BindAccountReply>(QZBind_S2C, {.refusal = Refusal::silent, .unlocks = false});
 }
 
 void QZQuerycharbind_C2S() {

@@ -49,11 +49,6 @@ const char* lockWord(int dID) {
     return QZGetCardByDynamicId(dID).isLock ? "newRes/nb/word/quxiaobaohu.png" : "newRes/nb/word/kapaibaohu.png";
 }
 
-void QZCardProtect(int dID) {
-    // raw send: the lock toggle leaves touch free
-    QZNetSendProt(LockCardRequest{.cardDynamicId = dID, .isLock = QZGetCardByDynamicId(dID).isLock ? 0 : 1});
-}
-
 void QZClickEquipButton(NodeId popup, int dID) {
     if (!QZGetFunctionOpenState(QZgameFunctionType::openEquip)) {
         QZMsgBoxCreateWithString(QZGetFunctionOpenTips(QZgameFunctionType::openEquip));

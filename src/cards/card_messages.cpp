@@ -1,5 +1,8 @@
 #include "cards/card_messages.h"
 
+#include <optional>
+#include <utility>
+
 #include "core/localisation.h"
 #include "core/network.h"
 #include "model/cards/card_store.h"
@@ -20,6 +23,8 @@ struct BatchedText {
 
 GameState<BatchedText> cardBatches;
 GameState<BatchedText> itemBatches;
+/// The lock request in flight: its reply names no card.
+GameState<std::optional<LockCardRequest>> lockAsked;
 
 template <class Reply>
 void receiveBatch(const Reply& reply, BatchedText& batches, void (*clearStore)(), void (*fillStore)(std::string_view)) {
@@ -52,8 +57,16 @@ void rGetAddItemCard(const ItemCountsPush& push) {
     modifyItemCard(push.cardStr);
 }
 
-/// The store already holds the new flag: its push comes before the reply.
+/// Flips the asked card's flag in the store. A push of the card may have brought the new flag already, so the flag
+/// becomes the one asked for rather than the opposite of the one it holds now.
 void QZCardProtectResult() {
+    const std::optional<LockCardRequest> asked = std::exchange(*lockAsked, std::nullopt);
+    if (!asked)
+        return;
+    if (std::optional<RoleCard> card = QZGetRoleCardDataTag(asked->cardDynamicId)) {
+        card->isLock = asked->isLock != 0;
+        setCardData(asked->cardDynamicId, std::move(*card));
+    }
     cardSignals->lockFlipped.emit();
 }
 
@@ -75,9 +88,18 @@ void initCardMessages() {
     QZProtRegHandler(rGetDelRoleCard);
     onReply(rGetAllItemCard, {.refusal = Refusal::silent, .unlocks = false});
     QZProtRegHandler(rGetAddItemCard);
-    onReply<LockCardReply>(QZCardProtectResult, {.refusal = Refusal::silent, .unlocks = false});
+    onReply<LockCardReply>(QZCardProtectResult, {.refusal = Refusal::silent,
+                                                 .unlocks = false,
+                                                 .onRefused = [](const LockCardReply&) { *lockAsked = std::nullopt; }});
     onReply<SellCardsReply>(QZSellCardResult,
                             {.refusal = Refusal::silent, .unlocks = false, .onRefused = QZSellCardRefused});
+}
+
+void QZCardProtect(int dID) {
+    const LockCardRequest request{.cardDynamicId = dID, .isLock = QZGetCardByDynamicId(dID).isLock ? 0 : 1};
+    *lockAsked = request;
+    // raw send: the lock toggle leaves touch free
+    QZNetSendProt(request);
 }
 
 void cardMessage::sGetAllCard() {

@@ -5,7 +5,7 @@
 
 /// What the screens hear of once a reply has been applied.
 struct CardSignals {
-    /// A card's lock has been flipped. The reply does not say which card it is about.
+    /// A card's lock has been flipped in the store.
     Signal<> lockFlipped;
     /// A sale has gone through; the store's changes have come before it as pushes.
     Signal<> sold;
@@ -16,6 +16,9 @@ extern GameState<CardSignals> cardSignals;
 /// Registers the handlers that fill the card and item stores and keep them current, and those of the lock's and the
 /// sale's replies.
 void initCardMessages();
+
+/// Asks to lock a card, or to release it when it is locked; touch stays free. The reply flips its flag in the store.
+void QZCardProtect(int dID);
 
 namespace cardMessage {
 

@@ -63,26 +63,26 @@ void registerProtListener(std::string name, ProtHandler listener) {
     (*namedListeners)[std::move(name)] = std::move(listener);
 }
 
-void MsgNetOnRecv(std::string_view buffer) {
+size_t MsgNetOnRecv(std::string_view buffer) {
     const MessageFrame frame = QZProtPick(buffer);
     if (frame.status != FrameStatus::Whole)
-        return;
+        return 0;
     if (const auto reader = protReaders->find(frame.protId); reader != protReaders->end()) {
         if (const std::optional<MessageView> read = reader->second(buffer)) {
             if (isLogged(LogLevel::Debug))
                 logDebug("接收到服务端的数据 {}", describeMessage(*read));
             QZRecordBackDelProt(frame.protId);
             callListeners(*read);
-            return;
+            return frame.length;
         }
     }
     AnyMessage* prot = QZProtGet(frame.protId);
     if (!prot) {
         logWarning("有未注册的协议,protId是:{}", frame.protId);
-        return;
+        return frame.length;
     }
     if (QZProtRead(buffer, *prot) == 0)
-        return;
+        return frame.length;
     if (isLogged(LogLevel::Debug))
         logDebug("接收到服务端的数据 {}", describeMessage(*prot));
 
@@ -93,4 +93,5 @@ void MsgNetOnRecv(std::string_view buffer) {
         logDebug("message {} has no handler", frame.protId);
     }
     callListeners(*prot);
+    return frame.length;
 }

@@ -6,8 +6,9 @@
 
 #include "protocol/any_message.h"
 
-/// Decodes one whole message into its shared record, and calls its handler and then the host's listeners.
-void MsgNetOnRecv(std::string_view buffer);
+/// Decodes one whole message into its shared record, and calls its handler and then the host's listeners. Gives the
+/// length of the message handled, skipped or not, and 0 when the bytes hold no whole message.
+size_t MsgNetOnRecv(std::string_view buffer);
 
 /// Reads a whole message of its id into a place of its own, not the shared record, and gives a view of what it read;
 /// nothing leaves the message to the shared record and the handler. For messages that come by the dozen, such as a

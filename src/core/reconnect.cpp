@@ -56,8 +56,10 @@ void reconnectInGame() {
     QZReconnectUnreloadHandler();
     // The login ends by rebuilding the screens: what its replies queue before that opens over them.
     holdPopupQueue();
+    loginGlobals->CONF_GATEWAY_IP = login_register->ip;
+    loginGlobals->CONF_GATEWAY_PORT = login_register->port;
     CQZReconnectDetectUpdate();
-    connectToGateway();
+    QZNetStart(loginGlobals->CONF_GATEWAY_IP, loginGlobals->CONF_GATEWAY_PORT);
 }
 
 void QZReconnectHandler() {
@@ -117,12 +119,17 @@ void QZReconnectDelay() {
     boxes->reconnect_delay = panel;
 
     const std::string text = CQZNSLocalizedString("正在尝试连接村庄...", "断线重连相关");
-    CQZAddSpriteToSprite(panel,
-                         CQZCreateQZLabelTTFWithRect(text, waitingFontSize, waitingTextSize, TextAlign::Centre,
-                                                     TextAlign::Centre, RGBColorWhite, waitingTextAt, Anchor::left));
+    const NodeId label = CQZCreateQZLabelTTFWithRect(text, waitingFontSize, waitingTextSize, TextAlign::Centre,
+                                                     TextAlign::Centre, RGBColorWhite, waitingTextAt, Anchor::left);
+    CQZQZLabelTFFEnableInvertedShadow(label);
+    CQZAddSpriteToSprite(panel, label);
     const NodeId wheel = CQZDelayLoad("newRes/np/loading.png");
     CQZSetSpritePosition(wheel, waitingWheelAt);
     CQZAddSpriteToSprite(panel, wheel);
+}
+
+void QZReconnectDestructor() {
+    boxes->reconnect_delay = {};
 }
 
 bool isWaitingBoxUp() {

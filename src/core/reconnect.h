@@ -16,6 +16,8 @@ void QZDisconnectionHandler(Disconnect type);
 
 /// Shows the waiting box, in place of one that is up.
 void QZReconnectDelay();
+/// Forgets the waiting box, for a host that removes it itself: the reply timer then shows a new one when it must.
+void QZReconnectDestructor();
 bool isWaitingBoxUp();
 void removeWaitingBox();
 

@@ -131,6 +131,7 @@ void create() {
     }
     *exitBox = QZCreateMsgBox(boxHeight);
     CQZAddSpriteToMsgBoxLayer(*exitBox);
+    CQZsetNodeDestructor(*exitBox, QZExitDestructor);
     getExitInfoC_S();
 }
 
@@ -141,6 +142,11 @@ void initExitDialog() {
     onReply(exit_func::getExitInfoS_C,
             {.refusal = Refusal::silent, .unlocks = false, .onRefused = exit_func::onExitInfoRefused});
     setBackKeyHandler(QZOpenAndroidExitgame);
+}
+
+void QZExitDestructor(NodeId id) {
+    if (id == *exitBox)
+        *exitBox = {};
 }
 
 void QZOpenAndroidExitgame() {

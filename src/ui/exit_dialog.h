@@ -1,10 +1,15 @@
 #pragma once
 
+#include "host/bridge/types.h"
+
 /// Registers the dialog's message handler and gives it the back key.
 void initExitDialog();
 
 /// The back key: opens the box that asks whether to quit, or closes it when it is open.
 void QZOpenAndroidExitgame();
+
+/// The box's destructor: forgets the box when `id` is that box, so that the back key opens a new one.
+void QZExitDestructor(NodeId id);
 
 struct ComeBackReply;
 

@@ -306,7 +306,9 @@ TEST_F(Login, AGuestWhoHasRechargedBindsAndSignsInByNameNextTime) {
         shot binding
         server refuse 7654321 21702
         tap "绑定"
-        tap "确定"
+        wait 500
+        not see "确定"
+        see "绑定"
         server stall
         tap "绑定"
     )");

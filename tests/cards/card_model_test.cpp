@@ -20,6 +20,7 @@
 #include "model/cards/team_roster.h"
 #include "model/equipment/equip_lookups.h"
 #include "model/equipment/equip_records.h"
+#include "protocol/messages/cards.h"
 
 namespace {
 
@@ -112,6 +113,23 @@ TEST_F(CardModel, AReplacedCardKeepsItsTeamAndWhatItWears) {
     receive(RoleCardsRemovedPush{.cardDynamicIdStr = "x|7|8|"});
     EXPECT_FALSE(QZGetRoleCardLevel(7));
     EXPECT_EQ(QZGetTeamNowControl(2), 0);
+}
+
+TEST_F(CardModel, TheLockReplyFlipsTheAskedCardUnlessItWasRefused) {
+    own(7, troop());
+    QZCardProtect(7);
+    receive(LockCardReply{});
+    EXPECT_EQ(QZGetRoleCardLockState(7), true);
+
+    QZCardProtect(7);
+    receive(LockCardReply{.result = 5});
+    EXPECT_EQ(QZGetRoleCardLockState(7), true);
+
+    // The card's push may bring the new flag before the reply: the reply then leaves it as it is.
+    QZCardProtect(7);
+    own(7, troop());
+    receive(LockCardReply{});
+    EXPECT_EQ(QZGetRoleCardLockState(7), false);
 }
 
 TEST_F(CardModel, ItemCountsFollowThePushes) {

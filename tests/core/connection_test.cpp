@@ -20,6 +20,9 @@
 #include "host/bridge/layers.h"
 #include "host/bridge/sockets.h"
 #include "host/bridge/storage.h"
+#include "host/scene/inspect.h"
+#include "host/scene/stage.h"
+#include "host/widgets/label.h"
 #include "protocol/messages/activity_instance.h"
 #include "protocol/messages/battle.h"
 #include "protocol/messages/battle_helper.h"
@@ -135,6 +138,24 @@ TEST_F(GameConnection, AStalledServerGivesTheWaitingBoxThenTheNoticeAndOkLogsInA
     expectLogin();
     EXPECT_EQ(globalCharData->maxExp, -1) << "the game did not start afresh";
     EXPECT_FALSE(isOnScreen(noticeText));
+}
+
+TEST_F(GameConnection, TheWaitingTextStandsOverItsShadowAndAForgottenBoxIsShownAnew) {
+    enterGame();
+    game.server().stall();
+    lockTouchAndSend(HeartbeatRequest{});
+    game.step(1000);
+    const auto sightings = host::scene::sightings();
+    const auto text = std::ranges::find(sightings, std::string(waitingText), &host::scene::Sighting::text);
+    ASSERT_NE(text, sightings.end());
+    EXPECT_TRUE(host::stage().find<host::Label>(text->node)->shadow);
+
+    // Once forgotten, the next frame of the wait shows a box again, which takes the place of the first by its tag.
+    QZReconnectDestructor();
+    EXPECT_FALSE(isWaitingBoxUp());
+    game.step(1);
+    EXPECT_TRUE(isWaitingBoxUp());
+    EXPECT_EQ(std::ranges::count(host::scene::sightings(), std::string(waitingText), &host::scene::Sighting::text), 1);
 }
 
 TEST_F(GameConnection, OnlyAReplyThatUnlocksEndsTheWait) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "base/log.h"
 #include "core/channel.h"
 #include "core/char_lookup.h"
 #include "core/dispatch.h"
@@ -9,10 +12,15 @@
 #include "core/network.h"
 #include "core/player.h"
 #include "core/popup_queue.h"
+#include "core/resource_loader.h"
 #include "core/scenes.h"
 #include "core/scheduler.h"
+#include "core/sound_effects.h"
+#include "core/tap_catcher.h"
 #include "core/unlock_gate.h"
 #include "core/util.h"
+#include "data/tables/animconf.h"
+#include "data/tables/help_text.h"
 #include "data/tables/playerlv.h"
 #include "host/bridge/boxes.h"
 #include "host/bridge/layers.h"
@@ -60,6 +68,7 @@ using UnlockGate = CoreAlone;
 using Player = CoreAlone;
 using Utilities = CoreAlone;
 using Borders = CoreAlone;
+using HostLayers = CoreAlone;
 
 TEST_F(Scheduler, RunsAfterTheDelayAndThenByTheGapWithoutCatchingUp) {
     const int64_t start = CQZUtilGetSysTick();
@@ -184,6 +193,16 @@ TEST_F(Dispatch, TheLatestHandlerRunsAndThenTheListeners) {
     QZProtRegHandler([&](const StaminaClockPush& push) { calls.push_back(push.cdtime); });
     receive(StaminaClockPush{.cdtime = 2});
     EXPECT_EQ(calls, (Numbers{14, 2, 14}));
+}
+
+TEST_F(Dispatch, GivesTheLengthOfEachWholeMessageHandledOrSkippedAndNothingForAnUnfinishedOne) {
+    const std::string bytes = encodeMessage(StaminaClockPush{.cdtime = 1}).value();
+    EXPECT_EQ(MsgNetOnRecv(bytes), bytes.size());
+    EXPECT_EQ(MsgNetOnRecv(bytes.substr(0, bytes.size() - 1)), 0u);
+    // An id without a template: the id is the third whole number of the head.
+    std::string unknown = bytes;
+    unknown.replace(8, 4, std::string("\xe8\x35\0\0", 4));
+    EXPECT_EQ(MsgNetOnRecv(unknown), bytes.size());
 }
 
 TEST_F(UnlockGate, OnlyOpenFeaturesReachTheirEntries) {
@@ -399,6 +418,40 @@ TEST_F(Utilities, EachChannelHasItsPaymentPortUnlessTheServerNamesOne) {
     EXPECT_EQ(paymentAddress("https://pay.example", 101), "https://pay.example/");
     EXPECT_EQ(paymentAddress("https://pay.example", 110), "https://pay.example/test/");
     EXPECT_EQ(paymentAddress("http://127.0.0.1:8000", 115), "http://127.0.0.1:8000/");
+}
+
+TEST_F(HostLayers, AnEffectIsPlayedByItsIdAndAnIdWithoutARowIsOnlyLogged) {
+    std::vector<std::string> lines;
+    setLogSink([&lines](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    for (const int id : {0, -1, meskar_animconf.sound.front().id})
+        QZAudioSoundPlaying(id);
+    QZAudioSoundLoadingAlwaySounds();
+    EXPECT_TRUE(lines.empty());
+    QZAudioSoundPlaying(99999);
+    setLogSink({});
+    EXPECT_EQ(lines, std::vector<std::string>{"【Warning】播放声效所带id查找为空,id=99999"});
+}
+
+TEST_F(HostLayers, ATapCatcherCallsOnlyItsLatestCallbackAndNothingBeforeOne) {
+    const NodeId catcher = QZStandbyCreate();
+    CQZAddSpriteToPopupLayer(catcher, 2);
+    const auto tap = [] {
+        host::scene::touchBegan({320, 480});
+        host::scene::touchEnded({320, 480});
+    };
+    tap();
+    QZStandbySetSelector(catcher, [this] { calls.push_back(1); });
+    QZStandbySetSelector(catcher, [this] { calls.push_back(2); });
+    tap();
+    EXPECT_EQ(calls, Numbers{2});
+}
+
+TEST_F(HostLayers, ALoadingTipIsOneOfTheTipRows) {
+    std::set<std::string> tips;
+    for (const auto& row : Help_text.Sheet1)
+        tips.insert(row.Help_text);
+    for (int draw = 0; draw < 20; ++draw)
+        EXPECT_TRUE(tips.contains(QZGetRandomHelpText()));
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "data/tables/resconf/card.h"
 #include "data/tables/resconf/item.h"
 #include "data/tables/resconf/monster.h"
+#include "data/tables/resconf/skill.h"
 #include "data/tables/secret_area.h"
 #include "data/tables/shop.h"
 #include "data/tables/shop_integral.h"
@@ -74,6 +75,35 @@ TEST_F(TableRules, AnUnknownTextStyleRepeatsTheLastOneFound) {
     EXPECT_EQ(QZGetColorConfDataFont(24), "");
     EXPECT_EQ(QZGetColorConfDataSize(61), 40);
     EXPECT_EQ(QZGetDropTypeColor(13), 0xFFFF00u);
+}
+
+TEST_F(TableRules, EachColourFamilyStartsAtItsOwnStyle) {
+    // Runs of five sizes per colour; the black, brown and gray families start where their fixed first indices fall.
+    const std::pair<ConfTextStyle (*)(int), ConfTextStyle> families[] = {
+        {QZGetWhiteFont, {"黑体", 18, 0xFFFFFF}},     {QZGetYellowFont, {"黑体", 18, 0xFFFF00}},
+        {QZGetGreenFont, {"黑体", 18, 0x06F400}},     {QZGetBlueFont, {"黑体", 18, 0x33EFCE}},
+        {QZGetPurpleFont, {"黑体", 18, 0xF96FDD}},    {QZGetRedFont, {"黑体", 18, 0xFF4D4D}},
+        {QZGetBlackFont, {"黑体", 26, 0xFF4D4D}},     {QZGetLightBrownFont, {"黑体", 24, 0x993A01}},
+        {QZGetDarkBrownFont, {"黑体", 21, 0x095B01}}, {QZGetGrayFont, {"黑体", 18, 0x464242}},
+    };
+    for (const auto& [family, first] : families)
+        EXPECT_EQ(family(1), first) << first.color;
+    EXPECT_EQ(QZGetColorConfDataColor(12), 0x06F400u);
+
+    const std::pair<int, uint32_t> qualities[] = {{1, 0xFFFFFF}, {2, 0x06F400}, {3, 0x33EFCE}, {4, 0xF96FDD},
+                                                  {5, 0xFFBA00}, {6, 0xFF1C25}, {0, 0xFF1C25}};
+    for (const auto& [quality, colour] : qualities)
+        EXPECT_EQ(QZGetQualityColor(quality), colour) << quality;
+}
+
+TEST_F(TableRules, SkillsAndBaseAnimationsAreFoundByTheirIdsUnderTheResourceRoot) {
+    EXPECT_EQ(QZGetResConfPrePath(), "res");
+    const SkillLook& skill = meskar_resconf::skill.front();
+    EXPECT_EQ(QZGetResConfSkill(skill.id), &skill);
+    EXPECT_EQ(QZGetResConfSkill(-1), nullptr);
+    const BaseAnimRow& anim = meskar_animconf.baseAnim.front();
+    EXPECT_EQ(QZGetAnimsConfBaseAnim(anim.id), &anim);
+    EXPECT_EQ(QZGetAnimsConfBaseAnim(-1), nullptr);
 }
 
 TEST_F(TableRules, MasksAndAnimationsAreFoundByTheirIds) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/game_state.h"
+#include "base/log.h"
 #include "protocol/messages/account_bind.h"
 #include "protocol/messages/cards.h"
 #include "protocol/messages/character.h"
@@ -173,6 +174,20 @@ TEST(Registry, SharesOneRecordPerIdUntilTheGameRestarts) {
     EXPECT_EQ(copy.as<CharDetailPush>()->charLevel, 12);
     EXPECT_EQ(copy.as<TeamsReply>(), nullptr);
     EXPECT_EQ(QZProtGet(13800), nullptr);
+}
+
+TEST(Registry, PrintsEveryTemplateBetweenRulesWithItsValuesButNoSecret) {
+    QZProtGet<CharDetailPush>().charLevel = 37;
+    QZProtGet<BindAccountRequest>().passwd = "digest-of-the-password";
+    std::string log;
+    setLogSink([&log](LogLevel, std::string_view line) { log.append(line).push_back('\n'); });
+    QZPrintProtDict();
+    setLogSink({});
+    resetGameState();
+    EXPECT_NE(log.find("---------- 13 ----------\n13 CharDetailPush {"), std::string::npos);
+    EXPECT_NE(log.find("charLevel = 37"), std::string::npos);
+    EXPECT_NE(log.find("---------- 21702 ----------"), std::string::npos);
+    EXPECT_EQ(log.find("digest-of-the-password"), std::string::npos);
 }
 
 TEST(Registry, ComparesFieldNamesAndKinds) {

@@ -97,3 +97,19 @@ TEST(RecordText, RefusesAnythingButPlainData) {
         EXPECT_FALSE(parseScriptRecord(text)) << text.substr(0, 20);
     }
 }
+
+TEST_F(ScriptCodec, ARecordDefinedWithASmallerBufferHoldsOnlyWhatFits) {
+    struct_prot& small = QZDefProt(protCharListId, 16);
+    EXPECT_EQ(QZGetProtById(protCharListId), &small);
+    EXPECT_EQ(QZGetProtById(Prot_CS_heart), nullptr);
+    EXPECT_EQ(QZProtGetBufferSize(protCharListId), 16u);
+    EXPECT_EQ(QZProtGetBufferLength(protCharListId), 2u);
+    EXPECT_EQ(QZProtGetValueByName(&small, "userid"), nullptr);
+
+    // Twelve bytes of message and the four in front fill it: a text of two bytes fits, one of three does not.
+    small.prot[2] = {"charList", ""};
+    QZProtReset(small);
+    EXPECT_FALSE(QZProtSetValueByName(&small, "charList", "abc"));
+    EXPECT_TRUE(QZProtSetValueByName(&small, "charList", "ab"));
+    EXPECT_EQ(QZProtPack(small).size(), 12u);
+}
