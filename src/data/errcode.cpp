@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 
 #include "base/localise.h"
 #include "base/log.h"
@@ -21,7 +22,7 @@ struct Registration {
 #define REG(name, message) Registration{#name, name, message}
 #define NAME(name) Registration{#name, name, std::nullopt}
 
-/// The registrations in the order in which they run; where two give one name or one code, the later one holds.
+/// The registrations of the features from the system's own to the guild raid.
 constexpr Registration kRegistrations[] = {
     // System and general
     REG(SystemData_RequestInfoError, "请求数据失败"),
@@ -465,7 +466,10 @@ constexpr Registration kRegistrations[] = {
     REG(GuildInstance_NoReward, "没有该战利品"),
     REG(GuildInstance_RewardOverTime, "已经超过战利品领取时间"),
     REG(GuildInstance_RewardHasGet, "战利品已经领取"),
-    // Holy beasts and secret area
+};
+
+/// The holy beasts' first codes, which are registered twice: before the festivals and again after them.
+constexpr Registration kBeastRegistrations[] = {
     REG(TheBeast_SystemIsNotOpen, "秘境尚未开放"),
     REG(TheBeast_PetWasUnlocked, "该圣兽已经解锁"),
     REG(TheBeast_UnknowStatus, "秘境状态异常"),
@@ -491,6 +495,9 @@ constexpr Registration kRegistrations[] = {
     REG(TheBeast_FreeTimeEnough, "还有免费次数，无需购买"),
     REG(TheBeast_FreeTimeNotEnough, "免费次数已用完"),
     REG(TheBeast_BuyTimeLimit, "购买次数已达上限"),
+};
+
+constexpr Registration kFestivalRegistrations[] = {
     // Magpie festival
     REG(actQixiActEnded, "七夕活动已结束"),
     REG(actQixiHadHatchEge, "已有鹊蛋正在孵化"),
@@ -508,6 +515,9 @@ constexpr Registration kRegistrations[] = {
     REG(actMidautumnBossIsDead, "BOSS已被击杀"),
     REG(actMidautumnExchangeFailed, "兑换失败"),
     REG(actMidautumnActivityIsNotOpen, "活动已结束"),
+};
+
+constexpr Registration kLaterBeastRegistrations[] = {
     // Holy beasts and secret area
     REG(TheBEast_WasExchanged, "已经交换过了"),
     REG(TheBeast_UnknowExchangeType, "未知的交换方式"),
@@ -537,10 +547,15 @@ struct Registry {
 Registry& registry() {
     static Registry filled = [] {
         Registry registry;
-        for (const Registration& entry : kRegistrations) {
-            registry.codes.insert_or_assign(std::string(entry.name), entry.code);
-            if (entry.message)
-                registry.messages.insert_or_assign(entry.code, std::string(*entry.message));
+        // In this order; where two give one name or one code, the later one holds.
+        const std::span<const Registration> passes[] = {kRegistrations, kBeastRegistrations, kFestivalRegistrations,
+                                                        kBeastRegistrations, kLaterBeastRegistrations};
+        for (const std::span<const Registration> pass : passes) {
+            for (const Registration& entry : pass) {
+                registry.codes.insert_or_assign(std::string(entry.name), entry.code);
+                if (entry.message)
+                    registry.messages.insert_or_assign(entry.code, std::string(*entry.message));
+            }
         }
         return registry;
     }();
