@@ -25,7 +25,6 @@
 #include "data/tables/vip.h"
 #include "data/text_styles.h"
 
-
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
