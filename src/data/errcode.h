@@ -1,6 +1,7 @@
 #pragma once
 
-#include <span>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -553,13 +554,18 @@ inline constexpr int TheBeast_UnknowThings = 24000038;
 
 } // namespace errcode
 
-struct ErrorMessage {
-    int code;
-    std::string_view message;
-};
+/// Stores a name's code and the code's message; a later call with the same name rebinds it, with the same code
+/// replaces the message.
+void QZRegErrcode(std::string_view name, int code, std::string_view message);
 
-/// Every code that has a message.
-std::span<const ErrorMessage> errorMessages();
+/// Binds one more name to a code, whose message stays as it was registered.
+void QZReRegErrcode(std::string_view name, int code);
+
+/// The code that a name is bound to, or none. The code's own logic uses the constants above.
+std::optional<int> QZGetErrcode(std::string_view name);
+
+/// Every code that has a message, with that message as registered.
+const std::map<int, std::string>& errorMessages();
 
 /// The player's message for a code, looked up under the context "错误码"; "" and a log line when it has none. Show it
 /// as it is, never as a format.

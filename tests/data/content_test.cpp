@@ -6,6 +6,7 @@
 #include "data/tables/dropdb.h"
 #include "data/tables/fetter.h"
 #include "data/tables/instance.h"
+#include "data/tables/lottery.h"
 #include "data/tables/monster.h"
 #include "data/tables/platform.h"
 #include "data/tables/playerlv.h"
@@ -110,6 +111,17 @@ TEST_F(Content, CompositionsAreFoundFromEitherEndAndTakeUniversalFragments) {
     EXPECT_TRUE(fallback.canCompose(70, 20));
     EXPECT_FALSE(fallback.canCompose(70, 0));
     EXPECT_FALSE(fallback.canCompose(0, 500));
+}
+
+TEST_F(Content, TheLevelWheelShipsItsEightSlotsAndNoText) {
+    ASSERT_EQ(meskar_lottery.lottery.size(), 1U);
+    const LotteryRow& wheel = meskar_lottery.lottery.at(5);
+    std::vector<int> drops;
+    for (const KeyedDrop& slot : wheel.reward)
+        drops.push_back(slot.dropId);
+    EXPECT_EQ(drops, (std::vector{58209, 58207, 58211, 58205, 58210, 58205, 58206, 58207}));
+    EXPECT_EQ(wheel.dex, "") << "the prize page shows no line of its own under the prize";
+    EXPECT_EQ(nextLotteryLevel(5), std::nullopt);
 }
 
 TEST_F(Content, ChannelsWithoutARowGetTheDefaults) {

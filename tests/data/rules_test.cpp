@@ -26,8 +26,6 @@
 #include "data/tables/vip.h"
 #include "data/text_styles.h"
 
-#include <set>
-
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
@@ -41,15 +39,33 @@ class TableRules : public testing::Test {
 };
 
 TEST(ErrorCodes, EachCodeHasOneMessageWhichIsGivenAsWritten) {
-    std::set<int> codes;
-    for (const ErrorMessage& entry : errorMessages())
-        EXPECT_TRUE(codes.insert(entry.code).second) << entry.code;
-    EXPECT_EQ(codes.size(), 451u);
+    EXPECT_EQ(errorMessages().size(), 451u);
     EXPECT_EQ(QZGetErrstr(errcode::Vip_BagFull), "背包已满");
     EXPECT_EQ(QZGetErrstr(errcode::TheBeast_CardCntError), "统御力不足");
     EXPECT_EQ(QZGetErrstr(24000005), "卡牌数量不对");
     EXPECT_EQ(QZGetErrstr(errcode::Bag_VPMaxOverUse), "已使用%s%d个,体力已达上限！");
     EXPECT_EQ(QZGetErrstr(700005), "");
+}
+
+TEST(ErrorCodes, NamesGiveTheirCodesAndTheLastRegistrationOfANameOrACodeHolds) {
+    EXPECT_EQ(QZGetErrcode("ZENRO_BAGISFULL"), 9);
+    EXPECT_EQ(QZGetErrcode("Vip_BagFull"), 9);
+    EXPECT_EQ(QZGetErrcode("BattleStart_Error"), 100);
+    EXPECT_EQ(QZGetErrcode("StudiesStudy_LessGold"), 15);
+    EXPECT_EQ(QZGetErrstr(15), "银两不足");
+    EXPECT_EQ(QZGetErrcode("TheBeast_CardCntError"), 24000034);
+    EXPECT_EQ(QZGetErrcode("NoSuchName"), std::nullopt);
+
+    // Codes and names that nothing else registers.
+    QZRegErrcode("Probe_First", 99000001, "一");
+    QZRegErrcode("Probe_First", 99000002, "二");
+    EXPECT_EQ(QZGetErrcode("Probe_First"), 99000002);
+    EXPECT_EQ(QZGetErrstr(99000001), "一");
+    QZRegErrcode("Probe_Second", 99000001, "三");
+    EXPECT_EQ(QZGetErrstr(99000001), "三");
+    QZReRegErrcode("Probe_Third", 99000001);
+    EXPECT_EQ(QZGetErrcode("Probe_Third"), 99000001);
+    EXPECT_EQ(QZGetErrstr(99000001), "三");
 }
 
 TEST(ErrorCodes, TheMessagesAndTheAttributeNamesAreLookedUpUnderTheirContexts) {
