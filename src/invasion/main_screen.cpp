@@ -259,8 +259,7 @@ void drawPageFour(NodeId page) {
                         {.at = cardNameAt, .outlined = true});
     const NodeId desc = _uiCreateScale9SpriteP(page, public_pic::trans_box1, descSize, {.at = descAt});
     const std::string text = QZGetCardDataDesc(*card);
-    CQZLabelSetEvenLines(_uiCreateQZLabelTTFWithRect(desc, text, descStyle,
-                                                     {descSize.width - 30, descSize.height - 20},
+    CQZLabelSetEvenLines(_uiCreateQZLabelTTFWithRect(desc, text, descStyle, {descSize.width - 30, descSize.height - 20},
                                                      {.at = centreOf(desc)}));
 }
 

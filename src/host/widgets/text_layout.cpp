@@ -58,17 +58,17 @@ std::vector<size_t> fullLineEnds(std::u32string_view paragraph, double fontSize,
 
 /// The goods of the game, which a line never splits, nor parts from the count before or after them.
 constexpr std::array goodsNames{
-    U"银两",   U"元宝", U"荣誉", U"兵符",     U"体力",     U"精力",   U"功勋", U"主公经验", U"武将经验", U"经验",
-    U"友情点", U"武魂", U"统御力", U"神魄",   U"玄铁石",   U"军功",   U"万能碎片", U"碎片",   U"魂魄",   U"宝箱钥匙",
-    U"钥匙",   U"武将", U"装备", U"道具",     U"积分",     U"声望",   U"战力", U"银币",     U"金币",     U"钻石",
+    U"银两", U"元宝",     U"荣誉", U"兵符",   U"体力", U"精力",   U"功勋", U"主公经验", U"武将经验",
+    U"经验", U"友情点",   U"武魂", U"统御力", U"神魄", U"玄铁石", U"军功", U"万能碎片", U"碎片",
+    U"魂魄", U"宝箱钥匙", U"钥匙", U"武将",   U"装备", U"道具",   U"积分", U"战力",     U"银币",
 };
 
 /// The measure words and units that follow a number: "20个", "3小时", "2万".
 constexpr std::array unitWords{
-    U"小时", U"分钟", U"万", U"亿", U"千", U"百", U"个", U"只", U"次", U"级", U"星", U"阶", U"层", U"关", U"章",
-    U"节",   U"天",   U"日", U"时", U"分", U"秒", U"周", U"月", U"年", U"倍", U"点", U"名", U"位", U"人", U"张",
-    U"件",   U"颗",   U"块", U"把", U"枚", U"份", U"组", U"格", U"场", U"轮", U"元", U"抽", U"折", U"号", U"条",
-    U"封",   U"种",   U"项", U"本", U"连", U"回", U"下", U"成", U"岁",
+    U"小时", U"分钟", U"万", U"亿", U"千", U"百", U"个", U"只", U"次", U"级", U"星", U"阶", U"层", U"关",
+    U"章",   U"节",   U"天", U"日", U"时", U"分", U"秒", U"周", U"月", U"年", U"倍", U"点", U"名", U"位",
+    U"人",   U"张",   U"件", U"颗", U"块", U"把", U"枚", U"份", U"组", U"格", U"场", U"轮", U"元", U"抽",
+    U"折",   U"号",   U"条", U"封", U"种", U"项", U"本", U"连", U"回", U"下", U"成", U"岁",
 };
 
 /// A line that ends after one of these ends where a reader pauses.
