@@ -161,15 +161,18 @@ std::optional<std::vector<size_t>> evenLineEnds(std::u32string_view text, const 
     cost[0][0] = 0;
     for (size_t lines = 1; lines <= count; ++lines)
         for (size_t end = 1; end < ends.size(); ++end)
-            for (size_t begin = 0; begin < end; ++begin) {
+            // From the latest beginning back, so that of two breaks alike the later wins: the first line the longer,
+            // as a full wrap has it.
+            for (size_t begin = end; begin-- > 0;) {
                 const double line = before[ends[end]] - before[ends[begin]];
-                if (cost[lines - 1][begin] == none || line > width || line < leastShareOfMean * mean)
+                if (line > width)
+                    break;
+                if (cost[lines - 1][begin] == none || line < leastShareOfMean * mean)
                     continue;
                 const double off = (line - mean) / fontSize;
                 const bool last = ends[end] == text.size();
                 const double breakCost = last || breaks[ends[end]] == Break::AfterPause ? 0 : plainBreakCost;
-                // Of two breaks alike, the later one: the first line the longer, as a full wrap has it.
-                if (const double total = cost[lines - 1][begin] + off * off + breakCost; total <= cost[lines][end]) {
+                if (const double total = cost[lines - 1][begin] + off * off + breakCost; total < cost[lines][end]) {
                     cost[lines][end] = total;
                     from[lines][end] = begin;
                 }
