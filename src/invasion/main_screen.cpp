@@ -259,10 +259,8 @@ void drawPageFour(NodeId page) {
                         {.at = cardNameAt, .outlined = true});
     const NodeId desc = _uiCreateScale9SpriteP(page, public_pic::trans_box1, descSize, {.at = descAt});
     const std::string text = QZGetCardDataDesc(*card);
-    _uiCreateQZLabelTTFWithRect(
-        desc, text, descStyle,
-        {CQZLabelEvenWrapWidth(text, LabelStyle(descStyle).size, descSize.width - 30), descSize.height - 20},
-        {.at = centreOf(desc)});
+    CQZLabelSetEvenLines(_uiCreateQZLabelTTFWithRect(desc, text, descStyle, {descSize.width - 30, descSize.height - 20},
+                                                     {.at = centreOf(desc)}));
 }
 
 NodeId makePage(int page) {

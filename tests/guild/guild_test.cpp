@@ -346,9 +346,8 @@ TEST_F(GuildScreens, TheRankingAndTheMembersScrollAsFarAsTheirRulesSay) {
     for (size_t index = 0; index < members.size(); ++index)
         members[index] = {.charId = 200 + static_cast<int>(index), .charName = "盟友"};
     GuildMemberFunc::createScorll(members);
-    // A page of 20 in one column of 184, 20 free above and below, in the whole panel, and on by the 42 that its page
-    // index rises over its foot.
-    EXPECT_EQ(longestListInSight(), (ListInSight{{600, 628}, 20 * 184 + 40 - 628 + 42}));
+    // A page of 20 in one column of 184, 20 free above and below, in the whole panel.
+    EXPECT_EQ(longestListInSight(), (ListInSight{{600, 628}, 20 * 184 + 40 - 628}));
 }
 
 TEST(GuildCreate, TheSecondLayoutReplacesTheFirstAndFoundsWithItsOwnField) {

@@ -183,10 +183,33 @@ TEST_F(Scene, ABoxReportsOnlyItsButtons) {
     EXPECT_EQ(events, "10");
 }
 
-TEST_F(Scene, ABoxWrapsItsTextIntoLinesOfLikeLengthSoThatNoneHoldsOneCharacter) {
-    CQZMsgBoxCreateWithString("盟会还有其他成员，请先移交盟主职位。", BoxKind::Ok, {});
-    const std::string shown = drawn();
-    EXPECT_NE(shown.find(" 盟会还有其他成员， 请先移交盟主职位。 "), std::string::npos) << shown;
+// A box's line holds 16 characters here. Its text wraps into as many lines as a full wrap makes, of like length, broken
+// after punctuation near the middle, never inside a number, a word or a goods name nor between a count and its unit;
+// where no such break gives lines of like length, the lines are full.
+TEST_F(Scene, ABoxWrapsItsTextIntoLinesOfLikeLengthWhereATypesetterWouldBreakThem) {
+    struct Case {
+        const char* text;
+        const char* lines;
+    };
+    for (const auto& [text, lines] : {
+             Case{"盟会还有其他成员，请先移交盟主职位。", "盟会还有其他成员， 请先移交盟主职位。"},
+             Case{"比武正在冷却中，花费20元宝强制发起挑战吗？", "比武正在冷却中， 花费20元宝强制发起挑战吗？"},
+             Case{"解散盟会将导致自己军功清零，是否解散？", "解散盟会将导致自己 军功清零，是否解散？"},
+             Case{"重置次数不足，是否花费100元宝重置秘境进度？", "重置次数不足，是否花费 100元宝重置秘境进度？"},
+             Case{"免费重置次数已用完，此次重置需要花费300元宝", "免费重置次数已用完， 此次重置需要花费300元宝"},
+             Case{"升级已经在列队的卡牌星级时，统御力将超过主角统御力上限",
+                  "升级已经在列队的卡牌星级时， 统御力将超过主角统御力上限"},
+             Case{"领取成功，奖励自动发送到邮箱，请注意查收！", "领取成功，奖励自动发送 到邮箱，请注意查收！"},
+             Case{"东方寒远在《五旌》中人品爆棚，成功获得7星紫色华佗，你也来试试手气吧！",
+                  "东方寒远在《五旌》中人品爆棚， 成功获得7星紫色华佗， 你也来试试手气吧！"},
+             Case{"恭喜获得元宝x20与银两2万，武将经验5000点", "恭喜获得元宝x20与银两2万， 武将经验5000点"},
+             Case{"请输入兑换码ABCDEFGHIJKLMNOPQRST", "请输入兑换码 ABCDEFGHIJKLMNOP QRST"},
+         }) {
+        CQZResetMsgBoxLayer();
+        CQZMsgBoxCreateWithString(text, BoxKind::Ok, {});
+        const std::string shown = drawn();
+        EXPECT_NE(shown.find(fmt::format(" {} ", lines)), std::string::npos) << shown;
+    }
 }
 
 TEST_F(Scene, DrawsByDepthWithOpacityWrittenNotMultipliedAndOnlyAfterAChange) {

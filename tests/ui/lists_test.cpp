@@ -171,11 +171,10 @@ TEST_F(Toolkit, ListViewsTakeTheSizeAndPlaceThatTheirPartsGive) {
     EXPECT_EQ(placeOf(list), (Rect{12, 8, 600, 628}));
     EXPECT_EQ(indexBox(), (Rect{4, 0, 100, 50}));
     EXPECT_EQ(CQZGetSpritePosition(rows.front()), (Point{39, 608}));
-    // The index rises 42 over the view's foot: the page scrolls on until its last row stands above it.
-    constexpr double indexRise = 50 - 8;
-    EXPECT_EQ(scrollRange(QZGetTurnPageSlideSprite(list)), 20 * 120 + 40 - 628 + indexRise);
-    // Five rows overflow by 12, the last row's foot 14 over the view's, and scroll on; four stand clear of the index.
-    for (const auto& [count, range] : {std::pair{5, 12 + indexRise}, std::pair{4, 0.0}}) {
+    // The range is the rows' overflow alone: at the end of a full page the index lies over the last row's foot.
+    EXPECT_EQ(scrollRange(QZGetTurnPageSlideSprite(list)), 20 * 120 + 40 - 628);
+    // Five rows overflow by 12 and scroll that far, their last row's foot under the index; four do not scroll.
+    for (const auto& [count, range] : {std::pair{5, 12.0}, std::pair{4, 0.0}}) {
         newBox();
         const NodeId fitting = _uiCreatePagedList(box, count, [](size_t) { return _uiCreateRow(); });
         EXPECT_EQ(scrollRange(QZGetTurnPageSlideSprite(fitting)), range) << count << " rows";

@@ -17,9 +17,11 @@ NodeId CQZQZLabelTFFCreate(std::string_view text, double fontSize, Rgb colour, P
 /// Text wrapped in a box. A height of 0 follows the text; text too long for a given height is set smaller.
 NodeId CQZCreateQZLabelTTFWithRect(std::string_view text, double fontSize, Size box, TextAlign horizontal,
                                    TextAlign vertical, Rgb colour, Point at = {}, Point anchor = Anchor::centre);
-/// The narrowest width, up to `width`, at which the text wraps into no more lines than at `width`: its lines come out
-/// of even length, and none holds a character or two alone. A text that fits on one line keeps `width`.
-double CQZLabelEvenWrapWidth(std::string_view text, double fontSize, double width);
+/// Wraps a label's text at its width into as many lines as before, but of like length, so that none holds a character
+/// or two alone, broken where a typesetter breaks: never inside a number or a Latin word, nor between a number and its
+/// unit or goods ("20元宝", "3小时"), nor inside a goods name, and after punctuation where one lies near the middle.
+/// A text with no such breaks keeps its full lines. The label is then as wide as its widest line.
+void CQZLabelSetEvenLines(NodeId label);
 void CQZQZLabelTFFSetString(NodeId label, std::string_view text);
 std::string CQZQZLabelTFFGetString(NodeId label);
 void CQZSetQZLabelTFFColor(NodeId label, Rgb colour);

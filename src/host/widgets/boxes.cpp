@@ -69,8 +69,8 @@ NodeId fittingLabel(std::string_view text, double fontSize, Rgb colour, Size roo
     if (CQZSpriteWidth(label) <= room.width && CQZSpriteHeight(label) <= room.height)
         return label;
     CQZSpriteDelete(label);
-    label = CQZCreateQZLabelTTFWithRect(text, fontSize, {CQZLabelEvenWrapWidth(text, fontSize, room.width), 0},
-                                        TextAlign::Start, TextAlign::Start, colour);
+    label = CQZCreateQZLabelTTFWithRect(text, fontSize, {room.width, 0}, TextAlign::Start, TextAlign::Start, colour);
+    CQZLabelSetEvenLines(label);
     if (CQZSpriteHeight(label) <= room.height)
         return label;
     CQZSpriteDelete(label);

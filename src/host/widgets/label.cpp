@@ -103,13 +103,13 @@ double Label::widestLine() const {
 
 void Label::layOut() {
     for (fittedSize_ = fontSize;; --fittedSize_) {
-        lines_ = breakIntoLines(text, fittedSize_, frame.width);
+        lines_ = breakIntoLines(text, fittedSize_, frame.width, breaking);
         const bool tooTall = frame.height > 0 && lines_.size() > 1 && textHeight() > frame.height;
         const bool tooWide = maxWidth > 0 && widestLine() > maxWidth;
         if ((!tooTall && !tooWide) || fittedSize_ <= smallestFittedSize)
             break;
     }
-    size = {frame.width > 0 ? frame.width : widestLine(),
+    size = {frame.width > 0 && breaking == LineBreaking::Full ? frame.width : widestLine(),
             frame.height > 0 ? frame.height : std::max(textHeight(), lineHeight())};
     if (isShown())
         stage().redraw();
@@ -156,17 +156,11 @@ NodeId CQZCreateQZLabelTTFWithRect(std::string_view text, double fontSize, Size 
     return label.id;
 }
 
-double CQZLabelEvenWrapWidth(std::string_view text, double fontSize, double width) {
-    const size_t lines = breakIntoLines(text, fontSize, width).size();
-    if (lines <= 1)
-        return width;
-    double wide = width;
-    double narrow = width / 2;
-    while (wide - narrow > 1) {
-        const double middle = (wide + narrow) / 2;
-        (breakIntoLines(text, fontSize, middle).size() <= lines ? wide : narrow) = middle;
+void CQZLabelSetEvenLines(NodeId label) {
+    if (auto* found = stage().find<Label>(label)) {
+        found->breaking = LineBreaking::Even;
+        found->layOut();
     }
-    return wide;
 }
 
 void CQZQZLabelTFFSetString(NodeId label, std::string_view text) {

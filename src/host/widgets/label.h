@@ -13,6 +13,7 @@ public:
     double fontSize = 24;
     Size frame; ///< the box to wrap in; a side of 0 follows the text
     double maxWidth = 0;
+    LineBreaking breaking = LineBreaking::Full; ///< Even lines make the label as wide as its widest.
     TextAlign horizontal = TextAlign::Start;
     TextAlign vertical = TextAlign::Start;
     std::optional<Rgb> outline;

@@ -193,14 +193,6 @@ void CQZTurPageIndexSprite(NodeId view, NodeId backdrop) {
     if (!found)
         return;
     CQZAddSpriteToSprite(view, backdrop, 1);
-    // Where the index lies over the view's foot, the page scrolls on until its last cell stands above it.
-    if (auto* sheet = stage().find<ScrollView>(found->sheet)) {
-        const double top = CQZGetSpritePosition(backdrop).y +
-                           (1 - CQZGetSpriteAnchorPoint(backdrop).y) * CQZGetSpriteConSize(backdrop).height;
-        sheet->footer = std::max(0.0, top);
-        sheet->setReachUp();
-        sheet->place();
-    }
     found->indexLabel = CQZQZLabelTFFCreate("", indexFontSize, 0xFFFFFF, CQZGetSpriteConSize(backdrop).centre());
     CQZAddSpriteToSprite(backdrop, found->indexLabel);
     found->showIndex();

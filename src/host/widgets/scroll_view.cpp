@@ -36,18 +36,6 @@ void ScrollView::place() {
     CQZSetSpritePosition(content, {std::round(across.offset), std::round(up.offset)});
 }
 
-void ScrollView::setReachUp() {
-    up.highest = bottomMargin;
-    const Node* sheet = stage().find(content);
-    if (footer <= 0 || !sheet)
-        return;
-    double lowest = size.height;
-    for (const Node* cell : sheet->children)
-        lowest = std::min(lowest, cell->position.y - cell->anchor.y * cell->size.height * cell->scale.y);
-    if (lowest < footer)
-        up.highest += footer;
-}
-
 void ScrollView::setInMotion() {
     lastTick_ = stage().now();
     stage().wake(*this);
@@ -118,8 +106,7 @@ void CQZsetUISlideRect(NodeId view, double left, double right, double top, doubl
     found->across.lowest = -std::max(0.0, right);
     found->across.highest = std::max(0.0, left);
     found->up.lowest = -std::max(0.0, top);
-    found->bottomMargin = std::max(0.0, bottom);
-    found->setReachUp();
+    found->up.highest = std::max(0.0, bottom);
     found->setInMotion();
     found->place();
 }

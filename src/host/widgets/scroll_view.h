@@ -16,18 +16,11 @@ public:
     NodeId content;
     NodeId block;
     NodeId track;
-    /// How far the content reaches below the frame, as its owner has set it.
-    double bottomMargin = 0;
-    /// The height at the frame's foot that something laid over the view covers, such as a page index: a cell that
-    /// reaches into it makes the view scroll that much further, so that the last cell comes out from under it.
-    double footer = 0;
 
     /// Gives a new view its size and its clipped content node.
     void build(Size viewSize);
     /// Puts the content and the scroll block where the axes say.
     virtual void place();
-    /// Sets how far the content scrolls up: the bottom margin, and the footer when a cell reaches into it.
-    void setReachUp();
     /// Has the axes move on the coming frames.
     void setInMotion();
 
