@@ -78,7 +78,7 @@ NodeId QZCreateOpenDialog(std::string_view text, double delay) {
     QZSpriteAlignmentBottom(box);
     const NodeId label =
         _uiCreateQZLabelTTFWithRect(box, localisedCaption(text), {captionFontSize, LabelStyle(captionStyle).colour},
-                                    captionSize, {.at = captionAt, .anchor = Anchor::bottomLeft, .tag = captionTag});
+                                    captionSize, {.at = captionAt, .anchor = Anchor::bottomLeft, .z = 0, .tag = captionTag});
     QZShowOpenDialog(label, delay);
     return box;
 }

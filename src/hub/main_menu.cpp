@@ -62,7 +62,7 @@ bool QZMenuIsExist() {
 void QZCreateMenuBottomBar() {
     CQZSpriteDelete(menu->bottomBar);
     const NodeId bar =
-        QZRenderCreateAddPictureNew(Layer::Menu, "newRes/ui/menu/bottom_bar.png", {.anchor = Anchor::bottomLeft});
+        QZRenderCreateAddPictureNew(Layer::Menu, "newRes/ui/menu/bottom_bar.png");
     menu->bottomBar = bar;
     QZSpriteAlignmentBottom(bar);
     CQZSpriteSwallowTouches(bar);
