@@ -153,15 +153,15 @@ void meskar_team_ui::enter(int order) {
         return;
     *meskar_team_logic = selectionOfTeam(teamNumber(order));
     *rolebag = teamCandidates(teamNumber(order), TeamList::members);
-    const Picker picker = _uiCreatePicker(drawFrame(root, "newRes/nb/label/xuanzeduiyuan.png"),
-                                          withCheckBox({.rowCount = rolebag->size(),
-                                                        .drawRow = drawMember,
-                                                        .onTap = touchCell,
-                                                        .markOf = memberMark,
-                                                        .bar = {.root = root,
-                                                                .summary = memberSummary,
-                                                                .onConfirm = confirmMembers,
-                                                                .layout = confirmBarLayout()}}));
+    const Picker picker = _uiCreatePicker(
+        drawFrame(root, "newRes/nb/label/xuanzeduiyuan.png"),
+        withCheckBox(
+            {.rowCount = rolebag->size(),
+             .drawRow = drawMember,
+             .onTap = touchCell,
+             .markOf = memberMark,
+             .bar = {
+                 .root = root, .summary = memberSummary, .onConfirm = confirmMembers, .layout = confirmBarLayout()}}));
     QZGuideRegTargetWithObjId(picker.confirm, GuideTargetId::memberConfirm);
 }
 
@@ -174,13 +174,12 @@ void meskar_team_leader_uiFunc::enterScene(int order) {
     _uiCreatePicture(topBar, "newRes/uiWord/duizhangkapai.png", {.at = centreOf(topBar)});
     const int team = teamNumber(order);
     *rolebag = teamCandidates(team, TeamList::leaders);
-    _uiCreatePicker(box, withCheckBox({.rowCount = rolebag->size(),
-                                       .drawRow = [](NodeId row, size_t index) { drawCandidate(row, (*rolebag)[index], 2); },
-                                       .onTap = [team](size_t index) {
-                                           touchCellCheckLeader((*rolebag)[index].dynamicId, team);
-                                       },
-                                       .markOf = [team](size_t index) { return leaderMark((*rolebag)[index], team); },
-                                       .list = {.size = leaderListSize}}));
+    _uiCreatePicker(
+        box, withCheckBox({.rowCount = rolebag->size(),
+                           .drawRow = [](NodeId row, size_t index) { drawCandidate(row, (*rolebag)[index], 2); },
+                           .onTap = [team](size_t index) { touchCellCheckLeader((*rolebag)[index].dynamicId, team); },
+                           .markOf = [team](size_t index) { return leaderMark((*rolebag)[index], team); },
+                           .list = {.size = leaderListSize}}));
 }
 
 void leaveTeamSelection() {

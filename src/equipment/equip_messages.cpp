@@ -184,10 +184,9 @@ void QZEquipCacheRemoveWear(const ProtEquip& record) {
     if (!QZEquipIsWear(record))
         return;
     pending->removeWearList.push_back({record.dynamicId, record.roleCardDynamicId, record.wearPos});
-    requestWithoutLock<EquipTakeOffReply>(EquipTakeOffRequest{.equipWearList = pending->removeWearList},
-                                          [list = pending->removeWearList](const EquipTakeOffReply&) {
-                                              takeOffRemoved(list);
-                                          });
+    requestWithoutLock<EquipTakeOffReply>(
+        EquipTakeOffRequest{.equipWearList = pending->removeWearList},
+        [list = pending->removeWearList](const EquipTakeOffReply&) { takeOffRemoved(list); });
 }
 
 void QZEquipCacheRemoveOneCardAllWears(int cardDynamicId) {

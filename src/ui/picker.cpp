@@ -86,11 +86,11 @@ void refresh(PickerState& state) {
 void addCheckBox(PickerState& state, NodeId row, size_t index) {
     const PickerOptions& options = state.options;
     const NodeId box = _uiCreatePicture(row, public_pic::num_box_bg, {.at = options.checkBoxAt, .z = checkBoxZ});
-    state.page.push_back({.index = index,
-                          .row = row,
-                          .tick = _uiCreatePicture(box, "newRes/np/tick.png", {.at = options.tickAt.value_or(centreOf(box))}),
-                          .lock = _uiCreatePicture(box, "newRes/np/lockIcon.png",
-                                                   {.at = options.lockAt.value_or(centreOf(box))})});
+    state.page.push_back(
+        {.index = index,
+         .row = row,
+         .tick = _uiCreatePicture(box, "newRes/np/tick.png", {.at = options.tickAt.value_or(centreOf(box))}),
+         .lock = _uiCreatePicture(box, "newRes/np/lockIcon.png", {.at = options.lockAt.value_or(centreOf(box))})});
     showMark(state.options, state.page.back());
 }
 

@@ -60,9 +60,9 @@ NodeId QZRenderCreateAddPictureNew(Layer layer, std::string_view picture, const 
 }
 
 NodeId QZRenderCreateAddPictureNew(NodeId parent, std::string_view picture, const AddPictureOptions& options) {
-    return _uiCreatePicture(parent, picture,
-                            {.at = options.at, .anchor = options.anchor, .z = options.z, .tag = options.tag,
-                             .scale = options.scale});
+    return _uiCreatePicture(
+        parent, picture,
+        {.at = options.at, .anchor = options.anchor, .z = options.z, .tag = options.tag, .scale = options.scale});
 }
 
 void _uiSetPictureVisibleRect(NodeId node, std::string_view picture, Rect part) {

@@ -155,8 +155,7 @@ TEST_F(Toolkit, APictureAddedStraightStandsByItsBottomLeftOnALayerOrANode) {
 }
 
 TEST_F(Toolkit, AClickSoundIsNamedByItsIdInTheSoundSheet) {
-    const std::pair<int, std::string> cases[] = {
-        {1, "audio/effect/sword_swing.wav"}, {0, ""}, {-3, ""}, {999999, ""}};
+    const std::pair<int, std::string> cases[] = {{1, "audio/effect/sword_swing.wav"}, {0, ""}, {-3, ""}, {999999, ""}};
     for (const auto& [id, path] : cases)
         EXPECT_EQ(QZAudioSoundPath(id), path) << id;
 }
