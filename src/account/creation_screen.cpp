@@ -297,8 +297,8 @@ void QZCreateCreate() {
     removeCreationScreen();
     QZCreateDeleMask();
     loginGlobals->globalIsNeedplayBeginBack = true;
-    screen->SceneCreateBG =
-        QZRenderCreateAddPictureNew(Layer::UI, "newRes/ui/login/create_bg.png", {.at = screenCentre});
+    screen->SceneCreateBG = QZRenderCreateAddPictureNew(Layer::UI, "newRes/ui/login/create_bg.png",
+                                                        {.at = screenCentre, .anchor = Anchor::centre});
     CQZsetNodeDestructor(screen->SceneCreateBG, QZCreateDestructor2);
     screen->SceneCreateId = _uiCreateNode(CQZLayerNode(Layer::UI));
     CQZsetNodeDestructor(screen->SceneCreateId, QZCreateDestructor);

@@ -178,8 +178,8 @@ void addChoice(NodeId strip, const ReplyFields& entry) {
 
 void QZCreateServerL() {
     CQZSpriteDelete(pages->serverPage);
-    const NodeId page = pages->serverPage =
-        QZRenderCreateAddPictureNew(Layer::UI, "res/uiBagground/bg_bg_000_003.jpg", {.at = screenCentre});
+    const NodeId page = pages->serverPage = QZRenderCreateAddPictureNew(Layer::UI, "res/uiBagground/bg_bg_000_003.jpg",
+                                                                        {.at = screenCentre, .anchor = Anchor::centre});
     CQZSpriteSwallowTouches(page);
     _uiCreatePicture(page, "newRes/ui/login/text_ownServers.png", {.at = ownTitleAt});
     _uiCreatePicture(page, "newRes/ui/login/text_allServers.png", {.at = allTitleAt});

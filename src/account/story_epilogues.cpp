@@ -130,8 +130,7 @@ void QZOpenAnimAct5Create() {
 }
 
 void QZCreateBeginBack4() {
-    const NodeId background =
-        QZRenderCreateAddPictureNew(Layer::Popup, storyPicture("back4.jpg"), {.anchor = Anchor::bottomLeft});
+    const NodeId background = QZRenderCreateAddPictureNew(Layer::Popup, storyPicture("back4.jpg"));
     QZSpriteAlignmentBottom(background);
     scatterPetals(background);
     const NodeId captions = QZCreateOpenDialog(blossomCaption, blossomCaptionDelay);

@@ -76,9 +76,9 @@ NodeId QZCreateOpenDialog(std::string_view text, double delay) {
     const NodeId box = _uiCreateScale9SpriteP(CQZLayerNode(Layer::Popup), public_pic::trans_black2,
                                               {designSize.width, captionBoxHeight}, {.anchor = Anchor::bottomLeft});
     QZSpriteAlignmentBottom(box);
-    const NodeId label =
-        _uiCreateQZLabelTTFWithRect(box, localisedCaption(text), {captionFontSize, LabelStyle(captionStyle).colour},
-                                    captionSize, {.at = captionAt, .anchor = Anchor::bottomLeft, .tag = captionTag});
+    const NodeId label = _uiCreateQZLabelTTFWithRect(
+        box, localisedCaption(text), {captionFontSize, LabelStyle(captionStyle).colour}, captionSize,
+        {.at = captionAt, .anchor = Anchor::bottomLeft, .z = 0, .tag = captionTag});
     QZShowOpenDialog(label, delay);
     return box;
 }

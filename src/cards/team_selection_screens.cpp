@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "base/numbers.h"
 #include "cards/goods_detail.h"
 #include "cards/team_messages.h"
 #include "cards/team_selection.h"
@@ -13,9 +14,12 @@
 #include "core/unlock_gate.h"
 #include "data/card_formulas.h"
 #include "host/bridge/labels.h"
+#include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
+#include "model/cards/card_lookups.h"
 #include "model/cards/card_rows.h"
 #include "model/cards/card_store.h"
+#include "model/cards/team_layout.h"
 #include "model/tutorial/guide_targets.h"
 #include "ui/frame.h"
 #include "ui/labels.h"
@@ -27,11 +31,19 @@
 
 namespace {
 
-constexpr Point checkBoxAt{465, 68};
-constexpr LabelOptions costPlace{.at = {460, 29}, .anchor = Anchor::left};
-constexpr Point costWordAt{380, 29};
-constexpr int costStyle = 43;
+// The cells and the confirm bar are drawn from the rows of the team layout tables.
+constexpr double headLeft = 2;
+constexpr int nameStyle = 3;
+constexpr Point nameAt{120, 80};
+constexpr Point confirmAt{480, 35};
 constexpr Size leaderListSize{c_ScorllW, c_ScorllH - c_ScorllTopH_1};
+
+namespace sprite {
+constexpr int checkBox = 3, tick = 4, lock = 5, life = 6, power = 7, costWord = 9, camp = 10, inTeam = 16;
+}
+namespace text {
+constexpr int life = 2, power = 3, cost = 4, chosenCount = 5, chosenControl = 6;
+}
 
 /// The rows of whichever list is open.
 GameState<std::vector<TeamCandidate>> rolebag;
@@ -44,19 +56,48 @@ NodeId drawFrame(NodeId root, const std::string& tab) {
     return QZGuildPublicFunc::drawBox(root, {.tabs = {tab}, .onBack = leaveTeamSelection}).box;
 }
 
-void drawCandidate(NodeId row, size_t index) {
-    const TeamCandidate& card = (*rolebag)[index];
+/// A leader's life and attack show its bonus, on the leader list in the second colour.
+void drawCandidate(NodeId row, const TeamCandidate& card, int leaderColour) {
+    using namespace meskar_team_public;
     const auto showDetail = [id = card.id, dID = card.dID] { QZCreateAttrUI(id, dID); };
-    drawCardRow(row, card, showDetail, card.isLeader ? leaderBonus : 1, teamRowLayout);
-    drawCardRowAllegiance(row, card, teamRowLayout);
-    _uiCreatePicture(row, "newRes/uiWord/tongyuli.png", {.at = costWordAt, .anchor = Anchor::left});
-    _uiCreateQZLabelTTF(row, std::to_string(QZGetCardDataTotalCapacity(card.dynamicId)), costStyle, costPlace);
+    drawRowHeading(row, card.id, showDetail,
+                   {.level = card.level,
+                    .headAt = Point{headLeft, CQZSpriteHeight(row) / 2},
+                    .nameAt = nameAt,
+                    .style = nameStyle});
+    const double bonus = card.isLeader ? leaderBonus : 1;
+    const int colour = card.isLeader ? leaderColour : 1;
+    createSprite(sprite::life, row);
+    createSpriteTTF(text::life, std::to_string(floorToInt(bonus * QZGetCardDataTotalHp(card.dID))), row, {}, colour);
+    createSprite(sprite::power, row);
+    createSpriteTTF(text::power, std::to_string(floorToInt(bonus * QZGetCardDataTotalAt(card.dID))), row, {}, colour);
+    createSprite(sprite::costWord, row);
+    createSpriteTTF(text::cost, std::to_string(QZGetCardDataTotalCapacity(card.dynamicId)), row);
+    if (card.isTeam)
+        createSprite(sprite::inTeam, row);
+    createSprite(sprite::camp, row, 0, QZGetCardDataCampPicPath(card.id));
+}
+
+/// The check box of the cells, with its tick and lock, where the layout table puts them.
+PickerOptions withCheckBox(PickerOptions options) {
+    options.checkBoxAt = teamSpriteConf(sprite::checkBox)->at;
+    options.tickAt = teamSpriteConf(sprite::tick)->at;
+    options.lockAt = teamSpriteConf(sprite::lock)->at;
+    return options;
+}
+
+PickerBarLayout confirmBarLayout() {
+    return {.pieces = {{.text = teamTextConf(text::chosenCount)->at}, {.text = teamTextConf(text::chosenControl)->at}},
+            .style = teamTextConf(text::chosenCount)->styles.front(),
+            .textAnchor = Anchor::left,
+            .confirmAt = confirmAt,
+            .confirmAnchor = Anchor::left};
 }
 
 // Members
 
 void drawMember(NodeId row, size_t index) {
-    drawCandidate(row, index);
+    drawCandidate(row, (*rolebag)[index], 1);
     QZGuideRegTargetWithObjId(row, {GuidePrefix::member, (*rolebag)[index].id});
 }
 
@@ -112,14 +153,15 @@ void meskar_team_ui::enter(int order) {
         return;
     *meskar_team_logic = selectionOfTeam(teamNumber(order));
     *rolebag = teamCandidates(teamNumber(order), TeamList::members);
-    const Picker picker =
-        _uiCreatePicker(drawFrame(root, "newRes/nb/label/xuanzeduiyuan.png"),
-                        {.rowCount = rolebag->size(),
-                         .drawRow = drawMember,
-                         .onTap = touchCell,
-                         .markOf = memberMark,
-                         .checkBoxAt = checkBoxAt,
-                         .bar = {.root = root, .summary = memberSummary, .onConfirm = confirmMembers}});
+    const Picker picker = _uiCreatePicker(
+        drawFrame(root, "newRes/nb/label/xuanzeduiyuan.png"),
+        withCheckBox(
+            {.rowCount = rolebag->size(),
+             .drawRow = drawMember,
+             .onTap = touchCell,
+             .markOf = memberMark,
+             .bar = {
+                 .root = root, .summary = memberSummary, .onConfirm = confirmMembers, .layout = confirmBarLayout()}}));
     QZGuideRegTargetWithObjId(picker.confirm, GuideTargetId::memberConfirm);
 }
 
@@ -132,12 +174,12 @@ void meskar_team_leader_uiFunc::enterScene(int order) {
     _uiCreatePicture(topBar, "newRes/uiWord/duizhangkapai.png", {.at = centreOf(topBar)});
     const int team = teamNumber(order);
     *rolebag = teamCandidates(team, TeamList::leaders);
-    _uiCreatePicker(box, {.rowCount = rolebag->size(),
-                          .drawRow = drawCandidate,
-                          .onTap = [team](size_t index) { touchCellCheckLeader((*rolebag)[index].dynamicId, team); },
-                          .markOf = [team](size_t index) { return leaderMark((*rolebag)[index], team); },
-                          .checkBoxAt = checkBoxAt,
-                          .list = {.size = leaderListSize}});
+    _uiCreatePicker(
+        box, withCheckBox({.rowCount = rolebag->size(),
+                           .drawRow = [](NodeId row, size_t index) { drawCandidate(row, (*rolebag)[index], 2); },
+                           .onTap = [team](size_t index) { touchCellCheckLeader((*rolebag)[index].dynamicId, team); },
+                           .markOf = [team](size_t index) { return leaderMark((*rolebag)[index], team); },
+                           .list = {.size = leaderListSize}}));
 }
 
 void leaveTeamSelection() {

@@ -121,6 +121,7 @@ void QZReconnectDelay() {
     const std::string text = CQZNSLocalizedString("正在尝试连接村庄...", "断线重连相关");
     const NodeId label = CQZCreateQZLabelTTFWithRect(text, waitingFontSize, waitingTextSize, TextAlign::Centre,
                                                      TextAlign::Centre, RGBColorWhite, waitingTextAt, Anchor::left);
+    // Made straight through the host, the waiting text keeps the shadow that the toolkit's labels never carry.
     CQZQZLabelTFFEnableInvertedShadow(label);
     CQZAddSpriteToSprite(panel, label);
     const NodeId wheel = CQZDelayLoad("newRes/np/loading.png");

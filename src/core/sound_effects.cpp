@@ -4,16 +4,23 @@
 #include "data/tables/animconf.h"
 #include "host/bridge/sound.h"
 
-void QZAudioSoundPlaying(int id) {
+std::string QZAudioSoundPath(int id) {
     if (id <= 0)
-        return;
+        return {};
     const auto* sound = meskar_animconf.sound.find(id);
     if (!sound) {
         logWarning("【Warning】播放声效所带id查找为空,id={}", id);
-        return;
+        return {};
     }
-    logDebug("sound {}", sound->path);
-    CQZplayEffect(sound->path);
+    return sound->path;
+}
+
+void QZAudioSoundPlaying(int id) {
+    const std::string path = QZAudioSoundPath(id);
+    if (path.empty())
+        return;
+    logDebug("sound {}", path);
+    CQZplayEffect(path);
 }
 
 void QZAudioSoundLoadingAlwaySounds() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 /// The effects that features play by name; battle actions name theirs in the animation table.
 namespace SoundId {
 enum Id : int {
@@ -12,6 +14,9 @@ enum Id : int {
     reward = 20,
 };
 } // namespace SoundId
+
+/// The file of an effect of the sound sheet; "" for an id of 0 or less or one the sheet lacks.
+std::string QZAudioSoundPath(int id);
 
 /// Plays an effect of the sound sheet once. Ids of 0 or less are ignored.
 void QZAudioSoundPlaying(int id);

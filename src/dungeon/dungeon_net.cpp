@@ -10,6 +10,7 @@
 #include "dungeon/dungeon_model.h"
 #include "dungeon/grid_rules.h"
 #include "equipment/equipment.h"
+#include "host/bridge/boxes.h"
 #include "ui/message_boxes.h"
 #include "ui/requests.h"
 
@@ -88,8 +89,9 @@ void showChestReward(const AreaChestReply& reply, bool soulChanged) {
     // An empty chest shows its message and calls nothing back, so the counters are redrawn now.
     if (goods.empty() && soulChanged)
         dungeonSignals->countersChanged.emit();
-    QZPetEffectBoxCreate(
+    const NodeId box = QZPetEffectBoxCreate(
         goods, {.callBack = soulChanged ? Callback(QZBeastNetFuncrOpenBoxSoulReset) : Callback(), .isShowBox = false});
+    CQZCreateSceneMask(box);
 }
 
 void onChestOpened(const AreaChestReply& reply) {

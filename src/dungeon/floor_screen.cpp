@@ -338,6 +338,7 @@ void drawBuff() {
         _uiCreateQZLabelTTFWithRect(icon, text, buff.empty() ? emptyBuffStyle : setBuffStyle, {buffLabelWidth, 0},
                                     {.at = {CQZSpriteWidth(icon) + buffLabelGap, CQZSpriteHeight(icon) / 2},
                                      .anchor = Anchor::left,
+                                     .z = 0,
                                      .tag = buffLabelTag,
                                      .vAlign = TextAlign::Centre});
     }

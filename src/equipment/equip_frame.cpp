@@ -2,6 +2,7 @@
 
 #include "core/features.h"
 #include "core/scenes.h"
+#include "equipment/equip_lists.h"
 #include "equipment/equip_messages.h"
 #include "equipment/rank_up_screen.h"
 #include "equipment/sale_screen.h"
@@ -27,9 +28,12 @@ GameState<EquipScene> scene;
 
 void QZEquipInterfaceInit() {
     scene.clear();
+    QZEquipCacheInit();
+    QZEquipSelectInit();
 }
 
 void openScene() {
+    QZEquipCacheInit();
     scene->equipVar_interfaceId = QZCreateSceneNodeWithType(QZSceneType::cardEquipLogic);
     CQZsetNodeDestructor(scene->equipVar_interfaceId, QZEquipInterfaceInit);
     QZSceneCreateMoveAnimation(scene->equipVar_interfaceId);

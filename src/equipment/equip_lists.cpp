@@ -117,6 +117,10 @@ void drawGrowthRow(NodeId row, const ProtEquip& record, const GrowthListOptions&
 
 } // namespace
 
+void QZEquipSelectInit() {
+    rows.clear();
+}
+
 void QZEquipCharSelectUICreate() {
     const Frame frame = QZEquipPuiblicUICreate(QZSceneType::cardEquipCharSelect,
                                                "newRes/nb/label/equip_choose_hero.png", QZEquipMainUICreate);

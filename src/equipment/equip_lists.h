@@ -10,6 +10,9 @@
 
 // The lists of the equipment scene. Each shows the cache as it was when the list opened.
 
+/// Forgets the rows of the lists: the equipment scene is reset.
+void QZEquipSelectInit();
+
 /// Lets the player choose the card to equip.
 void QZEquipCharSelectUICreate();
 

@@ -85,8 +85,11 @@ void NSMsgCardEquipWear(const std::vector<ProtWearChange>& list) {
                             [list](const EquipWearReply&) { QZEquipCacheWearSuccess(list); });
 }
 
-void takeOffRemoved(const EquipTakeOffReply&) {
-    for (const ProtWearChange& change : std::exchange(pending->removeWearList, {}))
+/// A removal's reply applies the list that its request carried, so that it holds after the screen has gone and
+/// emptied the pending list.
+void takeOffRemoved(const std::vector<ProtWearChange>& list) {
+    pending->removeWearList.clear();
+    for (const ProtWearChange& change : list)
         takeEquipOff(change.dynamicId);
     equipSignals->wearChanged.emit();
 }
@@ -104,11 +107,6 @@ void QZResponesStrongStone(const StrongStoneReply& reply) {
 
 void QZStrongStoneChangeSC(const StrongStonePush& push) {
     *globalStrongStone = push.strongStone;
-}
-
-/// The requests in flight have been refused, or will get no reply.
-void QZEquipCacheInit() {
-    pending.clear();
 }
 
 void onGeneralRefusal() {
@@ -132,7 +130,7 @@ void initEquipMessages() {
     QZProtRegHandler(NSMsgCardEquipAdd);
     QZProtRegHandler(NSMsgCardEquipDelete);
     onReply<EquipWearReply>({.refusal = floats});
-    onReply(takeOffRemoved, {.refusal = floats, .unlocks = false, .onRefused = onRefusedRemoval});
+    onReply<EquipTakeOffReply>({.refusal = floats, .unlocks = false, .onRefused = onRefusedRemoval});
     onReply<EquipTakeOffAllReply>({.refusal = floats});
     onReply<EquipSellReply>({.refusal = floats});
     onReply(onUpgraded, {.refusal = floats, .oneIsSuccess = true, .onRefused = [](const EquipLevelUpReply&) {
@@ -141,6 +139,10 @@ void initEquipMessages() {
     QZProtRegHandler(QZResponesStrongStone);
     QZProtRegHandler(QZStrongStoneChangeSC);
     toolkitHooks->refusalListeners.push_back(onGeneralRefusal);
+}
+
+void QZEquipCacheInit() {
+    pending.clear();
 }
 
 void NSMsgEquipGetAllData() {
@@ -182,8 +184,9 @@ void QZEquipCacheRemoveWear(const ProtEquip& record) {
     if (!QZEquipIsWear(record))
         return;
     pending->removeWearList.push_back({record.dynamicId, record.roleCardDynamicId, record.wearPos});
-    requestWithoutLock<EquipTakeOffReply>(EquipTakeOffRequest{.equipWearList = pending->removeWearList},
-                                          [](const EquipTakeOffReply&) {});
+    requestWithoutLock<EquipTakeOffReply>(
+        EquipTakeOffRequest{.equipWearList = pending->removeWearList},
+        [list = pending->removeWearList](const EquipTakeOffReply&) { takeOffRemoved(list); });
 }
 
 void QZEquipCacheRemoveOneCardAllWears(int cardDynamicId) {

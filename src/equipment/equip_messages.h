@@ -26,6 +26,9 @@ void announceStrengthening(const EquipLevelUpReply& reply);
 /// Registers the handlers of the list, the pushes and the replies.
 void initEquipMessages();
 
+/// Forgets the removals in flight: the equipment screen's state is reset. Their replies still apply what they carried.
+void QZEquipCacheInit();
+
 /// Empties the cache and asks for the whole list. The cards must have been asked for first.
 void NSMsgEquipGetAllData();
 

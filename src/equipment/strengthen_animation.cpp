@@ -73,7 +73,8 @@ void QZShowStrongSuccess() {
     const char* word =
         *isCritical ? "newRes/uiWord/qianghuabaoji.png" : "res/animation/effect/qianghua/txt_qianghua.png";
     QZSpriteAnimation(
-        QZRenderCreateAddPictureNew(Layer::UI, word, {.at = screenCentre, .z = wordZ, .scale = wordScale}),
+        QZRenderCreateAddPictureNew(Layer::UI, word,
+                                    {.at = screenCentre, .anchor = Anchor::centre, .z = wordZ, .scale = wordScale}),
         "strong_successful");
 }
 

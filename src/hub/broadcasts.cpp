@@ -185,7 +185,8 @@ void QZNoticeShowScene() {
     if (!hasScreen() || QZGameSceneIsBattle() || CQZSpriteExists(broadcasts->band) ||
         broadcasts->noticeTabMsgShow.empty())
         return;
-    broadcasts->band = QZRenderCreateAddPictureNew(bandLayer, "newRes/ui/notice/band.png", {.at = bandAt});
+    broadcasts->band =
+        QZRenderCreateAddPictureNew(bandLayer, "newRes/ui/notice/band.png", {.at = bandAt, .anchor = Anchor::centre});
     QZSpriteAlignmentBottom(broadcasts->band);
     runMarquee();
 }

@@ -61,8 +61,7 @@ bool QZMenuIsExist() {
 
 void QZCreateMenuBottomBar() {
     CQZSpriteDelete(menu->bottomBar);
-    const NodeId bar =
-        QZRenderCreateAddPictureNew(Layer::Menu, "newRes/ui/menu/bottom_bar.png", {.anchor = Anchor::bottomLeft});
+    const NodeId bar = QZRenderCreateAddPictureNew(Layer::Menu, "newRes/ui/menu/bottom_bar.png");
     menu->bottomBar = bar;
     QZSpriteAlignmentBottom(bar);
     CQZSpriteSwallowTouches(bar);

@@ -299,7 +299,6 @@ void drawRecoverTime() {
                                 .anchor = Anchor::left,
                                 .format = TimerFormat::Short,
                                 .onTime = _meskar_readyScene_vigor_timer_over});
-    CQZQZLabelTFFEnableInvertedShadow(countdown);
     // The words and the countdown together stand centred under the bar.
     const double width = CQZSpriteWidth(screen.RecoverTimeTTF) + recoveryGap + CQZSpriteWidth(countdown);
     CQZSetSpritePosition(screen.RecoverTimeTTF, recoveryAt - Point{width / 2, 0});

@@ -243,9 +243,10 @@ NodeId showcaseCard(int templateId) {
     const NodeId card = QZGetDropItemType(templateId) == DropItemType::Card
                             ? QZCharCardCreate(templateId, {.at = showcaseCardAt, .onTap = onTap})
                             : QZItemCardCreate({}, templateId, {.at = showcaseCardAt, .z = 1, .onTap = onTap});
-    _uiCreateQZLabelTTF(card, QZGetResConfArticleName(templateId),
-                        LabelStyle(3).inColour(QZGetNameColorOnQuality(templateId)),
-                        {.at = {CQZSpriteWidth(card) / 2, -10}, .anchor = Anchor::top, .tag = carouselCaptionTag});
+    const NodeId caption = _uiCreateQZLabelTTF(card, QZGetResConfArticleName(templateId),
+                                               LabelStyle(3).inColour(QZGetNameColorOnQuality(templateId)),
+                                               {.at = {CQZSpriteWidth(card) / 2, -10}, .anchor = Anchor::top});
+    CQZSpriteSetTag(caption, carouselCaptionTag);
     return card;
 }
 

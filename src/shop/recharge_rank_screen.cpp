@@ -122,8 +122,10 @@ NodeId carouselCard(int id) {
     const NodeId card = QZGetDropItemType(id) == DropItemType::Card
                             ? QZCharCardCreate(id, {.at = showcaseCardAt, .onTap = onTap})
                             : QZItemCardCreate({}, id, {.at = showcaseCardAt, .z = 1, .onTap = onTap});
-    _uiCreateQZLabelTTF(card, QZGetResConfArticleName(id), LabelStyle(3).inColour(QZGetNameColorOnQuality(id)),
-                        {.at = {CQZSpriteWidth(card) / 2, -10}, .anchor = Anchor::top, .tag = carouselCaptionTag});
+    const NodeId caption =
+        _uiCreateQZLabelTTF(card, QZGetResConfArticleName(id), LabelStyle(3).inColour(QZGetNameColorOnQuality(id)),
+                            {.at = {CQZSpriteWidth(card) / 2, -10}, .anchor = Anchor::top});
+    CQZSpriteSetTag(caption, carouselCaptionTag);
     return card;
 }
 

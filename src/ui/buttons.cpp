@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/sound_effects.h"
 #include "host/bridge/buttons.h"
 #include "host/bridge/nodes.h"
 #include "ui/pictures.h"
@@ -59,8 +60,8 @@ void QZRenderButtonEnable(NodeId button, bool untouchable) {
     CQZButtonEnable(button, untouchable);
 }
 
-void QZButtonSetClickSoundId(NodeId button, std::string_view soundPath) {
-    CQZButtonSetClickSoundId(button, std::string(soundPath));
+void QZButtonSetClickSoundId(NodeId button, int soundId) {
+    CQZButtonSetClickSound(button, QZAudioSoundPath(soundId));
 }
 
 NodeId _uiCreatePictureOrButton(NodeId parent, std::string_view picture, NodeHandler onTap,

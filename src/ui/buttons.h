@@ -50,8 +50,8 @@ NodeId QZRenderCreate3StatButton(NodeId parent, std::string_view pattern, NodeHa
 /// Mind the sense, as with the host's call: true makes the button untouchable, false touchable again.
 void QZRenderButtonEnable(NodeId button, bool untouchable);
 
-/// The sound file that the button's click plays; "" for none.
-void QZButtonSetClickSoundId(NodeId button, std::string_view soundPath);
+/// The effect of the sound sheet that the button's click plays; 0 or an id the sheet lacks for none.
+void QZButtonSetClickSoundId(NodeId button, int soundId);
 
 /// A button of the picture when there is a handler, else the plain picture.
 NodeId _uiCreatePictureOrButton(NodeId parent, std::string_view picture, NodeHandler onTap, const Placement& placement);

@@ -11,6 +11,12 @@ namespace {
 constexpr Rgb outlineColour = 0x24140A;
 constexpr double platePadding = 6;
 
+/// Where a label goes: without a z it is added plainly, and a tag without a z is dropped.
+template <class Options>
+Placement labelPlacement(const Options& options) {
+    return {options.at, options.anchor, options.z.value_or(0), options.z ? options.tag : std::nullopt};
+}
+
 } // namespace
 
 LabelStyle::LabelStyle(int styleIndex) : LabelStyle(QZGetColorConfData(styleIndex)) {}
@@ -23,7 +29,7 @@ NodeId _uiCreateQZLabelTTF(NodeId parent, std::string_view text, LabelStyle styl
         CQZLabelSetMaxWidth(label, options.maxWidth);
     if (options.outlined)
         CQZLabelSetOutline(label, outlineColour);
-    return _uiPlace(parent, label, placementOf(options));
+    return _uiPlace(parent, label, labelPlacement(options));
 }
 
 NodeId _uiCreateCentredLabel(NodeId plate, std::string_view text, LabelStyle style) {
@@ -35,7 +41,7 @@ NodeId _uiCreateQZLabelTTFWithRect(NodeId parent, std::string_view text, LabelSt
                                    const WrappedLabelOptions& options) {
     const NodeId label = CQZCreateQZLabelTTFWithRect(NSLocalizedString(text), style.size, box, options.hAlign,
                                                      options.vAlign, style.colour);
-    return _uiPlace(parent, label, placementOf(options));
+    return _uiPlace(parent, label, labelPlacement(options));
 }
 
 void _uiSetQZLabelTTFString(NodeId label, std::string_view text) {

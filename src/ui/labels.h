@@ -24,10 +24,12 @@ struct LabelStyle {
     Rgb colour;
 };
 
+// A label's tag holds only with a z: given a tag but no z, a label is added without either.
+
 struct LabelOptions {
     Point at;
     Point anchor = Anchor::centre;
-    int z = 0;
+    std::optional<int> z;
     std::optional<int> tag;
     double maxWidth = 0;   ///< Above 0: a longer text is set smaller, to fit.
     bool outlined = false; ///< A dark rim, for text that lies on a picture.
@@ -42,7 +44,7 @@ NodeId _uiCreateCentredLabel(NodeId plate, std::string_view text, LabelStyle sty
 struct WrappedLabelOptions {
     Point at;
     Point anchor = Anchor::centre;
-    int z = 0;
+    std::optional<int> z;
     std::optional<int> tag;
     TextAlign hAlign = TextAlign::Start;
     TextAlign vAlign = TextAlign::Start;

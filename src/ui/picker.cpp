@@ -58,7 +58,7 @@ NodeId createPlacedSummary(NodeId bar, const std::vector<SummaryPiece>& pieces, 
         const PickerBarLayout::PieceAt& at = layout.pieces[index];
         if (!piece.icon.empty())
             _uiCreatePicture(line, piece.icon, {.at = at.icon, .anchor = Anchor::bottomLeft});
-        _uiCreateQZLabelTTF(line, piece.text, layout.style, {.at = at.text, .anchor = Anchor::bottomLeft});
+        _uiCreateQZLabelTTF(line, piece.text, layout.style, {.at = at.text, .anchor = layout.textAnchor});
     }
     return line;
 }
@@ -84,11 +84,13 @@ void refresh(PickerState& state) {
 }
 
 void addCheckBox(PickerState& state, NodeId row, size_t index) {
-    const NodeId box = _uiCreatePicture(row, public_pic::num_box_bg, {.at = state.options.checkBoxAt, .z = checkBoxZ});
-    state.page.push_back({.index = index,
-                          .row = row,
-                          .tick = _uiCreatePicture(box, "newRes/np/tick.png", {.at = centreOf(box)}),
-                          .lock = _uiCreatePicture(box, "newRes/np/lockIcon.png", {.at = centreOf(box)})});
+    const PickerOptions& options = state.options;
+    const NodeId box = _uiCreatePicture(row, public_pic::num_box_bg, {.at = options.checkBoxAt, .z = checkBoxZ});
+    state.page.push_back(
+        {.index = index,
+         .row = row,
+         .tick = _uiCreatePicture(box, "newRes/np/tick.png", {.at = options.tickAt.value_or(centreOf(box))}),
+         .lock = _uiCreatePicture(box, "newRes/np/lockIcon.png", {.at = options.lockAt.value_or(centreOf(box))})});
     showMark(state.options, state.page.back());
 }
 

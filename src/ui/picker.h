@@ -59,7 +59,7 @@ struct SummaryPiece {
 NodeId _uiCreateSummaryLine(NodeId parent, const std::vector<SummaryPiece>& pieces, const Placement& placement);
 
 /// Where a bar's pieces stand, in place of one line that flows from the left: a place for each piece's text and icon,
-/// by their bottom left.
+/// the icon by its bottom left and the text by `textAnchor`.
 struct PickerBarLayout {
     struct PieceAt {
         Point text;
@@ -67,6 +67,7 @@ struct PickerBarLayout {
     };
     std::vector<PieceAt> pieces;
     int style = 1;
+    Point textAnchor = Anchor::bottomLeft;
     Point confirmAt;
     Point confirmAnchor = Anchor::bottomLeft;
 };
@@ -91,6 +92,9 @@ struct PickerOptions {
     std::function<RowMark(size_t index)> markOf;
     bool lockedRowsTakeTaps = false;
     Point checkBoxAt{476, 57};
+    /// Where the tick and the lock stand in the check box, by their middles; the box's middle when not given.
+    std::optional<Point> tickAt;
+    std::optional<Point> lockAt;
     PickerBar bar;
     PagedListOptions list;
 };

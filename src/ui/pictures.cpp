@@ -55,8 +55,14 @@ NodeId _uiCreateNode(NodeId parent, const Placement& placement) {
     return _uiPlace(parent, CQZSpriteNew(), placement);
 }
 
-NodeId QZRenderCreateAddPictureNew(Layer layer, std::string_view picture, const PictureOptions& options) {
-    return _uiCreatePicture(CQZLayerNode(layer), picture, options);
+NodeId QZRenderCreateAddPictureNew(Layer layer, std::string_view picture, const AddPictureOptions& options) {
+    return QZRenderCreateAddPictureNew(CQZLayerNode(layer), picture, options);
+}
+
+NodeId QZRenderCreateAddPictureNew(NodeId parent, std::string_view picture, const AddPictureOptions& options) {
+    return _uiCreatePicture(
+        parent, picture,
+        {.at = options.at, .anchor = options.anchor, .z = options.z, .tag = options.tag, .scale = options.scale});
 }
 
 void _uiSetPictureVisibleRect(NodeId node, std::string_view picture, Rect part) {

@@ -26,8 +26,20 @@ NodeId _uiCreatePicture(NodeId parent, std::string_view picture, const PictureOp
 /// An empty container.
 NodeId _uiCreateNode(NodeId parent, const Placement& placement = {});
 
+/// The options of a picture put straight on a layer or a node: anchored at its bottom left unless told otherwise.
+struct AddPictureOptions {
+    Point at;
+    Point anchor = Anchor::bottomLeft;
+    int z = 0;
+    std::optional<int> tag;
+    double scale = 1;
+};
+
 /// A picture put straight on a layer.
-NodeId QZRenderCreateAddPictureNew(Layer layer, std::string_view picture, const PictureOptions& options = {});
+NodeId QZRenderCreateAddPictureNew(Layer layer, std::string_view picture, const AddPictureOptions& options = {});
+
+/// A picture put on a node; with `{}` for the node it comes back unattached.
+NodeId QZRenderCreateAddPictureNew(NodeId parent, std::string_view picture, const AddPictureOptions& options = {});
 
 /// Makes a picture node show only a part of a picture, in pixels from its top left.
 void _uiSetPictureVisibleRect(NodeId node, std::string_view picture, Rect part);

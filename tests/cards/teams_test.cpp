@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "campaign/assist_friends.h"
 #include "cards/formation.h"
 #include "cards/formation_entry.h"
 #include "cards/team_messages.h"
 #include "core/player.h"
 #include "core/scenes.h"
+#include "host/bridge/layers.h"
 #include "host/bridge/nodes.h"
 #include "model/cards/card_store.h"
+#include "model/cards/team_layout.h"
 #include "model/cards/team_roster.h"
 #include "server/frame/context.h"
 #include "server/model/figures.h"
@@ -86,6 +90,30 @@ TEST_F(TeamsTest, MenuShowsTheServersFiguresAfterEveryChange) {
         EXPECT_NE(QZGetGlobalCharPower(), before);
         expectFiguresOfTheServer();
     }
+}
+
+TEST_F(TeamsTest, TheMemberListStandsWhereItsLayoutTableSays) {
+    play("open 801\nsee \"已经选择英雄：5\"");
+    const auto placesOf = [](std::string_view what) {
+        std::set<std::pair<double, double>> places;
+        for (const host::scene::Sighting& seen : host::scene::sightings()) {
+            if (seen.picture == what || seen.text == what) {
+                const Point at = CQZGetSpritePosition(seen.node);
+                places.insert({at.x, at.y});
+            }
+        }
+        return places;
+    };
+    using Places = std::set<std::pair<double, double>>;
+    EXPECT_EQ(placesOf("newRes/np/tick.png"), (Places{{27, 29}}));
+    EXPECT_EQ(placesOf("newRes/np/lockIcon.png"), (Places{{20, 20}}));
+    EXPECT_EQ(placesOf("newRes/np/trans_19.png"), (Places{{465, 68}}));
+    EXPECT_EQ(placesOf("已经选择英雄：5"), (Places{{50, 29}}));
+    EXPECT_EQ(placesOf("newRes/uiWord/tongyuli.png"), (Places{{380, 29}}));
+
+    EXPECT_FALSE(meskar_team_public::createSprite(11, CQZLayerNode(Layer::UI)));
+    EXPECT_FALSE(meskar_team_public::createSpriteTTF(14, "空", CQZLayerNode(Layer::UI)));
+    EXPECT_FALSE(meskar_team_public::createSpriteTTF(5, "空", {}));
 }
 
 TEST_F(TeamsTest, HelperSwapsWithTheLeaderAndIsNoMember) {

@@ -131,13 +131,16 @@ TEST_F(Equipment, TheHeroPickerPutsTheTeamFirst) {
 }
 
 TEST_F(Equipment, TheBagCountsUnwornPiecesOnly) {
+    // A piece keeps the wearer it names until the server sends it again, even one that has left the card store.
     const int gone = 99999;
     for (int id = 1000; QZEquipCacheQueryUnWear().size() < 29; ++id)
         QZEquipCacheAddEquip({.TMId = militiaCap, .dynamicId = id});
     QZEquipCacheAddEquip({.TMId = firstPet, .dynamicId = 2000});
     QZEquipCacheAddEquip({.TMId = militiaCap, .dynamicId = 2001, .roleCardDynamicId = hero});
-    EXPECT_FALSE(QZEquipCacheBagBeFull());
     QZEquipCacheAddEquip({.TMId = militiaCap, .dynamicId = 2002, .roleCardDynamicId = gone});
+    EXPECT_TRUE(QZEquipIsWear(*QZEquipCacheGetEquip(2002)));
+    EXPECT_FALSE(QZEquipCacheBagBeFull());
+    QZEquipCacheAddEquip({.TMId = militiaCap, .dynamicId = 2003});
     EXPECT_TRUE(QZEquipCacheBagBeFull());
 }
 
@@ -185,6 +188,29 @@ TEST_F(Equipment, ARemovalIsAppliedAfterItsScreenHasGone) {
     play("tap \"返回\"\nserver resume\nwait 100");
     EXPECT_EQ(templatesWornBy(hero), Ids{});
     EXPECT_EQ(QZGameGetNowSceneType(), QZSceneType::menuScene);
+    expectCacheMatchesServer();
+}
+
+TEST_F(Equipment, LeavingTheScreenForgetsTheRemovalsInFlightAndRemoveAllTakesEveryPieceOff) {
+    for (const int TMId : {militiaCap, militiaBlade, firstPet})
+        wear(TMId, hero);
+    QZEquipInterfaceCreate(hero);
+    play("server stall");
+    QZEquipCacheRemoveWear(piece(militiaCap));
+    play("tap \"返回\"");
+    QZEquipInterfaceCreate(hero);
+    QZEquipCacheRemoveWear(piece(militiaBlade));
+    play("server resume\nwait 100");
+    EXPECT_EQ(game.sent<EquipTakeOffRequest>().back().equipWearList.size(), 1u);
+    EXPECT_EQ(templatesWornBy(hero), Ids{firstPet});
+
+    wear(militiaCap, hero);
+    wear(militiaBlade, hero);
+    QZEquipCacheRemoveOneCardAllWears(hero);
+    game.settle();
+    EXPECT_EQ(templatesWornBy(hero), Ids{});
+    for (const int TMId : {militiaCap, militiaBlade, firstPet})
+        EXPECT_FALSE(QZEquipIsWear(piece(TMId))) << TMId;
     expectCacheMatchesServer();
 }
 

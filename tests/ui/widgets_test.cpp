@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/sound_effects.h"
 #include "data/tables/dropdb.h"
 #include "host/scene/canvas.h"
 #include "host/scene/driver.h"
@@ -104,7 +105,7 @@ TEST_F(Toolkit, APictureCutToAPartHasThePartsSizeAndTakesTapsOnceEnabled) {
 TEST_F(Toolkit, AButtonMadeUntouchableIgnoresTapsUntilMadeTouchableAgain) {
     int taps = 0;
     const NodeId button = _creatUi_Button(root, button_pic::bg, button_pic::buy, [&] { ++taps; }, {.at = screenCentre});
-    QZButtonSetClickSoundId(button, "");
+    QZButtonSetClickSoundId(button, 0);
     QZRenderButtonEnable(button, true);
     EXPECT_FALSE(tap(button_pic::buy));
     QZRenderButtonEnable(button, false);
@@ -132,6 +133,34 @@ TEST_F(Toolkit, ANewButtonKeepsStillUnderItsClickModelAndALabelLosesAnyShadow) {
     _uiSetQZLabelTFFShadow(label, 4, 0xFFFFFF);
     _uiSetQZLabelTFFShadow({});
     EXPECT_EQ(Drawn::of("战力").tints, (std::vector<Rgb>{0xFFFFFF}));
+}
+
+TEST_F(Toolkit, ALabelKeepsItsTagOnlyWithAZ) {
+    const NodeId tagged = _uiCreateQZLabelTTF(root, "有层", 3, {.z = 2, .tag = 7});
+    const NodeId untagged = _uiCreateQZLabelTTF(root, "无层", 3, {.tag = 8});
+    const NodeId wrapped = _uiCreateQZLabelTTFWithRect(root, "无层框", 3, {100, 0}, {.tag = 9});
+    EXPECT_EQ(CQZGetSpriteByTag(root, 7), tagged);
+    EXPECT_FALSE(CQZGetSpriteByTag(root, 8));
+    EXPECT_FALSE(CQZGetSpriteByTag(root, 9));
+    for (const NodeId label : {untagged, wrapped})
+        EXPECT_EQ(CQZSpriteGetParent(label), root);
+}
+
+TEST_F(Toolkit, APictureAddedStraightStandsByItsBottomLeftOnALayerOrANode) {
+    const NodeId onLayer = QZRenderCreateAddPictureNew(Layer::Popup, public_pic::superscript, {.at = {10, 20}});
+    EXPECT_EQ(CQZGetSpriteAnchorPoint(onLayer), Anchor::bottomLeft);
+    EXPECT_EQ(CQZSpriteGetParent(onLayer), CQZLayerNode(Layer::Popup));
+    const NodeId onNode =
+        QZRenderCreateAddPictureNew(root, public_pic::superscript, {.anchor = Anchor::centre, .z = 3, .tag = 4});
+    EXPECT_EQ(CQZGetSpriteByTag(root, 4), onNode);
+    EXPECT_EQ(CQZGetSpriteAnchorPoint(onNode), Anchor::centre);
+    EXPECT_FALSE(CQZSpriteGetParent(QZRenderCreateAddPictureNew(NodeId{}, public_pic::superscript)));
+}
+
+TEST_F(Toolkit, AClickSoundIsNamedByItsIdInTheSoundSheet) {
+    const std::pair<int, std::string> cases[] = {{1, "audio/effect/sword_swing.wav"}, {0, ""}, {-3, ""}, {999999, ""}};
+    for (const auto& [id, path] : cases)
+        EXPECT_EQ(QZAudioSoundPath(id), path) << id;
 }
 
 TEST_F(Toolkit, ABadgeShowsOnlyACountOtherThanZero) {

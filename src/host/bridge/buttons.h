@@ -23,7 +23,7 @@ void CQZSetNewButtonIndex(NodeId button, int index);
 /// untouchable and not while touchable; without, its look stays as it is.
 void CQZButtonEnable(NodeId button, bool untouchable, bool grey = false);
 /// The sound file of the click; "" for none.
-void CQZButtonSetClickSoundId(NodeId button, const std::string& soundPath);
+void CQZButtonSetClickSound(NodeId button, const std::string& soundPath);
 /// The floating text that a tap on the button shows while it is grey. The handler is still called.
 void CQZButtonSetBYGPrompt(NodeId button, const std::string& prompt);
 /// Shows that prompt also while the button is not grey.

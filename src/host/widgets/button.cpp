@@ -120,7 +120,7 @@ void CQZButtonEnable(NodeId button, bool untouchable, bool grey) {
         found->refresh();
 }
 
-void CQZButtonSetClickSoundId(NodeId button, const std::string& soundPath) {
+void CQZButtonSetClickSound(NodeId button, const std::string& soundPath) {
     setField(button, &Button::clickSound, soundPath);
 }
 

@@ -42,7 +42,7 @@ void drawFigure(NodeId row, std::string_view icon, int value, Point iconAt, Poin
 
 void drawRowHeading(NodeId row, int id, NodeHandler onHeadTap, const RowHeading& heading) {
     QZCreateCardHead(row, id,
-                     {.at = headAt,
+                     {.at = heading.headAt.value_or(headAt),
                       .anchor = Anchor::left,
                       .z = 1,
                       .level = heading.level,

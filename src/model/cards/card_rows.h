@@ -10,6 +10,7 @@
 
 struct RowHeading {
     std::optional<int> level;    ///< Shown on the head.
+    std::optional<Point> headAt; ///< Of the head's left middle, in place of the bag's.
     std::optional<Point> nameAt; ///< Of the name plate's left middle, in place of the bag's.
     double width = 160;          ///< Of the name plate.
     int style = 2;
@@ -47,20 +48,6 @@ inline constexpr CardRowLayout bagRowLayout{.nameAt = {110, 84},
                                             .campAnchor = Anchor::bottomLeft,
                                             .inTeamAt = {357, 67},
                                             .inTeamAnchor = Anchor::bottom};
-
-/// The rows of the member and leader lists, which have a layout table of their own.
-inline constexpr CardRowLayout teamRowLayout{.nameAt = {120, 80},
-                                             .lifeIconAt = {120, 15},
-                                             .lifeIconAnchor = Anchor::bottomLeft,
-                                             .attackIconAt = {250, 29},
-                                             .attackIconAnchor = Anchor::left,
-                                             .lifeAt = {165, 29},
-                                             .attackAt = {288, 29},
-                                             .figureAnchor = Anchor::left,
-                                             .campAt = {300, 80},
-                                             .campAnchor = Anchor::left,
-                                             .inTeamAt = {340, 80},
-                                             .inTeamAnchor = Anchor::left};
 
 /// Draws the head and the name of any goods on a row.
 void drawRowHeading(NodeId row, int id, NodeHandler onHeadTap, const RowHeading& heading = {});

@@ -107,7 +107,7 @@ void takeEquipOff(int dynamicId) {
 }
 
 bool QZEquipIsWear(const ProtEquip& record) {
-    return wearerOf(record) != nullptr;
+    return record.roleCardDynamicId > 0;
 }
 
 const RoleCard* wearerOf(const ProtEquip& record) {

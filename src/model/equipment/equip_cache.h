@@ -30,10 +30,11 @@ void putEquipOn(const ProtWearChange& change);
 /// Takes a cached piece off its wearer.
 void takeEquipOff(int dynamicId);
 
-/// Whether a card wears the piece. A wearer that has left the card store counts as none.
+/// Whether the piece names a wearer, in the card store or not: a card that has gone keeps its pieces until the
+/// server sends them again.
 bool QZEquipIsWear(const ProtEquip& record);
 
-/// The card that wears the piece, or null.
+/// The card of the card store that wears the piece, or null.
 const RoleCard* wearerOf(const ProtEquip& record);
 
 /// Every piece and pet, worn or not.
