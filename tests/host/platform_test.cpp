@@ -369,6 +369,7 @@ TEST_F(SettingsFile, AFaultOfTheFileIsToldWithItsLineAndAMistakeOfTheCommandLine
         std::string setting;
     } cases[] = {
         {load("channel = 100\n\nnot settings at all"), NotToml, 3},
+        {load("channel = 100\n[[\nrenderer = \"gpu\""), NotToml, 2}, // fails a check of the TOML library's own
         {load("channel = 100\nrenderer = \"foo\""), BadValue, 2, "renderer"},
         {load("\n\nchanel = 100"), UnknownKey, 3, "chanel"},
         {load("channel = 100\naccount-server = 'http://example.org'"), MissingKey, 2, "signature-key"},

@@ -12,7 +12,33 @@
 #include <filesystem>
 #include <fmt/core.h>
 #include <malloc.h>
+#include <stdexcept>
+
+namespace host::toml_checks {
+
+/// A check of the TOML library's own that failed, on input that its parser did not foresee.
+struct Failed : std::logic_error {
+    using std::logic_error::logic_error;
+};
+
+} // namespace host::toml_checks
+
+// The TOML library checks its parser's state with assert(), which aborts, and under NDEBUG it makes each check a
+// promise to the optimiser, so that input it did not foresee (such as "[[" before a line break) aborts one build and
+// is undefined in the other. Its checks throw instead, in every build: the library keeps its own TOML_ASSERT only
+// while NDEBUG is not defined. The few in its non-throwing functions, over its own buffers of the text read, still
+// end the program, as going on would read outside them.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpragmas"
+#pragma GCC diagnostic ignored "-Wterminate"
+#pragma GCC diagnostic ignored "-Wexceptions"
+#define TOML_ASSERT(expr) ((expr) ? void() : throw ::host::toml_checks::Failed(#expr))
+#pragma push_macro("NDEBUG")
+#undef NDEBUG
 #include <toml++/toml.h>
+#pragma pop_macro("NDEBUG")
+#pragma GCC diagnostic pop
+#include <cassert> // assert() as NDEBUG says again
 
 namespace host {
 
@@ -146,6 +172,22 @@ void keepSettingsToOwner(const std::string& file, bool inOwnFolder) {
     }
 }
 
+/// The line at which the TOML library's check fails, which it cannot tell: the first line that fails it with those
+/// before it alone. A construct over several lines fails only as unfinished there, which is no check.
+int lineOfFailedCheck(std::string_view content) {
+    int line = 1;
+    for (size_t end = content.find('\n');; end = content.find('\n', end + 1), ++line) {
+        try {
+            static_cast<void>(toml::parse(content.substr(0, end == std::string_view::npos ? end : end + 1)));
+        } catch (const toml_checks::Failed&) {
+            return line;
+        } catch (const toml::parse_error&) {
+        }
+        if (end == std::string_view::npos)
+            return 0;
+    }
+}
+
 FileRead applyFile(Settings& settings, const std::string& file, bool inOwnFolder) {
     keepSettingsToOwner(file, inOwnFolder);
     const auto content = readFile(file);
@@ -157,6 +199,9 @@ FileRead applyFile(Settings& settings, const std::string& file, bool inOwnFolder
     } catch (const toml::parse_error& error) {
         // The parser's own words may quote the line, and the line may hold a secret.
         const auto line = static_cast<int>(error.source().begin.line);
+        throw SettingsFileError(NotToml, file, line, "", fmt::format("{}: line {} is not valid TOML", file, line));
+    } catch (const toml_checks::Failed&) {
+        const int line = lineOfFailedCheck(*content);
         throw SettingsFileError(NotToml, file, line, "", fmt::format("{}: line {} is not valid TOML", file, line));
     }
     FileRead read{.file = file};
