@@ -338,17 +338,24 @@ TEST_F(SettingsFile, TheFileIsShutToOthersBeforeItIsReadOrRefusedByName) {
     EXPECT_EQ(fs::status(chosen).permissions(), fs::perms(0600));
     EXPECT_EQ(fs::status(fs::path(chosen).parent_path()).permissions(), fs::perms(0755));
 
-    // A device named as the settings, such as /dev/null, is the system's, and is only found unreadable: here a twin of
-    // /dev/null, which root alone can make.
+    // A device named as the settings, such as /dev/null, is the system's and is left as it is; it is read to its end,
+    // and an empty one means the defaults. Here a twin of /dev/null, which root alone can make, and one of /dev/zero,
+    // which never ends and is no settings.
     const std::string device = folder + "/null";
     if (mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
         fs::permissions(device, fs::perms(0666));
         const std::array deviceStart{"five-banners", "--settings", device.c_str()};
         const auto fromDevice = host::loadSettings(deviceStart.size(), deviceStart.data());
-        ASSERT_TRUE(fromDevice.fileError);
-        EXPECT_EQ(fromDevice.fileError->kind, host::SettingsFileError::Kind::Unreadable);
+        ASSERT_TRUE(fromDevice.settings) << fromDevice.message;
+        EXPECT_EQ(fromDevice.settings->channelId, host::Settings{}.channelId);
         EXPECT_EQ(fs::status(device).permissions(), fs::perms(0666));
     }
+    const std::array nullStart{"five-banners", "--settings", "/dev/null"};
+    EXPECT_TRUE(host::loadSettings(nullStart.size(), nullStart.data()).settings);
+    const std::array endlessStart{"five-banners", "--settings", "/dev/zero"};
+    const auto endless = host::loadSettings(endlessStart.size(), endlessStart.data());
+    ASSERT_TRUE(endless.fileError);
+    EXPECT_EQ(endless.fileError->kind, host::SettingsFileError::Kind::Unreadable);
 
     // Not even the superuser can change the bits of a process's own files.
     const std::array looseStart{"five-banners", "--settings", "/proc/self/cmdline"};
@@ -357,6 +364,9 @@ TEST_F(SettingsFile, TheFileIsShutToOthersBeforeItIsReadOrRefusedByName) {
     ASSERT_TRUE(loose.fileError);
     EXPECT_EQ(loose.fileError->kind, host::SettingsFileError::Kind::Loose);
     EXPECT_NE(loose.message.find("cannot make /proc/self/cmdline readable by its owner alone"), std::string::npos)
+        << loose.message;
+    // The terminal says what the window says: chmod changes no owner.
+    EXPECT_NE(loose.message.find("make it your own, then chmod 600 it, or choose another file"), std::string::npos)
         << loose.message;
 }
 
@@ -370,6 +380,9 @@ TEST_F(SettingsFile, AFaultOfTheFileIsToldWithItsLineAndAMistakeOfTheCommandLine
     } cases[] = {
         {load("channel = 100\n\nnot settings at all"), NotToml, 3},
         {load("channel = 100\n[[\nrenderer = \"gpu\""), NotToml, 2}, // fails a check of the TOML library's own
+        // The library's tables of white space held these for unreachable.
+        {load("channel = 100、"), NotToml, 1},
+        {load("\nch\u01c5 100"), NotToml, 2},
         {load("channel = 100\nrenderer = \"foo\""), BadValue, 2, "renderer"},
         {load("\n\nchanel = 100"), UnknownKey, 3, "chanel"},
         {load("channel = 100\naccount-server = 'http://example.org'"), MissingKey, 2, "signature-key"},
