@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <dlfcn.h>
 #include <set>
 #include <string>
 #include <sys/stat.h>
@@ -283,6 +284,19 @@ TEST_F(Platform, BadSoundsAreReportedAndSwitchesAreKept) {
     reopen();
     EXPECT_EQ(CQZGetXMLData("Music"), 0);
     EXPECT_EQ(CQZGetXMLData("SoundEffect"), 1);
+}
+
+// The desktop bus library keeps what SDL has it read until the process ends; under LeakSanitizer such a block of its
+// own is no fault of the game's, and this program would fail on leaving if it were told.
+TEST(DesktopBus, ABlockThatItsLibraryKeepsIsNoLeakOfOurs) {
+    void* library = dlopen("libdbus-1.so.3", RTLD_NOW);
+    if (!library)
+        GTEST_SKIP() << "no desktop bus library";
+    // A message that is never let go, made inside the library.
+    using NewSignal = void* (*)(const char* path, const char* interface, const char* name);
+    const auto newSignal = reinterpret_cast<NewSignal>(dlsym(library, "dbus_message_new_signal"));
+    ASSERT_NE(newSignal, nullptr);
+    EXPECT_NE(newSignal("/org/example/Game", "org.example.Game", "Started"), nullptr);
 }
 
 class SettingsFile : public PlatformFixture {
