@@ -204,6 +204,12 @@ void meskar_boss_ready_popBox_check(size_t row) {
     setBoxState();
 }
 
+/// The buy-vigor box's destructor.
+void forgetVigorBox(NodeId gone) {
+    if (vigorBox->popBox == gone)
+        vigorBox.clear();
+}
+
 void meskar_boss_ready_popBox_buy(NodeId popup) {
     const auto selected = boss_ready_logic->vigorDataSelect;
     const std::vector<VigorPack>& packs = boss_ready_logic->vigorData;
@@ -325,10 +331,7 @@ void drawBuyBox() {
     QZRenderDeleteSpriteOnId(vigorBox->popBox);
     vigorBox.clear();
     VigorBox& screen = *vigorBox;
-    const NodeId popup = _uiCreatePopup({popBoxWidth, height}, {.layer = Layer::MsgBox, .onClosed = [](NodeId gone) {
-                                            if (vigorBox->popBox == gone)
-                                                vigorBox.clear();
-                                        }});
+    const NodeId popup = _uiCreatePopup({popBoxWidth, height}, {.layer = Layer::MsgBox, .onClosed = forgetVigorBox});
     screen.popBox = popup;
     _uiCreateQZLabelTTF(popup, bossString(19), QZGetYellowFont(4), {.at = {popBoxWidth / 2, height - 40}});
     for (size_t row = 0; row < packs.size(); ++row) {

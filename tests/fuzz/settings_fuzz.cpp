@@ -25,8 +25,8 @@ const std::string& folder() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string file = folder() + "/settings.toml";
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                  static_cast<std::streamsize>(size));
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     const std::array start{"five-banners", "--settings", file.c_str(), "--assets-folder", folder().c_str()};
     const host::SettingsResult result = host::loadSettings(start.size(), start.data());
     if (result.settings) {

@@ -305,7 +305,7 @@ TEST(IdlePorts, AConnectionGoesWhenItsTimeIsUpNotAtALaterLook) {
         EXPECT_EQ(socket.read(), "");
         return duration_cast<milliseconds>(steady_clock::now() - opened);
     };
-    // Whenever it was opened against the times of the looks for the quiet, a silent connection goes when its time is up.
+    // Whenever it was opened against the looks for the quiet, a silent connection goes when its time is up.
     for (const int port : {standIn.gamePort(), standIn.gamePort(), standIn.accountPort(), standIn.accountPort()}) {
         const milliseconds lasted = lifetime(port);
         EXPECT_GE(lasted, timeout) << port;

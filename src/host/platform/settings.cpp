@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <fmt/core.h>
+#include <fstream>
 #include <malloc.h>
 #include <stdexcept>
 
