@@ -232,7 +232,9 @@ FileRead applyFile(Settings& settings, const std::string& file, bool inOwnFolder
         throw SettingsFileError(NotToml, file, line, "", fmt::format("{}: line {} is not valid TOML", file, line));
     } catch (const toml_checks::Failed&) {
         const int line = lineOfFailedCheck(*content);
-        throw SettingsFileError(NotToml, file, line, "", fmt::format("{}: line {} is not valid TOML", file, line));
+        throw SettingsFileError(NotToml, file, line, "",
+                                line > 0 ? fmt::format("{}: line {} is not valid TOML", file, line)
+                                         : fmt::format("{} is not valid TOML", file));
     }
     FileRead read{.file = file};
     for (const auto& [key, value] : table) {
