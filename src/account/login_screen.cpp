@@ -140,7 +140,7 @@ void QZReacquireBtnHandle() {
 }
 
 /// Damaged files of kept values have been set aside, and what they held, stored accounts among them, is gone: one box
-/// names them all, and says so when a guest can no longer come back by quick login.
+/// names them all, and says so when a guest can no longer come back by quick login, or when only passwords went.
 void tellOfSetAsideFiles() {
     const SetAsideFiles setAside = CQZTakeSetAsideFiles();
     if (setAside.places.empty())
@@ -148,8 +148,9 @@ void tellOfSetAsideFiles() {
     std::string places;
     for (const std::string& place : setAside.places)
         places += (places.empty() ? "" : "\n") + place;
-    const LocalText& text =
-        setAside.deviceIdentityLost ? TextRegister::guestIdentityLost : TextRegister::storageSetAside;
+    const LocalText& text = setAside.deviceIdentityLost ? TextRegister::guestIdentityLost
+                            : setAside.protectedOnly    ? TextRegister::protectedSetAside
+                                                        : TextRegister::storageSetAside;
     QZMsgBoxCreateWithString(formatText(text.localised(), places));
 }
 

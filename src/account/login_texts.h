@@ -25,6 +25,9 @@ inline constexpr LocalText bound{"绑定账号成功", "绑定账号提示文字
 inline constexpr LocalText serverChoiceFailed{"选服异常", "注册登陆"};
 inline constexpr LocalText storageSetAside{
     "本机保存的登录资料已损坏，原文件已另存为：\n%s\n请重新登录，游客可点快速登录。", "注册登陆"};
+inline constexpr LocalText protectedSetAside{
+    "本机保存的密码资料已损坏，原文件已另存为：\n%s\n记住的账号和游客身份都还在；若登录时要你输入密码，重新输入即可。",
+    "注册登陆"};
 inline constexpr LocalText guestIdentityLost{
     "本机保存的登录资料已损坏，原文件已另存为：\n%s\n本机的游客身份已随之丢失：用快速登录建的角色仍在存档中，"
     "但快速登录再也进不去，只会新建一个游客。有账号的请用账号和密码登录。",

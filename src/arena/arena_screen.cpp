@@ -357,8 +357,7 @@ void drawBuyBox(const ArenaPricesReply& reply) {
     QZDrawLabelColors(
         popup, {{DuelString::buysLeft(), wordStyle}, {std::to_string(std::max(0, reply.maxCanBuy)), plentyStyle}},
         {.at = buysLeftAt});
-    _creatUi_Button(popup, button_pic::red_bg, button_pic::close,
-                    [] { QZRenderDeleteSpriteOnId(DuelSceneOBJ->msgbox); }, {.at = {buyCloseX, buyCloseY}});
+    _uiCreateCloseButton(popup, {.at = {buyCloseX, buyCloseY}});
 }
 
 } // namespace DuelSceneFunc

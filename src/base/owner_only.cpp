@@ -22,8 +22,9 @@ void shutToOthers(const fs::path& path, fs::perms ownerOnly, std::string_view in
     if (!error)
         fs::permissions(path, ownerOnly, fs::perm_options::replace, error);
     if (error)
-        throw std::runtime_error(fmt::format("cannot make {} readable by its owner alone ({}): give it to your user "
-                                             "with chmod {:o}, or {}",
+        // Only its owner may change its bits: chmod alone cannot mend another user's file.
+        throw std::runtime_error(fmt::format("cannot make {} readable by its owner alone ({}): make it your own, "
+                                             "then chmod {:o} it, or {}",
                                              path.string(), error.message(), static_cast<int>(ownerOnly), instead));
 }
 

@@ -263,9 +263,9 @@ void QZCreateFeedInfo(NodeId popup, int boost, double x) {
                     {.at = {middle, 30}});
 }
 
-/// The boost shop's close button.
-void QZClosePveFeed() {
-    QZRenderDeleteSpriteOnId(growScreen->shop);
+/// The boost shop's close button: it closes its own shop, whatever screen has been drawn since.
+void QZClosePveFeed(NodeId shop) {
+    QZRenderDeleteSpriteOnId(shop);
 }
 
 void QZClickPetFrame() {
@@ -275,7 +275,8 @@ void QZClickPetFrame() {
     _uiCreatePicture(popup, "newRes/ui/beast/shop_title.png", {.at = shopTitleAt});
     QZCreateFeedInfo(popup, silver, offerX[0]);
     QZCreateFeedInfo(popup, gold, offerX[1]);
-    _creatUi_Button(popup, button_pic::red_bg, button_pic::close, QZClosePveFeed, {.at = shopCloseAt});
+    _creatUi_Button(popup, button_pic::red_bg, button_pic::close, [popup] { QZClosePveFeed(popup); },
+                    {.at = shopCloseAt});
 }
 
 void QZClickPetGrowReturn() {

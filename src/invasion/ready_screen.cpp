@@ -76,6 +76,10 @@ struct ReadyScreen {
     NodeId vigorBar;
     NodeId vigorTTF;
     NodeId RecoverTimeTTF;
+};
+
+/// The buy-vigor box is its own: the arena opens it too, and a screen may come or go under it.
+struct VigorBox {
     NodeId popBox;
     std::vector<NodeId> popBoxTicks;
     NodeId popBoxCost;
@@ -87,6 +91,7 @@ struct Effect {
 };
 
 GameState<ReadyScreen> boss_ready_object;
+GameState<VigorBox> vigorBox;
 GameState<Effect> bossEffect;
 
 void drawBoss(NodeId box, const ProtBoss& boss) {
@@ -131,8 +136,8 @@ void meskar_boss_ready_scene_atk_2() {
     attack(strongCost, 1);
 }
 
-void meskar_boss_ready_popBox_cancle() {
-    QZRenderDeleteSpriteOnId(boss_ready_object->popBox);
+void meskar_boss_ready_popBox_cancle(NodeId popup) {
+    QZRenderDeleteSpriteOnId(popup);
 }
 
 void drawButtons(NodeId box) {
@@ -182,7 +187,7 @@ void _meskar_readyScene_vigor_timer_over() {
 }
 
 void setBoxState() {
-    ReadyScreen& screen = *boss_ready_object;
+    VigorBox& screen = *vigorBox;
     const auto selected = boss_ready_logic->vigorDataSelect;
     for (size_t row = 0; row < screen.popBoxTicks.size(); ++row)
         CQZSpriteVisible(screen.popBoxTicks[row], selected == row);
@@ -199,13 +204,19 @@ void meskar_boss_ready_popBox_check(size_t row) {
     setBoxState();
 }
 
-void meskar_boss_ready_popBox_buy() {
+/// The buy-vigor box's destructor.
+void forgetVigorBox(NodeId gone) {
+    if (vigorBox->popBox == gone)
+        vigorBox.clear();
+}
+
+void meskar_boss_ready_popBox_buy(NodeId popup) {
     const auto selected = boss_ready_logic->vigorDataSelect;
     const std::vector<VigorPack>& packs = boss_ready_logic->vigorData;
     if (!selected || *selected >= packs.size())
         return;
     boss_message_func::sendBuyVp(packs[*selected].count);
-    QZRenderDeleteSpriteOnId(boss_ready_object->popBox);
+    QZRenderDeleteSpriteOnId(popup);
 }
 
 // The effect of a found boss, above every screen and box.
@@ -314,13 +325,13 @@ void resetInfo() {
 }
 
 void drawBuyBox() {
-    ReadyScreen& screen = *boss_ready_object;
     const std::vector<VigorPack>& packs = boss_ready_logic->vigorData;
     const double height = buyBoxBaseHeight + packRowHeight * static_cast<double>(packs.size());
-    QZRenderDeleteSpriteOnId(screen.popBox);
-    const NodeId popup = _uiCreatePopup({popBoxWidth, height}, {.layer = Layer::MsgBox});
+    QZRenderDeleteSpriteOnId(vigorBox->popBox);
+    vigorBox.clear();
+    VigorBox& screen = *vigorBox;
+    const NodeId popup = _uiCreatePopup({popBoxWidth, height}, {.layer = Layer::MsgBox, .onClosed = forgetVigorBox});
     screen.popBox = popup;
-    screen.popBoxTicks.clear();
     _uiCreateQZLabelTTF(popup, bossString(19), QZGetYellowFont(4), {.at = {popBoxWidth / 2, height - 40}});
     for (size_t row = 0; row < packs.size(); ++row) {
         const double y = height - 100 - packRowHeight * static_cast<double>(row);
@@ -331,10 +342,10 @@ void drawBuyBox() {
         QZDoubleActivityDrawFlag(DoubleActivityFlag::Vigor, popup, {packMarkX, y});
     }
     screen.popBoxCost = _uiCreateQZLabelTTF(popup, "", QZGetYellowFont(3), {.at = {popBoxWidth / 2, 125}});
-    _creatUi_Button(popup, "newRes/nb/button_pyellow_0.png", button_pic::buy, meskar_boss_ready_popBox_buy,
-                    {.at = {popBoxWidth / 2 - 100, 60}});
-    _creatUi_Button(popup, button_pic::red_bg, "newRes/nb/word/quxiao.png", meskar_boss_ready_popBox_cancle,
-                    {.at = {popBoxWidth / 2 + 100, 60}});
+    _creatUi_Button(popup, "newRes/nb/button_pyellow_0.png", button_pic::buy,
+                    [popup] { meskar_boss_ready_popBox_buy(popup); }, {.at = {popBoxWidth / 2 - 100, 60}});
+    _creatUi_Button(popup, button_pic::red_bg, "newRes/nb/word/quxiao.png",
+                    [popup] { meskar_boss_ready_popBox_cancle(popup); }, {.at = {popBoxWidth / 2 + 100, 60}});
     boss_ready_logic->vigorDataSelect = packs.empty() ? std::nullopt : std::optional<size_t>(0);
     setBoxState();
 }

@@ -144,7 +144,8 @@ void touch_cell(const FriendRecord& record) {
     QZCreatePowerBox(popup, record.power, 120, {.at = popupPowerAt});
     _creatUi_Button(popup, button_pic::bg, button_pic::send_msg, click_send_msg, {.at = writeAt});
     _creatUi_Button(popup, button_pic::red_bg, button_pic::del_friends, click_del_friend, {.at = deleteAt});
-    _creatUi_Button(popup, button_pic::bg, button_pic::return_btn, click_close_msgbox, {.at = returnAt});
+    _creatUi_Button(popup, button_pic::bg, button_pic::return_btn, [popup] { QZRenderDeleteSpriteOnId(popup); },
+                    {.at = returnAt});
 }
 
 /// What every row shows: the leader's head, the name, the VIP mark, the star badge and the last login.

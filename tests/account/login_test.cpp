@@ -357,6 +357,21 @@ TEST_F(Login, BothFilesDamagedAreNamedInOneBoxThatSaysTheGuestIsLost) {
     EXPECT_NE(CQZGetDefaultString("deviceIdentity"), "made by an earlier run");
 }
 
+TEST_F(Login, WithOnlyTheCredentialsDamagedTheBoxSaysThatTheGuestStaysSignedIn) {
+    CQZSetDefaultString("deviceIdentity", "made by an earlier run");
+    enterAsGuest();
+    const int charId = loginGlobals->globalCharId;
+    const std::string credentials = host::platform::settings().dataFolder + "/credentials.json";
+    std::ofstream(credentials) << "{\"deviceIdentity\": \"made by";
+
+    game.launch();
+    saveShot(game, "account-credentials-set-aside");
+    EXPECT_FALSE(isOnScreen("请重新登录"));
+    EXPECT_TRUE(wasTold(credentials + ".damaged\n记住的账号和游客身份都还在"));
+    play("tap \"确认\"\ntap \"开始游戏\"\nsent 21700");
+    EXPECT_EQ(loginGlobals->globalCharId, charId);
+}
+
 TEST_F(Login, AnOfferToBindQueuedTwiceOpensOnce) {
     enterAsGuest();
     CQZResetPopLayer();

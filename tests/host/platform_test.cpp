@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <dlfcn.h>
 #include <set>
 #include <string>
 #include <sys/stat.h>
@@ -285,6 +286,19 @@ TEST_F(Platform, BadSoundsAreReportedAndSwitchesAreKept) {
     EXPECT_EQ(CQZGetXMLData("SoundEffect"), 1);
 }
 
+// The desktop bus library keeps what SDL has it read until the process ends; under LeakSanitizer such a block of its
+// own is no fault of the game's, and this program would fail on leaving if it were told.
+TEST(DesktopBus, ABlockThatItsLibraryKeepsIsNoLeakOfOurs) {
+    void* library = dlopen("libdbus-1.so.3", RTLD_NOW);
+    if (!library)
+        GTEST_SKIP() << "no desktop bus library";
+    // A message that is never let go, made inside the library.
+    using NewSignal = void* (*)(const char* path, const char* interface, const char* name);
+    const auto newSignal = reinterpret_cast<NewSignal>(dlsym(library, "dbus_message_new_signal"));
+    ASSERT_NE(newSignal, nullptr);
+    EXPECT_NE(newSignal("/org/example/Game", "org.example.Game", "Started"), nullptr);
+}
+
 class SettingsFile : public PlatformFixture {
 protected:
     host::SettingsResult load(std::string_view toml, std::vector<const char*> options = {}) {
@@ -338,17 +352,24 @@ TEST_F(SettingsFile, TheFileIsShutToOthersBeforeItIsReadOrRefusedByName) {
     EXPECT_EQ(fs::status(chosen).permissions(), fs::perms(0600));
     EXPECT_EQ(fs::status(fs::path(chosen).parent_path()).permissions(), fs::perms(0755));
 
-    // A device named as the settings, such as /dev/null, is the system's, and is only found unreadable: here a twin of
-    // /dev/null, which root alone can make.
+    // A device named as the settings, such as /dev/null, is the system's and is left as it is; it is read to its end,
+    // and an empty one means the defaults. Here a twin of /dev/null, which root alone can make, and one of /dev/zero,
+    // which never ends and is no settings.
     const std::string device = folder + "/null";
     if (mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
         fs::permissions(device, fs::perms(0666));
         const std::array deviceStart{"five-banners", "--settings", device.c_str()};
         const auto fromDevice = host::loadSettings(deviceStart.size(), deviceStart.data());
-        ASSERT_TRUE(fromDevice.fileError);
-        EXPECT_EQ(fromDevice.fileError->kind, host::SettingsFileError::Kind::Unreadable);
+        ASSERT_TRUE(fromDevice.settings) << fromDevice.message;
+        EXPECT_EQ(fromDevice.settings->channelId, host::Settings{}.channelId);
         EXPECT_EQ(fs::status(device).permissions(), fs::perms(0666));
     }
+    const std::array nullStart{"five-banners", "--settings", "/dev/null"};
+    EXPECT_TRUE(host::loadSettings(nullStart.size(), nullStart.data()).settings);
+    const std::array endlessStart{"five-banners", "--settings", "/dev/zero"};
+    const auto endless = host::loadSettings(endlessStart.size(), endlessStart.data());
+    ASSERT_TRUE(endless.fileError);
+    EXPECT_EQ(endless.fileError->kind, host::SettingsFileError::Kind::Unreadable);
 
     // Not even the superuser can change the bits of a process's own files.
     const std::array looseStart{"five-banners", "--settings", "/proc/self/cmdline"};
@@ -357,6 +378,9 @@ TEST_F(SettingsFile, TheFileIsShutToOthersBeforeItIsReadOrRefusedByName) {
     ASSERT_TRUE(loose.fileError);
     EXPECT_EQ(loose.fileError->kind, host::SettingsFileError::Kind::Loose);
     EXPECT_NE(loose.message.find("cannot make /proc/self/cmdline readable by its owner alone"), std::string::npos)
+        << loose.message;
+    // The terminal says what the window says: chmod changes no owner.
+    EXPECT_NE(loose.message.find("make it your own, then chmod 600 it, or choose another file"), std::string::npos)
         << loose.message;
 }
 
@@ -369,6 +393,10 @@ TEST_F(SettingsFile, AFaultOfTheFileIsToldWithItsLineAndAMistakeOfTheCommandLine
         std::string setting;
     } cases[] = {
         {load("channel = 100\n\nnot settings at all"), NotToml, 3},
+        {load("channel = 100\n[[\nrenderer = \"gpu\""), NotToml, 2}, // fails a check of the TOML library's own
+        // The library's tables of white space held these for unreachable.
+        {load("channel = 100、"), NotToml, 1},
+        {load("\nch\u01c5 100"), NotToml, 2},
         {load("channel = 100\nrenderer = \"foo\""), BadValue, 2, "renderer"},
         {load("\n\nchanel = 100"), UnknownKey, 3, "chanel"},
         {load("channel = 100\naccount-server = 'http://example.org'"), MissingKey, 2, "signature-key"},

@@ -291,6 +291,28 @@ private:
     int socket_;
 };
 
+// On its own thread the stand-in looks for the quiet on time, as when it serves a game.
+TEST(IdlePorts, AConnectionGoesWhenItsTimeIsUpNotAtALaterLook) {
+    using namespace std::chrono;
+    static constexpr milliseconds timeout{500};
+    StandInOptions options = testOptions();
+    options.idleTimeout = timeout;
+    StandIn standIn(options);
+    standIn.start();
+    const auto lifetime = [](int port) {
+        const auto opened = steady_clock::now();
+        WaitingSocket socket(port);
+        EXPECT_EQ(socket.read(), "");
+        return duration_cast<milliseconds>(steady_clock::now() - opened);
+    };
+    // Whenever it was opened against the looks for the quiet, a silent connection goes when its time is up.
+    for (const int port : {standIn.gamePort(), standIn.gamePort(), standIn.accountPort(), standIn.accountPort()}) {
+        const milliseconds lasted = lifetime(port);
+        EXPECT_GE(lasted, timeout) << port;
+        EXPECT_LT(lasted, timeout + timeout / 5) << port;
+    }
+}
+
 /// The body of an HTTP response; empty when none came.
 std::string_view bodyOf(std::string_view response) {
     const size_t head = response.find("\r\n\r\n");

@@ -26,6 +26,9 @@ struct SetAsideFiles {
     /// Whether the device identity behind quick login went with them, no copy of it being left: a guest's characters
     /// stay in the saves, but quick login reaches them no more and makes a new guest.
     bool deviceIdentityLost = false;
+    /// Whether the file of protected texts alone went: the remembered accounts and the device identity are kept, and
+    /// only the passwords that it held are gone.
+    bool protectedOnly = false;
 
     bool operator==(const SetAsideFiles&) const = default;
 };

@@ -74,7 +74,8 @@ SetAsideFiles CQZTakeSetAsideFiles() {
     auto& platform = context();
     if (std::exchange(platform.setAsideTold, true))
         return {};
-    SetAsideFiles setAside{.deviceIdentityLost = platform.deviceIdentityLost};
+    SetAsideFiles setAside{.deviceIdentityLost = platform.deviceIdentityLost,
+                           .protectedOnly = platform.storage.setAsideAs().empty()};
     for (const std::string& place : {platform.storage.setAsideAs(), platform.secrets.setAsideAs()}) {
         if (!place.empty())
             setAside.places.push_back(place);

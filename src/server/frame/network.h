@@ -27,9 +27,10 @@ public:
     std::function<void(std::string_view)> onBytes;
 };
 
-/// How often to look for connections that have outstayed a timeout.
+/// How often to look for connections that have outstayed a timeout: each goes within a sixtieth of it, a second of a
+/// minute.
 constexpr std::chrono::milliseconds sweepInterval(std::chrono::milliseconds timeout) {
-    return std::max(timeout / 4, std::chrono::milliseconds{1});
+    return std::max(timeout / 60, std::chrono::milliseconds{1});
 }
 
 /// The sockets and the one thread on which all of the server's work happens.
