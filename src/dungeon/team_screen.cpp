@@ -25,8 +25,8 @@
 #include "ui/message_boxes.h"
 #include "ui/picker.h"
 #include "ui/pictures.h"
-#include "ui/plates.h"
 #include "ui/placement.h"
+#include "ui/plates.h"
 #include "ui/shared_widgets.h"
 
 // The fixed team of a run: up to five own cards within the leadership, no two of one base card, the first the leader.

@@ -205,8 +205,9 @@ std::string rankText(int rank) {
 void drawPageOne(NodeId page) {
     drawStandingRow(page, rankRowY, rankCaptionRow, rankText(boss_logic->myRank), "newRes/nb/word/wuhunduihuan.png",
                     meskar_main_touch_scene_soulexchange, DoubleActivityFlag::Soul);
-    drawStandingRow(page, meritRowY, meritCaptionRow, std::to_string(boss_logic->score), "newRes/nb/word/gongxunjiangli.png",
-                    meskar_main_touch_scene_esultexchange, DoubleActivityFlag::Exploit);
+    drawStandingRow(page, meritRowY, meritCaptionRow, std::to_string(boss_logic->score),
+                    "newRes/nb/word/gongxunjiangli.png", meskar_main_touch_scene_esultexchange,
+                    DoubleActivityFlag::Exploit);
     _uiCreateQZLabelTTFWithRect(page, bossString(hintKey()), 4, hintSize, {.at = hintAt});
     _creatUi_Button(page, button_pic::bg, "newRes/nb/word/wanfashuoming.png", meskar_main_touch_scene_help,
                     {.at = helpAt});

@@ -16,8 +16,9 @@ namespace {
 
 /// What the first floor gives: silver for clearing it, souls for passing it.
 AreaExtraRewardPush rewardOf(int area, int kind) {
-    const ProtAreaGoods goods = kind == 1 ? ProtAreaGoods{.thingsType = DungeonGoods::silver, .thingsId = -1, .thingsCnt = 1100}
-                                          : ProtAreaGoods{.thingsType = DungeonGoods::souls, .thingsId = -1, .thingsCnt = 51};
+    const ProtAreaGoods goods =
+        kind == 1 ? ProtAreaGoods{.thingsType = DungeonGoods::silver, .thingsId = -1, .thingsCnt = 1100}
+                  : ProtAreaGoods{.thingsType = DungeonGoods::souls, .thingsId = -1, .thingsCnt = 51};
     return {.secretAreaType = area, .rewardType = kind, .reward = {goods}, .result = 0};
 }
 
