@@ -36,10 +36,11 @@ namespace {
 
 constexpr double topBarHeight = c_ScorllTopH_2;
 /// The text wraps narrower than its own 160: the first box head stands at 178.
-constexpr Size needTextBox{112, 0};
-/// Its style is dark, so it stands on a paper plate on the lacquer bar.
-constexpr Size needPlateSize{124, 100};
-constexpr Point needPlateAt{8, 99};
+constexpr Size needTextBox{100, 0};
+/// Its style is dark, so it stands on a paper plate on the lacquer bar, with a margin round the text and a gap
+/// before the first head.
+constexpr Size needPlateSize{118, 108};
+constexpr Point needPlateAt{6, 103};
 constexpr double firstBoxX = 178;
 constexpr double boxPitch = 150;
 constexpr double boxY = 99;

@@ -26,6 +26,7 @@
 #include "ui/picker.h"
 #include "ui/pictures.h"
 #include "ui/placement.h"
+#include "ui/plates.h"
 #include "ui/shared_widgets.h"
 
 // The fixed team of a run: up to five own cards within the leadership, no two of one base card, the first the leader.
@@ -34,7 +35,8 @@ namespace {
 
 constexpr int teamLimit = 5;
 constexpr Point headAt{62, 60};
-constexpr Point nameAt{126, 88};
+constexpr Point nameAt{126, 86};
+constexpr double nameWidth = 140;
 constexpr Point heartAt{140, 54};
 constexpr Point powerAt{270, 54};
 constexpr Point costAt{126, 20};
@@ -49,7 +51,6 @@ constexpr Point titleBarAt{320, 960};
 constexpr int noticeStyle = 28;
 constexpr int costStyle = 37;
 constexpr int figureStyle = 33;
-constexpr int nameStyle = 31;
 constexpr int barStyle = 4;
 /// The team's own rule, in the team texts' words.
 constexpr LocalText sameCard{"同名卡牌只能上阵一张", "上阵提示"};
@@ -169,9 +170,9 @@ void drawRow(NodeId row, size_t index) {
                      {.at = headAt, .level = card.level, .onTap = [template_ = card.id, id = card.dynamicId] {
                           QZCreateAttrUI(template_, id, false);
                       }});
-    _uiCreateQZLabelTTF(row, QZGetResConfArticleName(card.id),
-                        LabelStyle(nameStyle).inColour(QZGetNameColorOnQuality(card.id)),
-                        {.at = nameAt, .anchor = Anchor::left, .outlined = true}); // a light quality colour on paper
+    // The quality colours are light: on the paper row the name stands on a dark plate.
+    QZDrawScollCellName(row, QZGetResConfArticleName(card.id),
+                        {.at = nameAt, .width = nameWidth, .colour = QZGetNameColorOnQuality(card.id)});
     const NodeId heart = _uiCreatePicture(row, "newRes/np/heartIcon.png", {.at = heartAt});
     _uiCreateQZLabelTTF(row, std::to_string(card.hp), LabelStyle(figureSize, LabelStyle(figureStyle).colour),
                         {.at = heartAt + Point{figureGap, 0}, .anchor = Anchor::left});

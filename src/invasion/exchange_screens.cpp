@@ -53,8 +53,8 @@ constexpr Point priceAt{312, 61};
 constexpr Point onceAt{420, 95};
 constexpr Point soulButtonAt{460, 61};
 constexpr Point captionAt{30, 56};
-constexpr Point soulBoxAt{200, 56};
-constexpr Size soulBox{120, 44};
+constexpr Point soulBoxAt{212, 56}; // clear of the caption's text, which ends near 140
+constexpr Size soulBox{110, 44};
 constexpr Point soulNoteAt{300, 56};
 constexpr Size soulNoteSize{270, 0};
 constexpr int soulNoteStyle = 34; // brown, on the parchment bar

@@ -3,6 +3,7 @@
 #include "arena/arena.h"
 #include "cards/cards.h"
 #include "core/features.h"
+#include "core/localisation.h"
 #include "core/player.h"
 #include "core/scenes.h"
 #include "core/unlock_gate.h"
@@ -185,21 +186,28 @@ void drawArrow(NodeId page, bool down, std::string_view caption) {
         _uiCreatePicture(page, caption, {.at = at + Point{0, down ? arrowCaptionGap : -arrowCaptionGap}});
 }
 
-void drawStandingRow(NodeId page, double y, int captionRow, int value, std::string_view exchangeWord,
+void drawStandingRow(NodeId page, double y, int captionRow, std::string_view value, std::string_view exchangeWord,
                      NodeHandler onExchange, DoubleActivityFlag markKind) {
     meskar_boss_public::createSprite(captionRow, page);
     const NodeId box = _uiCreateScale9SpriteP(page, public_pic::trans_box1, valueBox, {.at = {valueX, y}});
-    _uiCreateQZLabelTTF(box, std::to_string(value), 3, {.at = centreOf(box)});
+    _uiCreateQZLabelTTF(box, value, 3, {.at = centreOf(box)});
     _creatUi_Button(page, "newRes/nb/button_pyellow_0.png", exchangeWord, std::move(onExchange),
                     {.at = {exchangeX, y}});
     QZDoubleActivityDrawFlag(markKind, page, {markX, y});
 }
 
+/// The merit rank as the box shows it: a player whom the ranking does not hold is not on the list, as the game
+/// says of him elsewhere, rather than at place 0.
+std::string rankText(int rank) {
+    return rank > 0 ? std::to_string(rank) : NSLocalizedString("未上榜", "乱党入侵");
+}
+
 void drawPageOne(NodeId page) {
-    drawStandingRow(page, rankRowY, rankCaptionRow, boss_logic->myRank, "newRes/nb/word/wuhunduihuan.png",
+    drawStandingRow(page, rankRowY, rankCaptionRow, rankText(boss_logic->myRank), "newRes/nb/word/wuhunduihuan.png",
                     meskar_main_touch_scene_soulexchange, DoubleActivityFlag::Soul);
-    drawStandingRow(page, meritRowY, meritCaptionRow, boss_logic->score, "newRes/nb/word/gongxunjiangli.png",
-                    meskar_main_touch_scene_esultexchange, DoubleActivityFlag::Exploit);
+    drawStandingRow(page, meritRowY, meritCaptionRow, std::to_string(boss_logic->score),
+                    "newRes/nb/word/gongxunjiangli.png", meskar_main_touch_scene_esultexchange,
+                    DoubleActivityFlag::Exploit);
     _uiCreateQZLabelTTFWithRect(page, bossString(hintKey()), 4, hintSize, {.at = hintAt});
     _creatUi_Button(page, button_pic::bg, "newRes/nb/word/wanfashuoming.png", meskar_main_touch_scene_help,
                     {.at = helpAt});

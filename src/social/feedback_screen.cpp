@@ -27,7 +27,8 @@ namespace {
 // The form.
 constexpr Point kindsBarAt{312, 638};
 constexpr double kindsY = 56;
-constexpr double kindWidth = 144;
+constexpr double kindScale = .9; // the shared 144-wide buttons, smaller so that four fit inside the bar's border
+constexpr double kindWidth = 144 * kindScale;
 constexpr double kindGap = 5;
 constexpr Point editPanelAt{312, 340};
 constexpr Size editPanelSize{560, 300};
@@ -163,6 +164,8 @@ void QZCreateFeedbackCommitUI() {
         const NodeId normal = _creatUi_Button(bar, button_pic::bg, kinds[index].word, kinds[index].handler, {.at = at});
         const NodeId selected = _creatUi_Button(bar, "newRes/nb/button_pyellow_0.png", kinds[index].selectedWord,
                                                 kinds[index].handler, {.at = at});
+        CQZSpriteSetScale(normal, kindScale);
+        CQZSpriteSetScale(selected, kindScale);
         s.kindButtons.emplace_back(normal, selected);
     }
     const NodeId panel = _uiCreateScale9SpriteP(content, "newRes/np/trans_3.png", editPanelSize, {.at = editPanelAt});

@@ -58,7 +58,7 @@ constexpr Point headAt{62, 60};
 constexpr Point nameAt{120, 84};
 constexpr double nameWidth = 150;
 constexpr Point vipAt{290, 84};
-constexpr Point starAt{350, 84};
+constexpr Point starAt{330, 36}; // on the login line, clear of the button
 constexpr Point loginAt{120, 36};
 constexpr Point rowButtonAt{450, 60};
 constexpr Point agreeAt{470, 85};

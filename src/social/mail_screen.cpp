@@ -43,7 +43,7 @@ constexpr Point newMarkAt{82, 88};
 constexpr Point titleAt{116, 86};
 constexpr double titleWidth = 170;
 constexpr Point previewAt{120, 40};
-constexpr Point dateAt{512, 86};
+constexpr Point dateAt{494, 86}; // clear of the row's corner ornament
 constexpr Point attachedAt{455, 42};
 constexpr Point bottomBarAt{312, 40};
 constexpr Size bottomBarSize{596, 66};

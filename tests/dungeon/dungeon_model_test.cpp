@@ -14,11 +14,12 @@
 
 namespace {
 
+/// What the first floor gives: silver for clearing it, souls for passing it.
 AreaExtraRewardPush rewardOf(int area, int kind) {
-    return {.secretAreaType = area,
-            .rewardType = kind,
-            .reward = {{.thingsType = DungeonGoods::souls, .thingsId = -1, .thingsCnt = 40}},
-            .result = 0};
+    const ProtAreaGoods goods =
+        kind == 1 ? ProtAreaGoods{.thingsType = DungeonGoods::silver, .thingsId = -1, .thingsCnt = 1100}
+                  : ProtAreaGoods{.thingsType = DungeonGoods::souls, .thingsId = -1, .thingsCnt = 51};
+    return {.secretAreaType = area, .rewardType = kind, .reward = {goods}, .result = 0};
 }
 
 AreaFinishedPush summaryOf(int area) {
@@ -33,6 +34,9 @@ AreaFinishedPush summaryOf(int area) {
 
 TEST(DungeonPopups, EnteringAFloorShowsTheClearRewardThenThePassRewardThenTheSummary) {
     TestGame game(server::StartingSave::Veteran);
+    // On the daily area's floor, where the rewards of a cleared floor show.
+    playJourney(game, "open 32\ntap \"秘境\"\ntap newRes/ui/beast/tiaozhan.png\ntap \"确定\"\ntap \"统御力\" 1\n"
+                      "tap \"确认\"\nscreen 3502");
     BeastEntryNO->selectArea = DungeonArea::daily;
     BeastRewardFunc::saveProt(rewardOf(DungeonArea::daily, 1));
     BeastRewardFunc::saveProt(rewardOf(DungeonArea::daily, 2));

@@ -161,6 +161,21 @@ TEST_F(InvasionGame, AFoundBossWhileTheReadyScreenShowsRedrawsItForTheNewBoss) {
     EXPECT_FALSE(isOnScreen("LV.10  普通张角"));
 }
 
+TEST_F(InvasionGame, TheMainScreenSaysThatAPlayerWithoutARankIsNotOnTheList) {
+    const struct {
+        int rank;
+        std::string_view shown;
+    } cases[] = {{0, "未上榜"}, {-4, "未上榜"}, {317, "317"}}; // -4: a battle's push is stored unclamped
+    for (const auto& [rank, shown] : cases) {
+        QZCreateSceneNodeWithType(QZSceneType::menuScene);
+        boss_logic->myRank = rank;
+        boss_main_func::enter(2);
+        game.settle();
+        EXPECT_TRUE(isOnScreen(shown)) << rank;
+        EXPECT_EQ(isOnScreen("未上榜"), rank <= 0) << rank;
+    }
+}
+
 TEST(InvasionData, LookupsOfBossesPacksAndThresholds) {
     TestGame game(server::StartingSave::Veteran);
     // Row 3 of quality 3 passes 32 bits from level 403.

@@ -56,6 +56,9 @@ TEST_F(LadderRules, ANewPlayerEntersBelowEveryoneAndAWinSwapsTheRanks) {
     const LadderStateReply after = query();
     EXPECT_EQ(after.rank, 271);
     EXPECT_EQ(after.jingli, 11);
+    // The win pays the reward of the place that the beaten one held in the list, the fifth, and the log says so.
+    const int paid = meskar_duel.magatama.at(5).magaReward;
+    EXPECT_EQ(after.magatama, first.magatama + paid);
     const LadderRankingReply around = ask(LadderRankingRequest{.infoType = 2}).get<LadderRankingReply>();
     for (const ProtLadderRank& row : around.rankList)
         EXPECT_EQ(row.charId == self, row.rank == 271) << row.rank;
@@ -66,6 +69,7 @@ TEST_F(LadderRules, ANewPlayerEntersBelowEveryoneAndAWinSwapsTheRanks) {
     EXPECT_EQ(log.duelLog[0].preRank, 321);
     EXPECT_EQ(log.duelLog[0].rank, 271);
     EXPECT_EQ(log.duelLog[0].flag, 0);
+    EXPECT_EQ(log.duelLog[0].reward, paid);
 }
 
 TEST_F(LadderRules, TheCooldownHoldsOffAChallengeUntilItRunsOutOrIsPaidFor) {

@@ -89,6 +89,8 @@ TEST_F(ModelTest, GeneratedPlayersHaveLegalTeamsAndNamesOfTheirOwn) {
         const auto everyone = playersNear(context.world, context.random, 1, 1000);
         for (const Player* other : everyone) {
             expectLegalTeams(*other);
+            // The older arena shows the player's level as his leader's: it stays within the leader's cap.
+            EXPECT_LE(other->level(), QZGetCardDataLevelLimit(leaderCard(*other).templateId)) << other->name();
             names.insert(other->name());
             EXPECT_EQ(context.findPlayer(other->id()), other);
         }

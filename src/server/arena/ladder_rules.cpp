@@ -28,6 +28,8 @@ constexpr int topListLength = 20;
 constexpr int aroundListReach = 10;
 /// How often the player below tries to take the player's rank.
 constexpr int defenceSeconds = 4 * 3600;
+/// The magatama that a lost challenge still pays, as the result panel says.
+constexpr int lossReward = 15;
 
 struct LadderSave {
     static constexpr std::string_view sectionName = "ladder";
@@ -91,6 +93,26 @@ std::vector<int> challengeRanks(const Context& context, const LadderSave& ladder
     for (int below = ladder.rank + 1; ranks.size() < opponentsListed && holderOf(context, ladder, below) != -1; ++below)
         ranks.push_back(below);
     return ranks;
+}
+
+/// The ranks of the list as the client gets it: the opponents and the player, from the top.
+std::vector<int> shownRanks(const Context& context, const LadderSave& ladder) {
+    std::vector<int> ranks = challengeRanks(context, ladder);
+    ranks.push_back(ladder.rank);
+    std::ranges::sort(ranks);
+    return ranks;
+}
+
+/// The magatama that beating the holder pays: the reward of the holder's place in the list, as the client shows it.
+int winReward(const Context& context, const LadderSave& ladder, int charId) {
+    const std::vector<int> ranks = shownRanks(context, ladder);
+    for (size_t index = 0; index < ranks.size(); ++index) {
+        if (holderOf(context, ladder, ranks[index]) != charId)
+            continue;
+        const MagatamaRow* row = meskar_duel.magatama.find(static_cast<int>(index) + 1);
+        return row ? row->magaReward : 0;
+    }
+    return 0;
 }
 
 ProtLadderOpponent opponentRecord(const Player& player, int rank) {
@@ -168,10 +190,7 @@ LadderStateReply tellLadder(Context& context, const LadderStateRequest&) {
                            .clearTime = ladder.cooldownFrom,
                            .jingli = ladder.jingli,
                            .jingli_updatetime = ladder.jingliFrom};
-    std::vector<int> ranks = challengeRanks(context, ladder);
-    ranks.push_back(ladder.rank);
-    std::ranges::sort(ranks);
-    for (const int rank : ranks) {
+    for (const int rank : shownRanks(context, ladder)) {
         if (const Player* holder = context.findPlayer(holderOf(context, ladder, rank)))
             reply.challenge_list.push_back(opponentRecord(*holder, rank));
     }
@@ -214,6 +233,8 @@ void noteOutcome(Context& context, int charId, const BattleOutcome& outcome) {
     const std::string name = context.findPlayer(charId) ? context.findPlayer(charId)->name() : "";
     ladder.targetId = -1;
     const int before = ladder.rank;
+    const int reward = outcome.won ? winReward(context, ladder, charId) : lossReward;
+    grant(context, currency(rewardsType::magatama, reward));
     if (outcome.won) {
         const int count = std::max(generatedPlayerCount(), ladder.holders.empty() ? 0 : ladder.holders.rbegin()->first);
         for (int rank = 1; rank < ladder.rank && rank <= count; ++rank) {
@@ -225,7 +246,7 @@ void noteOutcome(Context& context, int charId, const BattleOutcome& outcome) {
     }
     addLog(ladder, {.challengeName = name,
                     .result = outcome.won ? 1 : 0,
-                    .reward = 0,
+                    .reward = reward,
                     .preRank = before,
                     .rank = ladder.rank,
                     .flag = 0});

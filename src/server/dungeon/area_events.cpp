@@ -397,7 +397,7 @@ void pushPassReward(Context& context, int area, AreaRun& run) {
                 run.soulsByFloors += goods.count;
         }
     } else {
-        const int souls = 50 + run.floor;
+        const int souls = deepPassSouls(run.floor);
         grant(context, currency(soulType, souls));
         run.soulsByFloors += souls;
         push.reward.push_back({.thingsType = soulType, .thingsId = -1, .thingsCnt = souls});
@@ -513,13 +513,21 @@ void applyAreaBuff(AreaRun& run, int skillId) {
         .skillId = skillId, .effect = barText(skillId, slotOf(skillId)), .share = effect->value};
 }
 
+int deepPassSouls(int floor) {
+    return 50 + floor;
+}
+
+int clearedFloorMoney(int floor) {
+    return 1000 + 100 * floor;
+}
+
 void rewardClearedFloor(Context& context, int area, AreaRun& run) {
     const bool enemiesLeft = std::ranges::any_of(run.cells, [](const AreaCell& cell) {
         return (cell.eventId == CellEvent::monster || cell.eventId == CellEvent::boss) && cell.result == eventPending;
     });
     if (enemiesLeft)
         return;
-    const int money = 1000 + 100 * run.floor;
+    const int money = clearedFloorMoney(run.floor);
     grant(context, silver(money));
     run.moneyByFloors += money;
     context.push(AreaExtraRewardPush{.secretAreaType = area,

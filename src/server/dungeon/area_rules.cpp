@@ -29,6 +29,8 @@ constexpr double openingSoulShare = 0.5;
 constexpr int soulSlot = 3;
 /// The seasoned saves: the daily area passed today, the deep one under way before the floor that unlocks a beast.
 constexpr int seasonedDeepFloor = 49;
+constexpr int seasonedEventSouls = 620;
+constexpr int seasonedEventMoney = 18500;
 
 AreaRun& runOf(AreaSave& save, int area) {
     return area == dailyArea ? save.daily : save.deep;
@@ -221,6 +223,15 @@ void seedAreas(Context& context, StartingSave save) {
                 memberOf(context.player, *card, static_cast<int>(areas.deep.team.size()) + 1, card->id == team.leader));
     }
     startRun(context, deepArea, areas.deep);
+    // The run has come down the floors above, so its summary counts what they gave: each floor's pass, the clearing
+    // of every other one, and a chest or an event now and then.
+    for (int floor = 1; floor < seasonedDeepFloor; ++floor) {
+        areas.deep.soulsByFloors += deepPassSouls(floor);
+        if (floor % 2 == 0)
+            areas.deep.moneyByFloors += clearedFloorMoney(floor);
+    }
+    areas.deep.soulsByEvents = seasonedEventSouls;
+    areas.deep.moneyByEvents = seasonedEventMoney;
     for (const HolyBeastRow& beast : meskar_holyBeast.holy)
         if (beast.abyssFamNum <= seasonedDeepFloor)
             areas.unlockedBeasts.push_back(beast.id);

@@ -109,4 +109,10 @@ std::vector<ProtAreaBuff> shownBuffs(const AreaRun& run);
 /// Pushes the clear reward once every enemy of the floor has fallen.
 void rewardClearedFloor(Context& context, int area, AreaRun& run);
 
+/// The souls that passing a floor of the deep area gives.
+int deepPassSouls(int floor);
+
+/// The silver that clearing every enemy of a floor gives.
+int clearedFloorMoney(int floor);
+
 } // namespace server

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "data/card_formulas.h"
 #include "server/frame/world.h"
 #include "server/model/roster.h"
 
@@ -13,6 +14,8 @@ constexpr int firstId = 900'001;
 constexpr int playersPerLevel = 4;
 constexpr int highestLevel = 80;
 constexpr int playerCount = playersPerLevel * highestLevel;
+/// Above every star of the tables, so that a hero is taken at his highest.
+constexpr int highestStar = 1000;
 /// playersNear draws from this many times as many players as it is asked for.
 constexpr int choiceFactor = 3;
 
@@ -36,6 +39,12 @@ void generate(Player& player) {
     std::vector<int> pool = heroes();
     for (int order = 1; order <= player.openTeams(); ++order) {
         random.shuffle(pool);
+        // A player leads with a hero that can rise to his level: the first of them comes first.
+        const auto leader = std::ranges::find_if(pool, [&player](int hero) {
+            return QZGetCardDataLevelLimit(templateAtStar(hero, highestStar)) >= player.level();
+        });
+        if (leader != pool.end())
+            std::rotate(pool.begin(), leader, leader + 1);
         raiseTeam(player, order, {pool.begin(), pool.begin() + player.teamSize()}, random);
     }
 }

@@ -29,6 +29,19 @@ int starFor(const Player& player) {
     return star;
 }
 
+const CardStarRow& starRow(int star) {
+    return meskar_cardlv.cardstar.at(star);
+}
+
+/// The leader is the card that the player has raised furthest: one star higher when the rest stop below the player's
+/// level and leadership allows it, so that the leader's cap holds the player's level as players' leaders do.
+int leaderStarFor(const Player& player, int star) {
+    if (starRow(star).lvLimit >= player.level() || !meskar_cardlv.cardstar.find(star + 1))
+        return star;
+    const int cost = (player.teamSize() - 1) * starRow(star).capacity + starRow(star + 1).capacity;
+    return cost <= player.leadership() ? star + 1 : star;
+}
+
 } // namespace
 
 std::vector<int> heroes() {
@@ -64,8 +77,17 @@ void enlist(Player& player, int order, const Card& card) {
 
 void raiseTeam(Player& player, int order, const std::vector<int>& baseCards, Random& random) {
     const int star = starFor(player);
-    for (const int baseCard : baseCards) {
-        Card& card = player.addCard(templateAtStar(baseCard, star));
+    const int leaderStar = leaderStarFor(player, star);
+    // The hero that rises furthest leads, and is enlisted first.
+    std::vector<int> cards = baseCards;
+    const auto reach = [leaderStar](int baseCard) {
+        return QZGetCardDataLevelLimit(templateAtStar(baseCard, leaderStar));
+    };
+    const auto leader = std::ranges::max_element(cards, {}, reach);
+    std::rotate(cards.begin(), leader, leader + 1);
+    for (const int baseCard : cards) {
+        const bool leads = baseCard == cards.front();
+        Card& card = player.addCard(templateAtStar(baseCard, leads ? leaderStar : star));
         const int level = std::min(player.level(), QZGetCardDataLevelLimit(card.templateId));
         card.level = std::max(1, level - random.between(0, levelSpread));
         card.skillLevel = 1 + player.level() / playerLevelsPerSkillLevel;
