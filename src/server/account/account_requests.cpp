@@ -74,8 +74,9 @@ AccountAnswer withProof(const std::optional<Account>& account, const std::string
     if (!account || digest.empty())
         return now(then(account && digest.empty() && provesWithoutPassword(*account) ? account : std::nullopt));
     auto matches = std::make_shared<bool>(false);
-    return afterHashing(turnOf(*account), [matches, digest, hash = account->passwordHash] { *matches = passwordMatches(digest, hash); },
-                        [matches, account, then = std::move(then)] { return then(*matches ? account : std::nullopt); });
+    return afterHashing(
+        turnOf(*account), [matches, digest, hash = account->passwordHash] { *matches = passwordMatches(digest, hash); },
+        [matches, account, then = std::move(then)] { return then(*matches ? account : std::nullopt); });
 }
 
 /// Continues with the account of `accountid` or `account` when `password` is right for it.
@@ -97,14 +98,15 @@ AccountAnswer registerAccount(const Call& call) {
     if (!call.mayCreate())
         return now(result(Failed));
     auto hash = std::make_shared<std::string>();
-    return afterHashing(turnOfNew(name), [hash, digest, rounds = call.passwordRounds()] { *hash = hashPassword(digest, rounds); },
-                        [&world = call.world, hash, name] {
-                            // Another request may have taken the name while this one was hashed.
-                            if (world.accounts.findByName(name))
-                                return result(NameTaken);
-                            world.accounts.addNamedWithHash(name, *hash);
-                            return result(Success);
-                        });
+    return afterHashing(
+        turnOfNew(name), [hash, digest, rounds = call.passwordRounds()] { *hash = hashPassword(digest, rounds); },
+        [&world = call.world, hash, name] {
+            // Another request may have taken the name while this one was hashed.
+            if (world.accounts.findByName(name))
+                return result(NameTaken);
+            world.accounts.addNamedWithHash(name, *hash);
+            return result(Success);
+        });
 }
 
 AccountAnswer login(const Call& call) {
@@ -151,11 +153,12 @@ AccountAnswer autoRegister(const Call& call) {
     const std::string name = "auto_" + randomHex(madeUpNameBytes);
     const std::string password = randomHex(madeUpPasswordBytes);
     auto hash = std::make_shared<std::string>();
-    return afterHashing(turnOfNew(name), [hash, password, rounds = call.passwordRounds()] { *hash = hashPassword(password, rounds); },
-                        [&world = call.world, hash, name, password] {
-                            world.accounts.addNamedWithHash(name, *hash);
-                            return fmt::format("result=0;account={};password={}", name, password);
-                        });
+    return afterHashing(
+        turnOfNew(name), [hash, password, rounds = call.passwordRounds()] { *hash = hashPassword(password, rounds); },
+        [&world = call.world, hash, name, password] {
+            world.accounts.addNamedWithHash(name, *hash);
+            return fmt::format("result=0;account={};password={}", name, password);
+        });
 }
 
 AccountAnswer deviceLogin(const Call& call) {
