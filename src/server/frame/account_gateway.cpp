@@ -233,8 +233,8 @@ void AccountGateway::hashNext() {
     std::erase_if(awaitingHash_, [](const Awaiting& waiting) { return !waiting.link->isOpen(); });
     if (awaitingHash_.empty())
         return;
-    // One at a time, each account in its turn: a flood then waits on itself, the other accounts for one of its
-    // hashes at most, and the game's requests on nothing.
+    // One at a time, each account in its turn: a flood then waits on itself, another account for the hash under way
+    // and one more of the flood's at most, and the game's requests on nothing.
     hashed_ = std::ranges::min_element(awaitingHash_, {}, &Awaiting::place);
     startedPlace_ = hashed_->place;
     std::erase_if(lastPlaces_, [this](const auto& turn) { return turn.second <= startedPlace_; });

@@ -40,7 +40,8 @@ private:
         std::shared_ptr<Link> link;
         Response response;
         /// Its place in the order of hashing: one more than its turn's request before it, and at least one more than
-        /// the request last started, so that each account waits for one hashing of every other account at most.
+        /// the request last started, so that each account waits for one hashing of every other account at most, beside
+        /// the one under way.
         uint64_t place = 0;
     };
 
