@@ -137,6 +137,10 @@ void StandIn::failNextAccountRequest() {
     parts_->network.call([&] { parts_->account.failNextRequest(); });
 }
 
+void StandIn::refuseNextAccountRequestAsBusy() {
+    parts_->network.call([&] { parts_->account.refuseNextRequestAsBusy(); });
+}
+
 void StandIn::setServerOpen(const std::string& serverName, bool open) {
     parts_->network.call([&] {
         parts_->world.servers.setOpen(serverName, open);

@@ -122,6 +122,8 @@ public:
     void forgetRefusals();
     /// Closes the connection of the next account request without an answer.
     void failNextAccountRequest();
+    /// Refuses the next account request as a busy server does, with a 503.
+    void refuseNextAccountRequestAsBusy();
     /// Puts a game server of the list under maintenance, or opens it.
     void setServerOpen(const std::string& serverName, bool open);
 

@@ -362,6 +362,27 @@ TEST_F(Scene, LayersBehindAnOpaqueBackdropAreNotDrawn) {
     EXPECT_TRUE(cityIsDrawn());
 }
 
+// A drift asks for a frame, few of them, unless the layer that it moves in lies behind a full-screen backdrop, where
+// no frame would show it. Once the backdrop goes, the next frame draws it where the clock has taken it.
+TEST_F(Scene, ADriftBehindAnOpaqueBackdropAsksForNoFrame) {
+    const NodeId cloud = place(CQZSpritePictureCreate("cloud.png"), {0, 480}, CQZLayerNode(Layer::Scene));
+    CQZSpriteMoveToRepeat(cloud, {600, 480}, 60);
+    const NodeId backdrop = place(CQZSpritePictureCreate("backdrop.jpg"), {320, 480});
+    const auto drifts = [this] {
+        drawn();
+        pass(1000);
+        return scene::hasDrifted();
+    };
+    EXPECT_TRUE(drifts());
+    CQZSpriteSetScale(backdrop, 20);
+    EXPECT_FALSE(drifts());
+    EXPECT_FALSE(scene::needsDraw());
+    CQZSpriteVisible(backdrop, false);
+    EXPECT_TRUE(scene::needsDraw());
+    EXPECT_TRUE(drifts());
+    EXPECT_EQ(CQZGetSpritePosition(cloud).x, 30);
+}
+
 TEST_F(Scene, PicturesNearTheCanvasAreKeptAndThoseThatAScrollBringsNearAreDecodedAhead) {
     const NodeId view = place(CQZCityBackgroundCreate(), {});
     const NodeId city = CQZSpriteNew();

@@ -387,9 +387,8 @@ TEST(AccountFlood, CreationsStopAtTheCapAndPasswordsAreCheckedBesideTheGame) {
     EXPECT_EQ(accounts, options.accountsPerAddress);
 }
 
-// Each check takes the full rounds, so that the flood comes far faster than it is hashed and fills the room. A right
-// password sent in its midst is answered: from the flood's own address after its first ones, and from another address
-// once the flood has taken all that its address may.
+// Each check takes the full rounds, so that the flood comes far faster than it is hashed. A right password for another
+// account sent in its midst is answered, from the flood's own address and from another: the flood waits on itself.
 TEST(AccountFlood, ARightSignInInAFloodOfWrongOnesIsAnswered) {
     StandInOptions options = testOptions();
     options.passwordRounds = StandInOptions{}.passwordRounds;
@@ -421,7 +420,44 @@ TEST(AccountFlood, ARightSignInInAFloodOfWrongOnesIsAnswered) {
         EXPECT_TRUE(bodyOf(right->read()).starts_with("result=0;"));
         const int checked = static_cast<int>(
             std::ranges::count_if(flood, [](WaitingSocket& socket) { return bodyOf(socket.read()) == "result=-3"; }));
-        EXPECT_LT(checked, floodSize) << "the flood has not filled the room";
+        EXPECT_LT(checked, floodSize) << "the flood has not filled its account's room";
+    }
+}
+
+// Every player of a stand-in on loopback, and every player behind one shared address, calls from the same address. A
+// flood of wrong passwords for one account from it, at the sizes that once had the address's room filled, refuses no
+// sign-in to another account; the flooded account's own right password is answered, or refused as busy, which the
+// game tells the player as a word to try again later.
+TEST(AccountFlood, OneAccountsFloodRefusesNoOtherAccountBehindTheSameAddress) {
+    StandInOptions options = testOptions();
+    options.passwordRounds = StandInOptions{}.passwordRounds;
+    StandIn standIn(options);
+    standIn.start();
+    const auto ask = [&](WaitingSocket& socket, std::string_view account, std::string_view digest) {
+        socket.write(fmt::format("GET /{} HTTP/1.1\r\n\r\n", signInPath(standIn, account, digest)));
+    };
+    for (const char* account : {"flooded", "player"}) {
+        WaitingSocket socket(standIn.accountPort());
+        socket.write(fmt::format("GET /register?account={}&password={} HTTP/1.1\r\n\r\n", account, md5Hex(account)));
+        ASSERT_EQ(bodyOf(socket.read()), "result=0");
+    }
+    for (const int floodSize : {40, 150, 400}) {
+        SCOPED_TRACE(floodSize);
+        std::deque<WaitingSocket> flood;
+        std::optional<WaitingSocket> other;
+        std::optional<WaitingSocket> own;
+        for (int sent = 0; sent < floodSize; ++sent) {
+            if (sent == floodSize / 2) {
+                ask(other.emplace(standIn.accountPort()), "player", md5Hex("player"));
+                ask(own.emplace(standIn.accountPort()), "flooded", md5Hex("flooded"));
+            }
+            ask(flood.emplace_back(standIn.accountPort()), "flooded", md5Hex(std::to_string(sent)));
+        }
+        EXPECT_TRUE(bodyOf(other->read()).starts_with("result=0;"));
+        const std::string ownReply = own->read();
+        EXPECT_TRUE(bodyOf(ownReply).starts_with("result=0;") || ownReply.starts_with("HTTP/1.1 503")) << ownReply;
+        for (WaitingSocket& socket : flood)
+            socket.read();
     }
 }
 

@@ -376,6 +376,7 @@ private:
                 {"resume", &server::StandIn::resume},
                 {"forget", &server::StandIn::clearReceived},
                 {"hangup", &server::StandIn::failNextAccountRequest},
+                {"busy", &server::StandIn::refuseNextAccountRequestAsBusy},
             };
             const auto control = controls.find(words.take());
             if (control == controls.end())

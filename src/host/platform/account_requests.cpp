@@ -68,8 +68,11 @@ void handleOutcome(const std::string& kind, const std::string& name, const host:
     }
     logWarning("account request {} for \"{}\" failed: {}", kind, name, request.error());
     host::platform::stopBusyIndicator();
+    // A busy server refuses with a 503, as the stand-in does an account that a flood of sign-ins holds up.
+    constexpr long busy = 503;
     if (!handlers.onFailure || !handlers.onFailure(kind))
-        host::platform::showNotice("网络连接失败，请稍后重试");
+        host::platform::showNotice(request.refusalStatus() == busy ? "服务器繁忙，请稍后重试"
+                                                                   : "网络连接失败，请稍后重试");
 }
 
 } // namespace

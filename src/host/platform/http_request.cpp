@@ -102,6 +102,8 @@ void HttpRequest::advanceAll() {
         request->state_ = result == CURLE_OK ? State::Succeeded : State::Failed;
         if (result != CURLE_OK)
             request->error_ = curl_easy_strerror(result);
+        if (result == CURLE_HTTP_RETURNED_ERROR)
+            curl_easy_getinfo(finished->easy_handle, CURLINFO_RESPONSE_CODE, &request->refusalStatus_);
         request->release();
     }
 }

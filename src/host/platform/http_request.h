@@ -23,6 +23,8 @@ public:
     const std::string& body() const { return body_; }
     /// Why it failed, in words that hold nothing of the address.
     const std::string& error() const { return error_; }
+    /// The HTTP status of a reply that refused the request; 0 when none came.
+    long refusalStatus() const { return refusalStatus_; }
 
     /// Moves every running request on.
     static void advanceAll();
@@ -37,6 +39,7 @@ private:
     State state_ = State::Running;
     std::string body_;
     std::string error_;
+    long refusalStatus_ = 0;
 };
 
 } // namespace host

@@ -108,7 +108,7 @@ void Picture::showFrame(const std::string& path) {
         return show(path);
     setSource(path, {});
     if (isShown())
-        stage().drift();
+        stage().drift(*this);
 }
 
 void Picture::namePictures(std::vector<std::string>& names) const {

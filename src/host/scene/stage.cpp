@@ -231,8 +231,18 @@ void Stage::draw(Canvas& canvas) {
     Painter painter(canvas, media_);
     for (auto layer = first; layer != layers.end(); ++layer)
         painter.paint(**layer, {}, wholeCanvas, false);
+    firstDrawnLayer_ = *first;
     stale_ = false;
     drifted_ = false;
+}
+
+bool Stage::isBehindBackdrop(const Node& node) const {
+    const Node* layer = &node;
+    while (layer->parent && layer->parent != root_)
+        layer = layer->parent;
+    const std::vector<Node*>& layers = root_->children;
+    const auto first = std::ranges::find(layers, firstDrawnLayer_);
+    return layer->parent == root_ && first != layers.end() && std::ranges::find(layers, layer) < first;
 }
 
 std::unordered_set<std::string> Stage::picturesInReach() const {

@@ -54,12 +54,17 @@ public:
 
     void redraw() { stale_ = true; }
     /// For a change in the looks of that node.
-    void redraw(const Node& node) { node.ornament ? drift() : redraw(); }
+    void redraw(const Node& node) { node.ornament ? drift(node) : redraw(); }
     bool needsDraw() const { return stale_; }
-    /// As redraw, for a change that can do with few frames.
-    void drift() { drifted_ = true; }
+    /// As redraw, for a change of that node's that can do with few frames. A node in a layer that the last frame left
+    /// out, behind a full-screen backdrop, asks for none: the city's clouds drift on behind a screen that hides them,
+    /// and the frame that shows them again, which a change in front brings, draws them where they are by then.
+    void drift(const Node& node) {
+        if (!isBehindBackdrop(node))
+            drifted_ = true;
+    }
     /// For a move that follows from the clock alone.
-    void moved(const Node& node, bool slowly) { slowly || node.ornament ? drifted_ = true : stale_ = true; }
+    void moved(const Node& node, bool slowly) { slowly || node.ornament ? drift(node) : redraw(); }
     bool hasDrifted() const { return drifted_; }
     void draw(Canvas& canvas);
 
@@ -85,6 +90,7 @@ public:
 
 private:
     Node& adopt(std::unique_ptr<Node> node);
+    bool isBehindBackdrop(const Node& node) const;
     static void detach(Node& node);
     void collectOrphans();
 
@@ -101,6 +107,8 @@ private:
     int64_t now_ = 0;
     bool stale_ = true;
     bool drifted_ = false;
+    /// The backmost layer that the last frame drew; those behind it lie behind a full-screen backdrop.
+    const Node* firstDrawnLayer_ = nullptr;
 };
 
 /// The one stage.

@@ -46,9 +46,17 @@ AccountAnswer now(std::string text) {
     return {.text = std::move(text)};
 }
 
-/// Runs `work` off the serving thread, and `then` on it.
-AccountAnswer afterHashing(std::function<void()> work, std::function<std::string()> then) {
-    return {.work = std::move(work), .then = std::move(then)};
+/// Runs `work` off the serving thread, and `then` on it, in the turn of the account or name that it concerns.
+AccountAnswer afterHashing(std::string turn, std::function<void()> work, std::function<std::string()> then) {
+    return {.work = std::move(work), .then = std::move(then), .turn = std::move(turn)};
+}
+
+std::string turnOf(const Account& account) {
+    return fmt::format("account {}", account.id);
+}
+
+std::string turnOfNew(std::string_view name) {
+    return fmt::format("new {}", name);
 }
 
 /// A device account is proven by its id alone: the client sends an empty digest for it, as the protocol has it, and a
@@ -66,8 +74,9 @@ AccountAnswer withProof(const std::optional<Account>& account, const std::string
     if (!account || digest.empty())
         return now(then(account && digest.empty() && provesWithoutPassword(*account) ? account : std::nullopt));
     auto matches = std::make_shared<bool>(false);
-    return afterHashing([matches, digest, hash = account->passwordHash] { *matches = passwordMatches(digest, hash); },
-                        [matches, account, then = std::move(then)] { return then(*matches ? account : std::nullopt); });
+    return afterHashing(
+        turnOf(*account), [matches, digest, hash = account->passwordHash] { *matches = passwordMatches(digest, hash); },
+        [matches, account, then = std::move(then)] { return then(*matches ? account : std::nullopt); });
 }
 
 /// Continues with the account of `accountid` or `account` when `password` is right for it.
@@ -89,14 +98,15 @@ AccountAnswer registerAccount(const Call& call) {
     if (!call.mayCreate())
         return now(result(Failed));
     auto hash = std::make_shared<std::string>();
-    return afterHashing([hash, digest, rounds = call.passwordRounds()] { *hash = hashPassword(digest, rounds); },
-                        [&world = call.world, hash, name] {
-                            // Another request may have taken the name while this one was hashed.
-                            if (world.accounts.findByName(name))
-                                return result(NameTaken);
-                            world.accounts.addNamedWithHash(name, *hash);
-                            return result(Success);
-                        });
+    return afterHashing(
+        turnOfNew(name), [hash, digest, rounds = call.passwordRounds()] { *hash = hashPassword(digest, rounds); },
+        [&world = call.world, hash, name] {
+            // Another request may have taken the name while this one was hashed.
+            if (world.accounts.findByName(name))
+                return result(NameTaken);
+            world.accounts.addNamedWithHash(name, *hash);
+            return result(Success);
+        });
 }
 
 AccountAnswer login(const Call& call) {
@@ -129,7 +139,7 @@ AccountAnswer modifyPassword(const Call& call) {
         if (passwordMatches(digest, hash))
             *changed = hashPassword(newDigest, rounds);
     };
-    return afterHashing(work, [&world = call.world, changed, id = account->id] {
+    return afterHashing(turnOf(*account), work, [&world = call.world, changed, id = account->id] {
         if (!*changed)
             return result(WrongPassword);
         world.accounts.changePasswordHash(id, **changed);
@@ -143,11 +153,12 @@ AccountAnswer autoRegister(const Call& call) {
     const std::string name = "auto_" + randomHex(madeUpNameBytes);
     const std::string password = randomHex(madeUpPasswordBytes);
     auto hash = std::make_shared<std::string>();
-    return afterHashing([hash, password, rounds = call.passwordRounds()] { *hash = hashPassword(password, rounds); },
-                        [&world = call.world, hash, name, password] {
-                            world.accounts.addNamedWithHash(name, *hash);
-                            return fmt::format("result=0;account={};password={}", name, password);
-                        });
+    return afterHashing(
+        turnOfNew(name), [hash, password, rounds = call.passwordRounds()] { *hash = hashPassword(password, rounds); },
+        [&world = call.world, hash, name, password] {
+            world.accounts.addNamedWithHash(name, *hash);
+            return fmt::format("result=0;account={};password={}", name, password);
+        });
 }
 
 AccountAnswer deviceLogin(const Call& call) {

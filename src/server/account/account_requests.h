@@ -29,11 +29,14 @@ private:
 
 /// An account server's reply. A request that checks or stretches a password gives the `work` to run on another
 /// thread, which touches only what it holds, and `then`, which gives the text on the serving thread afterwards: a
-/// password costs many rounds of hashing, and the game's requests must not wait for them.
+/// password costs many rounds of hashing, and the game's requests must not wait for them. `turn` names whose hashing
+/// it is, the account that it proves or the name that it creates, so that each takes its turn and one account's
+/// flood waits on itself.
 struct AccountAnswer {
     std::string text;
     std::function<void()> work;
     std::function<std::string()> then;
+    std::string turn;
 };
 
 /// Who asks, and the cap of account creations.

@@ -16,9 +16,10 @@ namespace server {
 namespace {
 
 constexpr size_t mostConnections = 64;
-/// One address may hold half the room with requests that wait for their hashing: a flood from it leaves the other half
-/// to everyone else, and a request that comes after the flood's first ones is still let in.
-constexpr ptrdiff_t mostHashesPerAddress = mostConnections / 2;
+/// One account (or name to create) may have so many requests waiting for their hashing: a player who taps twice is
+/// answered twice, and a flood for one account holds a few places of the room and is refused beyond them, however
+/// many addresses it comes from or shares with other players.
+constexpr ptrdiff_t mostHashesPerAccount = 4;
 constexpr size_t mostHeadBytes = 8192;
 constexpr std::string_view endOfHead = "\r\n\r\n";
 
@@ -97,7 +98,8 @@ private:
         if (!answer->work)
             return {replyText(parsed, answer->text)};
         return {.work = std::move(answer->work),
-                .then = [this, parsed, then = std::move(answer->then)] { return replyText(parsed, then()); }};
+                .then = [this, parsed, then = std::move(answer->then)] { return replyText(parsed, then()); },
+                .turn = std::move(answer->turn)};
     }
 
     std::string replyText(const AccountRequest& request, const std::string& text) {
@@ -195,6 +197,10 @@ void AccountGateway::receive(Connection& connection, std::string_view bytes) {
         --failuresPlanned_;
         return connection.link->closeWhenSent();
     }
+    if (busyRefusalsPlanned_ > 0) {
+        --busyRefusalsPlanned_;
+        return refuse(*connection.link);
+    }
     Response response = http_->respondTo(connection.head, connection.address);
     // Polled, as in tests on simulated time, the stand-in has no thread of its own to keep free.
     if (response.work && !network_.hasThread())
@@ -208,25 +214,31 @@ void AccountGateway::receive(Connection& connection, std::string_view bytes) {
 
 void AccountGateway::awaitHashing(const Connection& connection, Response response) {
     // Those whose connections have closed are let go, so that a flood of them cannot pile up here.
-    const auto firstToKeep = awaitingHash_.begin() + (hashing_.valid() ? 1 : 0);
-    awaitingHash_.erase(std::remove_if(firstToKeep, awaitingHash_.end(),
-                                       [](const Awaiting& waiting) { return !waiting.link->isOpen(); }),
-                        awaitingHash_.end());
-    if (std::ranges::count(awaitingHash_, connection.address, &Awaiting::address) >= mostHashesPerAddress)
+    for (auto waiting = awaitingHash_.begin(); waiting != awaitingHash_.end();) {
+        const bool running = hashing_.valid() && waiting == hashed_;
+        waiting = running || waiting->link->isOpen() ? std::next(waiting) : awaitingHash_.erase(waiting);
+    }
+    const auto turnOf = [](const Awaiting& waiting) -> const std::string& { return waiting.response.turn; };
+    if (std::ranges::count(awaitingHash_, response.turn, turnOf) >= mostHashesPerAccount)
         return refuse(*connection.link);
-    awaitingHash_.push_back({connection.link, connection.address, std::move(response)});
+    uint64_t& last = lastPlaces_[response.turn];
+    last = std::max(last, startedPlace_) + 1;
+    awaitingHash_.push_back({connection.link, std::move(response), last});
     hashNext();
 }
 
 void AccountGateway::hashNext() {
     if (hashing_.valid())
         return;
-    while (!awaitingHash_.empty() && !awaitingHash_.front().link->isOpen())
-        awaitingHash_.pop_front();
+    std::erase_if(awaitingHash_, [](const Awaiting& waiting) { return !waiting.link->isOpen(); });
     if (awaitingHash_.empty())
         return;
-    // One at a time: a flood then waits on itself, and the game's requests on nothing.
-    hashing_ = std::async(std::launch::async, [this, work = awaitingHash_.front().response.work] {
+    // One at a time, each account in its turn: a flood then waits on itself, another account for the hash under way
+    // and one more of the flood's at most, and the game's requests on nothing.
+    hashed_ = std::ranges::min_element(awaitingHash_, {}, &Awaiting::place);
+    startedPlace_ = hashed_->place;
+    std::erase_if(lastPlaces_, [this](const auto& turn) { return turn.second <= startedPlace_; });
+    hashing_ = std::async(std::launch::async, [this, work = hashed_->response.work] {
         const bool done = hash(work);
         network_.post([this] { finishHashing(); });
         return done;
@@ -235,8 +247,8 @@ void AccountGateway::hashNext() {
 
 void AccountGateway::finishHashing() {
     const bool hashed = hashing_.get();
-    const Awaiting done = std::move(awaitingHash_.front());
-    awaitingHash_.pop_front();
+    const Awaiting done = std::move(*hashed_);
+    awaitingHash_.erase(hashed_);
     const std::string response = hashed ? http_->finish(done.response) : httpResponse(InternalError);
     if (done.link->isOpen()) {
         done.link->send(response);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <future>
 #include <list>
+#include <map>
 
 #include "server/frame/network.h"
 #include "server/stand_in.h"
@@ -21,23 +21,28 @@ public:
 
     int port() const { return port_; }
     void failNextRequest() { ++failuresPlanned_; }
+    void refuseNextRequestAsBusy() { ++busyRefusalsPlanned_; }
 
     std::vector<AccountRequest> received;
 
 private:
     class Http;
 
-    /// An HTTP response, or the work to do before `then` gives it.
+    /// An HTTP response, or the work to do before `then` gives it, in the turn of the account that it concerns.
     struct Response {
         std::string text;
         std::function<void()> work;
         std::function<std::string()> then;
+        std::string turn;
     };
 
     struct Awaiting {
         std::shared_ptr<Link> link;
-        std::string address;
         Response response;
+        /// Its place in the order of hashing: one more than its turn's request before it, and at least one more than
+        /// the request last started, so that each account waits for one hashing of every other account at most, beside
+        /// the one under way.
+        uint64_t place = 0;
     };
 
     struct Connection {
@@ -57,9 +62,9 @@ private:
     bool evictIdlest();
     void closeLate();
     void receive(Connection& connection, std::string_view bytes);
-    /// Queues the request for its hashing, or refuses it when its address has too many queued already.
+    /// Queues the request for its hashing, or refuses it when its account has too many queued already.
     void awaitHashing(const Connection& connection, Response response);
-    /// Starts the hashing of the next request that waits for it, on a thread of its own, unless one runs.
+    /// Starts the hashing of the waiting request whose place comes first, on a thread of its own, unless one runs.
     void hashNext();
     void finishHashing();
 
@@ -69,7 +74,13 @@ private:
     std::list<Connection> connections_;
     std::chrono::milliseconds requestTimeout_;
     int failuresPlanned_ = 0;
-    std::deque<Awaiting> awaitingHash_;
+    int busyRefusalsPlanned_ = 0;
+    /// In the order of their coming; the one being hashed is `hashed_`.
+    std::list<Awaiting> awaitingHash_;
+    std::list<Awaiting>::iterator hashed_;
+    /// The place of the request last started, and the last place given to each turn that has one beyond it.
+    uint64_t startedPlace_ = 0;
+    std::map<std::string, uint64_t> lastPlaces_;
     /// True once the work has been done, false when it failed.
     std::future<bool> hashing_;
 };
