@@ -67,6 +67,7 @@ size_t MsgNetOnRecv(std::string_view buffer) {
     const MessageFrame frame = QZProtPick(buffer);
     if (frame.status != FrameStatus::Whole)
         return 0;
+    logDebug("picked fd={} protId={} length={}", frame.connection, frame.protId, frame.length);
     if (const auto reader = protReaders->find(frame.protId); reader != protReaders->end()) {
         if (const std::optional<MessageView> read = reader->second(buffer)) {
             if (isLogged(LogLevel::Debug))
@@ -83,10 +84,10 @@ size_t MsgNetOnRecv(std::string_view buffer) {
     }
     if (QZProtRead(buffer, *prot) == 0)
         return frame.length;
-    if (isLogged(LogLevel::Debug))
-        logDebug("接收到服务端的数据 {}", describeMessage(*prot));
 
     if (const ProtHandler handler = QZProtGetHandler(frame.protId)) {
+        if (isLogged(LogLevel::Debug))
+            logDebug("\n接收到服务端的数据 {}", describeMessage(*prot));
         handler(*prot);
         QZRecordBackDelProt(frame.protId);
     } else {

@@ -45,10 +45,6 @@ struct ReconnectBoxes {
 
 GameState<ReconnectBoxes> boxes;
 
-NodeId QZCreateReconnectNoti() {
-    return CQZCreateReconnectNotiBox("网络不给力，请尝试重连");
-}
-
 void reconnectInGame() {
     boxes->globalReconnectBoxId = {};
     CQZStartRequestRunning();
@@ -92,6 +88,10 @@ void QZErrorBackHandler() {
 }
 
 } // namespace
+
+NodeId QZCreateReconnectNoti(std::string_view message) {
+    return CQZCreateReconnectNotiBox(message);
+}
 
 void QZDisconnectionHandler(Disconnect type) {
     loginGlobals->IfReconnectioning = true;

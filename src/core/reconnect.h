@@ -14,6 +14,9 @@ enum class Disconnect {
 /// Handles a lost connection: saves the login, closes the socket, frees the input, and reconnects or shows the notice.
 void QZDisconnectionHandler(Disconnect type);
 
+/// Shows the host's notice of a lost connection, whose confirmation is the host's; gives its id.
+NodeId QZCreateReconnectNoti(std::string_view message = "网络不给力，请尝试重连");
+
 /// Shows the waiting box, in place of one that is up.
 void QZReconnectDelay();
 /// Forgets the waiting box, for a host that removes it itself: the reply timer then shows a new one when it must.

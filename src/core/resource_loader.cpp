@@ -13,6 +13,16 @@ void QZLoadAddImageTabToLoading(const std::vector<std::string>& resTab) {
         CQZNeedLoadingAddImage(path);
 }
 
+void QZLoadAddImageTabToRetain(const std::vector<std::string>& resTab) {
+    for (const std::string& path : resTab)
+        CQZaddRetainImage(path);
+}
+
+void QZReleaseCacheImage(const std::vector<std::string>& imageTab) {
+    for (const std::string& path : imageTab)
+        CQZdeleteReatainImage(path);
+}
+
 void QZLoadStart(Callback onLoaded, LoadingKind ctype) {
     CQZstartLoading(std::move(onLoaded), ctype, NSLocalizedString(QZGetRandomHelpText()));
 }

@@ -27,3 +27,5 @@ void QZAudioSoundLoadingAlwaySounds() {
     for (const auto& sound : meskar_animconf.sound)
         CQZPreLoadEffect(sound.path);
 }
+
+void QZAudioMusicPlaying(int) {}

@@ -23,3 +23,6 @@ void QZAudioSoundPlaying(int id);
 
 /// Preloads every effect of the sound sheet.
 void QZAudioSoundLoadingAlwaySounds();
+
+/// Background music goes straight to the host, so this plays nothing.
+void QZAudioMusicPlaying(int index);

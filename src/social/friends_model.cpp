@@ -193,7 +193,7 @@ void useReceipts(int64_t used) {
 }
 
 void onReceived(const FriendCollectStaminaReply& reply) {
-    QZAudioSoundPlaying(17);
+    QZAudioSoundPlaying(SoundId::gotItems);
     useReceipts(1);
     if (FriendRecord* record = friendOf(reply.charId))
         record->vipinfo = 0;

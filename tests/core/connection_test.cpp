@@ -283,6 +283,10 @@ TEST_F(GameConnection, AFailedConnectShowsANoticeThatOutlastsALayerReset) {
     game.step();
     EXPECT_TRUE(isOnScreen(noticeText));
     expectInputFree();
+
+    // The notice may say something else.
+    QZCreateReconnectNoti("连接中断");
+    EXPECT_TRUE(isOnScreen("连接中断"));
 }
 
 TEST_F(GameConnection, AConnectThatStaysPendingIsGivenUpAfterFifteenSeconds) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <unordered_set>
 
 #include "base/log.h"
 #include "core/channel.h"
@@ -426,6 +427,7 @@ TEST_F(HostLayers, AnEffectIsPlayedByItsIdAndAnIdWithoutARowIsOnlyLogged) {
     for (const int id : {0, -1, meskar_animconf.sound.front().id})
         QZAudioSoundPlaying(id);
     QZAudioSoundLoadingAlwaySounds();
+    QZAudioMusicPlaying(1);
     EXPECT_TRUE(lines.empty());
     QZAudioSoundPlaying(99999);
     setLogSink({});
@@ -444,6 +446,15 @@ TEST_F(HostLayers, ATapCatcherCallsOnlyItsLatestCallbackAndNothingBeforeOne) {
     QZStandbySetSelector(catcher, [this] { calls.push_back(2); });
     tap();
     EXPECT_EQ(calls, Numbers{2});
+}
+
+TEST_F(HostLayers, ARetainedPictureIsKeptWithNoNodeShowingItUntilReleased) {
+    using Names = std::unordered_set<std::string>;
+    QZLoadAddImageTabToRetain({"newRes/np/loading.png", "newRes/np/trans_4.png"});
+    CQZAddSpriteToUILayer(CQZSpritePictureCreate("newRes/np/trans_4.png"));
+    EXPECT_EQ(host::scene::picturesInReach(), (Names{"newRes/np/loading.png", "newRes/np/trans_4.png"}));
+    QZReleaseCacheImage({"newRes/np/loading.png", "newRes/np/trans_4.png"});
+    EXPECT_EQ(host::scene::picturesInReach(), Names{"newRes/np/trans_4.png"});
 }
 
 TEST_F(HostLayers, ALoadingTipIsOneOfTheTipRows) {

@@ -21,5 +21,9 @@ void CQZPreparePicturesAhead(const std::vector<std::string>& paths);
 /// Reads the sizes of pictures that later frames are to show on another thread, and does not decode them, so that the
 /// frame that shows one reads no file for it.
 void CQZPreparePictureSizes(const std::vector<std::string>& paths);
+/// Keeps a picture decoded across screens, also while no node shows it, and has it decoded ahead.
+void CQZaddRetainImage(const std::string& path);
+/// Lets a retained picture go like any other once no node shows it.
+void CQZdeleteReatainImage(const std::string& path);
 /// Takes the loading screen down early. The loading goes on, and still ends with its call.
 void CQZcloseLoadingView();

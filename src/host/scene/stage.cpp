@@ -248,6 +248,7 @@ bool Stage::isBehindBackdrop(const Node& node) const {
 std::unordered_set<std::string> Stage::picturesInReach() const {
     std::vector<std::string> names;
     collectPicturesInReach(*root_, {}, names);
+    names.insert(names.end(), retainedPictures.begin(), retainedPictures.end());
     return {std::make_move_iterator(names.begin()), std::make_move_iterator(names.end())};
 }
 

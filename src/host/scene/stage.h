@@ -69,7 +69,7 @@ public:
     void draw(Canvas& canvas);
 
     /// The pictures that nodes on the canvas or near it name, hidden or covered ones too: those that a coming frame
-    /// or a short scroll may draw.
+    /// or a short scroll may draw. The retained pictures count among them.
     std::unordered_set<std::string> picturesInReach() const;
     /// The size of a picture, or that of the marked box which stands for a missing one.
     Size pictureSize(const std::string& path) const;
@@ -87,6 +87,8 @@ public:
     NodeId floatingText;
     NodeId editedBox;
     bool editingAllowed = true;
+    /// Pictures that stay decoded across screens, also while no node names them, until they are released.
+    std::set<std::string> retainedPictures;
 
 private:
     Node& adopt(std::unique_ptr<Node> node);

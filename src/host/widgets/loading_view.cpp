@@ -89,6 +89,15 @@ void CQZPreparePicturesAhead(const std::vector<std::string>& paths) {
         stage().preparePictureAhead(path);
 }
 
+void CQZaddRetainImage(const std::string& path) {
+    if (stage().retainedPictures.insert(path).second)
+        stage().preparePictureAhead(path);
+}
+
+void CQZdeleteReatainImage(const std::string& path) {
+    stage().retainedPictures.erase(path);
+}
+
 void CQZPreparePictureSizes(const std::vector<std::string>& paths) {
     stage().preparePictureSizes(paths);
 }
