@@ -1,4 +1,9 @@
+#include "host/bridge/actions.h"
+#include "host/bridge/boxes.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
 #include "host/platform_fixture.h"
+#include "host/scene/driver.h"
 #include "host/sdl/draw_list.h"
 #include "host/sdl/frame_cache.h"
 #include "host/sdl/offscreen.h"
@@ -559,6 +564,98 @@ TEST_F(Drawing, ALocalPageWrapsScrollsAndRunsNoScript) {
 
     write("assets/outside.html", "secret");
     EXPECT_EQ(screen.media().openPage("../outside.html", 200)->plainText(), "页面加载失败，请稍后重试");
+}
+
+/// A mask darkens what lies behind it by its own opacity: a colour seen through black at that opacity.
+Rgb behindMask(Rgb colour, int opacity) {
+    Rgb dimmed = 0;
+    for (const int shift : {0, 8, 16})
+        dimmed |= static_cast<Rgb>((colour >> shift & 0xFF) * (255 - opacity) / 255) << shift;
+    return dimmed;
+}
+
+TEST_F(Drawing, AMaskDimsTheScreenBehindItsBoxAtItsOwnOpacityAndLeavesTheBoxClear) {
+    constexpr Rgb wallColour = 0xC08040;
+    constexpr Rgb panelColour = 0x20C060;
+    for (const auto& [path, colour] : {std::pair{"wall.png", wallColour}, std::pair{"panel.png", panelColour}}) {
+        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 0, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(picture, nullptr, 0xFF000000 | colour);
+        IMG_SavePNG(picture, write(std::string("assets/art/") + path, "").c_str());
+        SDL_FreeSurface(picture);
+    }
+    scene::open(screen.media());
+    int64_t now = tick;
+    const auto pass = [&](int64_t ms) {
+        for (const int64_t end = now + ms; now < end;)
+            scene::advanceTo(now += 20);
+    };
+    pass(20);
+    const NodeId wall = CQZSpritePictureCreate("wall.png", Anchor::bottomLeft);
+    CQZSpriteSetScale(wall, 80, 120);
+    CQZAddSpriteToSprite(CQZLayerNode(Layer::UI), wall);
+
+    // The window paints only what changed since the frame before, over what it showed.
+    auto& media = dynamic_cast<AssetMedia&>(screen.media());
+    std::vector<uint32_t> window(640 * 960, 0xFF000000);
+    MemorySurface windowSurface(window.data(), 640, 960, 640);
+    DrawList shown;
+    const auto drawBoth = [&] {
+        screen.drawScene();
+        DrawList frame;
+        Painter painter(media, frame, {640, 960});
+        scene::draw(painter);
+        for (const PixelBox box : frame.changesSince(shown)) {
+            if (!frame.covers(box))
+                windowSurface.clear(box);
+            frame.paint(windowSurface, box);
+        }
+        shown = std::move(frame);
+    };
+    // Both at a design point, whose y counts up from the bottom.
+    const auto expectColour = [&](Point at, Rgb expected, const std::string& when) {
+        EXPECT_TRUE(isNear(screen.colourAt(at), expected)) << when << ", whole frame";
+        const Rgb inWindow = window[static_cast<size_t>(959 - at.y) * 640 + static_cast<size_t>(at.x)] & 0xFFFFFF;
+        EXPECT_TRUE(isNear(inWindow, expected)) << when << ", changes only";
+    };
+    constexpr Point aside{20, 20};
+    drawBoth();
+    expectColour(aside, wallColour, "no box");
+
+    // A message box, which pops in by a zoom.
+    const NodeId message = CQZMsgBoxCreateWithString("前方道路已被封锁");
+    for (int frame = 0; frame < 10; ++frame) {
+        pass(20);
+        drawBoth();
+    }
+    expectColour(aside, behindMask(wallColour, 150), "a message box");
+    CQZSpriteDelete(message);
+    pass(20);
+    drawBoth();
+    expectColour(aside, wallColour, "the message box closed");
+
+    // A box that fades in writes its opacity to its mask too, which ends at its own darkness and not at black.
+    const NodeId box = CQZCreatePopBox();
+    const NodeId panel = CQZSpritePictureCreate("panel.png");
+    CQZSpriteSetScale(panel, 40);
+    CQZSetSpritePosition(panel, {320, 480});
+    CQZAddSpriteToSprite(box, panel);
+    CQZCreateSceneMask(box, -1, 160);
+    CQZAddSpriteToPopupLayer(box);
+    CQZSetSpriteOpacity(box, 0);
+    CQZSpriteFade(box, {.action_type = 1, .duration = 0.4});
+    pass(200);
+    drawBoth();
+    const Rgb halfway = screen.colourAt(aside);
+    EXPECT_LT(halfway & 0xFF0000, wallColour & 0xFF0000);
+    EXPECT_GT(halfway & 0xFF0000, behindMask(wallColour, 160) & 0xFF0000);
+    pass(400);
+    drawBoth();
+    expectColour(aside, behindMask(wallColour, 160), "a box faded in");
+    expectColour({320, 480}, panelColour, "a box faded in, at its panel");
+    CQZSetSpriteOpacity(box, 255);
+    drawBoth();
+    expectColour(aside, behindMask(wallColour, 160), "a box made opaque again");
+    scene::close();
 }
 
 TEST(FrameCache, DropsTheOldestOverBudgetButNothingOfTheLastFrame) {
