@@ -20,7 +20,7 @@ constexpr double longestLine = 330;
 constexpr double tallestList = 560;
 constexpr double headingGap = 5;
 constexpr double titleGap = 6;
-constexpr double lineGap = 4;
+constexpr double lineGap = 0;
 constexpr double panelPadding = 18;
 constexpr int lineStyle = 3;
 
