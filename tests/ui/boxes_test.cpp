@@ -153,6 +153,17 @@ TEST_F(Toolkit, TheRewardBoxStacksItsLinesUnderTheHeadingEachOneLabelHigh) {
     }
 }
 
+TEST_F(Toolkit, APreviewKeepsTheEmptyHeadingsPlaceBeforeItsOneLine) {
+    const NodeId lines = QZCreateLookItemMsgBox(std::vector<Goods>{{rewardsType::item, 2001, 3, "贡酒"}}, "宝箱");
+    game.step(300);
+    std::optional<Rect> line;
+    for (const host::scene::Sighting& sighting : host::scene::sightings())
+        if (sighting.text == "贡酒*3")
+            line = sighting.box;
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->x, CQZSpriteGetWorldBox(lines).x + 5);
+}
+
 TEST_F(Toolkit, ATickedDailyBoxStaysAwayUntilItsTimeOfDay) {
     constexpr int64_t hour = 3600;
     const auto show = [] { return _uiCreateCheckMsgBox("整理书库？", BoxKind::Ok, {}, "QZBookClear"); };
