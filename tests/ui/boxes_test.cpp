@@ -140,7 +140,8 @@ TEST_F(Toolkit, TheRewardBoxListsItsGoodsAndStaysClosableHoweverLong) {
 }
 
 TEST_F(Toolkit, TheRewardBoxStacksItsLinesUnderTheHeadingEachOneLabelHigh) {
-    QZCreateGetItemMsgBox(std::vector<Goods>{{rewardsType::item, 2001, 3, "贡酒"}, {rewardsType::item, 2001, 4, "虎符"}});
+    QZCreateGetItemMsgBox(
+        std::vector<Goods>{{rewardsType::item, 2001, 3, "贡酒"}, {rewardsType::item, 2001, 4, "虎符"}});
     game.step(300);
     std::vector<Rect> lines;
     for (const host::scene::Sighting& sighting : host::scene::sightings())
