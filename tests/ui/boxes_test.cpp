@@ -165,6 +165,20 @@ TEST_F(Toolkit, APreviewKeepsTheEmptyHeadingsPlaceBeforeItsOneLine) {
     EXPECT_EQ(line->x, CQZSpriteGetWorldBox(lines).x + 5);
 }
 
+TEST_F(Toolkit, ABoxOfATextAloneHasOneButtonAndAFloatingTextShowsAtOnce) {
+    QZMsgBoxCreateWithStringExtra("书库已整理");
+    game.step(300);
+    EXPECT_TRUE(isOnScreen("书库已整理"));
+    EXPECT_FALSE(tap("取消"));
+    EXPECT_TRUE(tap("确定"));
+    game.step(300);
+    EXPECT_FALSE(isOnScreen("书库已整理"));
+
+    QZMsgTextCreateWithString("已保存");
+    game.step(50);
+    EXPECT_TRUE(isOnScreen("已保存"));
+}
+
 TEST_F(Toolkit, ATickedDailyBoxStaysAwayUntilItsTimeOfDay) {
     constexpr int64_t hour = 3600;
     const auto show = [] { return _uiCreateCheckMsgBox("整理书库？", BoxKind::Ok, {}, "QZBookClear"); };
