@@ -212,7 +212,7 @@ void drawEle() {
                     {.at = buyAt, .anchor = Anchor::left});
     screen.timeBox = drawCounterBox(cooldownX, height, "newRes/uiWord/lengque.png");
     refreshTime(HeroMainLogicNO->clearTime);
-    _creatUi_Button(screen.Scale9Top, blueButton, button_pic::reset, HeroMainFuncTouchDelTime,
+    _creatUi_Button(screen.Scale9Top, blueButton, button_pic::recharge, HeroMainFuncTouchDelTime,
                     {.at = resetAt, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(screen.Scale9Top, QZHeroString(LadderText::costNote, QZGetDropGoodsName(rewardsType::energy)),
                         48, {.at = noteAt, .anchor = Anchor::left});

@@ -239,8 +239,9 @@ void QZYWLevelShowBox(int stageId, int status) {
                                 QZYWLevelShowBoxBtnCall, {.at = mainButtonAt, .anchor = Anchor::bottomLeft})
               : _creatUi_Button(box, "newRes/nb/button_pblue_0.png", "newRes/nb/word/startBat.png",
                                 QZYWLevelShowstartBatCall, {.at = mainButtonAt, .anchor = Anchor::bottomLeft});
-    const NodeId reset = _creatUi_Button(box, "newRes/nb/button_pblue_0.png", button_pic::reset, QZYWLevelShowResetCall,
-                                         {.at = {w - resetInset, mainButtonAt.y}, .anchor = Anchor::bottomRight});
+    const NodeId reset =
+        _creatUi_Button(box, "newRes/nb/button_pblue_0.png", button_pic::recharge, QZYWLevelShowResetCall,
+                        {.at = {w - resetInset, mainButtonAt.y}, .anchor = Anchor::bottomRight});
     if (!usable) {
         // The buttons alone go grey: their words keep their colours.
         QZSetButtonGray(main, true, false);

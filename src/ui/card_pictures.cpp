@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "base/format.h"
+#include "base/log.h"
 #include "data/card_formulas.h"
 #include "data/conf_getters.h"
 #include "data/tables/resconf/card.h"
@@ -146,6 +147,8 @@ bool QZCharCardGetBeBlink(int cardId) {
 }
 
 std::string QZGetItemPic(int id) {
-    const ItemLook* look = meskar_resconf::item.find(id);
-    return look ? "res/" + look->pic : "res/icon/item/item_001.png";
+    if (const ItemLook* look = meskar_resconf::item.find(id))
+        return "res/" + look->pic;
+    logWarning("No item picture for {}", id);
+    return "res/icon/item/item_001.png";
 }

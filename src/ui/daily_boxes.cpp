@@ -62,7 +62,8 @@ void QZSetNextTime(std::string_view windowFlag, std::string_view refreshTime) {
     if (!clock || clock->size() != 3)
         return;
     const std::string key = keyOf(windowFlag);
-    if (!std::exchange((*_checkMsgBox)[key], false) || !isDue(key))
+    const bool due = isDue(key);
+    if (!std::exchange((*_checkMsgBox)[key], false) || !due)
         return;
     const int64_t now = CQZUtilGetServerTime();
     const LocalTime today = toLocalTime(now);

@@ -20,7 +20,7 @@ constexpr double longestLine = 330;
 constexpr double tallestList = 560;
 constexpr double headingGap = 5;
 constexpr double titleGap = 6;
-constexpr double lineGap = 4;
+constexpr double lineGap = 0;
 constexpr double panelPadding = 18;
 constexpr int lineStyle = 3;
 
@@ -71,14 +71,14 @@ NodeId onDarkPanel(NodeId lines) {
     return panel;
 }
 
-/// One goods stands beside the heading, several under it.
+/// One goods stands beside the heading, several under it. An empty heading keeps its place.
 NodeId createLines(const std::vector<Goods>& goods, std::string_view heading) {
     std::vector<NodeId> lines;
-    if (!goods.empty() && !heading.empty())
+    if (!goods.empty())
         lines.push_back(_uiCreateQZLabelTTF({}, heading, lineStyle));
     for (const Goods& each : goods)
         lines.push_back(createGoodsLabel(each));
-    if (goods.size() == 1 && !heading.empty())
+    if (goods.size() == 1)
         return sideBySide(lines[0], lines[1]);
     return scrollingIfLong(stack(lines, lineGap));
 }

@@ -80,6 +80,21 @@ TEST_F(Toolkit, EndlessStepsOfNoLengthDoNotHang) {
     }
 }
 
+TEST_F(Toolkit, ABattlePromptStretchesFlatAsItGoesAndTheSwirlTurnsByItsOwnFigures) {
+    const NodeId prompt = _uiCreateNode(root);
+    CQZSpriteSetContentSize(prompt, {100, 100});
+    QZSpriteAnimation(prompt, "batPrewarPrompt1");
+    game.step(680);
+    const Rect flat = CQZSpriteGetWorldBox(prompt);
+    EXPECT_GT(flat.width, 250);
+    EXPECT_LT(flat.height, 60);
+
+    const AnimationStep& turn = conf_animation("equip_xunwo").step(2);
+    EXPECT_NEAR(turn.action.duration, op_frame / 1000, 1e-12);
+    EXPECT_NEAR(turn.action.offset, -385 / (18 * op_frame / 1000), 1e-6);
+    EXPECT_EQ(turn.times, 0);
+}
+
 TEST_F(Toolkit, TheSequencesThatAFlowWaitsForCallBackOnce) {
     const std::pair<const char*, const char*> cases[] = {{"menuSceneMove", "LQZsceneMoveStopCall"},
                                                          {"menuSceneBoxMove", "LQZmenuSceneOpenBoxTouch"},

@@ -139,6 +139,46 @@ TEST_F(Toolkit, TheRewardBoxListsItsGoodsAndStaysClosableHoweverLong) {
     EXPECT_EQ(closed, 1);
 }
 
+TEST_F(Toolkit, TheRewardBoxStacksItsLinesUnderTheHeadingEachOneLabelHigh) {
+    QZCreateGetItemMsgBox(
+        std::vector<Goods>{{rewardsType::item, 2001, 3, "贡酒"}, {rewardsType::item, 2001, 4, "虎符"}});
+    game.step(300);
+    std::vector<Rect> lines;
+    for (const host::scene::Sighting& sighting : host::scene::sightings())
+        if (sighting.text == "获得" || sighting.text == "贡酒*3" || sighting.text == "虎符*4")
+            lines.push_back(sighting.box);
+    ASSERT_EQ(lines.size(), 3U);
+    for (size_t below = 1; below < lines.size(); ++below) {
+        EXPECT_EQ(lines[below].y + lines[below].height, lines[below - 1].y) << below;
+        EXPECT_EQ(lines[below].x + lines[below].width / 2, lines[0].x + lines[0].width / 2) << below;
+    }
+}
+
+TEST_F(Toolkit, APreviewKeepsTheEmptyHeadingsPlaceBeforeItsOneLine) {
+    const NodeId lines = QZCreateLookItemMsgBox(std::vector<Goods>{{rewardsType::item, 2001, 3, "贡酒"}}, "宝箱");
+    game.step(300);
+    std::optional<Rect> line;
+    for (const host::scene::Sighting& sighting : host::scene::sightings())
+        if (sighting.text == "贡酒*3")
+            line = sighting.box;
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->x, CQZSpriteGetWorldBox(lines).x + 5);
+}
+
+TEST_F(Toolkit, ABoxOfATextAloneHasOneButtonAndAFloatingTextShowsAtOnce) {
+    QZMsgBoxCreateWithStringExtra("书库已整理");
+    game.step(300);
+    EXPECT_TRUE(isOnScreen("书库已整理"));
+    EXPECT_FALSE(tap("取消"));
+    EXPECT_TRUE(tap("确定"));
+    game.step(300);
+    EXPECT_FALSE(isOnScreen("书库已整理"));
+
+    QZMsgTextCreateWithString("已保存");
+    game.step(50);
+    EXPECT_TRUE(isOnScreen("已保存"));
+}
+
 TEST_F(Toolkit, ATickedDailyBoxStaysAwayUntilItsTimeOfDay) {
     constexpr int64_t hour = 3600;
     const auto show = [] { return _uiCreateCheckMsgBox("整理书库？", BoxKind::Ok, {}, "QZBookClear"); };
@@ -157,6 +197,33 @@ TEST_F(Toolkit, ATickedDailyBoxStaysAwayUntilItsTimeOfDay) {
         EXPECT_FALSE(show());
         EXPECT_EQ(CQZGetNextTime("msgbox-1QZBookClear"), TestGame::startTime + hoursAway * hour);
     }
+}
+
+TEST_F(Toolkit, ABlockedDailyBoxStaysAwayUntilOneHundredHoursAfterMidnight) {
+    const auto show = [] { return _uiCreateCheckMsgBox("整理书库？", BoxKind::Ok, {}, "QZBookClear"); };
+    QZResetMsgBoxTimeOnLogin();
+    ASSERT_TRUE(show());
+    ASSERT_TRUE(tap("host/check_off.png"));
+    // The clock stands at 10:00.
+    QZSetMsgBoxTimeCheckBlock("QZBookClear");
+    clearScreen();
+    EXPECT_FALSE(show());
+    EXPECT_EQ(CQZGetNextTime("msgbox-1QZBookClear"), TestGame::startTime + 90 * 3600);
+}
+
+TEST_F(Toolkit, PopupFramesAndStripsTakeTheirSizesAndPlaces) {
+    const NodeId popup = QZCreatePopMsgbox(300);
+    EXPECT_EQ(CQZSpriteGetParent(popup), CQZLayerNode(Layer::Popup));
+    EXPECT_EQ(CQZSpriteGetWorldBox(popup), (Rect{85, 330, 470, 300}));
+    const NodeId loose = QZCreateMsgBox(200);
+    EXPECT_FALSE(CQZSpriteGetParent(loose));
+    EXPECT_EQ(CQZGetSpriteConSize(loose), (Size{470, 200}));
+    _uiRemoveFromParent(loose);
+
+    const NodeId box = CQZSpriteNew();
+    QZSetParentAndSize(root, box, {624, 644}, {.anchor = Anchor::bottomLeft});
+    EXPECT_EQ(CQZSpriteGetWorldBox(QZCreateHeaderBox(box, 60)), (Rect{17, 565, 590, 60}));
+    EXPECT_EQ(CQZSpriteGetWorldBox(QZCreateBottomBox(box, 80)), (Rect{7, 6, 610, 80}));
 }
 
 } // namespace

@@ -49,6 +49,27 @@ std::optional<Rect> indexBox() {
 
 } // namespace
 
+TEST_F(Toolkit, AViewTakesDragsOnlyInItsTouchAreaAndScrollsWhatIsAddedToIt) {
+    const NodeId view = _uiCreateUiSlide(root, {300, 200}, {.at = {100, 100}});
+    const NodeId text = boxOf({300, 600});
+    CQZSetSpritePosition(text, {0, 200});
+    _uiSlideAddChild_p(view, text);
+    _uiSlideSetRect(view, {.bottom = 400});
+    _uiSlideAddBlock(view, _uiCreatePicture({}, public_pic::slider_block));
+    _uiSlideSetTouchRect(view, {0, 0, 300, 100});
+    game.step(100);
+    bool blockShown = false;
+    for (const host::scene::Sighting& sighting : host::scene::sightings())
+        blockShown = blockShown || sighting.picture == public_pic::slider_block;
+    EXPECT_TRUE(blockShown);
+
+    dragBetween(game, {250, 230}, {250, 290});
+    EXPECT_EQ(CQZgetUISlidePositionY(view), 0) << "above its touch area";
+    dragBetween(game, {250, 120}, {250, 180});
+    EXPECT_GT(CQZgetUISlidePositionY(view), 0);
+    EXPECT_GT(CQZSpriteGetWorldBox(text).y, -300) << "the text moved up with the drag";
+}
+
 // Each case is a list of some Part: rows, their height and pitch in a view of a height, and what that Part's own
 // formula gives for the first row's top and the range.
 TEST_F(Toolkit, RowsLieAndScrollAsTheirPartsFormulasSay) {

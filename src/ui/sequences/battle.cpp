@@ -11,7 +11,7 @@ void addNumbersAndPrompts(SequenceTable& table) {
     table["batNumber"] = {zoomTo(1.8, 0.04), zoomTo(1.1, 0.08).after(1), numberDone};
     table["batNumber2"] = {zoomTo(2, 0.06), zoomTo(1.1, 0.02).at(0.16), numberDone};
     table["batRoadPrompt1"] = {shakeX(20, 0.3).endless(), removeNode().at(1.3)};
-    table["batPrewarPrompt1"] = {zoomTo(1, 0.15), zoomTo(3, 0.15).at(0.55), fadeOut(0.15).at(0.55),
+    table["batPrewarPrompt1"] = {zoomTo(1, 0.15), stretchTo(3, 0.5, 0.15).at(0.55), fadeOut(0.15).at(0.55),
                                  removeNode().at(0.7)};
     table["batDrop"] = {moveByY(70, 0.15).eased(Ease::Out), moveByY(-70, 0.15).eased(Ease::In).after(1),
                         shakeY(8, 0.15).after(2), fadeOut(0.2).at(0.6), removeNode().after(4)};
