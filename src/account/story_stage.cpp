@@ -22,7 +22,6 @@ constexpr int pictureTag = 100;
 
 constexpr Size captionSize{600, 120};
 constexpr Point captionAt{20, 20};
-constexpr double captionFontSize = 28;
 constexpr int captionStyle = 4;
 constexpr int captionTag = 1;
 
@@ -77,7 +76,7 @@ NodeId QZCreateOpenDialog(std::string_view text, double delay) {
                                               {designSize.width, captionBoxHeight}, {.anchor = Anchor::bottomLeft});
     QZSpriteAlignmentBottom(box);
     const NodeId label =
-        _uiCreateQZLabelTTFWithRect(box, localisedCaption(text), {captionFontSize, LabelStyle(captionStyle).colour},
+        _uiCreateQZLabelTTFWithRect(box, localisedCaption(text), captionStyle,
                                     captionSize, {.at = captionAt, .anchor = Anchor::bottomLeft, .tag = captionTag});
     QZShowOpenDialog(label, delay);
     return box;
