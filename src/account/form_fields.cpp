@@ -53,8 +53,9 @@ std::optional<Credentials> NewAccountFields::readChecked() const {
 
 NewAccountFields createNewAccountFields(NodeId panel, double firstRowY) {
     return {
-        createFormField(panel, firstRowY,
-                        {.caption = PicLogin::accountCaption, .hint = TextRegister::accountHint.localised(), .isAccount = true}),
+        createFormField(
+            panel, firstRowY,
+            {.caption = PicLogin::accountCaption, .hint = TextRegister::accountHint.localised(), .isAccount = true}),
         createFormField(
             panel, firstRowY - formRowPitch,
             {.caption = PicLogin::passwordCaption, .hint = TextRegister::passwordHint.localised(), .masked = true}),

@@ -76,8 +76,8 @@ NodeId QZCreateOpenDialog(std::string_view text, double delay) {
                                               {designSize.width, captionBoxHeight}, {.anchor = Anchor::bottomLeft});
     QZSpriteAlignmentBottom(box);
     const NodeId label =
-        _uiCreateQZLabelTTFWithRect(box, localisedCaption(text), captionStyle,
-                                    captionSize, {.at = captionAt, .anchor = Anchor::bottomLeft, .tag = captionTag});
+        _uiCreateQZLabelTTFWithRect(box, localisedCaption(text), captionStyle, captionSize,
+                                    {.at = captionAt, .anchor = Anchor::bottomLeft, .tag = captionTag});
     QZShowOpenDialog(label, delay);
     return box;
 }
