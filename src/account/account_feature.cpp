@@ -25,6 +25,7 @@ void wire() {
     hooks.defaultServerDesc = defaultServerDesc;
     hooks.QZNoticeSelectServer = QZNoticeSelectServer;
     hooks.QZCreateBeginBack = QZCreateBeginBack;
+    hooks.QZReconnectClear = QZReconnectClear;
     hooks.CQZGuideRemoveOnSprite = CQZGuideRemoveOnSprite;
     hooks.QZGuideRenderFlagInit = QZGuideRenderFlagInit;
     hooks.QZGuideSetStatusWithOpenId = QZGuideSetStatusWithOpenId;

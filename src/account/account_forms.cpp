@@ -105,7 +105,9 @@ PasswordFields createPasswordFields(NodeId panel) {
     };
     return {
         createFormField(panel, rowY(panel, 0),
-                        {.caption = PicLogin::accountCaption, .hint = TextRegister::changedAccountHint.localised()}),
+                        {.caption = PicLogin::accountCaption,
+                         .hint = TextRegister::changedAccountHint.localised(),
+                         .isAccount = true}),
         secret(1, "newRes/ui/login/text_oldPsw.png", TextRegister::oldPasswordHint.localised()),
         secret(2, "newRes/ui/login/text_newPsw.png", TextRegister::passwordHint.localised()),
         secret(3, PicLogin::repeatCaption, TextRegister::repeatHint.localised()),
@@ -117,7 +119,7 @@ void QZResetOkbtn(const PasswordFields& fields) {
     const std::string old = CQZGetEditboxContent(fields.old);
     const std::string password = CQZGetEditboxContent(fields.psw);
     const std::string repeated = CQZGetEditboxContent(fields.confirm);
-    if (areFilledIn({name, old, password, repeated}) && QZJugdePsw(password) && QZJugdePswSame(password, repeated))
+    if (areFilledIn({name, old, password, repeated}) && QZJugdePsw(password) && isPasswordRepeated(password, repeated))
         changePassword({name, CQZMD5Digest(old)}, CQZMD5Digest(password));
 }
 

@@ -313,6 +313,10 @@ void removeCreationScreen() {
     CQZSpriteDelete(screen->SceneCreateId);
 }
 
+void QZReconnectClear() {
+    screen->alternative = {};
+}
+
 void QZCreateDeleMask() {
     CQZSpriteDelete(screen->SceneCreateBG);
 }

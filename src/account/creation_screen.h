@@ -9,3 +9,5 @@ void QZCreateCreate();
 void removeCreationScreen();
 /// Removes that background.
 void QZCreateDeleMask();
+/// Forgets the glow on the card that can be chosen, as a reconnect inside the game does.
+void QZReconnectClear();

@@ -38,6 +38,8 @@ NodeId createFormField(NodeId panel, double y, const FormField& field) {
                                          .masked = field.masked,
                                          .onEditingEnded = field.onEdited});
     _CQZEditBoxSetPlaceHolder(box, field.hint);
+    if (field.isAccount)
+        CQZSetEditboxinputMode(box, EditInputMode::EmailAddress);
     return _uiPlace(frame, box, {.at = fieldAt, .anchor = Anchor::left});
 }
 
@@ -51,8 +53,9 @@ std::optional<Credentials> NewAccountFields::readChecked() const {
 
 NewAccountFields createNewAccountFields(NodeId panel, double firstRowY) {
     return {
-        createFormField(panel, firstRowY,
-                        {.caption = PicLogin::accountCaption, .hint = TextRegister::accountHint.localised()}),
+        createFormField(
+            panel, firstRowY,
+            {.caption = PicLogin::accountCaption, .hint = TextRegister::accountHint.localised(), .isAccount = true}),
         createFormField(
             panel, firstRowY - formRowPitch,
             {.caption = PicLogin::passwordCaption, .hint = TextRegister::passwordHint.localised(), .masked = true}),

@@ -14,6 +14,8 @@ struct FormField {
     std::string_view caption; ///< a picture
     std::string_view hint;
     bool masked = false;
+    /// An account name may be an e-mail address: its field asks for the e-mail keyboard.
+    bool isAccount = false;
     /// Leaves room in the frame for a button at its right end.
     bool narrow = false;
     NodeHandler onEdited;

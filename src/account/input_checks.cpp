@@ -56,7 +56,11 @@ bool QZJugdePsw(std::string_view text) {
 }
 
 bool QZJugdePswSame(std::string_view password, std::string_view repeated) {
-    return passesOrTell(password == repeated, TextRegister::passwordsDiffer);
+    return password == repeated;
+}
+
+bool isPasswordRepeated(std::string_view password, std::string_view repeated) {
+    return passesOrTell(QZJugdePswSame(password, repeated), TextRegister::passwordsDiffer);
 }
 
 bool QZJugdeName(std::string_view name, bool isNeedShield) {
@@ -71,5 +75,5 @@ bool areFilledIn(std::initializer_list<std::string_view> fields) {
 
 bool isAcceptableAccount(std::string_view account, std::string_view password, std::string_view repeated) {
     return areFilledIn({account, password}) && QZJugdeAccount(account) && QZJugdePsw(password) &&
-           QZJugdePswSame(password, repeated);
+           isPasswordRepeated(password, repeated);
 }

@@ -8,8 +8,10 @@
 bool QZJugdeAccount(std::string_view text);
 /// A password: 6 to 12 letters and digits.
 bool QZJugdePsw(std::string_view text);
-/// The repeated password is the same.
+/// The repeated password is the same. Shows nothing: its callers tell the player.
 bool QZJugdePswSame(std::string_view password, std::string_view repeated);
+/// The same, telling the player when it is not.
+bool isPasswordRepeated(std::string_view password, std::string_view repeated);
 /// A character name: 2 to 7 characters and, when asked, no sensitive word.
 bool QZJugdeName(std::string_view name, bool isNeedShield);
 

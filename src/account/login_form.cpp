@@ -137,9 +137,12 @@ void QZResetBtn() {
 }
 
 void drawFields(NodeId panel) {
-    form->LogInEditboxName = createFormField(
-        panel, accountRowY,
-        {.caption = PicLogin::accountCaption, .hint = "请输入帐号", .narrow = true, .onEdited = QZCleanPswByAccount});
+    form->LogInEditboxName = createFormField(panel, accountRowY,
+                                             {.caption = PicLogin::accountCaption,
+                                              .hint = "请输入帐号",
+                                              .isAccount = true,
+                                              .narrow = true,
+                                              .onEdited = QZCleanPswByAccount});
     form->LogInEditboxPass =
         createFormField(panel, accountRowY - formRowPitch,
                         {.caption = PicLogin::passwordCaption, .hint = "请输入密码", .masked = true});

@@ -130,7 +130,7 @@ void QZDrawServerlistTips() {
     CQZSpriteSwallowTouches(panel);
 
     const std::vector<ServerEntry>& servers = serverLists->serverL2;
-    const int pages = std::max(1, pageCountFor(servers.size(), serversPerPage));
+    const int pages = pageCountFor(servers.size(), serversPerPage);
     const NodeId view = CQZCreateScrollPageView(panel, pages, pageSize.width, pageSize, pagesAt);
     CQZSetPageIndex(view, false);
     for (int index = 0; const ServerEntry& server : servers) {

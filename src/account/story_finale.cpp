@@ -113,8 +113,14 @@ void QZOpenAnimAct4Create() {
     QZSpriteAnimation(parent, "sc4_story");
     createStoryProp(parent, "sc4_bg.png", {.at = globalWinBottom, .anchor = Anchor::bottom, .z = -1, .scale = 2});
     QZSpriteAnimation(CQZCreateSceneMask(parent, 6, 255), "sc4_fadeout");
+    // The parent stands a letterbox lower, so the light hangs from the real top of the screen.
     createStoryProp(parent, "sc4_light.png",
-                    {.at = globalWinTop, .anchor = Anchor::top, .z = 7, .scale = 2, .opacity = 0}, "sc4_light");
+                    {.at = globalWinTop + Point{0, 2 * QZGetOriginLayerPointY()},
+                     .anchor = Anchor::top,
+                     .z = 7,
+                     .scale = 2,
+                     .opacity = 0},
+                    "sc4_light");
     drawKeeper(parent);
     drawFigures(parent);
     openAnim4Array_UI->dialogBox = QZCreateOpenDialog("");

@@ -22,7 +22,6 @@ constexpr int pictureTag = 100;
 
 constexpr Size captionSize{600, 120};
 constexpr Point captionAt{20, 20};
-constexpr double captionFontSize = 28;
 constexpr int captionStyle = 4;
 constexpr int captionTag = 1;
 
@@ -76,9 +75,9 @@ NodeId QZCreateOpenDialog(std::string_view text, double delay) {
     const NodeId box = _uiCreateScale9SpriteP(CQZLayerNode(Layer::Popup), public_pic::trans_black2,
                                               {designSize.width, captionBoxHeight}, {.anchor = Anchor::bottomLeft});
     QZSpriteAlignmentBottom(box);
-    const NodeId label = _uiCreateQZLabelTTFWithRect(
-        box, localisedCaption(text), {captionFontSize, LabelStyle(captionStyle).colour}, captionSize,
-        {.at = captionAt, .anchor = Anchor::bottomLeft, .z = 0, .tag = captionTag});
+    const NodeId label =
+        _uiCreateQZLabelTTFWithRect(box, localisedCaption(text), captionStyle, captionSize,
+                                    {.at = captionAt, .anchor = Anchor::bottomLeft, .z = 0, .tag = captionTag});
     QZShowOpenDialog(label, delay);
     return box;
 }

@@ -23,6 +23,8 @@ struct CoreHooks {
     Slot<void()> QZNoticeSelectServer{"account", "QZNoticeSelectServer"};
     /// The handshake has the account play the opening story to a new character, whose end starts the game.
     Slot<void()> QZCreateBeginBack{"account", "QZCreateBeginBack"};
+    /// The reconnect in a game scene has the character creation forget the glow on its card that can be chosen.
+    Slot<void()> QZReconnectClear{"account", "QZReconnectClear"};
 
     // The tutorial (model/tutorial/), which has no record: the account's, which starts it, wires it
     /// The reconnect has the tutorial forget its step on screen and any pause.

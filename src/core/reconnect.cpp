@@ -49,6 +49,7 @@ void reconnectInGame() {
     boxes->globalReconnectBoxId = {};
     CQZStartRequestRunning();
     coreHooks->CQZGuideRemoveOnSprite();
+    coreHooks->QZReconnectClear();
     QZReconnectUnreloadHandler();
     // The login ends by rebuilding the screens: what its replies queue before that opens over them.
     holdPopupQueue();

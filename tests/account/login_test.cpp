@@ -22,6 +22,7 @@
 #include "host/bridge/storage.h"
 #include "host/platform/platform.h"
 #include "host/scene/stage.h"
+#include "host/widgets/edit_box.h"
 #include "model/tutorial/guide_targets.h"
 #include "protocol/messages/account_bind.h"
 #include "protocol/messages/character.h"
@@ -153,8 +154,22 @@ TEST_F(Login, TheFirstFailingCheckIsTold) {
         EXPECT_TRUE(wasTold(each.told)) << each.told;
     }
     EXPECT_TRUE(isAcceptableAccount("a_1@b.cn", "abcdef123456", "abcdef123456"));
+    EXPECT_FALSE(QZJugdePswSame("abc123", "ABC123"));
+    EXPECT_FALSE(wasTold("两次输入密码不一致")) << "the bare comparison tells nothing; its callers do";
     EXPECT_TRUE(QZJugdeName("一二三四五六七", true));
     EXPECT_FALSE(QZJugdeName("一二三四五六七八", true));
+}
+
+TEST_F(Login, AnAccountFieldAsksForTheEmailKeyboard) {
+    const auto typedInto = [this](std::string_view hint) {
+        play("tap \"" + std::string(hint) + "\"");
+        const host::EditBox* box = host::EditBox::edited();
+        return box ? box->inputMode : EditInputMode{};
+    };
+    EXPECT_EQ(typedInto("请输入帐号"), EditInputMode::EmailAddress);
+    EXPECT_EQ(typedInto("请输入密码"), EditInputMode::SingleLine);
+    play("tap newRes/ui/login/btn_create.png");
+    EXPECT_EQ(typedInto("5-20位字母数字或下划线"), EditInputMode::EmailAddress);
 }
 
 TEST_F(Login, TypedTextCannotChangeTheQuery) {
@@ -219,6 +234,13 @@ TEST_F(Login, TheDefaultServerFollowsItsRule) {
     EXPECT_EQ(defaultAfter(own + "#" + entry("b", 1) + entry("c", 2)), "Dc") << "the one chosen before";
     QZCleanDataServer();
     EXPECT_EQ(defaultAfter(own + "#" + entry("b", 1) + entry("c", 2)), "Db") << "the account's own";
+}
+
+TEST_F(Login, AnEmptyServerListCountsNoPage) {
+    signInAsGuest();
+    onServerListReply("#");
+    play("tap \"点击选区\"");
+    EXPECT_NE(describeScreen().find("/0"), std::string::npos) << describeScreen();
 }
 
 TEST_F(Login, OnlyAnOpenStatusLeadsOutOfMaintenance) {

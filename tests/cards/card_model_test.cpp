@@ -267,6 +267,65 @@ TEST_F(CardModel, WhatIsMissingGivesNeutralValues) {
     EXPECT_EQ(QZGetItemCardDataSource(item_card_max_id + 1), "0");
 }
 
+TEST_F(CardModel, EachLookupFallsBackToItsOwnValue) {
+    constexpr int card = role_card_max_id;
+    int item = item_card_max_id;
+    while (meskar_item.item.find(item))
+        --item;
+    const int shipped = meskar_item.item.begin()->id;
+    const struct {
+        const char* lookup;
+        int got, fallBack;
+    } cases[] = {
+        {"card index", QZGetCardIndex(card), 0},
+        {"card star", QZGetCardDataStar(card), 1},
+        {"card quality", QZGetCardDataQuality(card), 1},
+        {"card star limit", QZGetCardDataStarLimit(card), 1},
+        {"card camp", QZGetCardDataCamp(card), 101},
+        {"card class", QZGetCardDataClass(card), 202},
+        {"card gender", QZGetCardDataGender(card), 1},
+        {"card type", QZGetCardDataType(card), 1},
+        {"card price", QZGetCardDataPrice(card), 0},
+        {"base life", QZGetCardDataBaseHp(card), 0},
+        {"base attack", QZGetCardDataBaseAt(card), 0},
+        {"life coefficient", static_cast<int>(QZGetCardDataHpCoeffcient(card)), 0},
+        {"attack coefficient", static_cast<int>(QZGetCardDataAtCoefficient(card)), 0},
+        {"skills", static_cast<int>(QZGetCardSkillIdTable(card).size()), 0},
+        {"monster's extension", QZGetCardMonsterCardExtendId(monster_card_max_id), 11621},
+        {"item star", QZGetCardDataStar(item), 0},
+        {"item quality", QZGetCardDataQuality(item), 1},
+        {"item price", QZGetCardDataPrice(item), 0},
+        {"shipped item's star limit", QZGetCardDataStarLimit(shipped), 1},
+        {"shipped item's camp", QZGetCardDataCamp(shipped), 101},
+        {"shipped item's class", QZGetCardDataClass(shipped), 202},
+        {"item effect", QZGetItemCardDataEffect(item), 0},
+        {"item effect type", QZGetItemCardDataEffectType(item), 1},
+        {"item type", QZGetItemType(item), 1},
+        {"item row quality", QZGetItemCardDataQuality(item), 1},
+        {"item row price", QZGetItemCardDataPrice(item), 0},
+        {"item row star", QZGetItemCardDataStar(item), 0},
+        {"missing skill's row", QZGetSkillDB(7000).id, 7001},
+        {"missing skill's value", static_cast<int>(QZGetSkillValue(7000, 3)), 0},
+        {"skill level cap", QZGetSkillLimit(), 10},
+        {"experience to level 1", QZGetCardDataExp(1), 0},
+        {"level of no experience", QZGetCardLvByExp(0), 1},
+        {"base level of star 1", QZGetCardDataBaseLv(troop()), 0},
+        {"skill experience below level 1", QZGetCardSkillUpExp(0), QZGetCardSkillUpExp(1)},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(each.got, each.fallBack) << each.lookup;
+    EXPECT_EQ(QZGetRoleCardDesc(card) + QZGetCardSource(card) + QZGetCardSkillName(card) +
+                  QZGetCardPassiveSkillName(card) + QZGetItemCardDataDesc(item),
+              "");
+    EXPECT_FALSE(QZGetItemCardTextImage(item));
+    EXPECT_EQ(QZGetCardGender(card), "男");
+    EXPECT_EQ(QZGetCardClassStr(card), "神谋");
+    EXPECT_FALSE(QZGetCardCampStr(card).empty());
+    EXPECT_TRUE(QZIsRoleCard(role_card_min_id) && QZIsItemCard(item_card_min_id));
+    EXPECT_FALSE(QZIsRoleCard(monster_card_min_id) || QZIsItemCard(equip_card_min_id));
+    EXPECT_EQ(QZGetCardType(equip_card_min_id), CardType::other);
+}
+
 TEST_F(CardModel, APassiveSkillAddsItsShareOfTheBareFigures) {
     const auto withPassive = [](const CardExtendRow& row) { return QZGetCardSelfHpAddDis(row.id, 10, 3) > 0; };
     const CardExtendRow& hardy = *firstRowWhere(meskar_cardlv.cardextend, withPassive);

@@ -21,8 +21,9 @@ std::string CQZGetEditboxContent(NodeId box);
 void CQZSetEditboxContent(NodeId box, std::string_view text);
 
 /// What a one-line box lets the player type, numbered as the phones' keyboards are.
-enum class EditInputMode { Number = 3, SingleLine = 6 };
-/// A box starts as SingleLine. A Number box takes only digits, as a phone's number keypad offers.
+enum class EditInputMode { EmailAddress = 1, Number = 3, SingleLine = 6 };
+/// A box starts as SingleLine. A Number box takes only digits, as a phone's number keypad offers; an EmailAddress box
+/// takes any text, and a phone shows its e-mail keyboard for it.
 void CQZSetEditboxinputMode(NodeId box, EditInputMode mode);
 
 struct MultiEditBoxOptions {
