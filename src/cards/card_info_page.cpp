@@ -30,7 +30,7 @@ constexpr Point nameAt{middleX, -42};
 constexpr double starsY = -94;
 constexpr double starPitch = 31;
 constexpr Point pictureAt{132, -243};
-constexpr Point famousOffset{0, -42};
+constexpr Point famousOffset{0, -35};
 constexpr Point figuresAt{430, -243};
 constexpr double firstPanelY = -380;
 constexpr double panelGap = 30;
@@ -64,9 +64,11 @@ void drawStars(NodeId page, int TMId) {
     const int limit = QZGetCardDataStarLimit(TMId);
     const int stars = QZGetCardDataStar(TMId);
     const double left = middleX - starPitch * (limit - 1) / 2;
+    // The filled stars lie over the empty ones, from the same left edge.
     for (int i = 0; i < limit; ++i)
-        _uiCreatePicture(page, i < stars ? arena_pic::star : arena_pic::star_bg,
-                         {.at = {left + starPitch * i, starsY}});
+        _uiCreatePicture(page, arena_pic::star_bg, {.at = {left + starPitch * i, starsY}});
+    for (int i = 0; i < stars; ++i)
+        _uiCreatePicture(page, arena_pic::star, {.at = {left + starPitch * i, starsY}});
 }
 
 void drawPicture(NodeId page, const ShownCard& card) {

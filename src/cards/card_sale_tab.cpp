@@ -78,14 +78,13 @@ void QZSellConfirm() {
 }
 
 /// A tap on an entry's picture opens its detail instead of ticking it; what is for sale is not locked from here.
-void QZClickSellCardInfo(size_t index) {
-    const CardEntry& entry = tab->sale.entries().at(index);
-    QZCreateAttrUI(entry.id, entry.dID, false);
+void QZClickSellCardInfo(NodeId button) {
+    QZShowCardInfo(tab->page, tab->sale.entries(), CellNumber, button, false);
 }
 
 void drawRow(NodeId row, size_t index) {
-    const CardEntry& entry = tab->sale.entries()[index];
-    drawCardRow(row, entry, [index] { QZClickSellCardInfo(index); });
+    CardEntry& entry = tab->sale.entries()[index];
+    entry.head_objectId = drawCardRow(row, entry, QZClickSellCardInfo);
     _uiCreateScale9SpriteP(row, public_pic::black_box_bg, pricePlateSize, {.at = pricePlateAt, .anchor = Anchor::left});
     _uiCreatePicture(row, public_pic::money, {.at = priceIconAt, .anchor = Anchor::bottomLeft});
     _uiCreateQZLabelTTF(row, std::to_string(salePrice(entry)), priceStyle,

@@ -16,8 +16,11 @@
 #include "data/tables/cardlv.h"
 #include "data/tables/compose.h"
 #include "data/tables/fetter.h"
+#include "data/tables/resconf/card.h"
 #include "data/tables/resconf/named_text.h"
 #include "host/scene/driver.h"
+#include "host/scene/inspect.h"
+#include "model/cards/card_entries.h"
 #include "model/cards/card_lookups.h"
 #include "model/cards/card_sort.h"
 #include "model/cards/card_store.h"
@@ -28,6 +31,7 @@
 #include "support/journey.h"
 #include "support/screen.h"
 #include "support/test_game.h"
+#include "ui/card_pictures.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -71,6 +75,40 @@ TEST_F(CardScreens, TheDetailShowsAnOwnedCardATemplateOrAFriendsCard) {
     EXPECT_FALSE(isOnScreen("关闭"));
 }
 
+TEST_F(CardScreens, TheDetailLaysFilledStarsOverEmptyOnesAndTheBadgeBelowThePicture) {
+    const auto boxesOf = [](std::string_view picture) {
+        std::vector<Rect> boxes;
+        for (const host::scene::Sighting& seen : host::scene::sightings()) {
+            if (seen.picture == picture)
+                boxes.push_back(seen.box);
+        }
+        return boxes;
+    };
+    const CardLook* famous = firstRowWhere(
+        meskar_resconf::card, [](const CardLook& row) { return row.recommend == 1 && QZGetCardDataStar(row.id) > 0; });
+    ASSERT_NE(famous, nullptr);
+    QZCreateAttrUI(famous->id, bareTemplate);
+    play("wait 300");
+    EXPECT_EQ(boxesOf("newRes/np/starBack2.png").size(), static_cast<size_t>(QZGetCardDataStarLimit(famous->id)));
+    EXPECT_EQ(boxesOf("newRes/np/star2.png").size(), static_cast<size_t>(QZGetCardDataStar(famous->id)));
+    const std::vector<Rect> badge = boxesOf("newRes/tips/mingjiang.png");
+    const std::vector<Rect> frame = boxesOf(QZCharCardPictures(famous->id).front());
+    ASSERT_EQ(badge.size(), 1u);
+    ASSERT_EQ(frame.size(), 1u);
+    EXPECT_DOUBLE_EQ(frame[0].centre().y - badge[0].centre().y, 35);
+}
+
+TEST_F(CardScreens, AnEntryOfTheShownPageIsFoundByItsPicture) {
+    std::vector<CardEntry> list(CellNumber + 5, cardEntry(leader));
+    const NodeId picture = CQZSpriteNew();
+    list[CellNumber + 1].head_objectId = picture;
+    QZShowCardInfo(1, list, CellNumber, picture, true);
+    EXPECT_FALSE(isOnScreen("关闭")) << "the picture is not on the page shown";
+    QZShowCardInfo(2, list, CellNumber, picture, true);
+    play("see \"卡牌保护\"\ntap \"关闭\"");
+    CQZSpriteDelete(picture);
+}
+
 TEST_F(CardScreens, TheEquipmentButtonLeadsOnOnlyOnceThatIsOpen) {
     QZCreateAttrUI(leader.id, leader.dynamicId);
     play("tap \"装备\"\nnot see \"卡牌来源\"");
@@ -105,6 +143,22 @@ TEST_F(CardScreens, ALateLockReplyMarksTheCardThatWasLocked) {
             tap "取消保护"
             tap "关闭"
             not see newRes/np/lockIcon.png)");
+}
+
+TEST_F(CardScreens, TheBagMarksOnlyTheLockThatItsDetailChanged) {
+    const auto marksInSight = [] {
+        return std::ranges::count(host::scene::sightings(), std::string("newRes/np/lockIcon.png"),
+                                  &host::scene::Sighting::picture);
+    };
+    QZCreateCardUI();
+    play("wait 300");
+    const auto before = marksInSight();
+    play("tap 115 700\nserver stall\ntap \"卡牌保护\"\ntap \"关闭\"");
+    // Locked meanwhile by other means: the bag shows what it had when its list was built.
+    for (auto& [dID, card] : *data_role_card)
+        card.isLock = true;
+    play("server resume\nwait 500");
+    EXPECT_EQ(marksInSight(), before + 1);
 }
 
 TEST_F(CardScreens, AskingForTheCardsAgainEmptiesTheStoreUntilTheWholeListIsBack) {
