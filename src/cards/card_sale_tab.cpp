@@ -24,6 +24,10 @@ constexpr Point priceAt{350, 68};
 /// Up to the plate's end, short of the tick.
 constexpr double priceWidth = 84;
 constexpr int priceStyle = 3;
+/// The tick's box by its left end, halfway up the row, as the picker places its centre.
+constexpr double tickBoxLeft = 440;
+constexpr double tickBoxSide = 54;
+const Point tickBoxAt{tickBoxLeft + tickBoxSide / 2, PickerOptions{}.checkBoxAt.y};
 /// Where the back button stands, a point higher, and in front of the box.
 constexpr ButtonOptions checkButtonsPlace{.at = {gconstWinTabRightX, 691}, .anchor = Anchor::topRight, .z = 1};
 
@@ -104,6 +108,7 @@ void QZCreateCardSellSlider(const CardBagFrame& frame) {
          .drawRow = drawRow,
          .onTap = QZSelectCard,
          .markOf = markOf,
+         .checkBoxAt = tickBoxAt,
          .bar = {.root = frame.root, .summary = QZChangeSellBar, .onConfirm = QZSellConfirm, .layout = barLayout},
          .list = {.onPage = QZCardSellMoveCallBack}});
 }

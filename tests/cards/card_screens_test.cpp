@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <functional>
+#include <ranges>
 
 #include <gtest/gtest.h>
 
@@ -161,6 +163,22 @@ TEST_F(CardScreens, TheBagMarksOnlyTheLockThatItsDetailChanged) {
     EXPECT_EQ(marksInSight(), before + 1);
 }
 
+TEST_F(CardScreens, ASaleRowHoldsItsTickBoxFromX440HalfwayUp) {
+    QZCreateCardUI();
+    QZClickCardSell();
+    play("see \"自动勾选\"");
+    std::optional<Rect> row, box;
+    for (const host::scene::Sighting& seen : host::scene::sightings()) {
+        if (seen.picture == "newRes/np/cell_0.png" && !row)
+            row = seen.box;
+        if (seen.picture == "newRes/np/trans_19.png" && !box)
+            box = seen.box;
+    }
+    ASSERT_TRUE(row && box);
+    EXPECT_DOUBLE_EQ(box->x - row->x, 440);
+    EXPECT_DOUBLE_EQ(box->centre().y, row->centre().y);
+}
+
 TEST_F(CardScreens, AskingForTheCardsAgainEmptiesTheStoreUntilTheWholeListIsBack) {
     const std::map<int, RoleCard> owned = *data_role_card;
     ASSERT_FALSE(owned.empty());
@@ -194,6 +212,22 @@ TEST_F(CardScreens, ASaleBoxGrowsWithTheKindsSoldUpToSeven) {
             saveShot(game, "cards-fragment-sale-box");
         CQZSpriteDelete(box);
     }
+}
+
+TEST_F(CardScreens, TheCardSaleBoxStandsItsLinesOnTheirFeet) {
+    SaleTotals totals;
+    for (const CardExtendRow& card : meskar_cardlv.cardextend | std::views::take(2))
+        totals.add(card.id, 2);
+    const NodeId box = QZCreatePublicSellBox(totals, {});
+    const double boxTop = screenCentre.y + CQZSpriteHeight(box) / 2;
+    std::vector<double> feet;
+    for (const host::scene::Sighting& seen : host::scene::sightings()) {
+        if (seen.text == "*2")
+            feet.push_back(seen.box.y);
+    }
+    std::ranges::sort(feet, std::greater{});
+    EXPECT_EQ(feet, (std::vector<double>{boxTop - 120, boxTop - 150}));
+    CQZSpriteDelete(box);
 }
 
 TEST_F(CardScreens, TheServerPaysForASaleOrRefusesAllOfIt) {
