@@ -34,6 +34,7 @@
 #include "support/screen.h"
 #include "support/test_game.h"
 #include "ui/card_pictures.h"
+#include "ui/shared_pictures.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -93,6 +94,11 @@ TEST_F(CardScreens, TheDetailLaysFilledStarsOverEmptyOnesAndTheBadgeBelowThePict
     play("wait 300");
     EXPECT_EQ(boxesOf("newRes/np/starBack2.png").size(), static_cast<size_t>(QZGetCardDataStarLimit(famous->id)));
     EXPECT_EQ(boxesOf("newRes/np/star2.png").size(), static_cast<size_t>(QZGetCardDataStar(famous->id)));
+    std::vector<double> figureBoxes;
+    for (const Rect& box : boxesOf(public_pic::black_box_bg))
+        figureBoxes.push_back(box.width);
+    std::ranges::sort(figureBoxes);
+    EXPECT_EQ(figureBoxes, (std::vector<double>{70, 110, 270, 270})) << "cost, level, life and attack";
     const std::vector<Rect> badge = boxesOf("newRes/tips/mingjiang.png");
     const std::vector<Rect> frame = boxesOf(QZCharCardPictures(famous->id).front());
     ASSERT_EQ(badge.size(), 1u);
