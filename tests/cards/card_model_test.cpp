@@ -315,6 +315,9 @@ TEST_F(CardModel, EveryLookupOfTheCardsAnswersFromItsRowOrItsFallback) {
     for (const auto lookup : {QZGetCardDataEquipWearPart, QZGetCardDataEquipLimitLv, QZGetCardDataEquipPotential})
         EXPECT_EQ(lookup(unknownEquip), 1);
     EXPECT_EQ(QZGetCardDataEquipSuitId(unknownEquip), QZGetCardDataEquipBase(EquipExtendRow::fallbackId).suit);
+    for (const EquipAttribute& main :
+         QZGetCardDataEquipMainAttrNameAndValueOnTMId(EquipExtendRow::fallbackId, 1, false))
+        EXPECT_EQ(main.name, std::to_string(main.id)) << "without names, the attribute ids";
     for (const EquipAttribute& extra : QZGetCardDataEquipAdditionAttrNameAndValue(EquipExtendRow::fallbackId))
         EXPECT_NE(extra.name, QZGetAtrributeName(0)) << "an attribute 0 ends the list";
 
