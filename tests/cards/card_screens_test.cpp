@@ -24,6 +24,7 @@
 #include "host/scene/inspect.h"
 #include "model/cards/card_entries.h"
 #include "model/cards/card_lookups.h"
+#include "model/cards/card_rows.h"
 #include "model/cards/card_sort.h"
 #include "model/cards/card_store.h"
 #include "model/cards/item_store.h"
@@ -183,6 +184,33 @@ TEST_F(CardScreens, ASaleRowHoldsItsTickBoxFromX440HalfwayUp) {
     ASSERT_TRUE(row && box);
     EXPECT_DOUBLE_EQ(box->x - row->x, 440);
     EXPECT_DOUBLE_EQ(box->centre().y, row->centre().y);
+}
+
+TEST_F(CardScreens, ANumberIsDrawnDigitByDigitFromTheLeftWithoutItsSign) {
+    const struct {
+        int number;
+        std::vector<std::string> digits;
+    } cases[] = {{0, {"0"}}, {105, {"1", "0", "5"}}, {-7, {"7"}}};
+    for (const auto& each : cases) {
+        const NodeId page = CQZSpriteNew();
+        const NodeId number = _uiPlace(page, QZCreateNumPic(each.number), {.anchor = Anchor::bottomLeft});
+        showPage(page);
+        std::vector<std::pair<double, std::string>> drawn;
+        double width = 0;
+        for (const host::scene::Sighting& seen : host::scene::sightings()) {
+            if (seen.picture.starts_with("newRes/number/startNum_") && seen.box.y == CQZGetSpritePosition(page).y) {
+                drawn.emplace_back(seen.box.x, seen.picture.substr(23, 1));
+                width += seen.box.width;
+            }
+        }
+        std::ranges::sort(drawn);
+        std::vector<std::string> digits;
+        for (const auto& [x, digit] : drawn)
+            digits.push_back(digit);
+        EXPECT_EQ(digits, each.digits) << each.number;
+        EXPECT_EQ(CQZSpriteWidth(number), width) << each.number;
+    }
+    CQZResetPopLayer();
 }
 
 TEST_F(CardScreens, AskingForTheCardsAgainEmptiesTheStoreUntilTheWholeListIsBack) {
