@@ -152,7 +152,7 @@ TextPanel skillPanel(const ShownCard& card) {
 
 TextPanel fetterPanel(const ShownCard& card) {
     TextPanel panel;
-    panel.heading("newRes/uiWord/qingyi.png", "至少达到7星才能组成羁绊效果");
+    panel.heading("newRes/uiWord/qingyi.png", NSLocalizedString("至少达到7星才能组成羁绊效果", "卡牌属性"));
     for (const FetterLine& fetter : card.dID ? QZGetCardFetterDesc(*card.dID) : QZGetCardFetterDescBy(card.id))
         panel.line("【" + fetter.name + "】" + fetter.desc,
                    fetter.isFetter ? LabelStyle(activeStyle).inColour(RGBColorGreen) : LabelStyle(idleFetterStyle),

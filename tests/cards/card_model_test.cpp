@@ -13,6 +13,7 @@
 #include "data/tables/card.h"
 #include "data/tables/cardlv.h"
 #include "data/tables/fetter.h"
+#include "data/tables/resconf/item.h"
 #include "data/tables/resconf/skill.h"
 #include "data/tables/skill.h"
 #include "model/cards/card_lookups.h"
@@ -286,6 +287,8 @@ TEST_F(CardModel, EveryLookupOfTheCardsAnswersFromItsRowOrItsFallback) {
     const CardExtendRow* high = plainOfStar([](int star) { return star > 1; });
     ASSERT_TRUE(famous && low && high);
     EXPECT_FALSE(QZGetCardRecommend(unknownCard));
+    EXPECT_EQ(QZGetCardEvaluateLevel(unknownCard), 1);
+    EXPECT_EQ(QZGetItemResource(item_card_max_id + 1).id, ItemLook::fallbackId);
     std::vector<CardEntry> swallowed(3);
     swallowed[0].id = high->id;
     swallowed[1].id = low->id;
