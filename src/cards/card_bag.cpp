@@ -27,43 +27,48 @@ struct CardBag {
     BagTab cardShowType = BagTab::cards;
     CardBagFrame frame;
     std::vector<CardEntry> cardRoleInfo;
+    int nowPage = 1;
     NodeId list;
-    /// Those of the page shown, by dynamic id.
-    std::map<int, NodeId> lockMarks;
+    /// The lock marks of the page shown, and the entries that they mark, by dynamic id.
+    std::map<int, std::pair<size_t, NodeId>> lockMarks;
 };
 
 GameState<CardBag> bag;
 
-void showLockState(int dID, NodeId mark) {
-    CQZSpriteVisible(mark, QZGetRoleCardLockState(dID).value_or(false));
-}
-
-/// The lock's reply does not say which card it is about, so every mark is set from the store.
-void QZChangeLockStatus() {
-    for (const auto& [dID, mark] : bag->lockMarks)
-        showLockState(dID, mark);
+/// A lock changed in the detail: the shown page's entry of that card flips, and its mark with it. The entries of other
+/// pages keep the flag that they had when the list was built.
+void QZChangeLockStatus(int dID) {
+    if (!bag->frame.box || bag->cardShowType != BagTab::cards)
+        return;
+    const auto shown = bag->lockMarks.find(dID);
+    if (shown == bag->lockMarks.end())
+        return;
+    const auto& [index, mark] = shown->second;
+    CardEntry& entry = bag->cardRoleInfo[index];
+    entry.isLock = !entry.isLock;
+    CQZSpriteVisible(mark, entry.isLock);
 }
 
 /// A tap on an entry's picture opens its detail, where a card can be locked.
-void QZClickCardInfo(size_t index) {
-    const CardEntry& entry = bag->cardRoleInfo.at(index);
-    QZCreateAttrUI(entry.id, entry.dID, true);
+void QZClickCardInfo(NodeId button) {
+    QZShowCardInfo(bag->nowPage, bag->cardRoleInfo, CellNumber, button, true);
 }
 
 void drawRow(NodeId row, size_t index) {
-    const CardEntry& entry = bag->cardRoleInfo[index];
-    drawCardRow(row, entry, [index] { QZClickCardInfo(index); });
+    CardEntry& entry = bag->cardRoleInfo[index];
+    entry.head_objectId = drawCardRow(row, entry, QZClickCardInfo);
     if (QZIsRoleCard(entry.id)) {
         drawCardRowMarks(row, entry);
         const NodeId mark =
             _uiCreatePicture(row, "newRes/np/lockIcon.png", {.at = lockMarkAt, .anchor = Anchor::bottomLeft, .z = 2});
-        bag->lockMarks[entry.dID] = mark;
-        showLockState(entry.dID, mark);
+        bag->lockMarks[entry.dID] = {index, mark};
+        CQZSpriteVisible(mark, entry.isLock);
     }
 }
 
 /// A page is turned to: its rows, drawn next, bring the lock marks that it shows.
-void QZCardMoveCallBack(int) {
+void QZCardMoveCallBack(int page) {
+    bag->nowPage = page;
     bag->lockMarks.clear();
 }
 

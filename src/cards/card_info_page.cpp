@@ -30,7 +30,7 @@ constexpr Point nameAt{middleX, -42};
 constexpr double starsY = -94;
 constexpr double starPitch = 31;
 constexpr Point pictureAt{132, -243};
-constexpr Point famousOffset{0, -42};
+constexpr Point famousOffset{0, -35};
 constexpr Point figuresAt{430, -243};
 constexpr double firstPanelY = -380;
 constexpr double panelGap = 30;
@@ -39,11 +39,12 @@ constexpr double panelGap = 30;
 constexpr Size figuresSize{350, 230};
 constexpr Point kindAt{175, 202};
 constexpr double figureLeft = 10;
-constexpr double figureRight = 338;
 constexpr double figureBoxHeight = 32;
 constexpr double levelY = 159;
-constexpr double levelRight = 164;
-constexpr double costLeft = 172;
+constexpr double levelBoxWidth = 110;
+constexpr double costLeft = 190;
+constexpr double costBoxWidth = 70;
+constexpr double figureBoxWidth = 270;
 constexpr double lifeY = 117;
 constexpr double attackY = 75;
 constexpr double ratingY = 32;
@@ -58,15 +59,22 @@ constexpr int activeStyle = 13;
 constexpr int sourceStyle = 28;
 constexpr int idleFetterStyle = 58;
 
+// Where the texts of the panels wrap.
+constexpr double skillWrap = 540;
+constexpr double fetterWrap = 550;
+constexpr double descriptionWrap = 545;
+
 constexpr const char* titlePlate = "newRes/np/titleBox1.png";
 
 void drawStars(NodeId page, int TMId) {
     const int limit = QZGetCardDataStarLimit(TMId);
     const int stars = QZGetCardDataStar(TMId);
     const double left = middleX - starPitch * (limit - 1) / 2;
+    // The filled stars lie over the empty ones, from the same left edge.
     for (int i = 0; i < limit; ++i)
-        _uiCreatePicture(page, i < stars ? arena_pic::star : arena_pic::star_bg,
-                         {.at = {left + starPitch * i, starsY}});
+        _uiCreatePicture(page, arena_pic::star_bg, {.at = {left + starPitch * i, starsY}});
+    for (int i = 0; i < stars; ++i)
+        _uiCreatePicture(page, arena_pic::star, {.at = {left + starPitch * i, starsY}});
 }
 
 void drawPicture(NodeId page, const ShownCard& card) {
@@ -78,15 +86,15 @@ void drawPicture(NodeId page, const ShownCard& card) {
         _uiCreatePicture(page, "newRes/tips/mingjiang.png", {.at = pictureAt + famousOffset});
 }
 
-/// A word picture, and a dark box from it to `right`. Returns the box.
-NodeId drawFigureBox(NodeId panel, std::string_view word, Point at, double right) {
+/// A word picture, and a dark box of that width right after it. Returns the box.
+NodeId drawFigureBox(NodeId panel, std::string_view word, Point at, double width) {
     const double left = at.x + CQZSpriteWidth(_uiCreatePicture(panel, word, {.at = at, .anchor = Anchor::left}));
-    return QZCreateNumBox(panel, {right - left, figureBoxHeight}, {.at = {left, at.y}, .anchor = Anchor::left});
+    return QZCreateNumBox(panel, {width, figureBoxHeight}, {.at = {left, at.y}, .anchor = Anchor::left});
 }
 
-/// A base figure, followed by what the total has above it.
-void drawFigure(NodeId panel, std::string_view word, Point at, int base, int total) {
-    const NodeId box = drawFigureBox(panel, word, at, figureRight);
+/// A base figure, followed by what the total has above it, centred in a box of that width.
+void drawFigure(NodeId panel, std::string_view word, Point at, int base, int total, double width = figureBoxWidth) {
+    const NodeId box = drawFigureBox(panel, word, at, width);
     std::vector<TextPiece> pieces{{std::to_string(base), figureStyle}};
     if (total > base)
         pieces.push_back({formatText("(+%d)", int64_t{total} - base), bonusStyle});
@@ -98,12 +106,12 @@ void drawFigures(NodeId page, const ShownCard& card) {
     _uiCreateQZLabelTTF(panel,
                         QZGetCardGender(card.id) + "•" + QZGetCardCampStr(card.id) + "•" + QZGetCardClassStr(card.id),
                         kindStyle, {.at = kindAt});
-    const NodeId levelBox = drawFigureBox(panel, "newRes/ui/p_lv.png", {figureLeft, levelY}, levelRight);
+    const NodeId levelBox = drawFigureBox(panel, "newRes/ui/p_lv.png", {figureLeft, levelY}, levelBoxWidth);
     _uiCreateCentredLabel(levelBox, formatText("%d/%d", card.level, QZGetCardDataLevelLimit(card.id)), levelStyle);
 
     const auto total = [&card](int (*ofOwnedCard)(int)) { return card.dID ? ofOwnedCard(*card.dID) : 0; };
     drawFigure(panel, "newRes/uiWord/tongyuli.png", {costLeft, levelY}, QZGetCardDataCapacity(card.id),
-               total(QZGetCardDataTotalCapacity));
+               total(QZGetCardDataTotalCapacity), costBoxWidth);
     drawFigure(panel, "newRes/uiWord/shengming.png", {figureLeft, lifeY},
                card.hp.value_or(floorToInt(QZGetCardDataHp(card.id, card.level))), total(QZGetCardDataTotalHp));
     drawFigure(panel, "newRes/uiWord/gongji.png", {figureLeft, attackY},
@@ -129,32 +137,33 @@ TextPanel sourcePanel(const ShownCard& card) {
 TextPanel skillPanel(const ShownCard& card) {
     TextPanel panel;
     panel.heading("newRes/uiWord/putonggongji.png");
-    panel.lines(QZGetGernalSkillDescTable(card.id, card.skillLevel));
+    panel.lines(QZGetGernalSkillDescTable(card.id, card.skillLevel), skillWrap);
 
     panel.heading("newRes/uiWord/zhudongjineng.png", QZGetSkillInfoById(QZGetCardSkillId(card.id), card.skillLevel));
     panel.aside(formatText("%s%d/%d", NSLocalizedString("等级", "卡牌属性"), card.skillLevel, QZGetSkillLimit()),
                 textStyle);
     panel.line(QZGetCardSkillName(card.id), activeStyle);
-    panel.lines(QZGetSkillDescTable(card.id, card.skillLevel));
+    panel.lines(QZGetSkillDescTable(card.id, card.skillLevel), skillWrap);
 
     panel.heading("newRes/uiWord/beidongjineng.png");
-    panel.lines(QZGetBeSkilledDescTable(card.id, card.skillLevel));
+    panel.lines(QZGetBeSkilledDescTable(card.id, card.skillLevel), skillWrap);
     return panel;
 }
 
 TextPanel fetterPanel(const ShownCard& card) {
     TextPanel panel;
-    panel.heading("newRes/uiWord/qingyi.png", "至少达到7星才能组成羁绊效果");
+    panel.heading("newRes/uiWord/qingyi.png", NSLocalizedString("至少达到7星才能组成羁绊效果", "卡牌属性"));
     for (const FetterLine& fetter : card.dID ? QZGetCardFetterDesc(*card.dID) : QZGetCardFetterDescBy(card.id))
         panel.line("【" + fetter.name + "】" + fetter.desc,
-                   fetter.isFetter ? LabelStyle(activeStyle).inColour(RGBColorGreen) : LabelStyle(idleFetterStyle));
+                   fetter.isFetter ? LabelStyle(activeStyle).inColour(RGBColorGreen) : LabelStyle(idleFetterStyle),
+                   fetterWrap);
     return panel;
 }
 
 TextPanel descriptionPanel(const ShownCard& card) {
     TextPanel panel;
     panel.heading("newRes/uiWord/kapaijieshao.png");
-    panel.line(QZGetCardDataDesc(card.id));
+    panel.line(QZGetCardDataDesc(card.id), textStyle, descriptionWrap);
     return panel;
 }
 

@@ -60,7 +60,7 @@ void QZClickEquipButton(NodeId popup, int dID) {
 
 NodeId createLockButton(int dID) {
     const NodeId button = _creatUi_Button({}, button_pic::bg, lockWord(dID), [dID] { QZCardProtect(dID); });
-    cardSignals->lockFlipped.subscribe(button, [button, dID] { _uiSetButtonWord(button, lockWord(dID)); });
+    cardSignals->lockFlipped.subscribe(button, [button, dID](int) { _uiSetButtonWord(button, lockWord(dID)); });
     return button;
 }
 
@@ -95,7 +95,9 @@ void QZCreateCardInfo(int TMId, int dID, const CardInfoOptions& options) {
     const ShownCard card = settleCard(TMId, dID, options);
     const NodeId popup = CQZCreatePopBox();
     CQZAddSpriteToPopupLayer(popup);
-    _uiCreatePicture(popup, "newRes/np/card_attr_back.jpg", {.at = screenCentre});
+    CQZCreateSceneMask(popup);
+    QZSpriteAlignmentTop(
+        _uiCreatePicture(popup, "newRes/np/card_attr_back.jpg", {.at = topBarAt, .anchor = Anchor::top}));
     _uiStackRows(_uiCreateUiSlide(popup, viewSize, {.at = viewAt}), {QZCreateRoleInfo(card)}, {.left = 0});
     QZSpriteAlignmentTop(_uiCreatePicture(popup, public_pic::header, {.at = topBarAt, .anchor = Anchor::top}));
     drawBottomBar(popup, card.dID, options.protect);

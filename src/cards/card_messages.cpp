@@ -67,7 +67,7 @@ void QZCardProtectResult() {
         card->isLock = asked->isLock != 0;
         setCardData(asked->cardDynamicId, std::move(*card));
     }
-    cardSignals->lockFlipped.emit();
+    cardSignals->lockFlipped.emit(asked->cardDynamicId);
 }
 
 /// The store has already lost what was sold: its pushes come before the reply.

@@ -5,8 +5,8 @@
 
 /// What the screens hear of once a reply has been applied.
 struct CardSignals {
-    /// A card's lock has been flipped in the store.
-    Signal<> lockFlipped;
+    /// A card's lock has been flipped in the store; it carries the card's dynamic id.
+    Signal<int> lockFlipped;
     /// A sale has gone through; the store's changes have come before it as pushes.
     Signal<> sold;
 };

@@ -29,6 +29,7 @@ public:
     void restock();
 
     const std::vector<CardEntry>& entries() const { return entries_; }
+    std::vector<CardEntry>& entries() { return entries_; }
     bool isSelected(size_t index) const { return selected_.contains(index); }
     /// Whether the entry of that dynamic id is ticked; false when none is listed.
     bool QZGetCardFlag(int dID) const;

@@ -37,12 +37,13 @@ constexpr int textStyle = 3;
 
 constexpr std::string_view context = "卡牌出售";
 
-NodeId createLine(int id, int64_t units, bool showsStars) {
+NodeId createLine(int id, int64_t units, const SaleBoxLayout& layout) {
+    const bool showsStars = layout.showsStars;
     const NodeId line = CQZSpriteNew();
     CQZSpriteSetContentSize(line, {linesWidth, lineHeight});
     const auto write = [&](std::string_view text, double x) {
         _uiCreateQZLabelTTF(line, text, LabelStyle(textStyle).inColour(QZGetNameColorOnQuality(id)),
-                            {.at = {x, lineHeight / 2}, .anchor = Anchor::left, .maxWidth = unitsX - nameX});
+                            {.at = {x, layout.lineTextY}, .anchor = layout.lineAnchor, .maxWidth = unitsX - nameX});
     };
     if (showsStars)
         write(std::to_string(QZGetCardDataStar(id)) + NSLocalizedString("星", context), starsX);
@@ -55,7 +56,7 @@ void drawLines(NodeId box, const SaleTotals& totals, double height, const SaleBo
     const double bottom = layout.linesY;
     std::vector<NodeId> lines;
     for (const auto& [id, units] : totals.unitsByTemplate)
-        lines.push_back(createLine(id, units, layout.showsStars));
+        lines.push_back(createLine(id, units, layout));
     const Point linesAt{0, bottom};
     _uiCreateScale9SpriteP(box, public_pic::trans_black1, {linesWidth, height + 2 * wellMargin},
                            {.at = {popBoxWidth / 2, bottom - wellMargin}, .anchor = Anchor::bottom});

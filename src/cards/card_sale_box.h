@@ -17,10 +17,13 @@ struct SaleBoxLayout {
     double buttonsY = 25;
     int summaryStyle = 3;
     bool showsStars = true; ///< whether each line leads with the star of its template
+    /// Where each label of a line stands on its line of 30 points, by its anchor.
+    double lineTextY = 15;
+    Point lineAnchor = Anchor::left;
 };
 
-/// The box of a sale of cards.
-inline constexpr SaleBoxLayout cardSaleBox{};
+/// The box of a sale of cards, whose labels stand on the foot of their line.
+inline constexpr SaleBoxLayout cardSaleBox{.lineTextY = 0, .lineAnchor = Anchor::bottomLeft};
 /// The box of a sale of equipment, whose lines name each piece without its star.
 inline constexpr SaleBoxLayout equipSaleBox{.showsStars = false};
 /// The box of a sale of fragments, 10 lower.

@@ -24,6 +24,10 @@ constexpr Point priceAt{350, 68};
 /// Up to the plate's end, short of the tick.
 constexpr double priceWidth = 84;
 constexpr int priceStyle = 3;
+/// The tick's box by its left end, halfway up the row, as the picker places its centre.
+constexpr double tickBoxLeft = 440;
+constexpr double tickBoxSide = 54;
+const Point tickBoxAt{tickBoxLeft + tickBoxSide / 2, PickerOptions{}.checkBoxAt.y};
 /// Where the back button stands, a point higher, and in front of the box.
 constexpr ButtonOptions checkButtonsPlace{.at = {gconstWinTabRightX, 691}, .anchor = Anchor::topRight, .z = 1};
 
@@ -78,14 +82,13 @@ void QZSellConfirm() {
 }
 
 /// A tap on an entry's picture opens its detail instead of ticking it; what is for sale is not locked from here.
-void QZClickSellCardInfo(size_t index) {
-    const CardEntry& entry = tab->sale.entries().at(index);
-    QZCreateAttrUI(entry.id, entry.dID, false);
+void QZClickSellCardInfo(NodeId button) {
+    QZShowCardInfo(tab->page, tab->sale.entries(), CellNumber, button, false);
 }
 
 void drawRow(NodeId row, size_t index) {
-    const CardEntry& entry = tab->sale.entries()[index];
-    drawCardRow(row, entry, [index] { QZClickSellCardInfo(index); });
+    CardEntry& entry = tab->sale.entries()[index];
+    entry.head_objectId = drawCardRow(row, entry, QZClickSellCardInfo);
     _uiCreateScale9SpriteP(row, public_pic::black_box_bg, pricePlateSize, {.at = pricePlateAt, .anchor = Anchor::left});
     _uiCreatePicture(row, public_pic::money, {.at = priceIconAt, .anchor = Anchor::bottomLeft});
     _uiCreateQZLabelTTF(row, std::to_string(salePrice(entry)), priceStyle,
@@ -105,6 +108,7 @@ void QZCreateCardSellSlider(const CardBagFrame& frame) {
          .drawRow = drawRow,
          .onTap = QZSelectCard,
          .markOf = markOf,
+         .checkBoxAt = tickBoxAt,
          .bar = {.root = frame.root, .summary = QZChangeSellBar, .onConfirm = QZSellConfirm, .layout = barLayout},
          .list = {.onPage = QZCardSellMoveCallBack}});
 }

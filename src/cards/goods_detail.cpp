@@ -1,7 +1,10 @@
 #include "cards/goods_detail.h"
 
+#include <algorithm>
+
 #include "cards/card_info_popup.h"
 #include "cards/cards.h"
+#include "core/localisation.h"
 #include "data/conf_getters.h"
 #include "data/goods.h"
 #include "data/tables/resconf/item.h"
@@ -30,11 +33,10 @@ constexpr Point itemCloseAt{235, 50};
 constexpr Size itemWellSize{422, 144};
 constexpr Point itemWellAt{235, 158};
 constexpr int nameStyle = 3;
-constexpr int captionStyle = 6;
 constexpr int textStyle = 1;
 
 void drawItemText(NodeId box, std::string_view caption, std::string_view text, Point at) {
-    _uiCreateQZLabelTTF(box, caption, captionStyle, {.at = at, .anchor = Anchor::topLeft});
+    _uiCreateQZLabelTTF(box, NSLocalizedString(caption, "卡牌属性"), textStyle, {.at = at, .anchor = Anchor::topLeft});
     _uiCreateQZLabelTTFWithRect(box, text, textStyle, itemTextSize,
                                 {.at = at + itemTextOffset, .anchor = Anchor::topLeft});
 }
@@ -72,6 +74,17 @@ void QZCreateAttrUI(int TMId, int dID, bool protect, const std::optional<FriendC
         QZShowItemInfo(TMId);
     else if (isEquipId(TMId))
         showEquipment(TMId, dID);
+}
+
+void QZShowCardInfo(int page, const std::vector<CardEntry>& cardInfo, int /*num*/, NodeId objectId, bool protect) {
+    // The page size is the bag's, whatever the caller passes.
+    const size_t first = static_cast<size_t>(std::max(page - 1, 0)) * CellNumber;
+    for (size_t index = first; index < std::min(first + CellNumber, cardInfo.size()); ++index) {
+        if (cardInfo[index].head_objectId == objectId) {
+            QZCreateAttrUI(cardInfo[index].id, cardInfo[index].dID, protect);
+            return;
+        }
+    }
 }
 
 void QZShowItemInfo(int TMId) {

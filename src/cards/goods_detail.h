@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
+#include "model/cards/card_entries.h"
 #include "ui/hooks.h"
 
 /// Another player's card.
@@ -20,3 +22,7 @@ void QZCreateAttrUI(int TMId, int dID = bareTemplate, bool protect = false,
 
 /// Opens the small box that tells of an item.
 void QZShowItemInfo(int TMId);
+
+/// On a page of a list shown `num` entries a page (`CellNumber`), opens the details of the entry whose picture is the
+/// tapped button; nothing when none of the page is. `protect` offers the lock button.
+void QZShowCardInfo(int page, const std::vector<CardEntry>& cardInfo, int num, NodeId objectId, bool protect);

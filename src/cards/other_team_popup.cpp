@@ -1,5 +1,7 @@
 #include "cards/team_screens.h"
 
+#include "base/game_state.h"
+
 #include "cards/formation_grid.h"
 #include "core/unlock_gate.h"
 #include "host/bridge/boxes.h"
@@ -30,19 +32,15 @@ int unlockedTeams(int charLevel) {
     return charLevel >= QZGetFunctionOpenLevel(featureOfTeam(secondTeam)) ? secondTeam : firstTeam;
 }
 
-/// Tab n shows the n-th record, whatever its own `order` says.
-void drawCards(const FormationSlots& cardBox, const std::vector<ProtOtherTeam>& teamInfo, int tab) {
-    for (const NodeId slot : cardBox)
-        CQZRemoveAllChild(slot);
-    if (tab > std::ssize(teamInfo))
-        return;
-    for (const ProtOtherTeamMember& member : teamInfo[tab - 1].teamMemberList2) {
-        if (member.pos < 1 || member.pos > teamPositions)
-            continue;
-        const NodeId slot = cardBox[member.pos - 1];
-        CQZAddSpriteToSprite(slot, QZCharCardCreate(member.cardTmdId, {.at = centreOf(slot)}));
-    }
-}
+/// What the pop-up shows: another player's teams as they came, the tab shown, and its slots.
+struct OtherTeamView {
+    std::vector<ProtOtherTeam> teamInfo;
+    int charLevel = 0;
+    int order = firstTeam;
+    FormationSlots cardBox{};
+};
+
+GameState<OtherTeamView> view;
 
 } // namespace
 
@@ -57,9 +55,28 @@ void other_team_func::enter(const OtherTeamsReply& prot) {
     _creatUi_Button(root, "newRes/nb/button_pblue_0.png", "newRes/nb/word/guanbi.png",
                     [root] { CQZSpriteDelete(root); }, {.at = closeAt, .anchor = Anchor::bottom});
 
-    const auto switchPage = [cardBox = createFormationSlots(root, slotGrid), teamInfo = prot.teamList2](int tab) {
-        drawCards(cardBox, teamInfo, tab);
-    };
-    createTeamTabs(root, tabsAt, unlockedTeams(prot.playerLv), switchPage);
-    switchPage(firstTeam);
+    *view = {.teamInfo = prot.teamList2, .charLevel = prot.playerLv, .cardBox = createFormationSlots(root, slotGrid)};
+    createTeamTabs(root, tabsAt, unlockedTeams(view->charLevel), other_team_func::switchPage);
+    other_team_func::switchPage(firstTeam);
+}
+
+std::optional<int> other_team_func::select(int pos) {
+    // Tab n shows the n-th record, whatever its own `order` says.
+    if (view->order > std::ssize(view->teamInfo))
+        return std::nullopt;
+    for (const ProtOtherTeamMember& member : view->teamInfo[view->order - 1].teamMemberList2) {
+        if (member.pos == pos)
+            return member.cardTmdId;
+    }
+    return std::nullopt;
+}
+
+void other_team_func::switchPage(int order) {
+    view->order = order;
+    for (int pos = 1; pos <= teamPositions; ++pos) {
+        const NodeId slot = view->cardBox[pos - 1];
+        CQZRemoveAllChild(slot);
+        if (const std::optional<int> TMId = select(pos))
+            CQZAddSpriteToSprite(slot, QZCharCardCreate(*TMId, {.at = centreOf(slot)}));
+    }
 }

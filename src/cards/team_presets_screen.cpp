@@ -32,7 +32,6 @@ namespace {
 constexpr Point firstWordAt{50, 608};
 constexpr Point firstPanelAt{300, 578};
 constexpr double wordBelowPanel = 25;
-constexpr double wordHeight = 38;
 constexpr double panelBelowWord = 30;
 constexpr double panelGap = 15;
 constexpr double bottomMargin = 20;
@@ -140,9 +139,9 @@ NodeId drawLock(int order) {
 
 /// Each adds to the view at the height `top`, and gives the height of its bottom edge.
 double addWord(std::string_view word, double top) {
-    _uiSlideAddChild(screen->scorll,
-                     _uiCreatePicture({}, word, {.at = {firstWordAt.x, top}, .anchor = Anchor::topLeft}));
-    return top - wordHeight;
+    const NodeId picture = _uiCreatePicture({}, word, {.at = {firstWordAt.x, top}, .anchor = Anchor::topLeft});
+    _uiSlideAddChild(screen->scorll, picture);
+    return top - CQZSpriteHeight(picture);
 }
 
 double addPanel(int order, double top) {

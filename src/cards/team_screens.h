@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "protocol/messages/cards.h"
 
 // The screens that edit and show teams. `order` is a team's number; 0 stands for the first team.
@@ -26,4 +28,8 @@ void enter();
 namespace other_team_func {
 /// Shows another player's teams over the current screen.
 void enter(const OtherTeamsReply& prot);
+/// The template at a position of the team shown; none where it is empty or the team is missing.
+std::optional<int> select(int pos);
+/// Shows the n-th team of the reply in the slots.
+void switchPage(int order);
 } // namespace other_team_func

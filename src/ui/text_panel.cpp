@@ -43,9 +43,9 @@ void TextPanel::line(std::string_view text, LabelStyle style, std::optional<doub
     bottom_ -= _uiGetQZLabelTTFHeight(label) + lineGap;
 }
 
-void TextPanel::lines(const std::vector<std::string>& texts) {
+void TextPanel::lines(const std::vector<std::string>& texts, std::optional<double> wrapWidth) {
     for (const std::string& text : texts)
-        line(text);
+        line(text, 3, wrapWidth);
 }
 
 NodeId TextPanel::finish() const {

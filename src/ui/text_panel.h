@@ -20,7 +20,7 @@ public:
     void aside(std::string_view text, LabelStyle style);
     /// A text, wrapped to the panel's width or to a narrower one.
     void line(std::string_view text, LabelStyle style = 3, std::optional<double> wrapWidth = {});
-    void lines(const std::vector<std::string>& texts);
+    void lines(const std::vector<std::string>& texts, std::optional<double> wrapWidth = {});
 
     /// The panel, as tall as all that has been written. Unattached.
     NodeId finish() const;

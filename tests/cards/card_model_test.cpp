@@ -7,10 +7,14 @@
 #include "cards/card_sale.h"
 #include "core/network.h"
 #include "data/card_formulas.h"
+#include "data/conf_getters.h"
 #include "data/row_search.h"
 #include "data/static_data.h"
 #include "data/tables/card.h"
 #include "data/tables/cardlv.h"
+#include "data/tables/fetter.h"
+#include "data/tables/resconf/item.h"
+#include "data/tables/resconf/skill.h"
 #include "data/tables/skill.h"
 #include "model/cards/card_lookups.h"
 #include "model/cards/card_sort.h"
@@ -324,6 +328,85 @@ TEST_F(CardModel, EachLookupFallsBackToItsOwnValue) {
     EXPECT_TRUE(QZIsRoleCard(role_card_min_id) && QZIsItemCard(item_card_min_id));
     EXPECT_FALSE(QZIsRoleCard(monster_card_min_id) || QZIsItemCard(equip_card_min_id));
     EXPECT_EQ(QZGetCardType(equip_card_min_id), CardType::other);
+}
+
+TEST_F(CardModel, EveryLookupOfTheCardsAnswersFromItsRowOrItsFallback) {
+    constexpr int unknownCard = role_card_max_id;
+    constexpr int unknownEquip = equip_card_max_id;
+    constexpr int unknownSkill = card_skill_max_id + 1;
+
+    const CardExtendRow* famous =
+        firstRowWhere(meskar_cardlv.cardextend, [](const CardExtendRow& row) { return QZGetCardRecommend(row.id); });
+    const auto plainOfStar = [](auto isWanted) {
+        return firstRowWhere(meskar_cardlv.cardextend, [&](const CardExtendRow& row) {
+            return !QZGetCardRecommend(row.id) && isWanted(QZGetCardDataStar(row.id));
+        });
+    };
+    const CardExtendRow* low = plainOfStar([](int star) { return star == 1; });
+    const CardExtendRow* high = plainOfStar([](int star) { return star > 1; });
+    ASSERT_TRUE(famous && low && high);
+    EXPECT_FALSE(QZGetCardRecommend(unknownCard));
+    EXPECT_EQ(QZGetCardEvaluateLevel(unknownCard), 1);
+    EXPECT_EQ(QZGetItemResource(item_card_max_id + 1).id, ItemLook::fallbackId);
+    std::vector<CardEntry> swallowed(3);
+    swallowed[0].id = high->id;
+    swallowed[1].id = low->id;
+    swallowed[2].id = famous->id;
+    sortCards(swallowed, QZSortAutoSwallo);
+    EXPECT_EQ(swallowed[0].id, famous->id) << "a famous card first, then the lower star";
+    EXPECT_EQ(swallowed[1].id, low->id);
+
+    const FetterRow* withBonus =
+        firstRowWhere(meskar_fetter.fetterNew, [](const FetterRow& row) { return !row.property.empty(); });
+    ASSERT_NE(withBonus, nullptr);
+    const FetterRow& fetter = *withBonus;
+    EXPECT_EQ(QZGetFetterNew(-1).id, 1);
+    EXPECT_EQ(QZGetCardFetterName(fetter.id), fetter.name);
+    EXPECT_DOUBLE_EQ(QZGetCardFetterAttrValue(fetter.id), QZGetFetterNewProperty(fetter.id).front().fraction);
+    const FetterAttribute first = QZGetCardFetterAttr(fetter.id).front();
+    EXPECT_NE(QZGetCardFetterContent(fetter.id).find(
+                  formatText("同时上阵，%s提高%d%%", first.name, shownPercent(first.value))),
+              std::string::npos);
+    const int member = templateOf(fetter.pair.front(), 1);
+    const std::vector<FetterLine> lines = QZGetCardFetterDescBy(member);
+    EXPECT_EQ(lines.size(), QZGetFetterGroup(member).size());
+    EXPECT_TRUE(std::ranges::none_of(lines, &FetterLine::isFetter));
+
+    EXPECT_EQ(QZGetCardDataEquipName(unknownEquip), "名字NIL");
+    EXPECT_EQ(QZGetCardDataEquipDesc(unknownEquip), "描述NIL");
+    for (const auto lookup : {QZGetCardDataEquipWearPart, QZGetCardDataEquipLimitLv, QZGetCardDataEquipPotential})
+        EXPECT_EQ(lookup(unknownEquip), 1);
+    EXPECT_EQ(QZGetCardDataEquipSuitId(unknownEquip), QZGetCardDataEquipBase(EquipExtendRow::fallbackId).suit);
+    for (const EquipAttribute& main :
+         QZGetCardDataEquipMainAttrNameAndValueOnTMId(EquipExtendRow::fallbackId, 1, false))
+        EXPECT_EQ(main.name, std::to_string(main.id)) << "without names, the attribute ids";
+    for (const EquipAttribute& extra : QZGetCardDataEquipAdditionAttrNameAndValue(EquipExtendRow::fallbackId))
+        EXPECT_NE(extra.name, QZGetAtrributeName(0)) << "an attribute 0 ends the list";
+
+    EXPECT_EQ(QZGetSkillRes(unknownSkill).id, SkillLook::fallbackId);
+    EXPECT_TRUE(QZGetSkillEffect(unknownSkill).empty());
+    EXPECT_TRUE(QZGetSkillEffectProbability(unknownSkill).empty());
+    EXPECT_EQ(QZGetSkillEffectValue(0), 0);
+    EXPECT_EQ(QZGetBuffDes(0), "");
+    EXPECT_EQ(QZGetSkillStatusDes(unknownSkill), "");
+    const SkillRow* withEffects = firstRowWhere(meskar_skill.skill, [](const SkillRow& row) {
+        return row.Type == SkillType::Passive && !row.effect.empty() && !QZGetSkillDesc(row.id, 1).empty();
+    });
+    ASSERT_NE(withEffects, nullptr);
+    const SkillRow& passive = *withEffects;
+    EXPECT_EQ(QZGetSkillDesc(passive.id, 1).back().find(QZGetSkillStatusDes(passive.id)), std::string::npos)
+        << "a passive skill carries no clause";
+    const auto isDescribedPassive = [](int id) {
+        return QZGetSkillDB(id).Type == SkillType::Passive && !QZGetSkillDesc(id, 1).empty();
+    };
+    const CardExtendRow* bearer = firstRowWhere(meskar_cardlv.cardextend, [&](const CardExtendRow& row) {
+        return std::ranges::any_of(QZGetCardSkillIdTable(row.id), isDescribedPassive);
+    });
+    ASSERT_NE(bearer, nullptr);
+    const std::vector<int> skills = QZGetCardSkillIdTable(bearer->id);
+    const int itsPassive = *std::ranges::find_if(skills, isDescribedPassive);
+    EXPECT_EQ(QZGetBeSkilledDescTable(bearer->id, 1).front(), QZGetSkillDesc(itsPassive, 1).front());
+    EXPECT_FALSE(QZGetGernalSkillDescTable(bearer->id, 1).empty());
 }
 
 TEST_F(CardModel, APassiveSkillAddsItsShareOfTheBareFigures) {

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <functional>
+#include <ranges>
 
 #include <gtest/gtest.h>
 
@@ -16,9 +18,13 @@
 #include "data/tables/cardlv.h"
 #include "data/tables/compose.h"
 #include "data/tables/fetter.h"
+#include "data/tables/resconf/card.h"
 #include "data/tables/resconf/named_text.h"
 #include "host/scene/driver.h"
+#include "host/scene/inspect.h"
+#include "model/cards/card_entries.h"
 #include "model/cards/card_lookups.h"
+#include "model/cards/card_rows.h"
 #include "model/cards/card_sort.h"
 #include "model/cards/card_store.h"
 #include "model/cards/item_store.h"
@@ -28,6 +34,8 @@
 #include "support/journey.h"
 #include "support/screen.h"
 #include "support/test_game.h"
+#include "ui/card_pictures.h"
+#include "ui/shared_pictures.h"
 #include "ui/toolkit.h"
 
 namespace {
@@ -71,6 +79,45 @@ TEST_F(CardScreens, TheDetailShowsAnOwnedCardATemplateOrAFriendsCard) {
     EXPECT_FALSE(isOnScreen("关闭"));
 }
 
+TEST_F(CardScreens, TheDetailLaysFilledStarsOverEmptyOnesAndTheBadgeBelowThePicture) {
+    const auto boxesOf = [](std::string_view picture) {
+        std::vector<Rect> boxes;
+        for (const host::scene::Sighting& seen : host::scene::sightings()) {
+            if (seen.picture == picture)
+                boxes.push_back(seen.box);
+        }
+        return boxes;
+    };
+    const CardLook* famous = firstRowWhere(
+        meskar_resconf::card, [](const CardLook& row) { return row.recommend == 1 && QZGetCardDataStar(row.id) > 0; });
+    ASSERT_NE(famous, nullptr);
+    QZCreateAttrUI(famous->id, bareTemplate);
+    play("wait 300");
+    EXPECT_EQ(boxesOf("newRes/np/starBack2.png").size(), static_cast<size_t>(QZGetCardDataStarLimit(famous->id)));
+    EXPECT_EQ(boxesOf("newRes/np/star2.png").size(), static_cast<size_t>(QZGetCardDataStar(famous->id)));
+    std::vector<double> figureBoxes;
+    for (const Rect& box : boxesOf(public_pic::black_box_bg))
+        figureBoxes.push_back(box.width);
+    std::ranges::sort(figureBoxes);
+    EXPECT_EQ(figureBoxes, (std::vector<double>{70, 110, 270, 270})) << "cost, level, life and attack";
+    const std::vector<Rect> badge = boxesOf("newRes/tips/mingjiang.png");
+    const std::vector<Rect> frame = boxesOf(QZCharCardPictures(famous->id).front());
+    ASSERT_EQ(badge.size(), 1u);
+    ASSERT_EQ(frame.size(), 1u);
+    EXPECT_DOUBLE_EQ(frame[0].centre().y - badge[0].centre().y, 35);
+}
+
+TEST_F(CardScreens, AnEntryOfTheShownPageIsFoundByItsPicture) {
+    std::vector<CardEntry> list(CellNumber + 5, cardEntry(leader));
+    const NodeId picture = CQZSpriteNew();
+    list[CellNumber + 1].head_objectId = picture;
+    QZShowCardInfo(1, list, CellNumber, picture, true);
+    EXPECT_FALSE(isOnScreen("关闭")) << "the picture is not on the page shown";
+    QZShowCardInfo(2, list, CellNumber, picture, true);
+    play("see \"卡牌保护\"\ntap \"关闭\"");
+    CQZSpriteDelete(picture);
+}
+
 TEST_F(CardScreens, TheEquipmentButtonLeadsOnOnlyOnceThatIsOpen) {
     QZCreateAttrUI(leader.id, leader.dynamicId);
     play("tap \"装备\"\nnot see \"卡牌来源\"");
@@ -107,6 +154,65 @@ TEST_F(CardScreens, ALateLockReplyMarksTheCardThatWasLocked) {
             not see newRes/np/lockIcon.png)");
 }
 
+TEST_F(CardScreens, TheBagMarksOnlyTheLockThatItsDetailChanged) {
+    const auto marksInSight = [] {
+        return std::ranges::count(host::scene::sightings(), std::string("newRes/np/lockIcon.png"),
+                                  &host::scene::Sighting::picture);
+    };
+    QZCreateCardUI();
+    play("wait 300");
+    const auto before = marksInSight();
+    play("tap 115 700\nserver stall\ntap \"卡牌保护\"\ntap \"关闭\"");
+    // Locked meanwhile by other means: the bag shows what it had when its list was built.
+    for (auto& [dID, card] : *data_role_card)
+        card.isLock = true;
+    play("server resume\nwait 500");
+    EXPECT_EQ(marksInSight(), before + 1);
+}
+
+TEST_F(CardScreens, ASaleRowHoldsItsTickBoxFromX440HalfwayUp) {
+    QZCreateCardUI();
+    QZClickCardSell();
+    play("see \"自动勾选\"");
+    std::optional<Rect> row, box;
+    for (const host::scene::Sighting& seen : host::scene::sightings()) {
+        if (seen.picture == "newRes/np/cell_0.png" && !row)
+            row = seen.box;
+        if (seen.picture == "newRes/np/trans_19.png" && !box)
+            box = seen.box;
+    }
+    ASSERT_TRUE(row && box);
+    EXPECT_DOUBLE_EQ(box->x - row->x, 440);
+    EXPECT_DOUBLE_EQ(box->centre().y, row->centre().y);
+}
+
+TEST_F(CardScreens, ANumberIsDrawnDigitByDigitFromTheLeftWithoutItsSign) {
+    const struct {
+        int number;
+        std::vector<std::string> digits;
+    } cases[] = {{0, {"0"}}, {105, {"1", "0", "5"}}, {-7, {"7"}}};
+    for (const auto& each : cases) {
+        const NodeId page = CQZSpriteNew();
+        const NodeId number = _uiPlace(page, QZCreateNumPic(each.number), {.anchor = Anchor::bottomLeft});
+        showPage(page);
+        std::vector<std::pair<double, std::string>> drawn;
+        double width = 0;
+        for (const host::scene::Sighting& seen : host::scene::sightings()) {
+            if (seen.picture.starts_with("newRes/number/startNum_") && seen.box.y == CQZGetSpritePosition(page).y) {
+                drawn.emplace_back(seen.box.x, seen.picture.substr(23, 1));
+                width += seen.box.width;
+            }
+        }
+        std::ranges::sort(drawn);
+        std::vector<std::string> digits;
+        for (const auto& [x, digit] : drawn)
+            digits.push_back(digit);
+        EXPECT_EQ(digits, each.digits) << each.number;
+        EXPECT_EQ(CQZSpriteWidth(number), width) << each.number;
+    }
+    CQZResetPopLayer();
+}
+
 TEST_F(CardScreens, AskingForTheCardsAgainEmptiesTheStoreUntilTheWholeListIsBack) {
     const std::map<int, RoleCard> owned = *data_role_card;
     ASSERT_FALSE(owned.empty());
@@ -140,6 +246,22 @@ TEST_F(CardScreens, ASaleBoxGrowsWithTheKindsSoldUpToSeven) {
             saveShot(game, "cards-fragment-sale-box");
         CQZSpriteDelete(box);
     }
+}
+
+TEST_F(CardScreens, TheCardSaleBoxStandsItsLinesOnTheirFeet) {
+    SaleTotals totals;
+    for (const CardExtendRow& card : meskar_cardlv.cardextend | std::views::take(2))
+        totals.add(card.id, 2);
+    const NodeId box = QZCreatePublicSellBox(totals, {});
+    const double boxTop = screenCentre.y + CQZSpriteHeight(box) / 2;
+    std::vector<double> feet;
+    for (const host::scene::Sighting& seen : host::scene::sightings()) {
+        if (seen.text == "*2")
+            feet.push_back(seen.box.y);
+    }
+    std::ranges::sort(feet, std::greater{});
+    EXPECT_EQ(feet, (std::vector<double>{boxTop - 120, boxTop - 150}));
+    CQZSpriteDelete(box);
 }
 
 TEST_F(CardScreens, TheServerPaysForASaleOrRefusesAllOfIt) {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <set>
 
+#include "base/format.h"
 #include "campaign/assist_friends.h"
 #include "cards/formation.h"
 #include "cards/formation_entry.h"
 #include "cards/team_messages.h"
+#include "cards/team_screens.h"
 #include "core/player.h"
 #include "core/scenes.h"
 #include "host/bridge/layers.h"
@@ -42,6 +46,21 @@ std::vector<Point> slotPlaces() {
             places.push_back(CQZGetSpritePosition(seen.node));
     }
     return places;
+}
+
+/// Where each sighting of a picture shows, from the top of the canvas down.
+std::vector<Rect> boxesOf(std::string_view picture) {
+    std::vector<Rect> boxes;
+    for (const host::scene::Sighting& seen : host::scene::sightings()) {
+        if (seen.picture == picture)
+            boxes.push_back(seen.box);
+    }
+    std::ranges::sort(boxes, std::greater{}, &Rect::y);
+    return boxes;
+}
+
+double top(const Rect& box) {
+    return box.y + box.height;
 }
 
 TEST(TeamRules, NewcomersTakeFreePlacesAndOthersKeepTheirs) {
@@ -188,6 +207,16 @@ TEST_F(TeamsTest, FormationSavesEveryTeamUnderItsPresentNumber) {
     EXPECT_EQ(lineUp(QZGetTeamCardData(2)), second);
 }
 
+TEST_F(TeamsTest, PresetsHangEachPanelItsGapBelowTheWordAboveIt) {
+    play("tap \"援军\"\nsee \"可选卡牌组合\"");
+    const std::vector<Rect> words = boxesOf("newRes/uiWord/kexuankapai.png");
+    const std::vector<Rect> panels = boxesOf("newRes/np/trans_16.png");
+    ASSERT_EQ(words.size(), 1u);
+    ASSERT_GE(panels.size(), 2u);
+    EXPECT_DOUBLE_EQ(panels[0].y - top(words[0]), 25);
+    EXPECT_DOUBLE_EQ(words[0].y - top(panels[1]), 30);
+}
+
 TEST_F(TeamsTest, EmptyGroupNeedsALeaderFirst) {
     edit([](server::Context& context) { context.player.team(2) = {}; });
     card_team_dataFunc::sendGetData();
@@ -231,6 +260,32 @@ TEST_F(TeamsTest, OtherPlayersTabsFollowTheirLevel) {
         tap "援军二组"
         tap "关闭"
     )");
+}
+
+TEST_F(TeamsTest, AnotherPlayersTabShowsItsRecordByPlace) {
+    const int TMId = data_role_card->begin()->second.id;
+    const std::string record = R"({"pos": %d, "cardTmdId": %d})";
+    const std::string first = formatText(record + ", " + record + ", " + record, 1, TMId, 4, TMId, 6, TMId);
+    const std::string second = formatText(record, 2, TMId);
+    play(formatText(R"(server push 20230 {"playerLv": 60, "teamList2": [{"order": 3, "teamMemberList2": [%s]}, )"
+                    R"({"order": 1, "teamMemberList2": [%s]}]})"
+                    "\nsee \"援军二组\"",
+                    first, second));
+    const auto shown = [] {
+        std::map<int, int> byPlace;
+        for (int pos = 1; pos <= teamPositions; ++pos) {
+            if (const std::optional<int> TMId = other_team_func::select(pos))
+                byPlace[pos] = *TMId;
+        }
+        return byPlace;
+    };
+    EXPECT_EQ(shown(), (std::map<int, int>{{1, TMId}, {4, TMId}, {6, TMId}}));
+    play("tap \"援军一组\"");
+    EXPECT_EQ(shown(), (std::map<int, int>{{2, TMId}}));
+    play("tap \"援军二组\"");
+    EXPECT_TRUE(shown().empty());
+    play("tap \"出战卡牌\"");
+    EXPECT_EQ(shown().size(), 3u);
 }
 
 TEST_F(TeamsTest, StrayRepliesChangeNothing) {

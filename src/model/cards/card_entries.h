@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "host/bridge/types.h"
 #include "model/cards/card_store.h"
 
 // The lists of cards and items that screens show, and their orders.
@@ -16,6 +17,7 @@ inline constexpr int commonCardStarLimit = 6;
 struct CardEntry : RoleCard {
     int dID = 0; ///< A card's dynamic id; -1, -2, ... for the item entries of one list.
     int count = 1;
+    NodeId head_objectId; ///< The entry's picture button, while its page is shown.
 };
 
 enum class CardType { other = 0, item = 1, role = 2 };

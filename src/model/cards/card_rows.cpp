@@ -40,19 +40,20 @@ void drawFigure(NodeId row, std::string_view icon, int value, Point iconAt, Poin
 
 } // namespace
 
-void drawRowHeading(NodeId row, int id, NodeHandler onHeadTap, const RowHeading& heading) {
-    QZCreateCardHead(row, id,
-                     {.at = heading.headAt.value_or(headAt),
-                      .anchor = Anchor::left,
-                      .z = 1,
-                      .level = heading.level,
-                      .text = heading.strip,
-                      .onTap = std::move(onHeadTap)});
+NodeId drawRowHeading(NodeId row, int id, NodeHandler onHeadTap, const RowHeading& heading) {
+    const NodeId head = QZCreateCardHead(row, id,
+                                         {.at = heading.headAt.value_or(headAt),
+                                          .anchor = Anchor::left,
+                                          .z = 1,
+                                          .level = heading.level,
+                                          .text = heading.strip,
+                                          .onTap = std::move(onHeadTap)});
     QZDrawScollCellName(row, heading.name.empty() ? QZGetResConfArticleName(id) : heading.name,
                         {.at = heading.nameAt.value_or(bagRowLayout.nameAt),
                          .width = heading.width,
                          .style = heading.style,
                          .colour = heading.colour});
+    return head;
 }
 
 void drawRowHeading(NodeId row, int id, const RowHeading& heading) {
@@ -60,20 +61,23 @@ void drawRowHeading(NodeId row, int id, const RowHeading& heading) {
         row, id, [id] { toolkitHooks->showGoodsDetail(id, bareTemplate); }, heading);
 }
 
-void drawCardRow(NodeId row, const CardEntry& entry, NodeHandler onHeadTap, double bonus, const CardRowLayout& layout) {
+NodeId drawCardRow(NodeId row, const CardEntry& entry, NodeHandler onHeadTap, double bonus,
+                   const CardRowLayout& layout) {
     const bool isCard = QZIsRoleCard(entry.id);
-    drawRowHeading(row, entry.id, std::move(onHeadTap),
-                   {.level = isCard ? std::optional(entry.level) : std::nullopt, .nameAt = layout.nameAt});
+    const NodeId head =
+        drawRowHeading(row, entry.id, std::move(onHeadTap),
+                       {.level = isCard ? std::optional(entry.level) : std::nullopt, .nameAt = layout.nameAt});
     if (isCard) {
         drawFigure(row, public_pic::heart_icon, floorToInt(bonus * QZGetCardDataTotalHp(entry.dID)), layout.lifeIconAt,
                    layout.lifeIconAnchor, layout.lifeAt, layout.figureAnchor);
         drawFigure(row, public_pic::power_icon, floorToInt(bonus * QZGetCardDataTotalAt(entry.dID)),
                    layout.attackIconAt, layout.attackIconAnchor, layout.attackAt, layout.figureAnchor);
-        return;
+        return head;
     }
     _uiCreatePicture(row, "newRes/np/black_bg3.png", {.at = countPlateAt, .anchor = Anchor::bottomLeft});
     _uiCreateQZLabelTTF(row, NSLocalizedString("数量:") + std::to_string(entry.count), countStyle,
                         {.at = countAt, .anchor = Anchor::bottomLeft});
+    return head;
 }
 
 void drawCardRow(NodeId row, const CardEntry& entry) {

@@ -49,16 +49,16 @@ inline constexpr CardRowLayout bagRowLayout{.nameAt = {110, 84},
                                             .inTeamAt = {357, 67},
                                             .inTeamAnchor = Anchor::bottom};
 
-/// Draws the head and the name of any goods on a row.
-void drawRowHeading(NodeId row, int id, NodeHandler onHeadTap, const RowHeading& heading = {});
+/// Draws the head and the name of any goods on a row. Returns the head.
+NodeId drawRowHeading(NodeId row, int id, NodeHandler onHeadTap, const RowHeading& heading = {});
 
 /// The same with a head that opens the template's details.
 void drawRowHeading(NodeId row, int id, const RowHeading& heading = {});
 
 /// Draws an entry's head and name on a row, and below them a card's life and attack or an item's count.
-/// Life and attack are shown times `bonus`, rounded down.
-void drawCardRow(NodeId row, const CardEntry& entry, NodeHandler onHeadTap, double bonus = 1,
-                 const CardRowLayout& layout = bagRowLayout);
+/// Life and attack are shown times `bonus`, rounded down. Returns the head.
+NodeId drawCardRow(NodeId row, const CardEntry& entry, NodeHandler onHeadTap, double bonus = 1,
+                   const CardRowLayout& layout = bagRowLayout);
 
 /// The same with a head that opens the entry's details.
 void drawCardRow(NodeId row, const CardEntry& entry);

@@ -26,8 +26,8 @@ int expToReach(int lv) {
     return lv > 1 ? columnOr(meskar_equip.equiplv.find(lv - 1), &EquipLevelRow::exp, 0) : 0;
 }
 
-EquipAttribute named(int attribute, int value) {
-    return {.id = attribute, .name = QZGetAtrributeName(attribute), .value = value};
+EquipAttribute named(int attribute, int value, bool bName = true) {
+    return {.id = attribute, .name = bName ? QZGetAtrributeName(attribute) : std::to_string(attribute), .value = value};
 }
 
 } // namespace
@@ -68,20 +68,20 @@ int QZGetCardEquipCapacity(int TMId) {
     return QZGetCardDataEquipBase(TMId).capacity;
 }
 
-std::vector<EquipAttribute> QZGetCardDataEquipMainAttrNameAndValue(int dyId, std::optional<int> lv) {
+std::vector<EquipAttribute> QZGetCardDataEquipMainAttrNameAndValue(int dyId, std::optional<int> lv, bool bName) {
     const ProtEquip* equip = QZEquipCacheGetEquip(dyId);
     if (!equip)
         return {};
-    return QZGetCardDataEquipMainAttrNameAndValueOnTMId(equip->TMId, lv.value_or(equip->lv));
+    return QZGetCardDataEquipMainAttrNameAndValueOnTMId(equip->TMId, lv.value_or(equip->lv), bName);
 }
 
-std::vector<EquipAttribute> QZGetCardDataEquipMainAttrNameAndValueOnTMId(int TMId, int lv) {
+std::vector<EquipAttribute> QZGetCardDataEquipMainAttrNameAndValueOnTMId(int TMId, int lv, bool bName) {
     const std::vector<AttributePair>& bases = QZGetCardDataEquipBase(TMId).mainProperty;
     const std::vector<AttributePair>& growths = QZGetCardDataEquipExtend(TMId).coeffcient;
     std::vector<EquipAttribute> attributes;
     for (size_t i = 0; i < std::min(bases.size(), growths.size()); ++i)
         attributes.push_back(
-            named(bases[i].attribute, clampToInt(bases[i].value + (int64_t{lv} - 1) * growths[i].value)));
+            named(bases[i].attribute, clampToInt(bases[i].value + (int64_t{lv} - 1) * growths[i].value), bName));
     return attributes;
 }
 

@@ -31,10 +31,12 @@ std::optional<int> QZGetCardDataEquipSuitId(int TMId);
 /// The leadership cost that a piece adds to its wearer.
 int QZGetCardEquipCapacity(int TMId);
 
-/// The main attributes of a cached piece, at its own level unless one is given.
-std::vector<EquipAttribute> QZGetCardDataEquipMainAttrNameAndValue(int dyId, std::optional<int> lv = {});
+/// The main attributes of a cached piece, at its own level unless one is given. Without `bName` each is named by its
+/// attribute id.
+std::vector<EquipAttribute> QZGetCardDataEquipMainAttrNameAndValue(int dyId, std::optional<int> lv = {},
+                                                                   bool bName = true);
 /// The main attributes of a template at a level.
-std::vector<EquipAttribute> QZGetCardDataEquipMainAttrNameAndValueOnTMId(int TMId, int lv = 1);
+std::vector<EquipAttribute> QZGetCardDataEquipMainAttrNameAndValueOnTMId(int TMId, int lv = 1, bool bName = true);
 /// The attributes that do not grow.
 std::vector<EquipAttribute> QZGetCardDataEquipAdditionAttrNameAndValue(int TMId);
 
