@@ -76,7 +76,6 @@ void LRTBossEffectTombstone(NodeId) {
 
 void LRTBossEffectOver(NodeId node) {
     QZRenderDeleteSpriteOnId(node);
-    QZRenderDeleteSpriteOnId(effects->killLight);
     BeastAreaData& floor = *BeastAreaNO;
     if (floor.oldsoulCount != floor.soulCount) {
         floor.oldsoulCount = floor.soulCount;
@@ -208,8 +207,9 @@ namespace BeastAreaFunc {
 void drawBossEffect() {
     if (!isBuilt())
         return;
-    const NodeId light = _uiPlayMovie(map(), killLightMovie,
-                                      {.at = cellCentre(BeastAreaNO->selectGaid) + Point{0, lightRise}, .z = topZ});
+    const NodeId light =
+        _uiPlayMovie(map(), killLightMovie,
+                     {.at = cellCentre(BeastAreaNO->selectGaid) + Point{0, lightRise}, .z = topZ, .once = true});
     effects->killLight = light;
     attachBlocker(light);
     QZSpriteAnimation(light, "BosslightEffect");

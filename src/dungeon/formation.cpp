@@ -67,20 +67,17 @@ std::optional<size_t> select(int pos) {
 
 void CardBox();
 
-void BeastFormationFuncDragCard(size_t entry, NodeId target) {
+/// A drop that moves nothing leaves the frames as they are: the card that the pick-up made transparent shows again.
+void BeastFormationFuncDragCard(NodeId card, size_t entry, NodeId target) {
     auto& team = BeastFormationNO->team;
     const auto& frames = BeastFormationOBJ->cardBox;
     const auto frame = std::ranges::find(frames, target);
-    if (entry >= team.size() || !target || frame == frames.end() || frame == frames.begin()) {
-        CardBox();
-        return;
-    }
     const int to = static_cast<int>(frame - frames.begin());
-    const int from = team[entry].pos;
-    if (to == from) {
-        CardBox();
+    if (entry >= team.size() || !target || frame == frames.end() || frame == frames.begin() || to == team[entry].pos) {
+        CQZSetSpriteOpacity(card, 255);
         return;
     }
+    const int from = team[entry].pos;
     const std::optional<size_t> standing = select(to);
     for (ProtAreaMember& member : team)
         if (member.pos == from)
@@ -113,10 +110,15 @@ void drawCard(NodeId frame, size_t entry) {
         CQZSetSpriteOpacity(picked, 0);
         return QZCharCardCreate(templateId, {.scale = pickedScale});
     });
-    CQZSetCellMoveCall(card, [entry](NodeId, NodeId target) { BeastFormationFuncDragCard(entry, target); });
+    CQZSetCellMoveCall(card, [entry](NodeId picked, NodeId target) { BeastFormationFuncDragCard(picked, entry, target); });
     CQZSetCellMoveScene(card, BeastFormationOBJ->scene);
     for (int pos = 1; pos <= positions; ++pos)
         CQZSetCellTarget(card, BeastFormationOBJ->cardBox[static_cast<size_t>(pos)]);
+}
+
+/// The formation list: a copy of the run's team, taken as the overlay opens.
+void init() {
+    BeastFormationNO->team = BeastAreaNO->team;
 }
 
 void CardBox() {
@@ -174,7 +176,7 @@ void create() {
     CQZsetNodeDestructor(overlay, [](NodeId) { BeastFormationOBJ.clear(); });
     BeastFormationOBJ.clear();
     BeastFormationOBJ->scene = overlay;
-    BeastFormationNO->team = BeastAreaNO->team;
+    init();
     const Frame frame = QZGuildPublicFunc::drawBox(
         overlay, {.tabs = {"newRes/nb/label/quedingzhenxing.png"}, .onBack = [] { BeastAreaFunc::enter(); }});
     BeastFormationOBJ->box = frame.box;

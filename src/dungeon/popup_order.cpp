@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int popBoxZ = 999;
+constexpr int beastMaskZ = -1;
 constexpr int lifeStyle = 5;
 constexpr Point heartAt{6, 12};
 constexpr int heartZ = 3;
@@ -47,7 +48,11 @@ void beastChainAfterPass(int context) {
 
 NodeId QZBeastPopBox(Size size, NodeHandler onClosed) {
     return _uiCreatePopup(
-        size, {.z = popBoxZ, .layer = Layer::UI, .picture = "newRes/np/bg_3.png", .onClosed = std::move(onClosed)});
+        size, {.z = popBoxZ,
+               .layer = Layer::UI,
+               .maskZ = beastMaskZ,
+               .picture = "newRes/np/bg_3.png",
+               .onClosed = std::move(onClosed)});
 }
 
 NodeId QZBeastTitleBox(NodeId box, const char* title, Point at) {

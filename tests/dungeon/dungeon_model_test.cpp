@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "dungeon/battle_result.h"
 #include "dungeon/dungeon_data.h"
@@ -6,6 +7,8 @@
 #include "dungeon/dungeon_screens.h"
 #include "dungeon/floor_screen.h"
 #include "host/bridge/nodes.h"
+#include "host/scene/inspect.h"
+#include "host/scene/stage.h"
 #include "protocol/messages/secret_area.h"
 #include "support/journey.h"
 #include "support/screen.h"
@@ -186,6 +189,85 @@ TEST(DungeonCards, AnEnemyShowsItsLifeInPlaceOfItsStarsAndACardWithoutALookNothi
     EXPECT_TRUE(CQZGetSpriteByTag(plain, cardStarCountTag));
     CQZSpriteDelete(card);
     CQZSpriteDelete(plain);
+}
+
+/// The card that takes touches at that point of the screen, front first; none when nothing does.
+NodeId cardAt(Point at) {
+    const std::vector<host::scene::Sighting> seen = host::scene::sightings();
+    for (auto sighting = seen.rbegin(); sighting != seen.rend(); ++sighting)
+        if (sighting->takesTouches && sighting->box.contains(at))
+            return sighting->node;
+    return {};
+}
+
+bool inSight(NodeId node) {
+    return std::ranges::any_of(host::scene::sightings(),
+                               [node](const host::scene::Sighting& sighting) { return sighting.node == node; });
+}
+
+TEST(DungeonFormation, ADropThatMovesNothingLeavesTheCardWhereItStandsAndInSight) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, R"(open 32
+tap "秘境"
+tap newRes/ui/beast/tiaozhan.png
+tap "确定"
+tap "统御力" 1
+tap "统御力" 2
+tap "确认"
+screen 3502
+tap 446 486
+wait 600
+tap 446 504
+wait 1500
+see "开始战斗")");
+    const NodeId card = cardAt({126, 628});
+    ASSERT_TRUE(card);
+    dragBetween(game, {126, 628}, {140, 600});
+    game.step(300);
+    EXPECT_TRUE(CQZSpriteExists(card)) << "the frames are not drawn again";
+    EXPECT_TRUE(inSight(card)) << "the picked card shows again";
+    dragBetween(game, {126, 628}, {328, 628});
+    game.step(300);
+    EXPECT_FALSE(CQZSpriteExists(card)) << "a move draws the frames again";
+}
+
+TEST(DungeonPopups, TheSharedBoxLaysItsMaskJustBehindItself) {
+    TestGame game;
+    const NodeId box = QZBeastPopBox({400, 300});
+    const host::Node& panel = *host::stage().find(box);
+    const auto mask = std::ranges::find(panel.children, host::Swallow::Everywhere, &host::Node::swallow);
+    ASSERT_NE(mask, panel.children.end());
+    EXPECT_EQ((*mask)->z, -1);
+    EXPECT_EQ(panel.z, 999);
+    CQZSpriteDelete(box);
+}
+
+/// The node in sight that shows a picture whose path holds that part.
+NodeId showing(std::string_view part) {
+    for (const host::scene::Sighting& sighting : host::scene::sightings())
+        if (sighting.picture.find(part) != std::string::npos)
+            return sighting.node;
+    return {};
+}
+
+TEST(DungeonEffects, TheKillLightPlaysOnceAndTheTombstoneTakesTheCell) {
+    TestGame game(server::StartingSave::Veteran);
+    BeastAreaData& floor = *BeastAreaNO;
+    const CellRecord alive{.state = openCell, .id = CellEvent::monster, .cardTMId = 35001, .result = eventPending};
+    floor.mapData = {{13, alive}, {14, {.state = coveredCell}}};
+    floor.selectGaid = 13;
+    CellRecord dead = alive;
+    dead.result = eventDone;
+    floor.selectGaidData = dead;
+    BeastAreaFunc::create(EnterType::afterWin);
+    game.step(100);
+    const NodeId light = showing("kill_light");
+    ASSERT_TRUE(light);
+    game.step(1000);
+    EXPECT_FALSE(CQZSpriteExists(light)) << "a one-shot movie removes itself";
+    game.step(1000);
+    EXPECT_EQ(BeastAreaNO->mapData.at(13).result, eventDone);
+    EXPECT_TRUE(showing("uiEffect_dead"));
 }
 
 } // namespace
