@@ -270,4 +270,19 @@ TEST(DungeonEffects, TheKillLightPlaysOnceAndTheTombstoneTakesTheCell) {
     EXPECT_TRUE(showing("uiEffect_dead"));
 }
 
+TEST(DungeonEffects, TheWinesBubbleFadesButStaysOnTheMapUntilItIsBuiltAgain) {
+    TestGame game(server::StartingSave::Veteran);
+    BeastAreaNO->mapData = {{13, {.state = openCell, .id = CellEvent::wine, .result = eventPending}}};
+    BeastAreaNO->selectGaid = 13;
+    BeastAreaFunc::create();
+    game.step(100);
+    const auto onMap = [] { return host::stage().find(BeastAreaOBJ->area)->children.size(); };
+    const size_t before = onMap();
+    BeastAreaFunc::drawWineEffect({.id = 2, .effect = "x120%", .eventRes = eventDone});
+    game.step(2000);
+    EXPECT_EQ(BeastAreaNO->mapData.at(13).result, eventDone);
+    EXPECT_FALSE(showing("wineFlag")) << "the bubble has faded";
+    EXPECT_EQ(onMap(), before + 1) << "the bubble alone stays, unseen";
+}
+
 } // namespace
