@@ -69,6 +69,9 @@ NodeId QZCharCardCreateWithHP(NodeId parent, int cardId, const HpCardOptions& op
                                                   .anchor = options.anchor,
                                                   .scale = options.scale,
                                                   .onTap = options.onTap,
+                                                  .movable = options.movable,
+                                                  .longTouch = options.longTouch,
+                                                  .blink = options.blink,
                                                   .quality = options.quality});
     CQZAddSpriteToSprite(parent, card);
     if (!card || !options.hp)

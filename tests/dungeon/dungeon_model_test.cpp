@@ -187,8 +187,15 @@ TEST(DungeonCards, AnEnemyShowsItsLifeInPlaceOfItsStarsAndACardWithoutALookNothi
     EXPECT_FALSE(CQZGetSpriteByTag(card, cardStarIconTag));
     const NodeId plain = QZCharCardCreateWithHP({}, *enemy);
     EXPECT_TRUE(CQZGetSpriteByTag(plain, cardStarCountTag));
+    // The switches of the plain card pass through.
+    const NodeId movable = QZCharCardCreateWithHP({}, *enemy, {.onTap = [] {}, .movable = true, .hp = 10});
+    const host::Handlers* handlers = host::stage().find(movable)->handlersIfAny();
+    ASSERT_TRUE(handlers);
+    EXPECT_TRUE(handlers->drag.allowed);
+    EXPECT_FALSE(host::stage().find(card)->handlersIfAny() && host::stage().find(card)->handlersIfAny()->drag.allowed);
     CQZSpriteDelete(card);
     CQZSpriteDelete(plain);
+    CQZSpriteDelete(movable);
 }
 
 /// The card that takes touches at that point of the screen, front first; none when nothing does.
