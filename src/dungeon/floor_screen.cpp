@@ -153,7 +153,8 @@ void QZBatAnimGhostCreateBeastEffDead(NodeId tombstone) {
 }
 
 void statue(NodeId picture) {
-    const NodeId glow = _uiCreatePicture(picture, "newRes/ui/beast/gaid_statue1.png", {.at = centreOf(picture), .z = 1});
+    const NodeId glow =
+        _uiCreatePicture(picture, "newRes/ui/beast/gaid_statue1.png", {.at = centreOf(picture), .z = 1});
     QZSpriteAnimation(glow, "BeastStatue");
 }
 

@@ -110,7 +110,8 @@ void drawCard(NodeId frame, size_t entry) {
         CQZSetSpriteOpacity(picked, 0);
         return QZCharCardCreate(templateId, {.scale = pickedScale});
     });
-    CQZSetCellMoveCall(card, [entry](NodeId picked, NodeId target) { BeastFormationFuncDragCard(picked, entry, target); });
+    CQZSetCellMoveCall(card,
+                       [entry](NodeId picked, NodeId target) { BeastFormationFuncDragCard(picked, entry, target); });
     CQZSetCellMoveScene(card, BeastFormationOBJ->scene);
     for (int pos = 1; pos <= positions; ++pos)
         CQZSetCellTarget(card, BeastFormationOBJ->cardBox[static_cast<size_t>(pos)]);

@@ -47,12 +47,11 @@ void beastChainAfterPass(int context) {
 }
 
 NodeId QZBeastPopBox(Size size, NodeHandler onClosed) {
-    return _uiCreatePopup(
-        size, {.z = popBoxZ,
-               .layer = Layer::UI,
-               .maskZ = beastMaskZ,
-               .picture = "newRes/np/bg_3.png",
-               .onClosed = std::move(onClosed)});
+    return _uiCreatePopup(size, {.z = popBoxZ,
+                                 .layer = Layer::UI,
+                                 .maskZ = beastMaskZ,
+                                 .picture = "newRes/np/bg_3.png",
+                                 .onClosed = std::move(onClosed)});
 }
 
 NodeId QZBeastTitleBox(NodeId box, const char* title, Point at) {

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 
 #include "dungeon/battle_result.h"
 #include "dungeon/dungeon_data.h"
