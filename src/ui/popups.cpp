@@ -11,6 +11,7 @@
 
 namespace {
 
+constexpr int maskZ = -100;
 constexpr int popBoxZ = 99999;
 
 } // namespace
@@ -18,7 +19,7 @@ constexpr int popBoxZ = 99999;
 NodeId _uiCreatePopup(Size size, const PopupOptions& options) {
     const NodeId panel =
         _uiCreateScale9SpriteP(CQZLayerNode(options.layer), options.picture, size, placementOf(options));
-    CQZCreateSceneMask(panel, options.maskZ, options.maskOpacity);
+    CQZCreateSceneMask(panel, maskZ, options.maskOpacity);
     CQZsetNodeDestructor(panel, options.onClosed);
     return panel;
 }

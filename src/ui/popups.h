@@ -14,7 +14,6 @@ struct PopupOptions {
     std::optional<int> tag;
     Layer layer = Layer::Popup;
     int maskOpacity = 160;
-    int maskZ = -100; ///< Behind the panel.
     std::string_view picture = public_pic::yellow_box_bg;
     NodeHandler onClosed; ///< The destructor: it runs however the pop-up goes.
 };

@@ -6,6 +6,7 @@
 #include "dungeon/dungeon_model.h"
 #include "dungeon/dungeon_screens.h"
 #include "dungeon/floor_screen.h"
+#include "host/bridge/layers.h"
 #include "host/bridge/nodes.h"
 #include "host/scene/inspect.h"
 #include "host/scene/stage.h"
@@ -14,6 +15,7 @@
 #include "support/screen.h"
 #include "support/test_game.h"
 #include "ui/card_pictures.h"
+#include "ui/layout.h"
 
 namespace {
 
@@ -238,15 +240,21 @@ see "开始战斗")");
     EXPECT_FALSE(CQZSpriteExists(card)) << "a move draws the frames again";
 }
 
-TEST(DungeonPopups, TheSharedBoxLaysItsMaskJustBehindItself) {
+TEST(DungeonPopups, TheSharedBoxIsAHostPopBoxOverItsMaskThatGoesWithItsPanel) {
     TestGame game;
-    const NodeId box = QZBeastPopBox({400, 300});
-    const host::Node& panel = *host::stage().find(box);
-    const auto mask = std::ranges::find(panel.children, host::Swallow::Everywhere, &host::Node::swallow);
-    ASSERT_NE(mask, panel.children.end());
+    bool closed = false;
+    const NodeId panel = QZBeastPopBox({400, 300}, [&closed](NodeId) { closed = true; });
+    const NodeId box = CQZSpriteGetParent(panel);
+    const host::Node& container = *host::stage().find(box);
+    EXPECT_EQ(container.z, 999);
+    EXPECT_EQ(container.parent->id, CQZLayerNode(Layer::UI));
+    const auto mask = std::ranges::find(container.children, host::Swallow::Everywhere, &host::Node::swallow);
+    ASSERT_NE(mask, container.children.end());
     EXPECT_EQ((*mask)->z, -1);
-    EXPECT_EQ(panel.z, 999);
-    CQZSpriteDelete(box);
+    EXPECT_EQ(CQZSpriteGetWorldBox(panel).centre(), screenCentre);
+    CQZSpriteDelete(panel);
+    EXPECT_FALSE(CQZSpriteExists(box)) << "no box is left to swallow touches";
+    EXPECT_TRUE(closed);
 }
 
 /// The node in sight that shows a picture whose path holds that part.
