@@ -269,7 +269,8 @@ TEST(DungeonEffects, TheKillLightPlaysOnceAndTheTombstoneTakesTheCell) {
     TestGame game(server::StartingSave::Veteran);
     BeastAreaData& floor = *BeastAreaNO;
     const CellRecord alive{.state = openCell, .id = CellEvent::monster, .cardTMId = 35001, .result = eventPending};
-    floor.mapData = {{13, alive}, {14, {.state = coveredCell}}};
+    // Cell 2, reached from the open cell 1 and far from the monster, takes taps when nothing blocks the floor.
+    floor.mapData = {{1, {.state = openCell}}, {2, {.state = coveredCell}}, {13, alive}, {14, {.state = coveredCell}}};
     floor.selectGaid = 13;
     CellRecord dead = alive;
     dead.result = eventDone;
@@ -278,11 +279,19 @@ TEST(DungeonEffects, TheKillLightPlaysOnceAndTheTombstoneTakesTheCell) {
     game.step(100);
     const NodeId light = showing("kill_light");
     ASSERT_TRUE(light);
+    const NodeId cover = CQZGetSpriteByTag(BeastAreaOBJ->gardTab[2], 2);
+    const auto tapPoint = [cover] {
+        const auto seen = host::scene::sightings();
+        const auto found = std::ranges::find(seen, cover, &host::scene::Sighting::node);
+        return found == seen.end() ? std::nullopt : host::scene::tapPointOf(*found);
+    };
+    EXPECT_FALSE(tapPoint()) << "the effect blocks the floor";
     game.step(1000);
     EXPECT_FALSE(CQZSpriteExists(light)) << "a one-shot movie removes itself";
     game.step(1000);
     EXPECT_EQ(BeastAreaNO->mapData.at(13).result, eventDone);
     EXPECT_TRUE(showing("uiEffect_dead"));
+    EXPECT_TRUE(tapPoint());
 }
 
 TEST(DungeonEffects, TheWinesBubbleFadesButStaysOnTheMapUntilItIsBuiltAgain) {
