@@ -112,6 +112,9 @@ struct HpCardOptions {
     Point anchor = Anchor::centre;
     double scale = 1;
     NodeHandler onTap;
+    bool movable = false;
+    bool longTouch = false;
+    bool blink = true;
     std::optional<int> quality;
     std::optional<int> hp; ///< replaces the stars with a heart and the life
 };

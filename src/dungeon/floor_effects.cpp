@@ -46,9 +46,11 @@ struct EffectState {
 
 GameState<EffectState> effects;
 
-/// Keeps every touch off the floor for as long as its node lives.
-void attachBlocker(NodeId node) {
-    CQZCreateSceneMask(node, 1, 0);
+/// A host pop box, which takes every touch, on `parent`: it keeps the floor untouched for as long as it lives.
+NodeId attachBlocker(NodeId parent, int z = 0) {
+    const NodeId blocker = CQZCreateScenePopBox();
+    CQZAddSpriteToSprite(parent, blocker, z);
+    return blocker;
 }
 
 NodeId map() {
@@ -76,7 +78,6 @@ void LRTBossEffectTombstone(NodeId) {
 
 void LRTBossEffectOver(NodeId node) {
     QZRenderDeleteSpriteOnId(node);
-    QZRenderDeleteSpriteOnId(effects->killLight);
     BeastAreaData& floor = *BeastAreaNO;
     if (floor.oldsoulCount != floor.soulCount) {
         floor.oldsoulCount = floor.soulCount;
@@ -130,8 +131,7 @@ void LRTBeastDoorKeyEffectOver(NodeId flyingKey) {
     const NodeId door = state.doorKey ? BeastAreaFunc::cellContent(state.doorKey->doorIndex) : NodeId{};
     if (!CQZSpriteExists(door))
         return resetKeyGaid();
-    state.doorBlocker = _uiCreateNode(map(), {.z = topZ});
-    attachBlocker(state.doorBlocker);
+    state.doorBlocker = attachBlocker(map(), topZ);
     state.doorFlash =
         _uiCreatePicture(door, "newRes/ui/beast/baoshan.png", {.at = centreOf(door), .z = 5, .opacity = flashOpacity});
     QZSpriteAnimation(state.doorFlash, "BeastDoorBaoshan");
@@ -208,8 +208,9 @@ namespace BeastAreaFunc {
 void drawBossEffect() {
     if (!isBuilt())
         return;
-    const NodeId light = _uiPlayMovie(map(), killLightMovie,
-                                      {.at = cellCentre(BeastAreaNO->selectGaid) + Point{0, lightRise}, .z = topZ});
+    const NodeId light =
+        _uiPlayMovie(map(), killLightMovie,
+                     {.at = cellCentre(BeastAreaNO->selectGaid) + Point{0, lightRise}, .z = topZ, .once = true});
     effects->killLight = light;
     attachBlocker(light);
     QZSpriteAnimation(light, "BosslightEffect");
@@ -293,8 +294,7 @@ void drawBuffEffect(int slot, bool beforeFight) {
 void enterFormationEff() {
     BeastAreaNodes& obj = *BeastAreaOBJ;
     QZRenderDeleteSpriteOnId(obj.blocker);
-    obj.blocker = _uiCreateNode(obj.area, {.z = topZ});
-    attachBlocker(obj.blocker);
+    obj.blocker = attachBlocker(obj.area, topZ);
     EffectState& state = *effects;
     state.buffsUsed = 0;
     state.buffsToUse = 0;

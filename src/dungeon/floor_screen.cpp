@@ -152,8 +152,9 @@ void QZBatAnimGhostCreateBeastEffDead(NodeId tombstone) {
     _uiPlayMovie(tombstone, ghostLowMovie, {.at = ghostLowAt, .tag = ghostLowTag, .ownScale = true});
 }
 
-void statueGlow(NodeId statue) {
-    const NodeId glow = _uiCreatePicture(statue, "newRes/ui/beast/gaid_statue1.png", {.at = centreOf(statue), .z = 1});
+void statue(NodeId picture) {
+    const NodeId glow =
+        _uiCreatePicture(picture, "newRes/ui/beast/gaid_statue1.png", {.at = centreOf(picture), .z = 1});
     QZSpriteAnimation(glow, "BeastStatue");
 }
 
@@ -214,7 +215,7 @@ void drawGaidData(NodeId base, int index, const CellRecord& cell) {
                                            {.at = centreOf(base), .tag = index});
     CQZButtonEnable(content, !isContentTappable(cell));
     if (cell.id == CellEvent::statue && cell.result == eventPending)
-        statueGlow(content);
+        statue(content);
 }
 
 void drawGrid(int index) {

@@ -67,20 +67,31 @@ std::optional<size_t> select(int pos) {
 
 void CardBox();
 
-void BeastFormationFuncDragCard(size_t entry, NodeId target) {
+/// The entry that a card shows, by the card's tag: its index in the team, from 1.
+std::optional<size_t> entryOf(NodeId card) {
+    const int tag = CQZSpriteGetTag(card);
+    if (tag < 1 || tag > static_cast<int>(BeastFormationNO->team.size()))
+        return std::nullopt;
+    return static_cast<size_t>(tag - 1);
+}
+
+/// The picked card fades; the host carries a smaller picture of it under the finger.
+NodeId BeastFormationFuncPickCard(NodeId picked) {
+    const std::optional<size_t> entry = entryOf(picked);
+    CQZSetSpriteOpacity(picked, 0);
+    return entry ? QZCharCardCreate(BeastFormationNO->team[*entry].cardTMId, {.scale = pickedScale}) : NodeId{};
+}
+
+/// A drop that moves nothing leaves the frames as they are: the card that the pick-up made transparent shows again.
+void BeastFormationFuncDragCard(NodeId card, NodeId target) {
     auto& team = BeastFormationNO->team;
-    const auto& frames = BeastFormationOBJ->cardBox;
-    const auto frame = std::ranges::find(frames, target);
-    if (entry >= team.size() || !target || frame == frames.end() || frame == frames.begin()) {
-        CardBox();
+    const std::optional<size_t> entry = entryOf(card);
+    const int to = target ? CQZSpriteGetTag(target) : 0;
+    if (!entry || to < 1 || to > positions || to == team[*entry].pos) {
+        CQZSetSpriteOpacity(card, 255);
         return;
     }
-    const int to = static_cast<int>(frame - frames.begin());
-    const int from = team[entry].pos;
-    if (to == from) {
-        CardBox();
-        return;
-    }
+    const int from = team[*entry].pos;
     const std::optional<size_t> standing = select(to);
     for (ProtAreaMember& member : team)
         if (member.pos == from)
@@ -108,15 +119,16 @@ void drawCard(NodeId frame, size_t entry) {
     if (member.curHp <= 0)
         CQZSetSpriteGray(card, true);
     hpBar(frame, member, centreOf(frame) - Point{0, lifeBarGap});
-    const int templateId = member.cardTMId;
-    CQZSetCellMovePickUPCall(card, [templateId](NodeId picked) {
-        CQZSetSpriteOpacity(picked, 0);
-        return QZCharCardCreate(templateId, {.scale = pickedScale});
-    });
-    CQZSetCellMoveCall(card, [entry](NodeId, NodeId target) { BeastFormationFuncDragCard(entry, target); });
+    CQZSetCellMovePickUPCall(card, BeastFormationFuncPickCard);
+    CQZSetCellMoveCall(card, BeastFormationFuncDragCard);
     CQZSetCellMoveScene(card, BeastFormationOBJ->scene);
     for (int pos = 1; pos <= positions; ++pos)
         CQZSetCellTarget(card, BeastFormationOBJ->cardBox[static_cast<size_t>(pos)]);
+}
+
+/// The formation list: a copy of the run's team, taken as the overlay opens.
+void init() {
+    BeastFormationNO->team = BeastAreaNO->team;
 }
 
 void CardBox() {
@@ -170,11 +182,11 @@ void create() {
     const NodeId overlay = _uiCreateNode(floor, {.at = {0, 0}, .anchor = Anchor::bottomLeft, .z = overlayZ});
     CQZSpriteSetContentSize(overlay, designSize);
     CQZCreateSceneMask(overlay, -1, 160);
-    CQZSpriteSwallowTouches(overlay);
+    CQZAddSpriteToSprite(overlay, CQZCreateScenePopBox(), -1); // takes every touch that the overlay leaves
     CQZsetNodeDestructor(overlay, [](NodeId) { BeastFormationOBJ.clear(); });
     BeastFormationOBJ.clear();
     BeastFormationOBJ->scene = overlay;
-    BeastFormationNO->team = BeastAreaNO->team;
+    init();
     const Frame frame = QZGuildPublicFunc::drawBox(
         overlay, {.tabs = {"newRes/nb/label/quedingzhenxing.png"}, .onBack = [] { BeastAreaFunc::enter(); }});
     BeastFormationOBJ->box = frame.box;

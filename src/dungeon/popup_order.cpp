@@ -1,6 +1,7 @@
 #include "data/conf_getters.h"
 #include "dungeon/dungeon_screens.h"
 #include "dungeon/floor_screen.h"
+#include "host/bridge/boxes.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/layers.h"
 #include "host/bridge/nodes.h"
@@ -14,6 +15,8 @@
 namespace {
 
 constexpr int popBoxZ = 999;
+constexpr int beastMaskZ = -1;
+constexpr int maskOpacity = 160;
 constexpr int lifeStyle = 5;
 constexpr Point heartAt{6, 12};
 constexpr int heartZ = 3;
@@ -46,8 +49,14 @@ void beastChainAfterPass(int context) {
 }
 
 NodeId QZBeastPopBox(Size size, NodeHandler onClosed) {
-    return _uiCreatePopup(
-        size, {.z = popBoxZ, .layer = Layer::UI, .picture = "newRes/np/bg_3.png", .onClosed = std::move(onClosed)});
+    // The host's pop box holds the panel, so the panel's callers draw in its points; closing the panel closes the box.
+    const NodeId box = CQZCreateScenePopBox();
+    CQZAddSpriteToSprite(CQZLayerNode(Layer::UI), box, popBoxZ);
+    CQZsetNodeDestructor(box, std::move(onClosed));
+    CQZCreateSceneMask(box, beastMaskZ, maskOpacity);
+    const NodeId panel = _uiCreateScale9SpriteP(box, "newRes/np/bg_3.png", size, {.at = screenCentre});
+    CQZOnNodeDestroyed(panel, [box](NodeId) { CQZSpriteDelete(box); });
+    return panel;
 }
 
 NodeId QZBeastTitleBox(NodeId box, const char* title, Point at) {
@@ -64,6 +73,9 @@ NodeId QZCharCardCreateWithHP(NodeId parent, int cardId, const HpCardOptions& op
                                                   .anchor = options.anchor,
                                                   .scale = options.scale,
                                                   .onTap = options.onTap,
+                                                  .movable = options.movable,
+                                                  .longTouch = options.longTouch,
+                                                  .blink = options.blink,
                                                   .quality = options.quality});
     CQZAddSpriteToSprite(parent, card);
     if (!card || !options.hp)

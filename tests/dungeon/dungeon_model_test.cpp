@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "dungeon/battle_result.h"
@@ -5,12 +6,16 @@
 #include "dungeon/dungeon_model.h"
 #include "dungeon/dungeon_screens.h"
 #include "dungeon/floor_screen.h"
+#include "host/bridge/layers.h"
 #include "host/bridge/nodes.h"
+#include "host/scene/inspect.h"
+#include "host/scene/stage.h"
 #include "protocol/messages/secret_area.h"
 #include "support/journey.h"
 #include "support/screen.h"
 #include "support/test_game.h"
 #include "ui/card_pictures.h"
+#include "ui/layout.h"
 
 namespace {
 
@@ -184,8 +189,124 @@ TEST(DungeonCards, AnEnemyShowsItsLifeInPlaceOfItsStarsAndACardWithoutALookNothi
     EXPECT_FALSE(CQZGetSpriteByTag(card, cardStarIconTag));
     const NodeId plain = QZCharCardCreateWithHP({}, *enemy);
     EXPECT_TRUE(CQZGetSpriteByTag(plain, cardStarCountTag));
+    // The switches of the plain card pass through.
+    const NodeId movable = QZCharCardCreateWithHP({}, *enemy, {.onTap = [] {}, .movable = true, .hp = 10});
+    const host::Handlers* handlers = host::stage().find(movable)->handlersIfAny();
+    ASSERT_TRUE(handlers);
+    EXPECT_TRUE(handlers->drag.allowed);
+    EXPECT_FALSE(host::stage().find(card)->handlersIfAny() && host::stage().find(card)->handlersIfAny()->drag.allowed);
     CQZSpriteDelete(card);
     CQZSpriteDelete(plain);
+    CQZSpriteDelete(movable);
+}
+
+/// The card that takes touches at that point of the screen, front first; none when nothing does.
+NodeId cardAt(Point at) {
+    const std::vector<host::scene::Sighting> seen = host::scene::sightings();
+    for (auto sighting = seen.rbegin(); sighting != seen.rend(); ++sighting)
+        if (sighting->takesTouches && sighting->box.contains(at))
+            return sighting->node;
+    return {};
+}
+
+bool inSight(NodeId node) {
+    return std::ranges::any_of(host::scene::sightings(),
+                               [node](const host::scene::Sighting& sighting) { return sighting.node == node; });
+}
+
+TEST(DungeonFormation, ADropThatMovesNothingLeavesTheCardWhereItStandsAndInSight) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, R"(open 32
+tap "秘境"
+tap newRes/ui/beast/tiaozhan.png
+tap "确定"
+tap "统御力" 1
+tap "统御力" 2
+tap "确认"
+screen 3502
+tap 446 486
+wait 600
+tap 446 504
+wait 1500
+see "开始战斗")");
+    const NodeId card = cardAt({126, 628});
+    ASSERT_TRUE(card);
+    dragBetween(game, {126, 628}, {140, 600});
+    game.step(300);
+    EXPECT_TRUE(CQZSpriteExists(card)) << "the frames are not drawn again";
+    EXPECT_TRUE(inSight(card)) << "the picked card shows again";
+    dragBetween(game, {126, 628}, {328, 628});
+    game.step(300);
+    EXPECT_FALSE(CQZSpriteExists(card)) << "a move draws the frames again";
+}
+
+TEST(DungeonPopups, TheSharedBoxIsAHostPopBoxOverItsMaskThatGoesWithItsPanel) {
+    TestGame game;
+    bool closed = false;
+    const NodeId panel = QZBeastPopBox({400, 300}, [&closed](NodeId) { closed = true; });
+    const NodeId box = CQZSpriteGetParent(panel);
+    const host::Node& container = *host::stage().find(box);
+    EXPECT_EQ(container.z, 999);
+    EXPECT_EQ(container.parent->id, CQZLayerNode(Layer::UI));
+    const auto mask = std::ranges::find(container.children, host::Swallow::Everywhere, &host::Node::swallow);
+    ASSERT_NE(mask, container.children.end());
+    EXPECT_EQ((*mask)->z, -1);
+    EXPECT_EQ(CQZSpriteGetWorldBox(panel).centre(), screenCentre);
+    CQZSpriteDelete(panel);
+    EXPECT_FALSE(CQZSpriteExists(box)) << "no box is left to swallow touches";
+    EXPECT_TRUE(closed);
+}
+
+/// The node in sight that shows a picture whose path holds that part.
+NodeId showing(std::string_view part) {
+    for (const host::scene::Sighting& sighting : host::scene::sightings())
+        if (sighting.picture.find(part) != std::string::npos)
+            return sighting.node;
+    return {};
+}
+
+TEST(DungeonEffects, TheKillLightPlaysOnceAndTheTombstoneTakesTheCell) {
+    TestGame game(server::StartingSave::Veteran);
+    BeastAreaData& floor = *BeastAreaNO;
+    const CellRecord alive{.state = openCell, .id = CellEvent::monster, .cardTMId = 35001, .result = eventPending};
+    // Cell 2, reached from the open cell 1 and far from the monster, takes taps when nothing blocks the floor.
+    floor.mapData = {{1, {.state = openCell}}, {2, {.state = coveredCell}}, {13, alive}, {14, {.state = coveredCell}}};
+    floor.selectGaid = 13;
+    CellRecord dead = alive;
+    dead.result = eventDone;
+    floor.selectGaidData = dead;
+    BeastAreaFunc::create(EnterType::afterWin);
+    game.step(100);
+    const NodeId light = showing("kill_light");
+    ASSERT_TRUE(light);
+    const NodeId cover = CQZGetSpriteByTag(BeastAreaOBJ->gardTab[2], 2);
+    const auto tapPoint = [cover] {
+        const auto seen = host::scene::sightings();
+        const auto found = std::ranges::find(seen, cover, &host::scene::Sighting::node);
+        return found == seen.end() ? std::nullopt : host::scene::tapPointOf(*found);
+    };
+    EXPECT_FALSE(tapPoint()) << "the effect blocks the floor";
+    game.step(1000);
+    EXPECT_FALSE(CQZSpriteExists(light)) << "a one-shot movie removes itself";
+    game.step(1000);
+    EXPECT_EQ(BeastAreaNO->mapData.at(13).result, eventDone);
+    EXPECT_TRUE(showing("uiEffect_dead"));
+    EXPECT_TRUE(tapPoint());
+}
+
+TEST(DungeonEffects, TheWinesBubbleFadesButStaysOnTheMapUntilItIsBuiltAgain) {
+    TestGame game(server::StartingSave::Veteran);
+    BeastAreaNO->mapData = {{13, {.state = openCell, .id = CellEvent::wine, .result = eventPending}}};
+    BeastAreaNO->selectGaid = 13;
+    BeastAreaFunc::create();
+    game.step(100);
+    const auto onMap = [] { return host::stage().find(BeastAreaOBJ->area)->children.size(); };
+    const size_t before = onMap();
+    BeastAreaFunc::drawWineEffect({.id = 2, .effect = "x120%", .eventRes = eventDone});
+    game.step(2000);
+    EXPECT_EQ(BeastAreaNO->mapData.at(13).result, eventDone);
+    EXPECT_FALSE(showing("wineFlag")) << "the bubble has faded";
+    EXPECT_EQ(onMap(), before + 1) << "the bubble alone stays, unseen";
 }
 
 } // namespace

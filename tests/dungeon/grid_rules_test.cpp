@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/conf_getters.h"
 #include "dungeon/dungeon_data.h"
 #include "dungeon/grid_rules.h"
 #include "support/test_game.h"
@@ -95,6 +96,33 @@ TEST(DungeonData, LooksUpUnlocksPricesAndTheTrapWheel) {
     EXPECT_FALSE(QZGetBeastEnemyCardId(999999));
     EXPECT_EQ(QZBeastString(18), "累\u3000\u3000计：");
     EXPECT_EQ(QZBeastText(22, "20", "元宝"), "宝箱钥匙不足，是否花费20元宝购买开启？");
+}
+
+TEST(DungeonData, NamesBuffsStatueTradesAndTheFriendsLifeShares) {
+    TestGame game;
+    EXPECT_EQ(QZGetBeastBuffName(7443), "神像之佑");
+    EXPECT_EQ(QZGetBeastBuffDesc(7443), "全军生命恢复30%");
+    EXPECT_EQ(QZGetBeastBuffName(401), "魂魄涌现") << "a special buff, when no skill has the id";
+    EXPECT_EQ(QZGetBeastBuffDesc(401), "获得的魂魄加倍");
+    EXPECT_EQ(QZGetBeastBuffName(999999), "");
+    EXPECT_DOUBLE_EQ(QZGetBeastRewardFixedBuffValue(7443), 0.3);
+    EXPECT_DOUBLE_EQ(QZGetBeastRewardFixedBuffValue(999999), 0);
+
+    const StatueTrade goodsForBuff = QZGetBeastStatueDataName(1, DungeonArea::daily);
+    EXPECT_EQ(goodsForBuff.askedName, QZGetDropGoodsName(DungeonGoods::diamonds) + "*150");
+    EXPECT_EQ(goodsForBuff.askedPicture, QZGetDropGoodsImage(DungeonGoods::diamonds));
+    EXPECT_EQ(goodsForBuff.givenName, "神像之佑");
+    EXPECT_EQ(goodsForBuff.givenPicture, "newRes/ui/beast/b_hp.png");
+    const StatueTrade none = QZGetBeastStatueDataName(4, DungeonArea::daily);
+    EXPECT_EQ(none.askedName + none.givenName + none.askedPicture + none.givenPicture, "");
+
+    EXPECT_EQ(QZGetBeastBoxKeyPrice(), 20);
+    EXPECT_EQ(QZGetResetBeastAreaBuyLimitCount(DungeonArea::daily), 3);
+    const LifeShares life = QZGetBeastRoleAddHpEffect(DungeonArea::daily);
+    EXPECT_DOUBLE_EQ(life.revive, 0.2);
+    EXPECT_DOUBLE_EQ(life.heal, 0.05);
+    EXPECT_DOUBLE_EQ(QZGetBeastGetDialDataValue(DungeonArea::daily, 2), 0.25);
+    EXPECT_EQ(QZGetBeastGetDialDataType(DungeonArea::daily, 2), 1);
 }
 
 } // namespace

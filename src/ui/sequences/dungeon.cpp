@@ -72,7 +72,7 @@ void addWine(SequenceTable& table) {
     table["BeastWineNewEffQipao"] = {moveBy({20, 20}, 0.415),         zoomTo(0.47, instant),
                                      zoomTo(1.1, instant).at(0.083),  zoomTo(0.95, instant).at(0.166),
                                      zoomTo(1.02, instant).at(0.249), zoomTo(1, instant).at(0.332),
-                                     fadeOut(0.166).at(0.332),        removeNode().at(0.498)};
+                                     fadeOut(0.166).at(0.332)};
     table["BeastWineEffectNew"] =
         bounceThen({callNamed("LRTWineQipaoShowEff").at(0.332), stretchTo(1, 1, instant).at(0.415),
                     callNamed("LRTBeastBeastWineMoveOver").at(1.079)});
