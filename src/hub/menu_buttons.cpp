@@ -18,9 +18,9 @@
 #include "ui/animation.h"
 #include "ui/buttons.h"
 #include "ui/movie.h"
-#include "ui/sequence.h"
 #include "ui/pictures.h"
 #include "ui/placement.h"
+#include "ui/sequence.h"
 
 namespace {
 
@@ -67,7 +67,6 @@ void QZHideFiveStarButton(NodeId button, int openId) {
     if (openId == openScore && channelId() != fiveStarChannel)
         CQZSpriteVisible(button, false);
 }
-
 
 void addGround(NodeId button, MenuButtonPlace place) {
     if (place == MenuButtonPlace::SideColumn)
