@@ -260,6 +260,17 @@ TEST(TopBar, ShowsTheInformationBoxForAsLongAsTheTouchLasts) {
     EXPECT_FALSE(isOnScreen("当前等级"));
 }
 
+TEST(TopBar, PastTheTopLevelTheInformationBoxWantsNoMoreExperience) {
+    TestGame game(StartingSave::Veteran);
+    globalCharData->lv = 9999;
+    ASSERT_EQ(QZGetGlobalCharMaxExp(), -1);
+    game.step(500);
+    host::scene::touchBegan({320, 900});
+    game.step();
+    EXPECT_TRUE(isOnScreen("升级还需经验：0"));
+    host::scene::touchCancelled();
+}
+
 TEST(TopBar, WritesThePlayersFiguresAtTheirLayouts) {
     TestGame game(StartingSave::Veteran);
     game.step(500);
