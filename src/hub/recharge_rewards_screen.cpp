@@ -94,7 +94,7 @@ Frame drawFrame(NodeId root) {
 void QZClickRechargeRewards(NodeId box) {
     std::vector<RewardList::Row> rows;
     for (const RechargeReward& reward : rechargeRewards())
-        rows.push_back(QZCreateRechargeButton(reward));
+        rows.push_back(QZCreateTypeButton(reward.tier, RowKind::recharge, {}));
     taskButton->show(box, std::move(rows));
 }
 

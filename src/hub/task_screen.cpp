@@ -72,7 +72,7 @@ void removeTaskRow(int taskId) {
 void QZClickTaskReward(NodeId box) {
     std::vector<RewardList::Row> rows;
     for (const TaskCatalogRow& task : QZGetTaskByCatalog(1))
-        rows.push_back(createTaskRow(task.taskId));
+        rows.push_back(QZCreateTypeButton(task.taskId, RowKind::task, {}));
     taskButton->show(box, rows);
     for (const RewardList::Row& row : rows)
         offerToTutorial(row);

@@ -218,7 +218,7 @@ void QZCreateVipRewardsUI() {
         return;
     std::vector<RewardList::Row> rows;
     for (const ProtVipReward& reward : vipRewardRows())
-        rows.push_back(createVipRow(reward));
+        rows.push_back(QZCreateTypeButton(reward.awardId, RowKind::vip, {}));
     taskButton->show(drawFrame(root, rewardsTab), std::move(rows));
     vipRewardClaimed->subscribe(root, [](int awardId) { taskButton->remove(awardId, RowKind::vip); });
     QZResetNoticeState(openVip, RedDot::none);
