@@ -38,8 +38,11 @@ constexpr int groundTilePitch = 640;
 /// The middle tiles overlap by a point, so that no seam shows between them.
 constexpr int middleTilePitch = 639;
 constexpr double middleY = 270;
-/// Buildings stand centred on this line; their pictures are all as high, so their feet meet the street.
-constexpr double buildingMiddleY = 270;
+/// Buildings stand on this line. Their pictures are all as high, so their feet meet the street.
+constexpr double buildingFootY = 120;
+/// A rising building is drawn from its foot, this far below the line of the middle of the standing ones: their pictures
+/// are 300 high, so that it comes to their own foot.
+constexpr Point openingMiddle{320, 270};
 constexpr double namePlateY = 427;
 /// Where a board's foot meets the street, as a building's does above the blank at the foot of its picture.
 constexpr double boardY = 155;
@@ -151,8 +154,9 @@ void createBuilding(const BuildingRow& row) {
     const int openId = row.type_id;
     House& house = city->houses[openId];
     house.open = QZGetFunctionBuildingState(openId);
-    house.objectId = _creatUi_Button(city->house, row.image, [openId] { QZBGClickHanle(openId); },
-                                     {.at = {static_cast<double>(row.coordinate), buildingMiddleY}, .z = 1});
+    house.objectId =
+        _creatUi_Button(city->house, row.image, [openId] { QZBGClickHanle(openId); },
+                        {.at = {static_cast<double>(row.coordinate), buildingFootY}, .anchor = Anchor::bottom, .z = 1});
     // A press lights the building up. Shrinking it would make every drag across the city begin with a jerk.
     CQZSetNewButtonClickScale(house.objectId, 1);
     QZGuideRegTargetWithObjId(house.objectId, {GuidePrefix::building, openId});
@@ -265,6 +269,10 @@ void QZExitCityBg() {
     CQZSpriteDelete(city->scene);
 }
 
+NodeId cityBg_func::createSkyBg(NodeId parent) {
+    return _uiCreateScale9SpriteP(parent, "res/public/bg_blue.png", designSize, {.anchor = Anchor::bottomLeft});
+}
+
 void QZOpenHouseHandle(int openId) {
     QZCreateMenuScene();
     const BuildingRow* row = buildingOfFeature(openId);
@@ -273,9 +281,8 @@ void QZOpenHouseHandle(int openId) {
         return;
     }
     QZOpenSetPosition(row->coordinate);
-    // The building's foot, where the city has just brought it.
     const double height = CQZSpriteHeight(city->houses[openId].objectId);
-    QZOpenHouseAnimation(*row, {row->coordinate + CQZGetSpritePosition(city->house).x, buildingMiddleY - height / 2});
+    QZOpenHouseAnimation(*row, openingMiddle - Point{0, height / 2});
     QZAudioSoundPlaying(SoundId::reveal);
     CQZSpriteDelete(city->houses[openId].noti);
 }

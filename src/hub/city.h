@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/bridge/types.h"
+
 // The city behind every screen of the hub: a row of feature buildings in scrolling scenery.
 
 /// Binds the callback that ends a building's opening.
@@ -19,6 +21,11 @@ void QZBGSetPosition(int openId);
 
 /// Removes the city.
 void QZExitCityBg();
+
+namespace cityBg_func {
+/// A plain sky stretched over the whole screen, on `parent`.
+NodeId createSkyBg(NodeId parent);
+} // namespace cityBg_func
 
 /// Shows the main menu and plays the opening of a feature's building; its end is reported to the unlock gate.
 void QZOpenHouseHandle(int openId);

@@ -61,6 +61,8 @@ void loginRewardLogicFunc::sGetData(bool open, const Callback& then) {
                                                   });
 }
 
+void loginRewardLogicFunc::clearDrawCardInfo() {}
+
 void claimLoginReward() {
     request(LoginRewardClaimRequest{});
 }

@@ -45,7 +45,6 @@ constexpr Point dayNumberAt{31, 65};
 constexpr Point dayIconAt{106, 65};
 constexpr Point lastDayArtAt{200, 65};
 constexpr Point lastDayIconAt{454, 65};
-constexpr int claimedShade = 140;
 constexpr int claimedZ = 20;
 
 constexpr DayGrid popupGrid{{63, 600}, 150};
@@ -75,7 +74,6 @@ struct Views {
     NodeId popup;
     NodeId screenBox;
     NodeId screenDays;
-    NodeId screenClaim;
     NodeId refusalBox;
     NodeId gainBox;
 };
@@ -110,9 +108,7 @@ NodeId fillLastDayBox(NodeId box) {
 }
 
 void markClaimed(NodeId icon) {
-    const Placement over{.at = centreOf(icon), .z = claimedZ};
-    _uiPlace(icon, CQZCreateColorBox(goodsIconSize, RGBColorWhite, claimedShade), over);
-    _uiCreatePicture(icon, public_pic::already_received, {.at = over.at, .z = over.z, .scale = 0.9});
+    _uiCreatePicture(icon, public_pic::already_received, {.at = centreOf(icon), .z = claimedZ});
 }
 
 void drawDayBoxes(NodeId parent, DayGrid grid) {
@@ -164,8 +160,6 @@ void redrawLoginRewardScreen() {
     views->screenDays = _uiCreateNode(views->screenBox);
     _uiCreatePicture(views->screenDays, ofCycle("newRes/ui/activity/login_2_w%d.png"), {.at = screenTitleAt});
     drawDayBoxes(views->screenDays, screenGrid);
-    // Grey once every day so far is claimed; a press still asks, and the server says so.
-    CQZSetSpriteGray(views->screenClaim, loginRewardLogic->getDays >= loginRewardLogic->loginDays, true);
 }
 
 } // namespace
@@ -202,7 +196,7 @@ void openLoginRewardScreen() {
     views->screenBox =
         QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/lianxuqiandao.png"}, .onBack = backToList}).box;
     _uiCreatePicture(views->screenBox, "newRes/ui/activity/login_2.png", {.at = screenBannerAt});
-    views->screenClaim = addClaimButton(views->screenBox, screenClaimAt);
+    addClaimButton(views->screenBox, screenClaimAt);
     redrawLoginRewardScreen();
     loginRewardClaimed->subscribe(root, [](const LoginRewardGain&) { redrawLoginRewardScreen(); });
 }

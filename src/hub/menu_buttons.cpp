@@ -15,10 +15,12 @@
 #include "hub/reward_screens.h"
 #include "model/menu/red_dots.h"
 #include "model/tutorial/guide_targets.h"
+#include "ui/animation.h"
 #include "ui/buttons.h"
 #include "ui/movie.h"
 #include "ui/pictures.h"
 #include "ui/placement.h"
+#include "ui/sequence.h"
 
 namespace {
 
@@ -28,6 +30,7 @@ constexpr Point shadowOffset{0, -26};
 constexpr double rechargeGlowRaise = 20;
 constexpr int rechargeGlowMovie = 20431;
 constexpr int rechargeGlowZ = 20;
+constexpr int endless = 0;
 /// The only channel whose store takes ratings.
 constexpr int fiveStarChannel = 100;
 
@@ -65,13 +68,6 @@ void QZHideFiveStarButton(NodeId button, int openId) {
         CQZSpriteVisible(button, false);
 }
 
-/// An endless glow of the base animation sheet, centred on a button and raised by `dy`; none without its record.
-NodeId QZMenuButtonEffect(NodeId parent, int index, double dy, int order) {
-    if (!QZGetAnimsConfBaseAnim(index))
-        return {};
-    return _uiPlayMovie(parent, index, {.at = centreOf(parent) + Point{0, dy}, .z = order});
-}
-
 void addGround(NodeId button, MenuButtonPlace place) {
     if (place == MenuButtonPlace::SideColumn)
         _uiCreatePicture(button, "newRes/ui/menu/side_button_bg.png", {.at = centreOf(button), .z = -1});
@@ -80,6 +76,15 @@ void addGround(NodeId button, MenuButtonPlace place) {
 }
 
 } // namespace
+
+NodeId QZMenuButtonEffect(NodeId parent, int index, double dy, int count, int order) {
+    if (!QZGetAnimsConfBaseAnim(index))
+        return {};
+    const NodeId glow = _uiPlayMovie(parent, index, {.at = centreOf(parent) + Point{0, dy}, .z = order});
+    if (count > 0)
+        QZSpriteAnimation(glow, {Anim::removeNode().at(count * movieFrameCount(index) * movieFrameTime(index))});
+    return glow;
+}
 
 NodeId createMenuButton(NodeId parent, const MenuButtonRow& row, Point at, Callback beforeOpening) {
     const auto onTap = [openId = row.id, beforeOpening = std::move(beforeOpening)] {
@@ -92,7 +97,7 @@ NodeId createMenuButton(NodeId parent, const MenuButtonRow& row, Point at, Callb
     addGround(button, row.types);
     QZHideFiveStarButton(button, row.id);
     if (row.id == openExcharge)
-        QZMenuButtonEffect(button, rechargeGlowMovie, rechargeGlowRaise, rechargeGlowZ);
+        QZMenuButtonEffect(button, rechargeGlowMovie, rechargeGlowRaise, endless, rechargeGlowZ);
     gateButton(button, row.id);
     QZRegNoticeHander(row.id, button);
     return button;

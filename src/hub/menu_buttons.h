@@ -12,6 +12,10 @@
 /// A feature's button, with its badge, its glow and its lock. `beforeOpening` runs on each tap.
 NodeId createMenuButton(NodeId parent, const MenuButtonRow& row, Point at, Callback beforeOpening = {});
 
+/// A glow of the base animation sheet, centred on a button and raised by `dy`, played `count` times (0 for ever);
+/// none without its record.
+NodeId QZMenuButtonEffect(NodeId parent, int index, double dy, int count, int order);
+
 /// Greys a button while its feature is locked, and gives it the tip that says when that opens.
 void gateButton(NodeId button, int openId);
 

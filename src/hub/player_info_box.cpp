@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/format.h"
-#include "base/text.h"
 #include "core/localisation.h"
 #include "core/metrics.h"
 #include "core/player.h"
@@ -40,8 +39,17 @@ struct Lines {
     Size size;
 
     NodeId add(std::string_view text, int style) {
-        const NodeId label = _uiCreateQZLabelTTF(
-            node, text, style, {.at = {0, -size.height}, .anchor = Anchor::topLeft, .maxWidth = widestLine});
+        return grow(_uiCreateQZLabelTTF(node, text, style,
+                                        {.at = {0, -size.height}, .anchor = Anchor::topLeft, .maxWidth = widestLine}));
+    }
+
+    /// A block of text that wraps at the widest line.
+    NodeId addBlock(std::string_view text, int style) {
+        return grow(_uiCreateQZLabelTTFWithRect(node, text, style, {widestLine, 0},
+                                                {.at = {0, -size.height}, .anchor = Anchor::topLeft}));
+    }
+
+    NodeId grow(NodeId label) {
         size = {std::max(size.width, CQZSpriteWidth(label)), size.height + CQZSpriteHeight(label) + lineGap};
         return label;
     }
@@ -85,8 +93,7 @@ void addVipBenefits(Lines& lines) {
     for (const int feature : listedVipFeatures)
         text += formatText(localised("\n可使用【%s】"), QZGetFunctionOpenVipName(feature));
     lines.add(localised("VIP功能："), plainStyle);
-    for (const std::string_view line : splitText(text, '\n'))
-        lines.add(line, benefitStyle);
+    lines.addBlock(text, benefitStyle);
 }
 
 } // namespace

@@ -44,8 +44,7 @@ void QZAcceptRechargeRewards(const RechargeTiersReply& reply) {
 void QZCommitRechargeResult(const RechargeTierClaimReply& reply) {
     if (const VipTierRow& tier = QZGetVipDataById(reply.cashLimitId); tier.showsDrop())
         QZCreateGetItemMsgBox(tier.dropid);
-    if (const auto claimed = findTier(reply.cashLimitId); claimed != rewards->rechargeInfo.end())
-        rewards->rechargeInfo.erase(claimed);
+    forgetRechargeTier(reply.cashLimitId);
     rechargeRewardClaimed->emit(reply.cashLimitId);
 }
 
@@ -58,6 +57,11 @@ void initRechargeRewards() {
 
 void clearRechargeRewards() {
     rewards->rechargeInfo.clear();
+}
+
+void forgetRechargeTier(int tier) {
+    if (const auto found = findTier(tier); found != rewards->rechargeInfo.end())
+        rewards->rechargeInfo.erase(found);
 }
 
 int QZGetRechargeCount() {

@@ -26,6 +26,9 @@ void initRechargeRewards();
 /// Forgets the tiers, but not the total.
 void clearRechargeRewards();
 
+/// Forgets the first row of that tier, without a word to the screen, whose row has gone already.
+void forgetRechargeTier(int tier);
+
 /// The claimable tiers and those not yet reached, by rising target.
 const std::vector<RechargeReward>& rechargeRewards();
 

@@ -32,8 +32,6 @@ constexpr int reachedStyle = 14;
 constexpr int descStyle = 53;
 constexpr int privilegeStyle = 38;
 
-GameState<RewardList> list;
-
 VipLook lookOf(int tier) {
     const VipLook* look = meskar_resconf::vip.find(tier);
     return look ? *look : VipLook{.icon = "card/A/A001_1.png"};
@@ -59,7 +57,9 @@ void addLines(NodeId row, const VipTierRow& tier, const VipLook& look) {
     }
 }
 
-NodeId QZCreateRechargeButton(const RechargeReward& reward) {
+} // namespace
+
+RewardList::Row QZCreateRechargeButton(const RechargeReward& reward) {
     const VipTierRow& tier = QZGetVipDataById(reward.tier);
     const VipLook look = lookOf(tier.id);
     const NodeId row = _uiCreateRow([id = reward.tier] { QZCommitRecharge(id); }, "newRes/np/cell_1.png");
@@ -70,8 +70,10 @@ NodeId QZCreateRechargeButton(const RechargeReward& reward) {
     addProgress(row, reward);
     addLines(row, tier, look);
     addRewardStamp(row, reward.isReached() ? public_pic::can_receive : public_pic::underway);
-    return row;
+    return {.id = reward.tier, .node = row, .kind = RowKind::recharge};
 }
+
+namespace {
 
 bool hasFirstRechargeOffer() {
     return hubSlots->msgOnRechargeIsFist() != 0;
@@ -92,8 +94,8 @@ Frame drawFrame(NodeId root) {
 void QZClickRechargeRewards(NodeId box) {
     std::vector<RewardList::Row> rows;
     for (const RechargeReward& reward : rechargeRewards())
-        rows.push_back({reward.tier, QZCreateRechargeButton(reward)});
-    list->show(box, std::move(rows));
+        rows.push_back(QZCreateTypeButton(reward.tier, RowKind::recharge, {}));
+    taskButton->show(box, std::move(rows));
 }
 
 } // namespace
@@ -103,6 +105,6 @@ void QZCreateRechargeRewardsUI() {
     if (!root)
         return;
     QZClickRechargeRewards(drawFrame(root).box);
-    rechargeRewardClaimed->subscribe(root, [](int tier) { list->remove(tier); });
+    rechargeRewardClaimed->subscribe(root, [](int tier) { taskButton->remove(tier, RowKind::recharge); });
     QZResetNoticeState(QZgameFunctionType::openExcharge, RedDot::none);
 }

@@ -1,11 +1,16 @@
 #pragma once
 
 #include "hub/hub.h"
+#include "hub/reward_list.h"
 
 // The screens of the tasks, the VIP cards and the recharge tiers.
 
 /// Opens the task list.
 void QZCreateTaskUI();
+
+/// Puts a row into the open task list: a finished task under the last finished one, any other under the last row of
+/// its kind. Nothing while the task list is closed.
+void QZAddTask(int id, RowKind kind = RowKind::task);
 
 /// Opens the rewards of the recharge tiers.
 void QZCreateRechargeRewardsUI();

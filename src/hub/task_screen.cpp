@@ -31,12 +31,12 @@ constexpr int descStyle = 32;
 constexpr int underWayStyle = 48;
 constexpr int finishedStyle = 38;
 
-GameState<RewardList> list;
-
 TaskLook lookOf(int taskId) {
     const TaskLook* look = meskar_resconf::task.find(taskId);
     return look ? *look : TaskLook{.icon = "/icon/head/AH021.png"};
 }
+
+} // namespace
 
 RewardList::Row createTaskRow(int taskId) {
     const TaskRow& task = taskRule(taskId);
@@ -53,29 +53,27 @@ RewardList::Row createTaskRow(int taskId) {
     _uiCreateQZLabelTTF(row, NSLocalizedString("进度:") + formatText("%d/%d", taskProgress(taskId), task.targetCount),
                         finished ? finishedStyle : underWayStyle, progressPlace);
     addRewardStamp(row, finished ? public_pic::can_receive : public_pic::underway);
-    return {taskId, row};
+    return {.id = taskId, .node = row, .kind = RowKind::task};
 }
+
+namespace {
 
 void offerToTutorial(const RewardList::Row& row) {
     QZGuideRegTargetWithObjId(row.node, {GuidePrefix::task, row.id});
 }
 
-void QZAddTask(int taskId) {
-    const RewardList::Row row = createTaskRow(taskId);
-    list->insertBelowLast(row, [taskId](int other) { return !isTaskFinished(taskId) || isTaskFinished(other); });
-    offerToTutorial(row);
-}
+GameState<NodeId> taskObject;
 
-void QZDelTask(int taskId) {
-    list->remove(taskId);
+void removeTaskRow(int taskId) {
+    QZDelTask(QZGetTaskIndexById(taskId, RowKind::task));
 }
 
 /// Fills the box with the active tasks, finished ones first.
 void QZClickTaskReward(NodeId box) {
     std::vector<RewardList::Row> rows;
     for (const TaskCatalogRow& task : QZGetTaskByCatalog(1))
-        rows.push_back(createTaskRow(task.taskId));
-    list->show(box, rows);
+        rows.push_back(QZCreateTypeButton(task.taskId, RowKind::task, {}));
+    taskButton->show(box, rows);
     for (const RewardList::Row& row : rows)
         offerToTutorial(row);
 }
@@ -90,11 +88,24 @@ void QZCreateTaskUI() {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::task);
     if (!root)
         return;
+    *taskObject = root;
     clearBadge();
     CQZsetNodeDestructor(root, clearBadge);
     const Frame frame =
         QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/rewujiangli.png"}, .onBack = QZCreateMenuScene});
     QZClickTaskReward(frame.box);
-    taskSignals->added.subscribe(root, QZAddTask);
-    taskSignals->removed.subscribe(root, QZDelTask);
+    taskSignals->added.subscribe(root, [](int taskId) { QZAddTask(taskId); });
+    taskSignals->removed.subscribe(root, removeTaskRow);
+}
+
+void QZAddTask(int id, RowKind kind) {
+    if (!CQZSpriteExists(*taskObject))
+        return;
+    const RewardList::Row row = QZCreateTypeButton(id, kind, {});
+    const bool finished = kind != RowKind::task || isTaskFinished(id);
+    taskButton->insertBelowLast(row, [&](const RewardList::Row& other) {
+        return other.kind == kind && (!finished || other.kind != RowKind::task || isTaskFinished(other.id));
+    });
+    if (kind == RowKind::task)
+        offerToTutorial(row);
 }

@@ -79,6 +79,10 @@ void QZClearTaskCache() {
     clearRechargeRewards();
 }
 
+void forgetTask(int taskId) {
+    tasks->taskInfo.erase(taskId);
+}
+
 int taskProgress(int taskId) {
     const auto found = tasks->taskInfo.find(taskId);
     return found == tasks->taskInfo.end() ? 0 : found->second;

@@ -24,6 +24,9 @@ void QZRequestTaskInfo();
 /// Forgets those three lists.
 void QZClearTaskCache();
 
+/// Forgets a task without a word to its screen, whose row has gone already.
+void forgetTask(int taskId);
+
 /// How far a task has come; 0 for one that is not active.
 int taskProgress(int taskId);
 

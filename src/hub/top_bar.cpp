@@ -141,10 +141,10 @@ void initTopBar() {
     QZProtRegHandler(_get_char_vp_cool_time);
 }
 
-NodeId QZCreateMenuTopBar() {
+NodeId QZCreateMenuTopBar(NodeId parent) {
     TopBar& top = *topBar_object;
     CQZSpriteDelete(top.bar);
-    top.bar = QZRenderCreateAddPictureNew(Layer::Menu, "newRes/ui/menu/top_bar.png",
+    top.bar = QZRenderCreateAddPictureNew(parent ? parent : CQZLayerNode(Layer::Menu), "newRes/ui/menu/top_bar.png",
                                           {.at = barAt, .anchor = Anchor::topLeft});
     QZSpriteAlignmentTop(top.bar);
     CQZSpriteSetTouchBinginHander(top.bar, showPlayerInfoBox);

@@ -10,8 +10,8 @@
 /// Registers the handler of the server's stamina clock.
 void initTopBar();
 
-/// Builds the bar of the player's figures on the menu layer, in place of an earlier one.
-NodeId QZCreateMenuTopBar();
+/// Builds the bar of the player's figures on `parent`, or without one on the menu layer, in place of an earlier one.
+NodeId QZCreateMenuTopBar(NodeId parent = {});
 
 /// Shows or hides the top bar, when it exists.
 void setMenuTopBarVisAble(bool able);

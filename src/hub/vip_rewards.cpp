@@ -39,7 +39,7 @@ void QZCommitVIPResult(const VipRewardClaimReply& reply) {
         return;
     if (!isFreeDraw(*claimed))
         QZCreateGetItemMsgBox(std::vector{Goods{.type = claimed->dropType, .count = claimed->dropCount}});
-    rewards->vipRewardsInfo.erase(claimed);
+    forgetVipReward(reply.awardId);
     vipRewardClaimed->emit(reply.awardId);
 }
 
@@ -52,6 +52,12 @@ void initVipRewards() {
 
 void clearVipRewards() {
     rewards->vipRewardsInfo.clear();
+}
+
+void forgetVipReward(int awardId) {
+    std::vector<ProtVipReward>& waiting = rewards->vipRewardsInfo;
+    if (const auto found = std::ranges::find(waiting, awardId, &ProtVipReward::awardId); found != waiting.end())
+        waiting.erase(found);
 }
 
 std::vector<ProtVipReward> vipRewardRows() {

@@ -17,6 +17,9 @@ void initVipRewards();
 /// Forgets the rewards that wait.
 void clearVipRewards();
 
+/// Forgets the first reward with that id, without a word to the screen, whose row has gone already.
+void forgetVipReward(int awardId);
+
 /// The rewards that wait, then samples of what each card that the player lacks would give. Samples have negative ids.
 std::vector<ProtVipReward> vipRewardRows();
 

@@ -94,7 +94,6 @@ struct CardScreen {
 };
 
 GameState<CardScreen> screen;
-GameState<RewardList> list;
 
 NodeId drawFrame(NodeId root, Tab current) {
     const auto openTab = [](int tab) { QZgameOpenOneFunction(tab == cardsTab ? openVip : openVipReward); };
@@ -121,7 +120,9 @@ const char* rewardTitle(int awardType) {
     }
 }
 
-NodeId createRewardRow(const ProtVipReward& reward) {
+} // namespace
+
+RewardList::Row createVipRow(const ProtVipReward& reward) {
     const NodeId row = _uiCreateRow([reward] { QZCommitVIPTask(reward); }, public_pic::push_cell);
     addRewardPicture(row, isMonthCardReward(reward) ? "res/icon/vip/month_vip.png" : "res/icon/vip/week_vip.png");
     QZDrawScollCellName(row, rewardTitle(reward.awardType), {.at = rewardTitleAt, .style = rewardTitleStyle});
@@ -132,8 +133,14 @@ NodeId createRewardRow(const ProtVipReward& reward) {
                           givesDiamonds ? std::to_string(reward.dropCount) + NSLocalizedString("元宝") : "免费抽卡一次",
                           rewardAmountStyle);
     addRewardStamp(row, reward.awardId > 0 ? public_pic::can_receive : "newRes/tips/vipxianding.png");
-    return row;
+    return {.id = reward.awardId,
+            .node = row,
+            .kind = RowKind::vip,
+            .dropType = reward.dropType,
+            .dropCount = reward.dropCount};
 }
+
+namespace {
 
 const RechargeProduct* productOf(int card) {
     const auto found = std::ranges::find_if(
@@ -211,9 +218,9 @@ void QZCreateVipRewardsUI() {
         return;
     std::vector<RewardList::Row> rows;
     for (const ProtVipReward& reward : vipRewardRows())
-        rows.push_back({reward.awardId, createRewardRow(reward)});
-    list->show(drawFrame(root, rewardsTab), std::move(rows));
-    vipRewardClaimed->subscribe(root, [](int awardId) { list->remove(awardId); });
+        rows.push_back(QZCreateTypeButton(reward.awardId, RowKind::vip, {}));
+    taskButton->show(drawFrame(root, rewardsTab), std::move(rows));
+    vipRewardClaimed->subscribe(root, [](int awardId) { taskButton->remove(awardId, RowKind::vip); });
     QZResetNoticeState(openVip, RedDot::none);
 }
 

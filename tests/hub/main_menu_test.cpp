@@ -9,6 +9,7 @@
 #include "core/unlock_gate.h"
 #include "data/tables/house.h"
 #include "host/bridge/clock.h"
+#include "host/bridge/layers.h"
 #include "host/bridge/nodes.h"
 #include "host/scene/driver.h"
 #include "hub/city.h"
@@ -25,6 +26,8 @@
 #include "support/screen.h"
 #include "support/test_game.h"
 #include "ui/layout.h"
+#include "ui/movie.h"
+#include "ui/pictures.h"
 #include "ui/shared_widgets.h"
 
 namespace {
@@ -257,6 +260,17 @@ TEST(TopBar, ShowsTheInformationBoxForAsLongAsTheTouchLasts) {
     EXPECT_FALSE(isOnScreen("当前等级"));
 }
 
+TEST(TopBar, PastTheTopLevelTheInformationBoxWantsNoMoreExperience) {
+    TestGame game(StartingSave::Veteran);
+    globalCharData->lv = 9999;
+    ASSERT_EQ(QZGetGlobalCharMaxExp(), -1);
+    game.step(500);
+    host::scene::touchBegan({320, 900});
+    game.step();
+    EXPECT_TRUE(isOnScreen("升级还需经验：0"));
+    host::scene::touchCancelled();
+}
+
 TEST(TopBar, WritesThePlayersFiguresAtTheirLayouts) {
     TestGame game(StartingSave::Veteran);
     game.step(500);
@@ -282,6 +296,29 @@ TEST(TopBar, WritesThePlayersFiguresAtTheirLayouts) {
     const NodeId level = menuElementLabel(bar, MenuLabel::level, "42");
     EXPECT_EQ(CQZGetSpritePosition(level), menuLabelConf(MenuLabel::level).options.at);
     EXPECT_TRUE(isOnScreen("42"));
+}
+
+TEST(MainMenu, AGlowPlaysItsCountOfTimesOrForEver) {
+    TestGame game(StartingSave::Veteran);
+    constexpr int glowMovie = 20431;
+    const NodeId button = _uiCreateNode(CQZLayerNode(Layer::UI));
+    const NodeId endless = QZMenuButtonEffect(button, glowMovie, 20, 0, 20);
+    const NodeId twice = QZMenuButtonEffect(button, glowMovie, 20, 2, 20);
+    EXPECT_EQ(CQZGetSpritePosition(twice), centreOf(button) + Point({0, 20}));
+    const double cycle = movieFrameCount(glowMovie) * movieFrameTime(glowMovie);
+    game.step(static_cast<int64_t>(1000 * cycle * 1.5));
+    EXPECT_TRUE(CQZSpriteExists(twice));
+    game.step(static_cast<int64_t>(1000 * cycle));
+    EXPECT_FALSE(CQZSpriteExists(twice));
+    EXPECT_TRUE(CQZSpriteExists(endless));
+    EXPECT_FALSE(QZMenuButtonEffect(button, 1, 0, 0, 0)) << "no record, no glow";
+}
+
+TEST(TopBar, StandsOnTheNodeItIsGivenOrOnTheMenuLayer) {
+    TestGame game(StartingSave::Veteran);
+    const NodeId holder = _uiCreateNode(CQZLayerNode(Layer::UI));
+    EXPECT_EQ(CQZSpriteGetParent(QZCreateMenuTopBar(holder)), holder);
+    EXPECT_EQ(CQZSpriteGetParent(QZCreateMenuTopBar()), CQZLayerNode(Layer::Menu));
 }
 
 TEST(TopBar, ShortensOnlyAmountsAboveTenThousand) {
@@ -319,6 +356,14 @@ TEST(City, ItsCloudsDriftOnWhileItIsTheBackdropOfAScreen) {
     EXPECT_GT(cloudX().value_or(*before), *before);
 }
 
+TEST(City, ItsSkyCoversTheScreen) {
+    TestGame game;
+    const NodeId sky = cityBg_func::createSkyBg(CQZLayerNode(Layer::UI));
+    EXPECT_EQ(CQZGetSpriteConSize(sky), designSize);
+    EXPECT_EQ(CQZGetSpritePosition(sky), (Point{0, 0}));
+    EXPECT_TRUE(isOnScreen("res/public/bg_blue.png"));
+}
+
 TEST(City, AnOpeningThatIsCutShortLetsTheNextOneRun) {
     TestGame game(StartingSave::Rookie);
     game.push(FeatureOpenedPush{.id = openBoss});
@@ -346,8 +391,9 @@ TEST(City, AnOpeningBuildingRisesWhereTheBuildingWillStandUnderItsName) {
     const Rect name = *boxOf("newRes/building/name_box.png");
     EXPECT_DOUBLE_EQ(rising.centre().x, designSize.width / 2);
     EXPECT_DOUBLE_EQ(standing.centre().x, designSize.width / 2);
-    // The rising building grows from its foot, which is the standing building's.
+    // The rising building grows from its foot, which is the standing building's, on the line of the city's buildings.
     EXPECT_DOUBLE_EQ(rising.y, standing.y);
+    EXPECT_DOUBLE_EQ(standing.y, 120);
     EXPECT_DOUBLE_EQ(std::abs(name.centre().y - standing.centre().y), 427 - 270);
 }
 

@@ -76,8 +76,48 @@ TEST(Tasks, TheScrollRangeCountsAGapAfterEachRowUntilOneComesOrGoes) {
     EXPECT_EQ(scrollRangeAround(first), 127);
     list.remove(4);
     EXPECT_EQ(scrollRangeAround(first), 17);
-    list.insertBelowLast(rowOf(8), [](int) { return true; });
+    list.insertBelowLast(rowOf(8), [](const RewardList::Row&) { return true; });
     EXPECT_EQ(scrollRangeAround(first), 122);
+}
+
+TEST(Tasks, RowsAreFoundByIdAndKindAndGoWithWhatTheyStandFor) {
+    TestGame game(StartingSave::Rookie);
+    QZClearTaskCache();
+    game.push(TaskStatusPush{.taskId = 1001, .taskTgtCntCalc = 10, .taskStat = 0});
+    QZAddTask(1001);
+    EXPECT_FALSE(QZGetTaskIndexById(1001, RowKind::task)) << "the task list is closed";
+
+    const RewardList::Row made = QZCreateTypeButton(1001, RowKind::task, {35, 600});
+    EXPECT_EQ(made.id, 1001);
+    EXPECT_EQ(made.kind, RowKind::task);
+    EXPECT_EQ(CQZGetSpritePosition(made.node), (Point{35, 600}));
+    EXPECT_EQ(CQZGetSpriteAnchorPoint(made.node), Anchor::topLeft);
+    CQZSpriteDelete(made.node);
+
+    // The VIP list of a player without cards: the month card's diamonds are the third sample.
+    globalCharData->charisvip = 0;
+    QZCreateVipRewardsUI();
+    const std::optional<size_t> monthDiamonds = QZGetTaskIndexById(-3, RowKind::vip);
+    ASSERT_TRUE(monthDiamonds);
+    EXPECT_FALSE(QZGetTaskIndexById(-3, RowKind::task));
+    EXPECT_EQ(QZGetVipRewardType(*monthDiamonds), 2);
+    EXPECT_EQ(QZGetVipRewardCount(*monthDiamonds), 100);
+    EXPECT_EQ(QZGetVipRewardType(99), 1);
+    EXPECT_EQ(QZGetVipRewardCount(99), 1);
+    QZDelTask(monthDiamonds);
+    QZDelTask(std::nullopt);
+    EXPECT_FALSE(QZGetTaskIndexById(-3, RowKind::vip));
+    EXPECT_EQ(QZGetTaskIndexById(-4, RowKind::vip), monthDiamonds);
+
+    QZCreateTaskUI();
+    const std::optional<size_t> task = QZGetTaskIndexById(1001, RowKind::task);
+    ASSERT_TRUE(task);
+    EXPECT_EQ(QZGetVipRewardType(*task), 1);
+    QZDelTask(task);
+    EXPECT_FALSE(isOnScreen("独当一面"));
+    EXPECT_TRUE(QZTaskSort().empty()) << "the row takes its task along";
+    QZAddTask(1001);
+    EXPECT_TRUE(QZGetTaskIndexById(1001, RowKind::task));
 }
 
 TEST(Tasks, RowsKeepFinishedTasksOnTopAndSurviveRepliesAfterClosing) {
@@ -188,6 +228,16 @@ TEST(Vip, TheGateReadsThePlayersLevelAndCards) {
     EXPECT_FALSE(QZOpenByVip(66));
 }
 
+TEST(Vip, TheBitsSplitIntoCardsAndARefusedPrivilegeSaysWhatItNeeds) {
+    const VipCards hourOnly = QZPlayerGetCharVIPType(4);
+    EXPECT_TRUE(hourOnly.hour && !hourOnly.month && !hourOnly.week);
+    const VipCards weekAndMonth = QZPlayerGetCharVIPType(3);
+    EXPECT_TRUE(!weekAndMonth.hour && weekAndMonth.month && weekAndMonth.week);
+    TestGame game;
+    EXPECT_EQ(QZGetVipErrorCode(61), "开通VIP\n即可提高战斗速度");
+    EXPECT_EQ(QZGetVipErrorCode(1), "");
+}
+
 TEST(Vip, TheCardScreenSellsTheStoresProduct) {
     TestGame game(StartingSave::Veteran);
     QZEnterVipScene(false);
@@ -220,6 +270,17 @@ TEST(Vip, AWeekCardsDaysFallAtMidnightAndItsRowsComeEachDayWithoutASignIn) {
                             : "tap \"周卡奖励\"\nsee \"非周卡vip无法领取该奖励\"");
         play("tap \"确定\"\ntap \"返回\"\nserver clock 09:00");
     }
+}
+
+TEST(LoginReward, TheScreensClaimButtonStaysAsItIsOnceAllIsClaimed) {
+    TestGame game(StartingSave::Rookie);
+    playJourney(game, "open 805\nsee \"领取奖励\"");
+    loginRewardLogicFunc::clearDrawCardInfo();
+    EXPECT_EQ(loginRewardLogic->getDays, loginRewardLogic->loginDays);
+    const auto seen = host::scene::sightings();
+    const auto claim = std::ranges::find(seen, "newRes/nb/word/lingqujiangli.png", &host::scene::Sighting::picture);
+    ASSERT_NE(claim, seen.end());
+    EXPECT_FALSE(CQZSpriteIsGray(CQZSpriteGetParent(claim->node)));
 }
 
 TEST(LoginReward, OnlyTheFirstCycleAnnouncesTomorrow) {
