@@ -173,6 +173,10 @@ void create_compare_team_player(NodeId parent, double left, double top, const Ca
 
 } // namespace arena_func
 
+int DuelFormationFunc::stopMove() {
+    return CQZGetScrollCurPage(compareNodes->scrollId);
+}
+
 NodeId drawComparePages(ComparePages pages) {
     QZRenderDeleteSpriteOnId(compareNodes->scene);
     compareNodes.clear();
@@ -182,6 +186,7 @@ NodeId drawComparePages(ComparePages pages) {
     CQZCreateSceneMask(root, -1, 255);
     const NodeId view = CQZCreateScrollPageView(root, pageCount, pageWidth, pageViewSize, {0, 0});
     CQZSetPageIndex(view, false);
+    CQZSetScrollStopMoveCallBack(view, [] { DuelFormationFunc::stopMove(); });
     compareNodes->scrollId = view;
     for (int order = 1; order <= pageCount; ++order)
         createPage(order);

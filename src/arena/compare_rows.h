@@ -57,3 +57,8 @@ struct ComparePages {
 
 /// The three pages over the whole screen. Returns their root.
 NodeId drawComparePages(ComparePages pages);
+
+namespace DuelFormationFunc {
+/// Where the comparison's pages came to rest: the page shown, from 1. The pages call it each time they stop.
+int stopMove();
+} // namespace DuelFormationFunc

@@ -84,6 +84,8 @@ std::string QZHeroDataGetTitleName(int title) {
     return look->name;
 }
 
+void QZHeroDataGetTitle(int /*rank*/) {}
+
 std::vector<LadderSalaryBand> QZHeroDataGetDayReward() {
     std::vector<LadderSalaryBand> bands;
     for (const RankRewardRow& row : meskar_heroRank.honour)

@@ -71,6 +71,9 @@ struct LadderTitleReward {
     int maxrank = 0;
 };
 
+/// The title of a rank, as the ladder's table would give it: the table gives none, so it answers nothing.
+void QZHeroDataGetTitle(int rank);
+
 std::vector<LadderSalaryBand> QZHeroDataGetDayReward();
 std::vector<LadderTitleReward> QZHeroDataGetTitleReward();
 

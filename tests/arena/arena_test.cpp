@@ -5,6 +5,7 @@
 
 #include "arena/arena_model.h"
 #include "arena/arena_screens.h"
+#include "arena/compare_rows.h"
 #include "arena/duel_result.h"
 #include "core/scenes.h"
 #include "data/errcode.h"
@@ -180,6 +181,18 @@ TEST(Arena, APanelWithoutAnOpponentLeavesItsSideBlank) {
 
     DuelResultFunc::enter1(true, BattleModule::campaign);
     EXPECT_EQ(globalBatModuleResult, static_cast<int>(BattleModule::campaign));
+}
+
+TEST(Arena, TheComparisonReadsThePageItCameToRestOn) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, openArena);
+    DuelPublicNO->battleCharInfo = DuelPublicNO->roleList.front();
+    DuelResultFunc::enter1(true, BattleModule::arena);
+    game.settle();
+    playJourney(game, "tap \"阵容对比\"\nsent 1406\nsee \"己方\"");
+    EXPECT_EQ(DuelFormationFunc::stopMove(), 1);
+    playJourney(game, "drag 500 480 100 480\nwait 500");
+    EXPECT_EQ(DuelFormationFunc::stopMove(), 2);
 }
 
 TEST(Arena, ExchangeCountsFollowTheLatestListAndTheLimits) {
