@@ -193,6 +193,19 @@ TEST(Arena, TheComparisonReadsThePageItCameToRestOn) {
     EXPECT_EQ(DuelFormationFunc::stopMove(), 1);
     playJourney(game, "drag 500 480 100 480\nwait 500");
     EXPECT_EQ(DuelFormationFunc::stopMove(), 2);
+
+    // The opponent's rows show the life and power that the server sent, not the template's.
+    const ProtArenaCard card{.order = 1,
+                             .pos = 1,
+                             .staticId = *DuelPublicNO->roleList.front().cardStaticId,
+                             .level = 10,
+                             .hp = 4321,
+                             .fighting = 765};
+    EXPECT_EQ(DuelFormationFunc::get_card_info(card).hp, 4321);
+    DuelFormationFunc::enter(ArenaCompareReply{.challenge_list = {card}});
+    game.settle();
+    EXPECT_TRUE(isOnScreen("4321"));
+    EXPECT_TRUE(isOnScreen("765"));
 }
 
 TEST(Arena, ExchangeCountsFollowTheLatestListAndTheLimits) {
