@@ -9,6 +9,7 @@
 #include "arena/duel_result.h"
 #include "core/scenes.h"
 #include "data/errcode.h"
+#include "data/tables/shop.h"
 #include "host/bridge/nodes.h"
 #include "protocol/messages/arena.h"
 #include "support/journey.h"
@@ -226,6 +227,17 @@ TEST(Arena, ExchangeCountsFollowTheLatestListAndTheLimits) {
     EXPECT_TRUE(QZGetGoodExchangeLimit(once));
     QZAddExchangeCount(once);
     EXPECT_EQ(QZGetGoodsExchangeCount(once), 1);
+
+    // A row without a limit may always be exchanged, whichever shop it belongs to.
+    int unlimitedRows = 0;
+    for (const ExchangeGoodsRow& row : meskar_shop.shop) {
+        if (row.buyTime != 0)
+            continue;
+        ++unlimitedRows;
+        QZAddExchangeCount(row.id);
+        EXPECT_TRUE(QZGetGoodExchangeLimit(row.id)) << row.id;
+    }
+    EXPECT_GT(unlimitedRows, 1);
 }
 
 } // namespace
