@@ -211,7 +211,6 @@ NodeId drawTitleCell(const LadderTitleReward& title, int index, double width) {
 }
 
 void drawTitles(Screen& screen) {
-    static const std::vector<LadderTitleReward> HeroRewardTitleReward = QZHeroDataGetTitleReward();
     const double width = c_ScorllW - titlePlateNarrower;
     screen.scroll = QZCreateScorllByBox(screen.box, {.bottom = bandHeight});
     _uiStackRows(

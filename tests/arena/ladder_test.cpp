@@ -36,6 +36,8 @@ TEST(HeroLadder, ReadsItsRulesAndNamesItsBands) {
     ASSERT_EQ(titles.size(), 6u);
     EXPECT_EQ(titles[1].minrank, 2);
     EXPECT_EQ(titles[1].maxrank, 5);
+    // The reward screen's list is there before the screen is first drawn.
+    EXPECT_EQ(HeroRewardTitleReward.size(), titles.size());
 }
 
 TEST(HeroLadder, StoresTheCooldownLeftWithoutCap) {
