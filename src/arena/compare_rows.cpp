@@ -62,7 +62,7 @@ struct CompareNodes {
 
 GameState<CompareNodes> compareNodes;
 
-void drawHeader(NodeId page, double x, std::string_view sidePicture, const CompareSide& side) {
+void drawTopInfo(NodeId page, double x, std::string_view sidePicture, const CompareSide& side) {
     const LabelStyle nameLook = QZGetWhiteFont(headerNameStyle);
     const LabelStyle figureLook = QZGetWhiteFont(headerFigureStyle);
     _uiCreatePicture(page, sidePicture, {.at = {x, headerTop}, .anchor = Anchor::left});
@@ -99,10 +99,9 @@ void drawEnemyTeam(NodeId page, int order) {
         if (card.order != order || row == shownMembers)
             continue;
         ++row;
-        CardLine line = arena_func::get_card_info(card.staticId, card.level);
-        line.hp = card.hp.value_or(line.hp);
-        line.power = card.power.value_or(line.power);
-        arena_func::create_compare_team_player(page, enemySideX, rowTop(row), line);
+        arena_func::create_compare_team_player(page, enemySideX, rowTop(row),
+                                               card.line ? *card.line
+                                                         : arena_func::get_card_info(card.staticId, card.level));
     }
 }
 
@@ -116,9 +115,9 @@ void createPage(int order) {
     const NodeId page = _uiCreateNode({});
     CQZAddChildToScrollPage(compareNodes->scrollId, page, order);
     const ComparePages& pages = compareNodes->pages;
-    drawHeader(page, ownSideX, arena_pic::cmp_ourselves, pages.own);
+    drawTopInfo(page, ownSideX, arena_pic::cmp_ourselves, pages.own);
     if (pages.enemy)
-        drawHeader(page, enemySideX, arena_pic::cmp_enemy, *pages.enemy);
+        drawTopInfo(page, enemySideX, arena_pic::cmp_enemy, *pages.enemy);
     const double dividerY = headerTop - 2 * headerLineDrop - dividerDrop;
     _uiCreatePicture(page, arena_pic::hr, {.at = {dividerX, dividerY}});
     _uiCreatePicture(page, arena_pic::hr, {.at = {dividerX, rowTop(1) - rowPitch}});
@@ -173,6 +172,10 @@ void create_compare_team_player(NodeId parent, double left, double top, const Ca
 
 } // namespace arena_func
 
+int DuelFormationFunc::stopMove() {
+    return CQZGetScrollCurPage(compareNodes->scrollId);
+}
+
 NodeId drawComparePages(ComparePages pages) {
     QZRenderDeleteSpriteOnId(compareNodes->scene);
     compareNodes.clear();
@@ -182,6 +185,7 @@ NodeId drawComparePages(ComparePages pages) {
     CQZCreateSceneMask(root, -1, 255);
     const NodeId view = CQZCreateScrollPageView(root, pageCount, pageWidth, pageViewSize, {0, 0});
     CQZSetPageIndex(view, false);
+    CQZSetScrollStopMoveCallBack(view, [] { DuelFormationFunc::stopMove(); });
     compareNodes->scrollId = view;
     for (int order = 1; order <= pageCount; ++order)
         createPage(order);

@@ -35,13 +35,12 @@ struct CompareSide {
     int64_t power = 0;
 };
 
-/// A card of the opponent's; its figures are the template's at its level unless the server gave them.
+/// A card of the opponent's; its row is the template's at its level unless the server gave its figures.
 struct CompareCard {
     int order = 0;
     int staticId = 0;
     int level = 1;
-    std::optional<int64_t> hp;
-    std::optional<int64_t> power;
+    std::optional<CardLine> line;
 };
 
 struct ComparePages {
@@ -57,3 +56,8 @@ struct ComparePages {
 
 /// The three pages over the whole screen. Returns their root.
 NodeId drawComparePages(ComparePages pages);
+
+namespace DuelFormationFunc {
+/// Where the comparison's pages came to rest: the page shown, from 1. The pages call it each time they stop.
+int stopMove();
+} // namespace DuelFormationFunc

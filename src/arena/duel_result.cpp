@@ -8,6 +8,8 @@
 #include "core/localisation.h"
 #include "core/player.h"
 #include "core/scenes.h"
+#include "data/card_formulas.h"
+#include "data/conf_getters.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/layers.h"
 #include "host/bridge/nodes.h"
@@ -125,9 +127,16 @@ void enter(const ArenaCompareReply& reply) {
         pages.cards.push_back({.order = card.order,
                                .staticId = card.staticId,
                                .level = std::max(1, card.level),
-                               .hp = std::max(0, card.hp),
-                               .power = std::max(0, card.fighting)});
+                               .line = get_card_info(card)});
     drawComparePages(pages);
+}
+
+CardLine get_card_info(const ProtArenaCard& card) {
+    return {.id = card.staticId,
+            .name = QZGetResConfArticleName(card.staticId),
+            .star = QZGetCardDataStar(card.staticId),
+            .hp = card.hp,
+            .power = card.fighting};
 }
 
 } // namespace DuelFormationFunc

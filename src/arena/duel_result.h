@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "arena/arena_model.h"
+#include "arena/compare_rows.h"
 #include "protocol/messages/arena.h"
 #include "protocol/messages/battle.h"
 
@@ -30,4 +31,6 @@ void enter1(bool won, BattleModule module, std::optional<ResultSides> sides = st
 namespace DuelFormationFunc {
 /// The three pages that set the player's teams against the opponent's.
 void enter(const ArenaCompareReply& reply);
+/// An opponent's card as its comparison row shows it: the template's name and star, the life and power sent.
+CardLine get_card_info(const ProtArenaCard& card);
 } // namespace DuelFormationFunc

@@ -197,7 +197,7 @@ NodeId drawTitleCell(const LadderTitleReward& title, int index, double width) {
     if (const auto word = QZHeroDataGetTitleTextPath(index))
         _uiCreatePicture(cell, *word, {.at = {120, 90}, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(cell, ladderBandText(title.minrank, title.maxrank), 7,
-                        {.at = {230, 90}, .anchor = Anchor::left});
+                        {.at = {220, 90}, .anchor = Anchor::left});
     std::vector<TextPiece> pieces{{QZHeroString(LadderText::titleBonusLead), 2}};
     for (size_t i = 0; i < title.row.property.size(); ++i) {
         const AttributePair& bonus = title.row.property[i];
@@ -211,7 +211,6 @@ NodeId drawTitleCell(const LadderTitleReward& title, int index, double width) {
 }
 
 void drawTitles(Screen& screen) {
-    static const std::vector<LadderTitleReward> HeroRewardTitleReward = QZHeroDataGetTitleReward();
     const double width = c_ScorllW - titlePlateNarrower;
     screen.scroll = QZCreateScorllByBox(screen.box, {.bottom = bandHeight});
     _uiStackRows(

@@ -154,6 +154,7 @@ void HeroMainFuncErrorCallBack(NodeId) {
 }
 
 void initHeroLadder() {
+    HeroRewardTitleReward = QZHeroDataGetTitleReward();
     onReply(rEnter);
     onReply<LadderChallengeReply>(rBattle);
     onReply<LadderClearCooldownReply>(rDelTime);

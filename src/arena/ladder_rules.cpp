@@ -6,6 +6,8 @@
 #include "data/tables/resconf/duel_title.h"
 #include "ui/drops.h"
 
+std::vector<LadderTitleReward> HeroRewardTitleReward;
+
 namespace {
 
 struct TextRow {
@@ -61,7 +63,7 @@ int QZHeroDataGetRefPrice() {
 
 std::optional<std::string> QZHeroDataGetTitleTextPath(int title) {
     const DuelTitleLook* look = titleLook(title);
-    if (!look || look->text.empty())
+    if (!look)
         return std::nullopt;
     return "res" + look->text;
 }
@@ -83,6 +85,8 @@ std::string QZHeroDataGetTitleName(int title) {
     }
     return look->name;
 }
+
+void QZHeroDataGetTitle(int /*rank*/) {}
 
 std::vector<LadderSalaryBand> QZHeroDataGetDayReward() {
     std::vector<LadderSalaryBand> bands;

@@ -71,8 +71,14 @@ struct LadderTitleReward {
     int maxrank = 0;
 };
 
+/// The title of a rank, as the ladder's table would give it: the table gives none, so it answers nothing.
+void QZHeroDataGetTitle(int rank);
+
 std::vector<LadderSalaryBand> QZHeroDataGetDayReward();
 std::vector<LadderTitleReward> QZHeroDataGetTitleReward();
+
+/// The title rewards as the reward screen lists them: built as the ladder loads, from the table, and kept for the run.
+extern std::vector<LadderTitleReward> HeroRewardTitleReward;
 
 /// The text of a rank band: one rank, a range, or open upwards.
 std::string ladderBandText(int minrank, int maxrank);

@@ -150,6 +150,8 @@ Frame drawHeroFrame(NodeId root, int currentTab) {
                                              .picture = boxPicture});
 }
 
+void HeroMainFuncTouchCellHead(NodeId /*node*/) {}
+
 void QZHeroPublicFuncTouchLabel(int tab) {
     switch (tab) {
     case ladderTab:

@@ -31,6 +31,9 @@ inline constexpr Point ladderPowerIconAt{432, 30};
 /// Draws a player's name, title, level, rank and power on a ladder row.
 void drawLadderRowFigures(NodeId cell, const LadderRowFigures& figures);
 
+/// A head on a challenge cell: the heads carry no handler, so that their tap reaches the cell; this does nothing.
+void HeroMainFuncTouchCellHead(NodeId node);
+
 namespace HeroMainFunc {
 
 /// The main screen; nothing when it is current already.

@@ -5,9 +5,11 @@
 
 #include "arena/arena_model.h"
 #include "arena/arena_screens.h"
+#include "arena/compare_rows.h"
 #include "arena/duel_result.h"
 #include "core/scenes.h"
 #include "data/errcode.h"
+#include "data/tables/shop.h"
 #include "host/bridge/nodes.h"
 #include "protocol/messages/arena.h"
 #include "support/journey.h"
@@ -182,6 +184,31 @@ TEST(Arena, APanelWithoutAnOpponentLeavesItsSideBlank) {
     EXPECT_EQ(globalBatModuleResult, static_cast<int>(BattleModule::campaign));
 }
 
+TEST(Arena, TheComparisonReadsThePageItCameToRestOn) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, openArena);
+    DuelPublicNO->battleCharInfo = DuelPublicNO->roleList.front();
+    DuelResultFunc::enter1(true, BattleModule::arena);
+    game.settle();
+    playJourney(game, "tap \"阵容对比\"\nsent 1406\nsee \"己方\"");
+    EXPECT_EQ(DuelFormationFunc::stopMove(), 1);
+    playJourney(game, "drag 500 480 100 480\nwait 500");
+    EXPECT_EQ(DuelFormationFunc::stopMove(), 2);
+
+    // The opponent's rows show the life and power that the server sent, not the template's.
+    const ProtArenaCard card{.order = 1,
+                             .pos = 1,
+                             .staticId = *DuelPublicNO->roleList.front().cardStaticId,
+                             .level = 10,
+                             .hp = 4321,
+                             .fighting = 765};
+    EXPECT_EQ(DuelFormationFunc::get_card_info(card).hp, 4321);
+    DuelFormationFunc::enter(ArenaCompareReply{.challenge_list = {card}});
+    game.settle();
+    EXPECT_TRUE(isOnScreen("4321"));
+    EXPECT_TRUE(isOnScreen("765"));
+}
+
 TEST(Arena, ExchangeCountsFollowTheLatestListAndTheLimits) {
     TestGame game(server::StartingSave::Veteran);
     constexpr int unlimited = 101, once = 106, unknown = 99999;
@@ -200,6 +227,17 @@ TEST(Arena, ExchangeCountsFollowTheLatestListAndTheLimits) {
     EXPECT_TRUE(QZGetGoodExchangeLimit(once));
     QZAddExchangeCount(once);
     EXPECT_EQ(QZGetGoodsExchangeCount(once), 1);
+
+    // A row without a limit may always be exchanged, whichever shop it belongs to.
+    int unlimitedRows = 0;
+    for (const ExchangeGoodsRow& row : meskar_shop.shop) {
+        if (row.buyTime != 0)
+            continue;
+        ++unlimitedRows;
+        QZAddExchangeCount(row.id);
+        EXPECT_TRUE(QZGetGoodExchangeLimit(row.id)) << row.id;
+    }
+    EXPECT_GT(unlimitedRows, 1);
 }
 
 } // namespace

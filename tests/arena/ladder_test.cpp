@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "arena/ladder_lists.h"
 #include "arena/ladder_model.h"
 #include "arena/ladder_rules.h"
+#include "arena/ladder_screen.h"
 #include "core/network.h"
+#include "host/bridge/nodes.h"
+#include "host/scene/inspect.h"
 #include "protocol/messages/cards.h"
 #include "support/journey.h"
 #include "support/test_game.h"
@@ -21,6 +26,7 @@ TEST(HeroLadder, ReadsItsRulesAndNamesItsBands) {
     EXPECT_EQ(QZHeroDataGetTitleTextPath(99), std::nullopt);
     EXPECT_EQ(QZHeroDataGetTitleIconPath(99), "");
     EXPECT_EQ(QZHeroDataGetTitleName(1), "天下无双");
+    QZHeroDataGetTitle(1); // the table gives no title by rank: it answers nothing
 
     const std::vector<LadderSalaryBand> salary = QZHeroDataGetDayReward();
     ASSERT_EQ(salary.size(), 24u);
@@ -30,6 +36,8 @@ TEST(HeroLadder, ReadsItsRulesAndNamesItsBands) {
     ASSERT_EQ(titles.size(), 6u);
     EXPECT_EQ(titles[1].minrank, 2);
     EXPECT_EQ(titles[1].maxrank, 5);
+    // The reward screen's list is there before the screen is first drawn.
+    EXPECT_EQ(HeroRewardTitleReward.size(), titles.size());
 }
 
 TEST(HeroLadder, StoresTheCooldownLeftWithoutCap) {
@@ -77,6 +85,36 @@ TEST(HeroLadder, ATapChallengesThePlayerDrawnInTheCellNotALaterList) {
     EXPECT_EQ(game.sent<LadderChallengeRequest>().back().challengeRank, 271);
     EXPECT_NE(game.sent<LadderChallengeRequest>().back().challenge_role_id, 900001);
     EXPECT_EQ(HeroMainLogicNO->list.front().name, "后来者");
+
+    // The heads' own handler does nothing; a head that is tapped lets the tap through to its cell.
+    const size_t challenges = game.sent<LadderChallengeRequest>().size();
+    HeroMainFuncTouchCellHead({});
+    playJourney(game, "wait 300");
+    EXPECT_EQ(game.sent<LadderChallengeRequest>().size(), challenges);
+}
+
+TEST(HeroLadder, ATitlesRanksStandAt220OfItsPlateClearOfItsRibbon) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, "open 30\nscreen 7201\ntap \"奖励\"\nscreen 7203\ntap \"称号奖励\"\nsee \"第2名-第5名\"");
+    const std::vector<host::scene::Sighting> seen = host::scene::sightings();
+    const auto boxOf = [&](NodeId node) {
+        const auto found = std::ranges::find(seen, node, &host::scene::Sighting::node);
+        return found == seen.end() ? Rect{} : found->box;
+    };
+    int bands = 0;
+    for (const host::scene::Sighting& label : seen) {
+        if (!label.text.starts_with("第"))
+            continue;
+        ++bands;
+        const NodeId plate = CQZSpriteGetParent(label.node);
+        EXPECT_EQ(label.box.x - boxOf(plate).x, 220) << label.text;
+        for (const host::scene::Sighting& ribbon : seen) {
+            if (CQZSpriteGetParent(ribbon.node) != plate || !ribbon.picture.starts_with("res/pic/duel/title_"))
+                continue;
+            EXPECT_LT(ribbon.box.x + ribbon.box.width, label.box.x) << label.text;
+        }
+    }
+    EXPECT_GE(bands, 3);
 }
 
 TEST(HeroLadder, ShowsARankListInRankOrderWithTheReplysType) {
