@@ -392,7 +392,6 @@ constexpr Registration kRegistrations[] = {
     REG(guild_auctionbuy_shoperror, "商品异常"),
     REG(guild_auctionbuy_timerover, "时间已过"),
     REG(guild_auctionbuy_no_permision, "没权限押注"),
-    REG(guild_donate_today_enough, "每日只能捐献三次。"),
     // Activity rewards
     REG(activity_firstrecharge_error, "首充抽奖失败"),
     REG(activity_firstrecharge_nocount, "没有抽奖次数"),

@@ -408,7 +408,6 @@ inline constexpr int guild_auctionbuy_priceerror = 1066001;
 inline constexpr int guild_auctionbuy_shoperror = 1066002;
 inline constexpr int guild_auctionbuy_timerover = 1066003;
 inline constexpr int guild_auctionbuy_no_permision = 1066004;
-inline constexpr int guild_donate_today_enough = 1070001;
 
 // Activity rewards
 inline constexpr int activity_firstrecharge_error = 712001;

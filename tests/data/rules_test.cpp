@@ -39,7 +39,7 @@ class TableRules : public testing::Test {
 };
 
 TEST(ErrorCodes, EachCodeHasOneMessageWhichIsGivenAsWritten) {
-    EXPECT_EQ(errorMessages().size(), 451u);
+    EXPECT_EQ(errorMessages().size(), 450u);
     EXPECT_EQ(QZGetErrstr(errcode::Vip_BagFull), "背包已满");
     EXPECT_EQ(QZGetErrstr(errcode::TheBeast_CardCntError), "统御力不足");
     EXPECT_EQ(QZGetErrstr(24000005), "卡牌数量不对");

@@ -120,12 +120,12 @@ TEST_F(GuildRules, AcceptingAnApplicantNeedsRoomAndUpdatesTheCount) {
     EXPECT_EQ(refusalOf(GuildApplicantsRequest{}), errcode::guild_no_permission);
 }
 
-TEST_F(GuildRules, DonationsAndTheWorshipPayContributionWithinTheirDailyLimits) {
+TEST_F(GuildRules, DonationsPayContributionAndTheWorshipWithinItsDailyLimit) {
     play(StartingSave::Veteran);
     enter(levelOneGuild);
     for (int n = 0; n < 3; ++n)
         ask(GuildDonateRequest{.donateDiamond = 100});
-    EXPECT_EQ(refusalOf(GuildDonateRequest{.donateDiamond = 100}), errcode::guild_donate_today_enough);
+    EXPECT_EQ(refusalOf(GuildDonateRequest{.donateDiamond = 0}), errcode::guild_pray_notype);
     const GuildShopReply shop = ask(GuildShopRequest{}).get<GuildShopReply>();
     EXPECT_EQ(shop.guildMoney, 900);
 
@@ -136,6 +136,8 @@ TEST_F(GuildRules, DonationsAndTheWorshipPayContributionWithinTheirDailyLimits) 
     EXPECT_EQ(prayed.guildMoney, 920);
     EXPECT_EQ(refusalOf(GuildWorshipRequest{.prayType = 2}), errcode::guild_pray_today_already);
     EXPECT_EQ(ask(GuildBadgesRequest{.pushType = 1}).get<GuildBadgesReply>().prayStatus, 0);
+    EXPECT_EQ(ask(GuildDonateRequest{.donateDiamond = 1}).ids().back(), GuildDonateReply::protId)
+        << "a donation is not limited by the day";
 
     standIn.advanceClock(86400);
     EXPECT_EQ(ask(GuildWorshipStateRequest{}).get<GuildWorshipStateReply>().todayPrayType, 0);

@@ -20,7 +20,6 @@ namespace {
 using namespace errcode;
 
 constexpr int contributionType = 15;
-constexpr int donationsPerDay = 3;
 constexpr size_t donationLog = 20;
 /// The raid damage with which every member is credited while the raid keeps no figure of its own.
 constexpr int64_t creditedRaidDamage = 100;
@@ -84,13 +83,7 @@ GuildDonationsReply listDonations(Context& context, const GuildDonationsRequest&
 
 GuildDonateReply donate(Context& context, const GuildDonateRequest& request) {
     GuildRecord& guild = ownGuild(context, guild_notin_guild);
-    GuildSave& save = context.player.section<GuildSave>();
-    if (save.donationDay != context.today) {
-        save.donationDay = context.today;
-        save.donationsToday = 0;
-    }
     require(request.donateDiamond > 0, guild_pray_notype);
-    require(save.donationsToday < donationsPerDay, guild_donate_today_enough);
     charge(context, diamonds(request.donateDiamond));
     const DonationRatio& ratio = meskar_secretSociety.initialData.at(1).exchangeRatio;
     const int64_t amount = request.donateDiamond;
@@ -102,7 +95,6 @@ GuildDonateReply donate(Context& context, const GuildDonateRequest& request) {
         {.donateTime = context.now, .donateName = context.player.name(), .donateDiamond = request.donateDiamond});
     if (guild.donations.size() > donationLog)
         guild.donations.erase(guild.donations.begin());
-    ++save.donationsToday;
     return {};
 }
 

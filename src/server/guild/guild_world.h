@@ -53,8 +53,8 @@ struct GuildSave {
     std::vector<GuildRecord> guilds;
     int lastGuildId = 0;
     std::vector<Application> applications;
-    int donationDay = -1;
-    int donationsToday = 0;
+    int donationDay = -1;   ///< read from older saves; a donation is not limited by the day
+    int donationsToday = 0; ///< likewise
     int shopDay = -1;
     std::map<int, int> shopBought;
     int exchangeWeek = -1;
