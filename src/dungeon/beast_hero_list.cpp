@@ -138,6 +138,10 @@ void QZCreatePetPutOnHeroList(int dynamicId) {
     std::ranges::stable_sort(heroList->cards, QZPetHeroListSort);
     _uiCreatePagedList(frame.box, heroList->cards.size(),
                        [](size_t index) { return createRow(heroList->cards[index]); },
-                       {.at = listAt, .size = listSize, .rows = rowLayout, .onPage = QZPetPutOnHeroListMoveCallBack});
+                       {.at = listAt,
+                        .size = listSize,
+                        .rows = rowLayout,
+                        .indexAt = Point{}, // at the view's own corner
+                        .onPage = QZPetPutOnHeroListMoveCallBack});
     QZSceneCreateMoveAnimation(root);
 }

@@ -12,6 +12,8 @@
 #include "support/journey.h"
 #include "support/screen.h"
 #include "support/test_game.h"
+#include "ui/layout.h"
+#include "ui/shared_pictures.h"
 
 namespace {
 
@@ -178,6 +180,17 @@ TEST(BeastHeroes, EveryCardIsListedTwentyToAPage) {
     ASSERT_GT(cards, 20u);
     EXPECT_TRUE(isOnScreen(formatText("1/%d", (cards + 19) / 20)));
     EXPECT_FALSE(isOnScreen("newRes/np/tick.png"));
+    // The page plate stands at the paged view's own bottom left corner, which lies in the box as the standard list.
+    std::optional<Rect> plate, box;
+    for (const host::scene::Sighting& sighting : host::scene::sightings()) {
+        if (sighting.picture == public_pic::slider_index_box)
+            plate = sighting.box;
+        else if (sighting.picture == public_pic::view_box)
+            box = sighting.box;
+    }
+    ASSERT_TRUE(plate && box);
+    EXPECT_NEAR(plate->x, box->x + c_ScorllPointX, 0.01);
+    EXPECT_NEAR(plate->y, box->y + c_ScorllPointY, 0.01);
     // A beast that is not cached has no list.
     playJourney(game, "tap \"返回\"\nscreen 3505");
     QZCreatePetPutOnHeroList(4444);
