@@ -98,7 +98,7 @@ NodeId drawBeastRow(int beastId, const std::optional<NextBeast>& next) {
 std::vector<NodeId> summaryRows(const AreaFinishedPush& push) {
     std::vector<NodeId> rows{drawGainRow(DungeonGoods::souls, push.soulFloor, push.oneTimeSoul),
                              drawGainRow(DungeonGoods::silver, push.moneyFloor, push.oneTimeMoney)};
-    if (push.secretAreaType != DungeonArea::deep)
+    if (BeastEntryNO->selectArea != DungeonArea::deep)
         return rows;
     const std::optional<NextBeast> next = QZGetNextBeastFloor(push.topFloor);
     std::vector<int> beasts = idsOf(push.strPetTMId);
