@@ -123,7 +123,7 @@ NodeId rankRow(const ProtAreaRank& rank) {
 
 void drawRankTop(NodeId box, const AreaRankingReply& reply) {
     const NodeId bar = QZDrawScorllTopBar(box, 2);
-    _uiCreatePicture(bar, "newRes/ui/beast/rank_title.png", {.at = {CQZSpriteWidth(bar) / 2, 128}});
+    QZBeastTitleBox(bar, "newRes/ui/beast/rank_title.png", {CQZSpriteWidth(bar) / 2, 128});
     if (reply.myRank == 0) {
         _uiCreateQZLabelTTF(bar, QZBeastString(21), 2, {.at = {CQZSpriteWidth(bar) / 2, 60}, .outlined = true});
         return;
