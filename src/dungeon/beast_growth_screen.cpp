@@ -108,14 +108,12 @@ void drawTimeLeft(NodeId frame, double x, double y, int finishTime) {
     const int64_t rest = finishTime - CQZUtilGetServerTime();
     if (rest <= 0)
         return;
-    const NodeId open =
-        _uiCreateQZLabelTTF(frame, "(剩余时间:", timeLook(), {.at = {x, y}, .anchor = Anchor::left});
+    const NodeId open = _uiCreateQZLabelTTF(frame, "(剩余时间:", timeLook(), {.at = {x, y}, .anchor = Anchor::left});
     x += _uiGetQZLabelTTFWidth(open);
     NodeId middle;
     if (rest <= countdownLimit)
-        middle = _uiCreateTimerLabelTTF(
-            frame, rest, timeLook(),
-            {.at = {x, y}, .anchor = Anchor::left, .format = TimerFormat::MinutesSeconds});
+        middle = _uiCreateTimerLabelTTF(frame, rest, timeLook(),
+                                        {.at = {x, y}, .anchor = Anchor::left, .format = TimerFormat::MinutesSeconds});
     else
         middle = _uiCreateQZLabelTTF(frame, std::to_string(ceilToInt(ratio(static_cast<double>(rest), 86400))) + "天",
                                      timeLook(), {.at = {x, y}, .anchor = Anchor::left});

@@ -140,11 +140,13 @@ NodeId create(NodeId parent, Point at, Point anchor, int stopRow, Callback onSto
         const Point centre = middle + Point{reelPitch * (reel - 2), 0};
         // The reels turn on paper, on which the share's dark text reads well.
         _uiCreatePicture(wheel.wheel, "newRes/ui/beast/reel_window.png", {.at = centre});
-        const NodeId window = _uiCreateUiSlide(
-            wheel.wheel, windowSize, {.at = centre - Point{windowSize.width / 2, windowSize.height / 2}, .scrollY = false});
+        const NodeId window =
+            _uiCreateUiSlide(wheel.wheel, windowSize,
+                             {.at = centre - Point{windowSize.width / 2, windowSize.height / 2}, .scrollY = false});
         _uiSlideSetTouchRect(window, {});
         wheel.scroll[slot] = window;
-        wheel.eff[slot] = _uiPlayMovie({}, firstReelMovie + reel - 1, {.at = {windowSize.width / 2, windowSize.height / 2}});
+        wheel.eff[slot] =
+            _uiPlayMovie({}, firstReelMovie + reel - 1, {.at = {windowSize.width / 2, windowSize.height / 2}});
         _uiSlideAddChild(window, wheel.eff[slot]);
     }
     QZSpriteAnimation(wheel.wheel, "BeastDialWin");

@@ -200,7 +200,9 @@ TEST(DungeonPopups, TheFriendOffersItsBuffBesideTheOneItWouldReplace) {
         {-1, 4, {"获得好友助战", "下次战斗，击晕敌方1回合", "newRes/ui/beast/b_stun.png"}, {}},
         // Nobody has fallen: the heal share, as a real percent.
         {-1, 5, {"+5%", "回复全队5%生命"}, {"复活一名死亡队友"}},
-        {2, 1, {"是否替换增益效果", "newRes/ui/beast/b_def.png", "newRes/ui/beast/b_atk.png", "x7", "下次战场攻击力提升"},
+        {2,
+         1,
+         {"是否替换增益效果", "newRes/ui/beast/b_def.png", "newRes/ui/beast/b_atk.png", "x7", "下次战场攻击力提升"},
          {}},
     };
     for (const Case& each : cases) {
