@@ -108,15 +108,17 @@ void drawTimeLeft(NodeId frame, double x, double y, int finishTime) {
     const int64_t rest = finishTime - CQZUtilGetServerTime();
     if (rest <= 0)
         return;
-    const NodeId open = _uiCreateQZLabelTTF(frame, "(剩余时间:", timeLook(), {.at = {x, y}, .anchor = Anchor::left});
+    const NodeId open = _uiCreateQZLabelTTF(frame, NSLocalizedString("(剩余时间:", "圣兽"), timeLook(),
+                                            {.at = {x, y}, .anchor = Anchor::left});
     x += _uiGetQZLabelTTFWidth(open);
     NodeId middle;
     if (rest <= countdownLimit)
         middle = _uiCreateTimerLabelTTF(frame, rest, timeLook(),
                                         {.at = {x, y}, .anchor = Anchor::left, .format = TimerFormat::MinutesSeconds});
     else
-        middle = _uiCreateQZLabelTTF(frame, std::to_string(ceilToInt(ratio(static_cast<double>(rest), 86400))) + "天",
-                                     timeLook(), {.at = {x, y}, .anchor = Anchor::left});
+        middle = _uiCreateQZLabelTTF(
+            frame, std::to_string(ceilToInt(ratio(static_cast<double>(rest), 86400))) + NSLocalizedString("天", "圣兽"),
+            timeLook(), {.at = {x, y}, .anchor = Anchor::left});
     // A countdown made at 1440分0秒 grows a digit at its first tick: its bracket leaves it that room.
     x += CQZSpriteWidth(middle) + (rest <= countdownLimit ? countdownSlack : 0);
     _uiCreateQZLabelTTF(frame, ")", timeLook(), {.at = {x, y}, .anchor = Anchor::left});
@@ -146,7 +148,8 @@ NodeId QZCreatePetGrowInfoFrame(NodeId parent) {
     const NodeId frame = _creatUi_Button(parent, "newRes/ui/beast/bonus_frame.png", QZClickPetFrame,
                                          {.at = bonusAt, .anchor = Anchor::top});
     _uiCreatePicture(frame, "newRes/ui/beast/grow_title.png", {.at = bonusTitleAt});
-    _uiCreateQZLabelTTF(frame, "速率越高，噬魂获得的经验越高", noteStyle, {.at = bonusNoteAt});
+    _uiCreateQZLabelTTF(frame, NSLocalizedString("速率越高，噬魂获得的经验越高", "圣兽"), noteStyle,
+                        {.at = bonusNoteAt});
     const std::string lines[] = {
         NSLocalizedString("银克拉，成长速率提升", "圣兽") + percentText(QZGetKelaAddPercent(silver)),
         NSLocalizedString("精克拉，成长速率提升", "圣兽") + percentText(QZGetKelaAddPercent(gold)),
@@ -231,7 +234,7 @@ void buyBoost(int boost) {
         return;
     }
     QZMsgBoxCreateWithStringExtra(
-        "已拥有相同饲料提升，继续购买将会刷新持续时间。",
+        NSLocalizedString("已拥有相同饲料提升，继续购买将会刷新持续时间。", "圣兽"),
         {.kind = BoxKind::OkCancel, .handler = onOk(boost == silver ? QZBuyYinkelaConfirm : QZBuyJinkelaConfirm)});
 }
 
