@@ -62,6 +62,13 @@ struct Summary {
 
 GameState<Summary> BeastOverNO;
 
+/// The nodes of the open ranking.
+struct RankNodes {
+    NodeId root, frame, list;
+};
+
+GameState<RankNodes> BeastRankOBJ;
+
 std::vector<int> idsOf(std::string_view text) {
     std::vector<int> ids;
     for (const std::string_view piece : splitText(text, ','))
@@ -178,13 +185,15 @@ void create(const AreaRankingReply& reply) {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::beastRank);
     if (!root)
         return;
+    CQZsetNodeDestructor(root, [](NodeId) { BeastRankOBJ.clear(); });
     const Frame frame = QZGuildPublicFunc::drawBox(
         root, {.tabs = {"newRes/ui/beast/label_rank.png"}, .onBack = BeastRankFuncTouchBack});
     drawRankTop(frame.box, reply);
+    const NodeId list = QZCreateScorllByBox(frame.box, {.top = c_ScorllTopH_2});
+    *BeastRankOBJ = {.root = root, .frame = frame.box, .list = list};
     std::vector<ProtAreaRank> ranks = reply.tbRank;
     _uiStackRows(
-        QZCreateScorllByBox(frame.box, {.top = c_ScorllTopH_2}), ranks.size(),
-        [ranks](size_t index) { return rankRow(ranks[index]); }, gridRows(c_ScorllCellH_1));
+        list, ranks.size(), [ranks](size_t index) { return rankRow(ranks[index]); }, gridRows(c_ScorllCellH_1));
     QZSceneCreateMoveAnimation(root);
 }
 
