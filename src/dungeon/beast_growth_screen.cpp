@@ -42,7 +42,6 @@ constexpr double bulletX = 30;
 constexpr double lineTextX = 52;
 constexpr int lineStyle = 2;
 constexpr int timeStyle = 9;
-constexpr int timeZ = 3; ///< over the ring's glow, which a day's countdown may reach
 constexpr double timeGap = 6;
 constexpr double tickRise = 6;
 constexpr double tickScale = 0.6;
@@ -109,20 +108,20 @@ void drawTimeLeft(NodeId frame, double x, double y, int finishTime) {
     const int64_t rest = finishTime - CQZUtilGetServerTime();
     if (rest <= 0)
         return;
-    const NodeId open =
-        _uiCreateQZLabelTTF(frame, "(剩余时间:", timeLook(), {.at = {x, y}, .anchor = Anchor::left, .z = timeZ});
+    const NodeId open = _uiCreateQZLabelTTF(frame, NSLocalizedString("(剩余时间:", "圣兽"), timeLook(),
+                                            {.at = {x, y}, .anchor = Anchor::left});
     x += _uiGetQZLabelTTFWidth(open);
     NodeId middle;
     if (rest <= countdownLimit)
-        middle = _uiCreateTimerLabelTTF(
-            frame, rest, timeLook(),
-            {.at = {x, y}, .anchor = Anchor::left, .z = timeZ, .format = TimerFormat::MinutesSeconds});
+        middle = _uiCreateTimerLabelTTF(frame, rest, timeLook(),
+                                        {.at = {x, y}, .anchor = Anchor::left, .format = TimerFormat::MinutesSeconds});
     else
-        middle = _uiCreateQZLabelTTF(frame, std::to_string(ceilToInt(ratio(static_cast<double>(rest), 86400))) + "天",
-                                     timeLook(), {.at = {x, y}, .anchor = Anchor::left, .z = timeZ});
+        middle = _uiCreateQZLabelTTF(
+            frame, std::to_string(ceilToInt(ratio(static_cast<double>(rest), 86400))) + NSLocalizedString("天", "圣兽"),
+            timeLook(), {.at = {x, y}, .anchor = Anchor::left});
     // A countdown made at 1440分0秒 grows a digit at its first tick: its bracket leaves it that room.
     x += CQZSpriteWidth(middle) + (rest <= countdownLimit ? countdownSlack : 0);
-    _uiCreateQZLabelTTF(frame, ")", timeLook(), {.at = {x, y}, .anchor = Anchor::left, .z = timeZ});
+    _uiCreateQZLabelTTF(frame, ")", timeLook(), {.at = {x, y}, .anchor = Anchor::left});
 }
 
 /// A bonus behind its bullet, ticked when held; returns the text.
@@ -130,16 +129,16 @@ NodeId drawBonusLine(NodeId frame, int line, const std::string& text, bool held)
     const double y = firstLineY - line * linePitch;
     _uiCreatePicture(frame, "newRes/ui/beast/bullet.png", {.at = {bulletX, y}});
     if (held)
-        _uiCreatePicture(frame, "newRes/np/tick.png", {.at = {bulletX, y + tickRise}, .z = 1, .scale = tickScale});
+        _uiCreatePicture(frame, "newRes/np/tick.png", {.at = {bulletX, y + tickRise}, .scale = tickScale});
     return _uiCreateQZLabelTTF(frame, text, lineStyle, {.at = {lineTextX, y}, .anchor = Anchor::left});
 }
 
 void drawRing(NodeId frame, const BeastBoostsReply& info) {
     const int64_t p = beastBonusPercent(info);
     _uiPlayMovie(frame, beastRingMovie(p), {.at = ringAt, .scale = ringScale});
-    _uiCreatePicture(frame, "newRes/ui/beast/ring.png", {.at = ringAt, .z = 1, .scale = ringScale});
+    _uiCreatePicture(frame, "newRes/ui/beast/ring.png", {.at = ringAt, .scale = ringScale});
     _uiCreateQZLabelTTF(frame, "x" + realToText(1 + static_cast<double>(p) / 100), ringStyle,
-                        {.at = ringAt, .z = 2, .maxWidth = ringTextWidth, .outlined = true});
+                        {.at = ringAt, .maxWidth = ringTextWidth, .outlined = true});
 }
 
 void QZClickPetFrame();
@@ -149,13 +148,16 @@ NodeId QZCreatePetGrowInfoFrame(NodeId parent) {
     const NodeId frame = _creatUi_Button(parent, "newRes/ui/beast/bonus_frame.png", QZClickPetFrame,
                                          {.at = bonusAt, .anchor = Anchor::top});
     _uiCreatePicture(frame, "newRes/ui/beast/grow_title.png", {.at = bonusTitleAt});
-    _uiCreateQZLabelTTF(frame, "速率越高，噬魂获得的经验越高", noteStyle, {.at = bonusNoteAt});
+    _uiCreateQZLabelTTF(frame, NSLocalizedString("速率越高，噬魂获得的经验越高", "圣兽"), noteStyle,
+                        {.at = bonusNoteAt});
     const std::string lines[] = {
         NSLocalizedString("银克拉，成长速率提升", "圣兽") + percentText(QZGetKelaAddPercent(silver)),
         NSLocalizedString("精克拉，成长速率提升", "圣兽") + percentText(QZGetKelaAddPercent(gold)),
         formatText(NSLocalizedString("首次通过第%d层，成长速率提升%d%%", "圣兽"), QZGetFirstPassStage(),
                    info.passDailyExp),
     };
+    // The ring first, so that a day's countdown that reaches its glow is drawn over it.
+    drawRing(frame, info);
     const bool held[] = {info.silverExp > 0, info.goldExp > 0, info.passFloor > 0};
     const int finish[] = {info.silverFinishTime, info.goldFinishTime};
     for (int line = 0; line < 3; ++line) {
@@ -164,7 +166,6 @@ NodeId QZCreatePetGrowInfoFrame(NodeId parent) {
             drawTimeLeft(frame, lineTextX + _uiGetQZLabelTTFWidth(text) + timeGap, firstLineY - line * linePitch,
                          finish[line]);
     }
-    drawRing(frame, info);
     return frame;
 }
 
@@ -185,7 +186,7 @@ NodeId createTableRow(const BeastRecord& beast, int level, const BeastSkillStep*
     const double y = height - rowHeight / 2;
     if (current)
         _uiCreatePicture(row, "newRes/ui/beast/row_light.png", {.at = {levelX, y}});
-    _uiCreateQZLabelTTF(row, std::to_string(level) + NSLocalizedString("级", "圣兽"), style, {.at = {levelX, y}});
+    _uiCreateQZLabelTTF(row, std::to_string(level) + NSLocalizedString("级", "圣兽"), rowStyle, {.at = {levelX, y}});
     const std::vector<BeastAttribute> attributes = QZGetPetMainAttrNameAndValueOnTMId(beast.TMId, true, level);
     const double xs[] = {firstAttributeX, secondAttributeX};
     for (size_t index = 0; index < std::size(xs) && index < attributes.size(); ++index)
@@ -233,7 +234,7 @@ void buyBoost(int boost) {
         return;
     }
     QZMsgBoxCreateWithStringExtra(
-        "已拥有相同饲料提升，继续购买将会刷新持续时间。",
+        NSLocalizedString("已拥有相同饲料提升，继续购买将会刷新持续时间。", "圣兽"),
         {.kind = BoxKind::OkCancel, .handler = onOk(boost == silver ? QZBuyYinkelaConfirm : QZBuyJinkelaConfirm)});
 }
 
@@ -252,7 +253,7 @@ void QZCreateFeedInfo(NodeId popup, int boost, double x) {
                      {.at = {middle, offerNameY}});
     _uiCreatePicture(box, boost == silver ? "newRes/ui/beast/kela_silver.png" : "newRes/ui/beast/kela_gold.png",
                      {.at = {middle, offerPictureY}, .scale = offerPictureScale});
-    _uiCreateQZLabelTTF(box, NSLocalizedString("升级速率", "圣兽") + percentText(QZGetKelaAddPercent(boost)),
+    _uiCreateQZLabelTTF(box, NSLocalizedString("升级速率", "圣兽") + realToText(QZGetKelaAddPercent(boost) * 100) + "%",
                         offerStyle, {.at = {middle, 128}});
     _uiCreateQZLabelTTF(box, formatText(NSLocalizedString("持续%d天", "圣兽"), QZGetKelaKeepTimes(boost) / 24),
                         offerStyle, {.at = {middle, 100}});

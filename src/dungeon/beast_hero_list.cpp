@@ -50,6 +50,8 @@ constexpr Point tickAt{492, 44};
 struct HeroRow {
     RoleCard card;
     bool putOn = false; ///< wears this beast
+    /// Its nodes, once its page is drawn.
+    NodeId row, head, tick;
 };
 
 struct HeroList {
@@ -91,13 +93,14 @@ void drawFigures(NodeId row, const RoleCard& card) {
                         {.at = attackIconAt + Point{figureGap, 0}, .anchor = Anchor::left});
 }
 
-NodeId createRow(const HeroRow& hero) {
+NodeId createRow(HeroRow& hero) {
     const RoleCard& card = hero.card;
     const NodeId row = _uiCreateRow([id = card.dynamicId] { QZClickPetHeroList(id); });
-    QZCreateCardHead(row, card.id,
-                     {.at = headAt, .level = card.level, .onTap = [id = card.id, dynamicId = card.dynamicId] {
-                          QZClickPetHeroListHead(id, dynamicId);
-                      }});
+    hero.row = row;
+    hero.head = QZCreateCardHead(
+        row, card.id, {.at = headAt, .level = card.level, .onTap = [id = card.id, dynamicId = card.dynamicId] {
+                           QZClickPetHeroListHead(id, dynamicId);
+                       }});
     QZDrawScollCellName(row, QZGetResConfArticleName(card.id), {.at = nameAt, .width = nameWidth});
     if (card.isTeam)
         _uiCreateQZLabelTTF(row, NSLocalizedString("出战中", "圣兽"), inTeamStyle, {.at = inTeamAt});
@@ -106,7 +109,7 @@ NodeId createRow(const HeroRow& hero) {
     if (const std::optional<BeastRecord> worn = QZGetRolePutOnPet(card.dynamicId))
         _uiCreateQZLabelTTF(row, QZGetPetName(worn->TMId) + NSLocalizedString("之力", "圣兽"), wornStyle,
                             {.at = wornAt, .anchor = Anchor::left});
-    _uiCreatePicture(row, "newRes/np/tick.png", {.at = tickAt, .z = 2, .visible = hero.putOn});
+    hero.tick = _uiCreatePicture(row, "newRes/np/tick.png", {.at = tickAt, .z = 2, .visible = hero.putOn});
     return row;
 }
 
@@ -138,6 +141,10 @@ void QZCreatePetPutOnHeroList(int dynamicId) {
     std::ranges::stable_sort(heroList->cards, QZPetHeroListSort);
     _uiCreatePagedList(frame.box, heroList->cards.size(),
                        [](size_t index) { return createRow(heroList->cards[index]); },
-                       {.at = listAt, .size = listSize, .rows = rowLayout, .onPage = QZPetPutOnHeroListMoveCallBack});
+                       {.at = listAt,
+                        .size = listSize,
+                        .rows = rowLayout,
+                        .indexAt = Point{}, // at the view's own corner
+                        .onPage = QZPetPutOnHeroListMoveCallBack});
     QZSceneCreateMoveAnimation(root);
 }

@@ -1,3 +1,4 @@
+#include "core/localisation.h"
 #include "core/tap_catcher.h"
 #include "dungeon/beast_model.h"
 #include "dungeon/beast_screens.h"
@@ -79,7 +80,7 @@ void drawUnlockedSkills(NodeId panel, int firstLine) {
     for (const BeastSkillStep& stage : QZGetPetSkillTable(beast->TMId)) {
         if (stage.level <= oldLv || stage.level > newLv)
             continue;
-        const NodeId text = _uiCreateQZLabelTTF(panel, "新技能解锁", newValueStyle(),
+        const NodeId text = _uiCreateQZLabelTTF(panel, NSLocalizedString("新技能解锁", "圣兽"), newValueStyle(),
                                                 {.at = {panelSize.width / 2, firstRowY - line * rowPitch}});
         CQZSetSpriteOpacity(text, 0);
         QZSpriteAnimation(text, shifted("instance_rewards_lvup_left", line, {0}));

@@ -113,7 +113,7 @@ void QZBuyKelaResult(const BeastBuyBoostReply& reply) {
     finish = clampToInt(CQZUtilGetServerTime() + int64_t{QZGetKelaKeepTimes(boost)} * 3600);
     percent = floorToInt(QZGetKelaAddPercent(boost) * 100);
     beastState->boostBought.emit();
-    QZMsgBoxCreateWithString("购买成功");
+    QZMsgBoxCreateWithString(NSLocalizedString("购买成功", "圣兽"));
 }
 
 } // namespace

@@ -108,7 +108,7 @@ void drawLockMask(NodeId cell, const BeastRecord& beast) {
 void drawBonus(NodeId panel, const BeastRecord& beast) {
     const NodeId frame = _uiCreateScale9SpriteP(panel, "newRes/ui/beast/inset.png", bonusSize,
                                                 {.at = bonusAt, .anchor = Anchor::topLeft});
-    _uiCreateQZLabelTTF(frame, "全队属性提升", headStyle, {.at = bonusHeadAt});
+    _uiCreateQZLabelTTF(frame, NSLocalizedString("全队属性提升", "圣兽"), headStyle, {.at = bonusHeadAt});
     double x = bonusFirstX;
     for (const BeastAttribute& entry : QZGetPetMainAttrNameAndValueOnTMId(beast.TMId, false, beast.lv)) {
         QZDrawEquipIcon(frame, {.at = {x, bonusY}}, parseInt(entry.name).value_or(0));

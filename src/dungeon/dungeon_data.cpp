@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/numbers.h"
 #include "core/localisation.h"
 #include "data/conf_getters.h"
 #include "data/row_search.h"
@@ -262,6 +263,10 @@ double QZGetBeastRewardFixedBuffValue(int buffId) {
 
 Goods QZBeastGoods(int type, int templateId, int count) {
     return {.type = type, .id = templateId == -1 ? std::nullopt : std::optional(templateId), .count = count};
+}
+
+std::string beastPercent(double share) {
+    return realToText(share * 100) + "%";
 }
 
 std::string beastBuffIcon(int iconKind) {

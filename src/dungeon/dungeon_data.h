@@ -101,3 +101,6 @@ Goods QZBeastGoods(int type, int templateId, int count);
 
 /// The picture of a buff icon kind 1-4 (attack, defence, life, souls); "" for another.
 std::string beastBuffIcon(int iconKind);
+
+/// A share as a percent: 0.25 reads 25%, 0.125 reads 12.5%.
+std::string beastPercent(double share);

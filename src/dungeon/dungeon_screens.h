@@ -49,6 +49,12 @@ void openBack(const AreaBossChestTakeReply& reply);
 void bindCallbacks();
 } // namespace BeastBossBoxFunc
 
+namespace BeastDialUIFunc {
+/// The wheel of three reels under a parent, rolling at once; they stop one after another on the sign, the attribute
+/// and the share of that trap row, and `onStopped` runs once all have.
+NodeId create(NodeId parent, Point at, Point anchor, int stopRow, Callback onStopped);
+} // namespace BeastDialUIFunc
+
 namespace BeastDialFunc {
 /// The trap wheel, stopping at the buff.
 void create(int buffId);
@@ -79,6 +85,12 @@ void close();
 namespace BeastOverFunc {
 /// The run's summary; no node when no run has ended.
 NodeId create();
+/// The assisting friend's card: its big picture and the panel of its figures.
+void drawBox(NodeId box, const AreaPlayerReply& reply);
+/// The buff that the friend offers, beside the one it replaces when the heading asks to replace it.
+void drawBuff(NodeId box, const AreaPlayerReply& reply);
+/// A friend's buff icon at a place, with its value (none for the stun) and its caption lines under it.
+void drawEff(NodeId box, int buff, const std::string& value, Point at);
 } // namespace BeastOverFunc
 
 namespace BeastRankFunc {

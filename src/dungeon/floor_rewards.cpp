@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 
 #include "base/numbers.h"
 #include "base/text.h"
@@ -103,16 +102,16 @@ void drawFixed(NodeId box, const std::vector<Goods>& list, double lift) {
     for (size_t index = 0; index < list.size(); ++index)
         _uiCreateGoodsIcon(box, list[index],
                            {.at = {rowStart(list.size()) + rowPitch * static_cast<double>(index), fixedRowY - lift},
+                            .markedCount = true,
                             .showName = true});
 }
 
 NodeId drawChoiceFace(NodeId button, const Choice& choice) {
     const Point middle = centreOf(button);
     if (!choice.isBuff)
-        return _uiCreateGoodsIcon(button, choice.goods, {.at = middle, .showName = true, .showDetail = false});
-    const std::string value =
-        "+" + formatText("%d", static_cast<int>(std::lround(QZGetBeastRewardFixedBuffValue(choice.buffId) * 100))) +
-        "%";
+        return _uiCreateGoodsIcon(button, choice.goods,
+                                  {.at = middle, .markedCount = true, .showName = true, .showDetail = false});
+    const std::string value = "+" + beastPercent(QZGetBeastRewardFixedBuffValue(choice.buffId));
     const NodeId icon = QZCreateDropTypeIcon(
         button, 0, {.at = middle, .text = value, .picture = "newRes/ui/beast/b_hp.png", .plain = true});
     // Under the choice's frame, as a goods name stands: the buff's picture is smaller than its border.

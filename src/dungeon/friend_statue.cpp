@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 
 #include "data/card_formulas.h"
 #include "data/conf_getters.h"
@@ -89,7 +88,7 @@ std::string buffPicture(int buff) {
 
 std::string lifeValue() {
     const LifeShares shares = QZGetBeastRoleAddHpEffect(BeastEntryNO->selectArea);
-    return "+" + std::to_string(std::lround((anyoneFallen() ? shares.revive : shares.heal) * 100)) + "%";
+    return "+" + beastPercent(anyoneFallen() ? shares.revive : shares.heal);
 }
 
 /// The caption lines under a buff's icon.
@@ -112,16 +111,6 @@ std::vector<std::string> captionOf(int buff) {
     }
 }
 
-void drawEff(NodeId box, int buff, const std::string& value, Point at) {
-    const NodeId icon = QZCreateDropTypeIcon(
-        box, 0, {.at = at, .text = buff == FriendBuff::stun ? "" : value, .picture = buffPicture(buff), .plain = true});
-    double y = -captionDrop + CQZSpriteHeight(icon) / 2;
-    for (const std::string& line : captionOf(buff)) {
-        _uiCreateQZLabelTTF(icon, line, textStyle, {.at = {CQZSpriteWidth(icon) / 2, y}, .maxWidth = 240});
-        y -= 28;
-    }
-}
-
 void drawStars(NodeId box, int cardId, double top) {
     const int limit = QZGetCardDataStarLimit(cardId);
     const int stars = QZGetCardDataStar(cardId);
@@ -136,38 +125,6 @@ void drawStars(NodeId box, int cardId, double top) {
 void drawInfoLine(NodeId box, std::string_view icon, const std::string& text, double y) {
     _uiCreatePicture(box, icon, {.at = {panelX, y}, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(box, text, textStyle, {.at = {panelX + 40, y}, .anchor = Anchor::left, .maxWidth = 230});
-}
-
-/// The friend's card: its big picture and the panel of its figures.
-void drawBox(NodeId box, const AreaPlayerReply& reply) {
-    QZDrawCardBigImage(reply.cardTMId, box, {.at = bigCardAt, .scale = bigCardScale});
-    _uiCreateQZLabelTTF(box, QZGetResConfArticleName(reply.cardTMId),
-                        LabelStyle(4).inColour(QZGetNameColorOnQuality(reply.cardTMId)),
-                        {.at = {panelX, panelTop}, .anchor = Anchor::left});
-    drawStars(box, reply.cardTMId, panelTop - panelPitch);
-    const int starRows = std::max(1, (QZGetCardDataStarLimit(reply.cardTMId) + starsPerRow - 1) / starsPerRow);
-    double y = panelTop - panelPitch * (1 + starRows);
-    drawInfoLine(box, "newRes/ui/beast/level_icon.png",
-                 std::to_string(reply.cardLv) + "   " + QZGetCardClassStr(reply.cardTMId), y);
-    drawInfoLine(box, "newRes/np/heartIcon.png", std::to_string(reply.cardHp), y -= panelPitch);
-    drawInfoLine(box, "newRes/ui/beast/atk_icon.png", std::to_string(reply.cardAt), y -= panelPitch);
-    drawInfoLine(box, "newRes/ui/beast/skill_icon.png", QZGetCardSkillName(reply.cardTMId), y - panelPitch);
-}
-
-/// The buff that the friend offers, beside the one it replaces.
-void drawBuff(NodeId box, const AreaPlayerReply& reply) {
-    _uiCreatePicture(box, "newRes/ui/beast/separator.png", {.at = separatorAt});
-    const int heading = reply.newId == FriendBuff::souls ? 30 : reply.oldId == -1 ? 31 : 32;
-    _uiCreateQZLabelTTF(box, QZBeastString(heading), 4, {.at = headingAt});
-    const std::string value = reply.newId == FriendBuff::life ? lifeValue() : reply.newEffect;
-    _uiCreateQZLabelTTF(box, value, valueStyle, {.at = valueAt});
-    if (heading != 32) {
-        drawEff(box, reply.newId, value, {280, iconsY});
-        return;
-    }
-    drawEff(box, reply.oldId, reply.oldEffect, {280 - iconPairGap, iconsY});
-    _uiCreatePicture(box, "newRes/ui/beast/arrow.png", {.at = {280, iconsY}});
-    drawEff(box, reply.newId, value, {280 + iconPairGap, iconsY});
 }
 
 void drawTradeLine(NodeId box, int row) {
@@ -195,6 +152,50 @@ void drawTradeLine(NodeId box, int row) {
 
 } // namespace
 
+namespace BeastOverFunc {
+
+void drawEff(NodeId box, int buff, const std::string& value, Point at) {
+    const NodeId icon = QZCreateDropTypeIcon(
+        box, 0, {.at = at, .text = buff == FriendBuff::stun ? "" : value, .picture = buffPicture(buff), .plain = true});
+    double y = -captionDrop + CQZSpriteHeight(icon) / 2;
+    for (const std::string& line : captionOf(buff)) {
+        _uiCreateQZLabelTTF(icon, line, textStyle, {.at = {CQZSpriteWidth(icon) / 2, y}, .maxWidth = 240});
+        y -= 28;
+    }
+}
+
+void drawBox(NodeId box, const AreaPlayerReply& reply) {
+    QZDrawCardBigImage(reply.cardTMId, box, {.at = bigCardAt, .scale = bigCardScale});
+    _uiCreateQZLabelTTF(box, QZGetResConfArticleName(reply.cardTMId),
+                        LabelStyle(4).inColour(QZGetNameColorOnQuality(reply.cardTMId)),
+                        {.at = {panelX, panelTop}, .anchor = Anchor::left});
+    drawStars(box, reply.cardTMId, panelTop - panelPitch);
+    const int starRows = std::max(1, (QZGetCardDataStarLimit(reply.cardTMId) + starsPerRow - 1) / starsPerRow);
+    double y = panelTop - panelPitch * (1 + starRows);
+    drawInfoLine(box, "newRes/ui/beast/level_icon.png",
+                 std::to_string(reply.cardLv) + "   " + QZGetCardClassStr(reply.cardTMId), y);
+    drawInfoLine(box, "newRes/np/heartIcon.png", std::to_string(reply.cardHp), y -= panelPitch);
+    drawInfoLine(box, "newRes/ui/beast/atk_icon.png", std::to_string(reply.cardAt), y -= panelPitch);
+    drawInfoLine(box, "newRes/ui/beast/skill_icon.png", QZGetCardSkillName(reply.cardTMId), y - panelPitch);
+}
+
+void drawBuff(NodeId box, const AreaPlayerReply& reply) {
+    _uiCreatePicture(box, "newRes/ui/beast/separator.png", {.at = separatorAt});
+    const int heading = reply.newId == FriendBuff::souls ? 30 : reply.oldId == -1 ? 31 : 32;
+    _uiCreateQZLabelTTF(box, QZBeastString(heading), 4, {.at = headingAt});
+    const std::string value = reply.newId == FriendBuff::life ? lifeValue() : reply.newEffect;
+    _uiCreateQZLabelTTF(box, value, valueStyle, {.at = valueAt});
+    if (heading != 32) {
+        drawEff(box, reply.newId, value, {280, iconsY});
+        return;
+    }
+    drawEff(box, reply.oldId, reply.oldEffect, {280 - iconPairGap, iconsY});
+    _uiCreatePicture(box, "newRes/ui/beast/arrow.png", {.at = {280, iconsY}});
+    drawEff(box, reply.newId, value, {280 + iconPairGap, iconsY});
+}
+
+} // namespace BeastOverFunc
+
 namespace BeastRoleBoxFunc {
 
 void create(const AreaPlayerReply& reply) {
@@ -203,8 +204,8 @@ void create(const AreaPlayerReply& reply) {
     *BeastRoleBoxOBJ = box;
     _uiCreatePicture(box, "newRes/ui/beast/friend_title.png", {.at = friendTitleAt});
     _uiCreateQZLabelTTF(box, reply.name, 4, {.at = friendNameAt});
-    drawBox(box, reply);
-    drawBuff(box, reply);
+    BeastOverFunc::drawBox(box, reply);
+    BeastOverFunc::drawBuff(box, reply);
     _creatUi_Button(box, button_pic::bg, button_pic::ok,
                     [] { QZBeastNetFunc::sGetRole(BeastAreaNO->selectGaid, close); }, {.at = confirmAt, .tag = 1});
     _creatUi_Button(box, button_pic::red_bg, "newRes/nb/word/quxiao.png", [] { close(); }, {.at = cancelAt, .tag = 2});

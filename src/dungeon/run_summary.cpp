@@ -56,11 +56,23 @@ constexpr Point rankNameAt{222, 60};
 constexpr Point rankFloorAt{450, 60};
 constexpr int picturedRanks = 20; ///< the number pictures go as far as the list of the deepest
 
+/// The totals of the summary shown, taken from the stored push when it opens.
 struct Summary {
     NodeId BeastOverOBJ;
+    int floor = 0;
+    int floorSoul = 0, rewardSoul = 0, soul = 0;
+    int floorMoney = 0, rewardMoney = 0, money = 0;
+    std::vector<int> beastId;
 };
 
 GameState<Summary> BeastOverNO;
+
+/// The nodes of the open ranking.
+struct RankNodes {
+    NodeId root, frame, list;
+};
+
+GameState<RankNodes> BeastRankOBJ;
 
 std::vector<int> idsOf(std::string_view text) {
     std::vector<int> ids;
@@ -70,13 +82,13 @@ std::vector<int> idsOf(std::string_view text) {
     return ids;
 }
 
-NodeId drawGainRow(int goodsType, int byFloor, int byEvents) {
+NodeId drawGainRow(int goodsType, int byFloor, int byEvents, int total) {
     const NodeId row = _uiCreatePicture({}, "newRes/ui/beast/over_row.png");
     CQZSpriteSetScale(QZCreateDropTypeIcon(row, goodsType, {.at = kindIconAt}), kindIconScale);
     _uiCreateQZLabelTTF(row, QZGetDropGoodsName(goodsType),
                         LabelStyle(lineStyle).inColour(QZGetDropTypeColor(goodsType)),
                         {.at = kindNameAt, .anchor = Anchor::bottom, .outlined = true});
-    const int values[] = {byFloor, byEvents, byFloor + byEvents};
+    const int values[] = {byFloor, byEvents, total};
     for (int line = 0; line < 3; ++line)
         QZDrawLabelColors(row, {{QZBeastString(16 + line), lineStyle}, {std::to_string(values[line]), valueStyle}},
                           {.at = {linesX, firstLineY - linePitch * line}, .anchor = Anchor::left});
@@ -95,13 +107,14 @@ NodeId drawBeastRow(int beastId, const std::optional<NextBeast>& next) {
     return row;
 }
 
-std::vector<NodeId> summaryRows(const AreaFinishedPush& push) {
-    std::vector<NodeId> rows{drawGainRow(DungeonGoods::souls, push.soulFloor, push.oneTimeSoul),
-                             drawGainRow(DungeonGoods::silver, push.moneyFloor, push.oneTimeMoney)};
-    if (push.secretAreaType != DungeonArea::deep)
+std::vector<NodeId> summaryRows() {
+    const Summary& run = *BeastOverNO;
+    std::vector<NodeId> rows{drawGainRow(DungeonGoods::souls, run.floorSoul, run.rewardSoul, run.soul),
+                             drawGainRow(DungeonGoods::silver, run.floorMoney, run.rewardMoney, run.money)};
+    if (BeastEntryNO->selectArea != DungeonArea::deep)
         return rows;
-    const std::optional<NextBeast> next = QZGetNextBeastFloor(push.topFloor);
-    std::vector<int> beasts = idsOf(push.strPetTMId);
+    const std::optional<NextBeast> next = QZGetNextBeastFloor(run.floor);
+    std::vector<int> beasts = run.beastId;
     if (beasts.empty() && next)
         beasts.push_back(next->beastId);
     for (const int beast : beasts)
@@ -123,7 +136,7 @@ NodeId rankRow(const ProtAreaRank& rank) {
 
 void drawRankTop(NodeId box, const AreaRankingReply& reply) {
     const NodeId bar = QZDrawScorllTopBar(box, 2);
-    _uiCreatePicture(bar, "newRes/ui/beast/rank_title.png", {.at = {CQZSpriteWidth(bar) / 2, 128}});
+    QZBeastTitleBox(bar, "newRes/ui/beast/rank_title.png", {CQZSpriteWidth(bar) / 2, 128});
     if (reply.myRank == 0) {
         _uiCreateQZLabelTTF(bar, QZBeastString(21), 2, {.at = {CQZSpriteWidth(bar) / 2, 60}, .outlined = true});
         return;
@@ -147,7 +160,16 @@ NodeId create() {
         return BeastOverNO->BeastOverOBJ;
     if (!beastPushes->saveProt)
         return {};
-    const AreaFinishedPush push = *beastPushes->saveProt;
+    const AreaFinishedPush& push = *beastPushes->saveProt;
+    Summary& run = *BeastOverNO;
+    run = {.floor = push.topFloor,
+           .floorSoul = push.soulFloor,
+           .rewardSoul = push.oneTimeSoul,
+           .soul = push.soulFloor + push.oneTimeSoul,
+           .floorMoney = push.moneyFloor,
+           .rewardMoney = push.oneTimeMoney,
+           .money = push.moneyFloor + push.oneTimeMoney,
+           .beastId = idsOf(push.strPetTMId)};
     const NodeId box = QZBeastPopBox(summarySize, [](NodeId) {
         beastPushes->saveProt.reset();
         BeastOverNO->BeastOverOBJ = {};
@@ -156,11 +178,11 @@ NodeId create() {
     _uiCreatePicture(box, "newRes/ui/beast/over_title.png", {.at = overTitleAt});
     const NodeId reached = _uiCreatePicture(box, "newRes/ui/beast/over_floor.png", {.at = reachedAt});
     // The gap lies in the fifth of the caption's seven places.
-    _uiCreateQZLabelTTF(reached, std::to_string(push.topFloor), floorStyle,
+    _uiCreateQZLabelTTF(reached, std::to_string(run.floor), floorStyle,
                         {.at = {CQZSpriteWidth(reached) * 4.5 / 7, CQZSpriteHeight(reached) / 2}, .outlined = true});
     _uiCreatePicture(box, "newRes/ui/beast/over_rewards.png", {.at = headingAt});
     const NodeId list = _uiCreateUiSlide(box, listSize, {.at = listAt});
-    _uiStackRows(list, summaryRows(push),
+    _uiStackRows(list, summaryRows(),
                  {.left = (listSize.width - rowSize.width) / 2, .topGap = 0, .pitch = rowPitch, .bottomGap = -5});
     _creatUi_Button(box, button_pic::bg, button_pic::ok, BeastEntryFunc::open, {.at = confirmAt});
     return box;
@@ -178,13 +200,15 @@ void create(const AreaRankingReply& reply) {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::beastRank);
     if (!root)
         return;
+    CQZsetNodeDestructor(root, [](NodeId) { BeastRankOBJ.clear(); });
     const Frame frame = QZGuildPublicFunc::drawBox(
         root, {.tabs = {"newRes/ui/beast/label_rank.png"}, .onBack = BeastRankFuncTouchBack});
     drawRankTop(frame.box, reply);
+    const NodeId list = QZCreateScorllByBox(frame.box, {.top = c_ScorllTopH_2});
+    *BeastRankOBJ = {.root = root, .frame = frame.box, .list = list};
     std::vector<ProtAreaRank> ranks = reply.tbRank;
     _uiStackRows(
-        QZCreateScorllByBox(frame.box, {.top = c_ScorllTopH_2}), ranks.size(),
-        [ranks](size_t index) { return rankRow(ranks[index]); }, gridRows(c_ScorllCellH_1));
+        list, ranks.size(), [ranks](size_t index) { return rankRow(ranks[index]); }, gridRows(c_ScorllCellH_1));
     QZSceneCreateMoveAnimation(root);
 }
 

@@ -35,24 +35,27 @@ constexpr int descriptionStyle = 2;
 constexpr double stopAfter = 2.5;
 constexpr int raise = 1;
 
+/// The pop-up and its description label.
 struct Wheel {
     int buffId = 0;
-    int stopRow = 1;
     NodeId root;
     NodeId description;
+};
+
+/// The wheel itself: the trap row it stops on, what runs once it has, its reel windows and their rolling movies.
+struct Reels {
+    int stopRow = 1;
+    Callback onStopped;
     NodeId wheel;
     std::array<NodeId, reels> scroll{};
     std::array<NodeId, reels> eff{};
 };
 
 GameState<Wheel> BeastDialOBJ;
+GameState<Reels> BeastDialUIOBJ;
 
 int area() {
     return BeastEntryNO->selectArea;
-}
-
-std::string percentOf(double share) {
-    return realToText(share * 100) + "%";
 }
 
 NodeId signCell(int sign) {
@@ -68,7 +71,7 @@ NodeId percentCell(const std::string& text) {
 }
 
 std::vector<NodeId> reelCells(int reel) {
-    const int row = BeastDialOBJ->stopRow;
+    const int row = BeastDialUIOBJ->stopRow;
     std::vector<NodeId> cells;
     if (reel == 1) {
         const int first = QZGetBeastGetDialDataState(area(), row) == raise ? 1 : -1;
@@ -87,13 +90,13 @@ std::vector<NodeId> reelCells(int reel) {
         if (shares.size() >= 2)
             shares[shares.size() - 2] = QZGetBeastGetDialDataValue(area(), row);
         for (const double share : shares)
-            cells.push_back(percentCell(percentOf(share)));
+            cells.push_back(percentCell(beastPercent(share)));
     }
     return cells;
 }
 
 void stopReel(int reel) {
-    Wheel& wheel = *BeastDialOBJ;
+    Reels& wheel = *BeastDialUIOBJ;
     const size_t slot = static_cast<size_t>(reel - 1);
     QZRenderDeleteSpriteOnId(wheel.eff[slot]);
     if (!CQZSpriteExists(wheel.scroll[slot]))
@@ -109,32 +112,48 @@ void stopReel(int reel) {
 }
 
 void allStopped() {
+    if (const Callback onStopped = BeastDialUIOBJ->onStopped)
+        onStopped();
+}
+
+/// The stop function of the trap's wheel: the buff's description, and the pop-up closes a while after.
+void showDescription() {
     Wheel& wheel = *BeastDialOBJ;
     _uiSetQZLabelTTFString(wheel.description, QZGetBeastBuffDesc(wheel.buffId));
     conf_animationSetBeastDialStop(stopAfter);
     QZSpriteAnimation(wheel.root, "BeastDialStop");
 }
 
-void drawWheel(NodeId box) {
-    Wheel& wheel = *BeastDialOBJ;
-    wheel.wheel = _uiCreatePicture(box, "newRes/ui/beast/dial_frame.png", {.at = wheelAt});
+} // namespace
+
+namespace BeastDialUIFunc {
+
+NodeId create(NodeId parent, Point at, Point anchor, int stopRow, Callback onStopped) {
+    BeastDialUIOBJ.clear();
+    Reels& wheel = *BeastDialUIOBJ;
+    wheel.stopRow = stopRow;
+    wheel.onStopped = std::move(onStopped);
+    wheel.wheel = _uiCreatePicture(parent, "newRes/ui/beast/dial_frame.png", {.at = at, .anchor = anchor});
     const Point middle = centreOf(wheel.wheel);
     for (int reel = 1; reel <= reels; ++reel) {
         const size_t slot = static_cast<size_t>(reel - 1);
         const Point centre = middle + Point{reelPitch * (reel - 2), 0};
         // The reels turn on paper, on which the share's dark text reads well.
         _uiCreatePicture(wheel.wheel, "newRes/ui/beast/reel_window.png", {.at = centre});
-        const NodeId window = _uiCreateUiSlide(
-            wheel.wheel, windowSize,
-            {.at = centre - Point{windowSize.width / 2, windowSize.height / 2}, .z = 1, .scrollY = false});
+        const NodeId window =
+            _uiCreateUiSlide(wheel.wheel, windowSize,
+                             {.at = centre - Point{windowSize.width / 2, windowSize.height / 2}, .scrollY = false});
         _uiSlideSetTouchRect(window, {});
         wheel.scroll[slot] = window;
-        wheel.eff[slot] = _uiPlayMovie(wheel.wheel, firstReelMovie + reel - 1, {.at = centre, .z = 2});
+        wheel.eff[slot] =
+            _uiPlayMovie({}, firstReelMovie + reel - 1, {.at = {windowSize.width / 2, windowSize.height / 2}});
+        _uiSlideAddChild(window, wheel.eff[slot]);
     }
     QZSpriteAnimation(wheel.wheel, "BeastDialWin");
+    return wheel.wheel;
 }
 
-} // namespace
+} // namespace BeastDialUIFunc
 
 namespace BeastDialFunc {
 
@@ -143,10 +162,13 @@ void create(int buffId) {
     BeastDialOBJ.clear();
     Wheel& wheel = *BeastDialOBJ;
     wheel.buffId = buffId;
-    wheel.stopRow = QZGetBeastGetDialDataStopId(area(), buffId);
-    wheel.root = QZBeastPopBox(boxSize, [](NodeId) { BeastDialOBJ.clear(); });
+    wheel.root = QZBeastPopBox(boxSize, [](NodeId) {
+        BeastDialOBJ.clear();
+        BeastDialUIOBJ.clear();
+    });
     QZBeastTitleBox(wheel.root, "newRes/ui/beast/dial_title.png", titleAt);
-    drawWheel(wheel.root);
+    BeastDialUIFunc::create(wheel.root, wheelAt, Anchor::centre, QZGetBeastGetDialDataStopId(area(), buffId),
+                            showDescription);
     const NodeId frame =
         _uiCreateScale9SpriteP(wheel.root, "newRes/ui/beast/desc_box.png", descriptionBox, {.at = descriptionAt});
     wheel.description =

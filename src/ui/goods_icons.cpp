@@ -124,9 +124,10 @@ NodeId QZCreateDropTypeIcon(NodeId parent, int type, const TypeIconOptions& opti
 }
 
 NodeId _uiCreateGoodsIcon(NodeId parent, const Goods& goods, const GoodsIconOptions& options) {
-    const std::string count = !options.showCount   ? ""
-                              : options.shortCount ? "x" + NumToString(goods.count)
-                                                   : std::to_string(goods.count);
+    const std::string count = !options.showCount    ? ""
+                              : options.shortCount  ? "x" + NumToString(goods.count)
+                              : options.markedCount ? "x" + std::to_string(goods.count)
+                                                    : std::to_string(goods.count);
     const NodeHandler onTap = goods.id && options.showDetail ? detailOpener(*goods.id) : NodeHandler();
     const NodeId icon = goods.id ? QZCreateCardHead({}, goods.id, {.text = count, .onTap = onTap})
                                  : QZCreateDropTypeIcon({}, goods.type, {.text = count});

@@ -8,10 +8,14 @@
 #include "dungeon/beast_screens.h"
 #include "host/bridge/clock.h"
 #include "host/scene/inspect.h"
+#include "host/scene/stage.h"
 #include "model/cards/card_store.h"
 #include "support/journey.h"
 #include "support/screen.h"
 #include "support/test_game.h"
+#include "ui/labels.h"
+#include "ui/layout.h"
+#include "ui/shared_pictures.h"
 
 namespace {
 
@@ -178,6 +182,17 @@ TEST(BeastHeroes, EveryCardIsListedTwentyToAPage) {
     ASSERT_GT(cards, 20u);
     EXPECT_TRUE(isOnScreen(formatText("1/%d", (cards + 19) / 20)));
     EXPECT_FALSE(isOnScreen("newRes/np/tick.png"));
+    // The page plate stands at the paged view's own bottom left corner, which lies in the box as the standard list.
+    std::optional<Rect> plate, box;
+    for (const host::scene::Sighting& sighting : host::scene::sightings()) {
+        if (sighting.picture == public_pic::slider_index_box)
+            plate = sighting.box;
+        else if (sighting.picture == public_pic::view_box)
+            box = sighting.box;
+    }
+    ASSERT_TRUE(plate && box);
+    EXPECT_NEAR(plate->x, box->x + c_ScorllPointX, 0.01);
+    EXPECT_NEAR(plate->y, box->y + c_ScorllPointY, 0.01);
     // A beast that is not cached has no list.
     playJourney(game, "tap \"返回\"\nscreen 3505");
     QZCreatePetPutOnHeroList(4444);
@@ -203,6 +218,21 @@ TEST(BeastGrowth, RemainingTimeIsACountdownForADayAndDaysAbove) {
     EXPECT_TRUE(isOnScreen("2天"));
     EXPECT_EQ(countOnScreen("(剩余时间:"), 2);
     EXPECT_TRUE(isOnScreen("x1.25"));
+    // The countdown and its brackets stand in the frame's own order, with no z of their own.
+    const auto shownNode = [](auto matches) -> const host::Node* {
+        for (const host::scene::Sighting& sighting : host::scene::sightings())
+            if (matches(sighting.text))
+                return host::stage().find(sighting.node);
+        return nullptr;
+    };
+    const host::Node* countdown = shownNode([](const std::string& text) { return text.ends_with("秒"); });
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_EQ(countdown->z, 0);
+    EXPECT_EQ(shownNode([](const std::string& text) { return text == "(剩余时间:"; })->z, 0);
+    // The current level's row: its level in the rows' style before the highlight, its attributes highlighted.
+    EXPECT_EQ(shownNode([](const std::string& text) { return text == "4级"; })->paint.tint, LabelStyle(2).colour);
+    EXPECT_EQ(shownNode([](const std::string& text) { return text == "攻击+405"; })->paint.tint, LabelStyle(11).colour);
+    EXPECT_EQ(shownNode([](const std::string& text) { return text == "5级"; })->paint.tint, LabelStyle(2).colour);
     // The table of the levels scrolls in a view 370 high.
     EXPECT_EQ(longestListInSight().view.height, 370);
     // It scrolls by the rows' whole height, each row with the 40 after it, less the view: 15 levels of 34 + 40 and

@@ -10,12 +10,14 @@
 #include "host/bridge/nodes.h"
 #include "host/scene/inspect.h"
 #include "host/scene/stage.h"
+#include "model/cards/card_store.h"
 #include "protocol/messages/secret_area.h"
 #include "support/journey.h"
 #include "support/screen.h"
 #include "support/test_game.h"
 #include "ui/card_pictures.h"
 #include "ui/layout.h"
+#include "ui/pictures.h"
 
 namespace {
 
@@ -51,6 +53,7 @@ TEST(DungeonPopups, EnteringAFloorShowsTheClearRewardThenThePassRewardThenTheSum
     QZBeastPopControlEnter();
     game.step(300);
     EXPECT_TRUE(isOnScreen("您已清除本层所有敌人\n获得额外奖励"));
+    EXPECT_TRUE(isOnScreen("x1100"));
     saveShot(game, "dungeon-clear_reward");
     playJourney(game, "tap \"确认\"\nsee \"恭喜通关本层\"\ntap \"确认\"\nsee \"探索结束\"");
     // Closing the pass reward dropped the deep area's too.
@@ -161,6 +164,7 @@ TEST(DungeonRewards, EachRecordBecomesAnEntryOfEitherFormAndATemplateOfMinusOneN
 
 TEST(DungeonPopups, TheSummaryNamesBeastsOnlyInTheDeepArea) {
     TestGame game(server::StartingSave::Veteran);
+    BeastEntryNO->selectArea = DungeonArea::daily;
     BeastOverFunc::saveProt(summaryOf(DungeonArea::daily));
     ASSERT_TRUE(BeastOverFunc::create());
     game.step(300);
@@ -171,11 +175,61 @@ TEST(DungeonPopups, TheSummaryNamesBeastsOnlyInTheDeepArea) {
     AreaFinishedPush deep = summaryOf(DungeonArea::deep);
     deep.topFloor = 55;
     deep.strPetTMId = "5002,x";
+    // The area is the one selected: a summary that waited while the daily area was chosen has no beast rows.
+    BeastOverFunc::saveProt(deep);
+    const NodeId waited = BeastOverFunc::create();
+    ASSERT_TRUE(waited);
+    game.step(300);
+    EXPECT_FALSE(isOnScreen("已解锁"));
+    QZRenderDeleteSpriteOnId(waited);
+
+    BeastEntryNO->selectArea = DungeonArea::deep;
     BeastOverFunc::saveProt(deep);
     ASSERT_TRUE(BeastOverFunc::create());
     game.step(300);
     EXPECT_TRUE(isOnScreen("已解锁"));
     EXPECT_FALSE(isOnScreen("层后可解锁"));
+}
+
+TEST(DungeonPopups, TheFriendOffersItsBuffBesideTheOneItWouldReplace) {
+    TestGame game(server::StartingSave::Veteran);
+    BeastEntryNO->selectArea = DungeonArea::daily;
+    BeastAreaNO->team.clear();
+    const int card = QZGetRoleCardDataTaTble().front().id;
+    struct Case {
+        int oldId, newId;
+        std::vector<std::string> shown, hidden;
+    };
+    const Case cases[] = {
+        {-1, 3, {"已有相同增益效果", "200", "魂魄", "点击确定可兑换魂魄", "newRes/ui/beast/b_soul.png"}, {}},
+        {-1, 4, {"获得好友助战", "下次战斗，击晕敌方1回合", "newRes/ui/beast/b_stun.png"}, {}},
+        // Nobody has fallen: the heal share, as a real percent.
+        {-1, 5, {"+5%", "回复全队5%生命"}, {"复活一名死亡队友"}},
+        {2,
+         1,
+         {"是否替换增益效果", "newRes/ui/beast/b_def.png", "newRes/ui/beast/b_atk.png", "x7", "下次战场攻击力提升"},
+         {}},
+    };
+    for (const Case& each : cases) {
+        const NodeId box = QZBeastPopBox({560, 800});
+        const AreaPlayerReply reply{.name = "关平",
+                                    .cardTMId = card,
+                                    .cardLv = 30,
+                                    .oldId = each.oldId,
+                                    .oldEffect = "x7",
+                                    .newId = each.newId,
+                                    .newEffect = each.newId == 3 ? "200" : "x9",
+                                    .result = 0};
+        BeastOverFunc::drawBox(box, reply);
+        BeastOverFunc::drawBuff(box, reply);
+        game.step(100);
+        for (const std::string& text : each.shown)
+            EXPECT_TRUE(isOnScreen(text)) << each.newId << ": " << text;
+        for (const std::string& text : each.hidden)
+            EXPECT_FALSE(isOnScreen(text)) << each.newId << ": " << text;
+        QZRenderDeleteSpriteOnId(box);
+    }
+    EXPECT_EQ(beastPercent(0.125), "12.5%");
 }
 
 TEST(DungeonCards, AnEnemyShowsItsLifeInPlaceOfItsStarsAndACardWithoutALookNothing) {
@@ -307,6 +361,26 @@ TEST(DungeonEffects, TheWinesBubbleFadesButStaysOnTheMapUntilItIsBuiltAgain) {
     EXPECT_EQ(BeastAreaNO->mapData.at(13).result, eventDone);
     EXPECT_FALSE(showing("wineFlag")) << "the bubble has faded";
     EXPECT_EQ(onMap(), before + 1) << "the bubble alone stays, unseen";
+}
+
+TEST(DungeonTrap, TheWheelStopsOnItsRowAndThenRunsItsStopFunction) {
+    TestGame game(server::StartingSave::Veteran);
+    BeastEntryNO->selectArea = DungeonArea::daily;
+    const NodeId box = QZBeastPopBox({480, 600});
+    int stopped = 0;
+    BeastDialUIFunc::create(box, {240, 340}, {0.5, 0.5}, QZGetBeastGetDialDataStopId(DungeonArea::daily, 7405),
+                            [&stopped] { ++stopped; });
+    game.step(1650);
+    EXPECT_EQ(stopped, 0);
+    game.step(400);
+    EXPECT_EQ(stopped, 1);
+    // Each window shows the cell that it came to rest on: a fall, the life icon, and the row's share.
+    EXPECT_TRUE(isOnScreen("newRes/ui/beast/cursorFlag1.png"));
+    EXPECT_FALSE(isOnScreen("newRes/ui/beast/cursorFlag2.png"));
+    EXPECT_TRUE(isOnScreen("newRes/ui/beast/b_hp.png"));
+    EXPECT_FALSE(isOnScreen("newRes/ui/beast/b_soul.png"));
+    EXPECT_TRUE(isOnScreen("20%"));
+    EXPECT_FALSE(isOnScreen("100%"));
 }
 
 } // namespace
