@@ -36,7 +36,7 @@ constexpr double textWidth = 276; // up to the stamp, which stands at the right 
 constexpr Point topPlateAt{10, 56};
 constexpr Size groupBuyPlateSize{372, 80}; // its two lines with a margin at each end
 constexpr Size welfarePlateSize{540, 50};
-constexpr Point countPlateAt{486, 56}; // inside the bar's right edge
+constexpr Point countPlateAt{486, 56};  // inside the bar's right edge
 constexpr Size countPlateSize{200, 50}; // room for a four-figure count
 constexpr double countInset = 10;
 constexpr int topBarTextStyle = 38;
