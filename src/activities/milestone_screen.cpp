@@ -34,10 +34,10 @@ constexpr Point stampAt{452, 57};
 constexpr double textWidth = 276; // up to the stamp, which stands at the right end
 /// The bar's text is dark, as its style is: it stands on a paper plate on the lacquer bar.
 constexpr Point topPlateAt{10, 56};
-constexpr Size groupBuyPlateSize{364, 80};
+constexpr Size groupBuyPlateSize{372, 80}; // its two lines with a margin at each end
 constexpr Size welfarePlateSize{540, 50};
-constexpr Point countPlateAt{481, 56}; // inside the bar's right edge
-constexpr Size countPlateSize{210, 50};
+constexpr Point countPlateAt{486, 56};  // inside the bar's right edge
+constexpr Size countPlateSize{200, 50}; // room for a four-figure count
 constexpr double countInset = 10;
 constexpr int topBarTextStyle = 38;
 

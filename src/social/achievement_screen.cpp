@@ -42,6 +42,8 @@ constexpr Point barAt{312, 638};
 constexpr Point plateAt{298, 56};
 constexpr double arrowGap = 15;
 constexpr int titleStyle = 10;
+/// Dark green at the name's size: the name and the recommendation share a line on a paper cell.
+constexpr int recommendStyle = 36;
 constexpr Size pagesSize{596, 519};
 /// Just below the chapter bar.
 constexpr Point pagesAt{14, 526 - pagesSize.height};
@@ -198,7 +200,7 @@ Cell drawGoalCell(const AchieveRow& goal) {
     _uiCreateQZLabelTTF(cell, rewardLine(goal.id, goal.dropID), 38,
                         {.at = rewardAt, .anchor = Anchor::left, .maxWidth = textWidth});
     if (const CardLook* look = meskar_resconf::card.find(goal.card); look && look->recommend == 1)
-        _uiCreateQZLabelTTF(cell, "推荐培养", QZGetGreenFont(3), {.at = recommendAt, .anchor = Anchor::left});
+        _uiCreateQZLabelTTF(cell, "推荐培养", recommendStyle, {.at = recommendAt, .anchor = Anchor::left});
     Cell made{cell};
     setCellState(made, state, goal.id);
     return made;

@@ -42,6 +42,8 @@ constexpr Point envelopeAt{62, 60};
 constexpr Point newMarkAt{82, 88};
 constexpr Point titleAt{116, 86};
 constexpr double titleWidth = 170;
+/// A size below the preview's, so that "来自：" and a name fit the plate with room at both ends.
+constexpr int titleStyle = 2;
 constexpr Point previewAt{120, 40};
 constexpr Point dateAt{494, 86}; // clear of the row's corner ornament
 constexpr Point attachedAt{455, 42};
@@ -234,7 +236,7 @@ NodeId drawRow(const MailRecord& mail) {
     if (mail.isRead == 0)
         _uiCreatePicture(envelope, "newRes/ui/email/new_email.png",
                          {.at = newMarkAt - envelopeAt + centreOf(envelope)});
-    QZDrawScollCellName(row, QZGetEmailTitle(mail.mailId), {.at = titleAt, .width = titleWidth, .style = 3});
+    QZDrawScollCellName(row, QZGetEmailTitle(mail.mailId), {.at = titleAt, .width = titleWidth, .style = titleStyle});
     _uiCreateQZLabelTTF(row, QZGetEmailDesc(mail.mailId), 33, {.at = previewAt, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(row, mail.dateStr, 43, {.at = dateAt, .anchor = Anchor::right});
     if (mail.hasAttachments())
