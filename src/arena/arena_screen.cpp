@@ -32,13 +32,15 @@
 namespace {
 
 constexpr Point topBarAt{9, 635};
-constexpr Point countCaptionAt{22, 56};
+// Left to right, 9 apart and 20 in from the bar's ends, inside its rim: caption 78, box 80, the 144-wide button,
+// caption 78, box 140.
+constexpr Point countCaptionAt{20, 56};
 constexpr Size countBoxSize{80, 42};
-constexpr Point countBoxAt{162, 56};
-constexpr Point buyAt{272, 56};
-constexpr Point powerCaptionAt{342, 56};
+constexpr Point countBoxAt{147, 56};
+constexpr Point buyAt{268, 56};
+constexpr Point powerCaptionAt{349, 56};
 constexpr Size powerBoxSize{140, 42};
-constexpr Point powerBoxAt{508, 56};
+constexpr Point powerBoxAt{506, 56};
 constexpr double cooldownGap = 4;
 constexpr int figureStyle = 15;
 
