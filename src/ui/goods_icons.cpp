@@ -47,10 +47,9 @@ void addStrip(NodeId icon, std::string_view text) {
     const double width = CQZSpriteWidth(icon);
     const NodeId strip = _uiCreateScale9SpriteP(icon, "newRes/np/trans_black5.png", {width, stripHeight},
                                                 {.anchor = Anchor::bottomLeft, .z = stripZ});
-    _uiCreateQZLabelTTF(strip, text, stripTextStyle,
-                        {.at = {width - stripTextInset, stripTextY},
-                         .anchor = Anchor::right,
-                         .maxWidth = width - 2 * stripTextInset});
+    _uiCreateQZLabelTTF(
+        strip, text, stripTextStyle,
+        {.at = {width - stripTextInset, stripTextY}, .anchor = Anchor::right, .maxWidth = width - 2 * stripTextInset});
 }
 
 /// On the border, at its bottom-right corner; the twinkle stars pass over it.

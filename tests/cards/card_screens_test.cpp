@@ -192,9 +192,8 @@ TEST_F(CardScreens, ASaleRowHoldsItsTickBoxFromX440HalfwayUp) {
 TEST_F(CardScreens, TheSaleLooksItsCountsUpUnderItsOwnContextAndTheBagUnderNone) {
     struct MarkedLookup {
         MarkedLookup() {
-            setTextLookup([](std::string_view text, std::string_view context) {
-                return formatText("%s|%s", context, text);
-            });
+            setTextLookup(
+                [](std::string_view text, std::string_view context) { return formatText("%s|%s", context, text); });
         }
         ~MarkedLookup() { setTextLookup(nullptr); }
     } marked;
@@ -216,7 +215,8 @@ TEST_F(CardScreens, TheSaleLooksItsCountsUpUnderItsOwnContextAndTheBagUnderNone)
     for (const auto& [layout, count] : {std::pair{saleRowLayout, "卡牌出售|数量:"}, {bagRowLayout, "||数量:"}}) {
         const NodeId row = CQZSpriteNew();
         CQZSpriteSetContentSize(row, {540, 110});
-        drawCardRow(row, *item, [] {}, 1, layout);
+        drawCardRow(
+            row, *item, [] {}, 1, layout);
         showPage(row);
         EXPECT_TRUE(shows(formatText("%s%d", count, item->count))) << count;
     }
