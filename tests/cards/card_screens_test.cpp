@@ -108,6 +108,12 @@ TEST_F(CardScreens, TheDetailLaysFilledStarsOverEmptyOnesAndTheBadgeBelowThePict
     ASSERT_EQ(badge.size(), 1u);
     ASSERT_EQ(frame.size(), 1u);
     EXPECT_DOUBLE_EQ(frame[0].centre().y - badge[0].centre().y, 35);
+    std::vector<Rect> panels;
+    for (const Rect& box : boxesOf(public_pic::trans_black2))
+        if (box.width == 570)
+            panels.push_back(box);
+    ASSERT_FALSE(panels.empty());
+    EXPECT_DOUBLE_EQ(std::ranges::max(panels, {}, &Rect::y).height, 80) << "the source beside its word";
 }
 
 TEST_F(CardScreens, AnEntryOfTheShownPageIsFoundByItsPicture) {
