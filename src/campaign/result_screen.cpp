@@ -200,7 +200,7 @@ void runGains(NodeId panel, const PveResult& result) {
 
 /// A tap on a goods icon opens the details of those goods.
 void QZClickInstanceReward(int id) {
-    QZCreateAttrUI(id);
+    QZCreateAttrUI(id, bareTemplate);
 }
 
 NodeId createGoodsIcon(const RewardEntry& entry, bool counted, Point at) {

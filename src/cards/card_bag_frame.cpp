@@ -23,15 +23,15 @@ constexpr Size countPlateSize{200, 50};
 constexpr double countPlateInset = 15;
 constexpr int countStyle = 1;
 
-std::string totalText(int taken, int limit) {
-    return formatText("%s%d/%d", NSLocalizedString("总数："), taken, limit);
+std::string totalText(int taken, int limit, std::string_view context = {}) {
+    return formatText("%s%d/%d", NSLocalizedString("总数：", context), taken, limit);
 }
 
 } // namespace
 
-Picker CardBagFrame::showList(PickerOptions options) const {
+Picker CardBagFrame::showList(PickerOptions options, std::string_view context) const {
     // The places taken, as the full check counts them, whatever the list shows: the sale lists only what may go.
-    _uiSetQZLabelTTFString(cardTotalInfo, totalText(QZGetCardBagCardsCount(), QZGetCardBagLimitCount()));
+    _uiSetQZLabelTTFString(cardTotalInfo, totalText(QZGetCardBagCardsCount(), QZGetCardBagLimitCount(), context));
     options.list.pageSize = CellNumber;
     options.list.at = {c_ScorllPointX, c_ScorllPointY};
     options.list.size = public_size::slider;

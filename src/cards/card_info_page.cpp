@@ -129,8 +129,8 @@ double hang(NodeId page, NodeId panel, double top) {
 
 TextPanel sourcePanel(const ShownCard& card) {
     TextPanel panel;
-    panel.heading("newRes/uiWord/kapailaiyuan.png");
-    panel.line(QZGetCardSource(card.id), sourceStyle);
+    // The source stands beside its word, on a panel of one heading's height.
+    panel.heading("newRes/uiWord/kapailaiyuan.png", QZGetCardSource(card.id), sourceStyle);
     return panel;
 }
 

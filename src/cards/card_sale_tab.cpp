@@ -88,7 +88,7 @@ void QZClickSellCardInfo(NodeId button) {
 
 void drawRow(NodeId row, size_t index) {
     CardEntry& entry = tab->sale.entries()[index];
-    entry.head_objectId = drawCardRow(row, entry, QZClickSellCardInfo);
+    entry.head_objectId = drawCardRow(row, entry, QZClickSellCardInfo, 1, saleRowLayout);
     _uiCreateScale9SpriteP(row, public_pic::black_box_bg, pricePlateSize, {.at = pricePlateAt, .anchor = Anchor::left});
     _uiCreatePicture(row, public_pic::money, {.at = priceIconAt, .anchor = Anchor::bottomLeft});
     _uiCreateQZLabelTTF(row, std::to_string(salePrice(entry)), priceStyle,
@@ -110,7 +110,8 @@ void QZCreateCardSellSlider(const CardBagFrame& frame) {
          .markOf = markOf,
          .checkBoxAt = tickBoxAt,
          .bar = {.root = frame.root, .summary = QZChangeSellBar, .onConfirm = QZSellConfirm, .layout = barLayout},
-         .list = {.onPage = QZCardSellMoveCallBack}});
+         .list = {.onPage = QZCardSellMoveCallBack}},
+        saleRowLayout.context);
 }
 
 } // namespace

@@ -56,18 +56,18 @@ void showFragment(int itemId) {
         cardSlots->previewEquipment(target, 1, QZGetItemMaskTable(itemId));
 }
 
-void showEquipment(int TMId, int dID) {
+void showEquipment(int TMId, std::optional<int> dID) {
     if (dID == bareTemplate)
         cardSlots->previewEquipment(TMId, 1, {});
-    else
-        cardSlots->showEquipment(dID);
+    else if (dID)
+        cardSlots->showEquipment(*dID);
 }
 
 } // namespace
 
-void QZCreateAttrUI(int TMId, int dID, bool protect, const std::optional<FriendCardInfo>& friendInfo) {
-    if (isRoleCardId(TMId))
-        QZCreateCardInfo(TMId, dID, {.protect = protect, .friendInfo = friendInfo});
+void QZCreateAttrUI(int TMId, std::optional<int> dID, bool protect, const std::optional<FriendCardInfo>& friendInfo) {
+    if (isRoleCardId(TMId) && dID)
+        QZCreateCardInfo(TMId, *dID, {.protect = protect, .friendInfo = friendInfo});
     else if (isItemId(TMId) && isFragment(TMId))
         showFragment(TMId);
     else if (isItemId(TMId))

@@ -16,8 +16,9 @@ struct FriendCardInfo {
 };
 
 /// Opens the details of a card, an item, what a fragment makes, or a piece of equipment; nothing for any other id.
+/// `dID` is an owned card's or piece's, or bareTemplate or templateAtLevelCap; a card without one opens nothing.
 /// `protect` offers the lock button of an owned card.
-void QZCreateAttrUI(int TMId, int dID = bareTemplate, bool protect = false,
+void QZCreateAttrUI(int TMId, std::optional<int> dID = std::nullopt, bool protect = false,
                     const std::optional<FriendCardInfo>& friendInfo = {});
 
 /// Opens the small box that tells of an item.

@@ -9,6 +9,7 @@
 #include "host/bridge/layers.h"
 #include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
+#include "model/cards/team_layout.h"
 #include "ui/buttons.h"
 #include "ui/card_pictures.h"
 #include "ui/layout.h"
@@ -19,7 +20,8 @@
 namespace {
 
 // On the pop-up, which covers the canvas; the box's title is in the box.
-constexpr Point boxFoot{320, 100};
+/// The box, and its place, are the team layout's.
+constexpr int boxRow = 17;
 constexpr Point titleAt{312, 668};
 constexpr Point closeAt{320, 130};
 constexpr Point tabsAt{320, 653};
@@ -50,7 +52,7 @@ void other_team_func::enter(const OtherTeamsReply& prot) {
     CQZCreateSceneMask(root, -1, opaque);
     _uiCreatePicture(root, "newRes/np/other_team_back.jpg", {.at = screenCentre});
 
-    const NodeId box = _uiCreatePicture(root, "newRes/np/bg_4.png", {.at = boxFoot, .anchor = Anchor::bottom});
+    const NodeId box = meskar_team_public::createSprite(boxRow, root);
     QZCreateBorderTitle(box, "玩家阵容", TitleKind::Text, {.at = titleAt});
     _creatUi_Button(root, "newRes/nb/button_pblue_0.png", "newRes/nb/word/guanbi.png",
                     [root] { CQZSpriteDelete(root); }, {.at = closeAt, .anchor = Anchor::bottom});

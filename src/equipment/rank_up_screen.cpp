@@ -157,7 +157,7 @@ NodeId QZCreateEquipInfoFrame(NodeId frame, double x, std::optional<int> TMId, i
 
 /// A material's head shows its template's details.
 void QZLookShengjieMaterial(int TMId) {
-    QZCreateAttrUI(TMId);
+    QZCreateAttrUI(TMId, bareTemplate);
 }
 
 void QZCreateMaterialIcon(NodeId panel, const MaterialUnit& unit, Point at) {

@@ -195,7 +195,7 @@ void drawMaterial(NodeId panel, size_t index) {
         return;
     }
     const StarUpMaterial& material = tab->materialInfo[index];
-    const auto QZLookMaterial = [id = material.id] { QZCreateAttrUI(id); };
+    const auto QZLookMaterial = [id = material.id] { QZCreateAttrUI(id, bareTemplate); };
     const NodeId head = QZDrawCardHead(panel, material.id, false, {.at = at, .onTap = QZLookMaterial});
     if (material.enought == MaterialSupply::found)
         return;

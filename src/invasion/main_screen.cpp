@@ -144,7 +144,7 @@ void meskar_main_touch_scene_help() {
 /// The featured card's details, as a template that nobody owns.
 void _touchMainBossSceneExchangBossShow() {
     if (const std::optional<int> card = boss_main_logic->exchangeId)
-        QZCreateAttrUI(*card);
+        QZCreateAttrUI(*card, bareTemplate);
 }
 
 void setSceneState(bool showAll) {

@@ -27,8 +27,6 @@ constexpr double stripHeight = 30;
 constexpr double stripTextInset = 8;
 constexpr double stripTextY = 18;
 constexpr int stripZ = 3;
-/// Above the twinkle stars (order 11).
-constexpr int badgeZ = 12;
 constexpr int stripTextStyle = 11;
 constexpr int levelStyle = 1;
 constexpr int nameStyle = 1;
@@ -44,23 +42,20 @@ NodeId addCentred(NodeId icon, std::string_view picture, int z) {
     return _uiCreatePicture(icon, picture, {.at = centreOf(icon), .z = z});
 }
 
-/// The strip lies under the border; its text, above the twinkle stars, which would hide it.
+/// The strip lies under the border, with its text on it.
 void addStrip(NodeId icon, std::string_view text) {
     const double width = CQZSpriteWidth(icon);
-    _uiCreateScale9SpriteP(icon, "newRes/np/trans_black5.png", {width, stripHeight},
-                           {.anchor = Anchor::bottomLeft, .z = stripZ});
-    _uiCreateQZLabelTTF(icon, text, stripTextStyle,
-                        {.at = {width - stripTextInset, stripTextY},
-                         .anchor = Anchor::right,
-                         .z = badgeZ,
-                         .maxWidth = width - 2 * stripTextInset});
+    const NodeId strip = _uiCreateScale9SpriteP(icon, "newRes/np/trans_black5.png", {width, stripHeight},
+                                                {.anchor = Anchor::bottomLeft, .z = stripZ});
+    _uiCreateQZLabelTTF(
+        strip, text, stripTextStyle,
+        {.at = {width - stripTextInset, stripTextY}, .anchor = Anchor::right, .maxWidth = width - 2 * stripTextInset});
 }
 
-/// At the border's bottom-right corner, but above the twinkle stars, which would hide its digits.
-void addBadge(NodeId icon, NodeId border, int id, std::string_view text) {
-    const Point corner = centreOf(icon) + Point{CQZSpriteWidth(border) / 2, -CQZSpriteHeight(border) / 2};
-    const NodeId badge =
-        _uiCreatePicture(icon, QZGetHeadLevelImage(id), {.at = corner, .anchor = Anchor::bottomRight, .z = badgeZ});
+/// On the border, at its bottom-right corner; the twinkle stars pass over it.
+void addBadge(NodeId border, int id, std::string_view text) {
+    const NodeId badge = _uiCreatePicture(border, QZGetHeadLevelImage(id),
+                                          {.at = {CQZSpriteWidth(border), 0}, .anchor = Anchor::bottomRight});
     _uiCreateCentredLabel(badge, text, levelStyle);
 }
 
@@ -98,9 +93,9 @@ NodeId QZCreateCardHead(NodeId parent, std::optional<int> id, const HeadOptions&
     if (!options.text.empty() && options.showType == HeadText::Strip)
         addStrip(icon, options.text);
     else if (!options.text.empty())
-        addBadge(icon, border, id.value_or(0), options.text);
+        addBadge(border, id.value_or(0), options.text);
     else if (options.level)
-        addBadge(icon, border, id.value_or(0), std::to_string(*options.level));
+        addBadge(border, id.value_or(0), std::to_string(*options.level));
 
     if (id && QZGetCardDataQuality(*id) >= Quality::yellow) {
         _uiPlayMovie(icon, _headBlinkElecId, {.at = centreOf(icon), .z = -1});

@@ -29,6 +29,7 @@ void TextPanel::heading(std::string_view word, std::string_view note, LabelStyle
         _uiCreateQZLabelTTF(content_, note, noteStyle,
                             {.at = {textRight, y}, .anchor = Anchor::right, .maxWidth = noteWidth});
     bottom_ -= headingHeight;
+    endsWithLine_ = false;
 }
 
 void TextPanel::aside(std::string_view text, LabelStyle style) {
@@ -41,6 +42,7 @@ void TextPanel::line(std::string_view text, LabelStyle style, std::optional<doub
     const NodeId label = _uiCreateQZLabelTTFWithRect(content_, text, style, {wrap, 0},
                                                      {.at = {textLeft, bottom_}, .anchor = Anchor::topLeft});
     bottom_ -= _uiGetQZLabelTTFHeight(label) + lineGap;
+    endsWithLine_ = true;
 }
 
 void TextPanel::lines(const std::vector<std::string>& texts, std::optional<double> wrapWidth) {
@@ -49,7 +51,8 @@ void TextPanel::lines(const std::vector<std::string>& texts, std::optional<doubl
 }
 
 NodeId TextPanel::finish() const {
-    const NodeId panel = _uiCreateScale9SpriteP({}, public_pic::trans_black2, {width, padding - bottom_});
+    const double height = padding - bottom_ - (endsWithLine_ ? lineGap : 0);
+    const NodeId panel = _uiCreateScale9SpriteP({}, public_pic::trans_black2, {width, height});
     _uiPlace(panel, content_, {.at = pointOf(panel, Anchor::topLeft)});
     return panel;
 }

@@ -28,4 +28,5 @@ public:
 private:
     NodeId content_;
     double bottom_;
+    bool endsWithLine_ = false; ///< Lines stand 5 apart, and the last has no gap below it.
 };

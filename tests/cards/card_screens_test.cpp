@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "base/format.h"
+#include "base/localise.h"
 #include "cards/card_bag.h"
 #include "cards/card_equip_page.h"
 #include "cards/card_sale_box.h"
@@ -74,6 +75,8 @@ TEST_F(CardScreens, TheDetailShowsAnOwnedCardATemplateOrAFriendsCard) {
     play("see \"4321\"\nsee \"876\"\nsee \"等级3/10\"\nnot see \"卡牌保护\"\ntap \"关闭\"");
 
     QZCreateAttrUI(role_card_max_id);
+    EXPECT_FALSE(isOnScreen("关闭")) << "a card without a dynamic id";
+    QZCreateAttrUI(role_card_max_id, bareTemplate);
     play("tap \"关闭\"");
     QZCreateAttrUI(monster_card_min_id);
     EXPECT_FALSE(isOnScreen("关闭"));
@@ -105,6 +108,12 @@ TEST_F(CardScreens, TheDetailLaysFilledStarsOverEmptyOnesAndTheBadgeBelowThePict
     ASSERT_EQ(badge.size(), 1u);
     ASSERT_EQ(frame.size(), 1u);
     EXPECT_DOUBLE_EQ(frame[0].centre().y - badge[0].centre().y, 35);
+    std::vector<Rect> panels;
+    for (const Rect& box : boxesOf(public_pic::trans_black2))
+        if (box.width == 570)
+            panels.push_back(box);
+    ASSERT_FALSE(panels.empty());
+    EXPECT_DOUBLE_EQ(std::ranges::max(panels, {}, &Rect::y).height, 80) << "the source beside its word";
 }
 
 TEST_F(CardScreens, AnEntryOfTheShownPageIsFoundByItsPicture) {
@@ -184,6 +193,39 @@ TEST_F(CardScreens, ASaleRowHoldsItsTickBoxFromX440HalfwayUp) {
     ASSERT_TRUE(row && box);
     EXPECT_DOUBLE_EQ(box->x - row->x, 440);
     EXPECT_DOUBLE_EQ(box->centre().y, row->centre().y);
+}
+
+TEST_F(CardScreens, TheSaleLooksItsCountsUpUnderItsOwnContextAndTheBagUnderNone) {
+    struct MarkedLookup {
+        MarkedLookup() {
+            setTextLookup(
+                [](std::string_view text, std::string_view context) { return formatText("%s|%s", context, text); });
+        }
+        ~MarkedLookup() { setTextLookup(nullptr); }
+    } marked;
+    const auto shows = [](std::string_view text) {
+        return std::ranges::any_of(host::scene::sightings(), [text](const host::scene::Sighting& seen) {
+            return seen.text.find(text) != std::string::npos;
+        });
+    };
+    QZCreateCardUI();
+    game.settle();
+    EXPECT_TRUE(shows("|总数：") && !shows("卡牌出售|总数："));
+    QZClickCardSell();
+    game.settle();
+    EXPECT_TRUE(shows("卡牌出售|总数："));
+
+    const std::vector<CardEntry> entries = QZInitCardDataEx();
+    const auto item = std::ranges::find_if(entries, [](const CardEntry& entry) { return !QZIsRoleCard(entry.id); });
+    ASSERT_NE(item, entries.end());
+    for (const auto& [layout, count] : {std::pair{saleRowLayout, "卡牌出售|数量:"}, {bagRowLayout, "||数量:"}}) {
+        const NodeId row = CQZSpriteNew();
+        CQZSpriteSetContentSize(row, {540, 110});
+        drawCardRow(
+            row, *item, [] {}, 1, layout);
+        showPage(row);
+        EXPECT_TRUE(shows(formatText("%s%d", count, item->count))) << count;
+    }
 }
 
 TEST_F(CardScreens, ANumberIsDrawnDigitByDigitFromTheLeftWithoutItsSign) {

@@ -10,6 +10,7 @@
 #include "ui/base_anim.h"
 #include "ui/layout.h"
 #include "ui/movie.h"
+#include "ui/text_panel.h"
 
 namespace {
 
@@ -63,6 +64,20 @@ TEST(Geometry, DirectionsRunClockwiseFromStraightUp) {
                                               {{-5, -5}, 225}, {{-5, 5}, -45}, {{0, 0}, 0}};
     for (const auto& [to, degrees] : cases)
         EXPECT_NEAR(QZRenderGetAngleIn2Point({0, 0}, to), degrees, 1e-9) << to.x << "," << to.y;
+}
+
+TEST_F(Toolkit, ATextPanelIsItsHeadingsAndLinesFiveApartWithTwentyAroundThem) {
+    const auto heightOf = [](int lines) {
+        TextPanel panel;
+        panel.heading("newRes/uiWord/kapaijieshao.png", lines == 0 ? "一旁" : "");
+        for (int line = 0; line < lines; ++line)
+            panel.line("一行");
+        return CQZSpriteHeight(panel.finish());
+    };
+    EXPECT_DOUBLE_EQ(heightOf(0), 80) << "a heading with a note beside it";
+    const double line = heightOf(1) - 80;
+    EXPECT_GT(line, 0);
+    EXPECT_DOUBLE_EQ(heightOf(2), 80 + 2 * line + 5);
 }
 
 TEST_F(Toolkit, AlignsAScaledNodeAwayFromTheWindowsEdges) {

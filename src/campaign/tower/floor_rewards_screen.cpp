@@ -78,7 +78,7 @@ double QZGetRewardsListButHeight(const FloorRow& row) {
 
 /// A tap on a goods head opens the details of those goods.
 void QZClickRechargeRankRewardsHead(int id) {
-    QZCreateAttrUI(id);
+    QZCreateAttrUI(id, bareTemplate);
 }
 
 /// The first tab leads back to the tower; the second is this list.

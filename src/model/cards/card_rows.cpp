@@ -75,7 +75,7 @@ NodeId drawCardRow(NodeId row, const CardEntry& entry, NodeHandler onHeadTap, do
         return head;
     }
     _uiCreatePicture(row, "newRes/np/black_bg3.png", {.at = countPlateAt, .anchor = Anchor::bottomLeft});
-    _uiCreateQZLabelTTF(row, NSLocalizedString("数量:") + std::to_string(entry.count), countStyle,
+    _uiCreateQZLabelTTF(row, NSLocalizedString("数量:", layout.context) + std::to_string(entry.count), countStyle,
                         {.at = countAt, .anchor = Anchor::bottomLeft});
     return head;
 }

@@ -33,6 +33,7 @@ struct CardRowLayout {
     Point campAnchor;
     Point inTeamAt;
     Point inTeamAnchor;
+    std::string_view context; ///< Under which an item's count is looked up.
 };
 
 /// The rows of the bag, the sale and the pickers: icons, figures and pictures by their bottom left corners.
@@ -48,6 +49,13 @@ inline constexpr CardRowLayout bagRowLayout{.nameAt = {110, 84},
                                             .campAnchor = Anchor::bottomLeft,
                                             .inTeamAt = {357, 67},
                                             .inTeamAnchor = Anchor::bottom};
+
+/// The same for the sale, whose texts are looked up under its own context.
+inline constexpr CardRowLayout saleRowLayout = [] {
+    CardRowLayout layout = bagRowLayout;
+    layout.context = "卡牌出售";
+    return layout;
+}();
 
 /// Draws the head and the name of any goods on a row. Returns the head.
 NodeId drawRowHeading(NodeId row, int id, NodeHandler onHeadTap, const RowHeading& heading = {});
