@@ -1,6 +1,7 @@
 #include "server/model/starting_saves.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "data/card_formulas.h"
 #include "data/tables/card.h"
@@ -22,6 +23,8 @@ constexpr int starterSilver = 20'000;
 constexpr int starterDiamonds = 100;
 
 constexpr int veteranLevel = 60;
+/// How far the veteran is through the level, in parts of 1000: part-way, as a player would be, not a tidy half.
+constexpr int64_t veteranLevelProgress = 371;
 constexpr int veteranCards = 48;
 constexpr int spareTroops = 10;
 constexpr int veteranSpareStars = 5;
@@ -115,7 +118,8 @@ void startSeasoned(Context& context, bool hoards) {
     Player& player = context.player;
     Profile& profile = player.profile();
     profile.level = veteranLevel;
-    profile.exp = meskar_playerlv.playerlv.at(veteranLevel).exp / 2;
+    const int64_t levelExp = meskar_playerlv.playerlv.at(veteranLevel).exp;
+    profile.exp = static_cast<int>(levelExp * veteranLevelProgress / 1000);
     profile.monthCard = VipCard::boughtOn(context.startOfDay(context.today), monthCardSeconds);
     for (const Goods& goods : veteranWallet)
         grant(context, goods);
