@@ -151,13 +151,16 @@ int generatedMerit(const Player& player, int index) {
     return 40 * player.level() + (index * 37) % 90;
 }
 
-/// Everybody's standing, best first: the generated players and the player, who stands nowhere before a first fight.
+/// Everybody's standing, best first: the generated players who have reached the invasion, and the player, who stands
+/// nowhere before a first fight.
 std::vector<Standing> standings(Context& context, int kind) {
     std::vector<Standing> all;
     for (int index = 0; index < generatedPlayerCount(); ++index) {
         const int id = generatedPlayerId(index);
         const Player* player = context.findPlayer(id);
-        const int meritValue = player ? generatedMerit(*player, index) : 0;
+        if (!player || !player->isOpen(openBossFeature))
+            continue;
+        const int meritValue = generatedMerit(*player, index);
         all.push_back({id, kind == 1 ? meritValue : meritValue * 137});
     }
     const int own = kind == 1 ? merit(context) : invasionOf(context).damageToday;
