@@ -196,8 +196,8 @@ void drawStandingRow(NodeId page, double y, int captionRow, std::string_view val
 }
 
 void drawPageOne(NodeId page) {
-    drawStandingRow(page, rankRowY, rankCaptionRow, invasionRankText(boss_logic->myRank), "newRes/nb/word/wuhunduihuan.png",
-                    meskar_main_touch_scene_soulexchange, DoubleActivityFlag::Soul);
+    drawStandingRow(page, rankRowY, rankCaptionRow, invasionRankText(boss_logic->myRank),
+                    "newRes/nb/word/wuhunduihuan.png", meskar_main_touch_scene_soulexchange, DoubleActivityFlag::Soul);
     drawStandingRow(page, meritRowY, meritCaptionRow, std::to_string(boss_logic->score),
                     "newRes/nb/word/gongxunjiangli.png", meskar_main_touch_scene_esultexchange,
                     DoubleActivityFlag::Exploit);

@@ -211,8 +211,7 @@ void letOthersFight(Context& context, InvasionSave& save) {
         const bool fought = boss.finderId != context.player.id() || boss.invited;
         if (!fought || boss.status != 0 || ticks == 0)
             continue;
-        const int hitter =
-            boss.finderId != context.player.id() ? boss.finderId : hunterId(boss.id % maxHitters);
+        const int hitter = boss.finderId != context.player.id() ? boss.finderId : hunterId(boss.id % maxHitters);
         for (int tick = 0; tick < ticks && boss.status == 0 && boss.endTime > save.lastTick - tick * othersTickSeconds;
              ++tick) {
             const int hit = std::min(boss.life, clampToInt(fullLife(boss) * othersSharePercent / 100));
