@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/features.h"
+#include "core/localisation.h"
 #include "host/bridge/clock.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/types.h"
@@ -83,4 +84,8 @@ void meskar_main_touch_scene_esultexchange() {
 
 void meskar_main_touch_scene_result_exchange_back() {
     boss_message_func::sendGetInfo();
+}
+
+std::string invasionRankText(int rank) {
+    return rank > 0 ? std::to_string(rank) : NSLocalizedString("未上榜", "乱党入侵");
 }

@@ -3,7 +3,6 @@
 #include "arena/arena.h"
 #include "cards/cards.h"
 #include "core/features.h"
-#include "core/localisation.h"
 #include "core/player.h"
 #include "core/scenes.h"
 #include "core/unlock_gate.h"
@@ -196,15 +195,9 @@ void drawStandingRow(NodeId page, double y, int captionRow, std::string_view val
     QZDoubleActivityDrawFlag(markKind, page, {markX, y});
 }
 
-/// The merit rank as the box shows it: a player whom the ranking does not hold is not on the list, as the game
-/// says of him elsewhere, rather than at place 0.
-std::string rankText(int rank) {
-    return rank > 0 ? std::to_string(rank) : NSLocalizedString("未上榜", "乱党入侵");
-}
-
 void drawPageOne(NodeId page) {
-    drawStandingRow(page, rankRowY, rankCaptionRow, rankText(boss_logic->myRank), "newRes/nb/word/wuhunduihuan.png",
-                    meskar_main_touch_scene_soulexchange, DoubleActivityFlag::Soul);
+    drawStandingRow(page, rankRowY, rankCaptionRow, invasionRankText(boss_logic->myRank),
+                    "newRes/nb/word/wuhunduihuan.png", meskar_main_touch_scene_soulexchange, DoubleActivityFlag::Soul);
     drawStandingRow(page, meritRowY, meritCaptionRow, std::to_string(boss_logic->score),
                     "newRes/nb/word/gongxunjiangli.png", meskar_main_touch_scene_esultexchange,
                     DoubleActivityFlag::Exploit);

@@ -5,6 +5,7 @@
 #include "protocol/messages/hero_ladder.h"
 #include "protocol/messages/invasion.h"
 #include "server/model/economy.h"
+#include "server/model/player.h"
 #include "server/test_client.h"
 
 using namespace server;
@@ -89,6 +90,10 @@ TEST_F(InvasionRules, PraiseGoesToTheTopFiveOncePerDay) {
     const std::vector<ProtInvasionRank> around =
         ask(InvasionRankingRequest{.type = 1}).get<InvasionRankingReply>().rank_list;
     ASSERT_FALSE(around.empty());
+    // Only players who have reached the invasion stand in its rankings.
+    for (const auto& list : {top, around})
+        for (const ProtInvasionRank& row : list)
+            EXPECT_GE(row.level, featureOpeningLevel(21)) << row.charname;
     EXPECT_EQ(ask(InvasionPraiseRequest{.charid = around.front().charid}).get<InvasionPraiseReply>().result,
               errcode::randboss_no_first_rank);
     EXPECT_EQ(ask(InvasionPraiseRequest{.charid = top[1].charid}).get<InvasionPraiseReply>().praise_rank, 2);

@@ -146,18 +146,26 @@ SavedBoss* findBoss(InvasionSave& save, int id) {
     return found == save.bosses.end() ? nullptr : &*found;
 }
 
+/// A generated player who hunts the bosses: the n-th from the highest level down, strong enough for any boss.
+int hunterId(int n) {
+    return generatedPlayerId(std::max(0, generatedPlayerCount() - 1 - n));
+}
+
 /// The generated players' figures: the higher the level, the more merit and damage.
 int generatedMerit(const Player& player, int index) {
     return 40 * player.level() + (index * 37) % 90;
 }
 
-/// Everybody's standing, best first: the generated players and the player, who stands nowhere before a first fight.
+/// Everybody's standing, best first: the generated players who have reached the invasion, and the player, who stands
+/// nowhere before a first fight.
 std::vector<Standing> standings(Context& context, int kind) {
     std::vector<Standing> all;
     for (int index = 0; index < generatedPlayerCount(); ++index) {
         const int id = generatedPlayerId(index);
         const Player* player = context.findPlayer(id);
-        const int meritValue = player ? generatedMerit(*player, index) : 0;
+        if (!player || !player->isOpen(openBossFeature))
+            continue;
+        const int meritValue = generatedMerit(*player, index);
         all.push_back({id, kind == 1 ? meritValue : meritValue * 137});
     }
     const int own = kind == 1 ? merit(context) : invasionOf(context).damageToday;
@@ -203,8 +211,7 @@ void letOthersFight(Context& context, InvasionSave& save) {
         const bool fought = boss.finderId != context.player.id() || boss.invited;
         if (!fought || boss.status != 0 || ticks == 0)
             continue;
-        const int hitter =
-            boss.finderId != context.player.id() ? boss.finderId : generatedPlayerId(boss.id % maxHitters);
+        const int hitter = boss.finderId != context.player.id() ? boss.finderId : hunterId(boss.id % maxHitters);
         for (int tick = 0; tick < ticks && boss.status == 0 && boss.endTime > save.lastTick - tick * othersTickSeconds;
              ++tick) {
             const int hit = std::min(boss.life, clampToInt(fullLife(boss) * othersSharePercent / 100));
@@ -232,7 +239,7 @@ void shareOne(Context& context, InvasionSave& save) {
     if (save.lastShareDay == context.today || !context.player.isOpen(openBossFeature))
         return;
     save.lastShareDay = context.today;
-    const int finder = generatedPlayerId(context.today % std::max(1, generatedPlayerCount()));
+    const int finder = hunterId(context.today % maxHitters);
     SavedBoss& boss = newBoss(context, save, finder, 1 + context.today % 3);
     boss.life = clampToInt(fullLife(boss) * 2 / 3);
     boss.others.push_back({finder, clampToInt(fullLife(boss)) - boss.life});
@@ -492,7 +499,7 @@ void seedInvasion(Context& context, StartingSave startingSave) {
     save.lastTick = context.now;
     if (!isSeasoned(startingSave))
         return;
-    const int friendId = generatedPlayerId(1);
+    const int friendId = hunterId(1);
     SavedBoss& live = newBoss(context, save, friendId, 2);
     live.life = 1500;
     live.others.push_back({friendId, clampToInt(fullLife(live)) - live.life});
@@ -504,8 +511,8 @@ void seedInvasion(Context& context, StartingSave startingSave) {
     killed.damage = 800;
     killed.life = 0;
     killed.status = 1;
-    killed.lastHitter = generatedPlayerId(2);
-    killed.others.push_back({generatedPlayerId(2), clampToInt(fullLife(killed)) - killed.damage});
+    killed.lastHitter = hunterId(2);
+    killed.others.push_back({hunterId(2), clampToInt(fullLife(killed)) - killed.damage});
     grant(context, currency(rewardsType::score, seededMerit - merit(context)));
     const int souls = context.player.amount(rewardsType::rijiaSoul);
     if (souls < seededSouls)
