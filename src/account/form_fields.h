@@ -23,6 +23,10 @@ struct FormField {
 
 /// A row of caption, frame and text field across a panel. Gives the text field.
 NodeId createFormField(NodeId panel, double y, const FormField& field);
+/// A row's caption and the frame for its text field. Gives the frame.
+NodeId createFormRow(NodeId panel, double y, std::string_view caption);
+/// The text field of a row, made in the row's frame.
+NodeId createFieldBox(NodeId frame, const FormField& field);
 
 /// The three rows in which a player makes up an account.
 struct NewAccountFields {

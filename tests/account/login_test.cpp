@@ -76,6 +76,21 @@ void collectPictures(const host::Node& node, std::set<std::string>& pictures) {
         collectPictures(*child, pictures);
 }
 
+/// The contents of the text fields under a node, in drawing order.
+void collectFields(const host::Node& node, std::vector<std::string>& fields) {
+    if (const auto* box = dynamic_cast<const host::EditBox*>(&node))
+        fields.push_back(box->content());
+    for (const host::Node* child : node.children)
+        collectFields(*child, fields);
+}
+
+std::vector<std::string> loginFields() {
+    std::vector<std::string> fields;
+    if (const host::Node* root = host::stage().find(SceneLoginId()))
+        collectFields(*root, fields);
+    return fields;
+}
+
 std::string storedNames() {
     QZRecordInit();
     std::string names;
@@ -133,6 +148,19 @@ TEST_F(Login, SwitchingAccountShowsTheFormOnce) {
     EXPECT_EQ(requestsOf("login"), 1);
     QZCreateLogIn();
     play("see \"游戏公告\"");
+}
+
+TEST_F(Login, TheFormsOfNewAccountsTakeTheLoginFieldsAwayAndBringThemBackFilledWithTheNewest) {
+    registerAccount({"liubei", CQZMD5Digest("taoyuan3")});
+    game.settle();
+    switchAccount();
+    play("tap \"liubei\"\ntype \"guanyu\"\ntap newRes/ui/login/btn_create.png");
+    EXPECT_EQ(host::EditBox::edited(), nullptr);
+    EXPECT_TRUE(loginFields().empty()) << "the hidden screen kept its fields";
+    play("tap newRes/nb/word/fanhui.png");
+    EXPECT_EQ(loginFields(), (std::vector<std::string>{"liubei", CQZMD5Digest("taoyuan3")}));
+    play("tap newRes/ui/login/btn_reset.png\ntap newRes/nb/word/fanhui.png\nsee \"liubei\"");
+    EXPECT_EQ(loginFields().size(), 2U);
 }
 
 TEST_F(Login, TheFirstFailingCheckIsTold) {
