@@ -321,12 +321,23 @@ TEST_F(Login, TheChosenLeaderIsSentAndASwapCutShortUnlocksTouch) {
     const int other = isOnScreen("夏侯惇") ? 2 : 1;
     play("tap 514 346\nwait 500\nserver refuse -2 3\ntap \"开始游戏\"\nsee \"该名称已存在\"\ntap \"确定\"");
     EXPECT_EQ(game.sent<CharCreateMessage>().back().leader, other);
+    EXPECT_EQ(selectedLeader(), other);
 
     tapAt(game, {514, 346});
     EXPECT_FALSE(CQZGetLayerTouchEnabled());
     QZCancelsuccess();
     EXPECT_TRUE(CQZGetLayerTouchEnabled());
     EXPECT_TRUE(isLoginScreenShown());
+    EXPECT_EQ(selectedLeader(), 0);
+}
+
+TEST_F(Login, ACreationAnsweredAfterItsScreenWentEndsTheWaiting) {
+    signInAsGuest();
+    play("tap \"开始游戏\"\nsee \"随机取名\"\nwait 500\nserver refuse -2 3\nserver stall\ntap \"开始游戏\"");
+    EXPECT_TRUE(CQZIsRequestRunning());
+    removeCreationScreen();
+    play("server resume\nwait 500");
+    EXPECT_FALSE(CQZIsRequestRunning());
 }
 
 TEST_F(Login, ASuggestionForAClosedScreenSparesNoNameTheWordCheck) {
