@@ -479,6 +479,37 @@ TEST_F(Login, TheOlderServerPagesLeadIntoTheGame) {
     play(R"(sent 7 {"sfd": 1})");
 }
 
+/// Whether the pop-up layer holds the root of a timed part of the story.
+bool showsTimedStoryPart() {
+    const host::Node* layer = host::stage().find(CQZLayerNode(Layer::Popup));
+    return std::ranges::any_of(layer->children, [](const host::Node* child) {
+        return child->size.width == 1000 && child->size.height == 1500;
+    });
+}
+
+TEST_F(Login, TheStorysPartsFollowTheirFramesAndAStopEndsThemForGood) {
+    QZCreateBeginBack();
+    QZOpenAnimMusicBegin();
+    EXPECT_TRUE(showsTimedStoryPart());
+    play("wait 4100");
+    EXPECT_TRUE(isOnScreen("东汉末年")) << "the first part ended before its 50 frames";
+    play("wait 600");
+    EXPECT_TRUE(isOnScreen("让我翻开"));
+    QZRemoveOpenAnim();
+    play("wait 9000");
+    EXPECT_FALSE(showsTimedStoryPart());
+    EXPECT_FALSE(isOnScreen("且慢"));
+
+    // A second play keeps the same times: caption 2 of the third part comes 27 frames into it.
+    QZCreateBeginBack();
+    play("wait 7700");
+    EXPECT_TRUE(isOnScreen("且慢"));
+    play("wait 2300");
+    EXPECT_TRUE(isOnScreen("封印应声"));
+    play("wait 3500");
+    EXPECT_FALSE(showsTimedStoryPart()) << "the fourth part has no timed root";
+}
+
 TEST_F(Login, TheUnusedClosingScenesPlayToTheirEnds) {
     QZCreateBeginBack4();
     play("wait 3000\nshot blossoms\nsee \"随机取名\"");
