@@ -123,9 +123,6 @@ void QZCreateBeginBack3() {
     _uiPlayMovie(scene, Movie::music, {.at = openBookMusicAt, .scale = 0.5, .blend = Blend::normal});
     _uiPlayMovie(scene, Movie::bookGlow, {.at = openBookGlowAt, .blend = Blend::light});
     createStoryProp(scene, "open_book.png", {.at = openBookAt, .anchor = Anchor::bottom}, "open_book_shake");
-    const NodeId banners = createStoryProp(
-        scene, "five_lights.png", {.at = openBookGlowAt, .anchor = Anchor::bottom, .scale = 0.1, .visible = false});
-    QZSpriteAnimation(banners, "five_lights");
 
     Sequence nightfall = conf_animation("maskFadeIn_talmir");
     nightfall.step(1).start_time = part3FadeMs / 1000;
@@ -163,8 +160,7 @@ void drawFallingBook(NodeId scene) {
     const NodeId book =
         createStoryProp(scene, "book.png", {.at = bookWaitsAt, .anchor = Anchor::bottom, .scale = 0.25}, "book");
     const Point middle = centreOf(book);
-    createStoryProp(book, "speed_line.png", {.at = pointOf(book, Anchor::bottom), .anchor = Anchor::bottom, .scale = 2},
-                    "speed_line");
+    createStoryProp(book, "speed_line.png", {.at = pointOf(book, Anchor::bottom), .anchor = Anchor::bottom, .scale = 2});
     _uiPlayMovie(book, Movie::bookGlow, {.at = middle, .z = 2, .scale = 2, .blend = Blend::light});
     const NodeId spot = _uiPlayMovie(book, Movie::lightSpot,
                                      {.at = middle, .z = 5, .scale = 2.5, .opacity = 0, .blend = Blend::normal});
