@@ -233,6 +233,33 @@ TEST_F(Login, AShortReplyOrAnErrorPageIsAFailure) {
     EXPECT_EQ(storedNames(), "");
 }
 
+TEST_F(Login, APasswordChangeJudgesOnlyTheNewPassword) {
+    const struct {
+        const char *account, *old, *password, *repeated, *told;
+    } cases[] = {
+        {"liubei", "", "hanshi88", "hanshi88", "帐号密码不能为空"},
+        {"liubei", "x", "hanshi88", "hanshi89", "两次输入密码不一致"},
+        {"liubei", "x", "han_88", "han_88", "密码只能由数字字母组成"},
+        {"刘备", "x", "hanshi88", "hanshi88", nullptr},
+    };
+    for (const auto& each : cases) {
+        QZCreateReset();
+        std::string script;
+        for (const auto& [hint, text] : {std::pair{"需要修改密码的账号", each.account}, {"旧密码", each.old},
+                                         {"6-12位字母数字", each.password}, {"确认密码", each.repeated}})
+            if (*text)
+                script += fmt::format("tap \"{}\"\ntype \"{}\"\n", hint, text);
+        const int sent = requestsOf("modifypassword");
+        play(script + "tap newRes/nb/word/queren.png");
+        EXPECT_EQ(requestsOf("modifypassword"), sent + (each.told ? 0 : 1)) << each.password;
+        if (each.told) {
+            EXPECT_TRUE(wasTold(each.told)) << each.told;
+        }
+        CQZResetMsgBoxLayer();
+        QZResetBackbtn();
+    }
+}
+
 TEST_F(Login, APasswordChangeOutlivesItsForm) {
     const Credentials account{"liubei", CQZMD5Digest("taoyuan3")};
     registerAccount(account);
