@@ -31,6 +31,8 @@ constexpr Point backAt{375, 62};
 
 struct Forms {
     NodeId SceneRegisterId;
+    /// What was last read from its fields, while it is open.
+    NewAccountTexts registerTexts;
 };
 
 GameState<Forms> forms;
@@ -55,7 +57,7 @@ GameState<PasswordRows<std::string>> reset_edit;
 
 /// The registration form forgets its root when that goes.
 void QZRigisterDestructor() {
-    forms->SceneRegisterId = {};
+    forms.clear();
 }
 
 /// The password-change form forgets its nodes and the texts read from it.
@@ -90,8 +92,13 @@ void closeForm(NodeId panel) {
     QZLogInGoback(true);
 }
 
+void QZRegisterGetinput(const NewAccountFields& fields) {
+    forms->registerTexts = fields.read();
+}
+
 void QZRegisterOkbtn(const NewAccountFields& fields) {
-    if (const auto credentials = fields.readChecked())
+    QZRegisterGetinput(fields);
+    if (const auto credentials = forms->registerTexts.checked())
         registerAccount(*credentials);
 }
 
@@ -176,6 +183,8 @@ void QZCreateRegister() {
     const NodeId panel = QZDrawRegister();
     QZRegisterButton(panel, QZRegisterEditbox(panel));
 }
+
+void QZRegisterText() {}
 
 void QZRegisterBackbtn() {
     closeForm(forms->SceneRegisterId);

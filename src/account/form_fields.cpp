@@ -50,12 +50,14 @@ NodeId createFormField(NodeId panel, double y, const FormField& field) {
     return createFieldBox(createFormRow(panel, y, field.caption), field);
 }
 
-std::optional<Credentials> NewAccountFields::readChecked() const {
-    const std::string name = CQZGetEditboxContent(account);
-    const std::string typed = CQZGetEditboxContent(password);
-    if (!isAcceptableAccount(name, typed, CQZGetEditboxContent(repeated)))
+std::optional<Credentials> NewAccountTexts::checked() const {
+    if (!isAcceptableAccount(account, password, repeated))
         return std::nullopt;
-    return Credentials{name, CQZMD5Digest(typed)};
+    return Credentials{account, CQZMD5Digest(password)};
+}
+
+NewAccountTexts NewAccountFields::read() const {
+    return {CQZGetEditboxContent(account), CQZGetEditboxContent(password), CQZGetEditboxContent(repeated)};
 }
 
 NewAccountFields createNewAccountFields(NodeId panel, double firstRowY) {

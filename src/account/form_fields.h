@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "account/stored_accounts.h"
@@ -28,14 +29,23 @@ NodeId createFormRow(NodeId panel, double y, std::string_view caption);
 /// The text field of a row, made in the row's frame.
 NodeId createFieldBox(NodeId frame, const FormField& field);
 
+/// What a player typed to make up an account.
+struct NewAccountTexts {
+    std::string account;
+    std::string password;
+    std::string repeated;
+
+    /// The account with its password's digest; nothing, after telling why, when the input fails a check.
+    std::optional<Credentials> checked() const;
+};
+
 /// The three rows in which a player makes up an account.
 struct NewAccountFields {
     NodeId account;
     NodeId password;
     NodeId repeated;
 
-    /// The account with its password's digest; nothing, after telling why, when the input fails a check.
-    std::optional<Credentials> readChecked() const;
+    NewAccountTexts read() const;
 };
 
 NewAccountFields createNewAccountFields(NodeId panel, double firstRowY);

@@ -157,6 +157,8 @@ TEST_F(Login, TheFormsOfNewAccountsTakeTheLoginFieldsAwayAndBringThemBackFilledW
     play("tap \"liubei\"\ntype \"guanyu\"\ntap newRes/ui/login/btn_create.png");
     EXPECT_EQ(host::EditBox::edited(), nullptr);
     EXPECT_TRUE(loginFields().empty()) << "the hidden screen kept its fields";
+    QZRegisterText();
+    play("see \"5-20位字母数字或下划线\"");
     play("tap newRes/nb/word/fanhui.png");
     EXPECT_EQ(loginFields(), (std::vector<std::string>{"liubei", CQZMD5Digest("taoyuan3")}));
     play("tap newRes/ui/login/btn_reset.png\ntap newRes/nb/word/fanhui.png\nsee \"liubei\"");
