@@ -124,8 +124,7 @@ namespace reset_func {
 
 /// The form's frame and title, and its four rows of caption and field frame.
 void draw() {
-    const NodeId panel = reset_id->scene =
-        createFormPanel("newRes/ui/login/text_reset.png", 4, QZResetDestructor);
+    const NodeId panel = reset_id->scene = createFormPanel("newRes/ui/login/text_reset.png", 4, QZResetDestructor);
     reset_id->frames = {
         createFormRow(panel, rowY(panel, 0), PicLogin::accountCaption),
         createFormRow(panel, rowY(panel, 1), "newRes/ui/login/text_oldPsw.png"),

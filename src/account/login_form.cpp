@@ -141,10 +141,7 @@ void QZResetBtn() {
 }
 
 FormField accountField() {
-    return {.hint = "请输入帐号",
-            .isAccount = true,
-            .narrow = true,
-            .onEdited = QZCleanPswByAccount};
+    return {.hint = "请输入帐号", .isAccount = true, .narrow = true, .onEdited = QZCleanPswByAccount};
 }
 
 FormField passwordField() {

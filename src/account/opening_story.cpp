@@ -160,7 +160,8 @@ void drawFallingBook(NodeId scene) {
     const NodeId book =
         createStoryProp(scene, "book.png", {.at = bookWaitsAt, .anchor = Anchor::bottom, .scale = 0.25}, "book");
     const Point middle = centreOf(book);
-    createStoryProp(book, "speed_line.png", {.at = pointOf(book, Anchor::bottom), .anchor = Anchor::bottom, .scale = 2});
+    createStoryProp(book, "speed_line.png",
+                    {.at = pointOf(book, Anchor::bottom), .anchor = Anchor::bottom, .scale = 2});
     _uiPlayMovie(book, Movie::bookGlow, {.at = middle, .z = 2, .scale = 2, .blend = Blend::light});
     const NodeId spot = _uiPlayMovie(book, Movie::lightSpot,
                                      {.at = middle, .z = 5, .scale = 2.5, .opacity = 0, .blend = Blend::normal});

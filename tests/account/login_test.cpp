@@ -247,8 +247,10 @@ TEST_F(Login, APasswordChangeJudgesOnlyTheNewPassword) {
     for (const auto& each : cases) {
         QZCreateReset();
         std::string script;
-        for (const auto& [hint, text] : {std::pair{"需要修改密码的账号", each.account}, {"旧密码", each.old},
-                                         {"6-12位字母数字", each.password}, {"确认密码", each.repeated}})
+        for (const auto& [hint, text] : {std::pair{"需要修改密码的账号", each.account},
+                                         {"旧密码", each.old},
+                                         {"6-12位字母数字", each.password},
+                                         {"确认密码", each.repeated}})
             if (*text)
                 script += fmt::format("tap \"{}\"\ntype \"{}\"\n", hint, text);
         const int sent = requestsOf("modifypassword");
