@@ -11,6 +11,7 @@
 #include "account/login.h"
 #include "account/login_pictures.h"
 #include "account/login_screen.h"
+#include "account/notice_board.h"
 #include "account/opening_story.h"
 #include "account/server_list.h"
 #include "account/server_pages.h"
@@ -539,6 +540,32 @@ TEST_F(Login, TheStorysPartsFollowTheirFramesAndAStopEndsThemForGood) {
     EXPECT_TRUE(isOnScreen("封印应声"));
     play("wait 3500");
     EXPECT_FALSE(showsTimedStoryPart()) << "the fourth part has no timed root";
+}
+
+/// How many nodes under a node show the picture.
+int countPictures(const host::Node& node, std::string_view picture) {
+    int count = node.shownPicture() == picture ? 1 : 0;
+    for (const host::Node* child : node.children)
+        count += countPictures(*child, picture);
+    return count;
+}
+
+TEST_F(Login, TheNoticeBoardOpensOnceAndAgainOnceItHasGone) {
+    const auto boards = [] {
+        return countPictures(*host::stage().find(CQZLayerNode(Layer::Popup)), "newRes/ui/logicnotice/gamenotice.png");
+    };
+    QZLoginNoticeFunc::open();
+    QZLoginNoticeFunc::open();
+    EXPECT_EQ(boards(), 1);
+    QZLoginNoticeFunc::onPressed();
+    EXPECT_EQ(boards(), 0);
+    QZLoginNoticeFunc::open();
+    CQZResetPopLayer();
+    QZLoginNoticeFunc::open();
+    EXPECT_EQ(boards(), 1) << "the layer's reset left the board remembered";
+    QZLoginNoticeFunc::destroy();
+    QZLoginNoticeFunc::open();
+    EXPECT_EQ(boards(), 2) << "a forgotten board lets another open";
 }
 
 TEST_F(Login, TheUnusedClosingScenesPlayToTheirEnds) {
