@@ -31,26 +31,39 @@ constexpr Point backAt{375, 62};
 
 struct Forms {
     NodeId SceneRegisterId;
-    NodeId resetScene;
+    /// What was last read from its fields, while it is open.
+    NewAccountTexts registerTexts;
 };
 
 GameState<Forms> forms;
 
-struct PasswordFields {
-    NodeId name;
-    NodeId old;
-    NodeId psw;
-    NodeId confirm;
+/// The password-change form's root and its four fields, or the texts last read from those fields.
+template <class T>
+struct PasswordRows {
+    T name;
+    T old;
+    T psw;
+    T confirm;
 };
+
+struct PasswordForm : PasswordRows<NodeId> {
+    NodeId scene;
+    /// The frames in which the fields lie.
+    PasswordRows<NodeId> frames;
+};
+
+GameState<PasswordForm> reset_id;
+GameState<PasswordRows<std::string>> reset_edit;
 
 /// The registration form forgets its root when that goes.
 void QZRigisterDestructor() {
-    forms->SceneRegisterId = {};
+    forms.clear();
 }
 
-/// The password-change form likewise.
+/// The password-change form forgets its nodes and the texts read from it.
 void QZResetDestructor() {
-    forms->resetScene = {};
+    reset_id.clear();
+    reset_edit.clear();
 }
 
 NodeId createFormPanel(std::string_view title, int rows, NodeHandler onClosed) {
@@ -79,8 +92,13 @@ void closeForm(NodeId panel) {
     QZLogInGoback(true);
 }
 
+void QZRegisterGetinput(const NewAccountFields& fields) {
+    forms->registerTexts = fields.read();
+}
+
 void QZRegisterOkbtn(const NewAccountFields& fields) {
-    if (const auto credentials = fields.readChecked())
+    QZRegisterGetinput(fields);
+    if (const auto credentials = forms->registerTexts.checked())
         registerAccount(*credentials);
 }
 
@@ -99,28 +117,62 @@ void QZRegisterButton(NodeId panel, const NewAccountFields& fields) {
         panel, "newRes/ui/login/btn_register_0.png", [fields] { QZRegisterOkbtn(fields); }, QZRegisterBackbtn);
 }
 
-PasswordFields createPasswordFields(NodeId panel) {
-    const auto secret = [panel](int row, std::string_view caption, std::string_view hint) {
-        return createFormField(panel, rowY(panel, row), {.caption = caption, .hint = hint, .masked = true});
-    };
-    return {
-        createFormField(panel, rowY(panel, 0),
-                        {.caption = PicLogin::accountCaption,
-                         .hint = TextRegister::changedAccountHint.localised(),
-                         .isAccount = true}),
-        secret(1, "newRes/ui/login/text_oldPsw.png", TextRegister::oldPasswordHint.localised()),
-        secret(2, "newRes/ui/login/text_newPsw.png", TextRegister::passwordHint.localised()),
-        secret(3, PicLogin::repeatCaption, TextRegister::repeatHint.localised()),
+void QZResetOkbtn();
+
+/// The steps of the password-change form.
+namespace reset_func {
+
+/// The form's frame and title, and its four rows of caption and field frame.
+void draw() {
+    const NodeId panel = reset_id->scene = createFormPanel("newRes/ui/login/text_reset.png", 4, QZResetDestructor);
+    reset_id->frames = {
+        createFormRow(panel, rowY(panel, 0), PicLogin::accountCaption),
+        createFormRow(panel, rowY(panel, 1), "newRes/ui/login/text_oldPsw.png"),
+        createFormRow(panel, rowY(panel, 2), "newRes/ui/login/text_newPsw.png"),
+        createFormRow(panel, rowY(panel, 3), PicLogin::repeatCaption),
     };
 }
 
-void QZResetOkbtn(const PasswordFields& fields) {
-    const std::string name = CQZGetEditboxContent(fields.name);
-    const std::string old = CQZGetEditboxContent(fields.old);
-    const std::string password = CQZGetEditboxContent(fields.psw);
-    const std::string repeated = CQZGetEditboxContent(fields.confirm);
-    if (areFilledIn({name, old, password, repeated}) && QZJugdePsw(password) && isPasswordRepeated(password, repeated))
-        changePassword({name, CQZMD5Digest(old)}, CQZMD5Digest(password));
+void btn() {
+    drawButtons(reset_id->scene, button_pic::ok, QZResetOkbtn, QZResetBackbtn);
+}
+
+void edit() {
+    const auto secret = [](NodeId frame, std::string_view hint) {
+        return createFieldBox(frame, {.hint = hint, .masked = true});
+    };
+    const PasswordRows<NodeId>& frames = reset_id->frames;
+    reset_id->name =
+        createFieldBox(frames.name, {.hint = TextRegister::changedAccountHint.localised(), .isAccount = true});
+    reset_id->old = secret(frames.old, TextRegister::oldPasswordHint.localised());
+    reset_id->psw = secret(frames.psw, TextRegister::passwordHint.localised());
+    reset_id->confirm = secret(frames.confirm, TextRegister::repeatHint.localised());
+}
+
+void getInput() {
+    *reset_edit = {CQZGetEditboxContent(reset_id->name), CQZGetEditboxContent(reset_id->old),
+                   CQZGetEditboxContent(reset_id->psw), CQZGetEditboxContent(reset_id->confirm)};
+}
+
+/// 0 when the input may be sent; -1 after telling the first reason why not. The account and the old password are the
+/// account server's to judge.
+int judge() {
+    const auto& [name, old, psw, confirm] = *reset_edit;
+    return areFilledIn({name, old, psw, confirm}) && QZJugdePsw(psw) && isPasswordRepeated(psw, confirm) ? 0 : -1;
+}
+
+void cleanEdit() {
+    for (const NodeId field : {reset_id->name, reset_id->old, reset_id->psw, reset_id->confirm})
+        CQZSpriteDelete(field);
+    CQZSpriteDelete(reset_id->scene);
+}
+
+} // namespace reset_func
+
+void QZResetOkbtn() {
+    reset_func::getInput();
+    if (reset_func::judge() == 0)
+        changePassword({reset_edit->name, CQZMD5Digest(reset_edit->old)}, CQZMD5Digest(reset_edit->psw));
 }
 
 } // namespace
@@ -131,18 +183,22 @@ void QZCreateRegister() {
     QZRegisterButton(panel, QZRegisterEditbox(panel));
 }
 
+void QZRegisterText() {}
+
 void QZRegisterBackbtn() {
     closeForm(forms->SceneRegisterId);
 }
 
 void QZCreateReset() {
-    CQZSpriteDelete(forms->resetScene);
-    const NodeId panel = forms->resetScene = createFormPanel("newRes/ui/login/text_reset.png", 4, QZResetDestructor);
-    const PasswordFields fields = createPasswordFields(panel);
-    drawButtons(
-        panel, button_pic::ok, [fields] { QZResetOkbtn(fields); }, QZResetBackbtn);
+    CQZSpriteDelete(reset_id->scene);
+    reset_func::draw();
+    reset_func::btn();
+    reset_func::edit();
 }
 
 void QZResetBackbtn() {
-    closeForm(forms->resetScene);
+    if (!CQZSpriteExists(reset_id->scene))
+        return;
+    reset_func::cleanEdit();
+    QZLogInGoback(true);
 }

@@ -6,6 +6,8 @@
 void QZCreateRegister();
 /// Closes it and shows the login screen again.
 void QZRegisterBackbtn();
+/// The registration form's words are its pictures and placeholders, so this sets none.
+void QZRegisterText();
 
 /// Opens the password-change form.
 void QZCreateReset();

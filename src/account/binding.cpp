@@ -40,6 +40,8 @@ struct Binding {
     NodeId box;
     /// The queue entry of a dialog that the queue opened.
     PopupKey closekey;
+    /// What was last read from its fields, while it is open.
+    NewAccountTexts binding_text;
 };
 
 GameState<Binding> binding;
@@ -50,8 +52,9 @@ void QZCloseBinding() {
 
 /// However the dialog goes, a queued one lets the next queued pop-up open.
 void QZBindingDestructor() {
-    binding->box = {};
-    closeYouLayerForDeque(std::exchange(binding->closekey, {}));
+    const PopupKey closekey = binding->closekey;
+    binding.clear();
+    closeYouLayerForDeque(closekey);
 }
 
 /// Touch stays free; once the account is bound, the credentials are recorded, even when the dialog has gone.
@@ -66,7 +69,8 @@ void QZBind_C2S(const Credentials& credentials) {
 }
 
 void QZBindingOK(const NewAccountFields& fields) {
-    if (const auto credentials = fields.readChecked())
+    binding->binding_text = fields.read();
+    if (const auto credentials = binding->binding_text.checked())
         QZBind_C2S(*credentials);
 }
 

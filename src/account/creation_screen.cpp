@@ -62,6 +62,10 @@ constexpr double glowScale = 2.7;
 constexpr int glowOpacity = 84;
 
 constexpr int leaderCount = 2;
+// The preselected leader follows the parity of the last of a few draws.
+constexpr int preselectDraws = 5;
+constexpr int leastDraw = 3;
+constexpr int mostDraw = 100;
 
 struct Screen {
     NodeId SceneCreateBG;
@@ -70,7 +74,8 @@ struct Screen {
     NodeId createBox;
     /// The leaders' cards; leader n is at n - 1.
     std::array<NodeId, leaderCount> roleInfo;
-    int selectNow = 1;
+    /// 0 while the screen is closed.
+    int selectNow = 0;
     /// The name and description on the chosen card, and the glow on the other.
     NodeId details;
     NodeId alternative;
@@ -86,8 +91,9 @@ int otherLeader() {
     return leaderCount + 1 - screen->selectNow;
 }
 
+/// No node for a leader while none is chosen.
 NodeId cardOf(int leader) {
-    return screen->roleInfo.at(static_cast<size_t>(leader - 1));
+    return leader >= 1 && leader <= leaderCount ? screen->roleInfo.at(static_cast<size_t>(leader - 1)) : NodeId{};
 }
 
 void QZDrawRoleInfo(int leader) {
@@ -226,21 +232,20 @@ void enterAsNewCharacter(int charId) {
 }
 
 void SC_CharCreate(const CharCreateMessage& reply) {
-    if (!CQZSpriteExists(screen->SceneCreateId))
-        return;
-    enterAsNewCharacter(reply.charid);
     CQZStopRequestRunning();
+    if (CQZSpriteExists(screen->SceneCreateId))
+        enterAsNewCharacter(reply.charid);
 }
 
 /// Says why, where the result has a text.
 void refusedCharacter(const CharCreateMessage& reply) {
+    CQZStopRequestRunning();
     if (!CQZSpriteExists(screen->SceneCreateId))
         return;
     if (const std::optional<LocalText> reason = TextCreate(reply.result); reason && reason->text == nameTaken)
         CQZMsgBoxCreateWithString(nameTaken);
     else if (reason)
         QZMsgBoxCreateWithString(*reason);
-    CQZStopRequestRunning();
 }
 
 void QZCreateGetinput() {
@@ -275,7 +280,16 @@ void QZCreateEditbox() {
 
 void QZCreateDestructor() {
     screen->ProtGetName.clear();
+    screen->selectNow = 0;
     endSwap();
+}
+
+/// An even last draw preselects leader 1, an odd one leader 2.
+int preselectedLeader() {
+    int drawn = 0;
+    for (int draw = 0; draw < preselectDraws; ++draw)
+        drawn = CQZgetRandNum(leastDraw, mostDraw);
+    return drawn % 2 + 1;
 }
 
 /// The background outlives the screen, under the opening story; once it goes it is forgotten.
@@ -302,11 +316,15 @@ void QZCreateCreate() {
     CQZsetNodeDestructor(screen->SceneCreateBG, QZCreateDestructor2);
     screen->SceneCreateId = _uiCreateNode(CQZLayerNode(Layer::UI));
     CQZsetNodeDestructor(screen->SceneCreateId, QZCreateDestructor);
-    screen->selectNow = CQZgetRandNum(1, leaderCount);
+    screen->selectNow = preselectedLeader();
     QZCreateButton();
     QZCreateEditbox();
     QZDrawCreateBox();
     CS_RandName();
+}
+
+int selectedLeader() {
+    return screen->selectNow;
 }
 
 void removeCreationScreen() {

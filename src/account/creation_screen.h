@@ -5,6 +5,8 @@ void initCharacterCreation();
 
 /// Opens character creation: two leaders to choose from, and a name.
 void QZCreateCreate();
+/// The leader chosen on the screen, 1 or 2; 0 while the screen is closed.
+int selectedLeader();
 /// Removes the screen but for its background, which stays until the next screen covers it.
 void removeCreationScreen();
 /// Removes that background.

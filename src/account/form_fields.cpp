@@ -27,10 +27,7 @@ constexpr Rgb fieldInk = 0xFFF3D0;
 
 } // namespace
 
-NodeId createFormField(NodeId panel, double y, const FormField& field) {
-    const double middle = centreOf(panel).x;
-    _uiCreatePicture(panel, field.caption, {.at = {middle + captionX, y}});
-    const NodeId frame = _uiCreatePicture(panel, PicLogin::fieldFrame, {.at = {middle + frameX, y}});
+NodeId createFieldBox(NodeId frame, const FormField& field) {
     const NodeId box = CQZCreateEditBox({.size = field.narrow ? narrowFieldSize : fieldSize,
                                          .fontSize = fieldFontSize,
                                          .background = field.narrow ? PicLogin::narrowField : PicLogin::wideField,
@@ -43,12 +40,24 @@ NodeId createFormField(NodeId panel, double y, const FormField& field) {
     return _uiPlace(frame, box, {.at = fieldAt, .anchor = Anchor::left});
 }
 
-std::optional<Credentials> NewAccountFields::readChecked() const {
-    const std::string name = CQZGetEditboxContent(account);
-    const std::string typed = CQZGetEditboxContent(password);
-    if (!isAcceptableAccount(name, typed, CQZGetEditboxContent(repeated)))
+NodeId createFormRow(NodeId panel, double y, std::string_view caption) {
+    const double middle = centreOf(panel).x;
+    _uiCreatePicture(panel, caption, {.at = {middle + captionX, y}});
+    return _uiCreatePicture(panel, PicLogin::fieldFrame, {.at = {middle + frameX, y}});
+}
+
+NodeId createFormField(NodeId panel, double y, const FormField& field) {
+    return createFieldBox(createFormRow(panel, y, field.caption), field);
+}
+
+std::optional<Credentials> NewAccountTexts::checked() const {
+    if (!isAcceptableAccount(account, password, repeated))
         return std::nullopt;
-    return Credentials{name, CQZMD5Digest(typed)};
+    return Credentials{account, CQZMD5Digest(password)};
+}
+
+NewAccountTexts NewAccountFields::read() const {
+    return {CQZGetEditboxContent(account), CQZGetEditboxContent(password), CQZGetEditboxContent(repeated)};
 }
 
 NewAccountFields createNewAccountFields(NodeId panel, double firstRowY) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "account/stored_accounts.h"
@@ -23,6 +24,20 @@ struct FormField {
 
 /// A row of caption, frame and text field across a panel. Gives the text field.
 NodeId createFormField(NodeId panel, double y, const FormField& field);
+/// A row's caption and the frame for its text field. Gives the frame.
+NodeId createFormRow(NodeId panel, double y, std::string_view caption);
+/// The text field of a row, made in the row's frame.
+NodeId createFieldBox(NodeId frame, const FormField& field);
+
+/// What a player typed to make up an account.
+struct NewAccountTexts {
+    std::string account;
+    std::string password;
+    std::string repeated;
+
+    /// The account with its password's digest; nothing, after telling why, when the input fails a check.
+    std::optional<Credentials> checked() const;
+};
 
 /// The three rows in which a player makes up an account.
 struct NewAccountFields {
@@ -30,8 +45,7 @@ struct NewAccountFields {
     NodeId password;
     NodeId repeated;
 
-    /// The account with its password's digest; nothing, after telling why, when the input fails a check.
-    std::optional<Credentials> readChecked() const;
+    NewAccountTexts read() const;
 };
 
 NewAccountFields createNewAccountFields(NodeId panel, double firstRowY);

@@ -49,6 +49,8 @@ constexpr Rgb listInk = 0xFFFF5F;
 
 struct Form {
     NodeId root;
+    NodeId accountFrame;
+    NodeId passwordFrame;
     NodeId LogInEditboxName;
     NodeId LogInEditboxPass;
     NodeId accountList;
@@ -94,12 +96,12 @@ void QZCleanPswByAccount() {
 
 /// The account list drops over the password field, so the field is out of sight while the list is shown.
 void QZHandleChoosePsw() {
-    CQZSpriteVisible(CQZSpriteGetParent(form->LogInEditboxPass), false);
+    CQZSpriteVisible(form->passwordFrame, false);
 }
 
 /// Puts the password field back when the list goes, however it goes.
 void QZResetPswEdit() {
-    CQZSpriteVisible(CQZSpriteGetParent(form->LogInEditboxPass), true);
+    CQZSpriteVisible(form->passwordFrame, true);
 }
 
 void QZSelectId(const Credentials& stored) {
@@ -128,6 +130,8 @@ void QZChooseId() {
 
 void QZRegisterbtn() {
     QZLogInGoback(false);
+    // A tap outside the list has already taken it down, so the node is only forgotten.
+    form->accountList = {};
     QZgameOpenOneFunction(QZgameFunctionType::openRegister);
 }
 
@@ -136,16 +140,17 @@ void QZResetBtn() {
     QZCreateReset();
 }
 
+FormField accountField() {
+    return {.hint = "请输入帐号", .isAccount = true, .narrow = true, .onEdited = QZCleanPswByAccount};
+}
+
+FormField passwordField() {
+    return {.hint = "请输入密码", .masked = true};
+}
+
 void drawFields(NodeId panel) {
-    form->LogInEditboxName = createFormField(panel, accountRowY,
-                                             {.caption = PicLogin::accountCaption,
-                                              .hint = "请输入帐号",
-                                              .isAccount = true,
-                                              .narrow = true,
-                                              .onEdited = QZCleanPswByAccount});
-    form->LogInEditboxPass =
-        createFormField(panel, accountRowY - formRowPitch,
-                        {.caption = PicLogin::passwordCaption, .hint = "请输入密码", .masked = true});
+    form->accountFrame = createFormRow(panel, accountRowY, PicLogin::accountCaption);
+    form->passwordFrame = createFormRow(panel, accountRowY - formRowPitch, PicLogin::passwordCaption);
     _creatUi_Button(panel, PicLogin::chooseAccount, QZChooseId, {.at = chooseAt});
     QZLogInEditbox();
 }
@@ -176,8 +181,19 @@ void QZCleanNewLogin() {
 }
 
 void QZLogInEditbox() {
-    if (CQZSpriteExists(form->root))
-        showStoredAccount(newestStoredAccount());
+    if (!CQZSpriteExists(form->root))
+        return;
+    removeFormFields();
+    form->LogInEditboxName = createFieldBox(form->accountFrame, accountField());
+    form->LogInEditboxPass = createFieldBox(form->passwordFrame, passwordField());
+    showStoredAccount(newestStoredAccount());
+}
+
+void removeFormFields() {
+    for (const NodeId field : {form->LogInEditboxName, form->LogInEditboxPass}) {
+        CQZSetEditboxExit(field);
+        CQZSpriteDelete(field);
+    }
 }
 
 void logInWithStoredAccount() {

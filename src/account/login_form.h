@@ -5,8 +5,10 @@
 /// Draws the form for the game's own accounts on the login screen, in place of an earlier one.
 void QZDrawNewLogin(NodeId root);
 void QZCleanNewLogin();
-/// Fills the form's fields with the newest stored account.
+/// Makes the form's two text fields anew, filled with the newest stored account.
 void QZLogInEditbox();
+/// Takes the keyboard from the form's two text fields and removes them.
+void removeFormFields();
 
 /// The login action without a form, for the newest stored account.
 void logInWithStoredAccount();

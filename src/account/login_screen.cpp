@@ -181,10 +181,13 @@ NodeId SceneLoginId() {
     return screen->root;
 }
 
+/// A hidden root takes no touch.
 void QZLogInGoback(bool shown) {
     CQZSpriteVisible(screen->root, shown);
     if (shown)
         QZLogInEditbox();
+    else
+        removeFormFields();
 }
 
 void QZBackToLogin() {

@@ -38,8 +38,7 @@ constexpr Point titleAt{320, 884};
 GameState<NodeId> QZLoginNoticeUIIds;
 
 void QZLoginNoticeOnPressed() {
-    logDebug("the notice board closes");
-    CQZSpriteDelete(*QZLoginNoticeUIIds);
+    QZLoginNoticeFunc::onPressed();
 }
 
 /// A tap anywhere around the page closes the board as its button does.
@@ -48,7 +47,7 @@ void QZLoginNoticeStandbyHandler() {
 }
 
 void QZLoginNoticeOnDestory() {
-    *QZLoginNoticeUIIds = {};
+    QZLoginNoticeFunc::destroy();
 }
 
 /// The scroll's left half; mirrored, its right one.
@@ -91,6 +90,15 @@ void QZLoginNoticeNewUI(int cid) {
 }
 
 } // namespace
+
+void QZLoginNoticeFunc::onPressed() {
+    logDebug("the notice board closes");
+    CQZSpriteDelete(*QZLoginNoticeUIIds);
+}
+
+void QZLoginNoticeFunc::destroy() {
+    *QZLoginNoticeUIIds = {};
+}
 
 void QZLoginNoticeFunc::open() {
     if (!*QZLoginNoticeUIIds)

@@ -5,5 +5,9 @@ namespace QZLoginNoticeFunc {
 
 /// Opens the board, unless it is open.
 void open();
+/// Closes the board.
+void onPressed();
+/// Forgets the board as it goes, so that it can open again.
+void destroy();
 
 } // namespace QZLoginNoticeFunc

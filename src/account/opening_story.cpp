@@ -2,6 +2,7 @@
 
 #include "account/story_finale.h"
 #include "account/story_stage.h"
+#include "base/game_state.h"
 #include "core/metrics.h"
 #include "host/bridge/boxes.h"
 #include "host/bridge/labels.h"
@@ -62,13 +63,42 @@ constexpr Point part3PelmarAt{350, 50};
 constexpr Point part3TirsaAt{0, 50};
 constexpr Point part3CloudAt{135, 390};
 
-NodeId createPart(double lengthMs, void (*next)()) {
-    const NodeId root = _uiCreateNode(CQZLayerNode(Layer::Popup));
-    cueAfter(root, lengthMs, [next] {
-        CQZResetPopLayer();
-        next();
-    });
-    return root;
+/// Part 3's caption box and its two cues, each of which comes once.
+struct ThirdPart {
+    NodeId captions;
+    bool captionChanged = false;
+    bool captionHidden = false;
+};
+
+GameState<ThirdPart> thirdPart;
+
+/// Once the part's length has passed, the next part takes the pop-up layer, on the first frame after.
+void endPartAfter(double elapsedMs, double lengthMs, void (*next)()) {
+    if (elapsedMs <= lengthMs)
+        return;
+    endTimedPart();
+    CQZResetPopLayer();
+    next();
+}
+
+void QZCreateBeginBack2();
+void QZCreateBeginBack3();
+
+void QZOpenAnimUpdate(int64_t tick, double lengthMs) {
+    endPartAfter(advanceTimedPart(tick), lengthMs, QZCreateBeginBack2);
+}
+
+void QZOpenAnimUpdate2(int64_t tick, double lengthMs) {
+    endPartAfter(advanceTimedPart(tick), lengthMs, QZCreateBeginBack3);
+}
+
+void QZOpenAnimUpdate3(int64_t tick, double lengthMs) {
+    const double elapsedMs = advanceTimedPart(tick);
+    if (elapsedMs >= part3SecondCaptionMs && !std::exchange(thirdPart->captionChanged, true))
+        QZChangeOpenDialog(thirdPart->captions, part3Opening);
+    if (elapsedMs >= part3FadeMs && !std::exchange(thirdPart->captionHidden, true))
+        QZHideOpenDialog(thirdPart->captions);
+    endPartAfter(elapsedMs, lengthMs, QZOpenAnimAct4Create);
 }
 
 NodeId createWideShot(NodeId root) {
@@ -83,7 +113,7 @@ void playHaloRays(NodeId parent, Point at, int z, double scale) {
 }
 
 void QZCreateBeginBack3() {
-    const NodeId root = createPart(part3Ms, QZOpenAnimAct4Create);
+    const NodeId root = startTimedPart(QZOpenAnimUpdate3, part3Ms);
     const NodeId scene = createWideShot(root);
     createStoryProp(scene, "clound.png", {.at = part3CloudAt, .anchor = Anchor::bottomRight, .scale = 2},
                     "clound_move");
@@ -93,18 +123,13 @@ void QZCreateBeginBack3() {
     _uiPlayMovie(scene, Movie::music, {.at = openBookMusicAt, .scale = 0.5, .blend = Blend::normal});
     _uiPlayMovie(scene, Movie::bookGlow, {.at = openBookGlowAt, .blend = Blend::light});
     createStoryProp(scene, "open_book.png", {.at = openBookAt, .anchor = Anchor::bottom}, "open_book_shake");
-    const NodeId banners = createStoryProp(
-        scene, "five_lights.png", {.at = openBookGlowAt, .anchor = Anchor::bottom, .scale = 0.1, .visible = false});
-    QZSpriteAnimation(banners, "five_lights");
 
     Sequence nightfall = conf_animation("maskFadeIn_talmir");
     nightfall.step(1).start_time = part3FadeMs / 1000;
     nightfall.step(1).action.duration = part3FadeSeconds;
     QZSpriteAnimation(CQZCreateSceneMask(scene, 0, 0), nightfall);
 
-    const NodeId captions = QZCreateOpenDialog(part3Warning);
-    cueAfter(root, part3SecondCaptionMs, [captions] { QZChangeOpenDialog(captions, part3Opening); });
-    cueAfter(root, part3FadeMs, [captions] { QZHideOpenDialog(captions); });
+    *thirdPart = {.captions = QZCreateOpenDialog(part3Warning)};
 }
 
 void drawFloatingBook(NodeId scene) {
@@ -117,7 +142,7 @@ void drawFloatingBook(NodeId scene) {
 }
 
 void QZCreateBeginBack2() {
-    const NodeId root = createPart(part2Ms, QZCreateBeginBack3);
+    const NodeId root = startTimedPart(QZOpenAnimUpdate2, part2Ms);
     const NodeId scene = createStoryProp(
         root, "back.png", {.at = screenCentre + Point{0, captionBoxHeight}, .anchor = closeUpFocus, .scale = 8.25},
         "scene2_zoom");
@@ -135,8 +160,8 @@ void drawFallingBook(NodeId scene) {
     const NodeId book =
         createStoryProp(scene, "book.png", {.at = bookWaitsAt, .anchor = Anchor::bottom, .scale = 0.25}, "book");
     const Point middle = centreOf(book);
-    createStoryProp(book, "speed_line.png", {.at = pointOf(book, Anchor::bottom), .anchor = Anchor::bottom, .scale = 2},
-                    "speed_line");
+    createStoryProp(book, "speed_line.png",
+                    {.at = pointOf(book, Anchor::bottom), .anchor = Anchor::bottom, .scale = 2});
     _uiPlayMovie(book, Movie::bookGlow, {.at = middle, .z = 2, .scale = 2, .blend = Blend::light});
     const NodeId spot = _uiPlayMovie(book, Movie::lightSpot,
                                      {.at = middle, .z = 5, .scale = 2.5, .opacity = 0, .blend = Blend::normal});
@@ -151,7 +176,7 @@ void drawFallingBook(NodeId scene) {
 
 void QZCreateBeginBack() {
     openStoryStage();
-    const NodeId scene = createWideShot(createPart(part1Ms, QZCreateBeginBack2));
+    const NodeId scene = createWideShot(startTimedPart(QZOpenAnimUpdate, part1Ms));
     QZSpriteAnimation(scene, "back_shake");
     const NodeId chessboard =
         createStoryProp(scene, "chessboard.png", {.at = chessboardAt, .anchor = Anchor::bottomLeft, .z = 3});
@@ -169,6 +194,8 @@ void QZCreateBeginBack() {
 void QZRemoveOpenAnim() {
     closeStoryStage();
 }
+
+void QZOpenAnimMusicBegin() {}
 
 void initOpeningStory() {
     bindFinaleCallbacks();

@@ -10,6 +10,8 @@ void initOpeningStory();
 void QZCreateBeginBack();
 /// Stops a story that is playing, without starting the game.
 void QZRemoveOpenAnim();
+/// The story keeps the music that plays before it, so this starts none.
+void QZOpenAnimMusicBegin();
 
 /// An epilogue that introduces five heroes. It ends the story, and so starts the game. Nothing leads to it.
 void QZOpenAnimAct5Create();

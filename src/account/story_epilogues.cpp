@@ -121,6 +121,13 @@ void QZOpenAnimAct5Init() {
     epilogue.clear();
 }
 
+void QZOpenAnimUpdate4(int64_t tick, double lengthMs) {
+    if (advanceTimedPart(tick) <= lengthMs)
+        return;
+    closeStoryStage();
+    QZgameOpenOneFunction(QZgameFunctionType::openCreateChar);
+}
+
 } // namespace
 
 void QZOpenAnimAct5Create() {
@@ -130,15 +137,12 @@ void QZOpenAnimAct5Create() {
 }
 
 void QZCreateBeginBack4() {
-    const NodeId background = QZRenderCreateAddPictureNew(Layer::Popup, storyPicture("back4.jpg"));
+    const NodeId root = startTimedPart(QZOpenAnimUpdate4, blossomMs);
+    const NodeId background = QZRenderCreateAddPictureNew(root, storyPicture("back4.jpg"));
     QZSpriteAlignmentBottom(background);
     scatterPetals(background);
     const NodeId captions = QZCreateOpenDialog(blossomCaption, blossomCaptionDelay);
     playDelayed(CQZCreateSceneMask(captions, 12, 255), "maskFadeOut_talmir", blossomDawnDelay);
-    cueAfter(background, blossomMs, [] {
-        closeStoryStage();
-        QZgameOpenOneFunction(QZgameFunctionType::openCreateChar);
-    });
 }
 
 void bindEpilogueCallbacks() {

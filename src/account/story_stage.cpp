@@ -1,8 +1,12 @@
 #include "account/story_stage.h"
 
+#include <utility>
+
+#include "base/game_state.h"
 #include "core/localisation.h"
 #include "core/metrics.h"
 #include "core/scheduler.h"
+#include "host/bridge/clock.h"
 #include "host/bridge/edit_box.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/layers.h"
@@ -20,10 +24,20 @@ namespace {
 constexpr double propScale = 0.5;
 constexpr int pictureTag = 100;
 
+constexpr Size partRootSize{1000, 1500};
+
 constexpr Size captionSize{600, 120};
 constexpr Point captionAt{20, 20};
 constexpr int captionStyle = 4;
 constexpr int captionTag = 1;
+
+struct TimedPart {
+    ScheduleId openAnimScheIndex;
+    double elapsedMs = 0;
+    int64_t lastTick = 0;
+};
+
+GameState<TimedPart> timedPart;
 
 /// The captions are the story's: each is looked up as such.
 std::string localisedCaption(std::string_view text) {
@@ -67,6 +81,27 @@ void playDelayed(NodeId node, std::string_view sequence, double delay) {
     QZSpriteAnimation(node, delayed);
 }
 
+NodeId startTimedPart(TimedPartUpdate update, double lengthMs) {
+    const NodeId root = _uiCreateNode(CQZLayerNode(Layer::Popup), {.anchor = Anchor::bottomLeft});
+    CQZSpriteSetContentSize(root, partRootSize);
+    timedPart->elapsedMs = 0;
+    timedPart->lastTick = CQZUtilGetSysTick();
+    timedPart->openAnimScheIndex =
+        QZScheduleRegister(0, scheduleEndless, [update, lengthMs](int64_t tick) { update(tick, lengthMs); });
+    return root;
+}
+
+double advanceTimedPart(int64_t tick) {
+    timedPart->elapsedMs += static_cast<double>(tick - timedPart->lastTick);
+    timedPart->lastTick = tick;
+    return timedPart->elapsedMs;
+}
+
+void endTimedPart() {
+    timedPart->elapsedMs = 0;
+    QZScheduleDelete(std::exchange(timedPart->openAnimScheIndex, {}));
+}
+
 void cueAfter(NodeId root, double milliseconds, Callback next) {
     QZScheduleRegister(root, milliseconds, 1, std::move(next));
 }
@@ -99,6 +134,7 @@ void openStoryStage() {
 }
 
 void closeStoryStage() {
+    endTimedPart();
     CQZResetPopLayer();
     CQZSetQZEdidBoxState(true);
     CQZResetLayer(Layer::Bar);

@@ -21,6 +21,17 @@ NodeId createSilhouette(NodeId parent, std::string_view name, const PictureOptio
 /// Plays a sequence of the table with its first step moved to a later start, for this play only.
 void playDelayed(NodeId node, std::string_view sequence, double delay);
 
+/// What a timed part's update is called with each frame: the tick and the part's length in milliseconds.
+using TimedPartUpdate = void (*)(int64_t tick, double lengthMs);
+
+/// The root of a timed part, 1000 × 1500 on the pop-up layer, whose update runs from the next frame on. The part's time
+/// counts from now.
+NodeId startTimedPart(TimedPartUpdate update, double lengthMs);
+/// Adds the frame's advance to the running part's time, and gives that time in milliseconds.
+double advanceTimedPart(int64_t tick);
+/// Stops the running part's update and sets its time back to 0.
+void endTimedPart();
+
 /// Calls `next` on the first frame after so many milliseconds, unless the part's root has gone by then.
 void cueAfter(NodeId root, double milliseconds, Callback next);
 

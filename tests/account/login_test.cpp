@@ -11,6 +11,7 @@
 #include "account/login.h"
 #include "account/login_pictures.h"
 #include "account/login_screen.h"
+#include "account/notice_board.h"
 #include "account/opening_story.h"
 #include "account/server_list.h"
 #include "account/server_pages.h"
@@ -76,6 +77,21 @@ void collectPictures(const host::Node& node, std::set<std::string>& pictures) {
         collectPictures(*child, pictures);
 }
 
+/// The contents of the text fields under a node, in drawing order.
+void collectFields(const host::Node& node, std::vector<std::string>& fields) {
+    if (const auto* box = dynamic_cast<const host::EditBox*>(&node))
+        fields.push_back(box->content());
+    for (const host::Node* child : node.children)
+        collectFields(*child, fields);
+}
+
+std::vector<std::string> loginFields() {
+    std::vector<std::string> fields;
+    if (const host::Node* root = host::stage().find(SceneLoginId()))
+        collectFields(*root, fields);
+    return fields;
+}
+
 std::string storedNames() {
     QZRecordInit();
     std::string names;
@@ -133,6 +149,21 @@ TEST_F(Login, SwitchingAccountShowsTheFormOnce) {
     EXPECT_EQ(requestsOf("login"), 1);
     QZCreateLogIn();
     play("see \"游戏公告\"");
+}
+
+TEST_F(Login, TheFormsOfNewAccountsTakeTheLoginFieldsAwayAndBringThemBackFilledWithTheNewest) {
+    registerAccount({"liubei", CQZMD5Digest("taoyuan3")});
+    game.settle();
+    switchAccount();
+    play("tap \"liubei\"\ntype \"guanyu\"\ntap newRes/ui/login/btn_create.png");
+    EXPECT_EQ(host::EditBox::edited(), nullptr);
+    EXPECT_TRUE(loginFields().empty()) << "the hidden screen kept its fields";
+    QZRegisterText();
+    play("see \"5-20位字母数字或下划线\"");
+    play("tap newRes/nb/word/fanhui.png");
+    EXPECT_EQ(loginFields(), (std::vector<std::string>{"liubei", CQZMD5Digest("taoyuan3")}));
+    play("tap newRes/ui/login/btn_reset.png\ntap newRes/nb/word/fanhui.png\nsee \"liubei\"");
+    EXPECT_EQ(loginFields().size(), 2U);
 }
 
 TEST_F(Login, TheFirstFailingCheckIsTold) {
@@ -203,6 +234,35 @@ TEST_F(Login, AShortReplyOrAnErrorPageIsAFailure) {
     }
     EXPECT_EQ(login_register->userid, -1);
     EXPECT_EQ(storedNames(), "");
+}
+
+TEST_F(Login, APasswordChangeJudgesOnlyTheNewPassword) {
+    const struct {
+        const char *account, *old, *password, *repeated, *told;
+    } cases[] = {
+        {"liubei", "", "hanshi88", "hanshi88", "帐号密码不能为空"},
+        {"liubei", "x", "hanshi88", "hanshi89", "两次输入密码不一致"},
+        {"liubei", "x", "han_88", "han_88", "密码只能由数字字母组成"},
+        {"刘备", "x", "hanshi88", "hanshi88", nullptr},
+    };
+    for (const auto& each : cases) {
+        QZCreateReset();
+        std::string script;
+        for (const auto& [hint, text] : {std::pair{"需要修改密码的账号", each.account},
+                                         {"旧密码", each.old},
+                                         {"6-12位字母数字", each.password},
+                                         {"确认密码", each.repeated}})
+            if (*text)
+                script += fmt::format("tap \"{}\"\ntype \"{}\"\n", hint, text);
+        const int sent = requestsOf("modifypassword");
+        play(script + "tap newRes/nb/word/queren.png");
+        EXPECT_EQ(requestsOf("modifypassword"), sent + (each.told ? 0 : 1)) << each.password;
+        if (each.told) {
+            EXPECT_TRUE(wasTold(each.told)) << each.told;
+        }
+        CQZResetMsgBoxLayer();
+        QZResetBackbtn();
+    }
 }
 
 TEST_F(Login, APasswordChangeOutlivesItsForm) {
@@ -293,12 +353,23 @@ TEST_F(Login, TheChosenLeaderIsSentAndASwapCutShortUnlocksTouch) {
     const int other = isOnScreen("夏侯惇") ? 2 : 1;
     play("tap 514 346\nwait 500\nserver refuse -2 3\ntap \"开始游戏\"\nsee \"该名称已存在\"\ntap \"确定\"");
     EXPECT_EQ(game.sent<CharCreateMessage>().back().leader, other);
+    EXPECT_EQ(selectedLeader(), other);
 
     tapAt(game, {514, 346});
     EXPECT_FALSE(CQZGetLayerTouchEnabled());
     QZCancelsuccess();
     EXPECT_TRUE(CQZGetLayerTouchEnabled());
     EXPECT_TRUE(isLoginScreenShown());
+    EXPECT_EQ(selectedLeader(), 0);
+}
+
+TEST_F(Login, ACreationAnsweredAfterItsScreenWentEndsTheWaiting) {
+    signInAsGuest();
+    play("tap \"开始游戏\"\nsee \"随机取名\"\nwait 500\nserver refuse -2 3\nserver stall\ntap \"开始游戏\"");
+    EXPECT_TRUE(CQZIsRequestRunning());
+    removeCreationScreen();
+    play("server resume\nwait 500");
+    EXPECT_FALSE(CQZIsRequestRunning());
 }
 
 TEST_F(Login, ASuggestionForAClosedScreenSparesNoNameTheWordCheck) {
@@ -438,6 +509,63 @@ TEST_F(Login, TheOlderServerPagesLeadIntoTheGame) {
     game.server().clearReceived();
     QZHandleLogIn("result=0;servername=s1", "changeserver");
     play(R"(sent 7 {"sfd": 1})");
+}
+
+/// Whether the pop-up layer holds the root of a timed part of the story.
+bool showsTimedStoryPart() {
+    const host::Node* layer = host::stage().find(CQZLayerNode(Layer::Popup));
+    return std::ranges::any_of(layer->children, [](const host::Node* child) {
+        return child->size.width == 1000 && child->size.height == 1500;
+    });
+}
+
+TEST_F(Login, TheStorysPartsFollowTheirFramesAndAStopEndsThemForGood) {
+    QZCreateBeginBack();
+    QZOpenAnimMusicBegin();
+    EXPECT_TRUE(showsTimedStoryPart());
+    play("wait 4100");
+    EXPECT_TRUE(isOnScreen("东汉末年")) << "the first part ended before its 50 frames";
+    play("wait 600");
+    EXPECT_TRUE(isOnScreen("让我翻开"));
+    QZRemoveOpenAnim();
+    play("wait 9000");
+    EXPECT_FALSE(showsTimedStoryPart());
+    EXPECT_FALSE(isOnScreen("且慢"));
+
+    // A second play keeps the same times: caption 2 of the third part comes 27 frames into it.
+    QZCreateBeginBack();
+    play("wait 7700");
+    EXPECT_TRUE(isOnScreen("且慢"));
+    play("wait 2300");
+    EXPECT_TRUE(isOnScreen("封印应声"));
+    play("wait 3500");
+    EXPECT_FALSE(showsTimedStoryPart()) << "the fourth part has no timed root";
+}
+
+/// How many nodes under a node show the picture.
+int countPictures(const host::Node& node, std::string_view picture) {
+    int count = node.shownPicture() == picture ? 1 : 0;
+    for (const host::Node* child : node.children)
+        count += countPictures(*child, picture);
+    return count;
+}
+
+TEST_F(Login, TheNoticeBoardOpensOnceAndAgainOnceItHasGone) {
+    const auto boards = [] {
+        return countPictures(*host::stage().find(CQZLayerNode(Layer::Popup)), "newRes/ui/logicnotice/gamenotice.png");
+    };
+    QZLoginNoticeFunc::open();
+    QZLoginNoticeFunc::open();
+    EXPECT_EQ(boards(), 1);
+    QZLoginNoticeFunc::onPressed();
+    EXPECT_EQ(boards(), 0);
+    QZLoginNoticeFunc::open();
+    CQZResetPopLayer();
+    QZLoginNoticeFunc::open();
+    EXPECT_EQ(boards(), 1) << "the layer's reset left the board remembered";
+    QZLoginNoticeFunc::destroy();
+    QZLoginNoticeFunc::open();
+    EXPECT_EQ(boards(), 2) << "a forgotten board lets another open";
 }
 
 TEST_F(Login, TheUnusedClosingScenesPlayToTheirEnds) {

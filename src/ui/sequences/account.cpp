@@ -38,7 +38,6 @@ void addStoryPart1(SequenceTable& table) {
     table["clound_vorund"] = {moveByX(300, 4.2)};
     table["tree"] = {slideByX(-310, 0.7), shakeX(3, 0.3).at(bookLands).repeated(2)};
     table["book"] = {moveByY(-434, bookLands - bookFalls).eased(Ease::In).at(bookFalls), shakeY(5, 0.25).after(1)};
-    table["speed_line"] = {fadeOut(0.2).at(bookLands)};
     table["book_spot"] = {fadeIn(0.1).at(bookLands), fadeTo(120, 0.8).after(1)};
     table["book_spot2"] = {fadeIn(0.1).at(bookLands), zoomTo(1.6, 0.6).at(bookLands), fadeOut(0.5).after(1)};
     table["back_shake"] = {shakeY(10, 0.12).at(bookLands).repeated(4)};
@@ -58,7 +57,6 @@ void addStoryPart3(SequenceTable& table) {
     table["scene3_pelmar"] = {slideByX(-30, 0.5), shakeY(5, 0.25).at(2.25).repeated(2)};
     table["scenne3_tirsa_move"] = {slideByX(130, 0.6).at(0.5), shakeY(5, 0.25).at(2.35).repeated(2)};
     table["open_book_shake"] = {shakeY(4, 1.1).repeated(2), shakeX(3, 0.1).after(1).endless()};
-    table["five_lights"] = {show().at(2.25), zoomTo(1, 0.7).eased(Ease::Out).at(2.25), zoomTo(1.15, 2.4).after(2)};
     table["clound_move"] = {moveByX(260, 5.4)};
 }
 
