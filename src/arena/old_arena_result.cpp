@@ -6,6 +6,7 @@
 #include "core/hooks.h"
 #include "core/localisation.h"
 #include "core/player.h"
+#include "data/text_styles.h"
 #include "host/bridge/boxes.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/layers.h"
@@ -27,7 +28,8 @@ namespace {
 
 constexpr Point recordTextAt{40, 57};
 constexpr Size recordText{460, 0};
-constexpr int recordStyle = 63;
+constexpr int recordStyle = 2;
+constexpr Rgb recordRim = 0x24140A;
 
 constexpr double sideOffset = 120;
 constexpr double nameY = designSize.height - 550;
@@ -81,8 +83,9 @@ void drawSide(NodeId panel, const std::string& name, std::optional<int> head, do
 
 NodeId draw_arena_record_cell(size_t index) {
     const NodeId cell = _uiCreateRow();
-    _uiCreateQZLabelTTFWithRect(cell, arena_data->record_list[index], recordStyle, recordText,
-                                {.at = recordTextAt, .anchor = Anchor::left});
+    const NodeId text = _uiCreateQZLabelTTFWithRect(cell, arena_data->record_list[index], QZGetWhiteFont(recordStyle),
+                                                    recordText, {.at = recordTextAt, .anchor = Anchor::left});
+    CQZLabelSetOutline(text, recordRim); // white reads on the parchment cell only with a dark rim
     return cell;
 }
 

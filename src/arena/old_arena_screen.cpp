@@ -57,6 +57,7 @@ constexpr double secondWordX = 226;
 constexpr double secondFiguresX = 320;
 constexpr Size numberBox{105, 28};
 constexpr Size secondNumberBox{100, 28};
+constexpr int figureStyle = 2;
 
 constexpr double tabPitch = 110;
 
@@ -108,12 +109,14 @@ void create_list_headbar(const OldArenaInfo& info) {
                     [] { arena_pro::get_buy_times_cs(); }, {.at = {buttonsRight, top}, .anchor = Anchor::right});
     _creatUi_Button(bar, "newRes/nb/button_pblue_0.png", "newRes/nb/word/lingqujiangli.png",
                     arena_func::create_arena_reward_ui, {.at = {buttonsRight, bottom}, .anchor = Anchor::right});
+    // The bottom row's figures stand bare beside their words, the countdown from its left middle.
     _uiCreatePicture(bar, "newRes/uiWord/zhanli1.png", {.at = {headerMargin, bottom}, .anchor = Anchor::left});
-    numberIn(bar, {firstFiguresX, bottom}, std::to_string(info.power));
+    _uiCreateQZLabelTTF(bar, std::to_string(info.power), figureStyle,
+                        {.at = {firstFiguresX, bottom}, .anchor = Anchor::left, .outlined = true});
     _uiCreatePicture(bar, "newRes/uiWord/leijichongzhi.png", {.at = {secondWordX, bottom}, .anchor = Anchor::left});
-    const NodeId clock = numberIn(bar, {secondFiguresX, bottom}, "", secondNumberBox);
-    arena_id->timer = _uiCreateTimerLabelTTF(clock, arena_func::get_cold_time(CQZUtilGetServerTime()), 12,
-                                             {.at = centreOf(clock), .format = TimerFormat::Short});
+    arena_id->timer = _uiCreateTimerLabelTTF(
+        bar, arena_func::get_cold_time(CQZUtilGetServerTime()), figureStyle,
+        {.at = {secondFiguresX, bottom}, .anchor = Anchor::left, .format = TimerFormat::Short, .outlined = true});
 }
 
 /// The own entry shows its title, if it has one with a picture; the others their level.
@@ -300,7 +303,7 @@ void show_buy_times_box() {
                        {std::to_string(arena_data->max_can_buy_times), plentyStyle}},
                       {.at = buysLeftAt});
     _creatUi_Button(popup, "newRes/nb/button_pred_0.png", "newRes/nb/word/guanbi.png",
-                    [popup] { QZRenderDeleteSpriteOnId(popup); }, {.at = closeAt});
+                    arena_func::close_msgbox, {.at = closeAt});
 }
 
 void close_msgbox() {

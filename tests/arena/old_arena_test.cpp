@@ -4,6 +4,7 @@
 
 #include "arena/arena.h"
 #include "arena/old_arena.h"
+#include "arena/old_arena_parts.h"
 #include "arena/old_arena_screen.h"
 #include "battle/battle.h"
 #include "core/login_state.h"
@@ -136,7 +137,20 @@ TEST(OldArenaList, EverythingOfTheHeaderStandsInsideItsStrip) {
                     box.y + box.height <= outer.y + outer.height)
             << part.picture << " " << wordsOf(part);
     }
-    EXPECT_EQ(inside, 10) << "four words, four boxes and two buttons";
+    EXPECT_EQ(inside, 10) << "four words, two boxes, two figures and two buttons";
+
+    // The cooldown counts from its left middle, at the column of the challenges' figure above it.
+    const NodeId timer = arena_id->timer;
+    EXPECT_EQ(CQZSpriteGetParent(timer), header);
+    EXPECT_EQ(CQZGetSpriteAnchorPoint(timer), (Point{0, 0.5}));
+    const auto times = std::ranges::find_if(seen, [&](const host::scene::Sighting& part) {
+        return CQZSpriteGetParent(part.node) == header && part.picture == "newRes/np/trans_0.png" &&
+               part.box.x > rankWord->box.x + 150;
+    });
+    ASSERT_NE(times, seen.end());
+    const auto clock = std::ranges::find(seen, timer, &host::scene::Sighting::node);
+    ASSERT_NE(clock, seen.end());
+    EXPECT_NEAR(clock->box.x, times->box.x, 1);
 }
 
 TEST(OldArenaList, AChallengeWithoutTimesLeftShowsTheLimitEvenOnTheOwnEntry) {
