@@ -47,30 +47,6 @@ constexpr double outcomeScale = 0.8;
 constexpr int maskOpacity = 175;
 constexpr int nameStyle = 3;
 
-void exit_result() {
-    QZRenderDeleteSpriteOnId(arena_id->result_ui);
-    arena_data->enemy_team_list.clear();
-    CQZResetSceneLayer();
-    CQZResetEffectLayer();
-    CQZResetUILayer();
-    CQZResetMenuLayer();
-}
-
-void click_result_close() {
-    arena_pro::query_info_cs([] {
-        exit_result();
-        arena_func::enter();
-        arena_func::create_arena_list_ui();
-    });
-}
-
-void click_compare_team() {
-    if (!arena_data->enemy_team_list.empty())
-        return arena_func::QZArenaCompareTeam();
-    if (const auto& enemy = arena_data->enemy_info)
-        arena_pro::compare_team_cs(enemy->entry.charId);
-}
-
 std::optional<int> ownLeaderTemplate() {
     const std::optional<int> leader = QZGetTeamCardHeaderDynamicId(1);
     return leader ? QZGetRoleCardTMId(*leader) : std::nullopt;
@@ -81,6 +57,35 @@ void drawSide(NodeId panel, const std::string& name, std::optional<int> head, do
     QZCreateCardHead(panel, head, {.at = {x, headTop}, .anchor = Anchor::top});
 }
 
+} // namespace
+
+namespace arena_func {
+
+void exit_result() {
+    QZRenderDeleteSpriteOnId(arena_id->result_ui);
+    arena_id->result_ui = {};
+    arena_data->enemy_team_list.clear();
+    CQZResetSceneLayer();
+    CQZResetEffectLayer();
+    CQZResetUILayer();
+    CQZResetMenuLayer();
+}
+
+void click_result_close() {
+    arena_pro::query_info_cs([] {
+        exit_result();
+        enter();
+        create_arena_list_ui();
+    });
+}
+
+void click_compare_team() {
+    if (!arena_data->enemy_team_list.empty())
+        return QZArenaCompareTeam();
+    if (const auto& enemy = arena_data->enemy_info)
+        arena_pro::compare_team_cs(enemy->entry.charId);
+}
+
 NodeId draw_arena_record_cell(size_t index) {
     const NodeId cell = _uiCreateRow();
     const NodeId text = _uiCreateQZLabelTTFWithRect(cell, arena_data->record_list[index], QZGetWhiteFont(recordStyle),
@@ -88,10 +93,6 @@ NodeId draw_arena_record_cell(size_t index) {
     CQZLabelSetOutline(text, recordRim); // white reads on the parchment cell only with a dark rim
     return cell;
 }
-
-} // namespace
-
-namespace arena_func {
 
 void create_arena_record_ui() {
     enter();

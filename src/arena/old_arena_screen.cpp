@@ -302,8 +302,8 @@ void show_buy_times_box() {
                       {{NSLocalizedString("今日剩余最大购买次数 : ", "对决"), wordStyle},
                        {std::to_string(arena_data->max_can_buy_times), plentyStyle}},
                       {.at = buysLeftAt});
-    _creatUi_Button(popup, "newRes/nb/button_pred_0.png", "newRes/nb/word/guanbi.png",
-                    arena_func::close_msgbox, {.at = closeAt});
+    _creatUi_Button(popup, "newRes/nb/button_pred_0.png", "newRes/nb/word/guanbi.png", arena_func::close_msgbox,
+                    {.at = closeAt});
 }
 
 void close_msgbox() {

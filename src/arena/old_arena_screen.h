@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+
+#include "host/bridge/types.h"
 #include "protocol/messages/hero_ladder.h"
 
 struct OldArenaOpponent;
@@ -47,6 +50,14 @@ void create_arena_reward_ui();
 
 /// The log tab, from `record_list`; builds the screen first when it is not open.
 void create_arena_record_ui();
+/// The log tab's row of the `index`-th sentence, from 0.
+NodeId draw_arena_record_cell(size_t index);
+/// The comparison, from the teams held, else after asking for them.
+void click_compare_team();
+/// Asks for the arena, then shows its list afresh on emptied layers.
+void click_result_close();
+/// Removes the result panel, forgets the opponent's teams and empties the scene, effect, UI and menu layers.
+void exit_result();
 /// The panel after a challenge; `result` 0 is a defeat.
 void show_result(int result);
 /// The three pages of the comparison with the opponent's teams; the result panel hides meanwhile.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "arena/arena.h"
+#include "arena/compare_rows.h"
 #include "arena/old_arena.h"
 #include "arena/old_arena_parts.h"
 #include "arena/old_arena_screen.h"
@@ -11,11 +12,13 @@
 #include "core/player.h"
 #include "data/errcode.h"
 #include "host/bridge/clock.h"
+#include "host/bridge/layers.h"
 #include "host/bridge/nodes.h"
 #include "protocol/messages/battle.h"
 #include "support/journey.h"
 #include "support/screen.h"
 #include "support/test_game.h"
+#include "ui/pictures.h"
 
 namespace {
 
@@ -290,6 +293,29 @@ TEST(OldArenaResult, PaysTheOpponentsRewardForAWinAndLeavesAMissingOpponentBlank
     arena_data->enemy_info.reset();
     arena_func::show_result(0);
     playJourney(game, "see \"15个\"\nserver forget\ntap \"阵容对比\"\nwait 500\nnot sent 1314");
+}
+
+TEST(OldArenaResult, TheComparisonOfTeamsHeldOpensAtOnceAndClosesBackToThePanel) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, "open arena_func::QZEnterArena\nsee \"排名 : 71\"");
+    arena_data->enemy_info = arena_data->info->list.front();
+    arena_func::show_result(1);
+    arena_data->enemy_team_list = {
+        ProtLadderCard{.order = 2, .pos = 1, .staticId = arena_data->enemy_info->entry.cardStaticId, .level = 20}};
+    playJourney(game, "server forget");
+    arena_func::click_compare_team();
+    playJourney(game, "see \"己方\"\nnot sent 1314");
+    EXPECT_FALSE(CQZSpriteIsVisible(arena_id->result_ui));
+    EXPECT_EQ(arena_func::cmp_team_scroll_stop(), 1);
+    playJourney(game, "drag 500 480 100 480\nwait 500");
+    EXPECT_EQ(arena_func::cmp_team_scroll_stop(), 2);
+    arena_func::click_compare_team_close();
+    playJourney(game, "not see \"己方\"\nsee \"30个\"");
+    EXPECT_TRUE(CQZSpriteIsVisible(arena_id->result_ui));
+
+    const NodeId page = _uiCreateNode(CQZLayerNode(Layer::UI));
+    EXPECT_EQ(arena_func::create_compare_team_head(page, CompareHeadSide::right, 350, 930, "敌将", 30, 4567), 825)
+        << "three lines 35 apart, the divider 25 lower, the rows 10 below it";
 }
 
 } // namespace
