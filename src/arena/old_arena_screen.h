@@ -16,6 +16,22 @@ namespace arena_func {
 void QZEnterArena();
 /// Builds the screen if needed and shows its list tab.
 void query_info_callback();
+/// Asks for the arena again and shows its list.
+void reload_list_ui();
+/// The root's destructor: the buy box closes and the screen's nodes and tab are forgotten.
+void exit_scene();
+/// The list tab and the magatama tab of the strip.
+void click_tab_duel();
+void click_tab_exc_magatama();
+/// Asks for the log, which opens the record tab.
+void click_tab_record();
+/// OK on the cooldown prompt: pays to end the cooldown, and starts no challenge.
+void click_reset_cold_time();
+/// The buy box's options: one purchase or all; a recharge prompt when the diamonds fall short.
+void buy_one();
+void buy_all();
+/// OK on the recharge prompt: the buy box closes and the recharge screen opens.
+void rechage();
 /// Rebuilds `arena_data.info` from a reply of the arena query.
 void init_list_data(const LadderStateReply& reply);
 /// The list tab of the open screen.

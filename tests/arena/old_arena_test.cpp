@@ -335,3 +335,25 @@ TEST(OldArenaList, APaidCooldownEndsTheCountdownAndTheNextTapOpensTheFormation) 
 }
 
 } // namespace
+
+namespace {
+
+TEST(OldArenaList, ItsTabsReloadAndLogAskTheServerAndItsDestructorForgetsTheScreen) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, "open arena_func::QZEnterArena\nsee \"排名 : 71\"\nserver forget");
+    arena_func::click_tab_exc_magatama();
+    EXPECT_EQ(arena_data->scene_type, OldArenaView::magatama);
+    arena_func::click_tab_duel();
+    EXPECT_EQ(arena_data->scene_type, OldArenaView::list);
+    arena_func::reload_list_ui();
+    playJourney(game, "sent 1300\nsee \"排名 : 71\"");
+    arena_func::click_tab_record();
+    playJourney(game, "sent 1322\nwait 500");
+    EXPECT_EQ(arena_data->scene_type, OldArenaView::record);
+
+    QZRenderDeleteSpriteOnId(arena_id->scene);
+    EXPECT_EQ(arena_data->scene_type, OldArenaView::none);
+    EXPECT_FALSE(arena_id->box);
+}
+
+} // namespace
