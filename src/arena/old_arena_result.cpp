@@ -121,11 +121,12 @@ void show_result(int result) {
     if (enemy)
         drawSide(root, enemy->entry.name, enemy->entry.cardStaticId, centre + sideOffset);
     _uiCreatePicture(root, arena_pic::vs, {.at = {centre, versusY}});
-    _uiCreatePicture(root, public_pic::magatama, {.at = {centre, rewardY}});
-    _uiCreatePicture(root, arena_pic::gain, {.at = {centre - rewardGap, rewardY}, .anchor = Anchor::right});
+    const NodeId magatama = _uiCreatePicture(root, public_pic::magatama, {.at = {centre, rewardY}});
+    const double halfIcon = CQZSpriteWidth(magatama) / 2;
+    _uiCreatePicture(root, arena_pic::gain, {.at = {centre - halfIcon - rewardGap, rewardY}, .anchor = Anchor::right});
     const int won = result == 0 ? 15 : enemy ? enemy->magatama : 0;
     _uiCreateQZLabelTTF(root, formatText(NSLocalizedString("%d个", "对决"), won), nameStyle,
-                        {.at = {centre + rewardGap, rewardY}, .anchor = Anchor::left});
+                        {.at = {centre + halfIcon + rewardGap, rewardY}, .anchor = Anchor::left});
     _creatUi_Button(root, button_pic::bg, button_pic::compare_team, click_compare_team,
                     {.at = {centre - sideOffset, buttonsY}, .anchor = Anchor::bottom});
     _creatUi_Button(root, button_pic::red_bg, button_pic::close, click_result_close,

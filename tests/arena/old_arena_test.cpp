@@ -288,7 +288,16 @@ TEST(OldArenaResult, PaysTheOpponentsRewardForAWinAndLeavesAMissingOpponentBlank
     playJourney(game, "open arena_func::QZEnterArena\nsee \"排名 : 71\"");
     arena_data->enemy_info = arena_data->info->list.front();
     arena_func::show_result(1);
-    playJourney(game, "see \"30个\"\nsee \"" + arena_data->enemy_info->entry.name + "\"\ntap \"关闭\"\nsent 1300");
+    playJourney(game, "see \"30个\"\nsee \"" + arena_data->enemy_info->entry.name + "\"");
+    // The word "获得" ends 20 left of the magatama's picture.
+    const std::vector<host::scene::Sighting> seen = host::scene::sightings();
+    const auto gain =
+        std::ranges::find(seen, std::string_view("newRes/uiWord/huode.png"), &host::scene::Sighting::picture);
+    const auto icon =
+        std::ranges::find(seen, std::string_view("newRes/np/bingfu.png"), &host::scene::Sighting::picture);
+    ASSERT_TRUE(gain != seen.end() && icon != seen.end());
+    EXPECT_NEAR(icon->box.x - (gain->box.x + gain->box.width), 20, 1);
+    playJourney(game, "tap \"关闭\"\nsent 1300");
 
     arena_data->enemy_info.reset();
     arena_func::show_result(0);
