@@ -62,19 +62,8 @@ struct CompareNodes {
 
 GameState<CompareNodes> compareNodes;
 
-void drawTopInfo(NodeId page, double x, std::string_view sidePicture, const CompareSide& side) {
-    const LabelStyle nameLook = QZGetWhiteFont(headerNameStyle);
-    const LabelStyle figureLook = QZGetWhiteFont(headerFigureStyle);
-    _uiCreatePicture(page, sidePicture, {.at = {x, headerTop}, .anchor = Anchor::left});
-    _uiCreateQZLabelTTF(page, side.name, nameLook, {.at = {x + headerNameGap, headerTop}, .anchor = Anchor::left});
-    const double levelY = headerTop - headerLineDrop;
-    _uiCreatePicture(page, arena_pic::cmp_lv, {.at = {x, levelY}, .anchor = Anchor::left});
-    _uiCreateQZLabelTTF(page, std::to_string(side.level), figureLook,
-                        {.at = {x + headerFigureGap, levelY}, .anchor = Anchor::left});
-    const double powerY = levelY - headerLineDrop;
-    _uiCreatePicture(page, arena_pic::cmp_power, {.at = {x, powerY}, .anchor = Anchor::left});
-    _uiCreateQZLabelTTF(page, std::to_string(side.power), figureLook,
-                        {.at = {x + headerFigureGap, powerY}, .anchor = Anchor::left});
+void drawTopInfo(NodeId page, double x, CompareHeadSide kind, const CompareSide& side) {
+    arena_func::create_compare_team_head(page, kind, x, headerTop, side.name, side.level, side.power);
 }
 
 double rowTop(int row) {
@@ -111,15 +100,13 @@ void closePages() {
         onClose();
 }
 
-void createPage(int order) {
+NodeId createPage(int order) {
     const NodeId page = _uiCreateNode({});
     CQZAddChildToScrollPage(compareNodes->scrollId, page, order);
     const ComparePages& pages = compareNodes->pages;
-    drawTopInfo(page, ownSideX, arena_pic::cmp_ourselves, pages.own);
+    drawTopInfo(page, ownSideX, CompareHeadSide::left, pages.own);
     if (pages.enemy)
-        drawTopInfo(page, enemySideX, arena_pic::cmp_enemy, *pages.enemy);
-    const double dividerY = headerTop - 2 * headerLineDrop - dividerDrop;
-    _uiCreatePicture(page, arena_pic::hr, {.at = {dividerX, dividerY}});
+        drawTopInfo(page, enemySideX, CompareHeadSide::right, *pages.enemy);
     _uiCreatePicture(page, arena_pic::hr, {.at = {dividerX, rowTop(1) - rowPitch}});
     drawOwnTeam(page, order);
     drawEnemyTeam(page, order);
@@ -130,6 +117,7 @@ void createPage(int order) {
         CQZSpriteFlipX(_uiCreatePicture(page, public_pic::green_arrow, {.at = {arrowMargin, middle}}), true);
     if (order < pageCount)
         _uiCreatePicture(page, public_pic::green_arrow, {.at = {pageWidth - arrowMargin, middle}});
+    return page;
 }
 
 } // namespace
@@ -170,10 +158,42 @@ void create_compare_team_player(NodeId parent, double left, double top, const Ca
     CQZSpriteSetScale(star, starScale);
 }
 
+double create_compare_team_head(NodeId parent, CompareHeadSide side, double left, double top, const std::string& name,
+                                int level, int64_t power) {
+    const LabelStyle nameLook = QZGetWhiteFont(headerNameStyle);
+    const LabelStyle figureLook = QZGetWhiteFont(headerFigureStyle);
+    const std::string_view word = side == CompareHeadSide::left ? arena_pic::cmp_ourselves : arena_pic::cmp_enemy;
+    _uiCreatePicture(parent, word, {.at = {left, top}, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(parent, name, nameLook, {.at = {left + headerNameGap, top}, .anchor = Anchor::left});
+    const double levelY = top - headerLineDrop;
+    _uiCreatePicture(parent, arena_pic::cmp_lv, {.at = {left, levelY}, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(parent, std::to_string(level), figureLook,
+                        {.at = {left + headerFigureGap, levelY}, .anchor = Anchor::left});
+    const double powerY = levelY - headerLineDrop;
+    _uiCreatePicture(parent, arena_pic::cmp_power, {.at = {left, powerY}, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(parent, std::to_string(power), figureLook,
+                        {.at = {left + headerFigureGap, powerY}, .anchor = Anchor::left});
+    const double dividerY = powerY - dividerDrop;
+    _uiCreatePicture(parent, arena_pic::hr, {.at = {dividerX, dividerY}});
+    return dividerY - rowsGap;
+}
+
+NodeId compare_team(int page) {
+    return createPage(page);
+}
+
+void click_compare_team_close() {
+    closePages();
+}
+
+int cmp_team_scroll_stop() {
+    return CQZGetScrollCurPage(compareNodes->scrollId);
+}
+
 } // namespace arena_func
 
 int DuelFormationFunc::stopMove() {
-    return CQZGetScrollCurPage(compareNodes->scrollId);
+    return arena_func::cmp_team_scroll_stop();
 }
 
 NodeId drawComparePages(ComparePages pages) {
@@ -188,6 +208,6 @@ NodeId drawComparePages(ComparePages pages) {
     CQZSetScrollStopMoveCallBack(view, [] { DuelFormationFunc::stopMove(); });
     compareNodes->scrollId = view;
     for (int order = 1; order <= pageCount; ++order)
-        createPage(order);
+        arena_func::compare_team(order);
     return root;
 }

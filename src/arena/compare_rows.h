@@ -19,6 +19,9 @@ struct CardLine {
     int64_t power = 0;
 };
 
+/// Which side a comparison page's header stands for: the player's (left) or the opponent's.
+enum class CompareHeadSide { left, right };
+
 namespace arena_func {
 /// A template's line at a level, from its base figures.
 CardLine get_card_info(int templateId, int level);
@@ -26,6 +29,17 @@ CardLine get_card_info(int templateId, int level);
 CardLine get_my_card_info(int dynamicId, int templateId, int level);
 /// Draws a row whose head's top left lies at (left + 10, top).
 void create_compare_team_player(NodeId parent, double left, double top, const CardLine& card);
+
+/// One side's header: its word, name, level and power, and the divider under them. Returns the height 10 below the
+/// divider, where the rows begin.
+double create_compare_team_head(NodeId parent, CompareHeadSide side, double left, double top, const std::string& name,
+                                int level, int64_t power);
+/// Builds page `page` of the open comparison and returns it.
+NodeId compare_team(int page);
+/// Closes the open comparison; its close continuation runs.
+void click_compare_team_close();
+/// Where the open comparison came to rest: the page shown, from 1.
+int cmp_team_scroll_stop();
 } // namespace arena_func
 
 /// The header of one side of a comparison page.

@@ -6,6 +6,7 @@
 #include "core/hooks.h"
 #include "core/localisation.h"
 #include "core/player.h"
+#include "data/text_styles.h"
 #include "host/bridge/boxes.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/layers.h"
@@ -27,7 +28,8 @@ namespace {
 
 constexpr Point recordTextAt{40, 57};
 constexpr Size recordText{460, 0};
-constexpr int recordStyle = 63;
+constexpr int recordStyle = 2;
+constexpr Rgb recordRim = 0x24140A;
 
 constexpr double sideOffset = 120;
 constexpr double nameY = designSize.height - 550;
@@ -45,30 +47,6 @@ constexpr double outcomeScale = 0.8;
 constexpr int maskOpacity = 175;
 constexpr int nameStyle = 3;
 
-void exit_result() {
-    QZRenderDeleteSpriteOnId(arena_id->result_ui);
-    arena_data->enemy_team_list.clear();
-    CQZResetSceneLayer();
-    CQZResetEffectLayer();
-    CQZResetUILayer();
-    CQZResetMenuLayer();
-}
-
-void click_result_close() {
-    arena_pro::query_info_cs([] {
-        exit_result();
-        arena_func::enter();
-        arena_func::create_arena_list_ui();
-    });
-}
-
-void click_compare_team() {
-    if (!arena_data->enemy_team_list.empty())
-        return arena_func::QZArenaCompareTeam();
-    if (const auto& enemy = arena_data->enemy_info)
-        arena_pro::compare_team_cs(enemy->entry.charId);
-}
-
 std::optional<int> ownLeaderTemplate() {
     const std::optional<int> leader = QZGetTeamCardHeaderDynamicId(1);
     return leader ? QZGetRoleCardTMId(*leader) : std::nullopt;
@@ -79,16 +57,42 @@ void drawSide(NodeId panel, const std::string& name, std::optional<int> head, do
     QZCreateCardHead(panel, head, {.at = {x, headTop}, .anchor = Anchor::top});
 }
 
-NodeId draw_arena_record_cell(size_t index) {
-    const NodeId cell = _uiCreateRow();
-    _uiCreateQZLabelTTFWithRect(cell, arena_data->record_list[index], recordStyle, recordText,
-                                {.at = recordTextAt, .anchor = Anchor::left});
-    return cell;
-}
-
 } // namespace
 
 namespace arena_func {
+
+void exit_result() {
+    QZRenderDeleteSpriteOnId(arena_id->result_ui);
+    arena_id->result_ui = {};
+    arena_data->enemy_team_list.clear();
+    CQZResetSceneLayer();
+    CQZResetEffectLayer();
+    CQZResetUILayer();
+    CQZResetMenuLayer();
+}
+
+void click_result_close() {
+    arena_pro::query_info_cs([] {
+        exit_result();
+        enter();
+        create_arena_list_ui();
+    });
+}
+
+void click_compare_team() {
+    if (!arena_data->enemy_team_list.empty())
+        return QZArenaCompareTeam();
+    if (const auto& enemy = arena_data->enemy_info)
+        arena_pro::compare_team_cs(enemy->entry.charId);
+}
+
+NodeId draw_arena_record_cell(size_t index) {
+    const NodeId cell = _uiCreateRow();
+    const NodeId text = _uiCreateQZLabelTTFWithRect(cell, arena_data->record_list[index], QZGetWhiteFont(recordStyle),
+                                                    recordText, {.at = recordTextAt, .anchor = Anchor::left});
+    CQZLabelSetOutline(text, recordRim); // white reads on the parchment cell only with a dark rim
+    return cell;
+}
 
 void create_arena_record_ui() {
     enter();
@@ -117,11 +121,12 @@ void show_result(int result) {
     if (enemy)
         drawSide(root, enemy->entry.name, enemy->entry.cardStaticId, centre + sideOffset);
     _uiCreatePicture(root, arena_pic::vs, {.at = {centre, versusY}});
-    _uiCreatePicture(root, public_pic::magatama, {.at = {centre, rewardY}});
-    _uiCreatePicture(root, arena_pic::gain, {.at = {centre - rewardGap, rewardY}, .anchor = Anchor::right});
+    const NodeId magatama = _uiCreatePicture(root, public_pic::magatama, {.at = {centre, rewardY}});
+    const double halfIcon = CQZSpriteWidth(magatama) / 2;
+    _uiCreatePicture(root, arena_pic::gain, {.at = {centre - halfIcon - rewardGap, rewardY}, .anchor = Anchor::right});
     const int won = result == 0 ? 15 : enemy ? enemy->magatama : 0;
     _uiCreateQZLabelTTF(root, formatText(NSLocalizedString("%d个", "对决"), won), nameStyle,
-                        {.at = {centre + rewardGap, rewardY}, .anchor = Anchor::left});
+                        {.at = {centre + halfIcon + rewardGap, rewardY}, .anchor = Anchor::left});
     _creatUi_Button(root, button_pic::bg, button_pic::compare_team, click_compare_team,
                     {.at = {centre - sideOffset, buttonsY}, .anchor = Anchor::bottom});
     _creatUi_Button(root, button_pic::red_bg, button_pic::close, click_result_close,

@@ -57,6 +57,7 @@ constexpr double secondWordX = 226;
 constexpr double secondFiguresX = 320;
 constexpr Size numberBox{105, 28};
 constexpr Size secondNumberBox{100, 28};
+constexpr int figureStyle = 2;
 
 constexpr double tabPitch = 110;
 
@@ -82,9 +83,9 @@ void click_tab_return() {
 
 void click_tab(int tab) {
     if (tab == 1)
-        arena_func::create_arena_list_ui();
+        arena_func::click_tab_duel();
     else
-        arena_func::create_arena_magatama_ui();
+        arena_func::click_tab_exc_magatama();
 }
 
 NodeId numberIn(NodeId parent, Point at, const std::string& text, Size size = numberBox) {
@@ -108,12 +109,14 @@ void create_list_headbar(const OldArenaInfo& info) {
                     [] { arena_pro::get_buy_times_cs(); }, {.at = {buttonsRight, top}, .anchor = Anchor::right});
     _creatUi_Button(bar, "newRes/nb/button_pblue_0.png", "newRes/nb/word/lingqujiangli.png",
                     arena_func::create_arena_reward_ui, {.at = {buttonsRight, bottom}, .anchor = Anchor::right});
+    // The bottom row's figures stand bare beside their words, the countdown from its left middle.
     _uiCreatePicture(bar, "newRes/uiWord/zhanli1.png", {.at = {headerMargin, bottom}, .anchor = Anchor::left});
-    numberIn(bar, {firstFiguresX, bottom}, std::to_string(info.power));
+    _uiCreateQZLabelTTF(bar, std::to_string(info.power), figureStyle,
+                        {.at = {firstFiguresX, bottom}, .anchor = Anchor::left, .outlined = true});
     _uiCreatePicture(bar, "newRes/uiWord/leijichongzhi.png", {.at = {secondWordX, bottom}, .anchor = Anchor::left});
-    const NodeId clock = numberIn(bar, {secondFiguresX, bottom}, "", secondNumberBox);
-    arena_id->timer = _uiCreateTimerLabelTTF(clock, arena_func::get_cold_time(CQZUtilGetServerTime()), 12,
-                                             {.at = centreOf(clock), .format = TimerFormat::Short});
+    arena_id->timer = _uiCreateTimerLabelTTF(
+        bar, arena_func::get_cold_time(CQZUtilGetServerTime()), figureStyle,
+        {.at = {secondFiguresX, bottom}, .anchor = Anchor::left, .format = TimerFormat::Short, .outlined = true});
 }
 
 /// The own entry shows its title, if it has one with a picture; the others their level.
@@ -147,7 +150,7 @@ NodeId draw_arena_list_cell(size_t index) {
                         {.at = powerAt, .anchor = Anchor::left, .outlined = true});
     if (own)
         _creatUi_Button(cell, "newRes/nb/button_pblue_3.png", "newRes/nb/word/zhanbao.png",
-                        arena_pro::get_record_list_cs, {.at = recordAt});
+                        arena_func::click_tab_record, {.at = recordAt});
     else
         _uiCreatePicture(cell, "newRes/np/powerIcon.png", {.at = powerIconAt});
     _uiCreateQZLabelTTF(cell, formatText("排名 : %d", entry.rank), QZGetGreenFont(2),
@@ -158,10 +161,7 @@ NodeId draw_arena_list_cell(size_t index) {
 void create_recharge_box() {
     QZMsgBoxCreateWithStringExtra(LocalText{"元宝不足，是否需要充值", "对决"},
                                   {.kind = BoxKind::OkCancel,
-                                   .handler = onOk([] {
-                                       arena_func::close_msgbox();
-                                       QZgameOpenOneFunction(QZgameFunctionType::openExcharge);
-                                   }),
+                                   .handler = onOk(arena_func::rechage),
                                    .okPicture = "newRes/nb/word/queren.png",
                                    .cancelPicture = "newRes/nb/word/guanbi.png"});
 }
@@ -194,10 +194,10 @@ void create_buy_tips_box(NodeId popup, size_t index) {
                        {NSLocalizedString(" 元宝", "对决"), wordStyle}},
                       {.at = {middle, offerLineYs[1]}});
     const bool first = index == 0;
-    const int type = first ? 1 : 2;
-    const NodeId button = _creatUi_Button(panel, "newRes/nb/button_pblue_0.png",
-                                          first ? "newRes/nb/word/goumaiyici.png" : "newRes/nb/word/quanbugoumai.png",
-                                          [type] { buy(type); }, {.at = {middle, offerButtonY}});
+    const NodeId button =
+        _creatUi_Button(panel, "newRes/nb/button_pblue_0.png",
+                        first ? "newRes/nb/word/goumaiyici.png" : "newRes/nb/word/quanbugoumai.png",
+                        first ? arena_func::buy_one : arena_func::buy_all, {.at = {middle, offerButtonY}});
     const bool gray = first ? maxCanBuy < offer.times : offer.price <= 0 || offer.times <= 0;
     if (gray)
         QZSetButtonGray(button, true);
@@ -213,11 +213,7 @@ void enter() {
         return;
     arena_id.clear();
     arena_id->scene = root;
-    CQZsetNodeDestructor(root, [] {
-        close_msgbox(); // the buy box stands on the pop-up layer, not on the scene
-        arena_id.clear();
-        arena_data->scene_type = OldArenaView::none;
-    });
+    CQZsetNodeDestructor(root, exit_scene);
     const Frame frame =
         QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/biwu.png", "newRes/nb/label/bingfuduihuan.png"},
                                           .current = 1,
@@ -228,6 +224,45 @@ void enter() {
     // The magatama tab stands 110 right of the list tab, closer than the shared frame's pitch.
     CQZSetSpritePosition(frame.tabs[1], {gconstWinTabLeftX + tabPitch, CQZGetSpritePosition(frame.tabs[1]).y});
     QZGuideRegTargetWithObjId(frame.tabs[1], GuideTargetId::magatamaTab);
+}
+
+void exit_scene() {
+    close_msgbox(); // the buy box stands on the pop-up layer, not on the scene
+    arena_id.clear();
+    arena_data->scene_type = OldArenaView::none;
+}
+
+void click_tab_duel() {
+    create_arena_list_ui();
+}
+
+void click_tab_exc_magatama() {
+    create_arena_magatama_ui();
+}
+
+void click_tab_record() {
+    arena_pro::get_record_list_cs();
+}
+
+void reload_list_ui() {
+    arena_pro::query_info_cs(query_info_callback);
+}
+
+void click_reset_cold_time() {
+    arena_pro::reset_cold_time_cs();
+}
+
+void buy_one() {
+    buy(1);
+}
+
+void buy_all() {
+    buy(2);
+}
+
+void rechage() {
+    close_msgbox();
+    QZgameOpenOneFunction(QZgameFunctionType::openExcharge);
 }
 
 bool is_open() {
@@ -299,8 +334,8 @@ void show_buy_times_box() {
                       {{NSLocalizedString("今日剩余最大购买次数 : ", "对决"), wordStyle},
                        {std::to_string(arena_data->max_can_buy_times), plentyStyle}},
                       {.at = buysLeftAt});
-    _creatUi_Button(popup, "newRes/nb/button_pred_0.png", "newRes/nb/word/guanbi.png",
-                    [popup] { QZRenderDeleteSpriteOnId(popup); }, {.at = closeAt});
+    _creatUi_Button(popup, "newRes/nb/button_pred_0.png", "newRes/nb/word/guanbi.png", arena_func::close_msgbox,
+                    {.at = closeAt});
 }
 
 void close_msgbox() {
@@ -328,7 +363,7 @@ void click_pk(const OldArenaOpponent& opponent) {
     if (get_cold_time(CQZUtilGetServerTime()) > 0) {
         QZMsgBoxCreateWithStringExtra(LocalText{"比武正在冷却中，花费20元宝强制发起挑战吗？", "对决"},
                                       {.kind = BoxKind::OkCancel,
-                                       .handler = onOk(arena_pro::reset_cold_time_cs),
+                                       .handler = onOk(arena_func::click_reset_cold_time),
                                        .okPicture = "newRes/nb/word/queren.png",
                                        .cancelPicture = "newRes/nb/word/guanbi.png"});
         return;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+
+#include "host/bridge/types.h"
 #include "protocol/messages/hero_ladder.h"
 
 struct OldArenaOpponent;
@@ -13,6 +16,22 @@ namespace arena_func {
 void QZEnterArena();
 /// Builds the screen if needed and shows its list tab.
 void query_info_callback();
+/// Asks for the arena again and shows its list.
+void reload_list_ui();
+/// The root's destructor: the buy box closes and the screen's nodes and tab are forgotten.
+void exit_scene();
+/// The list tab and the magatama tab of the strip.
+void click_tab_duel();
+void click_tab_exc_magatama();
+/// Asks for the log, which opens the record tab.
+void click_tab_record();
+/// OK on the cooldown prompt: pays to end the cooldown, and starts no challenge.
+void click_reset_cold_time();
+/// The buy box's options: one purchase or all; a recharge prompt when the diamonds fall short.
+void buy_one();
+void buy_all();
+/// OK on the recharge prompt: the buy box closes and the recharge screen opens.
+void rechage();
 /// Rebuilds `arena_data.info` from a reply of the arena query.
 void init_list_data(const LadderStateReply& reply);
 /// The list tab of the open screen.
@@ -47,6 +66,14 @@ void create_arena_reward_ui();
 
 /// The log tab, from `record_list`; builds the screen first when it is not open.
 void create_arena_record_ui();
+/// The log tab's row of the `index`-th sentence, from 0.
+NodeId draw_arena_record_cell(size_t index);
+/// The comparison, from the teams held, else after asking for them.
+void click_compare_team();
+/// Asks for the arena, then shows its list afresh on emptied layers.
+void click_result_close();
+/// Removes the result panel, forgets the opponent's teams and empties the scene, effect, UI and menu layers.
+void exit_result();
 /// The panel after a challenge; `result` 0 is a defeat.
 void show_result(int result);
 /// The three pages of the comparison with the opponent's teams; the result panel hides meanwhile.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "arena/arena_model.h"
@@ -10,11 +11,16 @@
 #include "core/scenes.h"
 #include "data/errcode.h"
 #include "data/tables/shop.h"
+#include "host/bridge/layers.h"
 #include "host/bridge/nodes.h"
+#include "host/scene/inspect.h"
+#include "model/cards/card_store.h"
+#include "model/cards/team_roster.h"
 #include "protocol/messages/arena.h"
 #include "support/journey.h"
 #include "support/screen.h"
 #include "support/test_game.h"
+#include "ui/pictures.h"
 
 namespace {
 
@@ -238,6 +244,63 @@ TEST(Arena, ExchangeCountsFollowTheLatestListAndTheLimits) {
         EXPECT_TRUE(QZGetGoodExchangeLimit(row.id)) << row.id;
     }
     EXPECT_GT(unlimitedRows, 1);
+}
+
+} // namespace
+
+namespace {
+
+const host::scene::Sighting* seenShowing(const std::vector<host::scene::Sighting>& seen, std::string_view what) {
+    const auto found = std::ranges::find_if(
+        seen, [what](const host::scene::Sighting& part) { return part.text == what || part.picture == what; });
+    return found == seen.end() ? nullptr : &*found;
+}
+
+TEST(CompareRows, ARowStandsOnItsCornerAndACardNoLongerOwnedKeepsOnlyItsTemplate) {
+    TestGame game(server::StartingSave::Veteran);
+    game.settle();
+    const std::vector<ProtTeamMember> team = QZGetTeamCardData(1);
+    ASSERT_FALSE(team.empty());
+    const int dynamicId = team.front().cardDynamicId;
+    const int templateId = QZGetRoleCardTMId(dynamicId).value_or(0);
+    const CardLine owned = arena_func::get_my_card_info(dynamicId, templateId, 10);
+    const CardLine base = arena_func::get_card_info(templateId, 10);
+    EXPECT_EQ(owned.id, templateId);
+    EXPECT_FALSE(base.name.empty());
+    EXPECT_EQ(owned.name, base.name);
+    EXPECT_GT(owned.hp, 0);
+    EXPECT_GT(base.hp, arena_func::get_card_info(templateId, 1).hp) << "the base life grows with the level";
+
+    constexpr int gone = 987654;
+    const CardLine lost = arena_func::get_my_card_info(gone, templateId, 10);
+    EXPECT_EQ(lost.hp, 0);
+    EXPECT_EQ(lost.power, 0);
+    EXPECT_EQ(lost.name, base.name);
+    EXPECT_EQ(lost.star, base.star);
+
+    // A template without a star shows the count 1; every part stands where it is measured from the row's corner.
+    const NodeId parent = _uiCreateNode(CQZLayerNode(Layer::UI));
+    constexpr double left = 100, top = 600;
+    arena_func::create_compare_team_player(parent, left, top,
+                                           {.id = templateId, .name = "赵云", .star = 0, .hp = 1234, .power = 567});
+    game.settle();
+    const std::vector<host::scene::Sighting> seen = host::scene::sightings();
+    const host::scene::Sighting* life = seenShowing(seen, "1234");
+    const host::scene::Sighting* power = seenShowing(seen, "567");
+    const host::scene::Sighting* name = seenShowing(seen, "赵云");
+    const host::scene::Sighting* count = seenShowing(seen, "newRes/number/startNum_1.png");
+    const host::scene::Sighting* star = seenShowing(seen, "newRes/np/star2.png");
+    const host::scene::Sighting* heart = seenShowing(seen, "newRes/np/heartIcon.png");
+    ASSERT_TRUE(life && power && name && count && star && heart);
+    EXPECT_NEAR(life->box.x, left + 160, 1);
+    EXPECT_NEAR(power->box.x, left + 160, 1);
+    EXPECT_NEAR(heart->box.x, left + 115, 1);
+    EXPECT_NEAR(name->box.x, left, 1);
+    EXPECT_NEAR(count->box.x + count->box.width, left + 190, 1);
+    EXPECT_NEAR(star->box.x, left + 195, 1);
+    const auto middleY = [](const host::scene::Sighting& part) { return part.box.y + part.box.height / 2; };
+    EXPECT_NEAR(std::abs(middleY(*power) - middleY(*life)), 50, 1);
+    EXPECT_NEAR(std::abs(middleY(*name) - middleY(*power)), 45, 1);
 }
 
 } // namespace

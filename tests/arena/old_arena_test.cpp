@@ -3,18 +3,22 @@
 #include <algorithm>
 
 #include "arena/arena.h"
+#include "arena/compare_rows.h"
 #include "arena/old_arena.h"
+#include "arena/old_arena_parts.h"
 #include "arena/old_arena_screen.h"
 #include "battle/battle.h"
 #include "core/login_state.h"
 #include "core/player.h"
 #include "data/errcode.h"
 #include "host/bridge/clock.h"
+#include "host/bridge/layers.h"
 #include "host/bridge/nodes.h"
 #include "protocol/messages/battle.h"
 #include "support/journey.h"
 #include "support/screen.h"
 #include "support/test_game.h"
+#include "ui/pictures.h"
 
 namespace {
 
@@ -136,7 +140,20 @@ TEST(OldArenaList, EverythingOfTheHeaderStandsInsideItsStrip) {
                     box.y + box.height <= outer.y + outer.height)
             << part.picture << " " << wordsOf(part);
     }
-    EXPECT_EQ(inside, 10) << "four words, four boxes and two buttons";
+    EXPECT_EQ(inside, 10) << "four words, two boxes, two figures and two buttons";
+
+    // The cooldown counts from its left middle, at the column of the challenges' figure above it.
+    const NodeId timer = arena_id->timer;
+    EXPECT_EQ(CQZSpriteGetParent(timer), header);
+    EXPECT_EQ(CQZGetSpriteAnchorPoint(timer), (Point{0, 0.5}));
+    const auto times = std::ranges::find_if(seen, [&](const host::scene::Sighting& part) {
+        return CQZSpriteGetParent(part.node) == header && part.picture == "newRes/np/trans_0.png" &&
+               part.box.x > rankWord->box.x + 150;
+    });
+    ASSERT_NE(times, seen.end());
+    const auto clock = std::ranges::find(seen, timer, &host::scene::Sighting::node);
+    ASSERT_NE(clock, seen.end());
+    EXPECT_NEAR(clock->box.x, times->box.x, 1);
 }
 
 TEST(OldArenaList, AChallengeWithoutTimesLeftShowsTheLimitEvenOnTheOwnEntry) {
@@ -271,11 +288,43 @@ TEST(OldArenaResult, PaysTheOpponentsRewardForAWinAndLeavesAMissingOpponentBlank
     playJourney(game, "open arena_func::QZEnterArena\nsee \"排名 : 71\"");
     arena_data->enemy_info = arena_data->info->list.front();
     arena_func::show_result(1);
-    playJourney(game, "see \"30个\"\nsee \"" + arena_data->enemy_info->entry.name + "\"\ntap \"关闭\"\nsent 1300");
+    playJourney(game, "see \"30个\"\nsee \"" + arena_data->enemy_info->entry.name + "\"");
+    // The word "获得" ends 20 left of the magatama's picture.
+    const std::vector<host::scene::Sighting> seen = host::scene::sightings();
+    const auto gain =
+        std::ranges::find(seen, std::string_view("newRes/uiWord/huode.png"), &host::scene::Sighting::picture);
+    const auto icon =
+        std::ranges::find(seen, std::string_view("newRes/np/bingfu.png"), &host::scene::Sighting::picture);
+    ASSERT_TRUE(gain != seen.end() && icon != seen.end());
+    EXPECT_NEAR(icon->box.x - (gain->box.x + gain->box.width), 20, 1);
+    playJourney(game, "tap \"关闭\"\nsent 1300");
 
     arena_data->enemy_info.reset();
     arena_func::show_result(0);
     playJourney(game, "see \"15个\"\nserver forget\ntap \"阵容对比\"\nwait 500\nnot sent 1314");
+}
+
+TEST(OldArenaResult, TheComparisonOfTeamsHeldOpensAtOnceAndClosesBackToThePanel) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, "open arena_func::QZEnterArena\nsee \"排名 : 71\"");
+    arena_data->enemy_info = arena_data->info->list.front();
+    arena_func::show_result(1);
+    arena_data->enemy_team_list = {
+        ProtLadderCard{.order = 2, .pos = 1, .staticId = arena_data->enemy_info->entry.cardStaticId, .level = 20}};
+    playJourney(game, "server forget");
+    arena_func::click_compare_team();
+    playJourney(game, "see \"己方\"\nnot sent 1314");
+    EXPECT_FALSE(CQZSpriteIsVisible(arena_id->result_ui));
+    EXPECT_EQ(arena_func::cmp_team_scroll_stop(), 1);
+    playJourney(game, "drag 500 480 100 480\nwait 500");
+    EXPECT_EQ(arena_func::cmp_team_scroll_stop(), 2);
+    arena_func::click_compare_team_close();
+    playJourney(game, "not see \"己方\"\nsee \"30个\"");
+    EXPECT_TRUE(CQZSpriteIsVisible(arena_id->result_ui));
+
+    const NodeId page = _uiCreateNode(CQZLayerNode(Layer::UI));
+    EXPECT_EQ(arena_func::create_compare_team_head(page, CompareHeadSide::right, 350, 930, "敌将", 30, 4567), 825)
+        << "three lines 35 apart, the divider 25 lower, the rows 10 below it";
 }
 
 } // namespace
@@ -292,6 +341,28 @@ TEST(OldArenaList, APaidCooldownEndsTheCountdownAndTheNextTapOpensTheFormation) 
     game.push(LadderClearCooldownReply{.result = 0});
     playJourney(game, "see \"清除冷却时间成功\"\ntap \"确定\"\nsee \"00:00\"\ntap \"排名 : 121\"\nscreen 200");
     EXPECT_EQ(arena_data->info->cold_time, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(OldArenaList, ItsTabsReloadAndLogAskTheServerAndItsDestructorForgetsTheScreen) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, "open arena_func::QZEnterArena\nsee \"排名 : 71\"\nserver forget");
+    arena_func::click_tab_exc_magatama();
+    EXPECT_EQ(arena_data->scene_type, OldArenaView::magatama);
+    arena_func::click_tab_duel();
+    EXPECT_EQ(arena_data->scene_type, OldArenaView::list);
+    arena_func::reload_list_ui();
+    playJourney(game, "sent 1300\nsee \"排名 : 71\"");
+    arena_func::click_tab_record();
+    playJourney(game, "sent 1322\nwait 500");
+    EXPECT_EQ(arena_data->scene_type, OldArenaView::record);
+
+    QZRenderDeleteSpriteOnId(arena_id->scene);
+    EXPECT_EQ(arena_data->scene_type, OldArenaView::none);
+    EXPECT_FALSE(arena_id->box);
 }
 
 } // namespace
