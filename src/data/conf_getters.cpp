@@ -108,6 +108,16 @@ std::string QZGetResConfArticleName(int id) {
     return name;
 }
 
+bool hasQualityRow(int id) {
+    if (isItemId(id))
+        return meskar_item.item.find(id) != nullptr;
+    if (isEquipId(id))
+        return meskar_equip.equipextend.find(id) != nullptr;
+    if (isPetId(id))
+        return meskar_holyBeast.holy.find(id) != nullptr;
+    return extensionOf(id) != nullptr;
+}
+
 int QZGetCardDataQuality(int id) {
     if (isItemId(id))
         return qualityOf(meskar_item.item.find(id));

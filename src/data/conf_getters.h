@@ -34,6 +34,9 @@ std::string QZGetResConfArticleName(int id);
 /// The quality of any template id; white for an unknown one.
 int QZGetCardDataQuality(int id);
 
+/// Whether the id has a row that gives its quality; without one it is drawn as quality 1.
+bool hasQualityRow(int id);
+
 /// The name colour of a quality, as 0xRRGGBB.
 uint32_t QZGetQualityColor(int quality);
 

@@ -1,6 +1,7 @@
 #include "ui/goods_icons.h"
 
 #include "base/format.h"
+#include "base/log.h"
 #include "data/conf_getters.h"
 #include "host/bridge/nodes.h"
 #include "ui/animation.h"
@@ -154,6 +155,8 @@ NodeId _uiCreateRewardLine(NodeId parent, const std::vector<Goods>& goods, const
 }
 
 std::string QZGetHeadBoxImage(int id) {
+    if (id && !hasQualityRow(id))
+        logWarning("No quality for {}: its icon has the white border", id);
     return formatText("newRes/np/qualityBox_%s.png", qualityWord(id));
 }
 

@@ -107,6 +107,27 @@ TEST_F(GuildRules, TheLeaderAppointsTwoVicesAndCannotLeaveOthersBehind) {
     EXPECT_EQ(guildId(), -1);
 }
 
+TEST_F(GuildRules, TheWorldsApplicantsAreOldEnoughForGuildsAndInNone) {
+    play(StartingSave::Veteran);
+    constexpr int guildFeature = 29;
+    edit([&](Context& context) {
+        const GuildSave& save = guildsOf(context);
+        int applicants = 0;
+        for (const GuildRecord& guild : save.guilds) {
+            for (const int charId : guild.applicants) {
+                ++applicants;
+                const Player* player = context.findPlayer(charId);
+                ASSERT_NE(player, nullptr);
+                EXPECT_GE(player->level(), featureOpeningLevel(guildFeature)) << player->name();
+                for (const GuildRecord& other : save.guilds)
+                    EXPECT_EQ(std::ranges::count(other.members, charId, &GuildMemberSave::charId), 0)
+                        << player->name() << " applies to " << guild.name << " from " << other.name;
+            }
+        }
+        EXPECT_GT(applicants, 0);
+    });
+}
+
 TEST_F(GuildRules, AcceptingAnApplicantNeedsRoomAndUpdatesTheCount) {
     play(StartingSave::Veteran);
     enter(levelFourGuild, postVice);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "core/sound_effects.h"
 #include "data/tables/dropdb.h"
 #include "host/scene/canvas.h"
@@ -316,6 +317,21 @@ TEST_F(Toolkit, OnlyRareGoodsTwinkleAsIcons) {
     };
     EXPECT_FALSE(twinkles(Quality::purple));
     EXPECT_TRUE(twinkles(Quality::yellow));
+}
+
+TEST_F(Toolkit, AGoodsWithoutDataHasTheWhiteBorderAndSaysSoInTheLog) {
+    std::vector<std::string> warnings;
+    setLogSink([&warnings](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning)
+            warnings.emplace_back(line);
+    });
+    const std::string known = QZGetHeadBoxImage(cardOfQuality(Quality::purple));
+    const std::string unknown = QZGetHeadBoxImage(role_card_max_id);
+    setLogSink({});
+    EXPECT_EQ(known, "newRes/np/qualityBox_purple.png");
+    EXPECT_EQ(unknown, "newRes/np/qualityBox_white.png");
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings.front().find(std::to_string(role_card_max_id)), std::string::npos);
 }
 
 TEST_F(Toolkit, ACardPictureComesBackUnattachedForItsCallerToOrder) {

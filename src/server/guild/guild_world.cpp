@@ -14,6 +14,7 @@ namespace {
 constexpr int guildIconType = 9;
 constexpr int maxGuildLevel = 10;
 constexpr int daySeconds = 86400;
+constexpr int guildFeatureId = 29;
 
 /// The generated guilds: name, level, members and applicants. The first has two pages of members, the second is
 /// the level-4 guild of the starting saves with both vice posts held, the third the level-1 one with room.
@@ -39,19 +40,32 @@ constexpr std::array<std::string_view, 4> notices{
     "欢迎加入本盟，愿诸位同心协力，共图大业！",
 };
 
-/// The generated players from the strongest down, so that the older guilds have the stronger members.
-int memberId(int& next) {
-    return generatedPlayerId(generatedPlayerCount() - 1 - next++);
+/// Those who apply: a generated player of each level from the one at which guilds open upward, in no guild yet.
+std::vector<int> seededApplicants() {
+    int count = 0;
+    for (const GuildSeed& seed : seeds)
+        count += seed.applicants;
+    const int opening = featureOpeningLevel(guildFeatureId);
+    std::vector<int> ids;
+    for (int number = 0; number < count; ++number)
+        ids.push_back(generatedPlayerAtLevel(opening + number));
+    return ids;
 }
 
-/// The generated players from the weakest up, who apply.
-int applicantId(int& next) {
-    return generatedPlayerId(next++);
+/// The generated players from the strongest down, so that the older guilds have the stronger members, passing
+/// over those who apply.
+int memberId(int& next, const std::vector<int>& applicants) {
+    for (;;) {
+        const int charId = generatedPlayerId(generatedPlayerCount() - 1 - next++);
+        if (std::ranges::find(applicants, charId) == applicants.end())
+            return charId;
+    }
 }
 
 void seedGuilds(Context& context, GuildSave& save) {
+    const std::vector<int> applicants = seededApplicants();
     int nextMember = 0;
-    int nextApplicant = 0;
+    size_t nextApplicant = 0;
     for (size_t index = 0; index < seeds.size(); ++index) {
         const GuildSeed& seed = seeds[index];
         const int id = static_cast<int>(index) + 1;
@@ -63,7 +77,7 @@ void seedGuilds(Context& context, GuildSave& save) {
                           .wealth = 2000 * seed.level + 370 * id};
         for (int number = 0; number < seed.members; ++number) {
             const int post = number == 0 ? postLeader : number <= 2 && seed.members > 4 ? postVice : postMember;
-            const int charId = memberId(nextMember);
+            const int charId = memberId(nextMember, applicants);
             const int daysAgo = (charId + number) % 10;
             guild.members.push_back({.charId = charId,
                                      .post = post,
@@ -72,7 +86,7 @@ void seedGuilds(Context& context, GuildSave& save) {
                                      .lastPrayType = daysAgo == 0 ? 1 + charId % 3 : 1 + number % 3});
         }
         for (int number = 0; number < seed.applicants; ++number)
-            guild.applicants.push_back(applicantId(nextApplicant));
+            guild.applicants.push_back(applicants[nextApplicant++]);
         for (int number = 0; number < 3 && number < seed.members; ++number) {
             const Player* donor = context.findPlayer(guild.members[static_cast<size_t>(number)].charId);
             guild.donations.push_back({.donateTime = context.now - (3 - number) * daySeconds / 2,

@@ -63,6 +63,10 @@ int generatedPlayerId(int index) {
     return firstId + index;
 }
 
+int generatedPlayerAtLevel(int level) {
+    return generatedPlayerId((std::clamp(level, 1, highestLevel) - 1) * playersPerLevel);
+}
+
 bool isGeneratedName(std::string_view name) {
     for (int index = 0; index < playerCount; ++index) {
         if (nameOf(index) == name)

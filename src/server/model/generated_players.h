@@ -19,6 +19,9 @@ const Player& generatedPlayer(World& world, int charId);
 int generatedPlayerCount();
 int generatedPlayerId(int index);
 
+/// The id of the first generated player of that level, which must be one they have.
+int generatedPlayerAtLevel(int level);
+
 /// That many different generated players of about a level, drawn with `random`.
 std::vector<const Player*> playersNear(World& world, Random& random, int level, int count);
 
