@@ -89,8 +89,10 @@ void drawStamp(NodeId head, LiveBox const& box, NodeId& stamp) {
 
 void drawBoxes(NodeId bar) {
     const auto& boxes = activityRewardLogicNo->rewardList;
-    int place = 0;
+    // A box's place is its place among all the boxes: one whose drop holds no goods leaves its place empty.
+    int place = -1;
     for (const LiveBox& box : boxes) {
+        ++place;
         if (box.dropData.empty())
             continue;
         const Goods& first = box.dropData.front();
@@ -108,7 +110,6 @@ void drawBoxes(NodeId bar) {
         drawStamp(head, box, stamp);
         if (&box != &boxes.back())
             _uiCreatePicture(bar, "newRes/np/jiantou1.png", {.at = at + Point{arrowFromBox, 0}});
-        ++place;
     }
 }
 
