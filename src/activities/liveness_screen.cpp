@@ -38,8 +38,9 @@ constexpr double topBarHeight = c_ScorllTopH_2;
 /// The text wraps narrower than its own 160: the first box head stands at 178.
 constexpr Size needTextBox{100, 0};
 /// Its style is dark, so it stands on a paper plate on the lacquer bar, with a margin round the text and a gap
-/// before the first head.
-constexpr Size needPlateSize{118, 108};
+/// before the first head. The plate is baked at its size, 118 by 108, without the corner knots of a list row, which
+/// the text would run into.
+constexpr const char* needPlate = "newRes/ui/activity/need_plate.png";
 constexpr Point needPlateAt{6, 103};
 constexpr double firstBoxX = 178;
 constexpr double boxPitch = 150;
@@ -88,8 +89,10 @@ void drawStamp(NodeId head, LiveBox const& box, NodeId& stamp) {
 
 void drawBoxes(NodeId bar) {
     const auto& boxes = activityRewardLogicNo->rewardList;
-    int place = 0;
+    // A box's place is its place among all the boxes: one whose drop holds no goods leaves its place empty.
+    int place = -1;
     for (const LiveBox& box : boxes) {
+        ++place;
         if (box.dropData.empty())
             continue;
         const Goods& first = box.dropData.front();
@@ -107,14 +110,13 @@ void drawBoxes(NodeId bar) {
         drawStamp(head, box, stamp);
         if (&box != &boxes.back())
             _uiCreatePicture(bar, "newRes/np/jiantou1.png", {.at = at + Point{arrowFromBox, 0}});
-        ++place;
     }
 }
 
 void drawTopBar(NodeId box) {
     const LivenessModel& model = *activityRewardLogicNo;
     const NodeId bar = QZDrawScorllTopBar(box, 2);
-    const NodeId plate = _uiCreatePaperPlate(bar, needPlateSize, {.at = needPlateAt, .anchor = Anchor::left});
+    const NodeId plate = _uiCreatePicture(bar, needPlate, {.at = needPlateAt, .anchor = Anchor::left});
     _uiCreateQZLabelTTFWithRect(plate, formatText(actityRewardString(1), activityRewardLogicFunc::pointsToNextBox()),
                                 needTextStyle, needTextBox, {.at = centreOf(plate), .hAlign = TextAlign::Centre});
     drawBoxes(bar);

@@ -124,6 +124,29 @@ TEST(Liveness, TheRedDotGoesWithTheLastClaimableBox) {
     EXPECT_EQ(QZGetNoticeFlag(QZgameFunctionType::openActivityReward), RedDot::none);
 }
 
+TEST(Liveness, ABoxWithoutGoodsLeavesItsPlaceEmpty) {
+    TestGame game(StartingSave::Veteran);
+    const auto leftOf = [](std::string_view text) -> std::optional<double> {
+        for (const host::scene::Sighting& seen : host::scene::sightings())
+            if (seen.text == text)
+                return seen.box.x;
+        return std::nullopt;
+    };
+    activityRewardLogicFunc::eInit(0, "", "");
+    activityRewardFunc::enterScene();
+    ASSERT_TRUE(game.runUntil([&] { return leftOf("x50").has_value(); })) << describeScreen();
+    game.step(1500);
+    const std::optional<double> thirdAt = leftOf("x50");
+    ASSERT_TRUE(thirdAt);
+    activityRewardLogicNo->rewardList[1].dropData.clear();
+    activityRewardFunc::enterScene();
+    ASSERT_TRUE(game.runUntil([&] { return !leftOf("x20") && leftOf("x50"); })) << describeScreen();
+    game.step(1500);
+    const std::optional<double> nowAt = leftOf("x50");
+    ASSERT_TRUE(nowAt);
+    EXPECT_NEAR(*nowAt, *thirdAt, 0.5) << "the third box keeps the third place";
+}
+
 TEST(PointsShop, AnExchangeThatThePointsCannotPayStandsLiveAndAsksTheServer) {
     TestGame game(StartingSave::Veteran);
     playJourney(game, "tap \"活动\"\nscreen 701\ntap \"积分商城\"\nsee \"当前积分：1000\"");

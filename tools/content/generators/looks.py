@@ -3,7 +3,7 @@
 # reward type: (name, icon)
 GOODS_TYPES = {
     1: ("银两", "item_013"), 2: ("元宝", "item_014"), 3: ("荣誉", "honour"), 4: ("兵符", "tally"), 5: ("体力", "item_011"),
-    6: ("精力", "item_012"), 7: ("功勋", "score"), 8: ("主公经验", "player_exp"), 9: ("武将经验", "card_exp"),
+    6: ("精力", "item_012"), 7: ("功勋", "score"), 8: ("主公经验", "player_exp"), 9: ("经验", "card_exp"),
     10: ("友情点", "friendship"), 11: ("武魂", "soul"), 12: ("统御力", "leadership"), 13: ("神魄", "jade"),
     14: ("玄铁石", "stone"), 15: ("军功", "contribution"), 16: ("万能碎片", "universal_fragment"),
     21: ("武将", "card"), 22: ("装备", "equipment"),
