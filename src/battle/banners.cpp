@@ -34,7 +34,7 @@ constexpr int skillNameSparks = 20463;
 constexpr int beastBand = 20568;
 constexpr int beastStreak = 20569;
 constexpr int skillNameFrames = 9;
-constexpr int behindPortrait = -2;
+constexpr int behindCard = -1;
 constexpr const char* roadPrompt = "res/uiEffect/uiEffect_batRoad.png";
 constexpr const char* bossPrompt = "res/uiEffect/uiEffect_bossKill.png";
 constexpr const char* encounterPrompt = "res/uiEffect/uiEffect_encounter.png";
@@ -147,7 +147,7 @@ void QZBatAnimBeastSkillCreate(int beastAnimId) {
 
 NodeId QZBatAnimCharPreSkillCreate(NodeId cardNode) {
     const NodeId glow = _uiCreatePicture(
-        cardNode, skillGlow, {.at = centreOf(cardNode), .z = behindPortrait, .scale = 1 / batConst_charCardScale});
+        cardNode, skillGlow, {.at = centreOf(cardNode), .z = behindCard, .scale = 1 / batConst_charCardScale});
     QZSpriteAnimation(glow, "batCharSkillPrompt");
     return glow;
 }

@@ -9,7 +9,6 @@
 #include "battle/battle_state.h"
 #include "battle/lookups.h"
 #include "battle/numbers.h"
-#include "core/sound_effects.h"
 #include "host/bridge/actions.h"
 #include "host/bridge/clock.h"
 #include "host/bridge/nodes.h"
@@ -24,7 +23,6 @@ namespace {
 
 constexpr int buffBurst = 20071;
 constexpr int valueSparkle = 20072;
-constexpr int buffSound = 23;
 constexpr const char* arrowPicture = "res/uiEffect/uiEffect_arrowhead.png";
 
 constexpr Point bannerStart{-100, 480};
@@ -75,7 +73,6 @@ void QZBatAnimCenterBuffCreate(NodeId banner) {
     CQZSetSpriteOpacity(banner, 0);
     CQZSpriteVisible(banner, true);
     QZSpriteAnimation(banner, inBurstFrames("batCenterBuffShow"));
-    QZAudioSoundPlaying(buffSound);
 }
 
 void QZBatAnimCenterBuffTopEffectCreate(NodeId banner) {
