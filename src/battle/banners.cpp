@@ -65,9 +65,9 @@ void showPrompt(std::string_view picture) {
 }
 
 void drawBeast(NodeId holder, const HolyAnimRow& row, double y) {
-    const HolyBeastLook& look = meskar_resconf::holyBeast.findOr(row.beastId, HolyBeastLook::fallbackId);
-    _uiCreatePicture(holder, QZGetResConfPrePath() + look.bigIcon,
-                     {.at = {beastX, y}, .anchor = {0.5, 0.4}, .scale = row.scale, .flipX = row.turnover == 1});
+    const NodeId figure = battleSlots->QZDrawPetEffect(row.beastId, holder, {beastX, y});
+    CQZSpriteSetScale(figure, row.scale);
+    CQZSpriteFlipX(figure, row.turnover == 1);
     _uiCreatePicture(holder, QZGetResConfPrePath() + row.name, {.at = {beastNameX, y}, .anchor = Anchor::right});
 }
 

@@ -23,6 +23,8 @@
 
 #include <utility>
 
+GameState<BattleSlots> battleSlots;
+
 namespace {
 
 constexpr double enemyEntranceDelayMs = 300;
