@@ -184,6 +184,10 @@ bool QZBatIsVictory() {
     return globalBat->batVar_resultVictory.value_or(false);
 }
 
+std::optional<bool> QZBatGetResultVictory() {
+    return globalBat->batVar_resultVictory;
+}
+
 void QZBatStartCreate() {
     if (!globalBat->underway)
         return;

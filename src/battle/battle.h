@@ -89,6 +89,9 @@ void QZBatEnter(BattleModule module, int data);
 /// Whether the latest battle was really won; not so after a refusal.
 bool QZBatIsVictory();
 
+/// How the latest battle went: none when it was refused before any of its record came, or had no group to fight.
+std::optional<bool> QZBatGetResultVictory();
+
 /// Continues after the story before the first group.
 void QZBatStartRun();
 /// Continues after a wave's story.
