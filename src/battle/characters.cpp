@@ -103,14 +103,14 @@ std::string upright(std::string_view text) {
 
 void QZBatCreateCharName(BatChar& character) {
     if (!CQZSpriteExists(character.nameId)) {
-        character.nameId = _uiCreateQZLabelTTFWithRect(
-            character.objectId, upright(QZGetResConfArticleName(character.mId)),
-            {nameSize, QZGetNameColorOnQuality(character.mId)}, nameBox,
-            {.at = {-nameLeft / character.scale, nameTop},
-             .anchor = Anchor::topLeft,
-             .tag = nameTag,
-             .hAlign = TextAlign::Centre,
-             .vAlign = TextAlign::Start});
+        character.nameId =
+            _uiCreateQZLabelTTFWithRect(character.objectId, upright(QZGetResConfArticleName(character.mId)),
+                                        {nameSize, QZGetNameColorOnQuality(character.mId)}, nameBox,
+                                        {.at = {-nameLeft / character.scale, nameTop},
+                                         .anchor = Anchor::topLeft,
+                                         .tag = nameTag,
+                                         .hAlign = TextAlign::Centre,
+                                         .vAlign = TextAlign::Start});
         CQZSpriteSetScale(character.nameId, 1 / character.scale);
     }
     CQZSpriteVisible(character.nameId, true);

@@ -13,10 +13,10 @@
 #include "battle/replay.h"
 #include "battle/replay_fixture.h"
 #include "battle/result_frames.h"
+#include "battle/stage.h"
 #include "battle/timeline.h"
 #include "data/tables/instance.h"
 #include "data/tables/resconf/skill.h"
-#include "battle/stage.h"
 #include "host/bridge/scene.h"
 #include "host/scene/inspect.h"
 
