@@ -52,16 +52,17 @@ constexpr double roadPromptSeconds = 1.1;
 constexpr Point resultAt{320, 0.66 * designSize.height};
 constexpr int resultMaskOpacity = 175;
 
-GameState<NodeId> batResultBgId;
+GameState<BatAnimationIds> animationIds;
 
 constexpr Point acrossBanner(double share) {
     return {share * designSize.width, bannerY};
 }
 
-void showPrompt(std::string_view picture) {
+NodeId showPrompt(std::string_view picture) {
     const NodeId prompt = _uiCreatePicture(
         globalBat->effectLayer, picture, {.at = promptAt, .z = batConst_centerPromptZOrder, .scale = promptStartScale});
     QZSpriteAnimation(prompt, "batPrewarPrompt1");
+    return prompt;
 }
 
 void drawBeast(NodeId holder, const HolyAnimRow& row, double y) {
@@ -72,13 +73,21 @@ void drawBeast(NodeId holder, const HolyAnimRow& row, double y) {
 }
 
 void LQZBatAnimPlayOver(NodeId node) {
-    if (node == *batResultBgId)
+    if (node == animationIds->batResultBgId)
         QZBatExit();
     else
         logWarning("LQZBatAnimPlayOver: not the result banner");
 }
 
 } // namespace
+
+const BatAnimationIds& batArray_animationIds() {
+    return *animationIds;
+}
+
+void QZBatAnimIdsInit() {
+    animationIds.clear();
+}
 
 void bindBannerCallbacks() {
     bindAnimationCallback("LQZBatAnimPlayOver", LQZBatAnimPlayOver);
@@ -93,11 +102,11 @@ void QZBatAnimRoadPromptCreate() {
 }
 
 void QZBatAnimPreWarPromptCreate() {
-    showPrompt(globalBat->batVar_fightToBoss ? bossPrompt : encounterPrompt);
+    animationIds->preWarPromptId = showPrompt(globalBat->batVar_fightToBoss ? bossPrompt : encounterPrompt);
 }
 
 void QZBatAnimReinforcementsCreate() {
-    showPrompt(reinforcementsPrompt);
+    animationIds->reinforcementsId = showPrompt(reinforcementsPrompt);
 }
 
 double QZBatAnimGetSkillNameDuration() {
@@ -163,8 +172,9 @@ void QZBatAnimWinBlinkCreate(double startTime) {
 void QZBatAnimResultCreate(bool victory) {
     const std::string picture = victory ? "res/uiEffect/uiEffect_batWin" : "res/uiEffect/uiEffect_batLose";
     const NodeId word = _uiCreatePicture(globalBat->root, picture + ".png", {.at = resultAt});
-    *batResultBgId = _uiCreatePicture(word, picture + "Bg.png", {.at = centreOf(word), .z = -1});
-    QZSpriteAnimation(*batResultBgId, "batResult");
+    const NodeId background = _uiCreatePicture(word, picture + "Bg.png", {.at = centreOf(word), .z = -1});
+    animationIds->batResultBgId = background;
+    QZSpriteAnimation(background, "batResult");
     CQZCreateSceneMask(word, -2, resultMaskOpacity);
     QZAudioSoundPlaying(victory ? SoundId::victory : SoundId::defeat);
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/log.h"
+#include "battle/banners.h"
 #include "battle/battle_movie.h"
 #include "battle/battle_state.h"
 #include "battle/lookups.h"
@@ -118,6 +119,7 @@ void bindOpeningBuffCallbacks() {
 }
 
 void QZBatAnimInit() {
+    QZBatAnimIdsInit();
     buffs.clear();
 }
 

@@ -480,6 +480,17 @@ TEST_F(ReplayTest, MasksThatOverlapInTimeAreEachTheirOwn) {
     EXPECT_EQ(host::scene::nodeCount(), before + 2);
 }
 
+TEST_F(ReplayTest, ThePromptsAreKeptUntilTheNextBattle) {
+    begin({fighter(hero), fighter(foe)});
+    ASSERT_TRUE(until([] { return CQZSpriteExists(batArray_animationIds().preWarPromptId); }));
+    EXPECT_TRUE(isOnScreen("res/uiEffect/uiEffect_encounter.png"));
+    QZBatAnimReinforcementsCreate();
+    EXPECT_TRUE(CQZSpriteExists(batArray_animationIds().reinforcementsId));
+    QZBatResetAllData();
+    EXPECT_FALSE(batArray_animationIds().preWarPromptId);
+    EXPECT_FALSE(batArray_animationIds().reinforcementsId);
+}
+
 TEST_F(ReplayTest, OnlyTheArenaLadderAndInvasionResultsAreDrawnHere) {
     std::vector<BattleModule> shown;
     using enum BattleModule;
