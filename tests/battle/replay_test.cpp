@@ -8,6 +8,7 @@
 #include "battle/battle_movie.h"
 #include "battle/characters.h"
 #include "battle/hud.h"
+#include "battle/lookups.h"
 #include "battle/numbers.h"
 #include "battle/pictures_ahead.h"
 #include "battle/replay.h"
@@ -489,6 +490,19 @@ TEST_F(ReplayTest, ThePromptsAreKeptUntilTheNextBattle) {
     QZBatResetAllData();
     EXPECT_FALSE(batArray_animationIds().preWarPromptId);
     EXPECT_FALSE(batArray_animationIds().reinforcementsId);
+}
+
+TEST_F(ReplayTest, AMissingRowFallsBackWithAWarningThatNamesTheLookupAndTheId) {
+    std::vector<std::string> warnings;
+    setLogSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning)
+            warnings.emplace_back(line);
+    });
+    EXPECT_EQ(QZBatDataGetSkillConf(999).id, SkillLook::fallbackId);
+    setLogSink({});
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("QZBatDataGetSkillConf"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("999"), std::string::npos);
 }
 
 TEST_F(ReplayTest, OnlyTheArenaLadderAndInvasionResultsAreDrawnHere) {
