@@ -88,6 +88,8 @@ void mBatCharCreate(BatChar& character, bool hide) {
     character.objectId =
         QZCharCardCreate(character.mId, {.at = character.pos, .scale = character.scale, .blink = false});
     CQZAddSpriteToSprite(globalBat->sceneLayer, character.objectId, cardDepth);
+    character.width = CQZSpriteWidth(character.objectId) * character.scale;
+    character.height = CQZSpriteHeight(character.objectId) * character.scale;
     CQZSpriteVisible(character.objectId, !hide && character.appearStatus != heldForStory);
 }
 

@@ -30,6 +30,9 @@ struct BatChar {
     bool isdead = false;
 
     Point pos; ///< where its card rests
+    /// Its card's size on screen.
+    double width = 0;
+    double height = 0;
     double scale = batConst_charCardScale;
     NodeId objectId; ///< the card
     NodeId blood;

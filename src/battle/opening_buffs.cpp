@@ -39,8 +39,9 @@ struct Pop {
     double scale = 1;
     double valueNum = 0;
     NodeId valueId;
+    Size size; ///< the card's on screen
 
-    Point valueAt() const { return pos + Point{0.3 * cardFrameSize.width, 0.5 * cardFrameSize.height} * scale; }
+    Point valueAt() const { return pos + Point{0.3 * size.width, 0.5 * size.height}; }
 };
 
 struct OpeningBuffs {
@@ -150,7 +151,7 @@ void QZBatAnimCenterBuffRemoveIfIdle() {
 void QZBatAnimCharBuffCreate(const BatChar& charData, double valueNum) {
     Pop& pop = buffs->batArray_animCharBuffs[charData.objectId];
     CQZSpriteDelete(pop.valueId);
-    pop = {charData.pos, charData.scale, valueNum};
+    pop = {charData.pos, charData.scale, valueNum, {}, {charData.width, charData.height}};
     CQZSpriteStopAction(charData.objectId);
     swell(charData.objectId, "batCharBuffPre", charData.scale);
 }
