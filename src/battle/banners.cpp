@@ -34,7 +34,7 @@ constexpr int skillNameSparks = 20463;
 constexpr int beastBand = 20568;
 constexpr int beastStreak = 20569;
 constexpr int skillNameFrames = 9;
-constexpr int behindPortrait = -2;
+constexpr int behindCard = -1;
 constexpr const char* roadPrompt = "res/uiEffect/uiEffect_batRoad.png";
 constexpr const char* bossPrompt = "res/uiEffect/uiEffect_bossKill.png";
 constexpr const char* encounterPrompt = "res/uiEffect/uiEffect_encounter.png";
@@ -52,33 +52,42 @@ constexpr double roadPromptSeconds = 1.1;
 constexpr Point resultAt{320, 0.66 * designSize.height};
 constexpr int resultMaskOpacity = 175;
 
-GameState<NodeId> batResultBgId;
+GameState<BatAnimationIds> animationIds;
 
 constexpr Point acrossBanner(double share) {
     return {share * designSize.width, bannerY};
 }
 
-void showPrompt(std::string_view picture) {
+NodeId showPrompt(std::string_view picture) {
     const NodeId prompt = _uiCreatePicture(
         globalBat->effectLayer, picture, {.at = promptAt, .z = batConst_centerPromptZOrder, .scale = promptStartScale});
     QZSpriteAnimation(prompt, "batPrewarPrompt1");
+    return prompt;
 }
 
 void drawBeast(NodeId holder, const HolyAnimRow& row, double y) {
-    const HolyBeastLook& look = meskar_resconf::holyBeast.findOr(row.beastId, HolyBeastLook::fallbackId);
-    _uiCreatePicture(holder, QZGetResConfPrePath() + look.bigIcon,
-                     {.at = {beastX, y}, .anchor = {0.5, 0.4}, .scale = row.scale, .flipX = row.turnover == 1});
+    const NodeId figure = battleSlots->QZDrawPetEffect(row.beastId, holder, {beastX, y});
+    CQZSpriteSetScale(figure, row.scale);
+    CQZSpriteFlipX(figure, row.turnover == 1);
     _uiCreatePicture(holder, QZGetResConfPrePath() + row.name, {.at = {beastNameX, y}, .anchor = Anchor::right});
 }
 
 void LQZBatAnimPlayOver(NodeId node) {
-    if (node == *batResultBgId)
+    if (node == animationIds->batResultBgId)
         QZBatExit();
     else
         logWarning("LQZBatAnimPlayOver: not the result banner");
 }
 
 } // namespace
+
+const BatAnimationIds& batArray_animationIds() {
+    return *animationIds;
+}
+
+void QZBatAnimIdsInit() {
+    animationIds.clear();
+}
 
 void bindBannerCallbacks() {
     bindAnimationCallback("LQZBatAnimPlayOver", LQZBatAnimPlayOver);
@@ -93,11 +102,11 @@ void QZBatAnimRoadPromptCreate() {
 }
 
 void QZBatAnimPreWarPromptCreate() {
-    showPrompt(globalBat->batVar_fightToBoss ? bossPrompt : encounterPrompt);
+    animationIds->preWarPromptId = showPrompt(globalBat->batVar_fightToBoss ? bossPrompt : encounterPrompt);
 }
 
 void QZBatAnimReinforcementsCreate() {
-    showPrompt(reinforcementsPrompt);
+    animationIds->reinforcementsId = showPrompt(reinforcementsPrompt);
 }
 
 double QZBatAnimGetSkillNameDuration() {
@@ -147,7 +156,7 @@ void QZBatAnimBeastSkillCreate(int beastAnimId) {
 
 NodeId QZBatAnimCharPreSkillCreate(NodeId cardNode) {
     const NodeId glow = _uiCreatePicture(
-        cardNode, skillGlow, {.at = centreOf(cardNode), .z = behindPortrait, .scale = 1 / batConst_charCardScale});
+        cardNode, skillGlow, {.at = centreOf(cardNode), .z = behindCard, .scale = 1 / batConst_charCardScale});
     QZSpriteAnimation(glow, "batCharSkillPrompt");
     return glow;
 }
@@ -163,8 +172,9 @@ void QZBatAnimWinBlinkCreate(double startTime) {
 void QZBatAnimResultCreate(bool victory) {
     const std::string picture = victory ? "res/uiEffect/uiEffect_batWin" : "res/uiEffect/uiEffect_batLose";
     const NodeId word = _uiCreatePicture(globalBat->root, picture + ".png", {.at = resultAt});
-    *batResultBgId = _uiCreatePicture(word, picture + "Bg.png", {.at = centreOf(word), .z = -1});
-    QZSpriteAnimation(*batResultBgId, "batResult");
+    const NodeId background = _uiCreatePicture(word, picture + "Bg.png", {.at = centreOf(word), .z = -1});
+    animationIds->batResultBgId = background;
+    QZSpriteAnimation(background, "batResult");
     CQZCreateSceneMask(word, -2, resultMaskOpacity);
     QZAudioSoundPlaying(victory ? SoundId::victory : SoundId::defeat);
 }

@@ -7,6 +7,18 @@
 
 // The prompts between the phases of a fight, and the banners of skills. Each removes itself.
 
+/// The prompts and the result banner that the fight on screen showed last.
+struct BatAnimationIds {
+    NodeId preWarPromptId;
+    NodeId batResultBgId;
+    NodeId reinforcementsId;
+};
+
+const BatAnimationIds& batArray_animationIds();
+
+/// Forgets them, at each battle init.
+void QZBatAnimIdsInit();
+
 /// Binds the callback at the end of the result banner.
 void bindBannerCallbacks();
 

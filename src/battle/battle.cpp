@@ -23,15 +23,14 @@
 
 #include <utility>
 
+GameState<BattleSlots> battleSlots;
+
 namespace {
 
 constexpr double enemyEntranceDelayMs = 300;
 
-/// Gets ready for one group's record.
-void QZBatInit() {
-    globalBat->globalBatStartPlayAction = false;
-    globalBat->batVar_resultVictory.reset();
-    globalBat->batVar_reinforcementsSide.reset();
+/// Empties what the replay keeps of one record.
+void initReplayParts() {
     QZBatActionPlayerInit();
     QZBatAnimInit();
     QZBatCacheInit();
@@ -39,10 +38,18 @@ void QZBatInit() {
     QZBatCharInit();
 }
 
+/// Gets ready for one group's record.
+void QZBatInit() {
+    globalBat->globalBatStartPlayAction = false;
+    globalBat->batVar_resultVictory.reset();
+    globalBat->batVar_reinforcementsSide.reset();
+    QZBatFormationInit();
+    initReplayParts();
+}
+
 void forgetBattle() {
     beginNewBattleState();
     QZBatCharClearAll();
-    QZBatInit();
 }
 
 /// Asks for the next monster group, or leaves when there is none.
@@ -149,6 +156,7 @@ void QZBatEnter(BattleModule module, int data) {
     if (!batRecord->batVar_canSendBattleStartProt)
         return NSMsgBattleStart(module, data);
     forgetBattle();
+    QZBatInit();
     globalBat->globalBatModule = module;
     globalBat->globalBatEnterData = data;
     using enum BattleModule;
@@ -174,6 +182,10 @@ void QZBatEnter(BattleModule module, int data) {
 
 bool QZBatIsVictory() {
     return globalBat->batVar_resultVictory.value_or(false);
+}
+
+std::optional<bool> QZBatGetResultVictory() {
+    return globalBat->batVar_resultVictory;
 }
 
 void QZBatStartCreate() {
@@ -254,7 +266,9 @@ void QZBatLoop(int64_t sysTick) {
 }
 
 void QZBatResetAllData() {
+    // The grid stays as the last battle's init left it.
     forgetBattle();
+    initReplayParts();
     batRecord.clear();
     QZBatSceneInit();
     QZBatUIInit();

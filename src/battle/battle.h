@@ -4,12 +4,23 @@
 #include <functional>
 #include <optional>
 
+#include "base/game_state.h"
 #include "battle/result_frames.h"
+#include "core/slot.h"
 #include "host/bridge/types.h"
 #include "protocol/messages/battle.h"
 
 // The way into a battle, the modes that fight them, and the points at which a story hands a battle back. The server
 // decides a battle; the client replays its record, and then leaves by its mode's result.
+
+/// What the battle asks of later features.
+struct BattleSlots {
+    /// A holy beast's big figure with its own movies, under a node, anchored at (0.5, 0.4); for the beast-skill
+    /// banner.
+    Slot<NodeId(int beastId, NodeId parent, Point at)> QZDrawPetEffect{"dungeon", "QZDrawPetEffect"};
+};
+
+extern GameState<BattleSlots> battleSlots;
 
 /// What the replay's durations are multiplied by, at the player's battle speed.
 double batVar_playSpeedMultiple();
@@ -77,6 +88,9 @@ void QZBatEnter(BattleModule module, int data);
 
 /// Whether the latest battle was really won; not so after a refusal.
 bool QZBatIsVictory();
+
+/// How the latest battle went: none when it was refused before any of its record came, or had no group to fight.
+std::optional<bool> QZBatGetResultVictory();
 
 /// Continues after the story before the first group.
 void QZBatStartRun();

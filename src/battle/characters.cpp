@@ -36,10 +36,9 @@ constexpr BarWidths bloodWidths{100, 4, 3, 4};
 constexpr double bloodDrop = 5;
 constexpr double nameSize = 20;
 constexpr double nameLeft = 25;
-constexpr double nameRightGap = 5;
 constexpr double nameTop = 235;
-/// A giant leaves no room beside its card, and wears its name inside.
-constexpr Point giantNameAt{14, 216};
+/// One character a line, down the card's left side.
+constexpr Size nameBox{1, 300};
 constexpr int nameTag = -111;
 constexpr double marchStepSeconds = 0.18;
 constexpr std::array<double, slotCount> marchDelaysMs{0, 80, 30, 60, 0, 50};
@@ -52,21 +51,29 @@ double scaleOf(int bBoss) {
                               : batConst_charCardScale;
 }
 
-void mBatCharInsert(const BattleFighterReply& fighter) {
+bool isOnGridOrWarn(BatPlace place) {
+    if (!place.isOnGrid())
+        logWarning("No character can stand at slot {} of side {}", place.form, place.side);
+    return place.isOnGrid();
+}
+
+/// A new character, or only the new life of one that stands there already.
+void takeFighter(const BattleFighterReply& fighter) {
     const BatPlace place{fighter.side, fighter.formation};
-    if (!place.isOnGrid()) {
-        logWarning("Fighter {} stands off the grid, at slot {} of side {}", fighter.mId, place.form, place.side);
+    if (!isOnGridOrWarn(place))
         return;
+    if (!batArray_currentChars->contains(place)) {
+        mBatCharInsert(place, {.place = place,
+                               .cardId = fighter.cardId,
+                               .mId = fighter.mId,
+                               .appearStatus = fighter.appearStatus,
+                               .bBoss = fighter.bBoss,
+                               .skillFirstRound = fighter.skillFirstRound,
+                               .skillCDRound = fighter.skillCDRound,
+                               .pos = QZBatFormationGetPos(place),
+                               .scale = scaleOf(fighter.bBoss)});
     }
-    const BatChar fresh{.place = place,
-                        .mId = fighter.mId,
-                        .appearStatus = fighter.appearStatus,
-                        .bBoss = fighter.bBoss,
-                        .skillFirstRound = fighter.skillFirstRound,
-                        .skillCDRound = fighter.skillCDRound,
-                        .pos = QZBatFormationGetPos(place),
-                        .scale = scaleOf(fighter.bBoss)};
-    BatChar& character = batArray_currentChars->try_emplace(place, fresh).first->second;
+    BatChar& character = batArray_currentChars->at(place);
     character.maxhp = std::max(0, fighter.maxhp);
     character.hp = std::clamp(fighter.hp, 0, character.maxhp);
 }
@@ -81,6 +88,8 @@ void mBatCharCreate(BatChar& character, bool hide) {
     character.objectId =
         QZCharCardCreate(character.mId, {.at = character.pos, .scale = character.scale, .blink = false});
     CQZAddSpriteToSprite(globalBat->sceneLayer, character.objectId, cardDepth);
+    character.width = CQZSpriteWidth(character.objectId) * character.scale;
+    character.height = CQZSpriteHeight(character.objectId) * character.scale;
     CQZSpriteVisible(character.objectId, !hide && character.appearStatus != heldForStory);
 }
 
@@ -94,24 +103,16 @@ std::string upright(std::string_view text) {
     return encodeUtf8(lines);
 }
 
-/// A name hangs to the left of its card, unless a giant would cover it there.
-Point namePlace(const BatChar& character) {
-    if (character.bBoss == bigBoss)
-        return giantNameAt;
-    const bool isRightOfGiant = std::ranges::any_of(*batArray_currentChars, [&](const auto& entry) {
-        const BatChar& other = entry.second;
-        return other.place.side == character.place.side && other.bBoss == bigBoss && other.pos.x < character.pos.x;
-    });
-    return {isRightOfGiant ? cardFrameSize.width + nameRightGap / character.scale : -nameLeft / character.scale,
-            nameTop};
-}
-
 void QZBatCreateCharName(BatChar& character) {
     if (!CQZSpriteExists(character.nameId)) {
-        const Point at = namePlace(character);
-        character.nameId = _uiCreateQZLabelTTF(character.objectId, upright(QZGetResConfArticleName(character.mId)),
-                                               {nameSize, QZGetNameColorOnQuality(character.mId)},
-                                               {.at = at, .anchor = Anchor::topLeft, .tag = nameTag, .outlined = true});
+        character.nameId =
+            _uiCreateQZLabelTTFWithRect(character.objectId, upright(QZGetResConfArticleName(character.mId)),
+                                        {nameSize, QZGetNameColorOnQuality(character.mId)}, nameBox,
+                                        {.at = {-nameLeft / character.scale, nameTop},
+                                         .anchor = Anchor::topLeft,
+                                         .tag = nameTag,
+                                         .hAlign = TextAlign::Centre,
+                                         .vAlign = TextAlign::Start});
         CQZSpriteSetScale(character.nameId, 1 / character.scale);
     }
     CQZSpriteVisible(character.nameId, true);
@@ -134,6 +135,16 @@ BatChar* mBatCharGet(BatPlace place) {
         return &found->second;
     logWarning("Nobody stands at slot {} of side {}", place.form, place.side);
     return nullptr;
+}
+
+void mBatCharInsert(BatPlace place, BatChar record) {
+    if (isOnGridOrWarn(place))
+        batArray_currentChars->insert_or_assign(place, std::move(record));
+}
+
+void mBatCharRemove(BatPlace place) {
+    if (isOnGridOrWarn(place))
+        batArray_currentChars->erase(place);
 }
 
 BatChar* mBatCharGetDrawn(BatPlace place) {
@@ -159,7 +170,7 @@ void QZBatCharClearAll() {
 
 void QZBatCreateCharCache() {
     for (; const auto* fighter = batRecord->next<BattleFighterReply>(); ++batRecord->batVar_throwProtCacheIndex)
-        mBatCharInsert(*fighter);
+        takeFighter(*fighter);
 }
 
 void QZBatCreateSideChars(int side, bool hide) {

@@ -19,6 +19,7 @@ struct BuffAnimSlot {
 /// A character on the field.
 struct BatChar {
     BatPlace place;
+    int cardId = 0;
     int mId = 0; ///< the template that is drawn and named
     int appearStatus = 0;
     int hp = 0;
@@ -29,6 +30,9 @@ struct BatChar {
     bool isdead = false;
 
     Point pos; ///< where its card rests
+    /// Its card's size on screen.
+    double width = 0;
+    double height = 0;
     double scale = batConst_charCardScale;
     NodeId objectId; ///< the card
     NodeId blood;
@@ -44,6 +48,10 @@ struct BatChar {
 
 /// The character at a place; null, with a warning, when there is none.
 BatChar* mBatCharGet(BatPlace place);
+/// Puts a character at a place, in place of any there; a place off the grid is warned of and changes nothing.
+void mBatCharInsert(BatPlace place, BatChar record);
+/// Forgets the character at a place; its nodes stay.
+void mBatCharRemove(BatPlace place);
 /// The same, and null too while it has no card.
 BatChar* mBatCharGetDrawn(BatPlace place);
 /// A side's characters, by slot.

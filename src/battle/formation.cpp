@@ -1,18 +1,19 @@
 #include "battle/formation.h"
 
+#include "base/game_state.h"
 #include "base/log.h"
-#include "core/metrics.h"
 #include "protocol/messages/battle.h"
 
 using namespace BattleCode;
 
+const CharForms batConst_orgCharForms{{
+    {{{155, 295}, {335, 295}, {515, 295}, {155, 110}, {335, 110}, {515, 110}}},
+    {{{155, 610}, {335, 610}, {515, 610}, {155, 795}, {335, 795}, {515, 795}}},
+}};
+
 namespace {
 
-constexpr double firstColumnX = 155;
-constexpr double columnGap = 180;
 constexpr double rowGap = 185;
-constexpr double ownBackRowY = 110 - QZGetOriginLayerPointY();
-constexpr double enemyBackRowY = 795 + QZGetOriginLayerPointY();
 constexpr int frontMiddle = 2;
 constexpr int backMiddle = 5;
 
@@ -30,7 +31,27 @@ double arrowOffset(int arrow, double offsetY) {
     return arrow == 1 ? offsetY : offsetY + wingArrowLag;
 }
 
+/// Each side kept at its own edge of a screen whose layer starts so far below the canvas.
+CharForms atScreenEdges(double originOffset) {
+    CharForms forms = batConst_orgCharForms;
+    for (Point& slot : forms[ownSide - 1])
+        slot.y -= originOffset;
+    for (Point& slot : forms[enemySide - 1])
+        slot.y += originOffset;
+    return forms;
+}
+
+struct LiveForms {
+    CharForms forms = atScreenEdges(QZGetOriginLayerPointY());
+};
+
+GameState<LiveForms> batArray_charForms;
+
 } // namespace
+
+void QZBatFormationInit(double originOffset) {
+    batArray_charForms->forms = atScreenEdges(originOffset);
+}
 
 bool BatPlace::isOnGrid() const {
     return (side == ownSide || side == enemySide) && form >= 1 && form <= slotCount;
@@ -41,9 +62,7 @@ Point QZBatFormationGetPos(BatPlace place) {
         logWarning("No slot {} on side {}", place.form, place.side);
         return {};
     }
-    const Point backRow{firstColumnX + columnGap * columnOf(place),
-                        place.side == ownSide ? ownBackRowY : enemyBackRowY};
-    return backRow + QZBatFormationForward(place.side, place.form <= rowLength ? rowGap : 0);
+    return batArray_charForms->forms[place.side - 1][place.form - 1];
 }
 
 Point QZBatFormationForward(int side, double distance) {

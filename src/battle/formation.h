@@ -3,6 +3,7 @@
 #include <array>
 #include <compare>
 
+#include "core/metrics.h"
 #include "host/bridge/types.h"
 
 // The two grids of the field, and the points that runs and effects aim at. "Before" is towards the other side.
@@ -17,6 +18,15 @@ struct BatPlace {
 };
 
 using ArrowPoints = std::array<Point, 3>;
+/// By side (own, enemy), then by slot.
+using CharForms = std::array<std::array<Point, 6>, 2>;
+
+/// The slots' middles on a 640 × 960 screen: columns 180 apart, rows 185 apart, the back rows at the two edges.
+extern const CharForms batConst_orgCharForms;
+
+/// Fills the live grid from the base one, the own side moved down and the enemy up by the layer's origin offset, so
+/// that each stays at its real screen edge.
+void QZBatFormationInit(double originOffset = QZGetOriginLayerPointY());
 
 /// The middle of a slot; the origin for a place off the grid.
 Point QZBatFormationGetPos(BatPlace place);

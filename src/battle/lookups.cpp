@@ -1,6 +1,7 @@
 #include "battle/lookups.h"
 
 #include <algorithm>
+#include <source_location>
 
 #include "base/log.h"
 #include "data/conf_getters.h"
@@ -16,17 +17,20 @@
 
 namespace {
 
+/// Warns, naming the lookup that asked, of a row that is missing.
 template <class Row>
-const Row* findOrWarn(const Sheet<Row>& sheet, int id) {
+const Row* findOrWarn(const Sheet<Row>& sheet, int id,
+                      const std::source_location& lookup = std::source_location::current()) {
     const Row* row = sheet.find(id);
     if (!row)
-        logWarning("The battle finds no row {} in {}", id, sheet.name());
+        logWarning("{}: no row {} in {}", lookup.function_name(), id, sheet.name());
     return row;
 }
 
 template <class Row>
-const Row& rowOrFallback(const Sheet<Row>& sheet, int id, int fallbackId = Row::fallbackId) {
-    const Row* row = findOrWarn(sheet, id);
+const Row& rowOrFallback(const Sheet<Row>& sheet, int id, int fallbackId = Row::fallbackId,
+                         const std::source_location& lookup = std::source_location::current()) {
+    const Row* row = findOrWarn(sheet, id, lookup);
     return row ? *row : sheet.at(fallbackId);
 }
 

@@ -26,6 +26,13 @@ const BattleMode* currentMode() {
     return battleModeOf(globalBat->globalBatModule);
 }
 
+void showOutcome(BattleModule module, bool won) {
+    if (const BattleMode* mode = battleModeOf(module); mode && mode->result)
+        mode->result(won);
+    else
+        leaveToCity("module", static_cast<int>(module));
+}
+
 } // namespace
 
 void addBattleMode(BattleMode mode) {
@@ -59,10 +66,9 @@ void returnToMode(int formationKind, bool hasHelper) {
 
 void QZDrawBattleResultUI(bool won, BattleModule module) {
     logDebug("Result of module {}: {}", static_cast<int>(module), won);
-    if (const BattleMode* mode = battleModeOf(module); mode && mode->result)
-        mode->result(won);
-    else
-        leaveToCity("module", static_cast<int>(module));
+    using enum BattleModule;
+    if (module == arena || module == heroLadder || module == invasion)
+        showOutcome(module, won);
 }
 
 int QZBatGetEnterData() {
@@ -91,5 +97,5 @@ void tellStoryAfterGroup() {
 }
 
 void leaveToMode() {
-    QZDrawBattleResultUI(QZBatIsVictory(), globalBat->globalBatModule);
+    showOutcome(globalBat->globalBatModule, QZBatIsVictory());
 }

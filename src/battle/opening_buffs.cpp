@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "base/log.h"
+#include "battle/banners.h"
 #include "battle/battle_movie.h"
 #include "battle/battle_state.h"
 #include "battle/lookups.h"
 #include "battle/numbers.h"
-#include "core/sound_effects.h"
 #include "host/bridge/actions.h"
 #include "host/bridge/clock.h"
 #include "host/bridge/nodes.h"
@@ -24,7 +24,6 @@ namespace {
 
 constexpr int buffBurst = 20071;
 constexpr int valueSparkle = 20072;
-constexpr int buffSound = 23;
 constexpr const char* arrowPicture = "res/uiEffect/uiEffect_arrowhead.png";
 
 constexpr Point bannerStart{-100, 480};
@@ -40,8 +39,9 @@ struct Pop {
     double scale = 1;
     double valueNum = 0;
     NodeId valueId;
+    Size size; ///< the card's on screen
 
-    Point valueAt() const { return pos + Point{0.3 * cardFrameSize.width, 0.5 * cardFrameSize.height} * scale; }
+    Point valueAt() const { return pos + Point{0.3 * size.width, 0.5 * size.height}; }
 };
 
 struct OpeningBuffs {
@@ -75,7 +75,6 @@ void QZBatAnimCenterBuffCreate(NodeId banner) {
     CQZSetSpriteOpacity(banner, 0);
     CQZSpriteVisible(banner, true);
     QZSpriteAnimation(banner, inBurstFrames("batCenterBuffShow"));
-    QZAudioSoundPlaying(buffSound);
 }
 
 void QZBatAnimCenterBuffTopEffectCreate(NodeId banner) {
@@ -121,6 +120,7 @@ void bindOpeningBuffCallbacks() {
 }
 
 void QZBatAnimInit() {
+    QZBatAnimIdsInit();
     buffs.clear();
 }
 
@@ -151,7 +151,7 @@ void QZBatAnimCenterBuffRemoveIfIdle() {
 void QZBatAnimCharBuffCreate(const BatChar& charData, double valueNum) {
     Pop& pop = buffs->batArray_animCharBuffs[charData.objectId];
     CQZSpriteDelete(pop.valueId);
-    pop = {charData.pos, charData.scale, valueNum};
+    pop = {charData.pos, charData.scale, valueNum, {}, {charData.width, charData.height}};
     CQZSpriteStopAction(charData.objectId);
     swell(charData.objectId, "batCharBuffPre", charData.scale);
 }

@@ -25,6 +25,18 @@ void cacheEntry(const Entry& entry) {
         batRecord->batArray_protCaches.emplace_back(entry);
 }
 
+void NRMsgBattleChar(const BattleFighterReply& reply) {
+    cacheEntry(reply);
+}
+
+void NRMsgBattleAction(const BattleActionReply& reply) {
+    cacheEntry(reply);
+}
+
+void NRMSgBattleBuff(const BattleBuffReply& reply) {
+    cacheEntry(reply);
+}
+
 /// A record awaited is read straight into its next entry; a part that comes at another time, or that is malformed,
 /// takes the common road, which ignores it.
 template <class Entry>
@@ -79,9 +91,9 @@ void NRMsgBattleSetSpeed() {
 
 void registerBattleHandlers() {
     // The parts of a record come before its end and answer nothing on their own; their `result` means nothing.
-    QZProtRegHandler(cacheEntry<BattleFighterReply>);
-    QZProtRegHandler(cacheEntry<BattleActionReply>);
-    QZProtRegHandler(cacheEntry<BattleBuffReply>);
+    QZProtRegHandler(NRMsgBattleChar);
+    QZProtRegHandler(NRMsgBattleAction);
+    QZProtRegHandler(NRMSgBattleBuff);
     QZProtRegReader(BattleFighterReply::protId, readEntry<BattleFighterReply>);
     QZProtRegReader(BattleActionReply::protId, readEntry<BattleActionReply>);
     QZProtRegReader(BattleBuffReply::protId, readEntry<BattleBuffReply>);

@@ -27,5 +27,6 @@ void QZResultFrameEndVictory(NodeId panel);
 /// The pictures of both frames, but for what the callers draw in them.
 std::vector<std::string> QZResultFramePictures();
 
-/// Opens the result screen of a battle of that module, replayed or skipped, through its mode.
+/// Opens the result screen of an arena, hero-ladder or invasion battle, replayed or skipped, through its mode; any
+/// other module has its own exit and gets nothing here.
 void QZDrawBattleResultUI(bool won, BattleModule module);

@@ -8,7 +8,6 @@
 #include "data/tables/resconf/battle.h"
 #include "host/bridge/actions.h"
 #include "host/bridge/boxes.h"
-#include "host/bridge/clock.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/loading.h"
 #include "host/bridge/nodes.h"
@@ -31,8 +30,6 @@ struct Stage {
     NodeId batVar_sceneId;
     /// The pictures of the strips, from the top.
     std::vector<std::string> strips;
-    NodeId mask;
-    double maskEndTick = 0;
 };
 
 GameState<Stage> stage;
@@ -95,16 +92,10 @@ void QZBatScenePlayMoveDown() {
     QZSpriteAnimation(stage->batVar_sceneId, scroll);
 }
 
-void QZBatAnimTimingMaskCreate(double liveTime) {
-    // Masks that overlap in time share one node: stacked, they would black the field out and cost a pass each.
-    const double endTick = static_cast<double>(CQZUtilGetSysTick()) + liveTime * 1000;
-    if (!CQZSpriteExists(stage->mask))
-        stage->mask = CQZCreateSceneMask(globalBat->sceneLayer, 0, maskOpacity);
-    else if (endTick <= stage->maskEndTick)
-        return;
-    stage->maskEndTick = endTick;
+void QZBatAnimTimingMaskCreate(double liveTime, int ctype) {
+    const NodeId layer = ctype == 1 ? globalBat->sceneLayer : globalBat->effectLayer;
+    const NodeId mask = CQZCreateSceneMask(layer, 0, maskOpacity);
     Sequence removal = conf_animation("timingDelete");
     removal.step(1).start_time = liveTime;
-    CQZSpriteStopAction(stage->mask);
-    QZSpriteAnimation(stage->mask, removal);
+    QZSpriteAnimation(mask, removal);
 }

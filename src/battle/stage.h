@@ -12,5 +12,5 @@ void QZBatSceneInitCreate();
 /// Scrolls on to the next group; QZBatFightReady follows.
 void QZBatScenePlayMoveDown();
 
-/// Darkens the background behind the cards for so many seconds.
-void QZBatAnimTimingMaskCreate(double liveTime);
+/// Darkens the field for so many seconds: under the cards (ctype 1), or over them on the effect layer.
+void QZBatAnimTimingMaskCreate(double liveTime, int ctype = 1);

@@ -44,7 +44,12 @@ void addModes() {
         .formationKind = FormationKind::campaign,
         .start = [](bool skip) { QZInstanceStartBattle(skip); },
         .back = [](bool hasHelper) { hasHelper ? returnToAssistFriends() : QZEnterInstanceStage(); },
-        .result = [](bool won) { QZEnterStory(QZBatGetEnterData(), StoryPlace::afterVictory, won); },
+        // A battle with no outcome is not a loss: its stage's last story plays.
+        .result =
+            [](bool) {
+                const std::optional<bool> outcome = QZBatGetResultVictory();
+                QZEnterStory(QZBatGetEnterData(), StoryPlace::afterVictory, outcome ? *outcome : notFought);
+            },
         .storyBeforeBattle = [](int hardId) { QZEnterStory(hardId, StoryPlace::beforeBattle); },
         .storyOfWave = [](int monsterGroup,
                           int wave) { QZMonsterNumberEnterStory(monsterGroup, wave, QZBatPreFightStoryEnd); },

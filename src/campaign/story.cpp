@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int noStory = -1;
-constexpr int won = 1;
+constexpr int lost = 0;
 
 template <class Row, class Condition>
 int dialogueWhere(const Sheet<Row>& sheet, Condition isWanted) {
@@ -32,7 +32,7 @@ void QZEnterStory(int hardId, int place, int result) {
     if (place == StoryPlace::beforeHelper)
         playDialogue(id, enter_helper, [] { coreHooks->setMenuBottomBarVisAble(false); });
     else if (place == StoryPlace::afterVictory)
-        playDialogue(result == won ? id : noStory, InstanceReward);
+        playDialogue(result == lost ? noStory : id, InstanceReward);
     else if (isDialogueToPlay(id))
         playDialogue(id, QZBatStartRun);
     else if (place == StoryPlace::beforeBattle)

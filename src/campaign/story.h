@@ -6,8 +6,11 @@
 
 // The campaign's stories. Every entry runs what follows it, whether or not there is a story to play.
 
+/// The outcome of a campaign battle that ended with none.
+inline constexpr int notFought = -1;
+
 /// Plays a stage's story of a StoryPlace, unless it has been seen. Then follow, by place, the assist friends, the
-/// battle's entrance or the result query. `result` is the battle's outcome: only a win (1) plays the last story.
+/// battle's entrance or the result query. `result` is the battle's outcome: only a loss (0) skips the last story.
 void QZEnterStory(int hardId, int place, int result = 0);
 
 enum class GroupStoryPlace { beforeFight = 1, afterFight = 2 };

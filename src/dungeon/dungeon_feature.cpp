@@ -15,6 +15,9 @@ using namespace QZgameFunctionType;
 
 void wire() {
     campaignSlots->QZBeastBatResultTouchButton = QZBeastBatResultTouchButton;
+    battleSlots->QZDrawPetEffect = [](int beastId, NodeId parent, Point at) {
+        return QZDrawPetEffect(beastId, parent, {.at = at, .anchor = {0.5, 0.4}, .withEffects = true});
+    };
 }
 
 void load() {

@@ -8,15 +8,18 @@
 #include "battle/battle_movie.h"
 #include "battle/characters.h"
 #include "battle/hud.h"
+#include "battle/lookups.h"
 #include "battle/numbers.h"
 #include "battle/pictures_ahead.h"
 #include "battle/replay.h"
 #include "battle/replay_fixture.h"
 #include "battle/result_frames.h"
+#include "battle/stage.h"
 #include "battle/timeline.h"
 #include "data/tables/instance.h"
 #include "data/tables/resconf/skill.h"
 #include "host/bridge/scene.h"
+#include "host/scene/inspect.h"
 
 using namespace BattleCode;
 
@@ -434,6 +437,82 @@ TEST_F(ReplayTest, TheResultBannerLeavesTheBattleWhenItEnds) {
         EXPECT_TRUE(game.runUntil([] { return !globalBat->underway; }));
     }
     requireAllMedia(game);
+}
+
+TEST_F(ReplayTest, EachSideOfTheGridKeepsToItsOwnEdgeOfATallScreen) {
+    QZBatFormationInit(88);
+    EXPECT_EQ(QZBatFormationGetPos(hero), (Point{155, 207}));
+    EXPECT_EQ(QZBatFormationGetPos({enemySide, 4}), (Point{155, 883}));
+    EXPECT_EQ(QZBatFormationGetCenterBeforeFirstRow(ownSide), (Point{335, 357}));
+    // Every battle's init takes the grid of the screen again.
+    QZBatEnter(plainModule, 1);
+    EXPECT_EQ(QZBatFormationGetPos(hero), batConst_orgCharForms[0][0]);
+    EXPECT_EQ(QZBatFormationGetPos({enemySide, 4}), batConst_orgCharForms[1][3]);
+}
+
+TEST_F(ReplayTest, ACharacterIsPutAndTakenOnlyOnTheGrid) {
+    mBatCharInsert({3, 1}, {.mId = 7});
+    EXPECT_EQ(mBatCharGet({3, 1}), nullptr);
+    mBatCharInsert(hero, {.place = hero, .mId = 7});
+    mBatCharInsert(hero, {.place = hero, .mId = 8});
+    ASSERT_NE(mBatCharGet(hero), nullptr);
+    EXPECT_EQ(mBatCharGet(hero)->mId, 8);
+    mBatCharRemove({0, 1});
+    mBatCharRemove(hero);
+    EXPECT_EQ(mBatCharGet(hero), nullptr);
+}
+
+TEST_F(ReplayTest, EveryNameHangsAtTheLeftOfItsCardWhateverItsSize) {
+    begin({with(fighter(foe), [](auto& one) { one.bBoss = bigBoss; }), fighter({enemySide, 2}), fighter(hero)});
+    ASSERT_TRUE(untilBarsShow());
+    for (const BatPlace place : {foe, BatPlace{enemySide, 2}, hero}) {
+        const BatChar& character = *mBatCharGet(place);
+        EXPECT_EQ(CQZGetSpritePosition(character.nameId), (Point{-25 / character.scale, 235}));
+        EXPECT_EQ(CQZGetSpriteConSize(character.nameId).width, 1);
+    }
+}
+
+TEST_F(ReplayTest, MasksThatOverlapInTimeAreEachTheirOwn) {
+    begin({fighter(hero), fighter(foe)});
+    ASSERT_TRUE(untilBarsShow());
+    const size_t before = host::scene::nodeCount();
+    QZBatAnimTimingMaskCreate(1);
+    QZBatAnimTimingMaskCreate(2, 2);
+    EXPECT_EQ(host::scene::nodeCount(), before + 2);
+}
+
+TEST_F(ReplayTest, ThePromptsAreKeptUntilTheNextBattle) {
+    begin({fighter(hero), fighter(foe)});
+    ASSERT_TRUE(until([] { return CQZSpriteExists(batArray_animationIds().preWarPromptId); }));
+    EXPECT_TRUE(isOnScreen("res/uiEffect/uiEffect_encounter.png"));
+    QZBatAnimReinforcementsCreate();
+    EXPECT_TRUE(CQZSpriteExists(batArray_animationIds().reinforcementsId));
+    QZBatResetAllData();
+    EXPECT_FALSE(batArray_animationIds().preWarPromptId);
+    EXPECT_FALSE(batArray_animationIds().reinforcementsId);
+}
+
+TEST_F(ReplayTest, AMissingRowFallsBackWithAWarningThatNamesTheLookupAndTheId) {
+    std::vector<std::string> warnings;
+    setLogSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning)
+            warnings.emplace_back(line);
+    });
+    EXPECT_EQ(QZBatDataGetSkillConf(999).id, SkillLook::fallbackId);
+    setLogSink({});
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("QZBatDataGetSkillConf"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("999"), std::string::npos);
+}
+
+TEST_F(ReplayTest, OnlyTheArenaLadderAndInvasionResultsAreDrawnHere) {
+    std::vector<BattleModule> shown;
+    using enum BattleModule;
+    for (const BattleModule module : {campaign, arena, invasion, activity, heroLadder, towerFloor})
+        addBattleMode({.module = module, .result = [&shown, module](bool) { shown.push_back(module); }});
+    for (const BattleModule module : {campaign, arena, invasion, activity, heroLadder, towerFloor})
+        QZDrawBattleResultUI(true, module);
+    EXPECT_EQ(shown, (std::vector{arena, invasion, heroLadder}));
 }
 
 // For judging the look: run with --gtest_also_run_disabled_tests and see build/shots/strip-*.png.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/battle.h"
 #include "campaign/assist_friends.h"
 #include "campaign/campaign_entries.h"
 #include "campaign/campaign_messages.h"
@@ -280,6 +281,14 @@ TEST(Story, OnlyAWinPlaysTheVictoryStory) {
     TestGame game(StartingSave::Rookie);
     QZEnterStory(400011, StoryPlace::afterVictory, 0);
     playJourney(game, "sent 30007\nnot sent 22003");
+}
+
+TEST(Story, AStageBattleRefusedBeforeAnyOfItsRecordIsNoLossAndPlaysTheVictoryStory) {
+    TestGame game(StartingSave::Rookie);
+    playJourney(game, "server refuse 100 101");
+    QZBatEnter(BattleModule::campaign, 400011);
+    playJourney(game, "sent 101\nsee \"五面旌旗\"");
+    EXPECT_EQ(QZBatGetResultVictory(), std::nullopt);
 }
 
 } // namespace
