@@ -208,8 +208,16 @@ void createScoll() {
     }
     _uiStackRows(view, rows, gridRows(c_ScorllCellH_3));
     if (list.empty())
-        screen.empty = _uiCreateQZLabelTTFWithRect(screen.box, bossString(39), 4, emptySize, {.at = emptyAt});
+        withOutBoss();
     QZResetNoticeState(QZgameFunctionType::openBoss, killedRows > 0 ? RedDot::reward : RedDot::none);
+}
+
+void withOutBoss() {
+    ListScreen& screen = *boss_list_object;
+    if (!CQZSpriteExists(screen.box))
+        return;
+    QZRenderDeleteSpriteOnId(screen.empty);
+    screen.empty = _uiCreateQZLabelTTFWithRect(screen.box, bossString(39), 4, emptySize, {.at = emptyAt});
 }
 
 void rewardBox(int finderDrop, int killDrop, int merit) {

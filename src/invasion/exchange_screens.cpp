@@ -86,6 +86,8 @@ GameState<ExchangeScreen> boss_result_object;
 GameState<ExchangeScreen> boss_soul_object;
 GameState<Exchanges> exchanges;
 
+/// The first goods of a drop: an item's head and name, or a goods kind's icon and name; the soul shop adds the count
+/// to a goods kind's name only.
 void drawGoods(NodeId row, int dropId, bool withCount) {
     const auto goods = boss_data_func::getRewardData(dropId);
     if (!goods || goods->empty())
@@ -95,9 +97,7 @@ void drawGoods(NodeId row, int dropId, bool withCount) {
         QZCreateCardHead(row, *first.id, {.at = goodsAt, .onTap = [id = *first.id] {
                                               toolkitHooks->showGoodsDetail(id, bareTemplate);
                                           }});
-        _uiCreateQZLabelTTF(row,
-                            QZGetResConfArticleName(*first.id) + (withCount ? "*" + std::to_string(first.count) : ""),
-                            39, {.at = goodsNameAt, .anchor = Anchor::left});
+        _uiCreateQZLabelTTF(row, QZGetResConfArticleName(*first.id), 39, {.at = goodsNameAt, .anchor = Anchor::left});
     } else {
         QZCreateDropTypeIcon(row, first.type, {.at = goodsAt});
         _uiCreateQZLabelTTF(row, QZGetDropGoodsName(first.type) + (withCount ? "*" + std::to_string(first.count) : ""),
@@ -113,7 +113,8 @@ void meskar_main_touch_scene_result_exchange_btv(size_t index) {
     boss_message_func::sendExchange(list[index].index);
 }
 
-NodeId drawMeritRow(size_t index) {
+/// A merit row; the paged list asks for the rows of the page that it shows.
+NodeId _meskar_boss_result_func_createCell(size_t index) {
     const MeritExchangeEntry entry = boss_data_func::resultRewadList()[index];
     const int merit = boss_logic->score;
     const bool reached = merit >= entry.limit;
@@ -133,16 +134,6 @@ NodeId drawMeritRow(size_t index) {
     return row;
 }
 
-void createMeritList() {
-    ExchangeScreen& screen = *boss_result_object;
-    if (!CQZSpriteExists(screen.box))
-        return;
-    QZRenderDeleteSpriteOnId(screen.scoll);
-    const size_t rows = std::min(boss_data_func::resultRewadList().size(), size_t{meritRowsPerPage * meritPages});
-    screen.scoll = _uiCreatePagedList(screen.box, rows, drawMeritRow,
-                                      {.size = listSize, .rows = rowLayout, .pageSize = meritRowsPerPage});
-}
-
 void meskar_main_touch_scene_soul_exchange_btv(size_t index) {
     const std::vector<SoulRow>& list = exchanges->soulList;
     if (index >= list.size())
@@ -158,7 +149,8 @@ void meskar_main_touch_scene_soul_exchange_btv(size_t index) {
     DuelNetFunc::sShopExchange(row.index);
 }
 
-NodeId drawSoulRow(size_t index) {
+/// A soul row; the paged list asks for the rows of the page that it shows.
+NodeId _meskar_boss_soul_func_createCell(size_t index) {
     const SoulRow entry = exchanges->soulList[index];
     const NodeId row = _uiCreateRow({}, rowPicture);
     drawGoods(row, entry.dropid, true);
@@ -208,9 +200,19 @@ void enter() {
     const NodeId top = QZDrawScorllTopBar(screen.box);
     _uiCreatePicture(top, "newRes/ui/boss/meirichongzhi.png", {.at = centreOf(top)});
     boss_data_func::getResultRewadList();
-    createMeritList();
+    createScoll();
     invasionSignals->meritExchanged.subscribe(root, boss_result_logicFunc::exchangeBack);
     QZSceneCreateMoveAnimation(root);
+}
+
+void createScoll() {
+    ExchangeScreen& screen = *boss_result_object;
+    if (!CQZSpriteExists(screen.box))
+        return;
+    QZRenderDeleteSpriteOnId(screen.scoll);
+    const size_t rows = std::min(boss_data_func::resultRewadList().size(), size_t{meritRowsPerPage * meritPages});
+    screen.scoll = _uiCreatePagedList(screen.box, rows, _meskar_boss_result_func_createCell,
+                                      {.size = listSize, .rows = rowLayout, .pageSize = meritRowsPerPage});
 }
 
 } // namespace boss_result_func
@@ -224,7 +226,7 @@ void exchangeBack() {
     QZCreateGetItemMsgBox(entry->dropid);
     boss_data_func::removeResultRewad(entry->index);
     boss_logic->exzhanjilist.push_back(entry->index);
-    createMeritList();
+    boss_result_func::createScoll();
 }
 
 } // namespace boss_result_logicFunc
@@ -297,7 +299,7 @@ void createScoll() {
     if (!CQZSpriteExists(screen.box))
         return;
     QZRenderDeleteSpriteOnId(screen.scoll);
-    screen.scoll = _uiCreatePagedList(screen.box, exchanges->soulList.size(), drawSoulRow,
+    screen.scoll = _uiCreatePagedList(screen.box, exchanges->soulList.size(), _meskar_boss_soul_func_createCell,
                                       {.size = listSize, .rows = rowLayout, .pageSize = meritRowsPerPage});
 }
 

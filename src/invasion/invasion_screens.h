@@ -38,6 +38,8 @@ namespace boss_list_func {
 void enter();
 /// The rows from the list; it sets the invasion badge by the killed rows shown.
 void createScoll();
+/// The text that says that no invaders have been found yet, in the middle of the open list.
+void withOutBoss();
 void rewardBox(int finderDrop, int killDrop, int merit);
 } // namespace boss_list_func
 
@@ -45,7 +47,7 @@ namespace boss_rank_func {
 void enter();
 void createScroll();
 /// After a praise: the row of that rank in the open rank screen, else in the open login list, counts one more.
-void praiseBack(int rank);
+void resetInfo(int rank);
 bool isOpen();
 } // namespace boss_rank_func
 
@@ -62,6 +64,8 @@ void close();
 
 namespace boss_result_func {
 void enter();
+/// The merit rows again, on at most two pages; nothing while the merit exchange is closed.
+void createScoll();
 } // namespace boss_result_func
 
 namespace boss_result_logicFunc {

@@ -156,7 +156,7 @@ void referRankTop() {
 /// A praise was accepted: its reward, and one more praise on the row shown.
 void onPraised(int rank) {
     boss_login_func::praiseReward(rank);
-    boss_rank_func::praiseBack(rank);
+    boss_rank_func::resetInfo(rank);
 }
 
 void redrawRanks() {
@@ -278,7 +278,7 @@ void createScroll() {
     _uiStackRows(screen.scorll, rows, gridRows(c_ScorllCellH_1));
 }
 
-void praiseBack(int rank) {
+void resetInfo(int rank) {
     if (isOpen())
         countPraise(boss_rank_object->cellTab, rank);
     else if (boss_login_func::isOpen())
