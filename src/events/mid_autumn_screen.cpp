@@ -105,6 +105,14 @@ struct BossScreen {
 };
 
 GameState<BossScreen> QZMDayUIObj;
+
+/// The reward showcase; nothing empties it when the showcase closes.
+struct ShowScreen {
+    NodeId scene;
+    NodeId box;
+};
+
+GameState<ShowScreen> QZMDayShowObj;
 GameState<NodeId> QZMdayRewardObj;
 
 BossScreen& ui() {
@@ -434,6 +442,7 @@ void QZMDayShowCreate() {
     if (!root)
         return;
     const NodeId box = drawFestivalFrame(root, 3);
+    *QZMDayShowObj = {.scene = root, .box = box};
     const int slot = midAutumnData->QZMDayCurrentBoss;
     drawRankRewards(box, slot);
     drawLastHit(box, slot);

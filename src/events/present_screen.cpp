@@ -99,6 +99,8 @@ constexpr double platePadding = 140;
 constexpr double boxWidth = 470;
 constexpr double boxGap = 25;
 constexpr double boxBottom = 33;
+constexpr int maskZ = 100; ///< above the frame and its list
+constexpr int maskOpacity = 150;
 
 enum class ListArea { RechargeList, AcceptList, SendGiftList, FriendList };
 
@@ -188,7 +190,8 @@ void QZPresentCreateBetweenMsgBox(const std::vector<NodeId>& items, bool withPla
     double height = 73;
     for (const NodeId item : items)
         height += CQZSpriteHeight(item) + boxGap;
-    ui().maskId = CQZCreateSceneMask(CQZLayerNode(Layer::MsgBox), 0, 150);
+    // Over the screen only: the box stands on the layer above it.
+    ui().maskId = CQZCreateSceneMask(ui().scene, maskZ, maskOpacity);
     const NodeId box = ui().getMsgboxId = QZCreateMsgBox(height, {.at = screenCentre});
     CQZAddSpriteToMsgBoxLayer(box, 1);
     double y = boxBottom;

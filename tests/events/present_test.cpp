@@ -120,6 +120,13 @@ TEST(Presents, OnlyTheTabShownTakesNoTap) {
     EXPECT_TRUE(tapPointOf({"收到礼盒"}));
 }
 
+TEST(Presents, ABoxMasksTheScreenAndLeavesTheMenuBarFree) {
+    TestGame game(StartingSave::Veteran);
+    playJourney(game, "open 7\nscreen 5001\ntap \"黄金礼包\"\nsee \"领取成功，礼盒赠送给好友吧^^\"");
+    EXPECT_FALSE(tapPointOf({"收到礼盒"})) << "the tabs lie under the mask";
+    playJourney(game, "tap \"商城\"\nscreen 211\nnot see \"领取成功，礼盒赠送给好友吧^^\"");
+}
+
 TEST(EventEntries, WithoutALinkTheirRequestsLeaveTouchFree) {
     TestGame game(StartingSave::Veteran);
     const std::pair<const char*, void (*)()> entries[] = {
