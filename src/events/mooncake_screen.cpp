@@ -134,6 +134,11 @@ void exchange(int mooncakeId) {
     }
 }
 
+/// The recipe pop-up's cancel.
+void rewardBack() {
+    QZRenderDeleteSpriteOnId(ui().tanScene);
+}
+
 void reward(const MooncakeRow& cake) {
     ZhongqiuData& data = *QZZhongqiuData;
     data.isCanExchange = true;
@@ -155,8 +160,8 @@ void reward(const MooncakeRow& cake) {
     _uiCreateQZLabelTTF(popup, cake.des, 3, {.at = {centre - 70, 150}, .anchor = Anchor::left, .maxWidth = 260});
     _creatUi_Button(popup, mooncake_pic::buttonBg, mooncake_pic::craftWord, [id = cake.id] { exchange(id); },
                     {.at = {centre - 100, 60}});
-    _creatUi_Button(popup, mooncake_pic::buttonBg, mooncake_pic::cancelWord,
-                    [popup] { QZRenderDeleteSpriteOnId(popup); }, {.at = {centre + 100, 60}});
+    _creatUi_Button(popup, mooncake_pic::buttonBg, mooncake_pic::cancelWord, [] { rewardBack(); },
+                    {.at = {centre + 100, 60}});
 }
 
 // The crafting screen.
@@ -212,6 +217,11 @@ void drawEle() {
         drawRecipe(*cake);
 }
 
+/// The event's tabbed frame with the crafting tab current.
+void drawBox() {
+    ui().box = drawFestivalFrame(ui().scene, 2);
+}
+
 /// The success message of a crafting.
 void status() {
     QZMsgBoxCreateWithString("兑换成功!");
@@ -236,9 +246,9 @@ void enter() {
         return;
     ui() = {.scene = root};
     CQZsetNodeDestructor(root, [] { QZZhongqiuExchangeOBJ.clear(); });
-    ui().box = drawFestivalFrame(root, 2);
+    drawBox();
     QZZhongqiuData->materialsChanged.subscribe(ui().box, QZZhongqiuExchangeUpdata);
-    QZZhongqiuData->crafted.subscribe(ui().box, [] { QZRenderDeleteSpriteOnId(ui().tanScene); });
+    QZZhongqiuData->crafted.subscribe(ui().box, rewardBack);
     QZSceneCreateMoveAnimation(root);
     QZZhongqiuNetFunc::sEnterExchange();
 }

@@ -65,10 +65,7 @@ std::string goodsText(std::optional<int> dropId) {
 }
 
 void rFinalList(const CupPairingsReply& reply) {
-    std::map<int, CupPairing>& pairings = *finalMatchList;
-    pairings.clear();
-    for (const ProtCupPairing& pairing : reply.finalMatchList)
-        pairings[pairing.matchId] = {.countryA = pairing.left, .countryB = pairing.right};
+    CupDataFunc::getTeamFinalList(reply.finalMatchList);
     WorldCupMainNO->list = CupDataFunc::getTeamList(CQZUtilGetServerTime());
 }
 
@@ -94,9 +91,16 @@ void rQuiz(const CupBetReply&) {
 
 } // namespace
 
-std::vector<CupDay<CupGuess>> CupDataFunc::guessDays(const CupHistoryReply& reply) {
+void CupDataFunc::getTeamFinalList(const std::vector<ProtCupPairing>& pairings) {
+    std::map<int, CupPairing>& kept = *finalMatchList;
+    kept.clear();
+    for (const ProtCupPairing& pairing : pairings)
+        kept[pairing.matchId] = {.countryA = pairing.left, .countryB = pairing.right};
+}
+
+std::vector<CupDay<CupGuess>> CupDataFunc::getLogList(const std::vector<ProtCupGuess>& records) {
     std::vector<CupGuess> guesses;
-    for (const ProtCupGuess& record : reply.infoList) {
+    for (const ProtCupGuess& record : records) {
         const CupMatchRow* row = meskar_activityWorldCup.match.find(record.id);
         if (!row)
             continue;
@@ -205,8 +209,7 @@ namespace CupNetFunc {
 void enterScene(std::function<void()> then) {
     WorldCupMainNO.clear();
     *enterCall = std::move(then);
-    // The pairings' reply leaves touch locked: the matches' reply follows it and unlocks.
-    // raw send: the matches' request locks touch for both, and the pairings' reply leaves it locked
+    // raw send: the matches' request locks touch for both, and the pairings' reply, which comes first, leaves it locked
     QZNetSendProt(CupPairingsRequest{});
     request(CupMatchesRequest{});
 }

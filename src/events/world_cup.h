@@ -91,8 +91,10 @@ std::vector<CupMatch> getTeamList(int64_t now);
 /// Matches grouped by calendar day, in kick-off order (newest first when `descending`).
 std::vector<CupDay<CupMatch>> setTeam(std::vector<CupMatch> matches, bool descending);
 std::vector<CupDay<CupGuess>> setTeam(std::vector<CupGuess> guesses, bool descending);
+/// The knockout sides of a pairings reply, replacing those kept before.
+void getTeamFinalList(const std::vector<ProtCupPairing>& pairings);
 /// The past guesses of a history reply, by day, newest first; guesses of a match that the table lacks are left out.
-std::vector<CupDay<CupGuess>> guessDays(const CupHistoryReply& reply);
+std::vector<CupDay<CupGuess>> getLogList(const std::vector<ProtCupGuess>& records);
 /// A stake tier's price; empty for an unknown match or tier.
 std::optional<CupStake> betNum(int matchId, int tier);
 /// The drop of a tier for a right (`won`) or a wrong guess.
@@ -120,7 +122,7 @@ namespace CupNetFunc {
 void enterScene(std::function<void()> then);
 /// Bets tier `tier` on side `side`; `then` shows the bet placed.
 void sQuiz(int matchId, int side, int tier, std::function<void(const CupBetReply&)> then);
-/// Asks for the player's past guesses; `then` shows them (CupDataFunc::guessDays).
+/// Asks for the player's past guesses; `then` shows them (CupDataFunc::getLogList).
 void sGuessInfo(std::function<void(const CupHistoryReply&)> then);
 /// Asks for the ranking: 1 its top, 2 the player's own place; `then` shows its rows.
 void sRank(int rankType, std::function<void(const CupRankingReply&)> then);

@@ -26,6 +26,7 @@
 #include "ui/pictures.h"
 #include "ui/plates.h"
 #include "ui/scroll_views.h"
+#include "ui/shared_pictures.h"
 
 // Tabs 2 and 3 of the quiz: the player's past guesses by day, and the ranking with its rewards.
 
@@ -41,6 +42,10 @@ constexpr double leftTeamX = 30;
 constexpr double rightTeamX = 340;
 constexpr double resultX = 560;
 
+constexpr Point topBarAt{middleX, 590};
+constexpr Size topBarSize{596, 86};
+constexpr Point bottomBarAt{middleX, 45};
+constexpr Size bottomBarSize{596, 66};
 constexpr Point rulesAt{middleX, 590};
 constexpr Size rulesBox{440, 0};
 constexpr Point lookRewardAt{540, 590};
@@ -157,23 +162,24 @@ Rgb qualityColour(int quality) {
     return quality >= 1 && quality <= 5 ? colours[quality - 1] : 0xFF1C25;
 }
 
-/// The text style of a goods name by its quality.
+} // namespace
+
 LabelStyle QZGetQualityFontMaxSize(int quality) {
     return LabelStyle(4).inColour(qualityColour(quality));
 }
 
-/// The quality word of a card.
 std::string QZGetQualityDes(int quality) {
     return cupText(qualityWord(quality));
 }
 
-/// The text style of a currency's name by its goods type.
 LabelStyle QZGetDropTypeFontMaxSize(int type) {
     const int family = type == 2                  ? StyleFamily::purple
                        : type == 13 || type == 15 ? StyleFamily::yellow
                                                   : StyleFamily::blue;
     return LabelStyle(4).inColour(QZGetColorConfDataColor(family));
 }
+
+namespace {
 
 TextPiece goodsLine(const Goods& goods) {
     if (!goods.id)
@@ -270,7 +276,7 @@ NodeId drawRankCell(const ProtCupRank& row) {
 namespace CupQueryFunc {
 
 void create() {
-    CupNetFunc::sGuessInfo([](const CupHistoryReply& reply) { response(CupDataFunc::guessDays(reply)); });
+    CupNetFunc::sGuessInfo([](const CupHistoryReply& reply) { response(CupDataFunc::getLogList(reply.infoList)); });
 }
 
 void response(const std::vector<CupDay<CupGuess>>& days) {
@@ -307,6 +313,8 @@ void create() {
     QZCupPublicNO->nowLabel = cupRankingTab;
     const NodeId box = drawCupFrame(root, cupRankingTab, [] { QZWorldCupPublicFuncTouchBack(); });
     CupRankOBJ->box = box;
+    _uiCreateScale9SpriteP(box, public_pic::trans_black2, topBarSize, {.at = topBarAt});
+    _uiCreateScale9SpriteP(box, public_pic::trans_black2, bottomBarSize, {.at = bottomBarAt});
     _uiCreateQZLabelTTFWithRect(
         box, cupText("世界杯结束时，排行榜前10名均可获得极品卡牌奖励！\n排名并列按下注先后排序，主公手速！"), 3,
         rulesBox, {.at = {rulesAt.x - 60, rulesAt.y}, .anchor = Anchor::centre});

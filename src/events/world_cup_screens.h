@@ -1,9 +1,11 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "events/world_cup.h"
 #include "protocol/messages/football_quiz.h"
+#include "ui/labels.h"
 
 // The football quiz's four screens: the match list and the quiz (tab 1), the past guesses (tab 2) and the ranking
 // (tab 3).
@@ -40,3 +42,10 @@ void create();
 /// The ranking's rows; nothing once the screen has closed.
 void Respone(std::vector<ProtCupRank> rows);
 } // namespace CupRankFunc
+
+/// The style of a goods name in the rank rewards: the size of text style 4 in its quality's colour.
+LabelStyle QZGetQualityFontMaxSize(int quality);
+/// A card's quality word: 1 "白卡" to 5 "橙卡", any other "红卡".
+std::string QZGetQualityDes(int quality);
+/// The style of a currency's name in the rank rewards: the size of text style 4 in its goods type's colour.
+LabelStyle QZGetDropTypeFontMaxSize(int type);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "data/tables/world_cup.h"
+#include "data/text_styles.h"
 #include "events/world_cup.h"
+#include "events/world_cup_screens.h"
 #include "host/bridge/clock.h"
 #include "protocol/messages/football_quiz.h"
 #include "support/journey.h"
@@ -84,6 +86,55 @@ TEST(WorldCup, TheRewardTextNamesTheTiersDropsOrTheKnockoutPayout) {
     EXPECT_EQ(CupDataFunc::betNum(firstGroupMatch, 3)->count, 2000);
     EXPECT_FALSE(CupDataFunc::betNum(firstGroupMatch, 0));
     EXPECT_FALSE(CupDataFunc::betNum(-1, 1));
+}
+
+TEST(WorldCup, PairingsReplaceTheKeptOnesAndPastGuessesGoNewestFirst) {
+    TestGame game(StartingSave::Veteran);
+    CupDataFunc::getTeamFinalList({{.matchId = firstSemiFinal, .left = 5, .right = 6}, {.matchId = 14, .left = 7}});
+    EXPECT_EQ(CupDataFunc::getTeamId(firstSemiFinal), std::pair(5, 6));
+    CupDataFunc::getTeamFinalList({{.matchId = 14, .left = 7, .right = 8}});
+    EXPECT_FALSE(finalMatchList->contains(firstSemiFinal));
+    EXPECT_EQ(CupDataFunc::getTeamId(14), std::pair(7, 8));
+
+    const std::vector<CupDay<CupGuess>> days = CupDataFunc::getLogList(
+        {{.id = firstGroupMatch, .winSide = 3, .state = 2}, {.id = 99999, .state = 1}, {.id = 14, .state = 0}});
+    ASSERT_EQ(days.size(), 2u);
+    ASSERT_EQ(days[0].gameData.size(), 1u);
+    EXPECT_EQ(days[0].gameData[0].id, 14);
+    EXPECT_EQ(days[0].gameData[0].tA, 7);
+    EXPECT_EQ(days[0].gameData[0].gameTime, meskar_activityWorldCup.match.at(14).gameTime);
+    EXPECT_EQ(days[1].gameData[0].id, firstGroupMatch);
+    EXPECT_EQ(days[1].gameData[0].winSide, 3);
+    EXPECT_EQ(days[1].gameData[0].state, 2);
+}
+
+TEST(WorldCup, RankRewardsNameAndColourByQualityAndCurrencyByType) {
+    TestGame game(StartingSave::Veteran);
+    const struct {
+        int quality;
+        const char* word;
+        Rgb colour;
+    } qualities[] = {{1, "白卡", 0xFFFFFF}, {2, "绿卡", 0xCCFF4A}, {3, "蓝卡", 0x00EAFF}, {4, "紫卡", 0xE347FF},
+                     {5, "橙卡", 0xFFBA00}, {6, "红卡", 0xFF1C25}, {0, "红卡", 0xFF1C25}};
+    const double size = LabelStyle(4).size;
+    for (const auto& quality : qualities) {
+        EXPECT_EQ(QZGetQualityDes(quality.quality), quality.word) << quality.quality;
+        EXPECT_EQ(QZGetQualityFontMaxSize(quality.quality).colour, quality.colour) << quality.quality;
+        EXPECT_EQ(QZGetQualityFontMaxSize(quality.quality).size, size);
+    }
+    const struct {
+        int type;
+        int family;
+    } currencies[] = {{2, StyleFamily::purple},
+                      {13, StyleFamily::yellow},
+                      {15, StyleFamily::yellow},
+                      {1, StyleFamily::blue},
+                      {29, StyleFamily::blue}};
+    for (const auto& currency : currencies) {
+        EXPECT_EQ(QZGetDropTypeFontMaxSize(currency.type).colour, QZGetColorConfDataColor(currency.family))
+            << currency.type;
+        EXPECT_EQ(QZGetDropTypeFontMaxSize(currency.type).size, size);
+    }
 }
 
 TEST(WorldCup, ARefusedBetLeavesTheQuizOpenAndAnAcceptedOneLocksIt) {
