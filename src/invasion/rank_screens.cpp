@@ -204,10 +204,11 @@ void drawLoginBars(NodeId popup) {
     _uiCreatePicture(popup, "newRes/ui/boss/login_title.png", {.at = {320, 845}});
     _uiCreatePicture(popup, "newRes/ui/boss/login_bottom.png", {.at = {320, 75}});
     _uiCreatePicture(popup, "newRes/ui/boss/wodepaiming.png", {.at = {40, 105}, .anchor = Anchor::left});
-    _uiCreateQZLabelTTF(popup, invasionRankText(boss_logic->myRank), QZGetYellowFont(3),
+    // The login list shows a rank below 0 (no rank) as 0, as it was stored.
+    _uiCreateQZLabelTTF(popup, std::to_string(boss_logic->myRank), QZGetYellowFont(3),
                         {.at = {200, 105}, .anchor = Anchor::left});
     _uiCreatePicture(popup, "newRes/ui/boss/shanghaipaiming.png", {.at = {40, 55}, .anchor = Anchor::left});
-    _uiCreateQZLabelTTF(popup, invasionRankText(boss_logic->myHurtRank), QZGetYellowFont(3),
+    _uiCreateQZLabelTTF(popup, std::to_string(boss_logic->myHurtRank), QZGetYellowFont(3),
                         {.at = {200, 55}, .anchor = Anchor::left});
     _creatUi_Button(popup, "newRes/nb/button_pyellow_0.png", button_pic::ok, meskar_boss_login_push_scene_ok,
                     {.at = {500, 78}});
