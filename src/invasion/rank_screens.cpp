@@ -156,7 +156,7 @@ void referRankTop() {
 /// A praise was accepted: its reward, and one more praise on the row shown.
 void onPraised(int rank) {
     boss_login_func::praiseReward(rank);
-    boss_rank_func::praiseBack(rank);
+    meskar_boss_logic_func::PraiseBack(rank);
 }
 
 void redrawRanks() {
@@ -278,14 +278,14 @@ void createScroll() {
     _uiStackRows(screen.scorll, rows, gridRows(c_ScorllCellH_1));
 }
 
-void praiseBack(int rank) {
-    if (isOpen())
+} // namespace boss_rank_func
+
+void meskar_boss_logic_func::PraiseBack(int rank) {
+    if (boss_rank_func::isOpen())
         countPraise(boss_rank_object->cellTab, rank);
     else if (boss_login_func::isOpen())
         countPraise(boss_login_object->list, rank);
 }
-
-} // namespace boss_rank_func
 
 namespace boss_rank_logicFunc {
 

@@ -161,6 +161,57 @@ TEST_F(InvasionGame, AFoundBossWhileTheReadyScreenShowsRedrawsItForTheNewBoss) {
     EXPECT_FALSE(isOnScreen("LV.10  普通张角"));
 }
 
+TEST_F(InvasionGame, OnlyAFinderWhoLostAndHasNotSharedIsAskedToInvite) {
+    constexpr std::string_view prompt = "乱党势大，是否邀请好友一同讨伐？";
+    const struct {
+        bool won;
+        int isinvited;
+        bool ownBoss;
+        bool asked;
+    } cases[] = {{false, 0, true, true}, {true, 0, true, false}, {false, 1, true, false}, {false, 0, false, false}};
+    for (const auto& [won, isinvited, ownBoss, asked] : cases) {
+        boss_logic->isinvited = isinvited;
+        boss_ready_logic->boss = boss(41, 0, 2'000'000'000, 0, ownBoss ? own() : own() + 1);
+        boss_battle_result_func::InvitedBox(won);
+        game.settle();
+        EXPECT_EQ(isOnScreen(prompt), asked) << won << isinvited << ownBoss;
+        if (asked)
+            playJourney(game, "tap \"取消\"");
+    }
+    EXPECT_TRUE(game.sent<BossShareRequest>().empty()); // cancel invites nobody
+    boss_logic->isinvited = 0;
+    boss_ready_logic->boss = boss(41, 0, 2'000'000'000, 0, own());
+    boss_battle_result_func::InvitedBox(false);
+    playJourney(game, "tap \"确定\"\nsent 907");
+}
+
+TEST_F(InvasionGame, TheBuyBoxCostsThePackSelectedAndStartsAtTheSmallest) {
+    boss_ready_func::drawBuyBox();
+    game.settle();
+    EXPECT_TRUE(isOnScreen("消耗元宝：20"));
+    boss_ready_logic->vigorDataSelect = 2;
+    boss_ready_func::setBoxState();
+    EXPECT_TRUE(isOnScreen("消耗元宝：400"));
+    EXPECT_FALSE(isOnScreen("消耗元宝：20"));
+    boss_ready_func::drawBuyBox();
+    EXPECT_EQ(boss_ready_logic->vigorDataSelect, size_t{0});
+    EXPECT_TRUE(isOnScreen("消耗元宝：20"));
+}
+
+TEST_F(InvasionGame, APraiseCountsOnTheRowOfItsRankOnly) {
+    boss_rank_func::enter();
+    boss_rank_logic->ShowType = 3; // the merit top list, whose rows show their praise
+    boss_rank_logic->topResultRankList = {{.charid = 501, .chartemplateid = boss_data_func::getBossId(1, 1), .charname = "乙", .praise_count = 3, .rank = 1, .value = 90},
+                                          {.charid = 502, .chartemplateid = boss_data_func::getBossId(1, 1), .charname = "丙", .praise_count = 7, .rank = 2, .value = 80}};
+    boss_rank_func::createScroll();
+    game.settle();
+    meskar_boss_logic_func::PraiseBack(2);
+    meskar_boss_logic_func::PraiseBack(9); // a rank that the list does not hold
+    EXPECT_TRUE(isOnScreen("被赞：8"));
+    EXPECT_TRUE(isOnScreen("被赞：3"));
+    EXPECT_FALSE(isOnScreen("被赞：7"));
+}
+
 TEST_F(InvasionGame, TheMainScreenSaysThatAPlayerWithoutARankIsNotOnTheList) {
     const struct {
         int rank;
