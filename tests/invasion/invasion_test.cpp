@@ -5,6 +5,7 @@
 #include "core/scenes.h"
 #include "data/tables/dawninvade.h"
 #include "host/bridge/labels.h"
+#include "host/bridge/layers.h"
 #include "host/bridge/nodes.h"
 #include "invasion/invasion_data.h"
 #include "invasion/invasion_layout.h"
@@ -161,6 +162,15 @@ TEST_F(InvasionGame, AFoundBossWhileTheReadyScreenShowsRedrawsItForTheNewBoss) {
     EXPECT_FALSE(isOnScreen("LV.10  普通张角"));
 }
 
+TEST_F(InvasionGame, TheBossEffectGivesTouchBackEvenWhenClearedEarly) {
+    boss_logic->meetBossFlag = true;
+    QZMeskazBossEffectShow();
+    EXPECT_FALSE(meskar_boss_logic_func::isMeetBoss());
+    EXPECT_FALSE(CQZGetLayerTouchEnabled());
+    CQZResetMsgTextLayer(); // gone before its sequences reach their end step
+    EXPECT_TRUE(CQZGetLayerTouchEnabled());
+}
+
 TEST_F(InvasionGame, OnlyAFinderWhoLostAndHasNotSharedIsAskedToInvite) {
     constexpr std::string_view prompt = "乱党势大，是否邀请好友一同讨伐？";
     const struct {
@@ -201,8 +211,15 @@ TEST_F(InvasionGame, TheBuyBoxCostsThePackSelectedAndStartsAtTheSmallest) {
 TEST_F(InvasionGame, APraiseCountsOnTheRowOfItsRankOnly) {
     boss_rank_func::enter();
     boss_rank_logic->ShowType = 3; // the merit top list, whose rows show their praise
-    boss_rank_logic->topResultRankList = {{.charid = 501, .chartemplateid = boss_data_func::getBossId(1, 1), .charname = "乙", .praise_count = 3, .rank = 1, .value = 90},
-                                          {.charid = 502, .chartemplateid = boss_data_func::getBossId(1, 1), .charname = "丙", .praise_count = 7, .rank = 2, .value = 80}};
+    const auto leader = [](int rank, int praised) {
+        return ProtInvasionRank{.charid = 500 + rank,
+                                .chartemplateid = boss_data_func::getBossId(1, 1),
+                                .charname = rank == 1 ? "乙" : "丙",
+                                .praise_count = praised,
+                                .rank = rank,
+                                .value = 100 - rank};
+    };
+    boss_rank_logic->topResultRankList = {{leader(1, 3), leader(2, 7)}};
     boss_rank_func::createScroll();
     game.settle();
     meskar_boss_logic_func::PraiseBack(2);
