@@ -86,16 +86,6 @@ void meskar_boss_main_scene_inv_box_ok_button(BoxResult result) {
         boss_message_func::sendInvite();
 }
 
-void InvitedBox(bool won) {
-    const auto& boss = boss_ready_logic->boss;
-    if (won || boss_logic->isinvited == 1 || !boss || !isOwnBoss(*boss))
-        return;
-    QZMsgBoxCreateWithStringExtra(NSLocalizedString("乱党势大，是否邀请好友一同讨伐？", "乱党入侵"),
-                                  {.kind = BoxKind::OkCancel, .handler = [](NodeId, BoxResult result) {
-                                       meskar_boss_main_scene_inv_box_ok_button(result);
-                                   }});
-}
-
 void drawBoss(NodeId panel, const ProtBoss& boss) {
     const int card = boss_data_func::getBossId(boss.boss_grouptemplateid, boss.boss_quality);
     CQZAddSpriteToSprite(panel, QZCharCardCreate(card, {.at = cardAt, .scale = cardScale}));
@@ -149,6 +139,16 @@ void drawRankLine(NodeId frame, const ProtBossDamage& row, double y) {
 } // namespace
 
 namespace boss_battle_result_func {
+
+void InvitedBox(bool won) {
+    const auto& boss = boss_ready_logic->boss;
+    if (won || boss_logic->isinvited == 1 || !boss || !isOwnBoss(*boss))
+        return;
+    QZMsgBoxCreateWithStringExtra(NSLocalizedString("乱党势大，是否邀请好友一同讨伐？", "乱党入侵"),
+                                  {.kind = BoxKind::OkCancel, .handler = [](NodeId, BoxResult result) {
+                                       meskar_boss_main_scene_inv_box_ok_button(result);
+                                   }});
+}
 
 void enter1(bool won) {
     boss_logic->battleResult = won ? 1 : 0;

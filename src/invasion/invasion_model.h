@@ -131,6 +131,9 @@ void bossListNotice(const std::vector<ProtBoss>& list, bool listShown);
 void setFlag(bool listShown);
 void addBoss(int bossId, bool foundByMe);
 void beKilled(int bossId, int damage);
+/// After an accepted praise: the row of that rank in the open rank screen, else in the open login list, counts one
+/// more and loses its praise button.
+void PraiseBack(int rank);
 /// A general error of a boss that has fled or died: its box, and true; false for every other code.
 bool bossBeKilledError(int code);
 } // namespace meskar_boss_logic_func

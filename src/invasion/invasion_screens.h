@@ -19,11 +19,15 @@ void enter(std::optional<ProtBoss> boss = {});
 void drawRecoverTime();
 void resetInfo();
 void drawBuyBox();
+/// The buy-vigor box's cost line and tick, for the pack selected.
+void setBoxState();
 bool isOpen();
 } // namespace boss_ready_func
 
 namespace boss_battle_result_func {
 void enter1(bool won);
+/// After a defeat on a boss that the player found and has not shared: the prompt to invite friends.
+void InvitedBox(bool won);
 void drawRankBox();
 } // namespace boss_battle_result_func
 

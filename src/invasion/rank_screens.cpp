@@ -156,7 +156,7 @@ void referRankTop() {
 /// A praise was accepted: its reward, and one more praise on the row shown.
 void onPraised(int rank) {
     boss_login_func::praiseReward(rank);
-    boss_rank_func::resetInfo(rank);
+    meskar_boss_logic_func::PraiseBack(rank);
 }
 
 void redrawRanks() {
@@ -287,6 +287,10 @@ void resetInfo(int rank) {
 }
 
 } // namespace boss_rank_func
+
+void meskar_boss_logic_func::PraiseBack(int rank) {
+    boss_rank_func::resetInfo(rank);
+}
 
 namespace boss_rank_logicFunc {
 

@@ -186,22 +186,11 @@ void _meskar_readyScene_vigor_timer_over() {
     boss_ready_func::resetInfo();
 }
 
-void setBoxState() {
-    VigorBox& screen = *vigorBox;
-    const auto selected = boss_ready_logic->vigorDataSelect;
-    for (size_t row = 0; row < screen.popBoxTicks.size(); ++row)
-        CQZSpriteVisible(screen.popBoxTicks[row], selected == row);
-    const std::vector<VigorPack>& packs = boss_ready_logic->vigorData;
-    _uiSetQZLabelTTFString(screen.popBoxCost, selected && *selected < packs.size()
-                                                  ? bossString(20, packs[*selected].cost)
-                                                  : std::string());
-}
-
 void meskar_boss_ready_popBox_check(size_t row) {
     if (boss_ready_logic->vigorDataSelect == row)
         return;
     boss_ready_logic->vigorDataSelect = row;
-    setBoxState();
+    boss_ready_func::setBoxState();
 }
 
 /// The buy-vigor box's destructor.
@@ -348,6 +337,17 @@ void drawBuyBox() {
                     [popup] { meskar_boss_ready_popBox_cancle(popup); }, {.at = {popBoxWidth / 2 + 100, 60}});
     boss_ready_logic->vigorDataSelect = packs.empty() ? std::nullopt : std::optional<size_t>(0);
     setBoxState();
+}
+
+void setBoxState() {
+    VigorBox& screen = *vigorBox;
+    const auto selected = boss_ready_logic->vigorDataSelect;
+    for (size_t row = 0; row < screen.popBoxTicks.size(); ++row)
+        CQZSpriteVisible(screen.popBoxTicks[row], selected == row);
+    const std::vector<VigorPack>& packs = boss_ready_logic->vigorData;
+    _uiSetQZLabelTTFString(screen.popBoxCost, selected && *selected < packs.size()
+                                                  ? bossString(20, packs[*selected].cost)
+                                                  : std::string());
 }
 
 } // namespace boss_ready_func

@@ -5,6 +5,7 @@
 #include "core/scenes.h"
 #include "data/tables/dawninvade.h"
 #include "host/bridge/labels.h"
+#include "host/bridge/layers.h"
 #include "host/bridge/nodes.h"
 #include "invasion/invasion_data.h"
 #include "invasion/invasion_layout.h"
@@ -159,6 +160,73 @@ TEST_F(InvasionGame, AFoundBossWhileTheReadyScreenShowsRedrawsItForTheNewBoss) {
     ASSERT_TRUE(boss_ready_logic->boss);
     EXPECT_EQ(boss_ready_logic->boss->boss_groupid, 32);
     EXPECT_FALSE(isOnScreen("LV.10  普通张角"));
+}
+
+TEST_F(InvasionGame, TheBossEffectGivesTouchBackEvenWhenClearedEarly) {
+    boss_logic->meetBossFlag = true;
+    QZMeskazBossEffectShow();
+    EXPECT_FALSE(meskar_boss_logic_func::isMeetBoss());
+    EXPECT_FALSE(CQZGetLayerTouchEnabled());
+    CQZResetMsgTextLayer(); // gone before its sequences reach their end step
+    EXPECT_TRUE(CQZGetLayerTouchEnabled());
+}
+
+TEST_F(InvasionGame, OnlyAFinderWhoLostAndHasNotSharedIsAskedToInvite) {
+    constexpr std::string_view prompt = "乱党势大，是否邀请好友一同讨伐？";
+    const struct {
+        bool won;
+        int isinvited;
+        bool ownBoss;
+        bool asked;
+    } cases[] = {{false, 0, true, true}, {true, 0, true, false}, {false, 1, true, false}, {false, 0, false, false}};
+    for (const auto& [won, isinvited, ownBoss, asked] : cases) {
+        boss_logic->isinvited = isinvited;
+        boss_ready_logic->boss = boss(41, 0, 2'000'000'000, 0, ownBoss ? own() : own() + 1);
+        boss_battle_result_func::InvitedBox(won);
+        game.settle();
+        EXPECT_EQ(isOnScreen(prompt), asked) << won << isinvited << ownBoss;
+        if (asked)
+            playJourney(game, "tap \"取消\"");
+    }
+    EXPECT_TRUE(game.sent<BossShareRequest>().empty()); // cancel invites nobody
+    boss_logic->isinvited = 0;
+    boss_ready_logic->boss = boss(41, 0, 2'000'000'000, 0, own());
+    boss_battle_result_func::InvitedBox(false);
+    playJourney(game, "tap \"确定\"\nsent 907");
+}
+
+TEST_F(InvasionGame, TheBuyBoxCostsThePackSelectedAndStartsAtTheSmallest) {
+    boss_ready_func::drawBuyBox();
+    game.settle();
+    EXPECT_TRUE(isOnScreen("消耗元宝：20"));
+    boss_ready_logic->vigorDataSelect = 2;
+    boss_ready_func::setBoxState();
+    EXPECT_TRUE(isOnScreen("消耗元宝：400"));
+    EXPECT_FALSE(isOnScreen("消耗元宝：20"));
+    boss_ready_func::drawBuyBox();
+    EXPECT_EQ(boss_ready_logic->vigorDataSelect, size_t{0});
+    EXPECT_TRUE(isOnScreen("消耗元宝：20"));
+}
+
+TEST_F(InvasionGame, APraiseCountsOnTheRowOfItsRankOnly) {
+    boss_rank_func::enter();
+    boss_rank_logic->ShowType = 3; // the merit top list, whose rows show their praise
+    const auto leader = [](int rank, int praised) {
+        return ProtInvasionRank{.charid = 500 + rank,
+                                .chartemplateid = boss_data_func::getBossId(1, 1),
+                                .charname = rank == 1 ? "乙" : "丙",
+                                .praise_count = praised,
+                                .rank = rank,
+                                .value = 100 - rank};
+    };
+    boss_rank_logic->topResultRankList = {{leader(1, 3), leader(2, 7)}};
+    boss_rank_func::createScroll();
+    game.settle();
+    meskar_boss_logic_func::PraiseBack(2);
+    meskar_boss_logic_func::PraiseBack(9); // a rank that the list does not hold
+    EXPECT_TRUE(isOnScreen("被赞：8"));
+    EXPECT_TRUE(isOnScreen("被赞：3"));
+    EXPECT_FALSE(isOnScreen("被赞：7"));
 }
 
 TEST_F(InvasionGame, TheMainScreenSaysThatAPlayerWithoutARankIsNotOnTheList) {
