@@ -59,7 +59,7 @@ NodeId createHeader(const ShownEquip& equip, NodeId head) {
 NodeId createAttributes(const ShownEquip& equip) {
     TextPanel panel;
     panel.heading(equip_pic::basicAttributes);
-    for (const EquipAttribute& attribute : QZGetCardDataEquipMainAttrNameAndValueOnTMId(equip.TMId, equip.lv))
+    for (const EquipAttribute& attribute : QZGetCardDataEquipMainAttrNameAndValueOnTMId(equip.TMId, true, equip.lv))
         panel.line(attributeText(attribute), attributeStyle);
     return panel.finish();
 }

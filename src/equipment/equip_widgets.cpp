@@ -45,7 +45,7 @@ void drawNote(NodeId row, std::string_view note) {
 
 void drawAttributes(NodeId row, const ProtEquip& record) {
     Point at = firstAttributeAt;
-    for (const EquipAttribute& attribute : QZGetCardDataEquipMainAttrNameAndValueOnTMId(record.TMId, record.lv)) {
+    for (const EquipAttribute& attribute : QZGetCardDataEquipMainAttrNameAndValueOnTMId(record.TMId, true, record.lv)) {
         const NodeId plate = QZCreateNumBox(row, plateSize, {.at = at, .anchor = Anchor::left});
         _uiCreateCentredLabel(plate, attributeText(attribute), plateStyle);
         at.x += plateSize.width + plateGap;

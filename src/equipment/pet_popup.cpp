@@ -95,7 +95,7 @@ void QZDrawHpAndAttackValue(NodeId panel, const ProtEquip& pet) {
     drawSouls(box, QZEquipCacheGetEquip(pet.dynamicId) ? nextLevelOf(pet)
                                                        : NextLevel{.cost = QZGetBeastRiseNeedStoneByTMId(pet.lv + 1)});
     Point at = firstAttributeAt;
-    for (const EquipAttribute& attribute : QZGetCardDataEquipMainAttrNameAndValueOnTMId(pet.TMId, pet.lv)) {
+    for (const EquipAttribute& attribute : QZGetCardDataEquipMainAttrNameAndValueOnTMId(pet.TMId, true, pet.lv)) {
         _uiCreateQZLabelTTF(box, attribute.name + ":", figureStyle, {.at = at, .anchor = Anchor::left});
         const NodeId plate =
             QZCreateNumBox(box, attributeBoxSize, {.at = at + attributeBoxOffset, .anchor = Anchor::left});

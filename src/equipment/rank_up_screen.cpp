@@ -130,7 +130,7 @@ void drawTitledLines(NodeId panel, std::string_view title, Point at, const std::
 /// A line per main attribute.
 std::vector<std::string> attributeLines(int TMId, int level) {
     std::vector<std::string> lines;
-    for (const EquipAttribute& attribute : QZGetCardDataEquipMainAttrNameAndValueOnTMId(TMId, level))
+    for (const EquipAttribute& attribute : QZGetCardDataEquipMainAttrNameAndValueOnTMId(TMId, true, level))
         lines.push_back(formatText("%s:+%d", attribute.name, attribute.value));
     return lines;
 }

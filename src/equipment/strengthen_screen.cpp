@@ -161,7 +161,7 @@ void drawNameBars(NodeId frame, const ProtEquip* record, const NextLevel& next) 
 
 /// The level and the main attributes at that level, a line each.
 void drawFigures(NodeId panel, int TMId, int lv, int style) {
-    std::vector<EquipAttribute> lines = QZGetCardDataEquipMainAttrNameAndValueOnTMId(TMId, lv);
+    std::vector<EquipAttribute> lines = QZGetCardDataEquipMainAttrNameAndValueOnTMId(TMId, true, lv);
     lines.insert(lines.begin(), {.name = NSLocalizedString("等级"), .value = lv});
     _uiPlace(panel, QZGetFontSpriteByTable(lines, style), {.at = centreOf(panel)});
 }

@@ -187,7 +187,8 @@ void QZHandlerEquipShenjieCallBack(const UpgradeRecord& record, NodeId layer) {
     ResultPanel panel(layer, "newRes/uiWord/shengjiechenggong.png", 1 + record.old_property.size(),
                       digitRollFor(rank - oldRank));
     panel.addAttribute(NSLocalizedString("阶数:", context), oldRank, rank);
-    const std::vector<EquipAttribute> grown = QZGetCardDataEquipMainAttrNameAndValueOnTMId(equip->TMId, equip->lv);
+    const std::vector<EquipAttribute> grown =
+        QZGetCardDataEquipMainAttrNameAndValueOnTMId(equip->TMId, true, equip->lv);
     for (size_t i = 0; i < record.old_property.size(); ++i) {
         const auto [attribute, value] = record.old_property[i];
         panel.addAttribute(QZGetAtrributeName(attribute) + ":", value, i < grown.size() ? grown[i].value : value);

@@ -244,7 +244,7 @@ TEST_F(CardModel, SkillTextsFollowTheSkillLevel) {
 TEST_F(CardModel, EquipmentGrowsByLevelAndExperience) {
     const int TMId = EquipExtendRow::fallbackId;
     wear(0, 70, 0);
-    EXPECT_EQ(QZGetCardDataEquipMainAttrNameAndValue(70, 5).at(0).value,
+    EXPECT_EQ(QZGetCardDataEquipMainAttrNameAndValue(70, true, 5).at(0).value,
               QZGetCardDataEquipMainAttrNameAndValue(70).at(0).value +
                   4 * QZGetCardDataEquipExtend(TMId).coeffcient[0].value);
     const int step = QZGetCardDataEquipNextLvExp(1);
@@ -378,7 +378,7 @@ TEST_F(CardModel, EveryLookupOfTheCardsAnswersFromItsRowOrItsFallback) {
         EXPECT_EQ(lookup(unknownEquip), 1);
     EXPECT_EQ(QZGetCardDataEquipSuitId(unknownEquip), QZGetCardDataEquipBase(EquipExtendRow::fallbackId).suit);
     for (const EquipAttribute& main :
-         QZGetCardDataEquipMainAttrNameAndValueOnTMId(EquipExtendRow::fallbackId, 1, false))
+         QZGetCardDataEquipMainAttrNameAndValueOnTMId(EquipExtendRow::fallbackId, false, 1))
         EXPECT_EQ(main.name, std::to_string(main.id)) << "without names, the attribute ids";
     for (const EquipAttribute& extra : QZGetCardDataEquipAdditionAttrNameAndValue(EquipExtendRow::fallbackId))
         EXPECT_NE(extra.name, QZGetAtrributeName(0)) << "an attribute 0 ends the list";

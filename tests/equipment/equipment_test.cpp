@@ -395,8 +395,8 @@ TEST_F(Equipment, RankUpNeedsTheWearersStarsAndShowsOnTheWearer) {
 TEST_F(Equipment, EveryRankUpRaisesAnUnstrengthenedPiece) {
     for (const EquipExtendRow& row : meskar_equip.equipextend) {
         if (row.target) {
-            EXPECT_GT(QZGetCardDataEquipMainAttrNameAndValueOnTMId(row.target->id, 1).at(0).value,
-                      QZGetCardDataEquipMainAttrNameAndValueOnTMId(row.id, 1).at(0).value)
+            EXPECT_GT(QZGetCardDataEquipMainAttrNameAndValueOnTMId(row.target->id, true, 1).at(0).value,
+                      QZGetCardDataEquipMainAttrNameAndValueOnTMId(row.id, true, 1).at(0).value)
                 << row.id;
         }
     }

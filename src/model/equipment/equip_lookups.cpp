@@ -68,14 +68,14 @@ int QZGetCardEquipCapacity(int TMId) {
     return QZGetCardDataEquipBase(TMId).capacity;
 }
 
-std::vector<EquipAttribute> QZGetCardDataEquipMainAttrNameAndValue(int dyId, std::optional<int> lv, bool bName) {
+std::vector<EquipAttribute> QZGetCardDataEquipMainAttrNameAndValue(int dyId, bool bName, std::optional<int> lv) {
     const ProtEquip* equip = QZEquipCacheGetEquip(dyId);
     if (!equip)
         return {};
-    return QZGetCardDataEquipMainAttrNameAndValueOnTMId(equip->TMId, lv.value_or(equip->lv), bName);
+    return QZGetCardDataEquipMainAttrNameAndValueOnTMId(equip->TMId, bName, lv.value_or(equip->lv));
 }
 
-std::vector<EquipAttribute> QZGetCardDataEquipMainAttrNameAndValueOnTMId(int TMId, int lv, bool bName) {
+std::vector<EquipAttribute> QZGetCardDataEquipMainAttrNameAndValueOnTMId(int TMId, bool bName, int lv) {
     const std::vector<AttributePair>& bases = QZGetCardDataEquipBase(TMId).mainProperty;
     const std::vector<AttributePair>& growths = QZGetCardDataEquipExtend(TMId).coeffcient;
     std::vector<EquipAttribute> attributes;

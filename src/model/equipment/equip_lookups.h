@@ -33,10 +33,10 @@ int QZGetCardEquipCapacity(int TMId);
 
 /// The main attributes of a cached piece, at its own level unless one is given. Without `bName` each is named by its
 /// attribute id.
-std::vector<EquipAttribute> QZGetCardDataEquipMainAttrNameAndValue(int dyId, std::optional<int> lv = {},
-                                                                   bool bName = true);
+std::vector<EquipAttribute> QZGetCardDataEquipMainAttrNameAndValue(int dyId, bool bName = true,
+                                                                   std::optional<int> lv = {});
 /// The main attributes of a template at a level.
-std::vector<EquipAttribute> QZGetCardDataEquipMainAttrNameAndValueOnTMId(int TMId, int lv = 1, bool bName = true);
+std::vector<EquipAttribute> QZGetCardDataEquipMainAttrNameAndValueOnTMId(int TMId, bool bName = true, int lv = 1);
 /// The attributes that do not grow.
 std::vector<EquipAttribute> QZGetCardDataEquipAdditionAttrNameAndValue(int TMId);
 
