@@ -24,9 +24,8 @@ namespace {
 
 constexpr double lineHeight = 30;
 constexpr size_t mostLinesInSight = 7;
-/// The lines' area stands at the box's left edge; the well that sets them off stands in the middle of the box.
+/// The lines' area stands at the box's left edge.
 constexpr double linesWidth = 400;
-constexpr double wellMargin = 4;
 constexpr double starsX = 100;
 constexpr double nameX = 200;
 constexpr double unitsX = 350;
@@ -58,8 +57,6 @@ void drawLines(NodeId box, const SaleTotals& totals, double height, const SaleBo
     for (const auto& [id, units] : totals.unitsByTemplate)
         lines.push_back(createLine(id, units, layout));
     const Point linesAt{0, bottom};
-    _uiCreateScale9SpriteP(box, public_pic::trans_black1, {linesWidth, height + 2 * wellMargin},
-                           {.at = {popBoxWidth / 2, bottom - wellMargin}, .anchor = Anchor::bottom});
     const NodeId view =
         _uiCreateUiSlide(box, {linesWidth, height}, {.at = linesAt, .scrollY = lines.size() > mostLinesInSight});
     _uiStackRows(view, lines, {.left = 0, .topGap = 0, .gap = 0});

@@ -297,12 +297,15 @@ TEST_F(CardScreens, TheCardSaleBoxStandsItsLinesOnTheirFeet) {
     const NodeId box = QZCreatePublicSellBox(totals, {});
     const double boxTop = screenCentre.y + CQZSpriteHeight(box) / 2;
     std::vector<double> feet;
+    bool onAWell = false;
     for (const host::scene::Sighting& seen : host::scene::sightings()) {
         if (seen.text == "*2")
             feet.push_back(seen.box.y);
+        onAWell |= seen.picture == public_pic::trans_black1;
     }
     std::ranges::sort(feet, std::greater{});
     EXPECT_EQ(feet, (std::vector<double>{boxTop - 120, boxTop - 150}));
+    EXPECT_FALSE(onAWell) << "the lines stand on the box's own wood";
     CQZSpriteDelete(box);
 }
 
