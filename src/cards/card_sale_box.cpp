@@ -78,7 +78,7 @@ std::vector<SummaryPiece> saleBarLine(const SaleTotals& totals) {
 }
 
 NodeId createSaleBox(const SaleTotals& totals, std::string_view titlePicture, const TextPiece& summary,
-                     Callback onConfirm, const SaleBoxLayout& layout) {
+                     Callback onConfirm, const SaleBoxLayout& layout, Callback onCancel) {
     const double linesHeight =
         lineHeight * static_cast<double>(std::min(totals.unitsByTemplate.size(), mostLinesInSight));
     const double height = layout.heightWithoutLines + linesHeight;
@@ -90,15 +90,21 @@ NodeId createSaleBox(const SaleTotals& totals, std::string_view titlePicture, co
     _uiCreateQZLabelTTF(box, summary.text, summary.style,
                         {.at = {popBoxWidth / 2, layout.summaryY}, .anchor = Anchor::bottom, .maxWidth = linesWidth});
 
-    const auto close = [box] { _uiRemoveFromParent(box); };
+    if (!onCancel)
+        onCancel = [box] { closeSaleBox(box); };
     _creatUi_Button(box, button_pic::bg, button_pic::ok, std::move(onConfirm),
                     {.at = {buttonsInset, layout.buttonsY}, .anchor = Anchor::bottomLeft});
-    _creatUi_Button(box, button_pic::red_bg, "newRes/nb/word/quxiao.png", close,
+    _creatUi_Button(box, button_pic::red_bg, "newRes/nb/word/quxiao.png", std::move(onCancel),
                     {.at = {popBoxWidth - buttonsInset, layout.buttonsY}, .anchor = Anchor::bottomRight});
     return box;
 }
 
-NodeId QZCreatePublicSellBox(const SaleTotals& totals, Callback onConfirm, const SaleBoxLayout& layout) {
+NodeId QZCreatePublicSellBox(const SaleTotals& totals, Callback onConfirm, const SaleBoxLayout& layout,
+                             Callback onCancel) {
     return createSaleBox(totals, "newRes/uiWord/kapaichushou.png", {summaryOf(totals), layout.summaryStyle},
-                         std::move(onConfirm), layout);
+                         std::move(onConfirm), layout, std::move(onCancel));
+}
+
+void closeSaleBox(NodeId box) {
+    QZRenderDeleteSpriteOnId(box);
 }
