@@ -4,7 +4,6 @@
 #include "base/game_state.h"
 #include "base/log.h"
 #include "core/tap_catcher.h"
-#include "host/bridge/boxes.h"
 #include "host/bridge/buttons.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/layers.h"
@@ -77,18 +76,16 @@ void drawScrollHalf(NodeId board, bool mirrored) {
     _uiCreatePicture(board, "newRes/ui/logicnotice/shenzi.png", {.at = {rollerX, ropeY}, .flipX = mirrored});
     if (mirrored)
         _uiCreatePicture(board, "newRes/ui/logicnotice/juanzhou.png", {.at = {rollerX, rollerCentre.y}, .flipX = true});
-    _uiCreatePicture(board, "newRes/ui/logicnotice/juanzhou.png",
-                     {.at = {rollerX, rollerCentre.y - bottomRollerDrop},
-                      .z = bottomRollerZ,
-                      .flipX = mirrored,
-                      .flipY = true});
+    _uiCreatePicture(
+        board, "newRes/ui/logicnotice/juanzhou.png",
+        {.at = {rollerX, rollerCentre.y - bottomRollerDrop}, .z = bottomRollerZ, .flipX = mirrored, .flipY = true});
 }
 
 /// The white backing, the confirm button below it and the channel's page over it.
 void drawPage(NodeId board, int cid) {
-    const NodeId backing = _uiCreateScale9SpriteP(board, "newRes/ui/logicnotice/public_white.png",
-                                                  {page.width, page.height},
-                                                  {.at = {page.x, page.y}, .anchor = Anchor::bottomLeft});
+    const NodeId backing =
+        _uiCreateScale9SpriteP(board, "newRes/ui/logicnotice/public_white.png", {page.width, page.height},
+                               {.at = {page.x, page.y}, .anchor = Anchor::bottomLeft});
     CQZSpriteSwallowTouches(backing);
     _creatUi_Button(board, button_pic::bg, button_pic::ok, QZLoginNoticeOnPressed, {.at = confirmAt});
     QZCreateWebView(board, formatText("%s/web/talmirnotice_%d.html", noticeServerAddress(), cid),
@@ -106,9 +103,8 @@ void placeTapAreas(NodeId board) {
 
 void QZLoginNoticeNewUI(int cid) {
     logDebug("the notice board opens");
-    const NodeId board = *QZLoginNoticeUIIds = _uiCreatePicture(CQZLayerNode(Layer::Popup),
-                                                                  "newRes/ui/logicnotice/juanzhou.png",
-                                                                  {.at = topRollerAt});
+    const NodeId board = *QZLoginNoticeUIIds =
+        _uiCreatePicture(CQZLayerNode(Layer::Popup), "newRes/ui/logicnotice/juanzhou.png", {.at = topRollerAt});
     drawScrollHalf(board, false);
     drawScrollHalf(board, true);
     _uiCreatePicture(board, "newRes/ui/logicnotice/gamenotice.png", {.at = titleAt});

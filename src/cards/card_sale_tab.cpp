@@ -102,14 +102,13 @@ void QZCardSellMoveCallBack(int page) {
 
 /// The sale tab's pages of entries with the places that they take.
 void QZCreateCardSellSlider(const CardBagFrame& frame) {
-    tab->cardSellSlider = frame.showList(
-        {.rowCount = tab->sale.entries().size(),
-         .drawRow = drawRow,
-         .onTap = QZSelectCard,
-         .markOf = markOf,
-         .checkBoxAt = tickBoxAt,
-         .list = {.onPage = QZCardSellMoveCallBack}},
-        saleRowLayout.context);
+    tab->cardSellSlider = frame.showList({.rowCount = tab->sale.entries().size(),
+                                          .drawRow = drawRow,
+                                          .onTap = QZSelectCard,
+                                          .markOf = markOf,
+                                          .checkBoxAt = tickBoxAt,
+                                          .list = {.onPage = QZCardSellMoveCallBack}},
+                                         saleRowLayout.context);
 }
 
 } // namespace
@@ -131,10 +130,9 @@ void QZCreateCardSellUI(const CardBagFrame& frame) {
 }
 
 void QZCreateCardSellBar() {
-    _uiCreatePickerBar(tab->cardSellSlider, {.root = tab->frame.root,
-                                             .summary = QZChangeSellBar,
-                                             .onConfirm = QZSellConfirm,
-                                             .layout = barLayout});
+    _uiCreatePickerBar(
+        tab->cardSellSlider,
+        {.root = tab->frame.root, .summary = QZChangeSellBar, .onConfirm = QZSellConfirm, .layout = barLayout});
 }
 
 void QZOperationBar(bool shown) {

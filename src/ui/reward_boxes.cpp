@@ -10,7 +10,6 @@
 #include "ui/labels.h"
 #include "ui/pictures.h"
 #include "ui/scroll_views.h"
-#include "ui/shared_pictures.h"
 
 namespace {
 
@@ -77,8 +76,7 @@ NodeId createLines(const std::vector<Goods>& goods, std::string_view heading) {
 } // namespace
 
 void QZCreateGetItemMsgBox(const std::vector<Goods>& goods, Callback onClosed) {
-    CQZCreateGetItemMsgBox(createLines(goods, NSLocalizedString("获得", "弹出框")),
-                           onOk(std::move(onClosed)));
+    CQZCreateGetItemMsgBox(createLines(goods, NSLocalizedString("获得", "弹出框")), onOk(std::move(onClosed)));
     QZAudioSoundPlaying(SoundId::gotItems);
 }
 

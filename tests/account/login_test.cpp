@@ -583,8 +583,8 @@ TEST_F(Login, TheNoticeBoardHangsFromItsTopRollerWithFourTapAreasAroundThePage) 
             areas.push_back({child->anchor, child->position});
             EXPECT_EQ(child->children.size(), 1u) << "each area holds its empty action node";
         }
-    EXPECT_EQ(areas, (std::vector<Area>{{{0, 0}, {0, -46.5}}, {{0, 1}, {0, -726}}, {{1, 0}, {81, -726}},
-                                        {{0, 0}, {541, -726}}}));
+    EXPECT_EQ(areas, (std::vector<Area>{
+                         {{0, 0}, {0, -46.5}}, {{0, 1}, {0, -726}}, {{1, 0}, {81, -726}}, {{0, 0}, {541, -726}}}));
     play("tap 320 485\nsee \"游戏公告\"\ntap 600 930\nnot see \"游戏公告\"");
 }
 
