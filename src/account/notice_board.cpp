@@ -4,7 +4,6 @@
 #include "base/game_state.h"
 #include "base/log.h"
 #include "core/tap_catcher.h"
-#include "host/bridge/boxes.h"
 #include "host/bridge/buttons.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/layers.h"
@@ -20,19 +19,33 @@
 
 namespace {
 
-constexpr int maskOpacity = 236;
-// The board hangs from the left half of its top roller: the rest stands in that picture's points, from its bottom
+// The board hangs from its top roller, the left one: the rest stands in that picture's points, from its bottom
 // left. The right half mirrors the left about the page's middle.
 constexpr Point topRollerAt{170, 867};
-constexpr Size rollerSize{320, 40};
-constexpr Point boardOrigin{topRollerAt.x - rollerSize.width / 2, topRollerAt.y - rollerSize.height / 2};
-constexpr Rect page{boardOrigin.x + 80, boardOrigin.y - 725, 460, 727};
+constexpr Point rollerCentre{160, 20};
+constexpr Rect page{80, -725, 460, 727};
 constexpr double bottomRollerDrop = 724;
-constexpr Point confirmAt{boardOrigin.x + 315, boardOrigin.y - 765};
-constexpr double ropeY = 922;
+// The bottom roller holds the page's lower edge, so it lies over the page.
+constexpr int bottomRollerZ = 1;
+constexpr Point confirmAt{315, -765};
+constexpr double ropeY = 75;
 constexpr int edgePieces = 8;
 constexpr double edgePitch = 91;
-constexpr Point titleAt{320, 884};
+constexpr Point titleAt{310, 37};
+
+/// Where each tap area around the page lies; each is as large as the host makes it.
+struct TapArea {
+    Point anchor;
+    Point at;
+};
+constexpr TapArea tapAreas[] = {
+    {Anchor::bottomLeft, {0, -46.5}},
+    {Anchor::topLeft, {0, -726}},
+    {Anchor::bottomRight, {81, -726}},
+    {Anchor::bottomLeft, {541, -726}},
+};
+// Under everything of the board, so that a touch on the page or the button stays there.
+constexpr int tapAreaZ = -1;
 
 /// The open board; its destructor forgets it.
 GameState<NodeId> QZLoginNoticeUIIds;
@@ -50,7 +63,7 @@ void QZLoginNoticeOnDestory() {
     QZLoginNoticeFunc::destroy();
 }
 
-/// The scroll's left half; mirrored, its right one.
+/// The scroll's left half but its top roller, which is the board; mirrored, its whole right half.
 void drawScrollHalf(NodeId board, bool mirrored) {
     const double middle = page.x + page.width / 2;
     const auto across = [&](double x) { return mirrored ? 2 * middle - x : x; };
@@ -59,34 +72,45 @@ void drawScrollHalf(NodeId board, bool mirrored) {
                          {.at = {across(page.x), page.y + piece * edgePitch},
                           .anchor = mirrored ? Anchor::bottomLeft : Anchor::bottomRight,
                           .flipX = mirrored});
-    const double rollerX = across(topRollerAt.x);
+    const double rollerX = across(rollerCentre.x);
     _uiCreatePicture(board, "newRes/ui/logicnotice/shenzi.png", {.at = {rollerX, ropeY}, .flipX = mirrored});
-    for (const double y : {topRollerAt.y, topRollerAt.y - bottomRollerDrop})
-        _uiCreatePicture(board, "newRes/ui/logicnotice/juanzhou.png",
-                         {.at = {rollerX, y}, .flipX = mirrored, .flipY = y != topRollerAt.y});
+    if (mirrored)
+        _uiCreatePicture(board, "newRes/ui/logicnotice/juanzhou.png", {.at = {rollerX, rollerCentre.y}, .flipX = true});
+    _uiCreatePicture(
+        board, "newRes/ui/logicnotice/juanzhou.png",
+        {.at = {rollerX, rollerCentre.y - bottomRollerDrop}, .z = bottomRollerZ, .flipX = mirrored, .flipY = true});
 }
 
+/// The white backing, the confirm button below it and the channel's page over it.
 void drawPage(NodeId board, int cid) {
-    const NodeId backing = _uiCreateScale9SpriteP(board, "newRes/ui/logicnotice/public_white.png",
-                                                  {page.width, page.height}, {.at = page.centre()});
+    const NodeId backing =
+        _uiCreateScale9SpriteP(board, "newRes/ui/logicnotice/public_white.png", {page.width, page.height},
+                               {.at = {page.x, page.y}, .anchor = Anchor::bottomLeft});
     CQZSpriteSwallowTouches(backing);
-    QZCreateWebView(backing, formatText("%s/web/talmirnotice_%d.html", noticeServerAddress(), cid),
-                    {page.width, page.height});
+    _creatUi_Button(board, button_pic::bg, button_pic::ok, QZLoginNoticeOnPressed, {.at = confirmAt});
+    QZCreateWebView(board, formatText("%s/web/talmirnotice_%d.html", noticeServerAddress(), cid),
+                    {page.width, page.height}, {.at = {page.x, page.y}});
+}
+
+void placeTapAreas(NodeId board) {
+    for (const TapArea& area : tapAreas) {
+        const NodeId catcher =
+            _uiPlace(board, QZStandbyCreate(), {.at = area.at, .anchor = area.anchor, .z = tapAreaZ});
+        QZStandbySetActionNode(catcher, _uiCreateNode(catcher), 0);
+        QZStandbySetSelector(catcher, QZLoginNoticeStandbyHandler);
+    }
 }
 
 void QZLoginNoticeNewUI(int cid) {
     logDebug("the notice board opens");
-    const NodeId board = *QZLoginNoticeUIIds = _uiCreateNode(CQZLayerNode(Layer::Popup));
-    CQZsetNodeDestructor(board, QZLoginNoticeOnDestory);
-    CQZCreateSceneMask(board, -1, maskOpacity);
-    // The page lies over this catcher, so it is left with the taps all around the page.
-    QZStandbySetSelector(_uiPlace(board, QZStandbyCreate(), {.anchor = Anchor::bottomLeft}),
-                         QZLoginNoticeStandbyHandler);
-    drawPage(board, cid);
+    const NodeId board = *QZLoginNoticeUIIds =
+        _uiCreatePicture(CQZLayerNode(Layer::Popup), "newRes/ui/logicnotice/juanzhou.png", {.at = topRollerAt});
     drawScrollHalf(board, false);
     drawScrollHalf(board, true);
     _uiCreatePicture(board, "newRes/ui/logicnotice/gamenotice.png", {.at = titleAt});
-    _creatUi_Button(board, button_pic::bg, button_pic::ok, QZLoginNoticeOnPressed, {.at = confirmAt});
+    drawPage(board, cid);
+    placeTapAreas(board);
+    CQZsetNodeDestructor(board, QZLoginNoticeOnDestory);
 }
 
 } // namespace

@@ -24,9 +24,8 @@ namespace {
 
 constexpr double lineHeight = 30;
 constexpr size_t mostLinesInSight = 7;
-/// The lines' area stands at the box's left edge; the well that sets them off stands in the middle of the box.
+/// The lines' area stands at the box's left edge.
 constexpr double linesWidth = 400;
-constexpr double wellMargin = 4;
 constexpr double starsX = 100;
 constexpr double nameX = 200;
 constexpr double unitsX = 350;
@@ -58,8 +57,6 @@ void drawLines(NodeId box, const SaleTotals& totals, double height, const SaleBo
     for (const auto& [id, units] : totals.unitsByTemplate)
         lines.push_back(createLine(id, units, layout));
     const Point linesAt{0, bottom};
-    _uiCreateScale9SpriteP(box, public_pic::trans_black1, {linesWidth, height + 2 * wellMargin},
-                           {.at = {popBoxWidth / 2, bottom - wellMargin}, .anchor = Anchor::bottom});
     const NodeId view =
         _uiCreateUiSlide(box, {linesWidth, height}, {.at = linesAt, .scrollY = lines.size() > mostLinesInSight});
     _uiStackRows(view, lines, {.left = 0, .topGap = 0, .gap = 0});
@@ -81,7 +78,7 @@ std::vector<SummaryPiece> saleBarLine(const SaleTotals& totals) {
 }
 
 NodeId createSaleBox(const SaleTotals& totals, std::string_view titlePicture, const TextPiece& summary,
-                     Callback onConfirm, const SaleBoxLayout& layout) {
+                     Callback onConfirm, const SaleBoxLayout& layout, Callback onCancel) {
     const double linesHeight =
         lineHeight * static_cast<double>(std::min(totals.unitsByTemplate.size(), mostLinesInSight));
     const double height = layout.heightWithoutLines + linesHeight;
@@ -93,15 +90,21 @@ NodeId createSaleBox(const SaleTotals& totals, std::string_view titlePicture, co
     _uiCreateQZLabelTTF(box, summary.text, summary.style,
                         {.at = {popBoxWidth / 2, layout.summaryY}, .anchor = Anchor::bottom, .maxWidth = linesWidth});
 
-    const auto close = [box] { _uiRemoveFromParent(box); };
+    if (!onCancel)
+        onCancel = [box] { closeSaleBox(box); };
     _creatUi_Button(box, button_pic::bg, button_pic::ok, std::move(onConfirm),
                     {.at = {buttonsInset, layout.buttonsY}, .anchor = Anchor::bottomLeft});
-    _creatUi_Button(box, button_pic::red_bg, "newRes/nb/word/quxiao.png", close,
+    _creatUi_Button(box, button_pic::red_bg, "newRes/nb/word/quxiao.png", std::move(onCancel),
                     {.at = {popBoxWidth - buttonsInset, layout.buttonsY}, .anchor = Anchor::bottomRight});
     return box;
 }
 
-NodeId QZCreatePublicSellBox(const SaleTotals& totals, Callback onConfirm, const SaleBoxLayout& layout) {
+NodeId QZCreatePublicSellBox(const SaleTotals& totals, Callback onConfirm, const SaleBoxLayout& layout,
+                             Callback onCancel) {
     return createSaleBox(totals, "newRes/uiWord/kapaichushou.png", {summaryOf(totals), layout.summaryStyle},
-                         std::move(onConfirm), layout);
+                         std::move(onConfirm), layout, std::move(onCancel));
+}
+
+void closeSaleBox(NodeId box) {
+    QZRenderDeleteSpriteOnId(box);
 }

@@ -31,9 +31,13 @@ inline constexpr SaleBoxLayout fragmentSaleBox{
     .heightWithoutLines = 210, .linesY = 122, .summaryY = 86, .buttonsY = 20, .summaryStyle = 13};
 
 /// Lists what is about to be sold between a title and a summary, and asks to confirm it. Returns the box, which only
-/// cancelling closes.
+/// cancelling closes: by `onCancel` when given, else by itself.
 NodeId createSaleBox(const SaleTotals& totals, std::string_view titlePicture, const TextPiece& summary,
-                     Callback onConfirm, const SaleBoxLayout& layout = cardSaleBox);
+                     Callback onConfirm, const SaleBoxLayout& layout = cardSaleBox, Callback onCancel = {});
 
 /// That box in the words of a sale of cards.
-NodeId QZCreatePublicSellBox(const SaleTotals& totals, Callback onConfirm, const SaleBoxLayout& layout = cardSaleBox);
+NodeId QZCreatePublicSellBox(const SaleTotals& totals, Callback onConfirm, const SaleBoxLayout& layout = cardSaleBox,
+                             Callback onCancel = {});
+
+/// Closes a sale box, if it is open.
+void closeSaleBox(NodeId box);

@@ -74,11 +74,11 @@ void QZClickCancelCheck() {
 void QZSellCard() {
     // raw send: the card sale leaves touch free
     QZNetSendProt(tab->sale.request());
-    QZRenderDeleteSpriteOnId(tab->cardSellInfoObject);
+    QZSellCancel();
 }
 
 void QZSellConfirm() {
-    tab->cardSellInfoObject = QZCreatePublicSellBox(tab->sale.totals(), QZSellCard);
+    tab->cardSellInfoObject = QZCreatePublicSellBox(tab->sale.totals(), QZSellCard, cardSaleBox, QZSellCancel);
 }
 
 /// A tap on an entry's picture opens its detail instead of ticking it; what is for sale is not locked from here.
@@ -100,18 +100,15 @@ void QZCardSellMoveCallBack(int page) {
     tab->page = page;
 }
 
-/// The sale tab's pages of entries with the places that they take, and the bar of what is ticked, which the list
-/// makes with itself.
+/// The sale tab's pages of entries with the places that they take.
 void QZCreateCardSellSlider(const CardBagFrame& frame) {
-    tab->cardSellSlider = frame.showList(
-        {.rowCount = tab->sale.entries().size(),
-         .drawRow = drawRow,
-         .onTap = QZSelectCard,
-         .markOf = markOf,
-         .checkBoxAt = tickBoxAt,
-         .bar = {.root = frame.root, .summary = QZChangeSellBar, .onConfirm = QZSellConfirm, .layout = barLayout},
-         .list = {.onPage = QZCardSellMoveCallBack}},
-        saleRowLayout.context);
+    tab->cardSellSlider = frame.showList({.rowCount = tab->sale.entries().size(),
+                                          .drawRow = drawRow,
+                                          .onTap = QZSelectCard,
+                                          .markOf = markOf,
+                                          .checkBoxAt = tickBoxAt,
+                                          .list = {.onPage = QZCardSellMoveCallBack}},
+                                         saleRowLayout.context);
 }
 
 } // namespace
@@ -120,6 +117,8 @@ void QZCreateCardSellUI(const CardBagFrame& frame) {
     tab->frame = frame;
     tab->sale.restock();
     QZCreateCardSellSlider(frame);
+    QZCreateCardSellBar();
+    QZOperationBar(false);
     // The box lies on another layer, and must not outlive the choice that it asks about.
     CQZsetNodeDestructor(tab->cardSellSlider.list, [] { QZRenderDeleteSpriteOnId(tab->cardSellInfoObject); });
     cardSignals->sold.subscribe(tab->cardSellSlider.list, [] {
@@ -128,6 +127,20 @@ void QZCreateCardSellUI(const CardBagFrame& frame) {
     });
     tab->checkButtons = _uiCreateTickButtons(frame.box, "newRes/nb/label/zidonggouxuan.png", QZClickCardCheck,
                                              QZClickCancelCheck, checkButtonsPlace);
+}
+
+void QZCreateCardSellBar() {
+    _uiCreatePickerBar(
+        tab->cardSellSlider,
+        {.root = tab->frame.root, .summary = QZChangeSellBar, .onConfirm = QZSellConfirm, .layout = barLayout});
+}
+
+void QZOperationBar(bool shown) {
+    _uiShowPickerBar(tab->cardSellSlider.bar, shown);
+}
+
+void QZSellCancel() {
+    closeSaleBox(tab->cardSellInfoObject);
 }
 
 void removeCardSellUI() {

@@ -31,6 +31,8 @@ struct ShownRow {
     NodeId lock;
 };
 
+} // namespace
+
 /// Shared by the handlers of one picker's nodes, and so gone with them.
 struct PickerState {
     PickerOptions options;
@@ -39,6 +41,8 @@ struct PickerState {
     NodeId bar;
     NodeId summaryLine;
 };
+
+namespace {
 
 void showMark(const PickerOptions& options, const ShownRow& shown) {
     using enum RowMark;
@@ -71,8 +75,7 @@ void showBar(PickerState& state) {
     const std::optional<PickerBarLayout>& layout = state.options.bar.layout;
     state.summaryLine = layout ? createPlacedSummary(state.bar, pieces, *layout)
                                : _uiCreateSummaryLine(state.bar, pieces, {.at = summaryAt, .anchor = Anchor::left});
-    CQZSpriteVisible(state.bar, !pieces.empty());
-    coreHooks->setMenuBottomBarVisAble(pieces.empty());
+    _uiShowPickerBar(state.bar, !pieces.empty());
 }
 
 void refresh(PickerState& state) {
@@ -116,7 +119,7 @@ NodeId createBar(PickerState& state) {
     CQZSpriteSwallowTouches(state.bar);
     CQZOnNodeDestroyed(state.list, [bar = state.bar] {
         QZRenderDeleteSpriteOnId(bar);
-        coreHooks->setMenuBottomBarVisAble(true);
+        _uiShowPickerBar({}, false);
     });
     showBar(state);
     const ButtonOptions confirm =
@@ -177,7 +180,22 @@ Picker _uiCreatePicker(NodeId box, PickerOptions options) {
     };
     state->list = _uiCreatePagedList(
         box, state->options.rowCount, [state](size_t index) { return createRow(state, index); }, list);
-    return {.list = state->list, .confirm = state->options.bar.root ? createBar(*state) : NodeId{}, .refresh = [state] {
-                refresh(*state);
-            }};
+    Picker picker{.list = state->list, .refresh = [state] { refresh(*state); }, .state = state};
+    if (state->options.bar.root)
+        _uiCreatePickerBar(picker, state->options.bar);
+    return picker;
+}
+
+NodeId _uiCreatePickerBar(Picker& picker, PickerBar bar) {
+    PickerState& state = *picker.state;
+    QZRenderDeleteSpriteOnId(state.bar);
+    state.options.bar = std::move(bar);
+    picker.confirm = createBar(state);
+    picker.bar = state.bar;
+    return picker.confirm;
+}
+
+void _uiShowPickerBar(NodeId bar, bool shown) {
+    CQZSpriteVisible(bar, shown);
+    coreHooks->setMenuBottomBarVisAble(!shown);
 }

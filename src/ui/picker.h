@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -99,12 +100,22 @@ struct PickerOptions {
     PagedListOptions list;
 };
 
+struct PickerState;
+
 struct Picker {
     NodeId list; ///< Removing it removes the bar too, and brings the menu's bar back.
     NodeId confirm;
+    NodeId bar;
     /// Redraws marks and bar after a change that no row's tap made. Does nothing once the list is gone.
     Callback refresh = [] {};
+    std::shared_ptr<PickerState> state; ///< what the list's rows and its bar share
 };
 
-/// A paged list of rows to choose from, inside a frame's box.
+/// A paged list of rows to choose from, inside a frame's box. With a bar's root in the options it has its bar at once.
 Picker _uiCreatePicker(NodeId box, PickerOptions options);
+
+/// Gives a picker made without one its confirm bar, which the picker then keeps up to date. Returns the confirm button.
+NodeId _uiCreatePickerBar(Picker& picker, PickerBar bar);
+
+/// Shows a picker's bar and hides the menu's bottom bar, or the other way round.
+void _uiShowPickerBar(NodeId bar, bool shown);

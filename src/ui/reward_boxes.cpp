@@ -10,7 +10,6 @@
 #include "ui/labels.h"
 #include "ui/pictures.h"
 #include "ui/scroll_views.h"
-#include "ui/shared_pictures.h"
 
 namespace {
 
@@ -21,7 +20,6 @@ constexpr double tallestList = 560;
 constexpr double headingGap = 5;
 constexpr double titleGap = 6;
 constexpr double lineGap = 0;
-constexpr double panelPadding = 18;
 constexpr int lineStyle = 3;
 
 NodeId createGoodsLabel(const Goods& goods) {
@@ -63,14 +61,6 @@ NodeId scrollingIfLong(NodeId column) {
     return view;
 }
 
-/// The box is paper, on which the goods' bright colours cannot be read.
-NodeId onDarkPanel(NodeId lines) {
-    const Size size{contentWidth, CQZSpriteHeight(lines) + 2 * panelPadding};
-    const NodeId panel = _uiCreateScale9SpriteP({}, public_pic::trans_black2, size);
-    _uiPlace(panel, lines, {.at = size.centre()});
-    return panel;
-}
-
 /// One goods stands beside the heading, several under it. An empty heading keeps its place.
 NodeId createLines(const std::vector<Goods>& goods, std::string_view heading) {
     std::vector<NodeId> lines;
@@ -86,8 +76,7 @@ NodeId createLines(const std::vector<Goods>& goods, std::string_view heading) {
 } // namespace
 
 void QZCreateGetItemMsgBox(const std::vector<Goods>& goods, Callback onClosed) {
-    CQZCreateGetItemMsgBox(onDarkPanel(createLines(goods, NSLocalizedString("获得", "弹出框"))),
-                           onOk(std::move(onClosed)));
+    CQZCreateGetItemMsgBox(createLines(goods, NSLocalizedString("获得", "弹出框")), onOk(std::move(onClosed)));
     QZAudioSoundPlaying(SoundId::gotItems);
 }
 
@@ -103,7 +92,7 @@ NodeId QZCreateLookItemMsgBox(const std::vector<Goods>& goods, std::string_view 
     const NodeId plate = _uiCreatePicture({}, "newRes/np/titleBox1.png");
     _uiCreateCentredLabel(plate, title, QZGetWhiteFont(11));
     const NodeId lines = createLines(goods, "");
-    CQZCreateGetItemMsgBox(stack({plate, onDarkPanel(lines)}, titleGap), onOk(std::move(onClosed)));
+    CQZCreateGetItemMsgBox(stack({plate, lines}, titleGap), onOk(std::move(onClosed)));
     return lines;
 }
 

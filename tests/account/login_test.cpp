@@ -568,6 +568,38 @@ TEST_F(Login, TheNoticeBoardOpensOnceAndAgainOnceItHasGone) {
     EXPECT_EQ(boards(), 2) << "a forgotten board lets another open";
 }
 
+TEST_F(Login, TheNoticeBoardHangsFromItsTopRollerWithFourTapAreasAroundThePage) {
+    QZLoginNoticeFunc::open();
+    const host::Node* board = host::stage().find(CQZLayerNode(Layer::Popup))->children.back();
+    EXPECT_EQ(board->shownPicture(), "newRes/ui/logicnotice/juanzhou.png");
+    EXPECT_EQ(board->position, (Point{170, 867}));
+    struct Area {
+        Point anchor, at;
+        auto operator<=>(const Area&) const = default;
+    };
+    std::vector<Area> areas;
+    for (const host::Node* child : board->children)
+        if (const auto* handlers = child->handlersIfAny(); handlers && handlers->tap && child->size == designSize) {
+            areas.push_back({child->anchor, child->position});
+            EXPECT_EQ(child->children.size(), 1u) << "each area holds its empty action node";
+        }
+    EXPECT_EQ(areas, (std::vector<Area>{
+                         {{0, 0}, {0, -46.5}}, {{0, 1}, {0, -726}}, {{1, 0}, {81, -726}}, {{0, 0}, {541, -726}}}));
+    play("tap 320 485\nsee \"游戏公告\"\ntap 600 930\nnot see \"游戏公告\"");
+}
+
+TEST_F(Login, EachSwapLeavesOneNamePlateOnTheChosenLeaderOnly) {
+    const auto plates = [] {
+        return countPictures(*host::stage().find(CQZLayerNode(Layer::UI)), "newRes/ui/login/create_nameBottom.png");
+    };
+    signInAsGuest();
+    play("tap \"开始游戏\"\nsee \"随机取名\"");
+    for (int swap = 0; swap < 3; ++swap) {
+        play("tap 514 346\nwait 1000");
+        EXPECT_EQ(plates(), 1) << "after swap " << swap + 1;
+    }
+}
+
 TEST_F(Login, TheUnusedClosingScenesPlayToTheirEnds) {
     QZCreateBeginBack4();
     play("wait 3000\nshot blossoms\nsee \"随机取名\"");

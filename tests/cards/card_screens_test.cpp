@@ -9,6 +9,7 @@
 #include "cards/card_bag.h"
 #include "cards/card_equip_page.h"
 #include "cards/card_sale_box.h"
+#include "cards/card_sale_tab.h"
 #include "cards/fetter_page.h"
 #include "cards/goods_detail.h"
 #include "core/network.h"
@@ -195,6 +196,25 @@ TEST_F(CardScreens, ASaleRowHoldsItsTickBoxFromX440HalfwayUp) {
     EXPECT_DOUBLE_EQ(box->centre().y, row->centre().y);
 }
 
+TEST_F(CardScreens, TheSaleBarIsMadeShownAndHiddenByItsOwnStepsAndCancellingKeepsTheTicks) {
+    const auto bars = [] {
+        return std::ranges::count(host::scene::sightings(), std::string("newRes/np/bottom_bar.png"),
+                                  &host::scene::Sighting::picture);
+    };
+    QZCreateCardUI();
+    QZClickCardSell();
+    play("see \"自动勾选\"\ntap 350 700\nsee \"已选数量:1\"");
+    QZCreateCardSellBar();
+    play("see \"已选数量:1\"\nnot see \"主城\"");
+    EXPECT_EQ(bars(), 1) << "a new bar takes the old one's place";
+    QZOperationBar(false);
+    play("not see \"已选数量:1\"\nsee \"主城\"");
+    QZOperationBar(true);
+    play("see \"已选数量:1\"\ntap \"确认\"\nsee \"共出售1张卡牌\"");
+    QZSellCancel();
+    play("not see \"共出售1张卡牌\"\nsee \"已选数量:1\"");
+}
+
 TEST_F(CardScreens, TheSaleLooksItsCountsUpUnderItsOwnContextAndTheBagUnderNone) {
     struct MarkedLookup {
         MarkedLookup() {
@@ -297,12 +317,15 @@ TEST_F(CardScreens, TheCardSaleBoxStandsItsLinesOnTheirFeet) {
     const NodeId box = QZCreatePublicSellBox(totals, {});
     const double boxTop = screenCentre.y + CQZSpriteHeight(box) / 2;
     std::vector<double> feet;
+    bool onAWell = false;
     for (const host::scene::Sighting& seen : host::scene::sightings()) {
         if (seen.text == "*2")
             feet.push_back(seen.box.y);
+        onAWell |= seen.picture == public_pic::trans_black1;
     }
     std::ranges::sort(feet, std::greater{});
     EXPECT_EQ(feet, (std::vector<double>{boxTop - 120, boxTop - 150}));
+    EXPECT_FALSE(onAWell) << "the lines stand on the box's own wood";
     CQZSpriteDelete(box);
 }
 

@@ -4,6 +4,7 @@
 #include "data/errcode.h"
 #include "host/bridge/storage.h"
 #include "host/scene/driver.h"
+#include "host/scene/stage.h"
 #include "protocol/messages/error.h"
 #include "ui/daily_boxes.h"
 
@@ -163,6 +164,27 @@ TEST_F(Toolkit, APreviewKeepsTheEmptyHeadingsPlaceBeforeItsOneLine) {
             line = sighting.box;
     ASSERT_TRUE(line);
     EXPECT_EQ(line->x, CQZSpriteGetWorldBox(lines).x + 5);
+}
+
+TEST_F(Toolkit, TheGoodsLinesStandOnTheGoodsBoxItselfWithNoPanelBetween) {
+    const auto picturesAbove = [](NodeId node) {
+        std::vector<std::string> pictures;
+        for (const host::Node* above = host::stage().find(node)->parent; above; above = above->parent)
+            if (const std::string picture = above->shownPicture(); !picture.empty())
+                pictures.push_back(picture);
+        return pictures;
+    };
+    const std::vector<std::string> onlyTheBox{"host/goods_box.png"};
+    EXPECT_EQ(picturesAbove(QZCreateLookItemMsgBox(std::vector<Goods>{{rewardsType::item, 2001, 3, "贡酒"}}, "宝箱")),
+              onlyTheBox);
+    clearScreen();
+    QZCreateGetItemMsgBox(std::vector<Goods>{{rewardsType::item, 2001, 3, "贡酒"}});
+    std::optional<NodeId> line;
+    for (const host::scene::Sighting& sighting : host::scene::sightings())
+        if (sighting.text == "贡酒*3")
+            line = sighting.node;
+    ASSERT_TRUE(line);
+    EXPECT_EQ(picturesAbove(*line), onlyTheBox);
 }
 
 TEST_F(Toolkit, ABoxOfATextAloneHasOneButtonAndAFloatingTextShowsAtOnce) {

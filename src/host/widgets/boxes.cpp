@@ -100,11 +100,12 @@ void addBoxButton(NodeId box, const std::string& word, double x, BoxResult resul
     CQZAddSpriteToSprite(box, button, 1);
 }
 
-NodeId openBox(NodeId content, BoxKind kind, const BoxHandler& handler, const BoxLook& look) {
+NodeId openBox(NodeId content, BoxKind kind, const BoxHandler& handler, const BoxLook& look,
+               std::string_view panel = "host/box.png") {
     const double contentHeight = std::max(CQZSpriteHeight(content), leastContentHeight);
     const Size size{std::max(boxWidth, CQZSpriteWidth(content) + boxPadding),
                     buttonRowHeight + contentHeight + boxPadding};
-    const NodeId box = CQZCreateNineSlice(designSize.centre(), Anchor::centre, size, "host/box.png");
+    const NodeId box = CQZCreateNineSlice(designSize.centre(), Anchor::centre, size, std::string(panel));
     CQZAddSpriteToMsgBoxLayer(box);
     CQZCreateSceneMask(box, -1, boxMaskOpacity);
 
@@ -191,7 +192,8 @@ NodeId CQZCreateCheckMsgBox(std::string_view text, BoxKind kind, BoxHandler hand
 }
 
 NodeId CQZCreateGetItemMsgBox(NodeId content, BoxHandler handler) {
-    return openBox(content, BoxKind::Ok, handler, {});
+    // Goods are named in their quality's bright colours, which read on a dark box only.
+    return openBox(content, BoxKind::Ok, handler, {}, "host/goods_box.png");
 }
 // NOLINTEND(performance-unnecessary-value-param)
 
