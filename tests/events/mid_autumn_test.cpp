@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <iterator>
-#include <vector>
 #include <tuple>
+#include <vector>
 
 #include "events/mid_autumn.h"
 #include "events/mid_autumn_screen.h"
@@ -91,7 +91,8 @@ TEST(MidAutumn, ABossReplyWithoutASlotStartsNoBattle) {
 
 TEST(MidAutumn, TheDamageRankingShowsItsFirstTenRowsUntilClosed) {
     TestGame game(StartingSave::Veteran);
-    const char* names[] = {"赵云", "马超", "黄忠", "张飞", "关羽", "魏延", "姜维", "庞统", "法正", "马岱", "王平", "廖化"};
+    const char* names[] = {"赵云", "马超", "黄忠", "张飞", "关羽", "魏延",
+                           "姜维", "庞统", "法正", "马岱", "王平", "廖化"};
     for (const size_t count : {size_t{12}, size_t{3}}) {
         std::vector<ProtMidAutumnRank> rows;
         for (size_t index = 0; index < count; ++index)
