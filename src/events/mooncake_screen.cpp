@@ -95,34 +95,6 @@ std::string needText(const MaterialNeed& need) {
     return QZGetDropGoodsName(need.id) + ":" + std::to_string(need.count);
 }
 
-// The ranking pop-up.
-
-void drawRankPopup() {
-    QZRenderDeleteSpriteOnId(*QZZhongqiuRankOBJ);
-    const NodeId popup = _uiCreatePopup(rankSize, {.layer = Layer::UI});
-    *QZZhongqiuRankOBJ = popup;
-    const double centre = rankSize.width / 2;
-    _uiCreatePicture(popup, mooncake_pic::rankTitle, {.at = {centre, rankSize.height - 50}});
-    const double headingsY = rankSize.height - 115;
-    _uiCreatePicture(popup, mooncake_pic::columnRank, {.at = {100, headingsY}});
-    _uiCreatePicture(popup, mooncake_pic::columnName, {.at = {centre, headingsY}});
-    _uiCreatePicture(popup, mooncake_pic::columnShare, {.at = {rankSize.width - 100, headingsY}});
-    const std::vector<FightPowerRow>& rows = QZZhongqiuData->fightPowerList;
-    for (int number = 0; number < rankRows; ++number) {
-        const double y = headingsY - 50 - rankRowPitch * number;
-        const NodeId line = _uiCreatePicture(popup, mooncake_pic::rankRow, {.at = {centre, y}});
-        if (static_cast<size_t>(number) >= rows.size())
-            continue;
-        const FightPowerRow& row = rows[static_cast<size_t>(number)];
-        const double lineY = CQZSpriteHeight(line) / 2;
-        _uiCreateQZLabelTTF(line, std::to_string(row.rank), rowStyle, {.at = {80, lineY}});
-        _uiCreateQZLabelTTF(line, row.id, rowStyle, {.at = {CQZSpriteWidth(line) / 2, lineY}, .maxWidth = 220});
-        _uiCreateQZLabelTTF(line, damageShareText(row.hurtPer), rowStyle, {.at = {CQZSpriteWidth(line) - 80, lineY}});
-    }
-    // Under the tenth row, inside the panel.
-    _uiCreateCloseButton(popup, {.at = {centre, 45}});
-}
-
 // The recipe pop-up.
 
 void exchange(int mooncakeId) {
@@ -257,8 +229,34 @@ void enter() {
 
 namespace QZZhongqiuRankFunc {
 
+void drawEle() {
+    QZRenderDeleteSpriteOnId(*QZZhongqiuRankOBJ);
+    const NodeId popup = _uiCreatePopup(rankSize, {.layer = Layer::UI});
+    *QZZhongqiuRankOBJ = popup;
+    const double centre = rankSize.width / 2;
+    _uiCreatePicture(popup, mooncake_pic::rankTitle, {.at = {centre, rankSize.height - 50}});
+    const double headingsY = rankSize.height - 115;
+    _uiCreatePicture(popup, mooncake_pic::columnRank, {.at = {100, headingsY}});
+    _uiCreatePicture(popup, mooncake_pic::columnName, {.at = {centre, headingsY}});
+    _uiCreatePicture(popup, mooncake_pic::columnShare, {.at = {rankSize.width - 100, headingsY}});
+    const std::vector<FightPowerRow>& rows = QZZhongqiuData->fightPowerList;
+    for (int number = 0; number < rankRows; ++number) {
+        const double y = headingsY - 50 - rankRowPitch * number;
+        const NodeId line = _uiCreatePicture(popup, mooncake_pic::rankRow, {.at = {centre, y}});
+        if (static_cast<size_t>(number) >= rows.size())
+            continue;
+        const FightPowerRow& row = rows[static_cast<size_t>(number)];
+        const double lineY = CQZSpriteHeight(line) / 2;
+        _uiCreateQZLabelTTF(line, std::to_string(row.rank), rowStyle, {.at = {80, lineY}});
+        _uiCreateQZLabelTTF(line, row.id, rowStyle, {.at = {CQZSpriteWidth(line) / 2, lineY}, .maxWidth = 220});
+        _uiCreateQZLabelTTF(line, damageShareText(row.hurtPer), rowStyle, {.at = {CQZSpriteWidth(line) - 80, lineY}});
+    }
+    // Under the tenth row, inside the panel.
+    _uiCreateCloseButton(popup, {.at = {centre, 45}});
+}
+
 void enter() {
-    drawRankPopup();
+    drawEle();
 }
 
 void close() {

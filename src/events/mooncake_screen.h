@@ -10,5 +10,8 @@ void enter();
 namespace QZZhongqiuRankFunc {
 /// The damage ranking pop-up, from the latest ranking reply.
 void enter();
+/// Draws the pop-up: its first ten rows, under the column headings, and empty backgrounds for missing ones.
+void drawEle();
+/// Closes the pop-up.
 void close();
 } // namespace QZZhongqiuRankFunc

@@ -139,14 +139,12 @@ std::vector<CupDay<CupGuess>> setTeam(std::vector<CupGuess> guesses, bool descen
     return byDay(std::move(guesses), descending);
 }
 
-std::optional<CupStake> betNum(int matchId, int tier) {
-    const CupMatchRow* row = meskar_activityWorldCup.match.find(matchId);
-    if (!row)
-        return std::nullopt;
-    const auto stake = std::ranges::find(row->betNum, tier, &BetStake::tier);
-    if (stake == row->betNum.end())
-        return std::nullopt;
-    return CupStake{.currency = stake->currency, .count = stake->stake};
+std::map<int, CupStake> betNum(int matchId) {
+    std::map<int, CupStake> stakes;
+    if (const CupMatchRow* row = meskar_activityWorldCup.match.find(matchId))
+        for (const BetStake& stake : row->betNum)
+            stakes.try_emplace(stake.tier, CupStake{.currency = stake.currency, .count = stake.stake});
+    return stakes;
 }
 
 std::optional<int> betDropId(int matchId, int tier, bool won) {

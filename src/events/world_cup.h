@@ -95,8 +95,8 @@ std::vector<CupDay<CupGuess>> setTeam(std::vector<CupGuess> guesses, bool descen
 void getTeamFinalList(const std::vector<ProtCupPairing>& pairings);
 /// The past guesses of a history reply, by day, newest first; guesses of a match that the table lacks are left out.
 std::vector<CupDay<CupGuess>> getLogList(const std::vector<ProtCupGuess>& records);
-/// A stake tier's price; empty for an unknown match or tier.
-std::optional<CupStake> betNum(int matchId, int tier);
+/// A match's stakes by tier; empty for an unknown match.
+std::map<int, CupStake> betNum(int matchId);
 /// The drop of a tier for a right (`won`) or a wrong guess.
 std::optional<int> betDropId(int matchId, int tier, bool won);
 std::string getTeamName(int teamId);

@@ -1,4 +1,6 @@
 #include <array>
+#include <map>
+#include <optional>
 
 #include "base/format.h"
 #include "core/localisation.h"
@@ -67,6 +69,13 @@ size_t tierIndex(int tier) {
     return tier >= 1 && tier <= 3 ? static_cast<size_t>(tier - 1) : 0;
 }
 
+/// A tier's stake of the match; none for an unknown match or tier.
+std::optional<CupStake> stakeOf(int matchId, int tier) {
+    const std::map<int, CupStake> stakes = CupDataFunc::betNum(matchId);
+    const auto stake = stakes.find(tier);
+    return stake == stakes.end() ? std::nullopt : std::optional(stake->second);
+}
+
 std::string amountText(const std::optional<CupStake>& stake) {
     return stake ? std::to_string(stake->count) + QZGetDropGoodsName(stake->currency) : "";
 }
@@ -83,7 +92,7 @@ void drawReward() {
     const bool left = quiz.selectSide == 1;
     const int team = left ? quiz.teamIDA : quiz.teamIDB;
     const int heat = left ? quiz.peilvA : quiz.peilvB;
-    const std::optional<CupStake> stake = CupDataFunc::betNum(quiz.selectId, quiz.selectQuiz);
+    const std::optional<CupStake> stake = stakeOf(quiz.selectId, quiz.selectQuiz);
     const bool isGroup = CupDataFunc::getMatchType(quiz.selectId).first == groupStage;
     std::vector<TextPiece> pieces{
         {cupText("选择"), 2}, {CupDataFunc::getTeamName(team), 6}, {cupText("下注"), 2}, {amountText(stake), 6}};
@@ -147,7 +156,7 @@ void drawStakes() {
         ui().betButton[index] =
             _creatUi_Button(ui().box, world_cup_pic::stakes[index], [tier] { CupQuizFuncFuncTouchSelectBet(tier); },
                             {.at = {stakeX[index], stakeY}, .tag = tier});
-        const std::optional<CupStake> stake = CupDataFunc::betNum(CupQuizNO->selectId, tier);
+        const std::optional<CupStake> stake = stakeOf(CupQuizNO->selectId, tier);
         if (stake)
             QZDrawLabelColors(ui().box, {{std::to_string(stake->count), 2}, {QZGetDropGoodsName(stake->currency), 10}},
                               {.at = {stakeX[index], stakeAmountY}});

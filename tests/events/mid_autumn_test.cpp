@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <iterator>
 #include <tuple>
+#include <vector>
 
 #include "events/mid_autumn.h"
 #include "events/mid_autumn_screen.h"
@@ -84,6 +87,27 @@ TEST(MidAutumn, ABossReplyWithoutASlotStartsNoBattle) {
     game.settle();
     for (const int id : game.sentIds())
         EXPECT_NE(id, 101);
+}
+
+TEST(MidAutumn, TheDamageRankingShowsItsFirstTenRowsUntilClosed) {
+    TestGame game(StartingSave::Veteran);
+    const char* names[] = {"赵云", "马超", "黄忠", "张飞", "关羽", "魏延",
+                           "姜维", "庞统", "法正", "马岱", "王平", "廖化"};
+    for (const size_t count : {size_t{12}, size_t{3}}) {
+        std::vector<ProtMidAutumnRank> rows;
+        for (size_t index = 0; index < count; ++index)
+            rows.push_back({.rank = static_cast<int>(index) + 1, .charName = names[index], .hurtPer = 1250});
+        updateFightPowerList(rows);
+        QZZhongqiuRankFunc::enter();
+        game.settle();
+        for (size_t index = 0; index < std::size(names); ++index)
+            EXPECT_EQ(isOnScreen(names[index]), index < std::min<size_t>(count, 10)) << count << " " << names[index];
+        EXPECT_TRUE(isOnScreen("12.5%"));
+    }
+    QZZhongqiuRankFunc::close();
+    game.settle();
+    EXPECT_FALSE(isOnScreen("赵云"));
+    EXPECT_FALSE(isOnScreen("12.5%"));
 }
 
 } // namespace

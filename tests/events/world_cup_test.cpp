@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -82,10 +84,13 @@ TEST(WorldCup, TheRewardTextNamesTheTiersDropsOrTheKnockoutPayout) {
     EXPECT_EQ(QZWorldCupPublicRewardStr(firstSemiFinal, 2, "1250元宝"),
               "猜中后可获得1250元宝。\n未猜中可获得银两*50000。");
     EXPECT_EQ(QZWorldCupPublicRewardStr(firstGroupMatch, 4, std::nullopt), "猜中后可获得。\n未猜中可获得。");
-    ASSERT_TRUE(CupDataFunc::betNum(firstGroupMatch, 3));
-    EXPECT_EQ(CupDataFunc::betNum(firstGroupMatch, 3)->count, 2000);
-    EXPECT_FALSE(CupDataFunc::betNum(firstGroupMatch, 0));
-    EXPECT_FALSE(CupDataFunc::betNum(-1, 1));
+    const std::map<int, CupStake> stakes = CupDataFunc::betNum(firstGroupMatch);
+    ASSERT_EQ(stakes.size(), 3U);
+    for (const auto& [tier, amount] : {std::pair(1, 100), std::pair(2, 500), std::pair(3, 2000)}) {
+        EXPECT_EQ(stakes.at(tier).count, amount) << tier;
+        EXPECT_EQ(stakes.at(tier).currency, 2) << tier;
+    }
+    EXPECT_TRUE(CupDataFunc::betNum(-1).empty());
 }
 
 TEST(WorldCup, PairingsReplaceTheKeptOnesAndPastGuessesGoNewestFirst) {
