@@ -165,11 +165,12 @@ TEST(DungeonRewards, EachRecordBecomesAnEntryOfEitherFormAndATemplateOfMinusOneN
 TEST(DungeonRanking, AListedPlayerSeesTheirRecordAndTheRanksPastThePicturesReadAsNumbers) {
     TestGame game(server::StartingSave::Veteran);
     const int card = QZGetRoleCardDataTaTble().front().id;
-    const AreaRankingReply reply{.tbRank = {{.chName = "张辽", .cardTMId = card, .cardLevel = 40, .rank = 1, .floor = 150},
-                                            {.chName = "徐晃", .cardTMId = card, .cardLevel = 30, .rank = 25, .floor = 12}},
-                                 .myFloor = 88,
-                                 .myRank = 7,
-                                 .result = 0};
+    const AreaRankingReply reply{
+        .tbRank = {{.chName = "张辽", .cardTMId = card, .cardLevel = 40, .rank = 1, .floor = 150},
+                   {.chName = "徐晃", .cardTMId = card, .cardLevel = 30, .rank = 25, .floor = 12}},
+        .myFloor = 88,
+        .myRank = 7,
+        .result = 0};
     BeastRankFunc::create(reply);
     game.step(600);
     EXPECT_TRUE(isOnScreen("newRes/ui/beast/my_record.png"));
