@@ -162,6 +162,31 @@ TEST(DungeonRewards, EachRecordBecomesAnEntryOfEitherFormAndATemplateOfMinusOneN
     EXPECT_EQ(std::tuple(floor[1].type, floor[1].id, floor[1].count), std::tuple(23, std::optional(2001), 2));
 }
 
+TEST(DungeonRanking, AListedPlayerSeesTheirRecordAndTheRanksPastThePicturesReadAsNumbers) {
+    TestGame game(server::StartingSave::Veteran);
+    const int card = QZGetRoleCardDataTaTble().front().id;
+    const AreaRankingReply reply{
+        .tbRank = {{.chName = "张辽", .cardTMId = card, .cardLevel = 40, .rank = 1, .floor = 150},
+                   {.chName = "徐晃", .cardTMId = card, .cardLevel = 30, .rank = 25, .floor = 12}},
+        .myFloor = 88,
+        .myRank = 7,
+        .result = 0};
+    BeastRankFunc::create(reply);
+    game.step(600);
+    EXPECT_TRUE(isOnScreen("newRes/ui/beast/my_record.png"));
+    EXPECT_TRUE(isOnScreen("88层"));
+    EXPECT_FALSE(isOnScreen("主公还未上榜，请继续努力!"));
+    EXPECT_TRUE(isOnScreen("newRes/ui/beast/rank_1.png"));
+    EXPECT_TRUE(isOnScreen("25"));
+    EXPECT_TRUE(isOnScreen("徐晃"));
+    saveShot(game, "dungeon-ranking_listed");
+    // Asked again while the ranking is current, nothing is built over it.
+    BeastRankFunc::create({.myFloor = 3, .myRank = 2, .result = 0});
+    game.step(100);
+    EXPECT_TRUE(isOnScreen("88层"));
+    EXPECT_FALSE(isOnScreen("3层"));
+}
+
 TEST(DungeonPopups, TheSummaryNamesBeastsOnlyInTheDeepArea) {
     TestGame game(server::StartingSave::Veteran);
     BeastEntryNO->selectArea = DungeonArea::daily;
