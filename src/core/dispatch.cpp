@@ -87,7 +87,7 @@ size_t MsgNetOnRecv(std::string_view buffer) {
 
     if (const ProtHandler handler = QZProtGetHandler(frame.protId)) {
         if (isLogged(LogLevel::Debug))
-            logDebug("\n接收到服务端的数据 {}", describeMessage(*prot));
+            logDebug("接收到服务端的数据 {}", describeMessage(*prot));
         handler(*prot);
         QZRecordBackDelProt(frame.protId);
     } else {
