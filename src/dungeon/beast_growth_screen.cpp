@@ -53,6 +53,7 @@ const LabelStyle ringStyle{32, 0xFFE066};
 constexpr int64_t countdownLimit = 86400;
 constexpr double countdownSlack = 12;
 
+// The attributes stand either side of the beast's picture, which lies behind the rows at its full strength.
 // The beast's title stands across the bonus frame's foot and the table's head, so that the table keeps its
 // 370-high view.
 constexpr Point titleAt{312, 416};
@@ -60,17 +61,17 @@ constexpr Point tableAt{312, 398};
 constexpr Size tableSize{596, 390};
 constexpr Size scrollSize{580, 370};
 constexpr double pictureScale = 1.1;
-constexpr int pictureOpacity = 80; // a watermark under the rows
 constexpr double rowHeight = 34;
 constexpr double rowGap = 40; ///< between a row (with its skill line) and the next
 constexpr double skillX = 30;
 constexpr double levelX = 60;
-constexpr double firstAttributeX = 200;
-constexpr double secondAttributeX = 380;
+constexpr double firstAttributeX = 150;
+constexpr double secondAttributeX = 470;
 constexpr int rowStyle = 2;
 constexpr int highlightStyle = 11;
 constexpr Size skillLineSize{500, 0};
 constexpr int skillStyle = 13;
+constexpr Rgb skillRim = 0x24140A;
 
 constexpr Size shopSize{520, 400};
 constexpr Point shopTitleAt{260, 362};
@@ -143,7 +144,10 @@ void drawRing(NodeId frame, const BeastBoostsReply& info) {
 
 void QZClickPetFrame();
 
-NodeId QZCreatePetGrowInfoFrame(NodeId parent) {
+} // namespace
+
+/// The bonuses, held or not, and their total; the beast does not change them.
+NodeId QZCreatePetGrowInfoFrame(int /*dynamicId*/, NodeId parent) {
     const BeastBoostsReply& info = beastState->petGrowInfoTable;
     const NodeId frame = _creatUi_Button(parent, "newRes/ui/beast/bonus_frame.png", QZClickPetFrame,
                                          {.at = bonusAt, .anchor = Anchor::top});
@@ -169,6 +173,8 @@ NodeId QZCreatePetGrowInfoFrame(NodeId parent) {
     return frame;
 }
 
+namespace {
+
 /// A level's row, and under it the skill that the level brings, if any.
 NodeId createTableRow(const BeastRecord& beast, int level, const BeastSkillStep* stage) {
     const NodeId row = _uiCreateNode({});
@@ -179,6 +185,7 @@ NodeId createTableRow(const BeastRecord& beast, int level, const BeastSkillStep*
     if (stage) {
         skillLine = _uiCreateQZLabelTTFWithRect(row, "(" + QZGetSkillDesOneLine(stage->skillId, level) + ")",
                                                 skillStyle, skillLineSize, {.anchor = Anchor::topLeft});
+        CQZLabelSetOutline(skillLine, skillRim); // it crosses the beast's picture
         height += CQZSpriteHeight(skillLine);
         CQZSetSpritePosition(skillLine, {skillX, height - rowHeight});
     }
@@ -195,13 +202,19 @@ NodeId createTableRow(const BeastRecord& beast, int level, const BeastSkillStep*
     return row;
 }
 
-void QZCreatePetGrowInfoList(const BeastRecord& beast, NodeId parent) {
+} // namespace
+
+/// What the beast gives at every level; nothing while it is not cached.
+void QZCreatePetGrowInfoList(int dynamicId, NodeId parent) {
+    const std::optional<BeastRecord> found = QZGetPetInfo(dynamicId);
+    if (!found)
+        return;
+    const BeastRecord& beast = *found;
     const NodeId panel =
         _uiCreateScale9SpriteP(parent, "newRes/ui/beast/inset.png", tableSize, {.at = tableAt, .anchor = Anchor::top});
     const NodeId picture = QZDrawPetEffect(beast.TMId, panel, {.at = centreOf(panel)});
     CQZSetSpriteGray(picture, true);
     CQZSpriteSetScale(picture, pictureScale);
-    CQZSetSpriteOpacity(picture, pictureOpacity);
     const NodeId view = _uiCreateUiSlide(panel, scrollSize, {.at = {centreOf(panel).x, 10}, .anchor = Anchor::bottom});
     const std::vector<BeastSkillStep> stages = QZGetPetSkillTable(beast.TMId);
     size_t cursor = 0;
@@ -216,6 +229,8 @@ void QZCreatePetGrowInfoList(const BeastRecord& beast, NodeId parent) {
     // The first row at the view's top: the range is the rows' whole height less the view's.
     _uiStackRows(view, rows, {.left = 0, .topGap = 0, .gap = rowGap});
 }
+
+namespace {
 
 void QZBuyYinkelaConfirm() {
     QZRequestBuyKela(silver);
@@ -297,12 +312,12 @@ void QZCreatePetGrowInfoUI(int dynamicId) {
     growScreen.clear();
     growScreen->dynamicId = dynamicId;
     growScreen->box = drawBeastFrame(root, QZClickPetGrowReturn).box;
-    growScreen->bonus = QZCreatePetGrowInfoFrame(growScreen->box);
+    growScreen->bonus = QZCreatePetGrowInfoFrame(growScreen->dynamicId, growScreen->box);
     _uiCreatePicture(growScreen->box, QZGetPetBigTextTitle(beast->TMId), {.at = titleAt, .z = 1});
-    QZCreatePetGrowInfoList(*beast, growScreen->box);
+    QZCreatePetGrowInfoList(dynamicId, growScreen->box);
     beastState->boostBought.subscribe(growScreen->box, [] {
         QZRenderDeleteSpriteOnId(growScreen->bonus);
-        growScreen->bonus = QZCreatePetGrowInfoFrame(growScreen->box);
+        growScreen->bonus = QZCreatePetGrowInfoFrame(growScreen->dynamicId, growScreen->box);
     });
     QZSceneCreateMoveAnimation(root);
 }

@@ -17,6 +17,10 @@ int QZGetPetUpgradeCurrentPage();
 void QZCreatePetUpAnimation();
 /// The growth-rate screen of a beast.
 void QZCreatePetGrowInfoUI(int dynamicId);
+/// The growth-rate screen's bonus frame, a button that opens the boost shop; returns it.
+NodeId QZCreatePetGrowInfoFrame(int dynamicId, NodeId parent);
+/// The growth-rate screen's table of what a cached beast gives at every level.
+void QZCreatePetGrowInfoList(int dynamicId, NodeId parent);
 
 /// The frame that the beasts share with the secret area: tab 1 the beasts, tab 2 the secret area.
 Frame drawBeastFrame(NodeId root, NodeHandler onBack);

@@ -233,6 +233,15 @@ TEST(BeastGrowth, RemainingTimeIsACountdownForADayAndDaysAbove) {
     EXPECT_EQ(shownNode([](const std::string& text) { return text == "4级"; })->paint.tint, LabelStyle(2).colour);
     EXPECT_EQ(shownNode([](const std::string& text) { return text == "攻击+405"; })->paint.tint, LabelStyle(11).colour);
     EXPECT_EQ(shownNode([](const std::string& text) { return text == "5级"; })->paint.tint, LabelStyle(2).colour);
+    // Behind the rows the beast's big picture stands greyed at 1.1, at its own full opacity.
+    const host::Node* big = nullptr;
+    for (const host::scene::Sighting& sighting : host::scene::sightings())
+        if (sighting.picture == "res/card/azure_dragon.png")
+            big = host::stage().find(sighting.node);
+    ASSERT_NE(big, nullptr);
+    EXPECT_TRUE(big->paint.grey);
+    EXPECT_EQ(big->paint.opacity, 255);
+    EXPECT_DOUBLE_EQ(big->scale.x, 1.1);
     // The table of the levels scrolls in a view 370 high.
     EXPECT_EQ(longestListInSight().view.height, 370);
     // It scrolls by the rows' whole height, each row with the 40 after it, less the view: 15 levels of 34 + 40 and
