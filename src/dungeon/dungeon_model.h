@@ -169,5 +169,6 @@ void initBuff(const std::vector<ProtAreaBuff>& entries);
 /// Registers the replies and pushes.
 void loadDungeonMessages();
 
-/// Forgets what waits to be shown, for a reconnect: the run's summary, the extra rewards and the unlock notice.
+/// Forgets what waits to be shown, for a reconnect: the run's summary, the extra rewards and their built lists, and
+/// the unlock notice.
 void QZBeastInItData();

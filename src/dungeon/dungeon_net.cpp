@@ -8,6 +8,7 @@
 #include "dungeon/battle_result.h"
 #include "dungeon/dungeon_data.h"
 #include "dungeon/dungeon_model.h"
+#include "dungeon/dungeon_screens.h"
 #include "dungeon/grid_rules.h"
 #include "equipment/equipment.h"
 #include "host/bridge/boxes.h"
@@ -474,5 +475,6 @@ void loadDungeonMessages() {
 void QZBeastInItData() {
     BeastOverFunc::forget();
     BeastRewardFunc::forget();
+    BeastRewardFunc::forgetLists();
     beastUnlockNotice.clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,10 @@ inline constexpr int afterDoor = 2;
 NodeId create(int kind, int context = enteringFloor);
 /// The chosen reward was accepted.
 void sendGetRewardBack();
+/// Empties the goods and choice lists that the pop-ups were built from.
+void forgetLists();
+/// How many goods and choices the list of that kind holds.
+size_t listed(int kind);
 } // namespace BeastRewardFunc
 
 namespace BeastRoleBoxFunc {

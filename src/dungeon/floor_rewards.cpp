@@ -212,8 +212,7 @@ NodeId create(int kind, int context) {
     // One reward at a time: the order goes on when the one that is open closes.
     if (CQZSpriteExists(BeastRewardOBJ->root))
         return BeastRewardOBJ->root;
-    BeastRewardNO->clearReward = {};
-    BeastRewardNO->passReward = {};
+    forgetLists();
     const std::optional<AreaExtraRewardPush>& push = storedPush(kind, BeastEntryNO->selectArea);
     if (!push)
         return {};
@@ -241,6 +240,16 @@ NodeId create(int kind, int context) {
     CQZButtonEnable(BeastRewardOBJ->confirm, true);
     QZSetButtonGray(BeastRewardOBJ->confirm, true);
     return box;
+}
+
+void forgetLists() {
+    BeastRewardNO->clearReward = {};
+    BeastRewardNO->passReward = {};
+}
+
+size_t listed(int kind) {
+    const Shown& shown = kind == clearKind ? BeastRewardNO->clearReward : BeastRewardNO->passReward;
+    return shown.list.size() + shown.chooseList.size();
 }
 
 void sendGetRewardBack() {

@@ -74,6 +74,13 @@ TEST(DungeonPopups, ARewardOfTheOtherAreaWaitsAndAReconnectDropsEverything) {
     EXPECT_FALSE(BeastRewardFunc::create(BeastRewardFunc::clearKind));
     EXPECT_FALSE(BeastOverFunc::create());
     EXPECT_FALSE(QZBeastGetPetBoxCreate());
+
+    // A reconnect while a reward is open also empties the list that it was built from.
+    BeastRewardFunc::saveProt(rewardOf(DungeonArea::deep, 1));
+    ASSERT_TRUE(BeastRewardFunc::create(BeastRewardFunc::clearKind));
+    EXPECT_EQ(BeastRewardFunc::listed(BeastRewardFunc::clearKind), 1u);
+    QZBeastInItData();
+    EXPECT_EQ(BeastRewardFunc::listed(BeastRewardFunc::clearKind), 0u);
 }
 
 TEST(DungeonPopups, ADoorOfTheOtherAreaNamesNoBeastAndChoicesThatCannotBeListedAreNone) {
