@@ -1,7 +1,7 @@
 #include "battle/lookups.h"
 
 #include <algorithm>
-#include <source_location>
+#include <string_view>
 
 #include "base/log.h"
 #include "data/conf_getters.h"
@@ -19,52 +19,50 @@ namespace {
 
 /// Warns, naming the lookup that asked, of a row that is missing.
 template <class Row>
-const Row* findOrWarn(const Sheet<Row>& sheet, int id,
-                      const std::source_location& lookup = std::source_location::current()) {
+const Row* findOrWarn(std::string_view lookup, const Sheet<Row>& sheet, int id) {
     const Row* row = sheet.find(id);
     if (!row)
-        logWarning("{}: no row {} in {}", lookup.function_name(), id, sheet.name());
+        logWarning("{}: no row {} in {}", lookup, id, sheet.name());
     return row;
 }
 
 template <class Row>
-const Row& rowOrFallback(const Sheet<Row>& sheet, int id, int fallbackId = Row::fallbackId,
-                         const std::source_location& lookup = std::source_location::current()) {
-    const Row* row = findOrWarn(sheet, id, lookup);
+const Row& rowOrFallback(std::string_view lookup, const Sheet<Row>& sheet, int id, int fallbackId = Row::fallbackId) {
+    const Row* row = findOrWarn(lookup, sheet, id);
     return row ? *row : sheet.at(fallbackId);
 }
 
 } // namespace
 
 std::optional<std::vector<int>> QZBatDataGetMonsterGrpOnFb(int fbId) {
-    const auto* row = findOrWarn(meskar_instance.levels, fbId);
+    const auto* row = findOrWarn(__func__, meskar_instance.levels, fbId);
     return row ? std::optional(row->monsterGroup) : std::nullopt;
 }
 
 std::optional<std::vector<int>> QZBatDataGetMonsterGrpOnActivity(int acId) {
-    const auto* row = findOrWarn(meskar_activity.activityinstance, acId);
+    const auto* row = findOrWarn(__func__, meskar_activity.activityinstance, acId);
     return row ? std::optional(row->monsterGroup) : std::nullopt;
 }
 
 std::optional<std::vector<int>> QZBatDataGetMonsterGrpOnMaze(int mazeId) {
-    const auto* row = findOrWarn(meskar_maze.bat, mazeId);
+    const auto* row = findOrWarn(__func__, meskar_maze.bat, mazeId);
     return row ? std::optional(row->monstergroup) : std::nullopt;
 }
 
 int QZBatDataGetSceneIdOnFb(int fbId) {
-    return rowOrFallback(meskar_resconf::levels, fbId).scene;
+    return rowOrFallback(__func__, meskar_resconf::levels, fbId).scene;
 }
 
 const SceneLook& QZBatDataGetSceneConf(int sceneId) {
-    return rowOrFallback(meskar_resconf::scene, sceneId);
+    return rowOrFallback(__func__, meskar_resconf::scene, sceneId);
 }
 
 int QZBatDataGetBossInMonsterGrp(int id) {
-    return rowOrFallback(meskar_resconf::monstergroup, id).boss;
+    return rowOrFallback(__func__, meskar_resconf::monstergroup, id).boss;
 }
 
 const SkillLook& QZBatDataGetSkillConf(int id) {
-    return rowOrFallback(meskar_resconf::skill, id);
+    return rowOrFallback(__func__, meskar_resconf::skill, id);
 }
 
 int QZBatDataGetSkillHurtNum(int id) {
@@ -72,7 +70,7 @@ int QZBatDataGetSkillHurtNum(int id) {
 }
 
 const BuffLook& QZBatDataGetBuffConf(int id) {
-    return rowOrFallback(meskar_resconf::buff, id);
+    return rowOrFallback(__func__, meskar_resconf::buff, id);
 }
 
 std::vector<std::string> QZBatDataGetBuffNums(int id) {
@@ -91,18 +89,18 @@ std::optional<int> QZBatDataGetBuffAnim(int id) {
 }
 
 EffectType QZBatDataGetSkillEffectType(int id) {
-    const SkillEffectRow* row = findOrWarn(meskar_skill.effect, id);
+    const SkillEffectRow* row = findOrWarn(__func__, meskar_skill.effect, id);
     return row ? row->effectType : EffectType::Attribute;
 }
 
 double QZBatDataGetSkillEffectValue(int id) {
-    const SkillEffectRow* row = findOrWarn(meskar_skill.effect, id);
+    const SkillEffectRow* row = findOrWarn(__func__, meskar_skill.effect, id);
     return row ? row->effectValue.value : 0;
 }
 
 const SkillAnimRow* QZBatDataGetSkillAnimIdOnSkillRes(int skillId) {
-    const SkillLook* look = findOrWarn(meskar_resconf::skill, skillId);
-    return look && look->skillAnim ? findOrWarn(meskar_animconf.skillAnim, *look->skillAnim) : nullptr;
+    const SkillLook* look = findOrWarn(__func__, meskar_resconf::skill, skillId);
+    return look && look->skillAnim ? findOrWarn(__func__, meskar_animconf.skillAnim, *look->skillAnim) : nullptr;
 }
 
 int QZBatDataGetSkillAnimId(int skillId, int cardId) {
@@ -111,7 +109,7 @@ int QZBatDataGetSkillAnimId(int skillId, int cardId) {
 }
 
 const SkillAnimRow* QZBatDataGetSkillAnim(int skillId, int cardId) {
-    return findOrWarn(meskar_animconf.skillAnim, QZBatDataGetSkillAnimId(skillId, cardId));
+    return findOrWarn(__func__, meskar_animconf.skillAnim, QZBatDataGetSkillAnimId(skillId, cardId));
 }
 
 std::optional<std::string> QZBatDataGetSkillNameSrc(int skillId, int cardId) {
@@ -122,5 +120,5 @@ std::optional<std::string> QZBatDataGetSkillNameSrc(int skillId, int cardId) {
 }
 
 const BaseAnimRow& QZBatDataGetBaseAnim(int id) {
-    return rowOrFallback(meskar_animconf.baseAnim, id, fallbackAnimId);
+    return rowOrFallback(__func__, meskar_animconf.baseAnim, id, fallbackAnimId);
 }

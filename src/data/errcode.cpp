@@ -19,8 +19,14 @@ struct Registration {
     std::optional<std::string_view> message;
 };
 
-#define REG(name, message) Registration(#name, name, message)
-#define NAME(name) Registration(#name, name, std::nullopt)
+#define REG(name, message)                                                                                             \
+    Registration {                                                                                                     \
+#name, name, message                                                                                           \
+    }
+#define NAME(name)                                                                                                     \
+    Registration {                                                                                                     \
+#name, name, std::nullopt                                                                                      \
+    }
 
 /// The registrations of the features from the system's own to the guild raid.
 constexpr Registration kRegistrations[] = {
