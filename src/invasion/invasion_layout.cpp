@@ -4,6 +4,7 @@
 
 #include "host/bridge/nodes.h"
 #include "ui/labels.h"
+#include "ui/layout_table.h"
 #include "ui/pictures.h"
 
 namespace {
@@ -33,20 +34,14 @@ const std::map<int, BossTtfRow> textRows{
     {28, {.desc = "星级提示", .colorId = {4}, .at = {312, 165}, .anchor = Anchor::centre, .outlined = true}},
 };
 
-template <class Row>
-const Row* rowOf(const std::map<int, Row>& rows, int row) {
-    const auto found = rows.find(row);
-    return found == rows.end() ? nullptr : &found->second;
-}
-
 } // namespace
 
 const BossImageRow* bossImageConf(int row) {
-    return rowOf(imageRows, row);
+    return layoutRow(imageRows, row);
 }
 
 const BossTtfRow* bossTtfConf(int row) {
-    return rowOf(textRows, row);
+    return layoutRow(textRows, row);
 }
 
 namespace meskar_boss_public {
@@ -63,10 +58,7 @@ NodeId createTTF(int row, std::string_view text, NodeId parent, int colourIndex)
     const BossTtfRow* conf = bossTtfConf(row);
     if (!parent || !conf || conf->colorId.empty())
         return {};
-    const size_t index = colourIndex >= 1 && static_cast<size_t>(colourIndex) <= conf->colorId.size()
-                             ? static_cast<size_t>(colourIndex - 1)
-                             : 0;
-    return _uiCreateQZLabelTTF(parent, text, conf->colorId[index],
+    return _uiCreateQZLabelTTF(parent, text, layoutStyle(conf->colorId, colourIndex),
                                {.at = conf->at, .anchor = conf->anchor, .outlined = conf->outlined});
 }
 

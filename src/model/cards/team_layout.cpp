@@ -3,6 +3,7 @@
 #include <map>
 
 #include "ui/labels.h"
+#include "ui/layout_table.h"
 #include "ui/pictures.h"
 
 namespace {
@@ -50,20 +51,14 @@ const std::map<int, TeamTextRow> textRows{
     {17, {.role = "战力二", .styles = {3, 10}, .at = {262, 29}}},
 };
 
-template <class Row>
-const Row* rowOf(const std::map<int, Row>& rows, int row) {
-    const auto found = rows.find(row);
-    return found == rows.end() ? nullptr : &found->second;
-}
-
 } // namespace
 
 const TeamSpriteRow* teamSpriteConf(int row) {
-    return rowOf(spriteRows, row);
+    return layoutRow(spriteRows, row);
 }
 
 const TeamTextRow* teamTextConf(int row) {
-    return rowOf(textRows, row);
+    return layoutRow(textRows, row);
 }
 
 namespace meskar_team_public {
@@ -80,10 +75,8 @@ NodeId createSpriteTTF(int row, std::string_view text, NodeId parent, std::optio
     const TeamTextRow* conf = teamTextConf(row);
     if (!parent || !conf || conf->styles.empty())
         return {};
-    const size_t variant = colorIndex >= 1 && static_cast<size_t>(colorIndex) <= conf->styles.size()
-                               ? static_cast<size_t>(colorIndex - 1)
-                               : 0;
-    return _uiCreateQZLabelTTF(parent, text, conf->styles[variant], {.at = conf->at, .anchor = Anchor::left, .z = z});
+    return _uiCreateQZLabelTTF(parent, text, layoutStyle(conf->styles, colorIndex),
+                               {.at = conf->at, .anchor = Anchor::left, .z = z});
 }
 
 } // namespace meskar_team_public
