@@ -9,6 +9,7 @@
 #include "host/bridge/labels.h"
 #include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
+#include "model/cards/card_lookups.h"
 #include "model/cards/card_rows.h"
 #include "model/tutorial/guide_targets.h"
 #include "ui/frame.h"
@@ -17,6 +18,7 @@
 #include "ui/local_text.h"
 #include "ui/message_boxes.h"
 #include "ui/picker.h"
+#include "ui/placement.h"
 #include "ui/shared_pictures.h"
 
 namespace {
@@ -84,11 +86,19 @@ void touchBackButton() {
     QZCreateCardUp(save);
 }
 
+/// A card's row shows its life and attack below its name; a pill's holds its name and experience alone, on the row's
+/// middle line.
 void drawRow(NodeId row, size_t index) {
     const CardEntry& entry = meskar_card_upgrade_logic->bag[index];
-    drawUnitRow(row, entry);
+    Point at = expAt;
+    if (QZIsRoleCard(entry.id)) {
+        drawCardRow(row, entry);
+    } else {
+        at.y = centreOf(row).y;
+        drawRowHeading(row, entry.id, {.nameAt = Point{bagRowLayout.nameAt.x, at.y}});
+    }
     _uiCreateQZLabelTTF(row, formatText(cardExp.localised(), materialExp(materialOf(entry))), expStyle,
-                        {.at = expAt, .anchor = Anchor::left, .maxWidth = expWidth});
+                        {.at = at, .anchor = Anchor::left, .maxWidth = expWidth});
     registerLevelUpMaterialRow(row, static_cast<int>(index) + 1);
 }
 

@@ -180,9 +180,6 @@ void QZCreateRijiaUI() {
     drawButtons(frame.box);
     QZInitRijiaUI();
     studySignals->studied.subscribe(root, QZInitRijiaUI);
-    studySignals->collected.subscribe(root, [](const std::vector<int>& books) {
-        QZCreateStudyResultMsg(books);
-        QZClearStudyRewards();
-    });
+    studySignals->collected.subscribe(root, QZClearStudyRewards);
     QZSceneCreateMoveAnimation(root);
 }

@@ -96,6 +96,18 @@ TEST_F(Skills, BooksBeyondTheShelfAreKeptAndCollected) {
     EXPECT_TRUE(studyData->rijia_study_rewards.empty());
 }
 
+TEST_F(Skills, ACollectionThatAnswersAfterTheStudyWasLeftStillTellsWhatItBrought) {
+    play("open 10\nscreen 2100");
+    game.push(StudyReply{.activateNPC = 2, .itemTmdIdTbl = {{junk}, {book100}, {junk}}, .result = 0});
+    play(R"(tap "返回"
+            screen 101
+            server push 805 {"result": 0}
+            see "兵法残页*1"
+            see "普通杂书*2"
+            see "共获得200")");
+    EXPECT_TRUE(studyData->rijia_study_rewards.empty());
+}
+
 TEST_F(Skills, SeveralKindsOfJunkAreSummed) {
     ItemRow dearerJunk = QZGetItemCardDB(junk);
     dearerJunk.id = item_card_max_id;
