@@ -47,6 +47,7 @@ struct MaterialPicker {
     bool dealState = false;
 };
 
+/// Kept after the list has gone, until it opens again.
 GameState<MaterialPicker> meskar_card_upgrade_logic;
 
 MaterialList chosenMaterials() {
@@ -82,7 +83,7 @@ void touchOkButton() {
 }
 
 void touchBackButton() {
-    const MaterialList save = std::move(meskar_card_upgrade_logic->save);
+    const MaterialList save = meskar_card_upgrade_logic->save;
     QZCreateCardUp(save);
 }
 
@@ -108,7 +109,6 @@ void meskar_card_upgradeFunc::enter(int tagetId, const MaterialList& selectTab) 
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::upLevelSwallow);
     if (!root)
         return;
-    CQZsetNodeDestructor(root, [] { meskar_card_upgrade_logic.clear(); });
     MaterialCandidates candidates = materialCandidates(tagetId, selectTab);
     MaterialPicker& state = *meskar_card_upgrade_logic;
     state = {.bag = std::move(candidates.bag), .save = selectTab};

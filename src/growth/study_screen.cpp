@@ -66,14 +66,6 @@ struct StudyScreen {
 
 GameState<StudyScreen> screen;
 
-std::string QZGetStudiesIcon(int index) {
-    return "res" + meskar_resconf::studies.at(index).icon;
-}
-
-std::string QZGetStudiesName(int index) {
-    return meskar_resconf::studies.at(index).name;
-}
-
 void QZCloseRijiaStudy() {
     QZRenderDeleteSpriteOnId(screen->rijia_study_total);
     QZgameOpenOneFunction(QZgameFunctionType::openMenu);
@@ -164,6 +156,15 @@ void QZClearStudyRewards() {
 }
 
 } // namespace
+
+std::string QZGetStudiesIcon(int index) {
+    return "res" + meskar_resconf::studies.findOr(index, firstTutor).icon;
+}
+
+std::string QZGetStudiesName(int index) {
+    const TutorLook* look = meskar_resconf::studies.find(index);
+    return look ? look->name : "";
+}
 
 void QZCreateRijiaUI() {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::rijiaStudy);

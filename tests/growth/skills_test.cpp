@@ -7,6 +7,7 @@
 #include "growth/level_up_materials.h"
 #include "growth/skill_upgrade_screen.h"
 #include "growth/study.h"
+#include "growth/study_screen.h"
 #include "model/cards/card_lookups.h"
 #include "model/cards/card_sort.h"
 #include "protocol/messages/studies.h"
@@ -106,6 +107,12 @@ TEST_F(Skills, ACollectionThatAnswersAfterTheStudyWasLeftStillTellsWhatItBrought
             see "普通杂书*2"
             see "共获得200")");
     EXPECT_TRUE(studyData->rijia_study_rewards.empty());
+}
+
+TEST_F(Skills, AnUnknownTutorHasTheFirstOnesPictureAndNoName) {
+    EXPECT_EQ(QZGetStudiesIcon(9), QZGetStudiesIcon(1));
+    EXPECT_EQ(QZGetStudiesName(9), "");
+    EXPECT_NE(QZGetStudiesName(2), "");
 }
 
 TEST_F(Skills, SeveralKindsOfJunkAreSummed) {
