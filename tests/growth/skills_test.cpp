@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "base/localise.h"
+#include "core/localisation.h"
 #include "core/network.h"
 #include "core/player.h"
 #include "data/errcode.h"
@@ -204,6 +206,21 @@ TEST_F(Skills, ARefusedUpgradeChangesNothing) {
     }
     EXPECT_EQ(QZGetItemCardCount(book100), 1);
     EXPECT_EQ(QZGetRoleCardSkillExp(leader.dynamicId), leader.skillExp);
+}
+
+TEST_F(Skills, TheScreensTextsAreLookedUpUnderTheirContexts) {
+    static std::vector<std::pair<std::string, std::string>> asked;
+    asked.clear();
+    setTextLookup([](std::string_view text, std::string_view context) {
+        asked.emplace_back(text, context);
+        return std::string(text);
+    });
+    show(leader.dynamicId, {});
+    play("tap \"添加材料\"\nsee \"前往武技修习吧\"");
+    setTextLookup([](std::string_view text, std::string_view context) { return CQZNSLocalizedString(text, context); });
+    for (const std::string text : {"没有足够的兵书，前往武技修习吧！", "下级需要经验：", "等级:", "技能系数:"}) {
+        EXPECT_TRUE(std::ranges::count(asked, std::pair<std::string, std::string>(text, "卡牌升级")) > 0) << text;
+    }
 }
 
 TEST_F(Skills, ThePickersKeepToTheirLimits) {
