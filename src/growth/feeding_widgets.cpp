@@ -72,6 +72,6 @@ void drawTotalsText(NodeId box, TotalsPlace place, std::string_view text) {
         {.at = totalPlaces[static_cast<size_t>(place)], .anchor = Anchor::left, .maxWidth = totalWidth});
 }
 
-void drawTotal(NodeId box, TotalsPlace place, std::string_view caption, int64_t value) {
-    drawTotalsText(box, place, NSLocalizedString(caption) + std::to_string(std::max<int64_t>(value, 0)));
+void drawTotal(NodeId box, TotalsPlace place, std::string_view caption, int64_t value, std::string_view context) {
+    drawTotalsText(box, place, NSLocalizedString(caption, context) + std::to_string(std::max<int64_t>(value, 0)));
 }

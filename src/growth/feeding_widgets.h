@@ -36,4 +36,4 @@ enum class TotalsPlace { topLeft, bottomLeft, topRight, bottomRight };
 NodeId createTotalsBox(NodeId panel);
 /// Writes a text, or a caption with a figure that shows as 0 when negative, in that box.
 void drawTotalsText(NodeId box, TotalsPlace place, std::string_view text);
-void drawTotal(NodeId box, TotalsPlace place, std::string_view caption, int64_t value);
+void drawTotal(NodeId box, TotalsPlace place, std::string_view caption, int64_t value, std::string_view context = {});

@@ -9,6 +9,7 @@
 #include "host/bridge/labels.h"
 #include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
+#include "model/cards/card_lookups.h"
 #include "model/cards/card_rows.h"
 #include "model/tutorial/guide_targets.h"
 #include "ui/frame.h"
@@ -17,6 +18,7 @@
 #include "ui/local_text.h"
 #include "ui/message_boxes.h"
 #include "ui/picker.h"
+#include "ui/placement.h"
 #include "ui/shared_pictures.h"
 
 namespace {
@@ -45,6 +47,7 @@ struct MaterialPicker {
     bool dealState = false;
 };
 
+/// Kept after the list has gone, until it opens again.
 GameState<MaterialPicker> meskar_card_upgrade_logic;
 
 MaterialList chosenMaterials() {
@@ -80,15 +83,23 @@ void touchOkButton() {
 }
 
 void touchBackButton() {
-    const MaterialList save = std::move(meskar_card_upgrade_logic->save);
+    const MaterialList save = meskar_card_upgrade_logic->save;
     QZCreateCardUp(save);
 }
 
+/// A card's row shows its life and attack below its name; a pill's holds its name and experience alone, on the row's
+/// middle line.
 void drawRow(NodeId row, size_t index) {
     const CardEntry& entry = meskar_card_upgrade_logic->bag[index];
-    drawUnitRow(row, entry);
+    Point at = expAt;
+    if (QZIsRoleCard(entry.id)) {
+        drawCardRow(row, entry);
+    } else {
+        at.y = centreOf(row).y;
+        drawRowHeading(row, entry.id, {.nameAt = Point{bagRowLayout.nameAt.x, at.y}});
+    }
     _uiCreateQZLabelTTF(row, formatText(cardExp.localised(), materialExp(materialOf(entry))), expStyle,
-                        {.at = expAt, .anchor = Anchor::left, .maxWidth = expWidth});
+                        {.at = at, .anchor = Anchor::left, .maxWidth = expWidth});
     registerLevelUpMaterialRow(row, static_cast<int>(index) + 1);
 }
 
@@ -98,7 +109,6 @@ void meskar_card_upgradeFunc::enter(int tagetId, const MaterialList& selectTab) 
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::upLevelSwallow);
     if (!root)
         return;
-    CQZsetNodeDestructor(root, [] { meskar_card_upgrade_logic.clear(); });
     MaterialCandidates candidates = materialCandidates(tagetId, selectTab);
     MaterialPicker& state = *meskar_card_upgrade_logic;
     state = {.bag = std::move(candidates.bag), .save = selectTab};

@@ -47,8 +47,8 @@ std::vector<SummaryPiece> QZOperationCheckBar() {
     const BookList books = tickedBooks();
     if (books.empty())
         return {};
-    return {{NSLocalizedString("已选数量:") + std::to_string(books.size())},
-            {NSLocalizedString("可获得经验:") + std::to_string(QZGetRollExp(books))}};
+    return {{NSLocalizedString("已选数量:", "卡牌出售") + std::to_string(books.size())},
+            {NSLocalizedString("可获得经验:", "卡牌出售") + std::to_string(QZGetRollExp(books))}};
 }
 
 void drawRow(NodeId row, size_t index) {
@@ -56,7 +56,7 @@ void drawRow(NodeId row, size_t index) {
     CardEntry unit;
     unit.id = book.id;
     drawUnitRow(row, unit);
-    _uiCreateQZLabelTTF(row, std::to_string(book.effect) + NSLocalizedString("经验"), expStyle,
+    _uiCreateQZLabelTTF(row, std::to_string(book.effect) + NSLocalizedString("经验", "卡牌升级"), expStyle,
                         {.at = expAt, .anchor = Anchor::left});
 }
 

@@ -14,6 +14,7 @@
 #include "model/tutorial/guide_targets.h"
 #include "ui/frame.h"
 #include "ui/labels.h"
+#include "ui/local_text.h"
 #include "ui/message_boxes.h"
 #include "ui/picker.h"
 #include "ui/pictures.h"
@@ -35,8 +36,11 @@ constexpr int readyStyle = 3;
 constexpr int refusalStyle = 28;
 constexpr int longRefusalStyle = 26;
 
+constexpr std::string_view skillContext = "技能升级";
+constexpr std::string_view upgradeContext = "卡牌升级";
+
 struct Status {
-    std::string_view text;
+    LocalText text;
     int style = 0;
 };
 
@@ -50,16 +54,16 @@ GameState<CardPicker> picker;
 
 Status statusOf(const CardEntry& card) {
     if (!picker->hasBooks)
-        return {"兵书不足", refusalStyle};
+        return {{"兵书不足", skillContext}, refusalStyle};
     switch (skillBarrier(card.id, card.skillLevel)) {
     case SkillBarrier::levelCap:
-        return {"技能等级已达到上限", refusalStyle};
+        return {{"技能等级已达到上限", upgradeContext}, refusalStyle};
     case SkillBarrier::star:
-        return {"技能等级不能超过卡牌星级", longRefusalStyle};
+        return {{"技能等级不能超过卡牌星级", upgradeContext}, longRefusalStyle};
     case SkillBarrier::none:
         break;
     }
-    return {"可提升技能等级", readyStyle};
+    return {{"可提升技能等级", skillContext}, readyStyle};
 }
 
 void QZClickCellButton(size_t index) {
@@ -68,7 +72,7 @@ void QZClickCellButton(size_t index) {
     if (barrier == SkillBarrier::levelCap) {
         showSkillCapBox();
     } else if (barrier == SkillBarrier::star) {
-        QZMsgBoxCreateWithString("技能等级不能超过卡牌星级");
+        QZMsgBoxCreateWithString(LocalText{"技能等级不能超过卡牌星级", skillContext});
     } else {
         const auto choose = picker->click_event; // a copy, since it closes the picker
         choose(card.dynamicId);
@@ -84,11 +88,12 @@ void drawRow(NodeId row, size_t index) {
     const CardEntry& card = picker->publicCheckHeroInfo[index];
     drawRowHeading(row, card.id, [card] { QZClickHeadInfo(card); }, {.level = card.level});
     QZDrawScollCellName(row, QZGetCardSkillName(card.id), {.at = skillAt, .width = skillWidth, .style = skillStyle});
-    _uiCreateQZLabelTTF(row, formatText("%s%d/%d", NSLocalizedString("等级:"), card.skillLevel, QZGetSkillLimit()),
-                        levelStyle, {.at = levelAt, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(
+        row, formatText("%s%d/%d", NSLocalizedString("等级:", upgradeContext), card.skillLevel, QZGetSkillLimit()),
+        levelStyle, {.at = levelAt, .anchor = Anchor::left});
     const Status status = statusOf(card);
     _uiCreateCentredLabel(_uiCreatePicture(row, "newRes/np/black_bg.png", {.at = statusAt, .anchor = Anchor::right}),
-                          status.text, status.style);
+                          status.text.localised(), status.style);
     if (index % rowsPerPage == 0)
         QZGuideRegTargetWithObjId(row, GuideTargetId::skillFirstCardRow);
 }
@@ -118,5 +123,5 @@ void QZCreateCheckCardUI(std::function<void(int dynamicId)> click_event, Callbac
 }
 
 void showSkillCapBox() {
-    QZMsgBoxCreateWithString("技能等级已经达到上限");
+    QZMsgBoxCreateWithString(LocalText{"技能等级已经达到上限", skillContext});
 }

@@ -25,6 +25,7 @@
 #include "ui/buttons.h"
 #include "ui/frame.h"
 #include "ui/labels.h"
+#include "ui/local_text.h"
 #include "ui/message_boxes.h"
 #include "ui/pictures.h"
 #include "ui/requests.h"
@@ -51,6 +52,8 @@ constexpr Point upgradeAt{422, 56};
 constexpr int nameStyle = 8;
 constexpr int textStyle = 2;
 constexpr int previewStyle = 12;
+
+constexpr std::string_view context = "卡牌升级";
 
 constexpr int skillLimit = QZGetSkillLimit();
 /// The level that brings a skill's first bonus; the cap brings the second.
@@ -93,7 +96,7 @@ void QZSelectItemRoll() {
     if (card->skillLevel >= skillLimit) {
         showSkillCapBox();
     } else if (QZGetRollInfo().empty()) {
-        QZMsgBoxCreateWithString("没有足够的兵书，前往武技修习吧！");
+        QZMsgBoxCreateWithString(LocalText{"没有足够的兵书，前往武技修习吧！", context});
     } else {
         const auto QZBackToSkillUp = [hero = card->dynamicId](BookList books) {
             QZSkillUpgradeUI(hero, std::move(books));
@@ -108,12 +111,12 @@ void QZAutoSelectSkill() {
     if (!card || books.size() >= materialSlotCount)
         return;
     if (card->skillLevel >= skillLimit) {
-        QZMsgBoxCreateWithString("卡牌已经达到最高等级");
+        QZMsgBoxCreateWithString(LocalText{"卡牌已经达到最高等级", context});
         return;
     }
     autoSelectBooks(*card, books);
     if (books.empty())
-        QZMsgBoxCreateWithString("没有可选兵书\n请手动选择兵书");
+        QZMsgBoxCreateWithString(LocalText{"没有可选兵书\n请手动选择兵书", context});
     else
         drawContent();
 }
@@ -136,7 +139,7 @@ void QZSureSkillUp(NodeId, BoxResult result) {
 void QZConfirmSkillUpBox() {
     const RoleCard* card = chosenCard();
     if (card && QZGetRollExp(screen->skillUpgradeItemInfo) > skillExpLacking(*card, skillLimit)) {
-        QZMsgBoxCreateWithStringExtra("选入的兵书总经验超出升级所需经验值",
+        QZMsgBoxCreateWithStringExtra(LocalText{"选入的兵书总经验超出升级所需经验值", context},
                                       {.kind = BoxKind::OkCancel, .handler = QZSureSkillUp, .style = textStyle});
     } else {
         QZRequstSkillUp();
@@ -166,8 +169,8 @@ void drawFigures(NodeId box, const RoleCard& card, int64_t gained) {
     const auto preview = [&](const auto& textOf) {
         return gained != 0 ? std::optional(textOf(reached)) : std::nullopt;
     };
-    drawFigure(box, levelY, NSLocalizedString("等级:") + levelText(card.skillLevel), preview(levelText));
-    drawFigure(box, coefficientY, NSLocalizedString("技能系数:") + strengthText(card.skillLevel),
+    drawFigure(box, levelY, NSLocalizedString("等级:", context) + levelText(card.skillLevel), preview(levelText));
+    drawFigure(box, coefficientY, NSLocalizedString("技能系数:", context) + strengthText(card.skillLevel),
                preview(strengthText));
 
     const int step = QZGetCardSkillUpExpSrcLvToDesLv(card.skillLevel, card.skillLevel + 1);
@@ -175,11 +178,13 @@ void drawFigures(NodeId box, const RoleCard& card, int64_t gained) {
 }
 
 void drawTotals(NodeId box, const RoleCard& card, int64_t gained) {
-    drawTotal(box, TotalsPlace::topLeft, "获得经验：", gained);
-    drawTotalsText(box, TotalsPlace::bottomLeft,
-                   card.skillLevel < cooldownBonusLevel ? "等级5：施放冷却回合-1" : "等级10：首次施放回合-1");
-    drawTotal(box, TotalsPlace::topRight, "下级需要经验：", skillExpLacking(card, card.skillLevel + 1));
-    drawTotal(box, TotalsPlace::bottomRight, "满级需要经验：", skillExpLacking(card, skillLimit));
+    drawTotal(box, TotalsPlace::topLeft, "获得经验：", gained, context);
+    drawTotalsText(
+        box, TotalsPlace::bottomLeft,
+        NSLocalizedString(card.skillLevel < cooldownBonusLevel ? "等级5：施放冷却回合-1" : "等级10：首次施放回合-1",
+                          context));
+    drawTotal(box, TotalsPlace::topRight, "下级需要经验：", skillExpLacking(card, card.skillLevel + 1), context);
+    drawTotal(box, TotalsPlace::bottomRight, "满级需要经验：", skillExpLacking(card, skillLimit), context);
 }
 
 void drawSlots(bool usable) {
@@ -210,8 +215,8 @@ void drawContent() {
     const NodeId totalsBox = createTotalsBox(content);
     const NodeId figuresBox = _uiCreateScale9SpriteP(content, public_pic::trans_black1, figuresSize, {.at = figuresAt});
     if (!card) {
-        drawFigure(figuresBox, levelY, NSLocalizedString("等级:") + "--", {});
-        drawFigure(figuresBox, coefficientY, NSLocalizedString("技能系数:") + "--", {});
+        drawFigure(figuresBox, levelY, NSLocalizedString("等级:", context) + "--", {});
+        drawFigure(figuresBox, coefficientY, NSLocalizedString("技能系数:", context) + "--", {});
         drawPreviewedBar(figuresBox, barAt, barWidth, {});
         _uiCreateCentredLabel(totalsBox, "选择一名武将，研读兵书以提升主动技能", textStyle);
         return;

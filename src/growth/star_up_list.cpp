@@ -26,6 +26,7 @@ constexpr Size listSize{c_ScorllW, 612};
 /// 125 apart from the view's top; the range is 125 a row less 610.
 constexpr RowLayout rowLayout{.topGap = 0, .pitch = 125, .bottomGap = 2};
 
+/// Kept after the list has gone, until it opens again.
 GameState<std::vector<StarUpCandidate>> rolebag;
 
 StarUpChoice choiceOf(const CardEntry& entry) {
@@ -69,7 +70,6 @@ void card_up_starFunc::enter(StarUpChoice chosen) {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::upStarCheck);
     if (!root)
         return;
-    CQZsetNodeDestructor(root, [] { rolebag.clear(); });
     *rolebag = starUpCandidates();
     const Frame frame = QZGuildPublicFunc::drawBox(
         root, {.tabs = {"newRes/nb/label/kapaishengxing.png"}, .onBack = [chosen] { QZCreateCardUp(chosen); }});

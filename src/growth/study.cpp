@@ -7,6 +7,7 @@
 #include "core/network.h"
 #include "core/player.h"
 #include "data/tables/studies.h"
+#include "growth/study_screen.h"
 #include "host/bridge/boxes.h"
 #include "model/cards/card_lookups.h"
 #include "model/player/vip_gate.h"
@@ -35,8 +36,11 @@ void QZStudyResult(const StudyReply& reply) {
     studySignals->studied.emit();
 }
 
+/// The box tells what was collected wherever the player is now: the books have gone to the bag either way.
 void QZResponeGetRoll() {
-    studySignals->collected.emit(std::exchange(studyData->rijia_study_rewards, {}));
+    const std::vector<int> collected = std::exchange(studyData->rijia_study_rewards, {});
+    QZCreateStudyResultMsg(collected);
+    studySignals->collected.emit();
 }
 
 } // namespace

@@ -28,8 +28,8 @@ extern GameState<StudyData> studyData;
 struct StudySignals {
     /// The tutor has changed, and books have come.
     Signal<> studied;
-    /// The waiting books, those given, have gone to the bag.
-    Signal<std::vector<int>> collected;
+    /// The waiting books have gone to the bag, and their box is shown.
+    Signal<> collected;
 };
 
 extern GameState<StudySignals> studySignals;

@@ -66,14 +66,6 @@ struct StudyScreen {
 
 GameState<StudyScreen> screen;
 
-std::string QZGetStudiesIcon(int index) {
-    return "res" + meskar_resconf::studies.at(index).icon;
-}
-
-std::string QZGetStudiesName(int index) {
-    return meskar_resconf::studies.at(index).name;
-}
-
 void QZCloseRijiaStudy() {
     QZRenderDeleteSpriteOnId(screen->rijia_study_total);
     QZgameOpenOneFunction(QZgameFunctionType::openMenu);
@@ -165,6 +157,15 @@ void QZClearStudyRewards() {
 
 } // namespace
 
+std::string QZGetStudiesIcon(int index) {
+    return "res" + meskar_resconf::studies.findOr(index, firstTutor).icon;
+}
+
+std::string QZGetStudiesName(int index) {
+    const TutorLook* look = meskar_resconf::studies.find(index);
+    return look ? look->name : "";
+}
+
 void QZCreateRijiaUI() {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::rijiaStudy);
     if (!root)
@@ -180,9 +181,6 @@ void QZCreateRijiaUI() {
     drawButtons(frame.box);
     QZInitRijiaUI();
     studySignals->studied.subscribe(root, QZInitRijiaUI);
-    studySignals->collected.subscribe(root, [](const std::vector<int>& books) {
-        QZCreateStudyResultMsg(books);
-        QZClearStudyRewards();
-    });
+    studySignals->collected.subscribe(root, QZClearStudyRewards);
     QZSceneCreateMoveAnimation(root);
 }

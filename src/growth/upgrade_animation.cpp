@@ -78,18 +78,14 @@ constexpr int swirlZ = 3;
 constexpr int frontZ = 5;
 constexpr int burstZ = 6;
 
-struct FlyingHead {
-    NodeId node;
-    bool arrived = false;
-};
-
 struct Playing {
     NodeId layer;
     NodeId oldFace;
     NodeId newFace;
     NodeId frameLight;
-    std::vector<FlyingHead> heads;
+    std::vector<NodeId> heads;
     ScheduleId flight{};
+    double flightTime = 0;
     int64_t startTick = 0;
     int64_t lastTick = 0;
     UpgradeRecord record;
@@ -103,34 +99,29 @@ double bezier_startTime(size_t path) {
     return static_cast<double>(path) * stepMs;
 }
 
-Point QZGetBerzier(const FlightPath& path, double t) {
-    const double u = 1 - t;
-    const Point point =
-        path[0] * (u * u * u) + path[1] * (3 * t * u * u) + path[2] * (3 * t * t * u) + path[3] * (t * t * t);
-    return {std::floor(point.x), std::floor(designSize.height - point.y)};
-}
-
 void moveHead(NodeId head, Point to, double seconds) {
     Sequence move = conf_animation("bezier_move");
     move.step(1) = Anim::moveTo(to, seconds);
     QZSpriteAnimation(head, move);
 }
 
-/// Moves each head, in the time that the last frame took, to where its curve is now.
+/// Moves each head, in the time that the last frame took, to where its curve is now. A head that has arrived ends
+/// again on every step, until the last one has arrived too.
 void QZTestBezier(int64_t tick) {
     const auto elapsed = static_cast<double>(tick - playing->startTick);
     const double seconds = static_cast<double>(tick - std::exchange(playing->lastTick, tick)) / msPerSecond;
+    const bool over = elapsed >= playing->flightTime;
     for (size_t path = 0; path < playing->heads.size(); ++path) {
-        FlyingHead& head = playing->heads[path];
-        const double t = std::min((elapsed - bezier_startTime(path)) / bezier_totalTime, 1.0);
-        if (t <= 0 || head.arrived)
+        const FlightPath& curve = bezier_point[path];
+        const double flown = elapsed - bezier_startTime(path);
+        if (!over && flown <= 0)
             continue;
-        moveHead(head.node, QZGetBerzier(bezier_point[path], t), seconds);
-        head.arrived = t == 1;
-        if (head.arrived)
-            QZSpriteAnimation(head.node, "bezier_move_end");
+        const double t = over || flown >= bezier_totalTime ? 1 : flown / bezier_totalTime;
+        moveHead(playing->heads[path], QZGetBerzier(curve[0], curve[1], curve[2], curve[3], t), seconds);
+        if (t == 1)
+            QZSpriteAnimation(playing->heads[path], "bezier_move_end");
     }
-    if (std::ranges::all_of(playing->heads, &FlyingHead::arrived))
+    if (over)
         QZDeleteAnimationSchedule();
 }
 
@@ -149,15 +140,16 @@ NodeId createHead(const UpgradeMaterial& material, Point at) {
 
 void launchMaterials(const std::vector<UpgradeMaterial>& materials) {
     for (size_t path = 0; path < std::min(materials.size(), std::size(bezier_point)); ++path) {
-        const NodeId head = createHead(materials[path], QZGetBerzier(bezier_point[path], 0));
+        const NodeId head = createHead(materials[path], bezier_point[path][0]);
         Sequence spin = conf_animation("bezier_rotate");
         for (size_t step = 1; step < spin.steps.size(); ++step) {
             spin.steps[step].start_time = (bezier_startTime(path) + shrinkDelay) / msPerSecond;
             spin.steps[step].action.duration = (bezier_totalTime - shrinkDelay) / msPerSecond;
         }
         QZSpriteAnimation(head, spin);
-        playing->heads.push_back({head});
+        playing->heads.push_back(head);
     }
+    playing->flightTime = bezier_totalTime + bezier_startTime(std::max<size_t>(playing->heads.size(), 1) - 1);
     playing->startTick = playing->lastTick = CQZUtilGetSysTick();
     playing->flight = QZScheduleRegister(playing->layer, 0, scheduleEndless, QZTestBezier);
 }
@@ -307,6 +299,15 @@ void QZPlayCardUpgradeAnim(const UpgradeRecord& record, const std::vector<Upgrad
     QZScheduleRegister(playing->layer, explodeAt, 1, QZEquipExplode);
     QZScheduleRegister(playing->layer, raysAt, 1, QZEquipPlayGuanghuan);
     QZAudioSoundPlaying(SoundId::reward);
+}
+
+Point QZGetBerzier(Point p0, Point p1, Point p2, Point p3, double t) {
+    const double u = 1 - t;
+    const auto along = [&](double a, double b, double c, double d) {
+        return std::floor(u * u * u * a + 3 * t * (u * u) * b + 3 * (t * t) * u * c + t * t * t * d);
+    };
+    const auto down = [](Point p) { return designSize.height - p.y; };
+    return {along(p0.x, p1.x, p2.x, p3.x), along(down(p0), down(p1), down(p2), down(p3))};
 }
 
 void QZDeleteAnimationSchedule() {

@@ -52,6 +52,10 @@ using UpgradeResultDrawer = std::function<void(const UpgradeRecord& record, Node
 void QZPlayCardUpgradeAnim(const UpgradeRecord& record, const std::vector<UpgradeMaterial>& materials,
                            UpgradeResultDrawer callBack, Callback clickCallBack = {});
 
+/// The point at t of a material's flight, whose control points count y down from the top of the canvas, in whole
+/// points of the canvas.
+Point QZGetBerzier(Point p0, Point p1, Point p2, Point p3, double t);
+
 /// Stops the materials' flight, if they are flying.
 void QZDeleteAnimationSchedule();
 

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "base/localise.h"
+#include "core/localisation.h"
 #include "core/network.h"
 #include "core/player.h"
 #include "data/errcode.h"
@@ -7,6 +9,7 @@
 #include "growth/level_up_materials.h"
 #include "growth/skill_upgrade_screen.h"
 #include "growth/study.h"
+#include "growth/study_screen.h"
 #include "model/cards/card_lookups.h"
 #include "model/cards/card_sort.h"
 #include "protocol/messages/studies.h"
@@ -94,6 +97,24 @@ TEST_F(Skills, BooksBeyondTheShelfAreKeptAndCollected) {
             see "兵法残页*2"
             see "共获得800")");
     EXPECT_TRUE(studyData->rijia_study_rewards.empty());
+}
+
+TEST_F(Skills, ACollectionThatAnswersAfterTheStudyWasLeftStillTellsWhatItBrought) {
+    play("open 10\nscreen 2100");
+    game.push(StudyReply{.activateNPC = 2, .itemTmdIdTbl = {{junk}, {book100}, {junk}}, .result = 0});
+    play(R"(tap "返回"
+            screen 101
+            server push 805 {"result": 0}
+            see "兵法残页*1"
+            see "普通杂书*2"
+            see "共获得200")");
+    EXPECT_TRUE(studyData->rijia_study_rewards.empty());
+}
+
+TEST_F(Skills, AnUnknownTutorHasTheFirstOnesPictureAndNoName) {
+    EXPECT_EQ(QZGetStudiesIcon(9), QZGetStudiesIcon(1));
+    EXPECT_EQ(QZGetStudiesName(9), "");
+    EXPECT_NE(QZGetStudiesName(2), "");
 }
 
 TEST_F(Skills, SeveralKindsOfJunkAreSummed) {
@@ -185,6 +206,21 @@ TEST_F(Skills, ARefusedUpgradeChangesNothing) {
     }
     EXPECT_EQ(QZGetItemCardCount(book100), 1);
     EXPECT_EQ(QZGetRoleCardSkillExp(leader.dynamicId), leader.skillExp);
+}
+
+TEST_F(Skills, TheScreensTextsAreLookedUpUnderTheirContexts) {
+    static std::vector<std::pair<std::string, std::string>> asked;
+    asked.clear();
+    setTextLookup([](std::string_view text, std::string_view context) {
+        asked.emplace_back(text, context);
+        return std::string(text);
+    });
+    show(leader.dynamicId, {});
+    play("tap \"添加材料\"\nsee \"前往武技修习吧\"");
+    setTextLookup([](std::string_view text, std::string_view context) { return CQZNSLocalizedString(text, context); });
+    for (const std::string text : {"没有足够的兵书，前往武技修习吧！", "下级需要经验：", "等级:", "技能系数:"}) {
+        EXPECT_TRUE(std::ranges::count(asked, std::pair<std::string, std::string>(text, "卡牌升级")) > 0) << text;
+    }
 }
 
 TEST_F(Skills, ThePickersKeepToTheirLimits) {

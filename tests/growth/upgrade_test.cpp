@@ -237,6 +237,14 @@ TEST_F(Upgrade, AnUnknownMovieFallsBackButItsColumnsDoNot) {
     EXPECT_EQ(std::tuple(QZGetFrameKey(1), QZGetFrameSpeed(1), QZGetFrameCount(1)), std::tuple(0, 33, 0));
 }
 
+TEST(FlightPath, CountsItsPointsUpFromTheFootAndRoundsThemDown) {
+    const Point first[] = {{-390, 438}, {-548, 196}, {340, -4}, {418, 376}};
+    const auto at = [&](double t) { return QZGetBerzier(first[0], first[1], first[2], first[3], t); };
+    EXPECT_EQ(at(0), (Point{-390, 522}));
+    EXPECT_EQ(at(0.5), (Point{-75, 786}));
+    EXPECT_EQ(at(1), (Point{418, 584}));
+}
+
 TEST(DigitRoll, FollowsTheGainWithinLimits) {
     const std::tuple<int, double, int> cases[] = {{0, 0.5, 0}, {4, 2, 4}, {30, 3, 20}};
     for (const auto& [gain, seconds, laps] : cases) {
