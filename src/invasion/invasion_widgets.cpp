@@ -63,8 +63,6 @@ void drawBossLife(NodeId parent, const ProtBoss& boss, const BossLifePlaces& pla
         meskar_boss_public::createTTF(places.lineRow, line, parent);
     else
         _uiCreateQZLabelTTF(parent, line, lifeStyle, {.at = places.line, .outlined = true});
-    if (boss.boss_hp <= 0)
-        return; // a killed boss flees no more
     const NodeId flee =
         QZDrawLabelColors(parent, {{bossString(37), fleeStyle}}, {.at = places.flee, .anchor = Anchor::right});
     _uiCreateTimerLabelTTF(flee, std::max<int64_t>(0, boss.boss_endtime - CQZUtilGetServerTime()), fleeStyle,
