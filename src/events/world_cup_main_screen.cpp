@@ -47,6 +47,11 @@ struct MainScreen {
 
 GameState<MainScreen> CupMainOBJ;
 
+/// The list's root is destroyed: its node ids go with it.
+void CupMainFuncFuncExit() {
+    CupMainOBJ.clear();
+}
+
 void CupMainFuncFuncTimeCallBack() {
     CupNetFunc::enterScene([] { CupMainFunc::createScorll(); });
 }
@@ -116,7 +121,7 @@ void create() {
     if (!root)
         return;
     *CupMainOBJ = {.scene = root};
-    CQZsetNodeDestructor(root, [] { CupMainOBJ.clear(); });
+    CQZsetNodeDestructor(root, CupMainFuncFuncExit);
     QZCupPublicNO->nowLabel = cupMatchesTab;
     CupMainOBJ->box = drawCupFrame(root, cupMatchesTab, [] { QZWorldCupPublicFuncTouchBack(); });
     drawCupTitle(CupMainOBJ->box, world_cup_pic::titleMatches);

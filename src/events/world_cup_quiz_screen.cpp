@@ -57,6 +57,11 @@ struct QuizScreen {
 
 GameState<QuizScreen> CupQuizOBJ;
 
+/// The quiz's root is destroyed: its node ids go with it.
+void CupQuizFuncFuncExit() {
+    CupQuizOBJ.clear();
+}
+
 QuizScreen& ui() {
     return *CupQuizOBJ;
 }
@@ -129,24 +134,19 @@ void CupQuizFuncFuncTouchSelectBet(int tier) {
     drawReward();
 }
 
-void backToList() {
+void CupQuizFuncFuncTouchBack() {
     CupNetFunc::enterScene(CupMainFunc::create);
 }
 
 void CupQuizFuncFuncTouchQuiz() {
     const CupQuizData& quiz = *CupQuizNO;
     if (quiz.state != 0)
-        backToList();
+        CupQuizFuncFuncTouchBack();
     else
-        CupNetFunc::sQuiz(quiz.selectId, quiz.selectSide, quiz.selectQuiz,
-                          [](const CupBetReply&) { CupQuizFunc::betPlaced(); });
-}
-
-void drawButton() {
-    QZRenderDeleteSpriteOnId(ui().button);
-    ui().button = _creatUi_Button(ui().box, world_cup_pic::button,
-                                  CupQuizNO->state == 0 ? world_cup_pic::betWord : world_cup_pic::closeWord,
-                                  [] { CupQuizFuncFuncTouchQuiz(); }, {.at = mainButtonAt});
+        CupNetFunc::sQuiz(quiz.selectId, quiz.selectSide, quiz.selectQuiz, [](const CupBetReply&) {
+            CupQuizFunc::QuizOver(true);
+            CupQuizFunc::drawButton();
+        });
 }
 
 void drawStakes() {
@@ -182,9 +182,38 @@ void drawTeams() {
         moveCheck(ui().selectTeamBox, ui().teamButton[sideIndex(quiz.selectSide)]);
 }
 
+} // namespace
+
+namespace CupQuizFunc {
+
+void create(int matchId, int state, int tier, int heatA, int heatB) {
+    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::WorldCupQuiz);
+    if (!root)
+        return;
+    *CupQuizOBJ = {.scene = root};
+    CQZsetNodeDestructor(root, CupQuizFuncFuncExit);
+    CupQuizData& quiz = *CupQuizNO;
+    const auto [left, right] = CupDataFunc::getTeamId(matchId);
+    quiz = {.selectId = matchId, .teamIDA = left, .teamIDB = right, .state = state, .peilvA = heatA, .peilvB = heatB};
+    if (state == 1 || state == 2) {
+        quiz.selectSide = state;
+        quiz.selectQuiz = tier >= 1 && tier <= 3 ? tier : 1;
+    } else {
+        quiz.state = 0;
+    }
+    QZCupPublicNO->nowLabel = cupMatchesTab;
+    ui().box = drawCupFrame(root, cupMatchesTab, [] { CupQuizFuncFuncTouchBack(); });
+    drawCupTitle(ui().box, world_cup_pic::titleQuiz);
+    drawButton();
+    drawStakes();
+    drawReward();
+    drawTeams();
+    QuizOver(false);
+}
+
 void QuizOver(bool animated) {
     const CupQuizData& quiz = *CupQuizNO;
-    if (quiz.state == 0)
+    if (quiz.state == 0 || !CQZSpriteExists(ui().box))
         return;
     QZRenderDeleteSpriteOnId(ui().selectTeamBox);
     QZRenderDeleteSpriteOnId(ui().selectQuizBox);
@@ -204,40 +233,13 @@ void QuizOver(bool animated) {
     }
 }
 
-} // namespace
-
-namespace CupQuizFunc {
-
-void create(int matchId, int state, int tier, int heatA, int heatB) {
-    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::WorldCupQuiz);
-    if (!root)
-        return;
-    *CupQuizOBJ = {.scene = root};
-    CQZsetNodeDestructor(root, [] { CupQuizOBJ.clear(); });
-    CupQuizData& quiz = *CupQuizNO;
-    const auto [left, right] = CupDataFunc::getTeamId(matchId);
-    quiz = {.selectId = matchId, .teamIDA = left, .teamIDB = right, .state = state, .peilvA = heatA, .peilvB = heatB};
-    if (state == 1 || state == 2) {
-        quiz.selectSide = state;
-        quiz.selectQuiz = tier >= 1 && tier <= 3 ? tier : 1;
-    } else {
-        quiz.state = 0;
-    }
-    QZCupPublicNO->nowLabel = cupMatchesTab;
-    ui().box = drawCupFrame(root, cupMatchesTab, [] { backToList(); });
-    drawCupTitle(ui().box, world_cup_pic::titleQuiz);
-    drawButton();
-    drawStakes();
-    drawReward();
-    drawTeams();
-    QuizOver(false);
-}
-
-void betPlaced() {
+void drawButton() {
     if (!CQZSpriteExists(ui().box))
         return;
-    QuizOver(true);
-    drawButton();
+    QZRenderDeleteSpriteOnId(ui().button);
+    ui().button = _creatUi_Button(ui().box, world_cup_pic::button,
+                                  CupQuizNO->state == 0 ? world_cup_pic::betWord : world_cup_pic::closeWord,
+                                  [] { CupQuizFuncFuncTouchQuiz(); }, {.at = mainButtonAt});
 }
 
 } // namespace CupQuizFunc

@@ -20,8 +20,11 @@ void createScorll();
 namespace CupQuizFunc {
 /// The quiz of a match, with the player's bet as the server gave it.
 void create(int matchId, int state, int tier, int heatA, int heatB);
-/// The bet is placed: the choices lock and the star lands on the chosen side.
-void betPlaced();
+/// Shows the bet as placed: the choices lock, the others greyed, and the star marks the chosen side, landing from
+/// four times its size when animated. Nothing while no bet is placed or the quiz is not open.
+void QuizOver(bool animated);
+/// The main button for the quiz's state: bet while no bet is placed, close after. Nothing while the quiz is closed.
+void drawButton();
 } // namespace CupQuizFunc
 
 namespace CupQueryFunc {

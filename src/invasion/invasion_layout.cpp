@@ -9,8 +9,10 @@
 
 namespace {
 
-// Rows 5-7: the main screen's first page. Rows 5-7 of the texts: its reward pages (the screen moves each line to its
-// place on the page); 12-14: a row of the rank screen; 25-28: the ready screen.
+// Pictures 5-9: the main screen's first page (8 and 9 are the words on its exchange buttons); 13: a word on one of
+// the rank screen's two buttons, which names the word it shows. Texts 5-7: the main screen's reward pages (the screen
+// moves each line to its place on the page); 12-14: a row of the rank screen; 25-29 and 45: the ready screen.
+// A word on a button stands at the button's centre (the buttons are 144 x 60).
 const std::map<int, BossImageRow> imageRows{
     {5, {.name = "我的排名", .image = "newRes/ui/boss/wodepaiming.png", .anchor = Anchor::left, .at = {50, 560}}},
     {6, {.name = "我的功勋", .image = "newRes/ui/boss/wodegongxun.png", .anchor = Anchor::left, .at = {50, 480}}},
@@ -19,6 +21,18 @@ const std::map<int, BossImageRow> imageRows{
       .image = "newRes/ui/boss/cap_gongxunpaiming.png",
       .anchor = Anchor::centre,
       .at = {312, 76}}},
+    {8,
+     {.name = "武魂兑换(按钮字)",
+      .image = "newRes/nb/word/wuhunduihuan.png",
+      .anchor = Anchor::centre,
+      .at = {72, 30}}},
+    {9,
+     {.name = "功勋奖励(按钮字)",
+      .image = "newRes/nb/word/gongxunjiangli.png",
+      .anchor = Anchor::centre,
+      .at = {72, 30}}},
+    {13,
+     {.name = "排行按钮字", .image = "newRes/nb/word/shanghaipaiming.png", .anchor = Anchor::centre, .at = {72, 30}}},
 };
 
 const std::map<int, BossTtfRow> textRows{
@@ -32,6 +46,8 @@ const std::map<int, BossTtfRow> textRows{
     {26, {.desc = "普通攻击消耗", .colorId = {3}, .at = {170, 64}, .anchor = Anchor::centre, .outlined = true}},
     {27, {.desc = "强力攻击消耗", .colorId = {3}, .at = {454, 64}, .anchor = Anchor::centre, .outlined = true}},
     {28, {.desc = "星级提示", .colorId = {4}, .at = {312, 165}, .anchor = Anchor::centre, .outlined = true}},
+    {29, {.desc = "乱党等级名字", .colorId = {13}, .at = {165, 215}, .anchor = Anchor::centre, .outlined = true}},
+    {45, {.desc = "生命值", .colorId = {2}, .at = {455, 530}, .anchor = Anchor::centre, .outlined = true}},
 };
 
 } // namespace

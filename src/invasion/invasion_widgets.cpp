@@ -8,6 +8,7 @@
 #include "host/bridge/labels.h"
 #include "host/bridge/types.h"
 #include "invasion/invasion_data.h"
+#include "invasion/invasion_layout.h"
 #include "invasion/invasion_screens.h"
 #include "ui/bars.h"
 #include "ui/labels.h"
@@ -57,10 +58,11 @@ void drawBossLife(NodeId parent, const ProtBoss& boss, const BossLifePlaces& pla
     const double fill =
         full > 0 ? std::clamp(static_cast<double>(boss.boss_hp) / static_cast<double>(full), 0.0, 1.0) : 0.0;
     drawInvasionBar(parent, InvasionBar::life, fill, places.bar, places.barWidth);
-    _uiCreateQZLabelTTF(parent, bossString(38) + std::to_string(boss.boss_hp) + "/" + std::to_string(full), lifeStyle,
-                        {.at = places.line, .outlined = true});
-    if (boss.boss_hp <= 0)
-        return; // a killed boss flees no more
+    const std::string line = bossString(38) + std::to_string(boss.boss_hp) + "/" + std::to_string(full);
+    if (places.lineRow)
+        meskar_boss_public::createTTF(places.lineRow, line, parent);
+    else
+        _uiCreateQZLabelTTF(parent, line, lifeStyle, {.at = places.line, .outlined = true});
     const NodeId flee =
         QZDrawLabelColors(parent, {{bossString(37), fleeStyle}}, {.at = places.flee, .anchor = Anchor::right});
     _uiCreateTimerLabelTTF(flee, std::max<int64_t>(0, boss.boss_endtime - CQZUtilGetServerTime()), fleeStyle,

@@ -16,6 +16,7 @@ struct BossLifePlaces {
     Point line;
     Point flee;
     double barWidth = 260;
+    int lineRow = 0; ///< a row of the text layout table that places the life line instead of `line`
 };
 
 /// A bar of the invasion: its emblem at the left end, and its fill on a dark bed, so that an empty one reads as

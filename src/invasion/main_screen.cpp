@@ -44,6 +44,8 @@ constexpr int pageCount = 4;
 constexpr int rankCaptionRow = 5; ///< rows of the layout tables (invasion_layout.cpp)
 constexpr int meritCaptionRow = 6;
 constexpr int downCaptionRow = 7;
+constexpr int soulExchangeWordRow = 8;
+constexpr int meritExchangeWordRow = 9;
 constexpr int rewardRanksRow = 5;
 constexpr int rewardGoodsRow = 6;
 constexpr int mailNoteRow = 7;
@@ -185,22 +187,22 @@ void drawArrow(NodeId page, bool down, std::string_view caption) {
         _uiCreatePicture(page, caption, {.at = at + Point{0, down ? arrowCaptionGap : -arrowCaptionGap}});
 }
 
-void drawStandingRow(NodeId page, double y, int captionRow, std::string_view value, std::string_view exchangeWord,
+void drawStandingRow(NodeId page, double y, int captionRow, std::string_view value, int exchangeWordRow,
                      NodeHandler onExchange, DoubleActivityFlag markKind) {
     meskar_boss_public::createSprite(captionRow, page);
     const NodeId box = _uiCreateScale9SpriteP(page, public_pic::trans_box1, valueBox, {.at = {valueX, y}});
     _uiCreateQZLabelTTF(box, value, 3, {.at = centreOf(box)});
-    _creatUi_Button(page, "newRes/nb/button_pyellow_0.png", exchangeWord, std::move(onExchange),
-                    {.at = {exchangeX, y}});
+    const NodeId exchange =
+        _creatUi_Button(page, "newRes/nb/button_pyellow_0.png", std::move(onExchange), {.at = {exchangeX, y}});
+    meskar_boss_public::createSprite(exchangeWordRow, exchange, buttonWordZ);
     QZDoubleActivityDrawFlag(markKind, page, {markX, y});
 }
 
 void drawPageOne(NodeId page) {
-    drawStandingRow(page, rankRowY, rankCaptionRow, invasionRankText(boss_logic->myRank),
-                    "newRes/nb/word/wuhunduihuan.png", meskar_main_touch_scene_soulexchange, DoubleActivityFlag::Soul);
-    drawStandingRow(page, meritRowY, meritCaptionRow, std::to_string(boss_logic->score),
-                    "newRes/nb/word/gongxunjiangli.png", meskar_main_touch_scene_esultexchange,
-                    DoubleActivityFlag::Exploit);
+    drawStandingRow(page, rankRowY, rankCaptionRow, invasionRankText(boss_logic->myRank), soulExchangeWordRow,
+                    meskar_main_touch_scene_soulexchange, DoubleActivityFlag::Soul);
+    drawStandingRow(page, meritRowY, meritCaptionRow, std::to_string(boss_logic->score), meritExchangeWordRow,
+                    meskar_main_touch_scene_esultexchange, DoubleActivityFlag::Exploit);
     _uiCreateQZLabelTTFWithRect(page, bossString(hintKey()), 4, hintSize, {.at = hintAt});
     _creatUi_Button(page, button_pic::bg, "newRes/nb/word/wanfashuoming.png", meskar_main_touch_scene_help,
                     {.at = helpAt});

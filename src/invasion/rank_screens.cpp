@@ -43,6 +43,7 @@ NamePlateOptions namePlate() {
 constexpr int valueRow = 12; ///< rows of the layout tables (invasion_layout.cpp)
 constexpr int rankRow = 13;
 constexpr int praisedRow = 14;
+constexpr int buttonWordRow = 13;
 
 constexpr double loginTop = 820;
 constexpr double loginBottom = 150;
@@ -65,7 +66,18 @@ struct RankScreen {
     NodeId kindButton;
     NodeId viewButton;
     std::vector<RankRow> cellTab;
+    NodeId rankButtonTTF1;   ///< the kind button's words: damage ranking
+    NodeId rankButtonTTF2;   ///< merit ranking
+    NodeId myrankButtonTTF1; ///< the view button's words: top of list
+    NodeId myrankButtonTTF2; ///< my rank
 };
+
+/// One of a button's two words, the second hidden at first.
+NodeId buttonWord(NodeId button, std::string_view word, bool shown) {
+    const NodeId node = meskar_boss_public::createSprite(buttonWordRow, button, buttonWordZ, word);
+    CQZSpriteVisible(node, shown);
+    return node;
+}
 
 struct LoginPopup {
     NodeId scene;
@@ -253,10 +265,13 @@ void enter() {
                      .box;
     const NodeId bar = _uiCreateScale9SpriteP(screen.box, public_pic::footer, {public_size::box.width - 24, barHeight},
                                               {.at = {public_size::box.width / 2, barHeight / 2 + c_ScorllPointY}});
-    screen.kindButton = _creatUi_Button(bar, button_pic::bg, "newRes/nb/word/shanghaipaiming.png",
-                                        meskar_main_touch_scene_rankButton, {.at = kindButtonAt});
-    screen.viewButton = _creatUi_Button(bar, button_pic::bg, "newRes/nb/word/paihangbangshou.png",
-                                        meskar_main_touch_scene_myrankButton, {.at = viewButtonAt});
+    screen.kindButton = _creatUi_Button(bar, button_pic::bg, meskar_main_touch_scene_rankButton, {.at = kindButtonAt});
+    screen.rankButtonTTF1 = buttonWord(screen.kindButton, "newRes/nb/word/shanghaipaiming.png", true);
+    screen.rankButtonTTF2 = buttonWord(screen.kindButton, "newRes/nb/word/gongxunpaiming.png", false);
+    screen.viewButton =
+        _creatUi_Button(bar, button_pic::bg, meskar_main_touch_scene_myrankButton, {.at = viewButtonAt});
+    screen.myrankButtonTTF1 = buttonWord(screen.viewButton, "newRes/nb/word/paihangbangshou.png", true);
+    screen.myrankButtonTTF2 = buttonWord(screen.viewButton, "newRes/nb/word/wodepaiming.png", false);
     boss_rank_logicFunc::setButtonState();
     createScroll();
     InvasionSignals& signals = *invasionSignals;
@@ -300,9 +315,10 @@ void setButtonState() {
     const RankScreen& screen = *boss_rank_object;
     const bool merit = isMeritList();
     const bool top = boss_rank_logic->ShowType == meritTop || boss_rank_logic->ShowType == damageTop;
-    _uiSetButtonWord(screen.kindButton,
-                     merit ? "newRes/nb/word/shanghaipaiming.png" : "newRes/nb/word/gongxunpaiming.png");
-    _uiSetButtonWord(screen.viewButton, top ? "newRes/nb/word/wodepaiming.png" : "newRes/nb/word/paihangbangshou.png");
+    CQZSpriteVisible(screen.rankButtonTTF1, merit);
+    CQZSpriteVisible(screen.rankButtonTTF2, !merit);
+    CQZSpriteVisible(screen.myrankButtonTTF1, !top);
+    CQZSpriteVisible(screen.myrankButtonTTF2, top);
 }
 
 } // namespace boss_rank_logicFunc

@@ -40,16 +40,16 @@ namespace {
 
 constexpr Point cardAt{165, 390};
 constexpr double cardScale = 0.8;
-constexpr Point nameAt{165, 215};
 constexpr double columnX = 455;
 constexpr Point hpBarAt{columnX, 560};
-constexpr Point hpLineAt{columnX, 530};
 constexpr Point fleeAt{columnX, 490};
 constexpr Point vigorBarAt{columnX, 420};
 constexpr int vigorTextRow = 25; ///< rows of the layout tables (invasion_layout.cpp)
 constexpr int normalCostRow = 26;
 constexpr int strongCostRow = 27;
 constexpr int hintRow = 28;
+constexpr int nameRow = 29;
+constexpr int lifeLineRow = 45;
 constexpr Point recoveryAt{columnX, 318};
 constexpr Point buyAt{columnX, 260};
 constexpr double barWidth = 260;
@@ -57,7 +57,6 @@ constexpr Point normalAttackAt{170, 112};
 constexpr Point strongAttackAt{454, 112};
 constexpr int recoveryStyle = 12;
 constexpr double recoveryGap = 10;
-constexpr int nameStyle = 13;
 
 constexpr int normalCost = 1;
 constexpr int strongCost = 2;
@@ -97,11 +96,14 @@ GameState<Effect> bossEffect;
 void drawBoss(NodeId box, const ProtBoss& boss) {
     const int card = boss_data_func::getBossId(boss.boss_grouptemplateid, boss.boss_quality);
     CQZAddSpriteToSprite(box, QZCharCardCreate(card, {.at = cardAt, .scale = cardScale}));
-    const LabelStyle style = LabelStyle(QZGetColorConfData(nameStyle)).inColour(QZGetNameColorOnQuality(card));
-    _uiCreateQZLabelTTF(
-        box, bossString(10, boss.boss_level, boss_data_func::bossName(boss.boss_grouptemplateid, boss.boss_quality)),
-        style, {.at = nameAt, .outlined = true});
-    drawBossLife(box, boss, {.bar = hpBarAt, .line = hpLineAt, .flee = fleeAt, .barWidth = barWidth});
+    // The name keeps its row's typeface and size, in the colour of the card's quality.
+    _uiSetQZLabelTTFColor(
+        meskar_boss_public::createTTF(
+            nameRow,
+            bossString(10, boss.boss_level, boss_data_func::bossName(boss.boss_grouptemplateid, boss.boss_quality)),
+            box),
+        QZGetNameColorOnQuality(card));
+    drawBossLife(box, boss, {.bar = hpBarAt, .flee = fleeAt, .barWidth = barWidth, .lineRow = lifeLineRow});
 }
 
 void openFormation(int attackType) {

@@ -288,10 +288,10 @@ void QZCloseFeedback() {
 
 } // namespace
 
-void QZCreateFeedbackUI() {
+NodeId QZCreateFeedbackUI() {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::feedback);
     if (!root)
-        return;
+        return {};
     feedbackScreen.clear();
     FeedbackScreen& s = *feedbackScreen;
     s.root = root;
@@ -312,4 +312,5 @@ void QZCreateFeedbackUI() {
     });
     QZClickFeedback();
     QZSceneCreateMoveAnimation(root);
+    return root;
 }

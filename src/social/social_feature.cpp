@@ -20,7 +20,7 @@ void wire() {
     hooks.QZIsMyFriend = QZIsMyFriend;
     hooks.QZIsFriendsFull = QZIsFriendsFull;
     hooks.add_friend_cs = [](int charId, const Callback& afterBox) { friends_pro::add_friend_cs(charId, afterBox); };
-    hooks.QZCreateFeedbackUI = QZCreateFeedbackUI;
+    hooks.QZCreateFeedbackUI = [] { QZCreateFeedbackUI(); };
 }
 
 void load() {

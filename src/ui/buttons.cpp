@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int wordZ = 5;
-
 NodeId zeroAlignedButton(NodeId parent, std::string_view picture, int states, NodeHandler onTap, Point at) {
     return _creatUi_Button(parent ? parent : CQZLayerNode(Layer::UI), picture, std::move(onTap),
                            {.at = parent ? at : Point{}, .anchor = Anchor::bottomLeft, .count = states});
@@ -73,8 +71,9 @@ NodeId _uiCreatePictureOrButton(NodeId parent, std::string_view picture, NodeHan
 void _uiSetButtonWord(NodeId button, std::string_view word) {
     CQZRemoveChildByTag(button, buttonWordTag);
     if (!word.empty())
-        _uiCreatePicture(button, word,
-                         {.at = centreOf(button), .z = wordZ, .tag = buttonWordTag, .gray = CQZSpriteIsGray(button)});
+        _uiCreatePicture(
+            button, word,
+            {.at = centreOf(button), .z = buttonWordZ, .tag = buttonWordTag, .gray = CQZSpriteIsGray(button)});
 }
 
 void QZSetButtonGray(NodeId button, bool gray, bool withChildren) {

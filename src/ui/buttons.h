@@ -6,6 +6,8 @@
 
 /// The tag of the word picture on a button.
 inline constexpr int buttonWordTag = -99;
+/// The depth of the word picture over its button's background.
+inline constexpr int buttonWordZ = 5;
 
 struct ButtonOptions {
     Point at;

@@ -229,6 +229,27 @@ TEST_F(InvasionGame, APraiseCountsOnTheRowOfItsRankOnly) {
     EXPECT_FALSE(isOnScreen("被赞：7"));
 }
 
+TEST_F(InvasionGame, EachRankButtonNamesTheListItLeadsTo) {
+    boss_rank_func::enter();
+    const struct {
+        int showType;
+        std::string_view kind, otherKind, view, otherView;
+    } cases[] = {{1, "伤害排名", "功勋排名", "排行榜首", "我的排名"},
+                 {2, "功勋排名", "伤害排名", "排行榜首", "我的排名"},
+                 {3, "伤害排名", "功勋排名", "我的排名", "排行榜首"},
+                 {4, "功勋排名", "伤害排名", "我的排名", "排行榜首"}};
+    for (const auto& [showType, kind, otherKind, view, otherView] : cases) {
+        SCOPED_TRACE(showType);
+        boss_rank_logic->ShowType = showType;
+        boss_rank_logicFunc::setButtonState();
+        game.settle();
+        EXPECT_TRUE(isOnScreen(kind));
+        EXPECT_FALSE(isOnScreen(otherKind));
+        EXPECT_TRUE(isOnScreen(view));
+        EXPECT_FALSE(isOnScreen(otherView));
+    }
+}
+
 TEST_F(InvasionGame, TheMainScreenSaysThatAPlayerWithoutARankIsNotOnTheList) {
     const struct {
         int rank;
@@ -285,6 +306,10 @@ TEST(InvasionLayout, TheBuildersPlaceTheirRowsAndMakeNothingWithoutARowOrAParent
     ASSERT_TRUE(caption);
     EXPECT_EQ(CQZGetSpritePosition(caption), bossImageConf(5)->at);
     EXPECT_FALSE(meskar_boss_public::createSprite(99, parent));
+    for (const int row : {5, 6, 7, 8, 9, 13}) // the rows that the screens name
+        EXPECT_TRUE(bossImageConf(row)) << row;
+    for (const int row : {5, 6, 7, 12, 13, 14, 25, 26, 27, 28, 29, 45})
+        EXPECT_TRUE(bossTtfConf(row)) << row;
 }
 
 TEST(InvasionLayout, ABarShowsASliverForAnyShareAboveNothing) {
