@@ -129,7 +129,8 @@ void createtime() {
     _uiCreateQZLabelTTF(screen->uiId3, "充值时间倒计时：", countdownStyle, {.at = middle, .anchor = Anchor::right});
     _uiCreateTimerLabelTTF(screen->uiId3, left, countdownStyle,
                            {.at = middle, .anchor = Anchor::left, .format = TimerFormat::DaysAndClock, .onTime = [] {
-                                RechargeEverydayLogicFunc::refresh();
+                                RechargeEverydayLogicFunc::sEnter(
+                                    [] { RechargeRewardScreen::createUpdate(RechargeRewardKind::daily); });
                             }});
 }
 
@@ -186,7 +187,12 @@ void RechargeRewardScreen::createScorll(RechargeRewardKind kind) {
     screen->scorll = _uiCreateUiSlide(screen->box, listSize, {.at = listTopAt, .anchor = Anchor::top});
     const std::vector<RechargeTier>& tiers = dataOf(kind).list;
     _uiStackRows(
-        screen->scorll, tiers.size(), [kind, &tiers](size_t index) { return createRow(kind, tiers[index]); },
+        screen->scorll, tiers.size(),
+        [kind, &tiers](size_t index) {
+            const NodeId row = createRow(kind, tiers[index]);
+            CQZSpriteSetTag(row, static_cast<int>(index) + 1); // the row's place in the list
+            return row;
+        },
         kind == RechargeRewardKind::daily ? dailyRows : cumulativeRows);
 }
 

@@ -167,6 +167,10 @@ void shop_recharge_func::enter() {
         return;
     store.clear();
     store->scene = root;
+    CQZsetNodeDestructor(root, [root] {
+        if (store->scene == root)
+            store.clear();
+    });
     store->showcaseTab = msgOnRechargeIsFist() != 0;
     store->box = drawEle(root, storeTab);
     rechargeStore->catalogueChanged.subscribe(root, redrawStore);
@@ -192,6 +196,10 @@ void shop_rechargeGiftFunc::enter() {
         return;
     showcase.clear();
     showcase->scene = root;
+    CQZsetNodeDestructor(root, [root] {
+        if (showcase->scene == root)
+            showcase.clear();
+    });
     const NodeId box = showcase->box = drawEle(root, showcaseTab);
     _uiCreatePicture(box, "newRes/ui/vip/beijing.jpg", {.at = showcaseAt});
     _uiCreatePicture(box, "newRes/ui/vip/tuo.png", {.at = holderAt});
