@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "base/format.h"
 #include "base/game_state.h"
@@ -66,6 +68,8 @@ struct StoreScreen {
     NodeId scene;
     NodeId box;
     NodeId scorll;
+    /// Each product row with its product.
+    std::vector<std::pair<NodeId, RechargeEntry>> cellTab;
     /// Whether the frame shows the first-recharge showcase's tab.
     bool showcaseTab = false;
 };
@@ -185,8 +189,14 @@ void shop_recharge_func::drawList() {
     store->scorll = QZCreateScorllByBox(store->box);
     enumerateRechargeProducts();
     const auto& products = rechargeStore->shop_recharge_list;
+    store->cellTab.clear();
     _uiStackRows(
-        store->scorll, products.size(), [&products](size_t index) { return createRow(products[index]); },
+        store->scorll, products.size(),
+        [&products](size_t index) {
+            const NodeId row = createRow(products[index]);
+            store->cellTab.emplace_back(row, products[index]);
+            return row;
+        },
         gridRows(c_ScorllCellH_2));
 }
 
