@@ -48,7 +48,7 @@ constexpr std::string_view allWord = "newRes/ui/present/word_all.png";
 constexpr std::string_view okWord = "newRes/ui/present/word_ok.png";
 constexpr std::string_view closeWord = "newRes/ui/present/word_close.png";
 constexpr std::string_view buttonBg = "newRes/ui/midautumn/button.png";
-constexpr std::string_view vip = "newRes/ui/friends_vip.png"; ///< the friends screens' VIP mark
+constexpr std::string_view vip = friends_pic::vip;
 } // namespace present_pic
 
 namespace presentWord {

@@ -14,6 +14,7 @@
 #include "ui/pictures.h"
 #include "ui/plates.h"
 #include "ui/scroll_views.h"
+#include "ui/shared_pictures.h"
 
 namespace {
 
@@ -68,12 +69,12 @@ NodeId drawCell(size_t index) {
                                                 .leftAligned = true});
     CQZSetSpritePosition(name.label, {nameInset, CQZSpriteHeight(name.plate) / 2});
     if (applicant.charVip > 0)
-        _uiCreatePicture(cell, "newRes/ui/friends_vip.png", {.at = vipAt});
+        _uiCreatePicture(cell, friends_pic::vip, {.at = vipAt});
     _uiCreatePicture(cell, "newRes/np/powerIcon.png", {.at = powerIconAt});
     _uiCreateQZLabelTTF(cell, std::to_string(applicant.charEef), powerStyle, {.at = powerAt, .anchor = Anchor::left});
-    _creatUi_Button(cell, "newRes/nb/button_pblue_2.png", "newRes/nb/word/tongyi1.png", [index] { deal(index, 1); },
+    _creatUi_Button(cell, "newRes/nb/button_pblue_2.png", friends_pic::agree, [index] { deal(index, 1); },
                     {.at = agreeAt, .anchor = Anchor::right});
-    _creatUi_Button(cell, "newRes/nb/button_pblue_2.png", "newRes/nb/word/jujue1.png", [index] { deal(index, 2); },
+    _creatUi_Button(cell, "newRes/nb/button_pblue_2.png", friends_pic::refuse, [index] { deal(index, 2); },
                     {.at = refuseAt, .anchor = Anchor::right});
     return cell;
 }
@@ -143,7 +144,7 @@ void drawEle() {
     _creatUi_Button(nodes.bulk, "newRes/nb/button_pblue_2.png", "newRes/nb/word/tongyi.png",
                     [] { GuildApplyListFuncTouchDeal(1); },
                     {.at = {middle.x - bulkGap, middle.y}, .anchor = Anchor::right, .tag = 1});
-    _creatUi_Button(nodes.bulk, "newRes/nb/button_pblue_2.png", "newRes/nb/word/jujue1.png",
+    _creatUi_Button(nodes.bulk, "newRes/nb/button_pblue_2.png", friends_pic::refuse,
                     [] { GuildApplyListFuncTouchDeal(2); },
                     {.at = {middle.x + bulkGap, middle.y}, .anchor = Anchor::left, .tag = 2});
 }

@@ -20,6 +20,7 @@
 #include "ui/layout.h"
 #include "ui/lists.h"
 #include "ui/pictures.h"
+#include "ui/shared_pictures.h"
 
 namespace {
 
@@ -125,8 +126,8 @@ NodeId drawCell(size_t index) {
     if (const std::string icon = guildJobIcon(member.guildJob); !icon.empty())
         _uiCreatePicture(cell, icon, {.at = jobAt});
     if (member.charVip > 0)
-        _uiCreatePicture(cell, "newRes/ui/friends_vip.png", {.at = vipAt});
-    QZCreateStarNumber(cell, QZGetCardDataStar(member.leaderCardTmdId), {.at = starsAt});
+        _uiCreatePicture(cell, friends_pic::vip, {.at = vipAt});
+    QZCreateStarNumber(cell, QZGetCardDataStar(member.leaderCardTmdId), {.at = starsAt}, arena_pic::star);
     const MemberText online =
         onlineText(member.onlineState, member.offlineTime, CQZUtilGetServerTime(), onlineStyle, offlineStyle);
     _uiCreateQZLabelTTF(cell, online.text, online.style, {.at = onlineAt, .anchor = Anchor::left});

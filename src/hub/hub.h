@@ -29,6 +29,14 @@ void QZDelMenuNewGuild();
 /// Binds them again.
 void QZReRegisterMenuNewGuild();
 
+namespace loginRewardLogicFunc {
+
+/// What the shop's card reveal calls as it closes. The seven days keep nothing of a reveal, so there is nothing to
+/// clear.
+void clearDrawCardInfo();
+
+} // namespace loginRewardLogicFunc
+
 namespace VipSceneFunc {
 
 /// Builds the VIP card screen, once the store knows its products.

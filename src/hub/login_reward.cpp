@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "core/network.h"
 #include "data/tables/activity.h"
+#include "hub/hub.h"
 #include "protocol/messages/login_reward.h"
 #include "ui/requests.h"
 

@@ -47,10 +47,6 @@ namespace loginRewardLogicFunc {
 /// day's reward waits.
 void sGetData(bool open, const Callback& then);
 
-/// What the shop's card reveal calls as it closes. The seven days keep nothing of a reveal, so there is nothing to
-/// clear.
-void clearDrawCardInfo();
-
 } // namespace loginRewardLogicFunc
 
 /// Claims every day that waits.

@@ -53,7 +53,6 @@ constexpr double showcaseDrag = 300;
 constexpr Point showcaseCardAt{184, 244};
 constexpr size_t showcaseCards = 15;
 constexpr double bonusY = 150;
-constexpr int bonusLineZ = 5;
 constexpr double buttonsY = 70;
 constexpr double buttonGap = 110;
 constexpr double savingY = 10;
@@ -61,6 +60,11 @@ constexpr double counterY = 132;
 constexpr double guaranteeY = 120;
 constexpr double oddsTextWidth = 216;
 constexpr int titleStyle = 7;
+
+struct ShowcaseCard {
+    NodeId node;
+    int templateId = 0;
+};
 
 struct Screen {
     NodeId scene;
@@ -75,6 +79,8 @@ struct Screen {
     NodeId nowOdds;
     NodeId nextOdds;
     double width = 0;
+    /// The cards of the carousel, with their goods.
+    std::vector<ShowcaseCard> showcase;
 };
 
 GameState<Screen> screen;
@@ -99,12 +105,9 @@ void drawPriceLine(double y) {
 
 void drawBonusLine() {
     const NamedQuality bonus = shopPresent(selectedGoodsId());
-    if (bonus.name.empty())
-        return;
-    // Above the carousel, whose frame reaches down to the line.
     QZDrawLabelColors(screen->box,
                       {{std::string(eachDrawGives), 3}, {bonus.name, 13, QZGetQualityColor(bonus.quality)}},
-                      {.at = {screen->width / 2, bonusY}, .z = bonusLineZ});
+                      {.at = {screen->width / 2, bonusY}});
 }
 
 void drawTenDrawCounter() {
@@ -289,13 +292,17 @@ void shop_card_func::reset() {
 
 void QZShopDrawCardRun(NodeId parent) {
     const NodeId carousel = CQZCreateUISliderLoop(parent, showcaseSize, showcaseDrag);
+    screen->showcase.clear();
     std::vector<int> ids = shopRunCard(selectedGoodsId());
     if (ids.empty())
         return;
     for (size_t index = ids.size(); index < showcaseCards; ++index)
         ids.push_back(ids[index % ids.size()]);
-    for (const int id : ids)
-        CQZAddToUISliderLoop(carousel, showcaseCard(id));
+    for (const int id : ids) {
+        const NodeId card = showcaseCard(id);
+        CQZAddToUISliderLoop(carousel, card);
+        screen->showcase.push_back({card, id});
+    }
 }
 
 NodeId QZDrawCardBigImage(int cardId, NodeId parent, const BigImageOptions& options) {

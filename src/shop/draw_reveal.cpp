@@ -20,6 +20,7 @@
 #include "host/bridge/layers.h"
 #include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
+#include "hub/hub.h"
 #include "shop/card_pack_screen.h"
 #include "shop/sharing.h"
 #include "shop/shop_layout.h"
@@ -144,8 +145,10 @@ void LQZShowShopDrawCardOneCardffDoorOpen() {
 }
 
 void onClosed() {
-    if (reveal->key)
+    if (reveal->key) {
         closeYouLayerForDeque(reveal->key);
+        loginRewardLogicFunc::clearDrawCardInfo();
+    }
     reveal.clear();
 }
 

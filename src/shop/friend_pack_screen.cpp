@@ -145,7 +145,7 @@ void drawBoxInfo() {
     screen->panel = _uiCreateScale9SpriteP(screen->box, panelPicture, friendPanelSize,
                                            {.at = {screen->width / 2, panelTop}, .anchor = Anchor::top});
     const double middle = friendPanelSize.width / 2;
-    _uiCreateQZLabelTTFWithRect(screen->panel, friendDrawHint, hintStyle, {friendPanelSize.width - 40, 0},
+    _uiCreateQZLabelTTFWithRect(screen->panel, friendDrawHint, hintStyle, {screen->width - 40, 0},
                                 {.at = {middle, hintY}, .hAlign = TextAlign::Centre});
     const int price = shopDrawPrice(friendDrawId);
     screen->priceRTTF = line({text(eachDrawNeeds), figure(price), text(friendPoints)}, priceY);

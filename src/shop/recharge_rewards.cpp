@@ -91,16 +91,11 @@ void initRechargeRewardActivities() {
     onReply(rGetGiftReward);
 }
 
-void RechargeEverydayLogicFunc::sEnter() {
-    request<DailyRechargeReply>(DailyRechargeRequest{}, [](const DailyRechargeReply&) {
-        RechargeRewardScreen::enter(RechargeRewardKind::daily);
-    });
-}
-
-void RechargeEverydayLogicFunc::refresh() {
-    request<DailyRechargeReply>(DailyRechargeRequest{}, [](const DailyRechargeReply&) {
-        RechargeRewardScreen::createUpdate(RechargeRewardKind::daily);
-    });
+void RechargeEverydayLogicFunc::sEnter(std::function<void()> callback) {
+    if (!callback)
+        callback = [] { RechargeRewardScreen::enter(RechargeRewardKind::daily); };
+    request<DailyRechargeReply>(DailyRechargeRequest{},
+                                [sEnterCall = std::move(callback)](const DailyRechargeReply&) { sEnterCall(); });
 }
 
 void RechargeEverydayLogicFunc::sGetReward(int id) {

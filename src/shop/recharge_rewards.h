@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -46,10 +47,8 @@ void sortTiers(std::vector<RechargeTier>& tiers);
 void initRechargeRewardActivities();
 
 namespace RechargeEverydayLogicFunc {
-/// Opens the daily recharge reward.
-void sEnter();
-/// Asks again, and redraws the open screen in place: the day has turned.
-void refresh();
+/// Asks for the daily recharge reward; the reply then runs `callback`, or by default opens the screen.
+void sEnter(std::function<void()> callback = {});
 void sGetReward(int id);
 } // namespace RechargeEverydayLogicFunc
 

@@ -28,7 +28,6 @@ namespace {
 constexpr double middleX = public_size::box.width / 2;
 constexpr Point topBoxAt{middleX, 572};
 constexpr Point titleAt{middleX, 596};
-constexpr Point countdownAt{middleX - 10, 550};
 constexpr Point bandAt{middleX, 488};
 constexpr Size bandSize{610, 60};
 constexpr int bandOpacity = 178; // 178.5 of 255
@@ -42,11 +41,9 @@ constexpr Point goodsAt{35, 72};
 constexpr double goodsPitch = 120;
 constexpr Point stampAt{462, 80};
 constexpr int totalStyle = 12;
-/// A dark green: the countdown stands on a paper plate on the lacquer top box.
 constexpr int countdownStyle = 37;
-constexpr Size countdownPlateSize{360, 40};
-/// Where the caption ends and the countdown begins, from the plate's middle: the two together stand centred.
-constexpr Point countdownJoint{40, 0};
+/// Where the caption ends and the countdown begins: the two together stand centred under the title.
+constexpr Point countdownJoint{middleX + 40, 550};
 constexpr int rowTitleStyle = 38;
 
 struct KindLook {
@@ -107,9 +104,12 @@ NodeId createRow(RechargeRewardKind kind, const RechargeTier& tier) {
     const NodeId row = _uiCreateRow([kind, id = tier.id] { claim(kind, id); }, "newRes/np/cell_1.png");
     const std::string title = formatText(NSLocalizedString(lookOf(kind).rowTitle), tier.count);
     _uiCreateQZLabelTTF(row, title, rowTitleStyle, {.at = rowTitleAt});
-    _uiCreateRewardLine(
-        row, QZGetDropItemsInfo(tier.dropId),
-        {.at = goodsAt, .anchor = Anchor::left, .gap = goodsPitch - goodsIconSize.width, .shortCounts = true});
+    _uiCreateRewardLine(row, QZGetDropItemsInfo(tier.dropId),
+                        {.at = goodsAt,
+                         .anchor = Anchor::left,
+                         .gap = goodsPitch - goodsIconSize.width,
+                         .shortCounts = true,
+                         .tagWithId = true});
     _uiCreatePicture(row, stampOf(tier.state), {.at = stampAt});
     return row;
 }
@@ -124,13 +124,11 @@ void createChack() {
 void createtime() {
     QZRenderDeleteSpriteOnId(screen->uiId3);
     const int64_t left = dataOf(RechargeRewardKind::daily).deleteTime - CQZUtilGetServerTime();
-    screen->uiId3 = _uiCreatePaperPlate(screen->box, countdownPlateSize, {.at = countdownAt + Point{10, 0}});
-    const Point middle = centreOf(screen->uiId3) + countdownJoint;
-    _uiCreateQZLabelTTF(screen->uiId3, "充值时间倒计时：", countdownStyle, {.at = middle, .anchor = Anchor::right});
-    _uiCreateTimerLabelTTF(screen->uiId3, left, countdownStyle,
-                           {.at = middle, .anchor = Anchor::left, .format = TimerFormat::DaysAndClock, .onTime = [] {
-                                RechargeEverydayLogicFunc::refresh();
-                            }});
+    screen->uiId3 = _uiCreateTimerLabelTTF(
+        screen->box, left, countdownStyle,
+        {.at = countdownJoint, .anchor = Anchor::left, .format = TimerFormat::DaysAndClock, .onTime = [] {
+             RechargeEverydayLogicFunc::sEnter([] { RechargeRewardScreen::createUpdate(RechargeRewardKind::daily); });
+         }});
 }
 
 void drawTop(RechargeRewardKind kind) {
@@ -142,8 +140,11 @@ void drawTop(RechargeRewardKind kind) {
     const NodeId band =
         _uiCreateScale9SpriteP(screen->box, "newRes/ui/menu/menu_notice_bg.png", bandSize, {.at = bandAt});
     CQZSetSpriteOpacity(band, bandOpacity);
-    if (kind == RechargeRewardKind::daily)
+    if (kind == RechargeRewardKind::daily) {
+        _uiCreateQZLabelTTF(screen->box, "充值时间倒计时：", countdownStyle,
+                            {.at = countdownJoint, .anchor = Anchor::right});
         createtime();
+    }
     createChack();
 }
 
@@ -186,7 +187,12 @@ void RechargeRewardScreen::createScorll(RechargeRewardKind kind) {
     screen->scorll = _uiCreateUiSlide(screen->box, listSize, {.at = listTopAt, .anchor = Anchor::top});
     const std::vector<RechargeTier>& tiers = dataOf(kind).list;
     _uiStackRows(
-        screen->scorll, tiers.size(), [kind, &tiers](size_t index) { return createRow(kind, tiers[index]); },
+        screen->scorll, tiers.size(),
+        [kind, &tiers](size_t index) {
+            const NodeId row = createRow(kind, tiers[index]);
+            CQZSpriteSetTag(row, static_cast<int>(index) + 1); // the row's place in the list
+            return row;
+        },
         kind == RechargeRewardKind::daily ? dailyRows : cumulativeRows);
 }
 

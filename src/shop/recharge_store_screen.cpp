@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "base/format.h"
 #include "base/game_state.h"
@@ -66,6 +68,8 @@ struct StoreScreen {
     NodeId scene;
     NodeId box;
     NodeId scorll;
+    /// Each product row with its product.
+    std::vector<std::pair<NodeId, RechargeEntry>> cellTab;
     /// Whether the frame shows the first-recharge showcase's tab.
     bool showcaseTab = false;
 };
@@ -167,6 +171,10 @@ void shop_recharge_func::enter() {
         return;
     store.clear();
     store->scene = root;
+    CQZsetNodeDestructor(root, [root] {
+        if (store->scene == root)
+            store.clear();
+    });
     store->showcaseTab = msgOnRechargeIsFist() != 0;
     store->box = drawEle(root, storeTab);
     rechargeStore->catalogueChanged.subscribe(root, redrawStore);
@@ -181,8 +189,14 @@ void shop_recharge_func::drawList() {
     store->scorll = QZCreateScorllByBox(store->box);
     enumerateRechargeProducts();
     const auto& products = rechargeStore->shop_recharge_list;
+    store->cellTab.clear();
     _uiStackRows(
-        store->scorll, products.size(), [&products](size_t index) { return createRow(products[index]); },
+        store->scorll, products.size(),
+        [&products](size_t index) {
+            const NodeId row = createRow(products[index]);
+            store->cellTab.emplace_back(row, products[index]);
+            return row;
+        },
         gridRows(c_ScorllCellH_2));
 }
 
@@ -192,6 +206,10 @@ void shop_rechargeGiftFunc::enter() {
         return;
     showcase.clear();
     showcase->scene = root;
+    CQZsetNodeDestructor(root, [root] {
+        if (showcase->scene == root)
+            showcase.clear();
+    });
     const NodeId box = showcase->box = drawEle(root, showcaseTab);
     _uiCreatePicture(box, "newRes/ui/vip/beijing.jpg", {.at = showcaseAt});
     _uiCreatePicture(box, "newRes/ui/vip/tuo.png", {.at = holderAt});

@@ -143,7 +143,7 @@ std::vector<int> shopRunCard(int id) {
 
 int shopPackDrop(int id) {
     const DrawPoolRow* row = pool(id);
-    return row ? row->packDrop : 0;
+    return row ? row->packDrop() : 0;
 }
 
 int shopVpCost(int n) {

@@ -45,6 +45,7 @@ struct Cell {
     ShopGoodsRow info;
     NodeId timeTTF;
     NodeId timeTTF1;
+    NodeId nameRes; ///< the title picture, if the row has one
 };
 
 struct Screen {
@@ -89,15 +90,15 @@ void drawFreeLabel(size_t index) {
     CQZSpriteSetContentSize(holder, {CQZSpriteWidth(timer) + CQZSpriteWidth(after), CQZSpriteHeight(after)});
 }
 
-NodeId drawRow(const ShopGoodsRow& row) {
+Cell drawRow(const ShopGoodsRow& row) {
     const auto tap = [row] { enterCell(row); };
-    const NodeId button = _creatUi_Button({}, "res" + row.pic, tap, {.anchor = Anchor::top});
+    Cell cell{.object = _creatUi_Button({}, "res" + row.pic, tap, {.anchor = Anchor::top}), .info = row};
     if (!row.textPic.empty())
-        QZShopDrawSprite(ShopSpriteRow::rowTitle, button, 0, "res" + row.textPic);
-    QZShopDrawLabel(ShopLabelRow::rowDescription, row.desc, button);
+        cell.nameRes = QZShopDrawSprite(ShopSpriteRow::rowTitle, cell.object, 0, "res" + row.textPic);
+    QZShopDrawLabel(ShopLabelRow::rowDescription, row.desc, cell.object);
     if (row.id && *row.id == shopRowTarget)
-        QZGuideRegTargetWithObjId(button, GuideTargetId::shopCardDrawRow);
-    return button;
+        QZGuideRegTargetWithObjId(cell.object, GuideTargetId::shopCardDrawRow);
+    return cell;
 }
 
 void drawList() {
@@ -106,12 +107,13 @@ void drawList() {
     const double width = CQZSpriteWidth(view);
     int number = 0;
     for (const ShopGoodsRow& row : shopState->list) {
-        const NodeId button = drawRow(row);
+        const Cell cell = drawRow(row);
+        const NodeId button = cell.object;
         const NodeId item = _uiCreateNode({});
         CQZSpriteSetContentSize(item, {width, rowHeight});
         _uiPlace(item, button, {.at = {width / 2, rowHeight}, .anchor = Anchor::top});
         QZUISliderAddBoxItem(view, item, ++number, {.rowHeight = rowHeight});
-        screen->cellTab.push_back({.object = button, .info = row});
+        screen->cellTab.push_back(cell);
         if (row.type == GoodsKind::freeCardPack)
             drawFreeLabel(screen->cellTab.size() - 1);
         if (row.id && shopState->newFlag.contains(*row.id))

@@ -58,7 +58,6 @@ constexpr double giftLabelGap = 5;
 constexpr int giftLabelStyle = 2;
 constexpr int stampTag = 94;
 constexpr int stampZ = 10;
-constexpr double stampScale = 0.75;
 constexpr Point disclaimerAt{320, 65};
 constexpr int disclaimerStyle = 2;
 constexpr int writeTag = 1;
@@ -103,7 +102,7 @@ void GetOnlineRewardOver(size_t index) {
     const NodeId icon = nodes().giftIcons[index];
     CQZRemoveChildByTag(icon, stampTag);
     const int flag = std::clamp(wheel().onlineList[index].flag, 0, static_cast<int>(std::size(giftStamps)) - 1);
-    _uiCreatePicture(icon, giftStamps[flag], {.at = centreOf(icon), .z = stampZ, .tag = stampTag, .scale = stampScale});
+    _uiCreatePicture(icon, giftStamps[flag], {.at = centreOf(icon), .z = stampZ, .tag = stampTag});
 }
 
 void tapGift(size_t index) {

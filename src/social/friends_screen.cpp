@@ -73,15 +73,6 @@ constexpr Point writeAt{135, 120};
 constexpr Point deleteAt{335, 120};
 constexpr Point returnAt{235, 50};
 
-constexpr const char* tipsMaxNum = "newRes/ui/friends_maxnum.png";
-constexpr const char* tipsInputName = "newRes/uiWord/shurumingzi.png";
-constexpr const char* vipMark = "newRes/ui/friends_vip.png";
-constexpr const char* giveWord = "newRes/nb/word/zengsong.png";
-constexpr const char* getWord = "newRes/nb/word/lingqu1.png";
-constexpr const char* addWord = "newRes/nb/word/tianjia1.png";
-constexpr const char* agreeWord = "newRes/nb/word/tongyi1.png";
-constexpr const char* refuseWord = "newRes/nb/word/jujue1.png";
-
 enum Tab { friendsTab = 1, inviteTab = 2, receiveTab = 3 };
 
 FriendsScreen& screen() {
@@ -155,7 +146,7 @@ NodeId drawRowContent(const FriendRecord& record, NodeHandler onTap) {
                      {.at = headAt, .level = record.cardlv, .onTap = [record] { click_friend_head(record); }});
     QZDrawScollCellName(row, record.name, {.at = nameAt, .width = nameWidth, .style = 3});
     if (record.viplv > 0)
-        _uiCreatePicture(row, vipMark, {.at = vipAt});
+        _uiCreatePicture(row, friends_pic::vip, {.at = vipAt});
     QZCreateStarNumber(row, QZGetCardDataStar(record.cardsid), {.at = starAt});
     const std::string_view pattern = record.isonline == 1 ? "登陆:%s" : "离线:%s";
     _uiCreateQZLabelTTF(row, formatText(NSLocalizedString(pattern), record.logintime), 43,
@@ -173,7 +164,7 @@ NodeId drawHeader() {
 
 void create_list_headbar() {
     const NodeId header = drawHeader();
-    _uiCreatePicture(header, tipsMaxNum, {.at = captionAt, .anchor = Anchor::left});
+    _uiCreatePicture(header, friends_pic::tips_maxnum, {.at = captionAt, .anchor = Anchor::left});
     const NodeId count = QZCreateNumBox(header, countBoxSize, {.at = countBoxAt});
     _uiCreateCentredLabel(
         count, formatText("%d/%d", static_cast<int>(friends_data->friends_list.size()), QZGetFriendsMaxNumber()),
@@ -186,7 +177,7 @@ void create_list_headbar() {
 
 void create_search_headbar() {
     const NodeId header = drawHeader();
-    _uiCreatePicture(header, tipsInputName, {.at = captionAt, .anchor = Anchor::left});
+    _uiCreatePicture(header, friends_pic::tips_input_name, {.at = captionAt, .anchor = Anchor::left});
     const NodeId field = CQZCreateEditBox(
         {.size = nameBoxSize, .fontSize = 22, .background = public_pic::black_box_bg, .maxLength = nameLength});
     screen().editbox = _uiPlace(header, field, {.at = nameBoxAt});
@@ -208,21 +199,21 @@ void refuse_to_add_friend(int charId) {
 NodeId drawFriendRow(const FriendRecord& record) {
     const NodeId row = drawRowContent(record, [record] { touch_cell(record); });
     if (record.vipinfo > 0 && record.maySend())
-        _creatUi_Button(row, button_pic::middle_bg, giveWord, [id = record.id] { click_give(id); },
+        _creatUi_Button(row, button_pic::middle_bg, friends_pic::vipgive, [id = record.id] { click_give(id); },
                         {.at = rowButtonAt});
     return row;
 }
 
 NodeId drawRequestRow(const FriendRecord& record) {
     const NodeId row = drawRowContent(record, {});
-    QZCreateTinyButton(row, agreeWord, [id = record.id] { agree_to_add_friend(id); }, {.at = agreeAt});
-    QZCreateTinyButton(row, refuseWord, [id = record.id] { refuse_to_add_friend(id); }, {.at = refuseAt});
+    QZCreateTinyButton(row, friends_pic::agree, [id = record.id] { agree_to_add_friend(id); }, {.at = agreeAt});
+    QZCreateTinyButton(row, friends_pic::refuse, [id = record.id] { refuse_to_add_friend(id); }, {.at = refuseAt});
     return row;
 }
 
 NodeId drawSearchRow(const FriendRecord& record) {
     const NodeId row = drawRowContent(record, {});
-    QZCreateTinyButton(row, addWord, [id = record.id] { friends_func::add_friend(id); }, {.at = rowButtonAt});
+    QZCreateTinyButton(row, friends_pic::add, [id = record.id] { friends_func::add_friend(id); }, {.at = rowButtonAt});
     return row;
 }
 
@@ -244,8 +235,8 @@ void click_get_all_stamina() {
 
 NodeId drawGiftRow(const FriendRecord& record) {
     const NodeId row = drawRowContent(record, [record] { touch_cell(record); });
-    const NodeId button =
-        _creatUi_Button(row, button_pic::middle_bg, getWord, [id = record.id] { click_get(id); }, {.at = rowButtonAt});
+    const NodeId button = _creatUi_Button(row, button_pic::middle_bg, friends_pic::vipget,
+                                          [id = record.id] { click_get(id); }, {.at = rowButtonAt});
     if (friends_data->left_get_times <= 0)
         CQZSetSpriteGray(button, true);
     return row;

@@ -133,7 +133,7 @@ void drawLeftColumn(NodeId panel, const std::vector<InviteReward>& rewards) {
     const Point offset = Point{} - panelAt;
     if (const std::optional<int> card = headerCard(rewards))
         CQZAddSpriteToSprite(panel, QZCharCardCreate(*card, {.at = cardAt + offset, .scale = cardScale}));
-    _uiCreatePicture(panel, "newRes/uiWord/yaoqingma.png", {.at = codeCaptionAt + offset});
+    _uiCreatePicture(panel, friends_pic::tips_invite_code, {.at = codeCaptionAt + offset});
     const NodeId code = QZCreateNumBox(panel, codeBoxSize, {.at = codeBoxAt + offset});
     _uiCreateCentredLabel(code, friends_data->invite_code.value_or(""), 18);
     // The hint's style is dark: it stands on paper, as the reward rows do.
@@ -155,10 +155,8 @@ void click_invite_button() {
 
 void create_invite_footbar(NodeId panel) {
     const Point offset = Point{} - panelAt;
-    _uiCreatePicture(panel, "newRes/uiWord/shuruyaoqingma.png",
-                     {.at = entryCaptionAt + offset, .anchor = Anchor::left});
-    const NodeId box =
-        _uiCreateScale9SpriteP(panel, "newRes/np/trans_0.png", entryBoxSize, {.at = entryBoxAt + offset});
+    _uiCreatePicture(panel, friends_pic::tips_input_code, {.at = entryCaptionAt + offset, .anchor = Anchor::left});
+    const NodeId box = _uiCreateScale9SpriteP(panel, friends_pic::powerBg, entryBoxSize, {.at = entryBoxAt + offset});
     const NodeId field = CQZCreateEditBox({.size = entryBoxSize, .fontSize = 22, .maxLength = codeLength});
     friendsScreen->invite_editbox = _uiPlace(box, field, {.at = centreOf(box)});
     _creatUi_Button(panel, button_pic::bg, button_pic::ok, click_invite_button, {.at = entryOkAt + offset});
@@ -188,8 +186,7 @@ void create_friends_invite_ui() {
                                                                  {.at = panelAt, .anchor = Anchor::bottomLeft});
     const NodeId rules = _uiCreatePicture(panel, "newRes/np/titleBox2.png", {.at = rulesAt - panelAt});
     _uiCreatePicture(rules, "newRes/uiWord/jiangliguize.png", {.at = centreOf(rules)});
-    _uiCreatePicture(panel, "newRes/uiWord/yaoqingshuliang.png",
-                     {.at = countCaptionAt - panelAt, .anchor = Anchor::left});
+    _uiCreatePicture(panel, friends_pic::tips_invite_num, {.at = countCaptionAt - panelAt, .anchor = Anchor::left});
     const NodeId count = QZCreateNumBox(panel, countBoxSize, {.at = countBoxAt - panelAt});
     _uiCreateCentredLabel(count, std::to_string(friends_data->invite_times), QZGetWhiteFont(2));
     drawLeftColumn(panel, rewards);

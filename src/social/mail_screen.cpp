@@ -404,7 +404,7 @@ NodeId drawFriendRow(const FriendRecord& record) {
     QZCreateCardHead(row, record.cardsid, {.at = friendHeadAt, .level = record.cardlv});
     QZDrawScollCellName(row, record.name, {.at = friendNameAt, .width = 150, .style = 3});
     if (record.viplv > 0)
-        _uiCreatePicture(row, "newRes/ui/friends_vip.png", {.at = friendVipAt});
+        _uiCreatePicture(row, friends_pic::vip, {.at = friendVipAt});
     const std::string login = NSLocalizedString(record.isonline == 1 ? "登陆：" : "离线：") + record.logintime;
     _uiCreateQZLabelTTF(row, login, 43, {.at = friendLoginAt, .anchor = Anchor::left});
     QZCreateStarNumber(row, QZGetCardDataStar(record.cardsid), {.at = friendStarAt});

@@ -44,11 +44,11 @@ void QZSetCountImage(NodeId badge, int count) {
     CQZSpriteVisible(badge, count != 0);
 }
 
-NodeId QZCreateStarNumber(NodeId parent, int stars, const Placement& placement) {
-    const NodeId plate = _uiPlace(parent, _uiCreatePicture({}, "newRes/np/black_bg1.png"), placement);
+NodeId QZCreateStarNumber(NodeId parent, int stars, const Placement& placement, std::string_view star) {
+    const NodeId plate = _uiPlace(parent, _uiCreatePicture({}, friends_pic::starBg), placement);
     const Point joint = centreOf(plate) + Point{stars < 10 ? -5.0 : 5.0, 0};
     _uiCreateSpriteNum(plate, stars, public_pic::star_num, {.at = joint, .anchor = Anchor::right});
-    _uiCreatePicture(plate, arena_pic::star, {.at = joint + Point{0, 3}, .anchor = Anchor::left});
+    _uiCreatePicture(plate, star, {.at = joint + Point{0, 3}, .anchor = Anchor::left});
     return plate;
 }
 

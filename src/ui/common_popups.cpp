@@ -153,7 +153,7 @@ void QZCreateInputSerialNumberBox() {
     _uiCreateQZLabelTTF(popup, giftPrompt, QZGetWhiteFont(3), {.at = giftTitleAt});
     const NodeId field = CQZCreateEditBox({.size = giftFieldSize,
                                            .fontSize = giftFontSize,
-                                           .background = public_pic::black_box_bg,
+                                           .background = friends_pic::powerBg,
                                            .maxLength = giftCodeLength});
     _uiPlace(popup, field, {.at = giftFieldAt});
     addButton(popup, button_pic::ok, {leftButtonX, giftButtonsY},

@@ -133,6 +133,8 @@ NodeId _uiCreateGoodsIcon(NodeId parent, const Goods& goods, const GoodsIconOpti
                              .anchor = Anchor::top,
                              .maxWidth = goodsIconSize.width + nameOverhang,
                              .outlined = true});
+    if (goods.id && options.tagWithId)
+        CQZSpriteSetTag(icon, *goods.id);
     CQZSpriteSetScale(icon, options.scale);
     return _uiPlace(parent, icon, placementOf(options));
 }
@@ -147,7 +149,8 @@ NodeId _uiCreateRewardLine(NodeId parent, const std::vector<Goods>& goods, const
                             .scale = options.scale,
                             .shortCount = options.shortCounts,
                             .showName = options.showName,
-                            .showDetail = options.showDetail});
+                            .showDetail = options.showDetail,
+                            .tagWithId = options.tagWithId});
         left += icon.width + options.gap;
     }
     QZSetParentAndSize(parent, line, {goods.empty() ? 0 : left - options.gap, icon.height}, placementOf(options));

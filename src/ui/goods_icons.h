@@ -51,6 +51,7 @@ struct GoodsIconOptions {
     bool markedCount = false; ///< "x" and the count as it stands: x12000.
     bool showName = false;    ///< Under the icon, in the goods' colour.
     bool showDetail = true;   ///< A tap on goods of a template opens their detail pop-up.
+    bool tagWithId = false;   ///< The head of goods of a template carries their template id as its tag.
 };
 
 /// Whichever of the two icons the goods need, with their count.
@@ -66,6 +67,7 @@ struct RewardLineOptions {
     bool shortCounts = false; ///< As `GoodsIconOptions::shortCount`.
     bool showName = false;
     bool showDetail = true;
+    bool tagWithId = false; ///< As `GoodsIconOptions::tagWithId`.
 };
 
 /// Goods icons side by side. The node has the size of the row, so the anchor applies to all of it.

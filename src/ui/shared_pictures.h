@@ -131,6 +131,25 @@ inline constexpr const char* pk_win = "newRes/tips/shengli.png";
 inline constexpr const char* pk_lose = "newRes/tips/shibai.png";
 } // namespace public_pic
 
+/// Pictures of the friends screens; the guild's applications, the gift exchange, the gift-code box and the star badge
+/// draw some of them too.
+namespace friends_pic {
+inline constexpr const char* star = "newRes/np/start.png";
+inline constexpr const char* starBg = "newRes/np/black_bg1.png";
+inline constexpr const char* powerBg = "newRes/np/trans_0.png";
+inline constexpr const char* vip = "newRes/ui/friends_vip.png";
+inline constexpr const char* vipgive = "newRes/nb/word/zengsong.png";
+inline constexpr const char* vipget = "newRes/nb/word/lingqu1.png";
+inline constexpr const char* add = "newRes/nb/word/tianjia1.png";
+inline constexpr const char* agree = "newRes/nb/word/tongyi1.png";
+inline constexpr const char* refuse = "newRes/nb/word/jujue1.png";
+inline constexpr const char* tips_maxnum = "newRes/ui/friends_maxnum.png";
+inline constexpr const char* tips_input_name = "newRes/uiWord/shurumingzi.png";
+inline constexpr const char* tips_invite_code = "newRes/uiWord/yaoqingma.png";
+inline constexpr const char* tips_input_code = "newRes/uiWord/shuruyaoqingma.png";
+inline constexpr const char* tips_invite_num = "newRes/uiWord/yaoqingshuliang.png";
+} // namespace friends_pic
+
 /// Pictures of the arena and the team comparison.
 namespace arena_pic {
 inline constexpr const char* star = "newRes/np/star2.png";

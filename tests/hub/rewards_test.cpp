@@ -19,6 +19,7 @@
 #include "hub/daily_list.h"
 #include "hub/daily_list_screen.h"
 #include "hub/help_screen.h"
+#include "hub/hub.h"
 #include "hub/login_reward.h"
 #include "hub/main_menu.h"
 #include "hub/notification_times.h"

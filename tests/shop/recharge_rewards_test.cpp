@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/scenes.h"
 #include "host/bridge/clock.h"
 #include "host/scene/inspect.h"
 #include "shop/recharge_rewards.h"
@@ -38,6 +39,19 @@ TEST(RechargeRewards, TheDailyTiersWriteTheirCountsShortAndCountDownToTheResetIn
     RechargeEverydayNO->deleteTime = CQZUtilGetServerTime() + 2 * 86400 + 3 * 3600 + 4 * 60 + 5;
     RechargeRewardScreen::createUpdate(RechargeRewardKind::daily);
     EXPECT_TRUE(textInSight("2天03:04:05")) << describeScreen();
+}
+
+TEST(RechargeRewards, ADailyQueryWithItsOwnContinuationRunsItInPlaceOfOpeningTheScreen) {
+    TestGame game(server::StartingSave::Veteran);
+    int ran = 0;
+    RechargeEverydayLogicFunc::sEnter([&] { ++ran; });
+    game.settle();
+    EXPECT_EQ(ran, 1);
+    EXPECT_NE(QZGameGetNowSceneType(), QZSceneType::rechageEveryday);
+    RechargeEverydayLogicFunc::sEnter();
+    game.settle();
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(QZGameGetNowSceneType(), QZSceneType::rechageEveryday);
 }
 
 } // namespace

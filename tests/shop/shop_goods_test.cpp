@@ -2,6 +2,8 @@
 
 #include "data/static_data.h"
 #include "data/tables/cells.h"
+#include "data/tables/shop.h"
+#include "host/bridge/clock.h"
 #include "shop/draw_reveal.h"
 #include "shop/friend_pack_screen.h"
 #include "shop/sharing.h"
@@ -14,6 +16,8 @@ constexpr int cardPack = 2;
 constexpr int guaranteePool = 5;
 constexpr int monthCardPool = 8;
 constexpr int risingPack = 15;
+constexpr int timedPack = 16; // on sale for seven days
+constexpr int resourcePack = 6;
 constexpr int noPool = 999;
 
 class ShopGoods : public testing::Test {
@@ -37,6 +41,36 @@ TEST_F(ShopGoods, ListsTheFixedRowsAndTheKnownGoodsInOrder) {
               (std::vector{GoodsKind::cardPack, GoodsKind::risingPricePack, GoodsKind::cardSlots, GoodsKind::stamina}));
     EXPECT_EQ(list[1].drawTimes, 3);
     EXPECT_EQ(list[1].drawLimitCount, 5);
+}
+
+TEST_F(ShopGoods, ASalePeriodNamesItsFirstAndLastDayWithTheirOwnYears) {
+    const int64_t end = fromLocalTime({.year = 2027, .month = 1, .day = 3, .hour = 12});
+    const std::vector<ShopGoodsRow> list =
+        shopGoodsList({{.giftId = timedPack, .downTime = static_cast<int>(end)}, {.giftId = cardPack}});
+    const auto timed = std::ranges::find(list, std::optional(timedPack), &ShopGoodsRow::id);
+    ASSERT_NE(timed, list.end());
+    EXPECT_EQ(timed->desc, "限时：2026年12月27日-2027年1月3日");
+    EXPECT_EQ(timed->endTime, end);
+    // Goods that never leave the shop name no period.
+    const auto plain = std::ranges::find(list, std::optional(cardPack), &ShopGoodsRow::id);
+    ASSERT_NE(plain, list.end());
+    EXPECT_EQ(plain->desc.find("年"), std::string::npos);
+}
+
+TEST_F(ShopGoods, TheDisplayRowsNameTheGuaranteeAndTheBonusAndAPackHoldsItsFirstWeight) {
+    const NamedQuality guarantee = shopMustDropCard(guaranteePool);
+    EXPECT_FALSE(guarantee.name.empty());
+    EXPECT_EQ(shopPresent(guaranteePool).name, "升星石");
+    EXPECT_EQ(shopMustDropCard(noPool).quality, 4);
+    EXPECT_EQ(shopPresent(noPool).quality, 4);
+    EXPECT_EQ(shopMustDropDraws(noPool), 1);
+    EXPECT_TRUE(shopRunCard(noPool).empty());
+    EXPECT_FALSE(shopRunCard(cardPack).empty());
+    const DrawPoolRow* pack = meskar_shop.draw.find(resourcePack);
+    ASSERT_NE(pack, nullptr);
+    ASSERT_FALSE(pack->weight.empty());
+    EXPECT_EQ(shopPackDrop(resourcePack), pack->weight.front().dropId);
+    EXPECT_EQ(shopPackDrop(noPool), 0);
 }
 
 TEST_F(ShopGoods, PricesAndOddsHoldTheirLastValueAndAreZeroWithoutARow) {

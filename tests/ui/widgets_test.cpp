@@ -365,6 +365,14 @@ TEST_F(Toolkit, ATapOnARewardOpensTheDetailOfGoodsButNotOfACurrency) {
     EXPECT_EQ(opened, std::vector{2001});
 }
 
+TEST_F(Toolkit, ARewardLineTagsTheHeadsOfTemplatesWithTheirIdsWhereTheCallerAsks) {
+    const std::vector<Goods> goods{{rewardsType::money, {}, 500}, {rewardsType::item, 2001, 73}};
+    const NodeId tagged = _uiCreateRewardLine(root, goods, {.at = screenCentre, .tagWithId = true});
+    EXPECT_TRUE(CQZSpriteExists(CQZGetSpriteByTag(tagged, 2001)));
+    const NodeId plain = _uiCreateRewardLine(root, goods, {.at = screenCentre});
+    EXPECT_FALSE(CQZSpriteExists(CQZGetSpriteByTag(plain, 2001)));
+}
+
 TEST_F(Toolkit, DropReadersGiveEveryCandidateOrTheFirstOfEachGroup) {
     const auto drop = std::ranges::find_if(
         DropDB, [](const DropRow& row) { return row.ids.size() == 1 && row.ids[0].size() > 1 && row.ids[0][0].matID; });

@@ -32,7 +32,6 @@ bool isListed(const ExchangeGoodsRow& row, int level) {
 void ShopTable::check() const {
     checkColumn(draw, "tenPack", &DrawPoolRow::tenPack, DropDB);
     checkColumn(draw, "bundle", &DrawPoolRow::bundle, DropDB);
-    checkColumn(draw, "packDrop", &DrawPoolRow::packDrop, DropDB);
     checkColumn(shop, "dropId", &ExchangeGoodsRow::dropId, DropDB);
     for (const DrawPoolRow& pool : draw) {
         for (const WeightedDrop& entry : pool.weight)

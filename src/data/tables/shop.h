@@ -45,10 +45,8 @@ struct DrawPoolRow : SheetRow {
     std::vector<WeightedDrop> weight;
     std::vector<int> cycle; ///< goods of the showcase
     int isMail = 0;
-    int packDrop = 0; ///< what a resource pack holds
     FIELDS(name, type, vipLv, cashLimit, openServiceDay, lvLimit, currency, priceChange, probChange, multiplying,
-           tenPrice, tenPack, timeLimit, bundle, undoubtedly, numLimit, drawType, freeTime, weight, cycle, isMail,
-           packDrop)
+           tenPrice, tenPack, timeLimit, bundle, undoubtedly, numLimit, drawType, freeTime, weight, cycle, isMail)
 
     ShopListKind listKind() const;
     /// The text for a player who lacks the VIP card; nothing when the player may draw.
@@ -57,6 +55,8 @@ struct DrawPoolRow : SheetRow {
     int64_t price(int n) const;
     /// The drop-rate multiple of the n-th draw, from 1.
     int rateMultiple(int n) const { return nthOrLast(multiplying, n); }
+    /// What a resource pack holds: the first drop of its weights; 0 for none.
+    int packDrop() const { return weight.empty() ? 0 : weight.front().dropId; }
     int guaranteeDraws() const { return undoubtedly.empty() ? 1 : undoubtedly.front(); }
     /// Nothing for a pool that is always on sale.
     std::optional<int64_t> salePeriodSeconds() const;

@@ -204,9 +204,9 @@ BuyPackReply buyPacks(Context& context, const BuyPackRequest& request) {
         price += pool.price(bought + number);
     charge(context, diamonds(static_cast<int>(price)), errcode::Shop_NotEnoughDiamond);
     for (int number = 0; number < request.buyCount; ++number)
-        grantDrop(context, pool.packDrop);
+        grantDrop(context, pool.packDrop());
     bought += request.buyCount;
-    return {.dropId = pool.packDrop, .giftId = pool.id, .buyCount = request.buyCount};
+    return {.dropId = pool.packDrop(), .giftId = pool.id, .buyCount = request.buyCount};
 }
 
 /// Marks the goods on sale that the player has not seen in the list yet.

@@ -87,7 +87,8 @@ def add_special_pools(tables):
     for pool_id, name, desc, picture, draw_type, cells in SPECIAL_POOLS:
         cells = dict(cells)
         if draw_type in (4, 7):
-            cells["packDrop"] = pack_drops[picture]
+            # A resource pack holds the first drop of its weights.
+            cells["weight"] = [[pack_drops[picture], 10000]]
         else:
             cells.update(weight=weights, tenPack=[weights[0][0]],
                          cycle=[hero.template(7 if hero.rating == "S" else 5) for hero in heroes[:12]])
