@@ -79,8 +79,7 @@ void drawBoss(NodeId box, int floor) {
     _uiPlayMovie(boss, auraMovie, {.at = centreOf(boss), .z = -1, .scale = auraScale, .blend = Blend::light});
     _uiPlayMovie(boss, lightningMovie, {.at = centreOf(boss), .z = 1, .scale = lightningScale, .blend = Blend::light});
     _uiPlayMovie(boss, embersMovie, {.at = centreOf(boss), .z = 1, .blend = Blend::light});
-    // The hint says to tap for a fight, so a tap on it fights as one on the boss does.
-    const NodeId hint = _creatUi_Button(box, "newRes/uiWord/dianjizhandou.png", QZEnterPve, {.at = hintAt});
+    const NodeId hint = _uiCreatePicture(box, "newRes/uiWord/dianjizhandou.png", {.at = hintAt});
     QZSpriteAnimation(hint, "pve_dianjizhandou");
 }
 
