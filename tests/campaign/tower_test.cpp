@@ -157,8 +157,8 @@ TEST(Tower, TheSweepLogNamesItsFloorsAndCountsItsDots) {
     EXPECT_EQ(QZGetPointStr(0), "");
 
     playJourney(game, "server stall");
-    QZProtGetHandler(SweepStateReply::protId)(
-        SweepStateReply{.result = SweepStateReply::running, .maxFloor = 12, .nextFloor = 8, .time = 0, .batchCount = 1});
+    QZProtGetHandler(SweepStateReply::protId)(SweepStateReply{
+        .result = SweepStateReply::running, .maxFloor = 12, .nextFloor = 8, .time = 0, .batchCount = 1});
     playJourney(game, "see \"第8层正在扫荡中\"\nsee \"终止\"\nserver resume");
 }
 
