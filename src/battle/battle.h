@@ -116,3 +116,17 @@ void QZBatForgetPendingStart();
 
 /// Takes over the speed level of the pushed player record.
 void QZBatSetPlaySpeedLv(int level);
+
+/// What a battle life bar is drawn for: a card, its life and the scale that the bar undoes.
+struct LifeBarRecord {
+    NodeId objectId;
+    int hp = 0;
+    int maxhp = 0;
+    double scale = 1;
+    /// The bar, once it has been made.
+    NodeId blood;
+};
+
+/// Gives a card the battle's green-over-red life bar under it, or updates and shows the one that it has; nothing
+/// without a card.
+void QZBatCreateCharBlood(LifeBarRecord& record);

@@ -42,6 +42,9 @@ struct BatChar {
 
     /// The pre-battle multipliers, by attribute kind.
     std::map<int, double> buffAccuValues;
+    /// The buffs that it wears, as the record carries them; it stays empty, since a buff shows as its movie and its
+    /// effect on the skill's cool-down.
+    std::vector<int> buffs;
     /// By movie id.
     std::map<int, BuffAnimSlot> buffAnims;
 };

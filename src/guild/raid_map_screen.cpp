@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "base/format.h"
+#include "battle/battle.h"
 #include "core/metrics.h"
 #include "core/scenes.h"
 #include "data/tables/guild.h"
@@ -18,7 +19,6 @@
 #include "host/bridge/types.h"
 #include "host/bridge/views.h"
 #include "social/social.h"
-#include "ui/bars.h"
 #include "ui/buttons.h"
 #include "ui/card_pictures.h"
 #include "ui/labels.h"
@@ -61,9 +61,9 @@ constexpr int fireMovie = 20461;
 constexpr double fireScale = 2;
 constexpr Point warIconAt{40, 22};
 constexpr Point warTimeAt{100, 22};
-constexpr double barWidth = 100;
-constexpr double barScale = 2;
-constexpr double barDrop = 14;
+/// The boss cards' scale, which their battle life bars undo.
+constexpr double bossBarScale = 0.5;
+constexpr int fullLife = 100;
 constexpr double buffRowLeft = 50;
 constexpr double buffPitch = 100;
 constexpr double buffRowY = 170;
@@ -303,18 +303,22 @@ void countdown() {
     nodes.fire = _uiPlayMovie(nodes.slide, fireMovie, {.at = {at.x, at.y + fireRise}, .z = fireZ, .scale = fireScale});
 }
 
-/// How full a boss's bar is: a war's life left, full before it and empty once passed. A war without a starting
-/// life shows an empty bar.
-double lifeShare(int status) {
+/// A boss's life for its bar: full before its war and empty once passed; during the war, the life left of the
+/// starting life (an empty bar without one).
+std::optional<LifeBarRecord> lifeOf(const RaidStage& stage) {
     const RaidMap& map = raidState->points_data;
-    switch (status) {
+    const LifeBarRecord full{.objectId = stage.boss, .hp = fullLife, .maxhp = fullLife, .scale = bossBarScale};
+    switch (stage.status) {
     case RaidStageStatus::current:
     case RaidStageStatus::locked:
-        return 1;
+        return full;
+    case RaidStageStatus::passed:
+        return LifeBarRecord{.objectId = stage.boss, .hp = 0, .maxhp = fullLife, .scale = bossBarScale};
     case RaidStageStatus::atWar:
-        return map.initHP && *map.initHP > 0 ? std::clamp(static_cast<double>(map.leftHP) / *map.initHP, 0.0, 1.0) : 0;
+        return LifeBarRecord{
+            .objectId = stage.boss, .hp = map.leftHP, .maxhp = map.initHP.value_or(0), .scale = bossBarScale};
     default:
-        return 0;
+        return std::nullopt;
     }
 }
 
@@ -322,13 +326,12 @@ void blood() {
     MapNodes& nodes = *points_id;
     removeAll(nodes.blood);
     for (const RaidStage& stage : raidState->points_data.instanceStatus) {
-        if (!CQZSpriteExists(stage.boss) || stage.status < RaidStageStatus::current ||
-            stage.status > RaidStageStatus::locked)
+        std::optional<LifeBarRecord> life = lifeOf(stage);
+        if (!life)
             continue;
-        const Size card = CQZGetSpriteConSize(stage.boss);
-        const ProgressBar bar = QZCreateProgress(stage.boss, lifeShare(stage.status),
-                                                 {.at = {card.width / 2, -barDrop}, .width = barWidth * barScale});
-        nodes.blood.push_back(bar.border);
+        QZBatCreateCharBlood(*life);
+        if (life->blood)
+            nodes.blood.push_back(life->blood);
     }
 }
 

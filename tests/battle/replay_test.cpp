@@ -137,6 +137,7 @@ TEST_F(ReplayTest, ARecordThatTakesEveryBranchLeavesTheFieldAsItSays) {
     EXPECT_TRUE(shown.contains("res/uiEffect/uiEffect_skillLight.png"));
     EXPECT_DOUBLE_EQ(mBatCharGet(hero)->buffAccuValues.at(300), 1.8);
     EXPECT_DOUBLE_EQ(mBatCharGet({ownSide, 2})->buffAccuValues.at(302), 1.2);
+    EXPECT_TRUE(mBatCharGet(hero)->buffs.empty());
     EXPECT_EQ(mBatCharGet(hero)->hp, fullLife);
     EXPECT_EQ(mBatCharGet(hero)->skillCDRound, 2);
     EXPECT_EQ(mBatCharGet({ownSide, 2})->hp, 300);

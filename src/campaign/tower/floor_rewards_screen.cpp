@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "campaign/tower/floor_rewards.h"
 #include "campaign/tower/tower_floors.h"
 #include "campaign/tower/tower_messages.h"
 #include "campaign/tower/tower_model.h"
@@ -44,37 +45,6 @@ constexpr Point firstGoodsAt{30, -75};
 constexpr Point holderAt{34, 31};
 constexpr double holderWidth = 310;
 constexpr Point powerAt{546, 31};
-
-struct FloorRow {
-    int stage = 0;
-    std::vector<Goods> rewardsList;
-    /// The goods are those of the first clear.
-    bool isFirst = false;
-    std::optional<ProtFloorOccupant> holder;
-};
-
-std::vector<FloorRow> QZGetRewardsList(const std::vector<ProtFloorOccupant>& occupyList) {
-    std::vector<FloorRow> rows;
-    for (int floor = 1; floor <= QZGetMaxCanPlayFloor() && meskar_maze.bat.contains(floor); ++floor) {
-        const TowerFloorRow& stage = QZGetPveStage(floor);
-        if (!stage.firstReward)
-            continue;
-        const bool isFirst = floor > QZGetPveMaxPve();
-        rows.push_back({floor, QZGetDropItemsInfo(isFirst ? *stage.firstReward : stage.reward), isFirst});
-        const auto holder = std::ranges::find(occupyList, floor, &ProtFloorOccupant::floor);
-        if (holder != occupyList.end())
-            rows.back().holder = *holder;
-    }
-    return rows;
-}
-
-double QZGetRewardsListScale(const FloorRow& row) {
-    return pageCountFor(row.rewardsList.size(), goodsPerLine) * goodsPitch.height;
-}
-
-double QZGetRewardsListButHeight(const FloorRow& row) {
-    return rowMargins + QZGetRewardsListScale(row) + (row.holder ? holderLineHeight : 0);
-}
 
 /// A tap on a goods head opens the details of those goods.
 void QZClickRechargeRankRewardsHead(int id) {
@@ -132,6 +102,29 @@ NodeId createRow(const FloorRow& row) {
 }
 
 } // namespace
+
+std::vector<FloorRow> QZGetRewardsList(const std::vector<ProtFloorOccupant>& occupyList) {
+    std::vector<FloorRow> rows;
+    for (int floor = 1; floor <= QZGetMaxCanPlayFloor() && meskar_maze.bat.contains(floor); ++floor) {
+        const TowerFloorRow& stage = QZGetPveStage(floor);
+        if (!stage.firstReward)
+            continue;
+        const bool isFirst = floor > QZGetPveMaxPve();
+        rows.push_back({floor, QZGetDropItemsInfo(isFirst ? *stage.firstReward : stage.reward), isFirst});
+        const auto holder = std::ranges::find(occupyList, floor, &ProtFloorOccupant::floor);
+        if (holder != occupyList.end())
+            rows.back().holder = *holder;
+    }
+    return rows;
+}
+
+double QZGetRewardsListScale(const FloorRow& row) {
+    return pageCountFor(row.rewardsList.size(), goodsPerLine) * goodsPitch.height;
+}
+
+double QZGetRewardsListButHeight(const FloorRow& row) {
+    return rowMargins + QZGetRewardsListScale(row) + (row.holder ? holderLineHeight : 0);
+}
 
 void QZCreatePveRewardsListUI(const std::vector<ProtFloorOccupant>& occupyList) {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::pveRewardsList);

@@ -50,14 +50,6 @@ struct Dots {
 GameState<Log> sweepLog;
 GameState<Dots> dots;
 
-std::string QZGetPveSaodangStr(int floor) {
-    return pveText("第") + std::to_string(floor) + pveText("层正在扫荡中");
-}
-
-std::string QZGetPointStr(int count) {
-    return std::string(static_cast<size_t>(count), '.');
-}
-
 double overflow() {
     return std::max(0.0, -sweepLog->pveSaodangSliderPosY);
 }
@@ -91,9 +83,10 @@ void addEarlierEntry(const ProtFloorRewards& entry) {
     }
 }
 
-Point labelPlace() {
+/// Under the last entry, where the next one will begin; while nothing is logged, a little lower once the dots move.
+Point labelPlace(bool dotsMoving) {
     const double y = sweepLog->pveSaodangSliderPosY;
-    return {floorX, y >= firstLineY ? y - emptyLogLabelDrop : y};
+    return {floorX, dotsMoving && y >= firstLineY ? y - emptyLogLabelDrop : y};
 }
 
 /// Moves the next line's place down and, once the log is longer than its view, has the view follow. Each play waits
@@ -114,6 +107,14 @@ void lift(NodeId view, double distance) {
 
 } // namespace
 
+std::string QZGetPveSaodangStr(int floor) {
+    return pveText("第") + std::to_string(floor) + pveText("层正在扫荡中");
+}
+
+std::string QZGetPointStr(int count) {
+    return std::string(static_cast<size_t>(std::max(count, 0)), '.');
+}
+
 void bindSweepLogCallbacks() {
     bindAnimationCallback("QZPveSaodangFontMove", [](NodeId view) { lift(view, goodsGap + sweepLog->lineHeight); });
     bindAnimationCallback("QZPveSaodangFontMove2", [](NodeId view) { lift(view, entryGap); });
@@ -129,7 +130,7 @@ void createSweepLog(NodeId panel, const std::vector<ProtFloorRewards>& entries, 
     }
     if (sweeping) {
         sweepLog->pveSaodangFont = _uiCreateQZLabelTTF({}, QZGetPveSaodangStr(*sweeping), 3,
-                                                       {.at = labelPlace(), .anchor = Anchor::bottomLeft});
+                                                       {.at = labelPlace(false), .anchor = Anchor::bottomLeft});
         _uiSlideAddChild_p(view, sweepLog->pveSaodangFont);
     }
     _uiSlideSetRect(view, {.bottom = overflow()});
@@ -146,8 +147,6 @@ void QZPveSaodangAddRewards(const ProtFloorRewards& entry, bool isLast) {
     if (!isLast)
         advance(entryGap, liftByGap, plays);
     _uiSlideSetRect(sweepLog->pveSaodangSlider, {.bottom = overflow()});
-    // The label must not stay behind with the floor that has just been logged.
-    dots->changedAt = 0;
 }
 
 void animateSweepLabel(int floor, int64_t sysTick) {
@@ -155,7 +154,7 @@ void animateSweepLabel(int floor, int64_t sysTick) {
         return;
     *dots = {.count = (dots->count + 1) % (mostDots + 1), .changedAt = sysTick};
     _uiSetQZLabelTTFString(sweepLog->pveSaodangFont, QZGetPveSaodangStr(floor) + QZGetPointStr(dots->count));
-    CQZSetSpritePosition(sweepLog->pveSaodangFont, labelPlace());
+    CQZSetSpritePosition(sweepLog->pveSaodangFont, labelPlace(true));
 }
 
 void hideSweepLabel() {

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "host/bridge/types.h"
 #include "protocol/messages/maze.h"
 
 // The scrolling log of the sweep screen, and under its last entry the label of the floor being swept.
+
+/// "第N层正在扫荡中" for the floor being swept.
+std::string QZGetPveSaodangStr(int floor);
+/// So many full stops.
+std::string QZGetPointStr(int count);
 
 /// Binds the callbacks of the sequences that scroll the log.
 void bindSweepLogCallbacks();

@@ -44,7 +44,6 @@ void showSweptFloor(const ProtFloorRewards& entry) {
 
 void showClimbReset() {
     showBarButton(BarButton::sweep);
-    showBarFloor(QZGetNextFloor());
 }
 
 } // namespace

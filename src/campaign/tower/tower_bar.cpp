@@ -33,11 +33,6 @@ struct Bar {
 
 GameState<Bar> bar;
 
-void QZSetButTableVisible(const std::vector<NodeId>& buttons, size_t index) {
-    for (size_t each = 0; each < buttons.size(); ++each)
-        CQZSpriteVisible(buttons[each], each == index);
-}
-
 void QZPveSaodang() {
     if (hasFloorsToSweep())
         requestSweepStart();
@@ -68,6 +63,11 @@ void QZPveSaodangReset() {
 
 } // namespace
 
+void QZSetButTableVisible(const std::vector<NodeId>& buttons, size_t index) {
+    for (size_t each = 0; each < buttons.size(); ++each)
+        CQZSpriteVisible(buttons[each], each + 1 == index);
+}
+
 void QZCreatePveSaodangBar(int floor, NodeId box) {
     const NodeId plate =
         _uiCreatePicture(box, "newRes/np/info_box_1.png", {.at = barFoot, .anchor = Anchor::bottom, .z = barZ});
@@ -87,7 +87,7 @@ void QZCreatePveSaodangBar(int floor, NodeId box) {
 }
 
 void showBarButton(BarButton button) {
-    QZSetButTableVisible(bar->buttons, static_cast<size_t>(button));
+    QZSetButTableVisible(bar->buttons, static_cast<size_t>(button) + 1);
 }
 
 void showBarFloor(int floor) {

@@ -1,6 +1,5 @@
 #include "campaign/tower/tower_messages.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "campaign/tower/sweep.h"
@@ -43,7 +42,7 @@ void QZPveResponeSaodangInfo(const SweepStateReply& reply) {
         return;
     }
     towerData->pveMaxFloor = reply.maxFloor;
-    towerData->pveCurrentFloor = std::max(reply.nextFloor, 1) - 1;
+    towerData->pveCurrentFloor = reply.nextFloor - 1;
     if (towerScreens->sweep)
         towerScreens->sweep(*log, reply);
 }

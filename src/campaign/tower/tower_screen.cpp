@@ -30,7 +30,6 @@ namespace {
 
 constexpr int floorListTab = 2;
 constexpr double bossScale = 1.3;
-constexpr Point bossAt{312, 346};
 constexpr Point hintAt{312, 152};
 constexpr int auraMovie = 20511;
 constexpr int embersMovie = 20512;
@@ -69,18 +68,17 @@ void drawConquered(NodeId box) {
     const NodeId veil =
         _uiCreateScale9SpriteP(box, "newRes/ui/menu/menu_notice_bg.png", veilSize, {.at = centreOf(box)});
     CQZSetSpriteOpacity(veil, veilOpacity);
-    _uiCreatePicture(box, "newRes/ui/pve/pve_infinity_power.png", {.at = bossAt});
+    _uiCreatePicture(box, "newRes/ui/pve/pve_infinity_power.png", {.at = centreOf(box)});
 }
 
 void drawBoss(NodeId box, int floor) {
     const std::string picture = QZGetResConfPrePath() + QZGetResConfCharCard(QZGetPveStageBossId(floor)).char_;
-    const NodeId boss = _creatUi_Button(box, picture, QZEnterPve, {.at = bossAt});
+    const NodeId boss = _creatUi_Button(box, picture, QZEnterPve, {.at = centreOf(box)});
     CQZSpriteSetScale(boss, bossScale);
     _uiPlayMovie(boss, auraMovie, {.at = centreOf(boss), .z = -1, .scale = auraScale, .blend = Blend::light});
     _uiPlayMovie(boss, lightningMovie, {.at = centreOf(boss), .z = 1, .scale = lightningScale, .blend = Blend::light});
     _uiPlayMovie(boss, embersMovie, {.at = centreOf(boss), .z = 1, .blend = Blend::light});
-    // The hint says to tap for a fight, so a tap on it fights as one on the boss does.
-    const NodeId hint = _creatUi_Button(box, "newRes/uiWord/dianjizhandou.png", QZEnterPve, {.at = hintAt});
+    const NodeId hint = _uiCreatePicture(box, "newRes/uiWord/dianjizhandou.png", {.at = hintAt});
     QZSpriteAnimation(hint, "pve_dianjizhandou");
 }
 
