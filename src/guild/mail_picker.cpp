@@ -20,6 +20,7 @@
 #include "ui/layout.h"
 #include "ui/lists.h"
 #include "ui/pictures.h"
+#include "ui/scroll_views.h"
 
 namespace {
 
@@ -109,17 +110,24 @@ void create(const std::vector<ProtGuildMember>& list) {
 }
 
 void createScorll() {
-    GuildEmailOBJ->scoll = _uiCreatePagedList(GuildEmailOBJ->box, GuildEmailNO->list.size(), drawCell,
-                                              {.at = listAt, .size = listSize, .rows = rowLayout});
+    GuildEmailOBJ->scoll = QZDrawScollPageN(GuildEmailOBJ->box, {1, pageCountFor(GuildEmailNO->list.size())},
+                                            createPage, {.at = listAt, .size = listSize});
+}
+
+void createPage(int page, NodeId view) {
+    _uiStackPageRows(view, page, GuildEmailNO->list.size(), drawCell, rowLayout);
 }
 
 NodeId drawCell(size_t index) {
     const ProtGuildMember& member = GuildEmailNO->list[index];
     const NodeId cell = _uiCreateRow([index] { pick(index); });
-    QZCreateCardHead(cell, member.leaderCardTmdId,
-                     {.at = headAt, .level = member.leaderCardLevel, .onTap = [charId = member.charId] {
-                          card_team_dataFunc::sGetOtherTeam(charId);
-                      }});
+    CQZSpriteSetTag(cell, static_cast<int>(index) + 1);
+    const NodeId head =
+        QZCreateCardHead(cell, member.leaderCardTmdId,
+                         {.at = headAt, .level = member.leaderCardLevel, .onTap = [charId = member.charId] {
+                              card_team_dataFunc::sGetOtherTeam(charId);
+                          }});
+    CQZSpriteSetTag(head, member.charId);
     const NodeId plate = _uiCreatePicture(cell, "newRes/np/name_bg.png", {.at = namePlateAt});
     _uiCreateCentredLabel(plate, member.charName, nameStyle);
     if (const std::string icon = guildJobIcon(member.guildJob); !icon.empty())
