@@ -377,8 +377,8 @@ TEST_F(GuildScreens, EachMemberListsPageBuilderDrawsItsTwentyAndTheTwentyFirstOp
         {"mail picker", [&] { GuildEmailFunc::create(mates); }, GuildEmailFunc::createPage},
     };
     for (const auto& list : lists) {
-        CQZResetUILayer();
         list.open();
+        CQZResetUILayer();
         secondPage(list.createPage);
         game.settle();
         EXPECT_TRUE(isOnScreen("盟友21")) << list.screen;
