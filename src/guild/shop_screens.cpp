@@ -60,7 +60,7 @@ constexpr Size lockPlateSize{40, 40};
 constexpr Point buyAt{350, 57};
 
 // The exchange, in the older look.
-constexpr Point exchangeBgAt{320, 450};
+constexpr Point exchangeBgAt{320, 402};
 constexpr double tabInset = 34;
 constexpr double titleInset = 18;
 constexpr double titleHeight = 177;
@@ -70,7 +70,7 @@ constexpr int exchangeRuleStyle = 23;
 constexpr int exchangeBalanceStyle = 3;
 constexpr Point exchangeListAt{17, 8};
 constexpr Size exchangeListSize{588, 440};
-constexpr RowLayout exchangeRows{.left = 33, .topGap = 2, .gap = 10, .bottomGap = -2};
+constexpr RowLayout exchangeRows{.left = 39, .topGap = 2, .gap = 10, .bottomGap = -2};
 constexpr Point hurtTextAt{500, 18};
 constexpr int hurtTextStyle = 23;
 constexpr Point surePlateAt{415, 110};
