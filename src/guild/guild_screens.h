@@ -111,7 +111,8 @@ namespace GuildEmailFunc {
 /// The guild mates to write to: asks for the members, whose reply opens the picker.
 void enter();
 void create(const std::vector<ProtGuildMember>& list);
-/// The guild mates but the player: online first, then by post and by level, both from the highest.
+/// The guild mates but the player: online first, then by post and by level, both from the highest. They become the
+/// picker's list.
 std::vector<ProtGuildMember> init(std::vector<ProtGuildMember> list, int ownCharId);
 /// The pages of the picked list, 20 mates to a page, in the open picker's box.
 void createScorll();

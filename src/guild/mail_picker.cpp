@@ -85,6 +85,7 @@ std::vector<ProtGuildMember> init(std::vector<ProtGuildMember> list, int ownChar
             return a.guildJob > b.guildJob;
         return a.charLv > b.charLv;
     });
+    GuildEmailNO->list = list;
     return list;
 }
 
@@ -99,7 +100,7 @@ void create(const std::vector<ProtGuildMember>& list) {
     GuildEmailOBJ.clear();
     GuildEmailOBJ->scene = root;
     CQZsetNodeDestructor(root, GuildEmailFuncExit);
-    GuildEmailNO->list = init(list, loginGlobals->globalCharId);
+    init(list, loginGlobals->globalCharId);
     const Frame frame = QZGuildPublicFunc::drawBox(
         root, {.tabs = {"newRes/nb/label/btnlabel_friends.png", "newRes/nb/label/mengyou.png"},
                .current = 2,
