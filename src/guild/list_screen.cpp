@@ -136,11 +136,10 @@ void drawBox(const std::function<void()>& onConfirm, int amountStyle) {
         return light.inColour(CQZMsgBoxTextColour(light.colour));
     };
     const LabelStyle words = onPanel(priceWordsStyle);
-    QZDrawLabelColors(box,
-                      {{QZGuildString(6), words},
-                       {std::to_string(amount), onPanel(amountStyle)},
-                       {QZGetDropGoodsName(type), words}},
-                      {.at = middle + priceLineAt, .z = 99});
+    QZDrawLabelColors(
+        box,
+        {{QZGuildString(6), words}, {std::to_string(amount), onPanel(amountStyle)}, {QZGetDropGoodsName(type), words}},
+        {.at = middle + priceLineAt, .z = 99});
     _uiCreateQZLabelTTF(box, QZGuildString(7), words, {.at = middle + priceSecondLineAt, .z = 99});
 }
 

@@ -268,8 +268,8 @@ void createScorll(const std::vector<ProtGuildMember>& list) {
     if (!isOpen())
         return;
     QZRenderDeleteSpriteOnId(nodes.scoll);
-    nodes.scoll = QZDrawScollPageN(nodes.box, {1, pageCountFor(list.size())}, createPage,
-                                   {.at = listAt, .size = listSize});
+    nodes.scoll =
+        QZDrawScollPageN(nodes.box, {1, pageCountFor(list.size())}, createPage, {.at = listAt, .size = listSize});
 }
 
 void flag(int count) {

@@ -231,10 +231,9 @@ NodeId drawCell(size_t index) {
         _uiCreateRow([index] { showTeam(index); }, own ? "newRes/np/cell_4.png" : "newRes/np/cell_0.png");
     const int tag = static_cast<int>(index) + 1;
     CQZSpriteSetTag(cell, tag);
-    const NodeId head = QZCreateCardHead(cell, member.leaderCardTmdId,
-                                         {.at = headAt, .level = member.leaderCardLevel, .onTap = [index] {
-                                              showTeam(index);
-                                          }});
+    const NodeId head =
+        QZCreateCardHead(cell, member.leaderCardTmdId,
+                         {.at = headAt, .level = member.leaderCardLevel, .onTap = [index] { showTeam(index); }});
     CQZSpriteSetTag(head, tag);
     const NodeId plate = _uiCreatePicture(cell, "newRes/np/name_bg.png", {.at = memberPlateAt});
     _uiCreateCentredLabel(plate, member.charName, 3);
