@@ -57,10 +57,13 @@ void deal(size_t index, int ntype) {
 NodeId drawCell(size_t index) {
     const ProtGuildApplicant& applicant = ApplyListNO->list[index];
     const NodeId cell = _uiCreateRow();
-    QZCreateCardHead(cell, applicant.leaderCardTmdId,
-                     {.at = headAt, .level = applicant.leaderCardLevel, .onTap = [charId = applicant.charId] {
-                          card_team_dataFunc::sGetOtherTeam(charId);
-                      }});
+    const int tag = static_cast<int>(index) + 1;
+    const NodeId head =
+        QZCreateCardHead(cell, applicant.leaderCardTmdId,
+                         {.at = headAt, .level = applicant.leaderCardLevel, .onTap = [charId = applicant.charId] {
+                              card_team_dataFunc::sGetOtherTeam(charId);
+                          }});
+    CQZSpriteSetTag(head, tag);
     const NamePlate name = QZDrawScollCellName(cell, applicant.charName,
                                                {.at = namePlateAt,
                                                 .width = namePlateWidth,
@@ -73,9 +76,9 @@ NodeId drawCell(size_t index) {
     _uiCreatePicture(cell, "newRes/np/powerIcon.png", {.at = powerIconAt});
     _uiCreateQZLabelTTF(cell, std::to_string(applicant.charEef), powerStyle, {.at = powerAt, .anchor = Anchor::left});
     _creatUi_Button(cell, "newRes/nb/button_pblue_2.png", friends_pic::agree, [index] { deal(index, 1); },
-                    {.at = agreeAt, .anchor = Anchor::right});
+                    {.at = agreeAt, .anchor = Anchor::right, .tag = tag});
     _creatUi_Button(cell, "newRes/nb/button_pblue_2.png", friends_pic::refuse, [index] { deal(index, 2); },
-                    {.at = refuseAt, .anchor = Anchor::right});
+                    {.at = refuseAt, .anchor = Anchor::right, .tag = tag});
     return cell;
 }
 

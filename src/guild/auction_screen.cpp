@@ -42,7 +42,7 @@ constexpr int ruleStyle = 37;
 constexpr int balanceStyle = 13;
 constexpr Point listAt{17, 8};
 constexpr Size listSize{596, 516};
-constexpr RowLayout rows{.left = 12.5, .topGap = 2, .gap = 10, .bottomGap = -2};
+constexpr RowLayout rows{.left = 28, .topGap = 2, .gap = 10, .bottomGap = -2};
 constexpr Point namePlateInset{108, 14};
 constexpr double belowReserveX = 360;
 constexpr double bidButtonX = 350;
@@ -128,12 +128,9 @@ void QZOrganAuctionbtn(const ProtAuctionItem& offer, NodeId field) {
 /// The bid box; one at a time, so that a bid always names the offer whose box sent it.
 void QZOrganAuctionEditbox(const ProtAuctionItem& offer) {
     QZOrganAuctionEditboxClose();
-    const NodeId holder = _uiCreateNode({}, {.anchor = Anchor::bottomLeft});
-    CQZAddSpriteToPopupLayer(holder);
-    _uiPlace(holder, CQZCreateScenePopBox(), {.anchor = Anchor::bottomLeft});
-    CQZCreateSceneMask(holder, -1, 160);
-    auctionNodes->Auctioneditbg = holder;
-    const NodeId panel = _uiCreateScale9SpriteP(holder, "newRes/np/trans_4.png", editPanel, {.at = editPanelAt});
+    const NodeId panel = _uiCreateScale9SpriteP({}, "newRes/np/trans_4.png", editPanel, {.at = editPanelAt});
+    CQZAddSpriteToPopupLayer(panel);
+    auctionNodes->Auctioneditbg = panel;
     const NodeId field = CQZCreateEditBox(
         {.size = fieldSize, .fontSize = 26, .background = "newRes/np/trans_5.png", .maxLength = fieldMaxLength});
     _uiPlace(panel, field, {.at = fieldAt});

@@ -32,6 +32,9 @@ struct GuildListState {
     std::vector<ProtGuildSummary> list;
     int nowPage = 1;
     int allPage = 1;
+    /// False while a freshly drawn view is filled from the stored rows; true after, when a call of the page builder
+    /// means that the player turned to another page.
+    bool sendState = false;
     /// A search or an application has changed the rows.
     Signal<> changed;
 };

@@ -80,9 +80,9 @@ NoticeEditor drawNoticeEditor(NodeId root, const std::function<void()>& onConfir
     CQZSetMultiEditBoxContent(edit, GuildMainLogicNo->guildNotice);
     const double middle = editorSize.width / 2;
     _creatUi_Button(popup.panel, button_pic::bg, "newRes/nb/word/queren.png", onConfirm,
-                    {.at = {middle - editorButtonGap, editorButtonsY}, .anchor = Anchor::bottomRight});
+                    {.at = {middle - editorButtonGap, editorButtonsY}, .anchor = Anchor::bottomRight, .tag = 1});
     _creatUi_Button(popup.panel, button_pic::red_bg, "newRes/nb/word/quxiao.png",
                     [layer = popup.layer] { _uiRemoveFromParent(layer); },
-                    {.at = {middle + editorButtonGap, editorButtonsY}, .anchor = Anchor::bottomLeft});
+                    {.at = {middle + editorButtonGap, editorButtonsY}, .anchor = Anchor::bottomLeft, .tag = 2});
     return {popup.layer, edit};
 }

@@ -21,12 +21,12 @@ void markChat(bool unread);
 namespace GuildMainSceneFunc {
 void create(bool isMove);
 void drawNotice();
-/// The count of pending applications on the members button of an open hall.
-void applyNumFlag();
+/// The count of pending applications on a button of the open hall, the members button; none for no button.
+void applyNumFlag(NodeId button);
 /// The hall's function buttons 1 to 6, for their badges; none while the hall is closed.
 NodeId button(int index);
-/// Asks whether to pay the price of founding a guild; OK calls back.
-void drawBox(const std::function<void()>& onConfirm);
+/// Asks whether to pay the price of founding a guild, the amount in its own style; OK calls back.
+void drawBox(const std::function<void()>& onConfirm, int amountStyle = 14);
 } // namespace GuildMainSceneFunc
 
 /// The older full screen for founding a guild; no button opens it.
@@ -63,6 +63,8 @@ void drawCreateBoxPP();
 namespace GuildMemberFunc {
 void create(const std::vector<ProtGuildMember>& list);
 void createScorll(const std::vector<ProtGuildMember>& list);
+/// The cells of one page of the members, 20 to a page, in the page's view.
+void createPage(int page, NodeId view);
 /// The row of the member at that place of the list; a tap opens the member's actions.
 NodeId drawCell(size_t index);
 /// The actions for the member tapped last, each greyed where the post or the member rules it out.
@@ -99,6 +101,8 @@ void create();
 void Ele();
 /// The other guild's members, 20 to a page.
 void createScorll();
+/// The cells of one page of the other guild's members, in the page's view.
+void createPage(int page, NodeId view);
 /// The row of the member at that place; a tap shows the member's team.
 NodeId drawCell(size_t index);
 } // namespace GuildMemShowFunc
@@ -107,10 +111,13 @@ namespace GuildEmailFunc {
 /// The guild mates to write to: asks for the members, whose reply opens the picker.
 void enter();
 void create(const std::vector<ProtGuildMember>& list);
-/// The guild mates but the player: online first, then by post and by level, both from the highest.
+/// The guild mates but the player: online first, then by post and by level, both from the highest. They become the
+/// picker's list.
 std::vector<ProtGuildMember> init(std::vector<ProtGuildMember> list, int ownCharId);
 /// The pages of the picked list, 20 mates to a page, in the open picker's box.
 void createScorll();
+/// The cells of one page of the picked list, in the page's view.
+void createPage(int page, NodeId view);
 /// The row of the mate at that place of the picked list; a tap writes to them.
 NodeId drawCell(size_t index);
 } // namespace GuildEmailFunc

@@ -177,7 +177,7 @@ void drawButtons() {
             CQZButtonSetBYGPrompt(button, formatText(QZGuildString(20), level));
         }
     }
-    GuildMainSceneFunc::applyNumFlag();
+    GuildMainSceneFunc::applyNumFlag(nodes.buttons[0]);
     if (chatUnread->ifChatMessage)
         GuildMainSceneOBJ->chatFlag = QZCountWithoutNumber(nodes.buttons[chatButton]);
 }
@@ -247,11 +247,10 @@ void drawNotice() {
     nodes.scorll = view;
 }
 
-void applyNumFlag() {
+void applyNumFlag(NodeId button) {
     auto& nodes = *GuildMainSceneOBJ;
     QZRenderDeleteSpriteOnId(nodes.numFlag);
     nodes.numFlag = {};
-    const NodeId button = nodes.buttons[0];
     const int count = QZGetNoticeValue(openGuild).value;
     if (!isOpen() || !CQZSpriteExists(button) || count <= 0)
         return;

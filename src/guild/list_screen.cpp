@@ -57,7 +57,7 @@ constexpr int priceStyle = 47;
 constexpr double boxButtonsY = 30;
 constexpr double boxButtonGap = 30;
 
-constexpr int priceAmountStyle = 48;
+constexpr int priceQuestionAmountStyle = 11;
 constexpr int priceWordsStyle = 3;
 constexpr Point priceLineAt{0, 70};
 constexpr Point priceSecondLineAt{0, 20};
@@ -68,8 +68,6 @@ struct ListNodes {
     NodeId scoll;
     NodeId popBox;
     NodeId edit;
-    /// False while a new view is filled from the stored rows; true after, when a page turn asks for that page.
-    bool sendState = false;
     /// The name typed for a new guild, between its checks and the price confirmation.
     std::string newName;
 };
@@ -128,14 +126,19 @@ void touchBack() {
 
 namespace GuildMainSceneFunc {
 
-void drawBox(const std::function<void()>& onConfirm) {
+void drawBox(const std::function<void()>& onConfirm, int amountStyle) {
     const auto [amount, type] = QZGuildDataGetCreatePrice();
     const NodeId box = QZMsgBoxCreateWithStringExtra(" \n\n", {.kind = BoxKind::OkCancel, .handler = onOk(onConfirm)});
     const Point middle = centreOf(box);
-    const LabelStyle light(priceWordsStyle);
-    const LabelStyle words = light.inColour(CQZMsgBoxTextColour(light.colour));
+    // The box's own rule for its text: a style too light for its panel is written in the box's ink, at its size.
+    const auto onPanel = [](int style) {
+        const LabelStyle light(style);
+        return light.inColour(CQZMsgBoxTextColour(light.colour));
+    };
+    const LabelStyle words = onPanel(priceWordsStyle);
     QZDrawLabelColors(
-        box, {{QZGuildString(6), words}, {std::to_string(amount), priceAmountStyle}, {QZGetDropGoodsName(type), words}},
+        box,
+        {{QZGuildString(6), words}, {std::to_string(amount), onPanel(amountStyle)}, {QZGetDropGoodsName(type), words}},
         {.at = middle + priceLineAt, .z = 99});
     _uiCreateQZLabelTTF(box, QZGuildString(7), words, {.at = middle + priceSecondLineAt, .z = 99});
 }
@@ -150,6 +153,8 @@ NodeId drawCell(size_t index) {
         if (index < GuildListNO->list.size())
             QZGuildNetFunc::sGetMemShowList(GuildListNO->list[index].guildId);
     });
+    const int rowTag = static_cast<int>(index) + 1;
+    CQZSpriteSetTag(cell, rowTag);
     QZDrawScollCellName(cell, row.guildName, {.at = namePlateAt, .width = namePlateWidth, .style = nameStyle});
     _uiCreateQZLabelTTF(cell, QZGuildString(1) + std::to_string(row.guildLevel), figureStyle,
                         {.at = levelAt, .anchor = Anchor::left});
@@ -161,14 +166,14 @@ NodeId drawCell(size_t index) {
         const bool applied = row.isRequireGuild == 1;
         _creatUi_Button(cell, applied ? button_pic::red_bg : button_pic::bg,
                         applied ? "newRes/nb/word/quxiao.png" : "newRes/nb/word/shengqing.png",
-                        [index] { touchRowButton(index); }, {.at = applyAt});
+                        [index] { touchRowButton(index); }, {.at = applyAt, .tag = rowTag});
     }
     return cell;
 }
 
 void createPage(int page, NodeId view) {
-    auto& nodes = *GuildListSceneOBJ;
-    if (!nodes.sendState) {
+    GuildListState& state = *GuildListNO;
+    if (!state.sendState) {
         std::vector<NodeId> rows;
         for (size_t index = 0; index < GuildListNO->list.size(); ++index)
             rows.push_back(drawCell(index));
@@ -176,7 +181,7 @@ void createPage(int page, NodeId view) {
     } else {
         QZGuildNetFunc::sGetGuildList(GuildListSceneFunc::createScorll, page);
     }
-    nodes.sendState = true;
+    state.sendState = true;
 }
 
 void drawCreateBox() {
@@ -198,13 +203,14 @@ void drawCreateBox() {
         {.at = {hintPanelSize.width / 2, quarter}});
     const double middle = createBoxSize.width / 2;
     _creatUi_Button(popup.panel, button_pic::bg, "newRes/nb/word/queren.png", confirmCreate,
-                    {.at = {middle - boxButtonGap, boxButtonsY}, .anchor = Anchor::bottomRight});
+                    {.at = {middle - boxButtonGap, boxButtonsY}, .anchor = Anchor::bottomRight, .tag = 1});
     _creatUi_Button(popup.panel, button_pic::red_bg, "newRes/nb/word/quxiao.png", closeCreateBox,
-                    {.at = {middle + boxButtonGap, boxButtonsY}, .anchor = Anchor::bottomLeft});
+                    {.at = {middle + boxButtonGap, boxButtonsY}, .anchor = Anchor::bottomLeft, .tag = 2});
 }
 
 void drawCreateBoxPP() {
-    GuildMainSceneFunc::drawBox([] { QZGuildNetFunc::sCreateGuild(GuildListSceneOBJ->newName); });
+    GuildMainSceneFunc::drawBox([] { QZGuildNetFunc::sCreateGuild(GuildListSceneOBJ->newName); },
+                                priceQuestionAmountStyle);
 }
 
 void create() {
@@ -231,7 +237,7 @@ void createScorll() {
     if (!CQZSpriteExists(nodes.scene))
         return;
     QZRenderDeleteSpriteOnId(nodes.scoll);
-    nodes.sendState = false;
+    GuildListNO->sendState = false;
     nodes.scoll = QZDrawScollPageN(nodes.box, {GuildListNO->nowPage, GuildListNO->allPage}, createPage,
                                    {.at = listAt, .size = listSize});
 }

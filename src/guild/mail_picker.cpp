@@ -20,6 +20,7 @@
 #include "ui/layout.h"
 #include "ui/lists.h"
 #include "ui/pictures.h"
+#include "ui/scroll_views.h"
 #include "ui/shared_pictures.h"
 
 namespace {
@@ -85,6 +86,7 @@ std::vector<ProtGuildMember> init(std::vector<ProtGuildMember> list, int ownChar
             return a.guildJob > b.guildJob;
         return a.charLv > b.charLv;
     });
+    GuildEmailNO->list = list;
     return list;
 }
 
@@ -99,7 +101,7 @@ void create(const std::vector<ProtGuildMember>& list) {
     GuildEmailOBJ.clear();
     GuildEmailOBJ->scene = root;
     CQZsetNodeDestructor(root, GuildEmailFuncExit);
-    GuildEmailNO->list = init(list, loginGlobals->globalCharId);
+    init(list, loginGlobals->globalCharId);
     const Frame frame = QZGuildPublicFunc::drawBox(
         root, {.tabs = {"newRes/nb/label/btnlabel_friends.png", "newRes/nb/label/mengyou.png"},
                .current = 2,
@@ -110,17 +112,24 @@ void create(const std::vector<ProtGuildMember>& list) {
 }
 
 void createScorll() {
-    GuildEmailOBJ->scoll = _uiCreatePagedList(GuildEmailOBJ->box, GuildEmailNO->list.size(), drawCell,
-                                              {.at = listAt, .size = listSize, .rows = rowLayout});
+    GuildEmailOBJ->scoll = QZDrawScollPageN(GuildEmailOBJ->box, {1, pageCountFor(GuildEmailNO->list.size())},
+                                            createPage, {.at = listAt, .size = listSize});
+}
+
+void createPage(int page, NodeId view) {
+    _uiStackPageRows(view, page, GuildEmailNO->list.size(), drawCell, rowLayout);
 }
 
 NodeId drawCell(size_t index) {
     const ProtGuildMember& member = GuildEmailNO->list[index];
     const NodeId cell = _uiCreateRow([index] { pick(index); });
-    QZCreateCardHead(cell, member.leaderCardTmdId,
-                     {.at = headAt, .level = member.leaderCardLevel, .onTap = [charId = member.charId] {
-                          card_team_dataFunc::sGetOtherTeam(charId);
-                      }});
+    CQZSpriteSetTag(cell, static_cast<int>(index) + 1);
+    const NodeId head =
+        QZCreateCardHead(cell, member.leaderCardTmdId,
+                         {.at = headAt, .level = member.leaderCardLevel, .onTap = [charId = member.charId] {
+                              card_team_dataFunc::sGetOtherTeam(charId);
+                          }});
+    CQZSpriteSetTag(head, member.charId);
     const NodeId plate = _uiCreatePicture(cell, "newRes/np/name_bg.png", {.at = namePlateAt});
     _uiCreateCentredLabel(plate, member.charName, nameStyle);
     if (const std::string icon = guildJobIcon(member.guildJob); !icon.empty())

@@ -25,6 +25,7 @@
 #include "ui/message_boxes.h"
 #include "ui/pictures.h"
 #include "ui/placement.h"
+#include "ui/scroll_views.h"
 #include "ui/shared_pictures.h"
 
 namespace {
@@ -202,10 +203,13 @@ void PopBox1() {
 NodeId drawCell(size_t index) {
     const ProtGuildMember& member = GuildMemberNO->list[index];
     const NodeId cell = _uiCreateRow([index] { touchCell(index); }, "newRes/np/cell_1.png");
-    QZCreateCardHead(cell, member.leaderCardTmdId,
-                     {.at = headAt, .level = member.leaderCardLevel, .onTap = [charId = member.charId] {
-                          card_team_dataFunc::sGetOtherTeam(charId);
-                      }});
+    CQZSpriteSetTag(cell, static_cast<int>(index) + 1);
+    const NodeId head =
+        QZCreateCardHead(cell, member.leaderCardTmdId,
+                         {.at = headAt, .level = member.leaderCardLevel, .onTap = [charId = member.charId] {
+                              card_team_dataFunc::sGetOtherTeam(charId);
+                          }});
+    CQZSpriteSetTag(head, member.charId);
     if (const std::string icon = guildJobIcon(member.guildJob); !icon.empty())
         _uiCreatePicture(cell, icon, {.at = jobAt});
     const NodeId plate = _uiCreatePicture(cell, "newRes/np/name_bg.png", {.at = namePlateAt});
@@ -255,13 +259,17 @@ void create(const std::vector<ProtGuildMember>& list) {
     createScorll(list);
 }
 
+void createPage(int page, NodeId view) {
+    _uiStackPageRows(view, page, GuildMemberNO->list.size(), drawCell, rowLayout);
+}
+
 void createScorll(const std::vector<ProtGuildMember>& list) {
     auto& nodes = *GuildMemberOBJ;
     if (!isOpen())
         return;
     QZRenderDeleteSpriteOnId(nodes.scoll);
     nodes.scoll =
-        _uiCreatePagedList(nodes.box, list.size(), drawCell, {.at = listAt, .size = listSize, .rows = rowLayout});
+        QZDrawScollPageN(nodes.box, {1, pageCountFor(list.size())}, createPage, {.at = listAt, .size = listSize});
 }
 
 void flag(int count) {
@@ -269,7 +277,7 @@ void flag(int count) {
     const int flag = keepsReward ? RedDot::reward : (count > 0 ? RedDot::isNew : RedDot::none);
     QZResetNoticeState(openGuild, flag, count);
     applyNumFlag(applicationsTab());
-    GuildMainSceneFunc::applyNumFlag();
+    GuildMainSceneFunc::applyNumFlag(GuildMainSceneFunc::button(1));
 }
 
 } // namespace GuildMemberFunc

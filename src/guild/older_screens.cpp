@@ -175,18 +175,19 @@ void confirmLeaving() {
 struct ManageButton {
     std::string_view picture;
     std::string_view word;
+    int tag;
     void (*onTap)();
     bool (*enabled)();
 };
 
 const ManageButton manageButtons[] = {
-    {"res/button/public_btn_5_000.png", "res/nui/guild/modifyBulletin.png", GuildManageFunc::bulletin,
+    {"res/button/public_btn_5_000.png", "res/nui/guild/modifyBulletin.png", 1, GuildManageFunc::bulletin,
      [] { return QZGuildDataNoticeLimit(GuildMainLogicNo->guildJob) == 1; }},
-    {"res/button/public_btn_5_000.png", "res/nui/guild/audit.png", [] { QZGuildNetFunc::sGetRequiredList(); },
+    {"res/button/public_btn_5_000.png", "res/nui/guild/audit.png", 2, [] { QZGuildNetFunc::sGetRequiredList(); },
      [] { return QZGuildDataApplyLimit(GuildMainLogicNo->guildJob) == 1; }},
-    {"res/button/public_btn_5_000.png", "res/nui/guild/l_memList.png", [] { QZGuildNetFunc::sGetMemList(); },
+    {"res/button/public_btn_5_000.png", "res/nui/guild/l_memList.png", 4, [] { QZGuildNetFunc::sGetMemList(); },
      [] { return true; }},
-    {"res/button/public_btn_6_000.png", "res/nui/guild/exit.png", confirmLeaving, [] { return true; }},
+    {"res/button/public_btn_6_000.png", "res/nui/guild/exit.png", 5, confirmLeaving, [] { return true; }},
 };
 
 /// The create screen has gone.
@@ -253,6 +254,7 @@ void drawButton() {
         _creatUi_Button(panel, button.picture, button.word, button.onTap,
                         {.at = {left ? middle - columnGap : middle + columnGap, y},
                          .anchor = left ? Anchor::right : Anchor::left,
+                         .tag = button.tag,
                          .enabled = button.enabled()});
         ++place;
     }
@@ -276,10 +278,10 @@ void bulletin() {
     CQZSetMultiEditBoxContent(edit, GuildMainLogicNo->guildNotice);
     _creatUi_Button(popup.panel, "newRes/nb/button_pblue_0.png", "newRes/nb/word/queren.png",
                     GuildManageFuncTouchBulletin,
-                    {.at = {middle - noticeButtonGap, noticeButtonsY}, .anchor = Anchor::bottomRight});
+                    {.at = {middle - noticeButtonGap, noticeButtonsY}, .anchor = Anchor::bottomRight, .tag = 1});
     _creatUi_Button(popup.panel, "newRes/nb/button_pred_0.png", "res/button/pubilc_btn_ttf_cancle_0.png",
                     [layer = popup.layer] { _uiRemoveFromParent(layer); },
-                    {.at = {middle + noticeButtonGap, noticeButtonsY}, .anchor = Anchor::bottomLeft});
+                    {.at = {middle + noticeButtonGap, noticeButtonsY}, .anchor = Anchor::bottomLeft, .tag = 2});
     nodes.popBox = popup.layer;
     nodes.edit = edit;
 }

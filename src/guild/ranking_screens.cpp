@@ -216,8 +216,12 @@ void createScorll() {
         return;
     const OtherGuildState& guild = *GuildMemShowNO;
     QZRenderDeleteSpriteOnId(nodes.scoll);
-    nodes.scoll = _uiCreatePagedList(nodes.box, guild.list.size(), drawCell,
-                                     {.at = memberListAt, .size = memberListSize, .rows = memberRows});
+    nodes.scoll = QZDrawScollPageN(nodes.box, {1, pageCountFor(guild.list.size())}, createPage,
+                                   {.at = memberListAt, .size = memberListSize});
+}
+
+void createPage(int page, NodeId view) {
+    _uiStackPageRows(view, page, GuildMemShowNO->list.size(), drawCell, memberRows);
 }
 
 NodeId drawCell(size_t index) {
@@ -225,8 +229,12 @@ NodeId drawCell(size_t index) {
     const bool own = member.charId == loginGlobals->globalCharId;
     const NodeId cell =
         _uiCreateRow([index] { showTeam(index); }, own ? "newRes/np/cell_4.png" : "newRes/np/cell_0.png");
-    QZCreateCardHead(cell, member.leaderCardTmdId,
-                     {.at = headAt, .level = member.leaderCardLevel, .onTap = [index] { showTeam(index); }});
+    const int tag = static_cast<int>(index) + 1;
+    CQZSpriteSetTag(cell, tag);
+    const NodeId head =
+        QZCreateCardHead(cell, member.leaderCardTmdId,
+                         {.at = headAt, .level = member.leaderCardLevel, .onTap = [index] { showTeam(index); }});
+    CQZSpriteSetTag(head, tag);
     const NodeId plate = _uiCreatePicture(cell, "newRes/np/name_bg.png", {.at = memberPlateAt});
     _uiCreateCentredLabel(plate, member.charName, 3);
     _uiCreatePicture(cell, "newRes/np/powerIcon.png", {.at = powerIconAt});

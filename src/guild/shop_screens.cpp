@@ -44,6 +44,7 @@ constexpr int balanceStyle = 13;
 constexpr double captionShift = -110;
 constexpr double captionBottom = 55;
 constexpr double ruleBottom = 15;
+constexpr double boxRims = 32;
 constexpr int ruleStyle = 38;
 constexpr Point auctionBadgeAt{245, 680};
 constexpr Point shopListAt{17, 8};
@@ -59,7 +60,7 @@ constexpr Size lockPlateSize{40, 40};
 constexpr Point buyAt{350, 57};
 
 // The exchange, in the older look.
-constexpr Point exchangeBgAt{320, 450};
+constexpr Point exchangeBgAt{320, 402};
 constexpr double tabInset = 34;
 constexpr double titleInset = 18;
 constexpr double titleHeight = 177;
@@ -69,7 +70,7 @@ constexpr int exchangeRuleStyle = 23;
 constexpr int exchangeBalanceStyle = 3;
 constexpr Point exchangeListAt{17, 8};
 constexpr Size exchangeListSize{588, 440};
-constexpr RowLayout exchangeRows{.left = 33, .topGap = 2, .gap = 10, .bottomGap = -2};
+constexpr RowLayout exchangeRows{.left = 39, .topGap = 2, .gap = 10, .bottomGap = -2};
 constexpr Point hurtTextAt{500, 18};
 constexpr int hurtTextStyle = 23;
 constexpr Point surePlateAt{415, 110};
@@ -261,13 +262,15 @@ OrganTitle QZDrawOrganTitle(NodeId box, std::string_view rule, int ruleStyle) {
     const NodeId title =
         _uiCreatePicture(box, "newRes/np/info_box_1.png",
                          {.at = {CQZSpriteWidth(box) / 2, CQZSpriteHeight(box) - titleTop}, .anchor = Anchor::top});
-    const double middle = CQZSpriteWidth(title) / 2;
+    // The plate's contents are placed by the box's width, the rule by the box's width less its 32 of rims.
+    const double middle = CQZSpriteWidth(box) / 2;
     const NodeId plate =
         _uiCreateScale9SpriteP(title, "newRes/np/trans_0.png", balanceSize,
                                {.at = {middle + balanceShift, balanceBottom}, .anchor = Anchor::bottom});
     _uiCreatePicture(title, "newRes/ui/auction/canzhangong.png",
                      {.at = {middle + captionShift, captionBottom}, .anchor = Anchor::bottom});
-    _uiCreateQZLabelTTF(title, rule, ruleStyle, {.at = {middle, ruleBottom}, .anchor = Anchor::bottom});
+    _uiCreateQZLabelTTF(title, rule, ruleStyle,
+                        {.at = {(CQZSpriteWidth(box) - boxRims) / 2, ruleBottom}, .anchor = Anchor::bottom});
     return {title, plate};
 }
 

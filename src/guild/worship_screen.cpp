@@ -39,6 +39,7 @@ constexpr int rewardWordStyle = 2;
 constexpr int rewardCountStyle = 47;
 constexpr int offerings = 3;
 constexpr int worshippedMarkTag = 7;
+constexpr int barBackTag = 2;
 
 struct WorshipNodes {
     NodeId organWorshipTotal;
@@ -82,7 +83,8 @@ void drawLevelLine() {
     BarWidths widths = barCaps;
     widths.total = CQZSpriteWidth(box) - barX - barRightInset;
     const Placement at{.at = {barX, levelLineY}, .anchor = Anchor::left};
-    nodes.progressBack = QZShowProgressBarWith3Part(box, "newRes/np/progressBar_bg_2.png", widths, 1, at);
+    nodes.progressBack = QZShowProgressBarWith3Part(box, "newRes/np/progressBar_bg_2.png", widths, 1,
+                                                    {.at = at.at, .anchor = at.anchor, .tag = barBackTag});
     nodes.organWorshipProgress = QZShowProgressBarWith3Part(box, "newRes/np/progressBar_2.png", widths, expShare(),
                                                             {.at = at.at, .anchor = at.anchor, .z = 1});
     const double barBottom = levelLineY - CQZSpriteHeight(nodes.organWorshipProgress) / 2;

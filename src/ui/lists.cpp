@@ -48,15 +48,20 @@ void _uiStackRows(NodeId scrollView, size_t rowCount, const RowBuilder& buildRow
     _uiStackRows(scrollView, buildRows(buildRow, 0, rowCount), layout);
 }
 
+void _uiStackPageRows(NodeId pagedView, int page, size_t rowCount, const RowBuilder& buildRow, const RowLayout& layout,
+                      int pageSize) {
+    const auto size = static_cast<size_t>(pageSize);
+    const size_t first = static_cast<size_t>(std::max(page, 1) - 1) * size;
+    _uiStackRows(QZGetTurnPageSlideSprite(pagedView), buildRows(buildRow, first, std::min(first + size, rowCount)),
+                 layout);
+}
+
 NodeId _uiCreatePagedList(NodeId box, size_t rowCount, RowBuilder buildRow, const PagedListOptions& options) {
     const int pageCount = pageCountFor(rowCount, options.pageSize);
     const auto drawPage = [rowCount, buildRow = std::move(buildRow), options](int page, NodeId view) {
         if (options.onPage)
             options.onPage(page);
-        const auto pageSize = static_cast<size_t>(options.pageSize);
-        const size_t first = static_cast<size_t>(page - 1) * pageSize;
-        _uiStackRows(QZGetTurnPageSlideSprite(view), buildRows(buildRow, first, std::min(first + pageSize, rowCount)),
-                     options.rows);
+        _uiStackPageRows(view, page, rowCount, buildRow, options.rows, options.pageSize);
     };
     return QZDrawScollPageN(
         box, {std::max(std::min(options.page, pageCount), 1), pageCount}, drawPage,

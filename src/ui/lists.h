@@ -59,6 +59,10 @@ struct PagedListOptions {
 /// A paged list placed as the bothway window places its view in a box, with the rows of a bothway page.
 PagedListOptions bothwayList(NodeId box, BoxBars bars = {});
 
+/// Builds the rows of one page of a paged view, `pageSize` to a page, and stacks them on the page.
+void _uiStackPageRows(NodeId pagedView, int page, size_t rowCount, const RowBuilder& buildRow,
+                      const RowLayout& layout = {}, int pageSize = rowsPerPage);
+
 /// A list that turns its pages sideways and builds only the rows of the page shown. Returns the paged view.
 NodeId _uiCreatePagedList(NodeId box, size_t rowCount, RowBuilder buildRow, const PagedListOptions& options = {});
 

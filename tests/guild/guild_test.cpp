@@ -15,6 +15,7 @@
 #include "guild/raid_badge.h"
 #include "guild/shop_screens.h"
 #include "host/bridge/clock.h"
+#include "host/bridge/layers.h"
 #include "host/bridge/nodes.h"
 #include "host/scene/inspect.h"
 #include "model/menu/red_dots.h"
@@ -25,6 +26,7 @@
 #include "support/test_game.h"
 #include "ui/guild_entry.h"
 #include "ui/pictures.h"
+#include "ui/scroll_views.h"
 
 namespace {
 
@@ -291,6 +293,10 @@ TEST_F(GuildScreens, TheApplicationCountBadgesTheMembersButtonAndTheHub) {
     game.push(BadgesPush{.iconList = {{.iconType = 9, .value = 55, .tye = 1}}});
     EXPECT_TRUE(isOnScreen("55"));
     EXPECT_EQ(QZGetNoticeFlag(QZgameFunctionType::openGuild), RedDot::isNew);
+    GuildMainSceneFunc::applyNumFlag(NodeId{});
+    EXPECT_FALSE(isOnScreen("55")) << "no button, no badge";
+    GuildMainSceneFunc::applyNumFlag(GuildMainSceneFunc::button(1));
+    EXPECT_TRUE(isOnScreen("55"));
     game.push(BadgesPush{.iconList = {{.iconType = 9, .value = 0, .tye = 1}}});
     EXPECT_FALSE(isOnScreen("55"));
     EXPECT_EQ(QZGetNoticeFlag(QZgameFunctionType::openGuild), RedDot::none);
@@ -348,6 +354,36 @@ TEST_F(GuildScreens, TheRankingAndTheMembersScrollAsFarAsTheirRulesSay) {
     GuildMemberFunc::createScorll(members);
     // A page of 20 in one column of 184, 20 free above and below, in the whole panel.
     EXPECT_EQ(longestListInSight(), (ListInSight{{600, 628}, 20 * 184 + 40 - 628}));
+}
+
+TEST_F(GuildScreens, EachMemberListsPageBuilderDrawsItsTwentyAndTheTwentyFirstOpensPageTwo) {
+    const auto named = [](size_t index) { return "盟友" + std::to_string(index + 1); };
+    const auto secondPage = [](const PageBuilder& createPage) {
+        QZDrawScollPageN(CQZLayerNode(Layer::UI), {2, 2}, createPage);
+    };
+    std::vector<ProtGuildMember> mates(21);
+    for (size_t index = 0; index < mates.size(); ++index)
+        mates[index] = {.charId = 300 + static_cast<int>(index), .charName = named(index), .onlineState = 1};
+    std::vector<ProtOtherGuildMember> others(21);
+    for (size_t index = 0; index < others.size(); ++index)
+        others[index] = {.charId = 300 + static_cast<int>(index), .charName = named(index)};
+    const struct {
+        const char* screen;
+        std::function<void()> open;
+        PageBuilder createPage;
+    } lists[] = {
+        {"members", [&] { GuildMemberNO->list = mates; }, GuildMemberFunc::createPage},
+        {"other guild", [&] { GuildMemShowNO->list = others; }, GuildMemShowFunc::createPage},
+        {"mail picker", [&] { GuildEmailFunc::create(mates); }, GuildEmailFunc::createPage},
+    };
+    for (const auto& list : lists) {
+        list.open();
+        CQZResetUILayer();
+        secondPage(list.createPage);
+        game.settle();
+        EXPECT_TRUE(isOnScreen("盟友21")) << list.screen;
+        EXPECT_FALSE(isOnScreen("盟友1")) << list.screen << ": the first twenty stand on page 1";
+    }
 }
 
 TEST(GuildCreate, TheSecondLayoutReplacesTheFirstAndFoundsWithItsOwnField) {
