@@ -36,18 +36,6 @@ int chapterOf(int stageId) {
     return columnOr(GetStageInfo(stageId), &StageRow::instanceGroup, 0);
 }
 
-bool is_pass_all_stages(int stageId) {
-    const std::vector<int> stages = GetAllStagesByChapterId(chapterOf(stageId));
-    return !stages.empty() && stages.back() == stageId;
-}
-
-std::optional<int> get_new_stage_id(int stageId) {
-    if (!is_pass_all_stages(stageId))
-        return stageId + 1;
-    const std::vector<int> next = GetAllStagesByChapterId(chapterOf(stageId) + 1);
-    return next.empty() ? std::nullopt : std::optional(next.front());
-}
-
 std::vector<StarBox> boxesOf(int chapterId) {
     return columnOr(GetChapterInfo(chapterId), &ChapterRow::starReward, {});
 }
@@ -141,6 +129,15 @@ void init_instance_data(std::string_view finishList, std::string_view volumnList
     }
     for (const std::vector<int>& record : splitIntRecords(volumnList, 1))
         progress().gifts_data[record.front()] = {record.begin() + 1, record.end()};
+    format_instance_data();
+}
+
+void format_instance_data() {
+    progress().pass_chapters.clear();
+    for (const auto& [stageId, hards] : progress().pass_hard) {
+        if (GetStageInfo(stageId))
+            progress().pass_chapters[chapterOf(stageId)].push_back(stageId);
+    }
 }
 
 void add_pass_stage(int stageId, int hardId) {
@@ -150,15 +147,48 @@ void add_pass_stage(int stageId, int hardId) {
         QZGuideSetStatusWithDup(stageId, GuideStageState::passed);
         if (const std::optional<int> opened = get_new_stage_id(stageId))
             QZGuideSetStatusWithDup(*opened, GuideStageState::opened);
-        if (is_pass_all_stages(stageId))
-            progress().is_first_pass_chapter.insert(chapterOf(stageId));
+        progress().pass_hard[stageId];
+        format_instance_data();
+        set_chapter_is_first_pass(stageId, true);
     }
     progress().pass_hard[stageId].insert(hardId);
     progress().pass_stars[stageId] = std::max(get_star_by_stage(stageId), GetHardStageStar(hardId));
 }
 
+void set_chapter_is_first_pass(int stageId, bool flag) {
+    if (!is_pass_all_stages(stageId))
+        return;
+    if (flag)
+        progress().is_first_pass_chapter.insert(chapterOf(stageId));
+    else
+        progress().is_first_pass_chapter.erase(chapterOf(stageId));
+}
+
+bool chapter_is_first_pass(int chapterId) {
+    return progress().is_first_pass_chapter.contains(chapterId);
+}
+
+bool chapter_is_first_pass_by_stageId(int stageId) {
+    return GetStageInfo(stageId) && chapter_is_first_pass(chapterOf(stageId));
+}
+
 bool take_chapter_first_pass(int stageId) {
-    return is_pass_all_stages(stageId) && progress().is_first_pass_chapter.erase(chapterOf(stageId)) > 0;
+    if (!is_pass_all_stages(stageId) || !chapter_is_first_pass_by_stageId(stageId))
+        return false;
+    set_chapter_is_first_pass(stageId, false);
+    return true;
+}
+
+bool is_pass_all_stages(int stageId) {
+    const std::vector<int> stages = GetAllStagesByChapterId(chapterOf(stageId));
+    return !stages.empty() && stages.back() == stageId;
+}
+
+std::optional<int> get_new_stage_id(int stageId) {
+    if (!is_pass_all_stages(stageId))
+        return stageId + 1;
+    const std::vector<int> next = GetAllStagesByChapterId(chapterOf(stageId) + 1);
+    return next.empty() ? std::nullopt : std::optional(next.front());
 }
 
 std::vector<int> get_view_chapters() {
@@ -178,7 +208,9 @@ bool is_in_introductory(int chapterId) {
 }
 
 bool chapter_is_pass(int chapterId) {
-    return std::ranges::all_of(GetAllStagesByChapterId(chapterId), stage_is_pass);
+    const auto passed = progress().pass_chapters.find(chapterId);
+    const size_t passedCount = passed == progress().pass_chapters.end() ? 0 : passed->second.size();
+    return passedCount >= GetAllStagesByChapterId(chapterId).size();
 }
 
 StageState get_stage_states(int stageId) {
@@ -215,13 +247,24 @@ int get_max_stars_by_chapter(int chapterId) {
     return static_cast<int>(stars);
 }
 
-StarBoxState get_star_box_state(int chapterId, int index) {
-    if (progress().gifts_data[chapterId].contains(index))
-        return StarBoxState::claimed;
+bool is_get_star_reward(int chapterId, int index) {
+    const auto claimed = progress().gifts_data.find(chapterId);
+    return claimed != progress().gifts_data.end() && claimed->second.contains(index);
+}
+
+bool is_can_get_star_reward(int chapterId, int index) {
     const std::vector<StarBox> boxes = boxesOf(chapterId);
-    const bool reached =
-        index >= 1 && index <= std::ssize(boxes) && boxes[index - 1].stars <= get_total_stars_by_chapter(chapterId);
-    return reached ? StarBoxState::claimable : StarBoxState::locked;
+    return index >= 1 && index <= std::ssize(boxes) && boxes[index - 1].stars <= get_total_stars_by_chapter(chapterId);
+}
+
+void update_gifts_data(int chapterId, int index) {
+    progress().gifts_data[chapterId].insert(index);
+}
+
+StarBoxState get_star_box_state(int chapterId, int index) {
+    if (is_get_star_reward(chapterId, index))
+        return StarBoxState::claimed;
+    return is_can_get_star_reward(chapterId, index) ? StarBoxState::claimable : StarBoxState::locked;
 }
 
 int get_next_item_need_stars(int chapterId) {

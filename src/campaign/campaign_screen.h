@@ -21,6 +21,12 @@ CampaignScreen& begin_list(CampaignList list);
 /// Shows a chapter's stages.
 void enter_chapter(int chapterId);
 
+/// Skips the battle of a passed difficulty of the chosen stage, when the VIP gate allows it; else says why not.
+void click_stage_jump(int hardId);
+
+/// Opens the honour ranking of a difficulty, of the kind shown last.
+void click_honour_rank(int hardId);
+
 /// A bar in a frame of that width, filled to a fraction. Returns the filling.
 NodeId create_progress(NodeId parent, Point leftMiddle, double width, double percent);
 

@@ -3,6 +3,7 @@
 #include "campaign/assist_friends.h"
 #include "campaign/campaign_entries.h"
 #include "campaign/campaign_model.h"
+#include "campaign/campaign_screen.h"
 #include "campaign/campaign_texts.h"
 #include "campaign/honour.h"
 #include "core/scenes.h"
@@ -124,9 +125,7 @@ void create_team() {
     }
 }
 
-} // namespace
-
-void QZEnterInstanceHonour() {
+void openHonour(HonourType type) {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::instance);
     if (!root)
         return;
@@ -135,5 +134,16 @@ void QZEnterInstanceHonour() {
     create_honour_main_box();
     honourData->rankingArrived.subscribe(root, create_honour_ui);
     honourData->teamArrived.subscribe(root, create_team);
-    instance_pro::get_honour_ranking_cs(HonourType::firstPass);
+    instance_pro::get_honour_ranking_cs(type);
+}
+
+} // namespace
+
+void QZEnterInstanceHonour() {
+    openHonour(HonourType::firstPass);
+}
+
+void instance_func::click_honour_rank(int hardId) {
+    instance_data->select_stage_hard = hardId;
+    openHonour(honourData->honour_type);
 }

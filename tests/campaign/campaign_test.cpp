@@ -5,6 +5,7 @@
 #include "campaign/campaign_entries.h"
 #include "campaign/campaign_messages.h"
 #include "campaign/campaign_model.h"
+#include "campaign/campaign_screen.h"
 #include "campaign/result_record.h"
 #include "campaign/story.h"
 #include "core/scenes.h"
@@ -69,6 +70,52 @@ TEST(CampaignModel, StarsOpenBoxesAndLightTheBadge) {
     EXPECT_EQ(get_star_by_stage(40011), 3);
 }
 
+TEST(CampaignModel, KeepsEachChaptersPassedStagesAndMarksItsCompletionOnce) {
+    TestGame game(StartingSave::Rookie);
+    const std::vector<int> first = GetAllStagesByChapterId(4001);
+    const std::vector<int> second = GetAllStagesByChapterId(4002);
+    ASSERT_GE(first.size(), 2u);
+    EXPECT_FALSE(is_pass_all_stages(first.front()));
+    EXPECT_TRUE(is_pass_all_stages(first.back()));
+    EXPECT_EQ(get_new_stage_id(first.front()), first.front() + 1);
+    EXPECT_EQ(get_new_stage_id(first.back()), second.front());
+    EXPECT_EQ(get_new_stage_id(GetAllStagesByChapterId(meskar_instance.instancegroup.back().id).back()), std::nullopt);
+
+    passUpTo(first[first.size() - 2]);
+    EXPECT_EQ(instance_data->progress.pass_chapters[4001].size(), first.size() - 1);
+    EXPECT_FALSE(chapter_is_pass(4001));
+    set_chapter_is_first_pass(first.front(), true);
+    EXPECT_FALSE(chapter_is_first_pass(4001));
+
+    passUpTo(first.back());
+    EXPECT_TRUE(chapter_is_pass(4001));
+    EXPECT_TRUE(chapter_is_first_pass(4001));
+    EXPECT_TRUE(chapter_is_first_pass_by_stageId(first.front()));
+    EXPECT_FALSE(chapter_is_first_pass_by_stageId(99999));
+    set_chapter_is_first_pass(first.back(), false);
+    EXPECT_FALSE(chapter_is_first_pass(4001));
+
+    // A stage that the tables do not know is passed, but belongs to no chapter.
+    instance_data->progress.pass_hard[49999] = {499991};
+    format_instance_data();
+    EXPECT_FALSE(instance_data->progress.pass_chapters.contains(0));
+    EXPECT_EQ(instance_data->progress.pass_chapters[4001], first);
+}
+
+TEST(CampaignModel, TellsClaimedBoxesFromReachedOnes) {
+    TestGame game(StartingSave::Rookie);
+    game.push(CampaignProgressReply{
+        .finishList = "400111_400112_400121_400122_400131_400132", .volumnList = "4003_2", .result = 0});
+    ASSERT_EQ(GetChapterInfo(4003)->starReward.front().stars, get_total_stars_by_chapter(4003));
+    EXPECT_TRUE(is_can_get_star_reward(4003, 1));
+    EXPECT_FALSE(is_get_star_reward(4003, 1));
+    EXPECT_TRUE(is_get_star_reward(4003, 2));
+    EXPECT_FALSE(is_can_get_star_reward(4003, 0));
+    EXPECT_FALSE(is_can_get_star_reward(4003, 99));
+    update_gifts_data(4003, 1);
+    EXPECT_EQ(get_star_box_state(4003, 1), StarBoxState::claimed);
+}
+
 TEST(CampaignModel, ListsTheGoodsOfEachBox) {
     TestGame game(StartingSave::Rookie);
     const std::vector<std::vector<Goods>> boxes = get_dropdb_info(4003);
@@ -129,6 +176,35 @@ TEST(CampaignScreen, TheLastChaptersOpenByLevelAfterTheFiveBannersStand) {
         see "普通"
         shot difficulties)",
                 "campaign_late_chapters");
+}
+
+TEST(CampaignScreen, APassedDifficultyIsSkippedOnlyThroughTheVipGate) {
+    TestGame game(StartingSave::Veteran);
+    instance_data->select_stage = 40080;
+    click_stage_jump(400803);
+    game.step();
+    EXPECT_TRUE(game.sent<StageStartRequest>().empty());
+    playJourney(game, "tap \"确定\"");
+
+    click_stage_jump(400801);
+    game.step();
+    ASSERT_EQ(game.sent<StageStartRequest>().size(), 1u);
+    EXPECT_EQ(game.sent<StageStartRequest>().front().fbId, 400801);
+    EXPECT_EQ(game.sent<StageStartRequest>().front().flag, 1);
+    EXPECT_EQ(instance_data->select_stage_hard, 400801);
+}
+
+TEST(CampaignScreen, ARowsHonoursOpenOnTheKindShownLast) {
+    TestGame game(StartingSave::Veteran);
+    instance_data->select_stage = 40080;
+    click_honour_rank(400801);
+    playJourney(game, R"(
+        sent 30003 {"fbId": 400801, "flag": 1}
+        tap "最佳通关"
+        sent 30003 {"flag": 2}
+        tap "确定阵型")");
+    click_honour_rank(400802);
+    playJourney(game, R"(sent 30003 {"fbId": 400802, "flag": 2})");
 }
 
 TEST(AssistFriends, AreFetchedOnlyWhenFewOrStale) {
@@ -240,6 +316,20 @@ TEST(Result, OtherModesShowCountsAndTheSoulBonus) {
         not see "获得经验"
         shot souls)journey",
                 "campaign_result");
+}
+
+TEST(Result, AnAssistFriendOffTheFriendListMayBeAskedWhateverTheServersFlag) {
+    TestGame game(StartingSave::Veteran);
+    init_reward_data({.friend_id = 999999,
+                      .friend_spot = 10,
+                      .card_sid = 10021,
+                      .card_lv = 3,
+                      .is_friend = 1,
+                      .battle_result = PveResult::won,
+                      .old_info = snapshotPlayer(),
+                      .new_info = snapshotPlayer()});
+    queueResultScreen();
+    playJourney(game, "wait 2000\ntap \"确认\"\nsee \"获得友情点\"\nsee \"加为好友\"");
 }
 
 TEST(Result, TheHookFollowsTheLevelUpPopUp) {
