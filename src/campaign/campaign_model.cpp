@@ -23,6 +23,8 @@ namespace {
 
 constexpr int introductoryChapters = 2;
 constexpr int leadershipGoodsType = 12;
+constexpr int oldestFirst = 1;
+constexpr int newestFirst = 2;
 
 CampaignProgress& progress() {
     return instance_data->progress;
@@ -71,8 +73,7 @@ std::vector<int> GetStagesByChapterId(int chapterId) {
         if (!instance_func::stage_is_pass(stageId))
             break;
     }
-    std::ranges::sort(reached, std::greater{});
-    return reached;
+    return instance_func::sort_table(reached, newestFirst);
 }
 
 int GetHardStageId(int hardId) {
@@ -101,6 +102,10 @@ int GetStageHardMoneyValue(int hardId) {
 
 int GetStageHarSuggestBatValue(int hardId) {
     return columnOr(meskar_instance.levels.find(hardId), &DifficultyRow::battlePower, 0);
+}
+
+bool HardStageIdSort(int a, int b) {
+    return a < b;
 }
 
 std::vector<StageHardRow> GetStageHardTable(int stageId) {
@@ -293,6 +298,14 @@ std::vector<std::vector<Goods>> get_dropdb_info(int chapterId) {
     for (const StarBox& box : boxesOf(chapterId))
         goods.push_back(QZGetDropItemsInfo(box.dropId));
     return goods;
+}
+
+std::vector<int>& sort_table(std::vector<int>& list, int type) {
+    if (type == oldestFirst)
+        std::ranges::sort(list);
+    else
+        std::ranges::sort(list, std::greater{});
+    return list;
 }
 
 bool check_control_is_full() {

@@ -69,6 +69,9 @@ struct StageHardRow {
     bool operator==(const StageHardRow&) const = default;
 };
 
+/// Whether one difficulty id comes before another.
+bool HardStageIdSort(int a, int b);
+
 /// The passed difficulties of a stage, and then the one to pass next.
 std::vector<StageHardRow> GetStageHardTable(int stageId);
 
@@ -126,6 +129,9 @@ void reset_notice_tips();
 std::vector<std::optional<Goods>> get_items_info(int chapterId);
 /// All the goods of each of a chapter's boxes, in box order.
 std::vector<std::vector<Goods>> get_dropdb_info(int chapterId);
+
+/// Sorts ids by value, ascending for type 1 and descending for any other; gives the same list.
+std::vector<int>& sort_table(std::vector<int>& list, int type = 1);
 
 /// Whether team 1 costs more than the player's leadership; if so, a message box says it.
 bool check_control_is_full();

@@ -40,6 +40,11 @@ TEST(CampaignModel, ListsWhatHasBeenReached) {
         EXPECT_EQ(get_view_chapters(), chapters) << stage;
     }
     EXPECT_EQ(GetStagesByChapterId(4005), (std::vector{40032, 40031}));
+    std::vector<int> ids{40032, 40030, 40031};
+    EXPECT_EQ(sort_table(ids), (std::vector{40030, 40031, 40032}));
+    EXPECT_EQ(sort_table(ids, 2), (std::vector{40032, 40031, 40030}));
+    EXPECT_TRUE(HardStageIdSort(400031, 400032));
+    EXPECT_FALSE(HardStageIdSort(400032, 400032));
     EXPECT_EQ(get_stage_states(40032), StageState::opened);
     EXPECT_EQ(get_stage_states(40033), StageState::locked);
 
