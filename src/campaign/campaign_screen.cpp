@@ -128,11 +128,15 @@ NodeId create_progress(NodeId parent, Point leftMiddle, double width, double per
                                       {.at = centreOf(frame)});
 }
 
-void create_stage_star(NodeId parent, Point leftMiddle, int filled, int slots, double pitch, double scale) {
+std::vector<NodeId> create_stage_star(NodeId parent, Point leftMiddle, int filled, int slots, double pitch,
+                                      double scale) {
+    std::vector<NodeId> nodes;
     for (int slot = 0; slot < slots; ++slot) {
-        _uiCreatePicture(parent, slot < filled ? instance_pic::small_star : instance_pic::small_star_bg,
-                         {.at = leftMiddle + Point{(starSlotWidth / 2 + slot * pitch) * scale, 0}, .scale = scale});
+        nodes.push_back(
+            _uiCreatePicture(parent, slot < filled ? instance_pic::small_star : instance_pic::small_star_bg,
+                             {.at = leftMiddle + Point{(starSlotWidth / 2 + slot * pitch) * scale, 0}, .scale = scale}));
     }
+    return nodes;
 }
 
 void create_chapter_info(NodeId list, int chapterId, size_t rowCount) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "host/bridge/types.h"
 
 // The campaign's framed screen, which shows one list at a time. For the files that draw those lists.
@@ -30,8 +32,9 @@ void click_honour_rank(int hardId);
 /// A bar in a frame of that width, filled to a fraction. Returns the filling.
 NodeId create_progress(NodeId parent, Point leftMiddle, double width, double percent);
 
-/// A row of star slots from its left middle, the first `filled` of them with a star.
-void create_stage_star(NodeId parent, Point leftMiddle, int filled, int slots, double pitch, double scale);
+/// A row of star slots from its left middle, the first `filled` of them with a star. Gives the slots in order.
+std::vector<NodeId> create_stage_star(NodeId parent, Point leftMiddle, int filled, int slots, double pitch,
+                                      double scale);
 
 /// Puts the chapter's picture, title and story under the rows of the list, and lets the list scroll to them.
 void create_chapter_info(NodeId list, int chapterId, size_t rowCount);

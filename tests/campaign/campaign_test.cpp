@@ -9,6 +9,7 @@
 #include "campaign/result_record.h"
 #include "campaign/story.h"
 #include "core/scenes.h"
+#include "host/scene/inspect.h"
 #include "model/menu/red_dots.h"
 #include "protocol/messages/battle_helper.h"
 #include "protocol/messages/instance.h"
@@ -181,6 +182,21 @@ TEST(CampaignScreen, TheLastChaptersOpenByLevelAfterTheFiveBannersStand) {
         see "普通"
         shot difficulties)",
                 "campaign_late_chapters");
+}
+
+TEST(CampaignScreen, AStarRowFillsItsFirstSlotsAndGivesThemInOrder) {
+    TestGame game(StartingSave::Rookie);
+    QZEnterInstance();
+    game.step();
+    const std::vector<NodeId> slots = create_stage_star(campaignScreen().box, {100, 100}, 2, 3, 43, 0.9);
+    game.step();
+    std::vector<std::string> pictures;
+    for (const NodeId slot : slots)
+        for (const host::scene::Sighting& sighting : host::scene::sightings())
+            if (sighting.node == slot)
+                pictures.push_back(sighting.picture);
+    EXPECT_EQ(pictures, (std::vector<std::string>{instance_pic::small_star, instance_pic::small_star,
+                                                  instance_pic::small_star_bg}));
 }
 
 TEST(CampaignScreen, APassedDifficultyIsSkippedOnlyThroughTheVipGate) {
