@@ -121,11 +121,11 @@ CampaignScreen& begin_list(CampaignList list) {
     return *instance_id;
 }
 
-NodeId create_progress(NodeId parent, Point leftMiddle, double width, double percent) {
+Progress create_progress(NodeId parent, Point leftMiddle, double width, double percent) {
     const NodeId frame = _uiCreateScale9SpriteP(parent, instance_pic::progress_border, {width, progressHeight},
                                                 {.at = leftMiddle, .anchor = Anchor::left});
-    return QZShowProgressBarWith3Part(frame, instance_pic::progress_fg, {width - 2 * progressInset, 6, 5, 6}, percent,
-                                      {.at = centreOf(frame)});
+    return {frame, QZShowProgressBarWith3Part(frame, instance_pic::progress_fg, {width - 2 * progressInset, 6, 5, 6},
+                                              percent, {.at = centreOf(frame)})};
 }
 
 std::vector<NodeId> create_stage_star(NodeId parent, Point leftMiddle, int filled, int slots, double pitch,

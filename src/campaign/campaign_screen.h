@@ -29,8 +29,13 @@ void click_stage_jump(int hardId);
 /// Opens the honour ranking of a difficulty, of the kind shown last.
 void click_honour_rank(int hardId);
 
-/// A bar in a frame of that width, filled to a fraction. Returns the filling.
-NodeId create_progress(NodeId parent, Point leftMiddle, double width, double percent);
+struct Progress {
+    NodeId frame;
+    NodeId fill;
+};
+
+/// A bar in a frame of that width, filled to a fraction.
+Progress create_progress(NodeId parent, Point leftMiddle, double width, double percent);
 
 /// A row of star slots from its left middle, the first `filled` of them with a star. Gives the slots in order.
 std::vector<NodeId> create_stage_star(NodeId parent, Point leftMiddle, int filled, int slots, double pitch,

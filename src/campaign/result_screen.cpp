@@ -181,7 +181,7 @@ void runGains(NodeId panel, const PveResult& result) {
     const NodeId exp = createExpCounter(panel, result);
     _uiCreatePicture(panel, arena_pic::cmp_lv, {.at = levelWordAt});
     const NodeId level = _uiCreateQZLabelTTF(panel, std::to_string(before.lv), 13, {.at = levelAt});
-    const NodeId bar = instance_func::create_progress(panel, barAt, barWidth, before.exp_percent);
+    const NodeId bar = instance_func::create_progress(panel, barAt, barWidth, before.exp_percent).fill;
 
     const double end = after.exp_percent + (static_cast<double>(after.lv) - before.lv);
     const double seconds = std::clamp((end - before.exp_percent) * secondsPerLevel, shortestRun, longestRun);

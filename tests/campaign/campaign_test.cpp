@@ -250,6 +250,18 @@ TEST(AssistFriends, AreFetchedOnlyWhenFewOrStale) {
     EXPECT_EQ(requestsAfterEntering(), 3);
 }
 
+TEST(AssistFriends, TheirTabAndReturnLeadBackToTheDifficulties) {
+    TestGame game(StartingSave::Veteran);
+    instance_data->select_stage = 40080;
+    QZEnterInstance();
+    game.step();
+    helper_func::create_tab(campaignScreen().box);
+    playJourney(game, R"(
+        see "选择好友"
+        tap "返回"
+        see "得星条件：通关困难难度")");
+}
+
 TEST(AssistFriends, AChoiceThatIsBackedOutOfIsForgotten) {
     TestGame game(StartingSave::Veteran);
     QZEnterHelper(HelperReferer::campaign);
