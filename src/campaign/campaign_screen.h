@@ -29,6 +29,9 @@ void click_stage_jump(int hardId);
 /// Opens the honour ranking of a difficulty, of the kind shown last.
 void click_honour_rank(int hardId);
 
+/// Dims a button, or lights it again; it takes touches either way.
+void set_button_dark(NodeId button, bool ismask);
+
 struct Progress {
     NodeId frame;
     NodeId fill;

@@ -74,10 +74,10 @@ NodeId create_honour_main_box() {
 void createTypeButton(NodeId strip, HonourType type, std::string_view word, Point at) {
     const NodeId button =
         _creatUi_Button(strip, button_pic::bg, word, [type] { instance_pro::get_honour_ranking_cs(type); }, {.at = at});
-    if (type == honourData->honour_type)
+    const bool current = type == honourData->honour_type;
+    if (current)
         _uiCreatePicture(button, "newRes/nb/button_effect.png", {.at = centreOf(button)});
-    else
-        CQZturnOnClickedView(button);
+    instance_func::set_button_dark(button, !current);
 }
 
 void create_honour_button(NodeId box) {
@@ -141,6 +141,13 @@ void openHonour(HonourType type) {
 
 void QZEnterInstanceHonour() {
     openHonour(HonourType::firstPass);
+}
+
+void instance_func::set_button_dark(NodeId button, bool ismask) {
+    if (ismask)
+        CQZturnOnClickedView(button);
+    else
+        CQZturnOffClickedView(button);
 }
 
 void instance_func::click_honour_rank(int hardId) {

@@ -15,6 +15,9 @@
 #include "protocol/messages/instance.h"
 #include "server/campaign/progress.h"
 #include "server/frame/context.h"
+#include "host/scene/stage.h"
+#include "ui/pictures.h"
+#include "ui/shared_pictures.h"
 #include "support/journey.h"
 #include "support/screen.h"
 #include "support/test_game.h"
@@ -226,6 +229,12 @@ TEST(CampaignScreen, ARowsHonoursOpenOnTheKindShownLast) {
         tap "确定阵型")");
     click_honour_rank(400802);
     playJourney(game, R"(sent 30003 {"fbId": 400802, "flag": 2})");
+
+    const NodeId button = _uiCreatePicture(campaignScreen().box, public_pic::image_bg);
+    set_button_dark(button, true);
+    EXPECT_TRUE(host::stage().find(button)->dimmed);
+    set_button_dark(button, false);
+    EXPECT_FALSE(host::stage().find(button)->dimmed);
 }
 
 TEST(AssistFriends, AreFetchedOnlyWhenFewOrStale) {
