@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "battle/battle.h"
 #include "campaign/assist_friends.h"
 #include "campaign/campaign_entries.h"
@@ -343,6 +345,23 @@ TEST(Result, ItsExitDoesNothingOnceTheScreenHasGone) {
     game.step();
     EXPECT_EQ(QZGameGetNowSceneType(), QZSceneType::menuScene);
     EXPECT_TRUE(game.sent<StageQuitRequest>().empty());
+}
+
+TEST(Result, EachAdviceEndsTheStageBeforeItsFeatureOpens) {
+    std::set<QZSceneType> screens;
+    for (void (*go)() : {click_card_lvup, click_card_starup, gotoMall}) {
+        TestGame game(StartingSave::Veteran);
+        QZCreateInstanceRewardsPublic(snapshotPlayer(), 0, 0, {}, PveResult::lost, ResultScene::instance);
+        playJourney(game, "see \"你不小心失败了\"");
+        go();
+        game.step(3000);
+        EXPECT_EQ(game.sent<StageQuitRequest>().size(), 1u);
+        EXPECT_FALSE(isOnScreen("你不小心失败了"));
+        screens.insert(QZGameGetNowSceneType());
+    }
+    // The level-up and the star-up are two tabs of one screen.
+    EXPECT_EQ(screens.size(), 2u);
+    EXPECT_FALSE(screens.contains(QZSceneType::instance_reward));
 }
 
 TEST(Result, OtherModesShowCountsAndTheSoulBonus) {
