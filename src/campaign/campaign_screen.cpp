@@ -132,9 +132,9 @@ std::vector<NodeId> create_stage_star(NodeId parent, Point leftMiddle, int fille
                                       double scale) {
     std::vector<NodeId> nodes;
     for (int slot = 0; slot < slots; ++slot) {
-        nodes.push_back(
-            _uiCreatePicture(parent, slot < filled ? instance_pic::small_star : instance_pic::small_star_bg,
-                             {.at = leftMiddle + Point{(starSlotWidth / 2 + slot * pitch) * scale, 0}, .scale = scale}));
+        nodes.push_back(_uiCreatePicture(
+            parent, slot < filled ? instance_pic::small_star : instance_pic::small_star_bg,
+            {.at = leftMiddle + Point{(starSlotWidth / 2 + slot * pitch) * scale, 0}, .scale = scale}));
     }
     return nodes;
 }

@@ -250,16 +250,14 @@ std::vector<Advice> adviceForLoss() {
     using namespace QZgameFunctionType;
     std::vector<Advice> advice;
     if (!QZGetCanUpRiseTable().empty())
-        advice.push_back(
-            {public_pic::menu_lvup, campaignText("你还有未满级的卡牌，\n前往升级提升战力"), openCardUpRise,
+        advice.push_back({public_pic::menu_lvup, campaignText("你还有未满级的卡牌，\n前往升级提升战力"), openCardUpRise,
                           instance_func::click_card_lvup});
     if (!QZGetCanUpRenTable().empty())
         advice.push_back({public_pic::menu_starup,
                           campaignText("你有卡牌已满级，\n前往%s提升战力", campaignText("升将")), openCardUpRen,
                           instance_func::click_card_starup});
     if (QZGetFunctionOpenState(openShop))
-        advice.push_back(
-            {public_pic::menu_mall, campaignText("商城抽卡获取超强武将\n助您过关斩将势如破竹！"), openShop,
+        advice.push_back({public_pic::menu_mall, campaignText("商城抽卡获取超强武将\n助您过关斩将势如破竹！"), openShop,
                           instance_func::gotoMall});
     return advice;
 }
@@ -281,8 +279,7 @@ void drawLost(NodeId panel, const PveResult& result) {
         _uiCreatePicture(box, advice.picture, {.at = advicePictureAt, .scale = advicePictureScale});
         _uiCreateQZLabelTTFWithRect(box, advice.text, 2, adviceTextSize, {.at = adviceTextAt, .anchor = Anchor::left});
         if (result.scene != ResultScene::pet)
-            QZCreateTinyButton(box, button_pic::forward, [advice] { follow(advice); },
-                               {.at = adviceButtonAt});
+            QZCreateTinyButton(box, button_pic::forward, [advice] { follow(advice); }, {.at = adviceButtonAt});
         at.y -= advicePitch;
     }
 }

@@ -12,17 +12,17 @@
 #include "campaign/story.h"
 #include "core/scenes.h"
 #include "host/scene/inspect.h"
+#include "host/scene/stage.h"
 #include "model/menu/red_dots.h"
 #include "protocol/messages/battle_helper.h"
 #include "protocol/messages/instance.h"
 #include "server/campaign/progress.h"
 #include "server/frame/context.h"
-#include "host/scene/stage.h"
-#include "ui/pictures.h"
-#include "ui/shared_pictures.h"
 #include "support/journey.h"
 #include "support/screen.h"
 #include "support/test_game.h"
+#include "ui/pictures.h"
+#include "ui/shared_pictures.h"
 
 using namespace instance_func;
 using server::StartingSave;
