@@ -127,6 +127,13 @@ TEST(CampaignModel, TellsClaimedBoxesFromReachedOnes) {
     EXPECT_EQ(get_star_box_state(4003, 1), StarBoxState::claimed);
 }
 
+TEST(CampaignModel, ADifficultyListedTwiceCountsOnce) {
+    TestGame game(StartingSave::Rookie);
+    game.push(CampaignProgressReply{.finishList = "400111_400111", .volumnList = "", .result = 0});
+    EXPECT_EQ(get_star_by_stage(40011), 1);
+    EXPECT_EQ(GetStageHardTable(40011), (std::vector<StageHardRow>{{1, 400111, true}, {2, 400112, false}}));
+}
+
 TEST(CampaignModel, ListsTheGoodsOfEachBox) {
     TestGame game(StartingSave::Rookie);
     const std::vector<std::vector<Goods>> boxes = get_dropdb_info(4003);
