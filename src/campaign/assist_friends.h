@@ -7,6 +7,7 @@
 
 #include "base/game_state.h"
 #include "core/popup_queue.h"
+#include "host/bridge/types.h"
 
 // The cards that other players lend for one battle.
 
@@ -63,5 +64,8 @@ void remove_helper(int fid);
 
 /// Opens the formation screen with the chosen assist friend, if any.
 void open_formation();
+
+/// Puts the friends tab and the return button on a frame.
+void create_tab(NodeId box);
 
 } // namespace helper_func

@@ -67,6 +67,11 @@ NodeId draw_helper_list_cell(size_t index) {
 
 } // namespace
 
+void helper_func::create_tab(NodeId box) {
+    QZSetActiveTab({_uiCreateTab(box, 1, button_pic::tab_select_friends, {})}, 1);
+    _uiCreateBackButton(box, click_return);
+}
+
 void QZReturnHelper(PopupKey closeKey) {
     helper_data->select_helper.reset();
     if (helper_data->helper_list.empty()) {

@@ -94,7 +94,7 @@ void takeStarReward(int chapterId, const StarRewardReply& reply) {
     const ChapterRow* chapter = GetChapterInfo(chapterId);
     if (!chapter || reply.rewardId < 1 || reply.rewardId > std::ssize(chapter->starReward))
         return;
-    instance_data->progress.gifts_data[chapter->id].insert(reply.rewardId);
+    instance_func::update_gifts_data(chapter->id, reply.rewardId);
     instance_data->starBoxClaimed.emit();
     QZCreateGetItemMsgBox(chapter->starReward[reply.rewardId - 1].dropId);
 }

@@ -23,6 +23,8 @@ namespace {
 
 constexpr int introductoryChapters = 2;
 constexpr int leadershipGoodsType = 12;
+constexpr int oldestFirst = 1;
+constexpr int newestFirst = 2;
 
 CampaignProgress& progress() {
     return instance_data->progress;
@@ -34,18 +36,6 @@ bool isDifficultyOf(int stageId, int hardId) {
 
 int chapterOf(int stageId) {
     return columnOr(GetStageInfo(stageId), &StageRow::instanceGroup, 0);
-}
-
-bool is_pass_all_stages(int stageId) {
-    const std::vector<int> stages = GetAllStagesByChapterId(chapterOf(stageId));
-    return !stages.empty() && stages.back() == stageId;
-}
-
-std::optional<int> get_new_stage_id(int stageId) {
-    if (!is_pass_all_stages(stageId))
-        return stageId + 1;
-    const std::vector<int> next = GetAllStagesByChapterId(chapterOf(stageId) + 1);
-    return next.empty() ? std::nullopt : std::optional(next.front());
 }
 
 std::vector<StarBox> boxesOf(int chapterId) {
@@ -83,8 +73,7 @@ std::vector<int> GetStagesByChapterId(int chapterId) {
         if (!instance_func::stage_is_pass(stageId))
             break;
     }
-    std::ranges::sort(reached, std::greater{});
-    return reached;
+    return instance_func::sort_table(reached, newestFirst);
 }
 
 int GetHardStageId(int hardId) {
@@ -115,6 +104,10 @@ int GetStageHarSuggestBatValue(int hardId) {
     return columnOr(meskar_instance.levels.find(hardId), &DifficultyRow::battlePower, 0);
 }
 
+bool HardStageIdSort(int a, int b) {
+    return a < b;
+}
+
 std::vector<StageHardRow> GetStageHardTable(int stageId) {
     const std::vector<int> hards = GetStageHardInfo(stageId);
     std::vector<StageHardRow> rows;
@@ -141,6 +134,15 @@ void init_instance_data(std::string_view finishList, std::string_view volumnList
     }
     for (const std::vector<int>& record : splitIntRecords(volumnList, 1))
         progress().gifts_data[record.front()] = {record.begin() + 1, record.end()};
+    format_instance_data();
+}
+
+void format_instance_data() {
+    progress().pass_chapters.clear();
+    for (const auto& [stageId, hards] : progress().pass_hard) {
+        if (GetStageInfo(stageId))
+            progress().pass_chapters[chapterOf(stageId)].push_back(stageId);
+    }
 }
 
 void add_pass_stage(int stageId, int hardId) {
@@ -150,15 +152,48 @@ void add_pass_stage(int stageId, int hardId) {
         QZGuideSetStatusWithDup(stageId, GuideStageState::passed);
         if (const std::optional<int> opened = get_new_stage_id(stageId))
             QZGuideSetStatusWithDup(*opened, GuideStageState::opened);
-        if (is_pass_all_stages(stageId))
-            progress().is_first_pass_chapter.insert(chapterOf(stageId));
+        progress().pass_hard[stageId];
+        format_instance_data();
+        set_chapter_is_first_pass(stageId, true);
     }
     progress().pass_hard[stageId].insert(hardId);
     progress().pass_stars[stageId] = std::max(get_star_by_stage(stageId), GetHardStageStar(hardId));
 }
 
+void set_chapter_is_first_pass(int stageId, bool flag) {
+    if (!is_pass_all_stages(stageId))
+        return;
+    if (flag)
+        progress().is_first_pass_chapter.insert(chapterOf(stageId));
+    else
+        progress().is_first_pass_chapter.erase(chapterOf(stageId));
+}
+
+bool chapter_is_first_pass(int chapterId) {
+    return progress().is_first_pass_chapter.contains(chapterId);
+}
+
+bool chapter_is_first_pass_by_stageId(int stageId) {
+    return GetStageInfo(stageId) && chapter_is_first_pass(chapterOf(stageId));
+}
+
 bool take_chapter_first_pass(int stageId) {
-    return is_pass_all_stages(stageId) && progress().is_first_pass_chapter.erase(chapterOf(stageId)) > 0;
+    if (!is_pass_all_stages(stageId) || !chapter_is_first_pass_by_stageId(stageId))
+        return false;
+    set_chapter_is_first_pass(stageId, false);
+    return true;
+}
+
+bool is_pass_all_stages(int stageId) {
+    const std::vector<int> stages = GetAllStagesByChapterId(chapterOf(stageId));
+    return !stages.empty() && stages.back() == stageId;
+}
+
+std::optional<int> get_new_stage_id(int stageId) {
+    if (!is_pass_all_stages(stageId))
+        return stageId + 1;
+    const std::vector<int> next = GetAllStagesByChapterId(chapterOf(stageId) + 1);
+    return next.empty() ? std::nullopt : std::optional(next.front());
 }
 
 std::vector<int> get_view_chapters() {
@@ -178,7 +213,9 @@ bool is_in_introductory(int chapterId) {
 }
 
 bool chapter_is_pass(int chapterId) {
-    return std::ranges::all_of(GetAllStagesByChapterId(chapterId), stage_is_pass);
+    const auto passed = progress().pass_chapters.find(chapterId);
+    const size_t passedCount = passed == progress().pass_chapters.end() ? 0 : passed->second.size();
+    return passedCount >= GetAllStagesByChapterId(chapterId).size();
 }
 
 StageState get_stage_states(int stageId) {
@@ -215,13 +252,24 @@ int get_max_stars_by_chapter(int chapterId) {
     return static_cast<int>(stars);
 }
 
-StarBoxState get_star_box_state(int chapterId, int index) {
-    if (progress().gifts_data[chapterId].contains(index))
-        return StarBoxState::claimed;
+bool is_get_star_reward(int chapterId, int index) {
+    const auto claimed = progress().gifts_data.find(chapterId);
+    return claimed != progress().gifts_data.end() && claimed->second.contains(index);
+}
+
+bool is_can_get_star_reward(int chapterId, int index) {
     const std::vector<StarBox> boxes = boxesOf(chapterId);
-    const bool reached =
-        index >= 1 && index <= std::ssize(boxes) && boxes[index - 1].stars <= get_total_stars_by_chapter(chapterId);
-    return reached ? StarBoxState::claimable : StarBoxState::locked;
+    return index >= 1 && index <= std::ssize(boxes) && boxes[index - 1].stars <= get_total_stars_by_chapter(chapterId);
+}
+
+void update_gifts_data(int chapterId, int index) {
+    progress().gifts_data[chapterId].insert(index);
+}
+
+StarBoxState get_star_box_state(int chapterId, int index) {
+    if (is_get_star_reward(chapterId, index))
+        return StarBoxState::claimed;
+    return is_can_get_star_reward(chapterId, index) ? StarBoxState::claimable : StarBoxState::locked;
 }
 
 int get_next_item_need_stars(int chapterId) {
@@ -250,6 +298,14 @@ std::vector<std::vector<Goods>> get_dropdb_info(int chapterId) {
     for (const StarBox& box : boxesOf(chapterId))
         goods.push_back(QZGetDropItemsInfo(box.dropId));
     return goods;
+}
+
+std::vector<int>& sort_table(std::vector<int>& list, int type) {
+    if (type == oldestFirst)
+        std::ranges::sort(list);
+    else
+        std::ranges::sort(list, std::greater{});
+    return list;
 }
 
 bool check_control_is_full() {

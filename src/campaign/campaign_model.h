@@ -21,6 +21,8 @@ struct CampaignProgress {
     /// The passed difficulties of each passed stage.
     std::map<int, std::set<int>> pass_hard;
     std::map<int, int> pass_stars;
+    /// The passed stages of each chapter, rebuilt from `pass_hard` after every change.
+    std::map<int, std::vector<int>> pass_chapters;
     /// The chapters completed since login whose completion has yet to show the chapter list.
     std::set<int> is_first_pass_chapter;
     /// The claimed boxes of each chapter, counted from 1.
@@ -67,6 +69,9 @@ struct StageHardRow {
     bool operator==(const StageHardRow&) const = default;
 };
 
+/// Whether one difficulty id comes before another.
+bool HardStageIdSort(int a, int b);
+
 /// The passed difficulties of a stage, and then the one to pass next.
 std::vector<StageHardRow> GetStageHardTable(int stageId);
 
@@ -77,10 +82,21 @@ namespace instance_func {
 
 /// Takes in the server's lists of passed difficulties and claimed boxes.
 void init_instance_data(std::string_view finishList, std::string_view volumnList);
+/// Rebuilds the passed stages of each chapter; a stage without a row is left out.
+void format_instance_data();
 /// Records a won battle, and tells the tutorial of a stage that is passed for the first time.
 void add_pass_stage(int stageId, int hardId);
+/// Marks or unmarks the chapter of its last stage as completed since login; any other stage changes nothing.
+void set_chapter_is_first_pass(int stageId, bool flag);
+/// Whether the chapter, or the chapter of the stage, is so marked.
+bool chapter_is_first_pass(int chapterId);
+bool chapter_is_first_pass_by_stageId(int stageId);
 /// Whether the stage has just completed its chapter. It answers true once.
 bool take_chapter_first_pass(int stageId);
+/// Whether the stage is the last of its chapter.
+bool is_pass_all_stages(int stageId);
+/// The stage that passing this one opens: the next of its chapter, or the next chapter's first.
+std::optional<int> get_new_stage_id(int stageId);
 
 /// The rows of the chapter list, newest first. The introductory chapters leave it once a later one is reached.
 std::vector<int> get_view_chapters();
@@ -96,6 +112,11 @@ bool stage_hard_is_pass(int hardId);
 int get_star_by_stage(int stageId);
 int get_total_stars_by_chapter(int chapterId);
 int get_max_stars_by_chapter(int chapterId);
+/// Whether a chapter's box, counted from 1, is claimed, and whether the chapter's stars reach it.
+bool is_get_star_reward(int chapterId, int index);
+bool is_can_get_star_reward(int chapterId, int index);
+/// Takes a claimed box into the chapter's progress.
+void update_gifts_data(int chapterId, int index);
 /// The state of a chapter's box, counted from 1.
 StarBoxState get_star_box_state(int chapterId, int index);
 /// The stars still missing for the first locked box; 0 without one.
@@ -108,6 +129,9 @@ void reset_notice_tips();
 std::vector<std::optional<Goods>> get_items_info(int chapterId);
 /// All the goods of each of a chapter's boxes, in box order.
 std::vector<std::vector<Goods>> get_dropdb_info(int chapterId);
+
+/// Sorts ids by value, ascending for type 1 and descending for any other; gives the same list.
+std::vector<int>& sort_table(std::vector<int>& list, int type = 1);
 
 /// Whether team 1 costs more than the player's leadership; if so, a message box says it.
 bool check_control_is_full();

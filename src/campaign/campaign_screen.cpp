@@ -5,6 +5,7 @@
 #include "campaign/campaign_entries.h"
 #include "campaign/campaign_messages.h"
 #include "campaign/campaign_model.h"
+#include "campaign/campaign_texts.h"
 #include "campaign/honour.h"
 #include "campaign/level_up_popup.h"
 #include "campaign/story.h"
@@ -12,7 +13,6 @@
 #include "core/player.h"
 #include "core/scenes.h"
 #include "data/tables/activity.h"
-#include "data/tables/resconf/campaign.h"
 #include "host/bridge/buttons.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/nodes.h"
@@ -121,31 +121,35 @@ CampaignScreen& begin_list(CampaignList list) {
     return *instance_id;
 }
 
-NodeId create_progress(NodeId parent, Point leftMiddle, double width, double percent) {
+Progress create_progress(NodeId parent, Point leftMiddle, double width, double percent) {
     const NodeId frame = _uiCreateScale9SpriteP(parent, instance_pic::progress_border, {width, progressHeight},
                                                 {.at = leftMiddle, .anchor = Anchor::left});
-    return QZShowProgressBarWith3Part(frame, instance_pic::progress_fg, {width - 2 * progressInset, 6, 5, 6}, percent,
-                                      {.at = centreOf(frame)});
+    return {frame, QZShowProgressBarWith3Part(frame, instance_pic::progress_fg, {width - 2 * progressInset, 6, 5, 6},
+                                              percent, {.at = centreOf(frame)})};
 }
 
-void create_stage_star(NodeId parent, Point leftMiddle, int filled, int slots, double pitch, double scale) {
+std::vector<NodeId> create_stage_star(NodeId parent, Point leftMiddle, int filled, int slots, double pitch,
+                                      double scale) {
+    std::vector<NodeId> nodes;
     for (int slot = 0; slot < slots; ++slot) {
-        _uiCreatePicture(parent, slot < filled ? instance_pic::small_star : instance_pic::small_star_bg,
-                         {.at = leftMiddle + Point{(starSlotWidth / 2 + slot * pitch) * scale, 0}, .scale = scale});
+        nodes.push_back(_uiCreatePicture(
+            parent, slot < filled ? instance_pic::small_star : instance_pic::small_star_bg,
+            {.at = leftMiddle + Point{(starSlotWidth / 2 + slot * pitch) * scale, 0}, .scale = scale}));
     }
+    return nodes;
 }
 
 void create_chapter_info(NodeId list, int chapterId, size_t rowCount) {
-    const ChapterLook* look = meskar_resconf::instancegroup.find(chapterId);
-    if (!look || look->desc.empty())
+    const std::string desc = get_chapter_desc(chapterId);
+    if (desc.empty())
         return;
     const Point top{CQZSpriteWidth(list) / 2,
                     CQZSpriteHeight(list) - public_size::cell.height * static_cast<double>(rowCount) - infoTopGap};
     const NodeId scroll = _uiCreatePicture({}, formatText("newRes/ui/instance/chapter_scene_%d.png", chapterId),
                                            {.at = top, .anchor = Anchor::top});
     const NodeId ribbon = _uiCreatePicture(scroll, "newRes/np/titleBox2.png", {.at = infoTitleAt});
-    _uiCreateQZLabelTTF(ribbon, look->name, 10, {.at = ribbonMiddle});
-    _uiCreateQZLabelTTFWithRect(scroll, look->desc, 2, {infoWidth, 0}, {.at = infoTextAt, .hAlign = TextAlign::Centre});
+    _uiCreateQZLabelTTF(ribbon, get_chapter_title(chapterId), 10, {.at = ribbonMiddle});
+    _uiCreateQZLabelTTFWithRect(scroll, desc, 2, {infoWidth, 0}, {.at = infoTextAt, .hAlign = TextAlign::Centre});
     _uiSlideAddChild_p(list, scroll);
     _uiSlideSetRect(list, {.bottom = CQZSpriteHeight(scroll) + infoBottomGap - top.y});
 }

@@ -11,6 +11,22 @@ std::string get_chapter_name(int chapterId) {
     return look ? campaignText("%s %s", look->chapter, look->name) : "";
 }
 
+std::string get_chapter_title(int chapterId) {
+    return columnOr(meskar_resconf::instancegroup.find(chapterId), &ChapterLook::name, "");
+}
+
+std::string get_chapter_desc(int chapterId) {
+    return columnOr(meskar_resconf::instancegroup.find(chapterId), &ChapterLook::desc, "");
+}
+
+bool stage_is_sp(int stageId) {
+    return columnOr(meskar_resconf::instance.find(stageId), &StageLook::extra, 0) == 1;
+}
+
+int get_sp_card_id(int stageId) {
+    return columnOr(meskar_resconf::instance.find(stageId), &StageLook::showCard, 0);
+}
+
 std::string get_stage_name(int stageId) {
     return columnOr(meskar_resconf::instance.find(stageId), &StageLook::name, "");
 }

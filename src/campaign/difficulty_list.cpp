@@ -2,19 +2,23 @@
 #include <array>
 
 #include "campaign/campaign_entries.h"
+#include "campaign/campaign_messages.h"
 #include "campaign/campaign_model.h"
 #include "campaign/campaign_screen.h"
 #include "campaign/campaign_texts.h"
 #include "campaign/entry_checks.h"
 #include "campaign/story.h"
+#include "data/tables/vip.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
 #include "model/activities/double_rewards.h"
+#include "model/player/vip_gate.h"
 #include "model/tutorial/guide_targets.h"
 #include "ui/frame.h"
 #include "ui/labels.h"
 #include "ui/lists.h"
+#include "ui/message_boxes.h"
 #include "ui/pictures.h"
 #include "ui/plates.h"
 #include "ui/shared_pictures.h"
@@ -85,6 +89,17 @@ NodeId draw_instance_stage_hard_cell(const StageHardRow& hard) {
 }
 
 } // namespace
+
+void instance_func::click_stage_jump(int hardId) {
+    if (!QZOpenByVip(VipGate::skipBattle) || !stage_hard_is_pass(hardId)) {
+        QZMsgBoxCreateWithString(QZGetVipErrorCode(VipGate::skipBattle));
+        return;
+    }
+    if (!passesEntryChecks(instance_data->select_stage, LeadershipCheck::make, EquipmentBagCheck::skip))
+        return;
+    instance_data->select_stage_hard = hardId;
+    QZInstanceStartBattle(1);
+}
 
 void QZEnterInstanceHard() {
     const StageRow* stage = GetStageInfo(instance_data->select_stage);

@@ -4,7 +4,7 @@
 #include "model/equipment/equip_cache.h"
 #include "ui/common_popups.h"
 
-bool passesEntryChecks(int stageId, LeadershipCheck leadership) {
+bool passesEntryChecks(int stageId, LeadershipCheck leadership, EquipmentBagCheck equipmentBag) {
     if (!QZCheckStaminaIsEnough(GetStagePower(stageId))) {
         QZCreateBuyStaminaBox();
         return false;
@@ -15,7 +15,7 @@ bool passesEntryChecks(int stageId, LeadershipCheck leadership) {
     }
     if (leadership == LeadershipCheck::make && instance_func::check_control_is_full())
         return false;
-    if (QZEquipCacheBagBeFull()) {
+    if (equipmentBag == EquipmentBagCheck::make && QZEquipCacheBagBeFull()) {
         QZCreateEquipBagFullBox();
         return false;
     }

@@ -3,6 +3,7 @@
 #include "campaign/assist_friends.h"
 #include "campaign/campaign_entries.h"
 #include "campaign/campaign_model.h"
+#include "campaign/campaign_screen.h"
 #include "campaign/campaign_texts.h"
 #include "campaign/honour.h"
 #include "core/scenes.h"
@@ -73,10 +74,10 @@ NodeId create_honour_main_box() {
 void createTypeButton(NodeId strip, HonourType type, std::string_view word, Point at) {
     const NodeId button =
         _creatUi_Button(strip, button_pic::bg, word, [type] { instance_pro::get_honour_ranking_cs(type); }, {.at = at});
-    if (type == honourData->honour_type)
+    const bool current = type == honourData->honour_type;
+    if (current)
         _uiCreatePicture(button, "newRes/nb/button_effect.png", {.at = centreOf(button)});
-    else
-        CQZturnOnClickedView(button);
+    instance_func::set_button_dark(button, !current);
 }
 
 void create_honour_button(NodeId box) {
@@ -124,9 +125,7 @@ void create_team() {
     }
 }
 
-} // namespace
-
-void QZEnterInstanceHonour() {
+void openHonour(HonourType type) {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::instance);
     if (!root)
         return;
@@ -135,5 +134,23 @@ void QZEnterInstanceHonour() {
     create_honour_main_box();
     honourData->rankingArrived.subscribe(root, create_honour_ui);
     honourData->teamArrived.subscribe(root, create_team);
-    instance_pro::get_honour_ranking_cs(HonourType::firstPass);
+    instance_pro::get_honour_ranking_cs(type);
+}
+
+} // namespace
+
+void QZEnterInstanceHonour() {
+    openHonour(HonourType::firstPass);
+}
+
+void instance_func::set_button_dark(NodeId button, bool ismask) {
+    if (ismask)
+        CQZturnOnClickedView(button);
+    else
+        CQZturnOffClickedView(button);
+}
+
+void instance_func::click_honour_rank(int hardId) {
+    instance_data->select_stage_hard = hardId;
+    openHonour(honourData->honour_type);
 }

@@ -44,7 +44,7 @@ void showAssistFriendView(NodeId panel, const PveResult& result) {
     drawFigure(panel, "newRes/ui/instance/tips_total_fp.png", QZGetCharPointFriendPoint(), 13, totalAt);
 
     // The friend list has the last word on whether the helper is a friend already.
-    const bool isFriend = result.is_friend == 1 || toolkitHooks->QZIsMyFriend(result.friend_id);
+    const bool isFriend = toolkitHooks->QZIsMyFriend(result.friend_id);
     if (!isFriend) {
         // Closing the answer's box leaves the result screen, if it is still open, for the stage list.
         const NodeId add = _creatUi_Button(

@@ -144,4 +144,16 @@ void leave_result_for(int featureId) {
     QZgameOpenOneFunction(featureId);
 }
 
+void click_card_lvup() {
+    leave_result_for(QZgameFunctionType::openCardUpRise);
+}
+
+void click_card_starup() {
+    leave_result_for(QZgameFunctionType::openCardUpRen);
+}
+
+void gotoMall() {
+    leave_result_for(QZgameFunctionType::openShop);
+}
+
 } // namespace instance_func

@@ -100,4 +100,9 @@ void exit_reward_scene();
 /// Ends the mode's battle and opens another feature in place of the result screen.
 void leave_result_for(int featureId);
 
+/// The same for the card level-up, the card star-up and the shop.
+void click_card_lvup();
+void click_card_starup();
+void gotoMall();
+
 } // namespace instance_func

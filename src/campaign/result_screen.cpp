@@ -181,7 +181,7 @@ void runGains(NodeId panel, const PveResult& result) {
     const NodeId exp = createExpCounter(panel, result);
     _uiCreatePicture(panel, arena_pic::cmp_lv, {.at = levelWordAt});
     const NodeId level = _uiCreateQZLabelTTF(panel, std::to_string(before.lv), 13, {.at = levelAt});
-    const NodeId bar = instance_func::create_progress(panel, barAt, barWidth, before.exp_percent);
+    const NodeId bar = instance_func::create_progress(panel, barAt, barWidth, before.exp_percent).fill;
 
     const double end = after.exp_percent + (static_cast<double>(after.lv) - before.lv);
     const double seconds = std::clamp((end - before.exp_percent) * secondsPerLevel, shortestRun, longestRun);
@@ -243,28 +243,31 @@ struct Advice {
     const char* picture;
     std::string text;
     int feature;
+    void (*go)();
 };
 
 std::vector<Advice> adviceForLoss() {
     using namespace QZgameFunctionType;
     std::vector<Advice> advice;
     if (!QZGetCanUpRiseTable().empty())
-        advice.push_back(
-            {public_pic::menu_lvup, campaignText("你还有未满级的卡牌，\n前往升级提升战力"), openCardUpRise});
+        advice.push_back({public_pic::menu_lvup, campaignText("你还有未满级的卡牌，\n前往升级提升战力"), openCardUpRise,
+                          instance_func::click_card_lvup});
     if (!QZGetCanUpRenTable().empty())
         advice.push_back({public_pic::menu_starup,
-                          campaignText("你有卡牌已满级，\n前往%s提升战力", campaignText("升将")), openCardUpRen});
+                          campaignText("你有卡牌已满级，\n前往%s提升战力", campaignText("升将")), openCardUpRen,
+                          instance_func::click_card_starup});
     if (QZGetFunctionOpenState(openShop))
-        advice.push_back(
-            {public_pic::menu_mall, campaignText("商城抽卡获取超强武将\n助您过关斩将势如破竹！"), openShop});
+        advice.push_back({public_pic::menu_mall, campaignText("商城抽卡获取超强武将\n助您过关斩将势如破竹！"), openShop,
+                          instance_func::gotoMall});
     return advice;
 }
 
-void follow(int feature) {
-    if (QZGetFunctionOpenState(feature))
-        instance_func::leave_result_for(feature);
+/// A locked feature is only named: the battle stays open, to be left by the panel's own buttons.
+void follow(const Advice& advice) {
+    if (QZGetFunctionOpenState(advice.feature))
+        advice.go();
     else
-        QZMsgTextCreateWithString(QZGetFunctionOpenTips(feature));
+        QZMsgTextCreateWithString(QZGetFunctionOpenTips(advice.feature));
 }
 
 void drawLost(NodeId panel, const PveResult& result) {
@@ -276,8 +279,7 @@ void drawLost(NodeId panel, const PveResult& result) {
         _uiCreatePicture(box, advice.picture, {.at = advicePictureAt, .scale = advicePictureScale});
         _uiCreateQZLabelTTFWithRect(box, advice.text, 2, adviceTextSize, {.at = adviceTextAt, .anchor = Anchor::left});
         if (result.scene != ResultScene::pet)
-            QZCreateTinyButton(box, button_pic::forward, [feature = advice.feature] { follow(feature); },
-                               {.at = adviceButtonAt});
+            QZCreateTinyButton(box, button_pic::forward, [advice] { follow(advice); }, {.at = adviceButtonAt});
         at.y -= advicePitch;
     }
 }

@@ -7,7 +7,6 @@
 #include "cards/cards.h"
 #include "data/conf_getters.h"
 #include "data/goods.h"
-#include "data/tables/resconf/campaign.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
@@ -142,17 +141,16 @@ void click_enter_stage(int stageId) {
 }
 
 NodeId draw_instance_stage_cell(const StageRow& stage, bool isTop) {
-    const StageLook* look = meskar_resconf::instance.find(stage.id);
-    const bool stage_is_sp = look && look->extra == 1;
+    const bool special = stage_is_sp(stage.id);
     const NodeId row = _uiCreateRow([stageId = stage.id] { click_enter_stage(stageId); },
-                                    stage_is_sp ? public_pic::slider_red_cell_bg : public_pic::slider_cell_bg);
+                                    special ? public_pic::slider_red_cell_bg : public_pic::slider_cell_bg);
     QZGuideRegTargetWithObjId(row, {GuidePrefix::instance, stage.id});
     if (isTop)
         QZGuideRegTargetWithObjId(row, GuideTargetId::firstStageRow);
-    if (stage_is_sp) {
-        const auto click_sp_card = [cardId = look->showCard] { QZCreateAttrUI(cardId, templateAtLevelCap); };
-        CQZAddSpriteToSprite(
-            row, QZCharCardCreate(look->showCard, {.at = cardAt, .scale = cardScale, .onTap = click_sp_card}));
+    if (special) {
+        const int cardId = get_sp_card_id(stage.id);
+        const auto click_sp_card = [cardId] { QZCreateAttrUI(cardId, templateAtLevelCap); };
+        CQZAddSpriteToSprite(row, QZCharCardCreate(cardId, {.at = cardAt, .scale = cardScale, .onTap = click_sp_card}));
     }
 
     const bool hasStars = !is_in_introductory(stage.instanceGroup);

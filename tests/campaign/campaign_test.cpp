@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "battle/battle.h"
 #include "campaign/assist_friends.h"
 #include "campaign/campaign_entries.h"
 #include "campaign/campaign_messages.h"
 #include "campaign/campaign_model.h"
+#include "campaign/campaign_screen.h"
 #include "campaign/result_record.h"
 #include "campaign/story.h"
 #include "core/scenes.h"
+#include "host/scene/inspect.h"
+#include "host/scene/stage.h"
 #include "model/menu/red_dots.h"
 #include "protocol/messages/battle_helper.h"
 #include "protocol/messages/instance.h"
@@ -16,6 +21,8 @@
 #include "support/journey.h"
 #include "support/screen.h"
 #include "support/test_game.h"
+#include "ui/pictures.h"
+#include "ui/shared_pictures.h"
 
 using namespace instance_func;
 using server::StartingSave;
@@ -39,6 +46,11 @@ TEST(CampaignModel, ListsWhatHasBeenReached) {
         EXPECT_EQ(get_view_chapters(), chapters) << stage;
     }
     EXPECT_EQ(GetStagesByChapterId(4005), (std::vector{40032, 40031}));
+    std::vector<int> ids{40032, 40030, 40031};
+    EXPECT_EQ(sort_table(ids), (std::vector{40030, 40031, 40032}));
+    EXPECT_EQ(sort_table(ids, 2), (std::vector{40032, 40031, 40030}));
+    EXPECT_TRUE(HardStageIdSort(400031, 400032));
+    EXPECT_FALSE(HardStageIdSort(400032, 400032));
     EXPECT_EQ(get_stage_states(40032), StageState::opened);
     EXPECT_EQ(get_stage_states(40033), StageState::locked);
 
@@ -67,6 +79,59 @@ TEST(CampaignModel, StarsOpenBoxesAndLightTheBadge) {
     add_pass_stage(40011, 400113);
     add_pass_stage(40011, 400111);
     EXPECT_EQ(get_star_by_stage(40011), 3);
+}
+
+TEST(CampaignModel, KeepsEachChaptersPassedStagesAndMarksItsCompletionOnce) {
+    TestGame game(StartingSave::Rookie);
+    const std::vector<int> first = GetAllStagesByChapterId(4001);
+    const std::vector<int> second = GetAllStagesByChapterId(4002);
+    ASSERT_GE(first.size(), 2u);
+    EXPECT_FALSE(is_pass_all_stages(first.front()));
+    EXPECT_TRUE(is_pass_all_stages(first.back()));
+    EXPECT_EQ(get_new_stage_id(first.front()), first.front() + 1);
+    EXPECT_EQ(get_new_stage_id(first.back()), second.front());
+    EXPECT_EQ(get_new_stage_id(GetAllStagesByChapterId(meskar_instance.instancegroup.back().id).back()), std::nullopt);
+
+    passUpTo(first[first.size() - 2]);
+    EXPECT_EQ(instance_data->progress.pass_chapters[4001].size(), first.size() - 1);
+    EXPECT_FALSE(chapter_is_pass(4001));
+    set_chapter_is_first_pass(first.front(), true);
+    EXPECT_FALSE(chapter_is_first_pass(4001));
+
+    passUpTo(first.back());
+    EXPECT_TRUE(chapter_is_pass(4001));
+    EXPECT_TRUE(chapter_is_first_pass(4001));
+    EXPECT_TRUE(chapter_is_first_pass_by_stageId(first.front()));
+    EXPECT_FALSE(chapter_is_first_pass_by_stageId(99999));
+    set_chapter_is_first_pass(first.back(), false);
+    EXPECT_FALSE(chapter_is_first_pass(4001));
+
+    // A stage that the tables do not know is passed, but belongs to no chapter.
+    instance_data->progress.pass_hard[49999] = {499991};
+    format_instance_data();
+    EXPECT_FALSE(instance_data->progress.pass_chapters.contains(0));
+    EXPECT_EQ(instance_data->progress.pass_chapters[4001], first);
+}
+
+TEST(CampaignModel, TellsClaimedBoxesFromReachedOnes) {
+    TestGame game(StartingSave::Rookie);
+    game.push(CampaignProgressReply{
+        .finishList = "400111_400112_400121_400122_400131_400132", .volumnList = "4003_2", .result = 0});
+    ASSERT_EQ(GetChapterInfo(4003)->starReward.front().stars, get_total_stars_by_chapter(4003));
+    EXPECT_TRUE(is_can_get_star_reward(4003, 1));
+    EXPECT_FALSE(is_get_star_reward(4003, 1));
+    EXPECT_TRUE(is_get_star_reward(4003, 2));
+    EXPECT_FALSE(is_can_get_star_reward(4003, 0));
+    EXPECT_FALSE(is_can_get_star_reward(4003, 99));
+    update_gifts_data(4003, 1);
+    EXPECT_EQ(get_star_box_state(4003, 1), StarBoxState::claimed);
+}
+
+TEST(CampaignModel, ADifficultyListedTwiceCountsOnce) {
+    TestGame game(StartingSave::Rookie);
+    game.push(CampaignProgressReply{.finishList = "400111_400111", .volumnList = "", .result = 0});
+    EXPECT_EQ(get_star_by_stage(40011), 1);
+    EXPECT_EQ(GetStageHardTable(40011), (std::vector<StageHardRow>{{1, 400111, true}, {2, 400112, false}}));
 }
 
 TEST(CampaignModel, ListsTheGoodsOfEachBox) {
@@ -131,6 +196,56 @@ TEST(CampaignScreen, TheLastChaptersOpenByLevelAfterTheFiveBannersStand) {
                 "campaign_late_chapters");
 }
 
+TEST(CampaignScreen, AStarRowFillsItsFirstSlotsAndGivesThemInOrder) {
+    TestGame game(StartingSave::Rookie);
+    QZEnterInstance();
+    game.step();
+    const std::vector<NodeId> slots = create_stage_star(campaignScreen().box, {100, 100}, 2, 3, 43, 0.9);
+    game.step();
+    std::vector<std::string> pictures;
+    for (const NodeId slot : slots)
+        for (const host::scene::Sighting& sighting : host::scene::sightings())
+            if (sighting.node == slot)
+                pictures.push_back(sighting.picture);
+    EXPECT_EQ(pictures, (std::vector<std::string>{instance_pic::small_star, instance_pic::small_star,
+                                                  instance_pic::small_star_bg}));
+}
+
+TEST(CampaignScreen, APassedDifficultyIsSkippedOnlyThroughTheVipGate) {
+    TestGame game(StartingSave::Veteran);
+    instance_data->select_stage = 40080;
+    click_stage_jump(400803);
+    game.step();
+    EXPECT_TRUE(game.sent<StageStartRequest>().empty());
+    playJourney(game, "tap \"确定\"");
+
+    click_stage_jump(400801);
+    game.step();
+    ASSERT_EQ(game.sent<StageStartRequest>().size(), 1u);
+    EXPECT_EQ(game.sent<StageStartRequest>().front().fbId, 400801);
+    EXPECT_EQ(game.sent<StageStartRequest>().front().flag, 1);
+    EXPECT_EQ(instance_data->select_stage_hard, 400801);
+}
+
+TEST(CampaignScreen, ARowsHonoursOpenOnTheKindShownLast) {
+    TestGame game(StartingSave::Veteran);
+    instance_data->select_stage = 40080;
+    click_honour_rank(400801);
+    playJourney(game, R"(
+        sent 30003 {"fbId": 400801, "flag": 1}
+        tap "最佳通关"
+        sent 30003 {"flag": 2}
+        tap "确定阵型")");
+    click_honour_rank(400802);
+    playJourney(game, R"(sent 30003 {"fbId": 400802, "flag": 2})");
+
+    const NodeId button = _uiCreatePicture(campaignScreen().box, public_pic::image_bg);
+    set_button_dark(button, true);
+    EXPECT_TRUE(host::stage().find(button)->dimmed);
+    set_button_dark(button, false);
+    EXPECT_FALSE(host::stage().find(button)->dimmed);
+}
+
 TEST(AssistFriends, AreFetchedOnlyWhenFewOrStale) {
     TestGame game(StartingSave::Veteran);
     EXPECT_TRUE(game.sent<AssistFriendsRequest>().empty());
@@ -151,6 +266,18 @@ TEST(AssistFriends, AreFetchedOnlyWhenFewOrStale) {
     ASSERT_EQ(helper_data->helper_list.size(), 2);
     EXPECT_EQ(helper_data->helper_list.front().fname, "丁");
     EXPECT_EQ(requestsAfterEntering(), 3);
+}
+
+TEST(AssistFriends, TheirTabAndReturnLeadBackToTheDifficulties) {
+    TestGame game(StartingSave::Veteran);
+    instance_data->select_stage = 40080;
+    QZEnterInstance();
+    game.step();
+    helper_func::create_tab(campaignScreen().box);
+    playJourney(game, R"(
+        see "选择好友"
+        tap "返回"
+        see "得星条件：通关困难难度")");
 }
 
 TEST(AssistFriends, AChoiceThatIsBackedOutOfIsForgotten) {
@@ -227,6 +354,23 @@ TEST(Result, ItsExitDoesNothingOnceTheScreenHasGone) {
     EXPECT_TRUE(game.sent<StageQuitRequest>().empty());
 }
 
+TEST(Result, EachAdviceEndsTheStageBeforeItsFeatureOpens) {
+    std::set<QZSceneType> screens;
+    for (void (*go)() : {click_card_lvup, click_card_starup, gotoMall}) {
+        TestGame game(StartingSave::Veteran);
+        QZCreateInstanceRewardsPublic(snapshotPlayer(), 0, 0, {}, PveResult::lost, ResultScene::instance);
+        playJourney(game, "see \"你不小心失败了\"");
+        go();
+        game.step(3000);
+        EXPECT_EQ(game.sent<StageQuitRequest>().size(), 1u);
+        EXPECT_FALSE(isOnScreen("你不小心失败了"));
+        screens.insert(QZGameGetNowSceneType());
+    }
+    // The level-up and the star-up are two tabs of one screen.
+    EXPECT_EQ(screens.size(), 2u);
+    EXPECT_FALSE(screens.contains(QZSceneType::instance_reward));
+}
+
 TEST(Result, OtherModesShowCountsAndTheSoulBonus) {
     TestGame game(StartingSave::Veteran);
     std::vector<RewardEntry> goods{{.rewardType = 2, .count = 25000}};
@@ -240,6 +384,20 @@ TEST(Result, OtherModesShowCountsAndTheSoulBonus) {
         not see "获得经验"
         shot souls)journey",
                 "campaign_result");
+}
+
+TEST(Result, AnAssistFriendOffTheFriendListMayBeAskedWhateverTheServersFlag) {
+    TestGame game(StartingSave::Veteran);
+    init_reward_data({.friend_id = 999999,
+                      .friend_spot = 10,
+                      .card_sid = 10021,
+                      .card_lv = 3,
+                      .is_friend = 1,
+                      .battle_result = PveResult::won,
+                      .old_info = snapshotPlayer(),
+                      .new_info = snapshotPlayer()});
+    queueResultScreen();
+    playJourney(game, "wait 2000\ntap \"确认\"\nsee \"获得友情点\"\nsee \"加为好友\"");
 }
 
 TEST(Result, TheHookFollowsTheLevelUpPopUp) {
