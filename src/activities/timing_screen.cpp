@@ -44,7 +44,6 @@ using namespace activity_func;
 constexpr int petRegionGroup = petRegionGroupId;
 constexpr int chipCollectionGroup = 39;
 constexpr int staminaType = 5;
-constexpr int leadershipType = 12;
 constexpr int petTraceType = 26;
 
 constexpr std::string_view boxPicture = "newRes/np/bg_2.png";
@@ -131,22 +130,21 @@ void click_activity_group_list(const ActivityGroup& group, NodeId row) {
     DungeonData& data = *activity_dungeons;
     data.activity_list.clear();
     data.select_group = group.id;
-    data.select_button = row;
     if (QZEquipCacheBagBeFull()) {
         QZCreateEquipBagFullBox();
         return;
     }
-    if (!get_is_can_saodang(group.id)) {
+    if (!get_is_can_saodang(group.id))
         create_activity_list_ui();
-        return;
-    }
-    QZMsgBoxCreateWithStringExtra(
-        "[" + group.row.name + NSLocalizedString("]已通关，需要快速扫荡所有关卡吗？"),
-        {.kind = BoxKind::OkCancel,
-         .handler = [](NodeId, BoxResult result) { QZActivitySaodang(static_cast<int>(result)); },
-         .style = 2,
-         .okPicture = "newRes/nb/word/queren.png",
-         .cancelPicture = "newRes/nb/word/quxiao.png"});
+    else
+        QZMsgBoxCreateWithStringExtra(
+            "[" + group.row.name + NSLocalizedString("]已通关，需要快速扫荡所有关卡吗？"),
+            {.kind = BoxKind::OkCancel,
+             .handler = [](NodeId, BoxResult result) { QZActivitySaodang(static_cast<int>(result)); },
+             .style = 2,
+             .okPicture = "newRes/nb/word/queren.png",
+             .cancelPicture = "newRes/nb/word/quxiao.png"});
+    data.select_button = row;
 }
 
 NodeId drawGroupRow(const ActivityGroup& group) {
@@ -190,11 +188,7 @@ bool enoughForBattle(const ActivityStage& stage) {
         QZCreateBagFullBox();
         return false;
     }
-    if (QZGetTeamNowControl() > QZGetGlobalCharControl()) {
-        QZMsgBoxCreateWithString(formatText(NSLocalizedString("%s超过上限"), QZGetDropGoodsName(leadershipType)));
-        return false;
-    }
-    return true;
+    return !instance_func::check_control_is_full();
 }
 
 void click_activity(const ActivityStage& stage) {

@@ -67,13 +67,6 @@ NodeId createRow(const WonderfulActivity& row) {
     return cell;
 }
 
-void tapTab(int tab) {
-    if (tab == 1)
-        QZEnterWonderfulActivity();
-    else
-        activitySlots->openPointsShop();
-}
-
 } // namespace
 
 NodeId activity_func::enter() {
@@ -96,14 +89,22 @@ NodeId activity_func::enter() {
     return root;
 }
 
+void activity_func::click_tab_Label(int tab) {
+    if (tab == 1)
+        QZEnterWonderfulActivity();
+    else
+        activitySlots->openPointsShop();
+}
+
 void drawWonderfulActivityHub() {
     const NodeId root = activity_func::enter();
     activity_data->scene_type = ActivityView::activity_wonderful;
     std::vector<std::string> tabs{"newRes/nb/label/jingcaihuodong.png"};
     if (QZGetFunctionOpenState(pointsShopFeature))
         tabs.emplace_back("newRes/nb/label/jifenshangcheng.png");
-    activity_id->box = QZGuildPublicFunc::drawBox(
-                           root, {.tabs = tabs, .onTab = tapTab, .onBack = [] { QZgameOpenOneFunction(openMenu); }})
+    activity_id->box = QZGuildPublicFunc::drawBox(root, {.tabs = tabs,
+                                                         .onTab = activity_func::click_tab_Label,
+                                                         .onBack = [] { QZgameOpenOneFunction(openMenu); }})
                            .box;
     const std::vector<WonderfulActivity> shown =
         activity_func::shownRowsOf(activity_data->activity_wonderful_data, CQZUtilGetServerTime());
