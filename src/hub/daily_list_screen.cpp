@@ -11,6 +11,7 @@
 #include "hub/daily_list.h"
 #include "hub/main_menu.h"
 #include "model/activities/activity_slots.h"
+#include "model/activities/validity.h"
 #include "ui/badges.h"
 #include "ui/buttons.h"
 #include "ui/frame.h"
@@ -28,17 +29,6 @@ constexpr PictureOptions titlePlace{.at = {10, 77}, .anchor = Anchor::topLeft};
 constexpr LabelOptions periodPlace{.at = {13, 26}, .anchor = Anchor::left, .outlined = true};
 constexpr Point flagOffset{-40, 0};
 constexpr int periodStyle = 12;
-
-constexpr int weekCardActivity = 31;
-constexpr int unlimited = -1;
-
-std::string periodText(const ProtOpenActivity& entry) {
-    if (entry.activity_id == weekCardActivity)
-        return "周期活动，VIP专用回馈";
-    if (entry.activity_start_time == unlimited)
-        return "永久有效";
-    return formatText("%s - %s", longDateText(entry.activity_start_time), longDateText(entry.activity_end_time));
-}
 
 void DailyListLogicFuncTouchCell(const ProtOpenActivity& entry) {
     if (entry.activity_id == LoginRewardRow::activityId)
@@ -58,7 +48,10 @@ NodeId drawCell(const ProtOpenActivity& entry) {
         if (!look->text.empty())
             _uiCreatePicture(titleParent, QZGetResConfPrePath() + look->text, titlePlace);
     }
-    _uiCreateQZLabelTTF(cell, periodText(entry), periodStyle, periodPlace);
+    _uiCreateQZLabelTTF(
+        cell,
+        activity_func::get_wonderful_time_limit(entry.activity_start_time, entry.activity_end_time, entry.activity_id),
+        periodStyle, periodPlace);
     if (entry.reward_flag == 1)
         QZCreateNoticeTips(cell, NoticeFlag::Reward,
                            {.at = pointOf(cell, Anchor::right) + flagOffset, .anchor = Anchor::left});

@@ -31,7 +31,6 @@ namespace {
 
 using namespace QZgameFunctionType;
 
-constexpr int vipWelfareActivity = 31;
 constexpr int chipCollectionActivity = 39;
 constexpr int defaultSort = 1;
 constexpr std::string_view lastLoginDateKey = "todayServerTime";
@@ -45,12 +44,6 @@ std::string markKeyOf(int id) {
 std::string dateText(int64_t seconds) {
     const LocalTime time = toLocalTime(seconds);
     return fmt::format("{:04}-{:02}-{:02}", time.year, time.month, time.day);
-}
-
-std::string shownDate(int64_t seconds) {
-    const LocalTime time = toLocalTime(seconds);
-    return formatText(NSLocalizedString("%d年%s月%s日"), time.year, std::to_string(time.month),
-                      std::to_string(time.day));
 }
 
 int sortKeyOf(int id) {
@@ -131,14 +124,6 @@ std::vector<WonderfulActivity> activity_func::hubRowsOf(const OpenActivitiesRepl
     }
     std::ranges::stable_sort(rows, {}, [](const WonderfulActivity& row) { return sortKeyOf(row.id); });
     return rows;
-}
-
-std::string activity_func::get_wonderful_time_limit(int start, int end, int id) {
-    if (id == vipWelfareActivity)
-        return NSLocalizedString("周期活动，VIP专用回馈");
-    if (start == -1)
-        return NSLocalizedString("永久有效");
-    return formatText("%s - %s", shownDate(start), shownDate(end));
 }
 
 std::vector<WonderfulActivity> activity_func::shownRowsOf(const std::vector<WonderfulActivity>& rows, int64_t now) {

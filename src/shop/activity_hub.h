@@ -7,6 +7,7 @@
 
 #include "base/game_state.h"
 #include "host/bridge/types.h"
+#include "model/activities/validity.h"
 
 struct OpenActivitiesReply;
 
@@ -75,8 +76,6 @@ namespace activity_func {
 NodeId enter();
 /// Opens the screen of an activity of the hub.
 void enterIndex(int id, const WonderfulActivity& info);
-/// The validity text of a row.
-std::string get_wonderful_time_limit(int start, int end, int id);
 /// Removes an activity's new mark.
 void wonderful_act_cancel_new_open_notice(int id);
 /// The tab of the hub's frame, and of the points shop's: 1 the hub, any other the points shop.
