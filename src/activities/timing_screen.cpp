@@ -12,7 +12,6 @@
 #include "core/player.h"
 #include "core/scenes.h"
 #include "data/conf_getters.h"
-#include "data/tables/resconf/activity.h"
 #include "data/text_styles.h"
 #include "equipment/equipment.h"
 #include "host/bridge/boxes.h"
@@ -23,6 +22,7 @@
 #include "host/bridge/types.h"
 #include "model/activities/activity_slots.h"
 #include "model/activities/double_rewards.h"
+#include "model/activities/hub_rows.h"
 #include "model/cards/team_roster.h"
 #include "model/equipment/equip_cache.h"
 #include "model/tutorial/guide_targets.h"
@@ -150,8 +150,8 @@ void click_activity_group_list(const ActivityGroup& group, NodeId row) {
 NodeId drawGroupRow(const ActivityGroup& group) {
     const NodeId row = _uiCreateRow([group](NodeId self) { click_activity_group_list(group, self); });
     QZGuideRegTargetWithObjId(row, GuideTarget(GuidePrefix::activity, group.id));
-    const ActivityLook* look = meskar_resconf::activity.find(group.id);
-    _uiCreateQZLabelTTF(row, look ? look->des : "", descStyle, {.at = groupDescAt, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(row, get_wonderful_activity_bg(group.id).des, descStyle,
+                        {.at = groupDescAt, .anchor = Anchor::left});
     drawNamePlate(row, group.row.name, groupNameAt);
     const int64_t now = CQZUtilGetServerTime();
     bool grey = false;

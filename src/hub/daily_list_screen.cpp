@@ -5,13 +5,12 @@
 #include "core/scenes.h"
 #include "data/conf_getters.h"
 #include "data/tables/activity.h"
-#include "data/tables/resconf/activity.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/types.h"
 #include "hub/daily_list.h"
 #include "hub/main_menu.h"
 #include "model/activities/activity_slots.h"
-#include "model/activities/validity.h"
+#include "model/activities/hub_rows.h"
 #include "ui/badges.h"
 #include "ui/buttons.h"
 #include "ui/frame.h"
@@ -40,14 +39,13 @@ void DailyListLogicFuncTouchCell(const ProtOpenActivity& entry) {
 NodeId drawCell(const ProtOpenActivity& entry) {
     const NodeId cell = _creatUi_Button({}, public_pic::cell_box_bg, [entry] { DailyListLogicFuncTouchCell(entry); },
                                         {.anchor = Anchor::top});
-    if (const ActivityLook* look = meskar_resconf::activity.find(entry.activity_id)) {
-        // The title stands in the activity's picture, or in the bare row when it has none.
-        NodeId titleParent = cell;
-        if (!look->pic.empty())
-            titleParent = _uiCreatePicture(cell, QZGetResConfPrePath() + look->pic, {.at = centreOf(cell)});
-        if (!look->text.empty())
-            _uiCreatePicture(titleParent, QZGetResConfPrePath() + look->text, titlePlace);
-    }
+    // The title stands in the activity's picture, or in the bare row when it has none.
+    const ActivityLook look = activity_func::get_wonderful_activity_bg(entry.activity_id);
+    NodeId titleParent = cell;
+    if (!look.pic.empty())
+        titleParent = _uiCreatePicture(cell, QZGetResConfPrePath() + look.pic, {.at = centreOf(cell)});
+    if (!look.text.empty())
+        _uiCreatePicture(titleParent, QZGetResConfPrePath() + look.text, titlePlace);
     _uiCreateQZLabelTTF(
         cell,
         activity_func::get_wonderful_time_limit(entry.activity_start_time, entry.activity_end_time, entry.activity_id),

@@ -9,7 +9,6 @@
 #include "core/localisation.h"
 #include "core/network.h"
 #include "data/tables/activity.h"
-#include "data/tables/resconf/activity.h"
 #include "host/bridge/clock.h"
 #include "host/bridge/layers.h"
 #include "host/bridge/storage.h"
@@ -32,7 +31,6 @@ namespace {
 using namespace QZgameFunctionType;
 
 constexpr int chipCollectionActivity = 39;
-constexpr int defaultSort = 1;
 constexpr std::string_view lastLoginDateKey = "todayServerTime";
 constexpr std::string_view markKey = "ActivityId";
 
@@ -47,8 +45,7 @@ std::string dateText(int64_t seconds) {
 }
 
 int sortKeyOf(int id) {
-    const ActivityLook* look = meskar_resconf::activity.find(id);
-    return look ? look->sort : defaultSort;
+    return activity_func::get_wonderful_activity_bg(id).sort;
 }
 
 /// The chip collection's status of its list: -1 a prize waits, above 0 new chips.

@@ -7,7 +7,7 @@
 
 #include "base/game_state.h"
 #include "host/bridge/types.h"
-#include "model/activities/validity.h"
+#include "model/activities/hub_rows.h"
 
 struct OpenActivitiesReply;
 

@@ -1,7 +1,6 @@
 #include "core/features.h"
 #include "core/scenes.h"
 #include "core/unlock_gate.h"
-#include "data/tables/resconf/activity.h"
 #include "host/bridge/clock.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/nodes.h"
@@ -56,10 +55,10 @@ void tapRow(const WonderfulActivity& row) {
 /// An activity without a display row shows its validity text alone.
 NodeId createRow(const WonderfulActivity& row) {
     const NodeId cell = _uiCreateRow([row] { tapRow(row); });
-    if (const ActivityLook* look = meskar_resconf::activity.find(row.id); look && !look->pic.empty()) {
-        const NodeId banner = _uiCreatePicture(cell, "res" + look->pic, {.at = bannerAt});
-        if (!look->text.empty())
-            _uiCreatePicture(banner, "res" + look->text, {.at = titleAt, .anchor = Anchor::left});
+    if (const ActivityLook look = activity_func::get_wonderful_activity_bg(row.id); !look.pic.empty()) {
+        const NodeId banner = _uiCreatePicture(cell, "res" + look.pic, {.at = bannerAt});
+        if (!look.text.empty())
+            _uiCreatePicture(banner, "res" + look.text, {.at = titleAt, .anchor = Anchor::left});
         if (const auto badge = badgeOf(row))
             QZCreateNoticeTips(banner, *badge, {.at = pointOf(banner, Anchor::right) - Point{badgeInset, 0}});
     }

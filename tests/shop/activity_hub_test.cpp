@@ -47,6 +47,16 @@ TEST(ActivityHub, TheValidityTextNamesTheDatesOfATimedActivity) {
         << "whatever its times";
 }
 
+TEST(ActivityHub, AnActivityWithoutADisplayRowHasAnEmptyOneThatSortsWithKeyOne) {
+    TestGame game(StartingSave::Rookie);
+    const ActivityLook known = activity_func::get_wonderful_activity_bg(39);
+    EXPECT_FALSE(known.pic.empty());
+    const ActivityLook unknown = activity_func::get_wonderful_activity_bg(777);
+    EXPECT_TRUE(unknown.pic.empty());
+    EXPECT_TRUE(unknown.text.empty());
+    EXPECT_EQ(unknown.sort, 1);
+}
+
 TEST(ActivityHub, AMarkIsStoredAndAnOpenedActivityStaysUnmarked) {
     TestGame game(StartingSave::Rookie);
     QZWonderfulActivityNewOpenNotice(46);

@@ -1,4 +1,4 @@
-#include "model/activities/validity.h"
+#include "model/activities/hub_rows.h"
 
 #include "base/format.h"
 #include "core/localisation.h"
@@ -24,4 +24,9 @@ std::string activity_func::get_wonderful_time_limit(int start, int end, int id) 
     if (start == none)
         return NSLocalizedString("永久有效");
     return formatText("%s - %s", shownDate(start), shownDate(end));
+}
+
+ActivityLook activity_func::get_wonderful_activity_bg(int id) {
+    const ActivityLook* look = meskar_resconf::activity.find(id);
+    return look ? *look : ActivityLook{};
 }
