@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/game_state.h"
+#include "campaign/result_record.h"
 #include "core/signal.h"
 #include "data/tables/instance.h"
 #include "ui/drops.h"
@@ -132,8 +133,5 @@ std::vector<std::vector<Goods>> get_dropdb_info(int chapterId);
 
 /// Sorts ids by value, ascending for type 1 and descending for any other; gives the same list.
 std::vector<int>& sort_table(std::vector<int>& list, int type = 1);
-
-/// Whether team 1 costs more than the player's leadership; if so, a message box says it.
-bool check_control_is_full();
 
 } // namespace instance_func

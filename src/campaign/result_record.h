@@ -105,4 +105,7 @@ void click_card_lvup();
 void click_card_starup();
 void gotoMall();
 
+/// Whether team 1 costs more than the player's leadership; if so, a message box says it.
+bool check_control_is_full();
+
 } // namespace instance_func
