@@ -81,9 +81,10 @@ void drawSlotRow(NodeId row, size_t index) {
 RowMark slotRowMark(size_t index) {
     const ProtEquip& record = rows->equips[index];
     const RoleCard* card = chosenEquipCard();
-    if (card && QZGetCardDataEquipLimitLv(record.TMId) > card->level)
-        return RowMark::Locked;
-    return QZEquipIsWear(record) ? RowMark::Ticked : RowMark::Unticked;
+    const bool isOutOfReach = card && QZGetCardDataEquipLimitLv(record.TMId) > card->level;
+    if (QZEquipIsWear(record))
+        return isOutOfReach ? RowMark::LockedTicked : RowMark::Ticked;
+    return isOutOfReach ? RowMark::Locked : RowMark::Unticked;
 }
 
 void LQZEquipSelectViewBarOnClick(size_t index) {
