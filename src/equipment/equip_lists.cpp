@@ -105,7 +105,9 @@ void QZEquipBagHeadOnClick(int dynamicId) {
 void drawBagRow(NodeId row, size_t index) {
     const ProtEquip& record = rows->equips[index];
     drawEquipRow(row, record,
-                 {.onHeadTap = [id = record.dynamicId] { QZEquipBagHeadOnClick(id); }, .name = nameWithLevel(record)});
+                 {.onHeadTap = [id = record.dynamicId] { QZEquipBagHeadOnClick(id); },
+                  .name = nameWithLevel(record),
+                  .showLevelStrip = false});
 }
 
 void drawGrowthRow(NodeId row, const ProtEquip& record, const GrowthListOptions& options) {

@@ -457,8 +457,9 @@ TEST_F(Equipment, APlaceThatTheCardFillsOpensNoListEvenWhileTheCacheLacksItsPiec
 TEST_F(Equipment, TheBagListShowsUnwornPieces) {
     wear(peerlessCrown, hero);
     QZEquipBagUICreate();
-    play("wait 400\nsee \"方天画戟+1\"\nnot see \"紫金冠\"\nsee \"背包数量: 19\"\nshot bag\ntap 110 700\nsee "
-         "\"装备介绍\"");
+    // Each name carries its level, which the heads then leave off.
+    play("wait 400\nsee \"方天画戟+1\"\nnot see \"lv.1\"\nnot see \"紫金冠\"\nsee \"背包数量: 19\"\nshot bag\ntap 110 "
+         "700\nsee \"装备介绍\"");
 }
 
 TEST_F(Equipment, TheSaleTakesTwentyAtMostAndKeepsThemWhenRefused) {

@@ -168,6 +168,9 @@ TEST_F(Furnace, TheOlderSelectScreenListsEachKind) {
         if (!rows.empty())
             play(
                 formatText("see \"%s\"\nshot older_%d", QZGetResConfArticleName(rows[0].TMId), static_cast<int>(kind)));
+        // Equipment rows name their level after the name, not on the head.
+        if (kind == equipment)
+            play("not see \"lv.1\"");
     }
     play("tap \"返回\"\nscreen 7002");
 }
