@@ -483,6 +483,7 @@ TEST_F(Equipment, TheSaleTakesTwentyAtMostAndKeepsThemWhenRefused) {
             server refuse 205003 20510
             tap "确认"
             see "共计出售2件装备,可获得16000银两"
+            see "出售确认"
             shot sale-summary
             tap "确认"
             see "此装备无法出售"
