@@ -156,8 +156,8 @@ void QZEquipBagUICreate() {
     const size_t count = listEquips(QZEquipCacheQueryUnWear(), QZEquipCacheBagEquipSort);
     const Picker picker =
         _uiCreatePicker(frame.box, {.rowCount = count, .drawRow = drawBagRow, .list = bothwayList(frame.box)});
-    // The count of unworn pieces, named as the sale screen names it.
-    _uiDrawListCorner(picker.list, NSLocalizedString("背包数量: ", "装备系统") + std::to_string(count));
+    // The count of unworn pieces alone: the sale screen is the one that names it.
+    _uiDrawListCorner(picker.list, std::to_string(count));
 }
 
 void showGrowthList(const GrowthListOptions& options) {

@@ -458,7 +458,8 @@ TEST_F(Equipment, TheBagListShowsUnwornPieces) {
     wear(peerlessCrown, hero);
     QZEquipBagUICreate();
     // Each name carries its level, which the heads then leave off.
-    play("wait 400\nsee \"方天画戟+1\"\nnot see \"lv.1\"\nnot see \"紫金冠\"\nsee \"背包数量: 19\"\nshot bag\ntap 110 "
+    play("wait 400\nsee \"方天画戟+1\"\nnot see \"lv.1\"\nnot see \"紫金冠\"\nsee \"19\"\nnot see \"背包数量\"\nshot "
+         "bag\ntap 110 "
          "700\nsee \"装备介绍\"");
 }
 
