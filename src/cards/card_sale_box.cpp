@@ -77,15 +77,18 @@ std::vector<SummaryPiece> saleBarLine(const SaleTotals& totals) {
             {std::to_string(totals.silver), public_pic::money}};
 }
 
-NodeId createSaleBox(const SaleTotals& totals, std::string_view titlePicture, const TextPiece& summary,
-                     Callback onConfirm, const SaleBoxLayout& layout, Callback onCancel) {
+NodeId createSaleBox(const SaleTotals& totals, const SaleBoxTitle& title, const TextPiece& summary, Callback onConfirm,
+                     const SaleBoxLayout& layout, Callback onCancel) {
     const double linesHeight =
         lineHeight * static_cast<double>(std::min(totals.unitsByTemplate.size(), mostLinesInSight));
     const double height = layout.heightWithoutLines + linesHeight;
     const NodeId box = _uiCreatePopup({popBoxWidth, height}, {.layer = Layer::MsgBox, .maskOpacity = maskOpacity});
-    const NodeId title =
+    const NodeId titleBox =
         _uiCreatePicture(box, "newRes/np/titleBox1.png", {.at = {popBoxWidth / 2, height - titleDrop}, .z = 2});
-    _uiCreatePicture(title, titlePicture, {.at = centreOf(title)});
+    if (const auto* picture = std::get_if<std::string_view>(&title))
+        _uiCreatePicture(titleBox, *picture, {.at = centreOf(titleBox)});
+    else
+        _uiCreateCentredLabel(titleBox, std::get<TextPiece>(title).text, std::get<TextPiece>(title).style);
     drawLines(box, totals, linesHeight, layout);
     _uiCreateQZLabelTTF(box, summary.text, summary.style,
                         {.at = {popBoxWidth / 2, layout.summaryY}, .anchor = Anchor::bottom, .maxWidth = linesWidth});

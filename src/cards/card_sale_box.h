@@ -1,5 +1,7 @@
 #pragma once
 
+#include <variant>
+
 #include "cards/card_sale.h"
 #include "ui/picker.h"
 
@@ -32,8 +34,11 @@ inline constexpr SaleBoxLayout fragmentSaleBox{
 
 /// Lists what is about to be sold between a title and a summary, and asks to confirm it. Returns the box, which only
 /// cancelling closes: by `onCancel` when given, else by itself.
-NodeId createSaleBox(const SaleTotals& totals, std::string_view titlePicture, const TextPiece& summary,
-                     Callback onConfirm, const SaleBoxLayout& layout = cardSaleBox, Callback onCancel = {});
+/// A title is a picture, or a text in a style.
+using SaleBoxTitle = std::variant<std::string_view, TextPiece>;
+
+NodeId createSaleBox(const SaleTotals& totals, const SaleBoxTitle& title, const TextPiece& summary, Callback onConfirm,
+                     const SaleBoxLayout& layout = cardSaleBox, Callback onCancel = {});
 
 /// That box in the words of a sale of cards.
 NodeId QZCreatePublicSellBox(const SaleTotals& totals, Callback onConfirm, const SaleBoxLayout& layout = cardSaleBox,

@@ -47,6 +47,8 @@ Frame replaceFrame(QZSceneType screen, const FrameOptions& options) {
     // Only the type is wanted: every screen is drawn on the scene's own root.
     QZRenderDeleteSpriteOnId(QZCreateSceneNodeWithType(screen, {.bReset = false}));
     QZRenderDeleteSpriteOnId(scene->outlineBorderId);
+    // The lists' rows go with the frame that showed them.
+    QZEquipSelectInit();
     Frame frame = QZGuildPublicFunc::drawBox(scene->equipVar_interfaceId, options);
     CQZSpriteSwallowTouches(frame.box);
     scene->outlineBorderId = frame.box;

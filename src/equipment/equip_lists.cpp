@@ -81,9 +81,10 @@ void drawSlotRow(NodeId row, size_t index) {
 RowMark slotRowMark(size_t index) {
     const ProtEquip& record = rows->equips[index];
     const RoleCard* card = chosenEquipCard();
-    if (card && QZGetCardDataEquipLimitLv(record.TMId) > card->level)
-        return RowMark::Locked;
-    return QZEquipIsWear(record) ? RowMark::Ticked : RowMark::Unticked;
+    const bool isOutOfReach = card && QZGetCardDataEquipLimitLv(record.TMId) > card->level;
+    if (QZEquipIsWear(record))
+        return isOutOfReach ? RowMark::LockedTicked : RowMark::Ticked;
+    return isOutOfReach ? RowMark::Locked : RowMark::Unticked;
 }
 
 void LQZEquipSelectViewBarOnClick(size_t index) {
@@ -104,7 +105,9 @@ void QZEquipBagHeadOnClick(int dynamicId) {
 void drawBagRow(NodeId row, size_t index) {
     const ProtEquip& record = rows->equips[index];
     drawEquipRow(row, record,
-                 {.onHeadTap = [id = record.dynamicId] { QZEquipBagHeadOnClick(id); }, .name = nameWithLevel(record)});
+                 {.onHeadTap = [id = record.dynamicId] { QZEquipBagHeadOnClick(id); },
+                  .name = nameWithLevel(record),
+                  .showLevelStrip = false});
 }
 
 void drawGrowthRow(NodeId row, const ProtEquip& record, const GrowthListOptions& options) {
@@ -153,8 +156,8 @@ void QZEquipBagUICreate() {
     const size_t count = listEquips(QZEquipCacheQueryUnWear(), QZEquipCacheBagEquipSort);
     const Picker picker =
         _uiCreatePicker(frame.box, {.rowCount = count, .drawRow = drawBagRow, .list = bothwayList(frame.box)});
-    // The count of unworn pieces, named as the sale screen names it.
-    _uiDrawListCorner(picker.list, NSLocalizedString("背包数量: ", "装备系统") + std::to_string(count));
+    // The count of unworn pieces alone: the sale screen is the one that names it.
+    _uiDrawListCorner(picker.list, std::to_string(count));
 }
 
 void showGrowthList(const GrowthListOptions& options) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "base/log.h"
 #include "core/localisation.h"
 #include "data/conf_getters.h"
 #include "data/tables/resconf/skill.h"
@@ -15,12 +16,6 @@ const SuitRow* suitOf(int TMId) {
     return suitId ? meskar_equip.suit.find(*suitId) : nullptr;
 }
 
-/// A piece keeps its place in the suit through every rank.
-bool isSamePiece(int TMId, int otherTMId) {
-    return suitOf(TMId) == suitOf(otherTMId) &&
-           QZGetCardDataEquipWearPart(TMId) == QZGetCardDataEquipWearPart(otherTMId);
-}
-
 } // namespace
 
 std::optional<SuitLines> describeSuit(int TMId, const std::vector<WornEquip>& wornWith) {
@@ -30,16 +25,20 @@ std::optional<SuitLines> describeSuit(int TMId, const std::vector<WornEquip>& wo
     SuitLines lines;
     int activeParts = 1;
     for (const int part : suit->part) {
-        const bool isOwn = isSamePiece(part, TMId);
+        // A part is named by its template, so a piece of another rank is not that part.
+        const bool isOwn = part == TMId;
         const bool isWornWith =
-            std::ranges::any_of(wornWith, [part](const WornEquip& worn) { return isSamePiece(part, worn.TMId); });
-        if (isWornWith && !isOwn)
+            !isOwn && std::ranges::any_of(wornWith, [part](const WornEquip& worn) { return worn.TMId == part; });
+        if (isWornWith)
             ++activeParts;
         lines.parts.push_back({QZGetCardDataEquipName(part), isOwn || isWornWith});
     }
     for (const SuitBonus& bonus : suit->property) {
-        if (bonus.skill == 0)
+        if (bonus.skill == 0) {
+            logWarning("Suit {} has a bonus for {} pieces that names no skill", *QZGetCardDataEquipSuitId(TMId),
+                       bonus.pieces);
             continue;
+        }
         const std::string needs = formatText(NSLocalizedString("(%d)件: ", "装备系统"), bonus.pieces);
         lines.bonuses.push_back({needs + QZEquipCacheGetSkillDesc(bonus.skill), bonus.pieces <= activeParts});
     }

@@ -114,9 +114,10 @@ void drawChoosePrompt(NodeId head) {
 }
 
 void drawEquipRow(NodeId row, const ProtEquip& record, const EquipRowOptions& options) {
-    drawRowHeading(
-        row, record.TMId, options.onHeadTap,
-        {.colour = QZGetNameColorOnQuality(record.TMId), .name = options.name, .strip = levelStrip(record.lv)});
+    drawRowHeading(row, record.TMId, options.onHeadTap,
+                   {.colour = QZGetNameColorOnQuality(record.TMId),
+                    .name = options.name,
+                    .strip = options.showLevelStrip ? levelStrip(record.lv) : ""});
     drawAttributes(row, record);
     if (!options.note.empty())
         drawNote(row, options.note);

@@ -49,6 +49,8 @@ struct EquipRowOptions {
     bool showWearer = false;
     /// Leaves the very end to a check box.
     bool hasCheckBox = false;
+    /// Writes "lv." and the level on the head; lists that give the level after the name leave it off.
+    bool showLevelStrip = true;
 };
 
 /// Draws a piece's head, name and main attributes on a list row.

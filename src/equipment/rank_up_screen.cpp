@@ -38,7 +38,6 @@ constexpr double rightX = 468;
 constexpr double headingsY = 608;
 constexpr double panelsY = 412;
 constexpr Point arrowAt{312, panelsY};
-constexpr Point topRankNoteAt{rightX, panelsY - 80};
 constexpr Point materialsAt{21, 170};
 constexpr Size materialsSize{450, 122};
 constexpr Point firstMaterialAt{63, 61};
@@ -146,11 +145,9 @@ NodeId QZCreateEquipInfoFrame(NodeId frame, double x, std::optional<int> TMId, i
     _uiCreateQZLabelTTF(panel, NSLocalizedString("潜力:") + std::to_string(QZGetCardDataEquipPotential(*TMId)),
                         lineStyle, {.at = potentialAt, .anchor = Anchor::left});
     drawTitledLines(panel, equip_pic::basicAttributes, attributesTitleAt, attributeLines(*TMId, level));
-    const std::vector<std::string> effects = suitEffects(*TMId);
-    drawTitledLines(panel, equip_pic::suitEffects, suitTitleAt,
-                    effects.empty() ? std::vector<std::string>{"无"} : effects);
+    drawTitledLines(panel, equip_pic::suitEffects, suitTitleAt, suitEffects(*TMId));
     _uiCreatePicture(panel, "newRes/uiWord/chuandaixingji.png", {.at = wearStarTitleAt, .anchor = Anchor::left});
-    _uiCreateQZLabelTTF(panel, std::to_string(QZGetEquipStar(*TMId)) + NSLocalizedString("星"), starStyle,
+    _uiCreateQZLabelTTF(panel, std::to_string(QZGetEquipStar(*TMId)), starStyle,
                         {.at = wearStarAt, .anchor = Anchor::left});
     return createEquipHead(panel, *TMId, level, {.at = headAt}, std::move(onTap));
 }
@@ -201,8 +198,6 @@ void drawPiece(NodeId frame, const ProtEquip& record) {
     QZCreateEquipInfoFrame(frame, leftX, record.TMId, record.lv, QZClickSelectShengjie);
     const std::optional<int> next = QZGetEquipNextTMId(record.TMId);
     QZCreateEquipInfoFrame(frame, rightX, next, record.lv);
-    if (!next)
-        _uiCreateQZLabelTTF(frame, "已是最高阶", starStyle, {.at = topRankNoteAt});
     QZCreateMaterialBox(frame, QZMatchEquipShengjieMaterial(record.dynamicId, QZGetEquipShengjieMaterial(record.TMId)));
 }
 
@@ -234,9 +229,7 @@ void QZEquipShengjieUICreate(std::optional<int> equipDynamicId) {
     else
         drawEmpty(frame);
     _uiCreatePicture(frame, equip_pic::arrow, {.at = arrowAt});
-    const NodeId button = _creatUi_Button(frame, equip_pic::wideButton, "newRes/nb/word/equip_rank_up.png",
-                                          QZClickEquipShengjie, {.at = buttonAt, .enabled = record != nullptr});
-    // At the top rank the button only greys: a press still says why nothing happens.
-    if (record && !QZGetEquipNextTMId(record->TMId))
-        CQZSetSpriteGray(button, true, true);
+    // With a piece the button acts whatever its materials or rank: a press at the top rank says why nothing is sent.
+    _creatUi_Button(frame, equip_pic::wideButton, "newRes/nb/word/equip_rank_up.png", QZClickEquipShengjie,
+                    {.at = buttonAt, .enabled = record != nullptr});
 }

@@ -25,6 +25,7 @@
 namespace {
 
 constexpr size_t _selectSellEquipNumMax = 20;
+constexpr int titleStyle = 8;
 constexpr int totalStyle = 3;
 constexpr std::string_view context = "装备系统";
 
@@ -72,7 +73,7 @@ void askToSell() {
     const std::string total =
         formatText(NSLocalizedString("共计出售%d件装备,可获得%d银两", context), sale.totals.units, sale.totals.silver);
     screen->openBox = createSaleBox(
-        sale.totals, "newRes/uiWord/equip_sale.png", {total, totalStyle},
+        sale.totals, TextPiece{NSLocalizedString("出售确认", context), titleStyle}, {total, totalStyle},
         [dynamicIds = sale.dynamicIds] {
             QZEquipCacheSell(dynamicIds);
             QZRenderDeleteSpriteOnId(screen->openBox);

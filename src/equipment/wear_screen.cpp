@@ -25,7 +25,6 @@ namespace {
 constexpr Point stageAt{312, 374};
 constexpr Point cardAt{312, 352};
 constexpr double cardScale = 1.4;
-constexpr Point cardNameAt{312, 566};
 constexpr double leftColumnX = 92;
 constexpr double rightColumnX = 532;
 constexpr double topRowY = 514;
@@ -66,7 +65,6 @@ void drawCardBox(NodeId frame, const RoleCard* card) {
     if (!card)
         return;
     CQZAddSpriteToSprite(box, QZCharCardCreate(card->id, {.at = centreOf(box), .scale = cardScale}));
-    QZCreateBorderTitle(frame, QZGetResConfArticleName(card->id), TitleKind::Text, {.at = cardNameAt});
 }
 
 /// The head of a worn entry, with the level of its cached record; a record that has gone leaves the level out.

@@ -47,9 +47,9 @@ namespace {
 void showMark(const PickerOptions& options, const ShownRow& shown) {
     using enum RowMark;
     const RowMark mark = options.markOf(shown.index);
-    CQZSpriteVisible(shown.tick, mark == Ticked || mark == Current);
-    CQZSpriteVisible(shown.lock, mark == Locked || mark == Fixed);
-    CQZSetSpriteGray(shown.row, mark == Locked || mark == Barred);
+    CQZSpriteVisible(shown.tick, mark == Ticked || mark == Current || mark == LockedTicked);
+    CQZSpriteVisible(shown.lock, mark == Locked || mark == Fixed || mark == LockedTicked);
+    CQZSetSpriteGray(shown.row, mark == Locked || mark == Barred || mark == LockedTicked);
     if (options.onTap)
         CQZButtonEnable(shown.row, mark != Unticked && mark != Ticked && !options.lockedRowsTakeTaps);
 }

@@ -15,10 +15,11 @@
 enum class RowMark {
     Unticked,
     Ticked,
-    Locked,  ///< A lock on a grey row.
-    Barred,  ///< A grey row alone.
-    Fixed,   ///< A lock on a row that is chosen for good.
-    Current, ///< A tick on the single choice that holds now.
+    Locked,       ///< A lock on a grey row.
+    Barred,       ///< A grey row alone.
+    Fixed,        ///< A lock on a row that is chosen for good.
+    Current,      ///< A tick on the single choice that holds now.
+    LockedTicked, ///< A tick and a lock on a grey row: chosen once, out of reach now.
 };
 
 /// The x from which a row's check box takes its right end.

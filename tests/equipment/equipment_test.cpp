@@ -130,6 +130,19 @@ TEST_F(Equipment, TheHeroPickerPutsTheTeamFirst) {
     EXPECT_TRUE(std::all_of(firstOutsider, cards.end(), [](const RoleCard& card) { return !card.isTeam; }));
 }
 
+TEST_F(Equipment, TheSlotListGoesByWearerThenPotentialThenLevel) {
+    std::vector<ProtEquip> records{{.TMId = militiaCap, .dynamicId = 1, .lv = 5},
+                                   {.TMId = militiaCap, .dynamicId = 2, .lv = 9},
+                                   {.TMId = tigerHelmet, .dynamicId = 3, .lv = 1},
+                                   {.TMId = militiaCap, .dynamicId = 4, .roleCardDynamicId = 3},
+                                   {.TMId = militiaCap, .dynamicId = 5, .roleCardDynamicId = 7}};
+    std::ranges::sort(records, QZEquipCacheSelectEquipSort);
+    Ids order;
+    for (const ProtEquip& record : records)
+        order.push_back(record.dynamicId);
+    EXPECT_EQ(order, (Ids{5, 4, 3, 2, 1}));
+}
+
 TEST_F(Equipment, TheBagCountsUnwornPiecesOnly) {
     // A piece keeps the wearer it names until the server sends it again, even one that has left the card store.
     const int gone = 99999;
@@ -250,19 +263,26 @@ TEST_F(Equipment, TheServerRefusesWhatTheScreensWouldNotSend) {
     expectRefused(PetStrengthenRequest{.upEquipDynamicId = crown}, errcode::CardEquip_Error);
 }
 
-TEST_F(Equipment, SuitLinesFollowWhatTheWearerHasOnAtAnyRank) {
+TEST_F(Equipment, SuitLinesLightOnlyThePartsWornByTheirOwnTemplates) {
     const auto active = [](const std::vector<SuitLine>& lines) {
         return std::ranges::count_if(lines, &SuitLine::isActive);
     };
+    const int rankedAxe = QZGetEquipNextTMId(tigerAxe).value();
     const SuitLines alone = describeSuit(tigerHelmet).value();
     EXPECT_EQ(active(alone.parts), 1);
     EXPECT_EQ(active(alone.bonuses), 0);
     const SuitLines paired =
-        describeSuit(tigerHelmet,
-                     {{.TMId = tigerHelmet}, {.TMId = peerlessBell}, {.TMId = QZGetEquipNextTMId(tigerAxe).value()}})
-            .value();
+        describeSuit(tigerHelmet, {{.TMId = tigerHelmet}, {.TMId = peerlessBell}, {.TMId = tigerAxe}}).value();
     EXPECT_EQ(active(paired.parts), 2);
     EXPECT_EQ(active(paired.bonuses), 1);
+    // A piece of a higher rank has a template of its own, which the suit does not list.
+    const SuitLines withRanked = describeSuit(tigerHelmet, {{.TMId = tigerHelmet}, {.TMId = rankedAxe}}).value();
+    EXPECT_EQ(active(withRanked.parts), 1);
+    EXPECT_EQ(active(withRanked.bonuses), 0);
+    const SuitLines ranked = describeSuit(rankedAxe, {{.TMId = rankedAxe}, {.TMId = tigerHelmet}}).value();
+    // Its own line stays plain, while the count still starts with the piece shown.
+    EXPECT_EQ(active(ranked.parts), 1);
+    EXPECT_EQ(active(ranked.bonuses), 1);
     EXPECT_FALSE(describeSuit(militiaCap));
 }
 
@@ -437,8 +457,10 @@ TEST_F(Equipment, APlaceThatTheCardFillsOpensNoListEvenWhileTheCacheLacksItsPiec
 TEST_F(Equipment, TheBagListShowsUnwornPieces) {
     wear(peerlessCrown, hero);
     QZEquipBagUICreate();
-    play("wait 400\nsee \"方天画戟+1\"\nnot see \"紫金冠\"\nsee \"背包数量: 19\"\nshot bag\ntap 110 700\nsee "
-         "\"装备介绍\"");
+    // Each name carries its level, which the heads then leave off.
+    play("wait 400\nsee \"方天画戟+1\"\nnot see \"lv.1\"\nnot see \"紫金冠\"\nsee \"19\"\nnot see \"背包数量\"\nshot "
+         "bag\ntap 110 "
+         "700\nsee \"装备介绍\"");
 }
 
 TEST_F(Equipment, TheSaleTakesTwentyAtMostAndKeepsThemWhenRefused) {
@@ -462,6 +484,7 @@ TEST_F(Equipment, TheSaleTakesTwentyAtMostAndKeepsThemWhenRefused) {
             server refuse 205003 20510
             tap "确认"
             see "共计出售2件装备,可获得16000银两"
+            see "出售确认"
             shot sale-summary
             tap "确认"
             see "此装备无法出售"

@@ -65,9 +65,10 @@ TEST_F(Furnace, PaysWhatItPreviewsAndAsksBeforeTakingAGoodCard) {
     FurnaceMainFunc::enter(FurnaceKind::cards, ids);
     const FurnaceYield preview = QZPublicGetFurnaceSelectDropCount(ids);
     const int64_t silver = QZGetGlobalCharMoney();
-    play("tap newRes/nb/word/lianhua1.png\nsee \"品质较高\"\nnot sent 23203\ntap \"确定\"");
-    play(formatText("see \"神魄*%d\"\ntap \"确定\"\ntap \"神秘商店\"\nsee \"%d\"", preview.dropCount,
-                    5000 + preview.dropCount));
+    play("see \"炼化可获得：\"\ntap newRes/nb/word/lianhua1.png\nsee \"品质较高\"\nnot sent 23203\ntap \"确定\"");
+    // The refined selection leaves the slots and the yield box empty.
+    play(formatText("see \"神魄*%d\"\ntap \"确定\"\nnot see \"炼化可获得：\"\ntap \"神秘商店\"\nsee \"%d\"",
+                    preview.dropCount, 5000 + preview.dropCount));
     EXPECT_EQ(game.sent<RefineRequest>().at(0).cardid, formatText("%d|%d|", ids[0], ids[1]));
     EXPECT_EQ(QZGetGlobalCharMoney(), silver + preview.backGold);
     EXPECT_FALSE(findRoleCard(ids[1]));
@@ -168,6 +169,9 @@ TEST_F(Furnace, TheOlderSelectScreenListsEachKind) {
         if (!rows.empty())
             play(
                 formatText("see \"%s\"\nshot older_%d", QZGetResConfArticleName(rows[0].TMId), static_cast<int>(kind)));
+        // Equipment rows name their level after the name, not on the head.
+        if (kind == equipment)
+            play("not see \"lv.1\"");
     }
     play("tap \"返回\"\nscreen 7002");
 }

@@ -1,5 +1,6 @@
 #include "ui/toolkit_fixture.h"
 
+#include <algorithm>
 #include <memory>
 #include <ranges>
 
@@ -261,4 +262,29 @@ TEST_F(Toolkit, AConfirmBarStandsItsPiecesWhereItsLayoutSays) {
             EXPECT_LT(icon->x + icon->width, total->x + 1);
         }
     }
+}
+
+// A row's mark shows the tick, the lock or both, and a row that carries a lock is grey and takes no tap.
+TEST_F(Toolkit, ARowMarkShowsItsTickAndItsLockTogetherWhereBothHold) {
+    clearScreen();
+    const NodeId box = boxOf({624, 644}, Anchor::bottomLeft);
+    CQZSetSpritePosition(box, boxAt);
+    CQZAddSpriteToSprite(root, box);
+    constexpr RowMark marks[] = {RowMark::Unticked, RowMark::Ticked, RowMark::Locked, RowMark::LockedTicked};
+    _uiCreatePicker(box, {.rowCount = std::size(marks),
+                          .drawRow = [](NodeId, size_t) {},
+                          .onTap = [](size_t) {},
+                          .markOf = [&marks](size_t index) { return marks[index]; }});
+    std::vector<double> ticks, locks;
+    for (const host::scene::Sighting& sighting : host::scene::sightings()) {
+        if (sighting.picture == "newRes/np/tick.png")
+            ticks.push_back(sighting.box.y + sighting.box.height / 2);
+        if (sighting.picture == "newRes/np/lockIcon.png")
+            locks.push_back(sighting.box.y + sighting.box.height / 2);
+    }
+    ASSERT_EQ(ticks.size(), 2U);
+    ASSERT_EQ(locks.size(), 2U);
+    // The second row has the tick alone, the third the lock alone, and only the last has both, on one line.
+    const auto sharesARow = [&locks](double tick) { return std::ranges::find(locks, tick) != locks.end(); };
+    EXPECT_EQ(std::ranges::count_if(ticks, sharesARow), 1);
 }

@@ -9,7 +9,6 @@ inline constexpr std::string_view noEquipment = "无可添加炼化的装备";
 inline constexpr std::string_view confirmRefine = "您所炼化的卡牌品质较高，确定要炼化吗？";
 inline constexpr std::string_view refineRules =
     "仅限炼化3星及以上的卡牌，返还全部升级银两。\n仅限炼化未穿戴的装备，返还全部升级玄铁石。";
-inline constexpr std::string_view invitation = "炼化武将可得神魄，炼化装备可得玄铁石";
 inline constexpr std::string_view yield = "炼化可获得：";
 
 inline constexpr std::string_view shopContext = "精炼炉系统，神秘商店";

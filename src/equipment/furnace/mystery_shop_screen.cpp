@@ -63,12 +63,12 @@ constexpr int jadePriceStyle = 13;
 
 struct Screen {
     NodeId scene;
+    NodeId box;
     NodeId jadeCountTTF;
     NodeId Scale9;
     /// Holds the countdown, the free count and the limit line.
     NodeId freeRefreshes;
-    /// By row of the list.
-    std::vector<NodeId> exchangeButtons;
+    NodeId scorll;
 };
 
 GameState<Screen> FurnaceShopOBJ;
@@ -125,15 +125,6 @@ void refreshCountLimit(NodeId parent) {
         _uiCreateQZLabelTTF(parent, freeRefreshesFull, limitStyle, {.at = limitLineAt, .anchor = Anchor::left});
 }
 
-/// Shows the jade that is left and which rows are bought.
-void showPurchases() {
-    const Screen& screen = *FurnaceShopOBJ;
-    _uiSetQZLabelTTFString(screen.jadeCountTTF, std::to_string(FurnacePublicNO->jadeCount));
-    // The rows stay, so that the list keeps its scroll position.
-    for (size_t index = 0; index < screen.exchangeButtons.size(); ++index)
-        QZSetButtonGray(screen.exchangeButtons[index], FurnacePublicNO->shoplist[index].flag);
-}
-
 /// Shows the free refreshes and the countdown to the next one.
 void showFreeRefreshes() {
     Screen& screen = *FurnaceShopOBJ;
@@ -179,21 +170,30 @@ void drawPrice(NodeId cell, const MysteryShopRow& row) {
 
 NodeId createRow(const MysteryShopRow& row) {
     const NodeId cell = _uiCreateRow();
-    NodeId& exchange = FurnaceShopOBJ->exchangeButtons.emplace_back();
     if (row.dropData.empty())
         return cell;
     drawGoods(cell, row.dropData.front());
     drawPrice(cell, row);
-    exchange = _creatUi_Button(cell, button_pic::middle_bg, button_pic::exchange, [row] { askToBuy(row); },
-                               {.at = exchangeAt, .enabled = !row.flag});
+    _creatUi_Button(cell, button_pic::middle_bg, button_pic::exchange, [row] { askToBuy(row); },
+                    {.at = exchangeAt, .enabled = !row.flag});
     return cell;
 }
 
-void createScorll(NodeId box) {
+/// The goods list anew, in place of the one before.
+void createScorll() {
+    Screen& screen = *FurnaceShopOBJ;
+    QZRenderDeleteSpriteOnId(screen.scorll);
     std::vector<NodeId> cells;
     for (const MysteryShopRow& row : FurnacePublicNO->shoplist)
         cells.push_back(createRow(row));
-    _uiStackRows(QZCreateScorllByBox(box, listBars), cells, gridRows(c_ScorllCellH_1));
+    screen.scorll = QZCreateScorllByBox(screen.box, listBars);
+    _uiStackRows(screen.scorll, cells, gridRows(c_ScorllCellH_1));
+}
+
+/// Shows the jade that is left and the list with the bought row marked.
+void showPurchases() {
+    _uiSetQZLabelTTFString(FurnaceShopOBJ->jadeCountTTF, std::to_string(FurnacePublicNO->jadeCount));
+    createScorll();
 }
 
 } // namespace
@@ -211,10 +211,10 @@ void FurnaceShopFunc::enter() {
     }
     *FurnaceShopOBJ = {.scene = root};
     FurnacePublicNO->nowType = static_cast<int>(FurnaceTab::shop);
-    const NodeId box = drawFurnaceFrame(root, FurnaceTab::shop);
+    const NodeId box = FurnaceShopOBJ->box = drawFurnaceFrame(root, FurnaceTab::shop);
     drawTopBar(box);
     drawRefreshPanel(box);
-    createScorll(box);
+    createScorll();
     furnaceSignals->restocked.subscribe(box, enter);
     furnaceSignals->bought.subscribe(box, showPurchases);
     furnaceSignals->freeRefreshesChanged.subscribe(box, showFreeRefreshes);

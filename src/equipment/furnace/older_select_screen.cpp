@@ -33,7 +33,9 @@ NodeId drawBox(NodeId root, FurnaceSelectKind kind) {
 void drawEquip(NodeId cell, int dynamicId) {
     if (const ProtEquip* record = QZEquipCacheGetEquip(dynamicId))
         drawEquipRow(cell, *record,
-                     {.onHeadTap = [dynamicId] { QZEuqipMoreInfoCreate(dynamicId); }, .name = nameWithLevel(*record)});
+                     {.onHeadTap = [dynamicId] { QZEuqipMoreInfoCreate(dynamicId); },
+                      .name = nameWithLevel(*record),
+                      .showLevelStrip = false});
 }
 
 void drawCell(NodeId cell, size_t index) {

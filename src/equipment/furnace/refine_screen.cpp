@@ -37,7 +37,6 @@ constexpr int overSlotZ = 10;
 
 constexpr Point yieldBoxAt{312, 140};
 constexpr Size yieldBoxSize{560, 60};
-constexpr int invitationStyle = 2;
 constexpr Point addCardsAt{108, 60};
 constexpr Point refineAt{312, 60};
 constexpr Point addEquipmentAt{516, 60};
@@ -53,9 +52,10 @@ struct Screen {
 
 GameState<Screen> FurnaceMainOBJ;
 
+/// The yield of the selection; an empty selection leaves the box empty.
 NodeId drawDrop(NodeId descBox, const std::vector<int>& ids) {
     if (ids.empty())
-        return _uiCreateCentredLabel(descBox, RefiningFurnaceStr::invitation, invitationStyle);
+        return {};
     return _uiCreateSummaryLine(descBox, yieldLine(FurnacePublicNO->selectType, ids), {.at = centreOf(descBox)});
 }
 

@@ -40,9 +40,8 @@ constexpr Point leaveAt{474, 50};
 constexpr double cellPitch = 90;
 constexpr int brickCount = 3;
 constexpr Point roleLift{0, 15};
+/// The region's pet picture is a card's picture, which a cell holds only at this scale.
 constexpr double petScale = 0.38;
-constexpr double traceScale = 0.3;
-constexpr int traceOpacity = 150;
 constexpr Rgb uncoveredTint = 0x666666;
 constexpr Rgb noTint = 0xFFFFFF;
 
@@ -130,7 +129,6 @@ void drawMask() {
 struct CellPicture {
     std::string picture;
     double scale = 1;
-    int opacity = 255;
 };
 
 CellPicture itemTypeRes(PetItemType type) {
@@ -138,7 +136,6 @@ CellPicture itemTypeRes(PetItemType type) {
     case PetItemType::player:
         return {"res/nui/pet/atk.png"};
     case PetItemType::trace:
-        return {currentPetPicture(), traceScale, traceOpacity};
     case PetItemType::pet:
         return {currentPetPicture(), petScale};
     case PetItemType::box:
@@ -154,9 +151,7 @@ void drawItem(int cell, PetItemType type) {
     const NodeId node = cellNode(cell);
     CQZRemoveChildByTag(node, itemTag);
     if (const auto look = itemTypeRes(type); !look.picture.empty())
-        _uiCreatePicture(
-            node, look.picture,
-            {.at = centreOf(node), .z = itemTag, .tag = itemTag, .scale = look.scale, .opacity = look.opacity});
+        _uiCreatePicture(node, look.picture, {.at = centreOf(node), .z = itemTag, .tag = itemTag, .scale = look.scale});
 }
 
 } // namespace

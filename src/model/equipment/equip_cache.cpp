@@ -41,7 +41,7 @@ SortKey bagKey(const ProtEquip& record) {
 }
 
 SortKey slotKey(const ProtEquip& record) {
-    return {highestFirst(QZEquipIsWear(record)), highestFirst(potentialOf(record)), highestFirst(record.lv),
+    return {highestFirst(record.roleCardDynamicId), highestFirst(potentialOf(record)), highestFirst(record.lv),
             record.dynamicId};
 }
 

@@ -60,7 +60,8 @@ std::optional<ProtEquip> QZEquipCacheGetMaxPotEquipInList(const std::vector<Prot
 /// The overview: worn first, then by potential, part and level.
 bool QZEquipCacheBagEquipSort(const ProtEquip& a, const ProtEquip& b);
 
-/// One position's candidates: the card's own first, then by potential and level.
+/// One position's candidates: by wearer, the higher id first (so the card's own before the unworn), then by potential
+/// and level.
 bool QZEquipCacheSelectEquipSort(const ProtEquip& a, const ProtEquip& b);
 
 /// What to strengthen or rank up: worn first, then by quality, potential, level and part.
