@@ -250,8 +250,8 @@ void QZManageTabCall(int tab) {
 void QZManageLoadingS2C(const ResourcePanelReply& reply) {
     for (const ProtResourceRow& record : reply.panalCellTblList)
         panel->ManageDate[record.cellType] = record;
-    // At or past the count, so that a count of 0 or one that drops holds nothing back.
-    if (panel->batch >= reply.batchCount)
+    // The count then stays, so that a further batch before the next request draws the list again.
+    if (panel->batch == reply.batchCount)
         drawList();
     else
         ++panel->batch;
