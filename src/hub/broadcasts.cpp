@@ -197,6 +197,11 @@ void QZDelNoticeShow() {
 
 void QZNoticeShowInit() {
     QZDelNoticeShow();
+    broadcasts->noticeTabMsgShow.clear();
+    QZSumperNoticeShowInit();
+}
+
+void QZSumperNoticeShowInit() {
     CQZSpriteDelete(broadcasts->bigNotice);
-    broadcasts.clear();
+    broadcasts->superNoticeTabMsgShow.clear();
 }

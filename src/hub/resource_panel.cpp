@@ -81,6 +81,11 @@ NodeId write(NodeId cell, Point at, int style, std::string_view pattern, const V
                                {.at = at, .anchor = Anchor::topLeft});
 }
 
+/// The end of any of the panel's countdowns: the whole panel is asked for again.
+void QZManageTimeoverCall() {
+    QZManageRequireC2S();
+}
+
 /// A caption with a countdown, at whose end the whole panel is asked for again.
 void writeTimer(NodeId cell, std::string_view caption, int64_t seconds) {
     const Point at = lowerRight + Point{CQZSpriteWidth(write(cell, lowerRight, timerStyle, caption)), 0};
@@ -89,7 +94,7 @@ void writeTimer(NodeId cell, std::string_view caption, int64_t seconds) {
     else
         _uiCreateTimerLabelTTF(
             cell, seconds, timerStyle,
-            {.at = at, .anchor = Anchor::topLeft, .format = TimerFormat::DaysAndClock, .onTime = QZManageRequireC2S});
+            {.at = at, .anchor = Anchor::topLeft, .format = TimerFormat::DaysAndClock, .onTime = QZManageTimeoverCall});
 }
 
 void writeCharacter(NodeId cell, const ProtResourceRow& row) {

@@ -330,6 +330,17 @@ TEST(Broadcasts, ABattleHoldsBackTheMarqueeButNotABigNotice) {
     playJourney(game, "see \"等候\" within 3000");
 }
 
+TEST(Broadcasts, ForgettingTheBigNoticesTakesTheOneOnScreenAndThoseWaiting) {
+    TestGame game(StartingSave::Veteran);
+    game.push(BroadcastNoticePush{.channel = 8, .msg = "头一条"});
+    game.push(BroadcastNoticePush{.channel = 8, .msg = "第二条"});
+    playJourney(game, "see \"头一条\"");
+    QZSumperNoticeShowInit();
+    playJourney(game, "not see \"头一条\"\nwait 30000\nnot see \"第二条\"");
+    game.push(BroadcastNoticePush{.channel = 8, .msg = "第三条"});
+    playJourney(game, "see \"第三条\"");
+}
+
 TEST(Broadcasts, TheMarqueeRunsOverTheScreenAndThePopUpsThatCoverIt) {
     TestGame game(StartingSave::Veteran);
     const NodeId screen = QZCreateSceneNodeWithType(QZSceneType::activity);
