@@ -115,7 +115,8 @@ double _batCreateSkillNameAction(double startTick, const std::string& nameSrc) {
 }
 
 double _batCreateBeastSkillAction(double startTick, int beastId) {
-    _batInsertWaitingQueque(BatActType::enum_beastSkillAct, startTick, [beastId] { QZBatAnimBeastSkillCreate(beastId); });
+    _batInsertWaitingQueque(BatActType::enum_beastSkillAct, startTick,
+                            [beastId] { QZBatAnimBeastSkillCreate(beastId); });
     return startTick + QZBatAnimGetBeastSkillDuration() * 1000;
 }
 

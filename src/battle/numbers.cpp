@@ -143,8 +143,7 @@ void QZBatNumInit() {
 }
 
 NodeId QZBatNumberCreate(const BattleNumber& number, NodeId charId, const NumberPlace& place) {
-    const Point at =
-        place.at.value_or(CQZGetSpritePosition(charId) - Point{0, anchorDrop * CQZSpriteHeight(charId)});
+    const Point at = place.at.value_or(CQZGetSpritePosition(charId) - Point{0, anchorDrop * CQZSpriteHeight(charId)});
     const NodeId stack = _uiCreateNode(globalBat->effectLayer, {.at = at, .z = batConst_batNumZOrder});
     const double height = fillStack(stack, number);
     if (height <= 0) {

@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array allLayers = {Layer::Bg,     Layer::Scene,  Layer::Char,    Layer::Effect, Layer::UI,  Layer::Menu,
+constexpr std::array allLayers = {Layer::Bg,    Layer::Scene,  Layer::Char,    Layer::Effect, Layer::UI, Layer::Menu,
                                   Layer::Popup, Layer::MsgBox, Layer::MsgText, Layer::BarBox, Layer::Bar};
 
 std::map<fs::path, std::string> filesOf(const std::string& folder) {
