@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/log.h"
 #include "battle/banners.h"
 #include "battle/hud.h"
 #include "battle/replay.h"
@@ -27,6 +28,8 @@ constexpr double batConst_charAfterMultipleRunDuration = 260;
 constexpr double untilGestureEnds = 3000;
 
 constexpr double lungeDistance = 180;
+/// Seconds: the cast end's first zoom is at once.
+constexpr double castEndSnap = 0.00001;
 
 struct Run {
     Point target;
@@ -84,28 +87,36 @@ void _batPlayAtkerCastAction(const BatChar& attacker, Gesture gesture, double du
                                         attacker.place.form, t);
         return;
     }
-    QZSpriteAnimation(attacker.objectId, {zoomTo(0.66 * attacker.scale, 0.3 * t),
-                                          zoomTo(1.1 * attacker.scale, 0.7 * t).after(1), fadeOut(t)});
+    // Written afresh for each play, since its times follow the speed and its sizes the card.
+    conf_animation("batCharCast4") = {zoomTo(0.66 * attacker.scale, 0.3 * t),
+                                      zoomTo(1.1 * attacker.scale, 0.7 * t).after(1), fadeOut(t)};
+    QZSpriteAnimation(attacker.objectId, "batCharCast4");
     QZBatCharShowBloodAndName(attacker, false);
 }
 
 void _batPlayAtkerCastEndAction(const BatChar& attacker) {
     const double t = playSeconds(batConst_charCastDuration);
     CQZSpriteStopAction(attacker.objectId);
-    QZSpriteAnimation(attacker.objectId,
-                      {fadeIn(0.8 * t), zoomTo(0.7 * attacker.scale, instant),
-                       zoomTo(1.28 * attacker.scale, 0.65 * t).after(2), zoomTo(attacker.scale, 0.35 * t).after(3)});
+    conf_animation("batCharCastEnd") = {fadeIn(0.8 * t), zoomTo(0.7 * attacker.scale, castEndSnap),
+                                        zoomTo(1.28 * attacker.scale, 0.65 * t).after(2),
+                                        zoomTo(attacker.scale, 0.35 * t).after(3)};
+    QZSpriteAnimation(attacker.objectId, "batCharCastEnd");
 }
 
 } // namespace
 
 double _batCreateSkillNameAction(double startTick, const std::string& nameSrc) {
-    _batInsertWaitingQueque(BatActType::skillName, startTick, [nameSrc] { QZBatAnimSkillNameCreate(nameSrc); });
+    if (nameSrc.empty()) {
+        logWarning("【Warning】技能名称图片为空");
+        return startTick;
+    }
+    _batInsertWaitingQueque(BatActType::enum_skillNameAct, startTick, [nameSrc] { QZBatAnimSkillNameCreate(nameSrc); });
     return startTick + QZBatAnimGetSkillNameDuration() * 1000;
 }
 
 double _batCreateBeastSkillAction(double startTick, int beastId) {
-    _batInsertWaitingQueque(BatActType::beastSkill, startTick, [beastId] { QZBatAnimBeastSkillCreate(beastId); });
+    _batInsertWaitingQueque(BatActType::enum_beastSkillAct, startTick,
+                            [beastId] { QZBatAnimBeastSkillCreate(beastId); });
     return startTick + QZBatAnimGetBeastSkillDuration() * 1000;
 }
 
@@ -115,11 +126,8 @@ RunTicks _batCreateAtkerRunAction(const BatChar& attacker, const BatChar& defend
     const double travel =
         std::ceil(QZRenderGetDistanceIn2Point(attacker.pos, run.target) / batConst_charRunSpeed * 1000);
     batReplay->batVar_atkerCastPos = run.target;
-    queueFor(attacker.place, BatActType::atkerRun, startTick, [=](const BatChar& runner) {
-        // The glow blinks by itself, so it would stay in sight when a cast hides the card.
-        QZBatNextRoundSkillPromptDelete(runner);
-        _batPlayAtkerRunAction(runner, run, travel, playType);
-    });
+    queueFor(attacker.place, BatActType::enum_atkerRunAct, startTick,
+             [=](const BatChar& runner) { _batPlayAtkerRunAction(runner, run, travel, playType); });
     const double arrival = startTick + run.windUp + travel + run.settling;
     const double hitAngle = playType == RunType::toDefender ? QZRenderGetAngleIn2Point(attacker.pos, defender.pos) : 0;
     return {arrival, arrival + run.busyAfter, hitAngle};
@@ -128,7 +136,7 @@ RunTicks _batCreateAtkerRunAction(const BatChar& attacker, const BatChar& defend
 double _batCreateAtkerRunBackAction(const BatChar& attacker, double startTick) {
     const double travel =
         QZRenderGetDistanceIn2Point(batReplay->batVar_atkerCastPos, attacker.pos) / batConst_charRunBackSpeed * 1000;
-    queueFor(attacker.place, BatActType::atkerRunBack, startTick, [travel](const BatChar& runner) {
+    queueFor(attacker.place, BatActType::enum_atkerRunBackAct, startTick, [travel](const BatChar& runner) {
         CQZSetSpriteOpacity(runner.objectId, 255);
         CQZBattleCharPlayRunAction(runner.objectId, RunStyle::Plain, runner.pos, playSeconds(travel));
     });
@@ -139,20 +147,24 @@ StepTicks _batCreateAtkerCastAction(BatPlace attacker, double startTick, Gesture
     const bool isShort = effectType == Gesture::rise || effectType == Gesture::hurl;
     const double duration = isShort ? batConst_charCastDuration : batConst_charLungeDuration;
     const double keyShare = isShort ? 0.2 : effectType == Gesture::lunge ? 0.7 : 1;
-    queueFor(attacker, BatActType::atkerCast, startTick, [=](const BatChar& caster) {
-        QZBatNextRoundSkillPromptDelete(caster);
-        _batPlayAtkerCastAction(caster, effectType, duration);
-    });
+    if (!mBatCharGet(attacker))
+        return {startTick, startTick};
+    queueFor(attacker, BatActType::enum_atkerCastAct, startTick,
+             [=](const BatChar& caster) { _batPlayAtkerCastAction(caster, effectType, duration); });
     return {startTick + keyShare * duration, startTick + duration + batConst_nextFrameTime};
 }
 
 double _batCreateAtkerCastEndAction(BatPlace attacker, double startTick) {
-    queueFor(attacker, BatActType::atkerCastEnd, startTick, _batPlayAtkerCastEndAction);
+    if (!mBatCharGet(attacker))
+        return startTick;
+    queueFor(attacker, BatActType::enum_atkerCastEndAct, startTick, _batPlayAtkerCastEndAction);
     return startTick + batConst_charCastDuration;
 }
 
 void _batCreateDeleteAtkerAction(BatPlace attacker, double startTick) {
-    _batInsertWaitingQueque(BatActType::deleteAtker, startTick, [attacker] {
+    if (!mBatCharGet(attacker))
+        return;
+    _batInsertWaitingQueque(BatActType::enum_deleteAtkerAct, startTick, [attacker] {
         _batDeleteAttackersOne(attacker);
         mBatCharRecoverStatus(attacker);
         if (const BatChar* character = mBatCharGet(attacker))

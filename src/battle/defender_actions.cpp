@@ -137,32 +137,35 @@ void removeBuffMovie(BatChar& bearer, int animId) {
 } // namespace
 
 void _batCreateDeferJumpNumAction(const BattleActionReply& record, double startTick) {
-    queueFor(defenderOf(record), BatActType::deferJumpNum, startTick,
+    queueFor(defenderOf(record), BatActType::enum_deferJumpNumAct, startTick,
              [record](BatChar& defender) { _batPlayDeferJumpNumAction(defender, record); });
 }
 
 double _batCreateDeferResponseAction(const BattleActionReply& record, double startTick) {
-    const bool queued = queueFor(defenderOf(record), BatActType::deferResponse, startTick,
+    const bool queued = queueFor(defenderOf(record), BatActType::enum_deferResponseAct, startTick,
                                  [record](BatChar& defender) { _batPlayDeferResponseAction(defender, record); });
     return queued ? startTick + batConst_charResponseDuration + batConst_nextFrameTime : startTick;
 }
 
 void _batCreateDeferBuffValueAction(BatPlace defender, const std::vector<ProtBattleEffect>& effectList,
                                     double startTick) {
-    queueFor(defender, BatActType::deferBuffValue, startTick,
+    queueFor(defender, BatActType::enum_deferBuffValueAct, startTick,
              [effectList](BatChar& character) { _batPlayDeferBuffValueAction(character, effectList); });
 }
 
 void _batCreateBuffAnimAction(BatPlace bearer, bool added, int buffId, double startTick) {
-    queueFor(bearer, BatActType::buffAnim, startTick, [added, buffId](BatChar& character) {
+    queueFor(bearer, BatActType::enum_buffAnimAct, startTick, [added, buffId](BatChar& character) {
         if (const auto animId = QZBatDataGetBuffAnim(buffId))
             (added ? addBuffMovie : removeBuffMovie)(character, *animId);
     });
 }
 
 void _batCreateDeleteDeferAction(BatPlace defender, double startTick) {
-    queueFor(defender, BatActType::deleteDefer, startTick, [](BatChar& character) {
-        _batDeleteDefendersOne(character.place);
-        mBatCharRecoverStatus(character.place);
+    if (!mBatCharGet(defender))
+        return;
+    // The count falls whether or not a card is drawn there.
+    _batInsertWaitingQueque(BatActType::enum_deleteDeferAct, startTick, [defender] {
+        _batDeleteDefendersOne(defender);
+        mBatCharRecoverStatus(defender);
     });
 }

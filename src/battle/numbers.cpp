@@ -24,6 +24,10 @@ constexpr double criticalMargin = 20;
 constexpr double anchorDrop = 0.05;
 constexpr double riseSeconds = 0.4;
 constexpr double chainGapMs = 100;
+constexpr int singlePop = 1;
+constexpr int chainPop = 2;
+/// Under the floating numbers, which may pass over it.
+constexpr int buffValueZ = batConst_batNumZOrder - 1;
 
 struct FigurePictures {
     std::string_view sign, digits, critical;
@@ -68,14 +72,21 @@ NodeId createFigure(const BattleNumber& number) {
     return row;
 }
 
+/// A line as high as its last picture.
 NodeId createBuffLine(const BuffLine& line) {
     const NodeId row = _uiCreateNode({});
+    double height = 0;
+    const auto add = [&](NodeId piece, double scale = 1) {
+        height = CQZSpriteHeight(piece) * scale;
+        append(row, piece, scale);
+    };
     for (const std::string& picture : line.buffNum)
-        append(row, _uiCreatePicture({}, picture));
+        add(_uiCreatePicture({}, picture));
     if (line.value > 0) {
-        append(row, _uiCreatePicture({}, valueSign), buffValueScale);
-        append(row, _uiCreateSpriteNum({}, truncateToInt64(line.value), healPictures.digits), buffValueScale);
+        add(_uiCreatePicture({}, valueSign), buffValueScale);
+        add(_uiCreateSpriteNum({}, truncateToInt64(line.value), healPictures.digits), buffValueScale);
     }
+    CQZSpriteSetContentSize(row, {CQZSpriteWidth(row), height});
     return row;
 }
 
@@ -100,34 +111,20 @@ double fillStack(NodeId stack, const BattleNumber& number) {
     return height;
 }
 
-void QZBatNumNextCreate(NodeId id, const BattleNumber& number, NodeId charId, Point at);
-
-void showNumber(BattleNumber number, NodeId charId, Point at, bool inChain) {
-    const NodeId stack = _uiCreateNode(globalBat->effectLayer, {.at = at, .z = batConst_batNumZOrder});
-    const double height = fillStack(stack, number);
-    if (height <= 0) {
-        CQZSpriteDelete(stack);
-        return;
-    }
+/// Lifts the numbers already over the card by the height of the one that comes.
+void liftEarlierNumbers(NodeId charId, double height) {
+    // Written afresh before each play: its offset is the new number's height.
+    conf_animation("moveBySelf") = {Anim::moveByY(height, riseSeconds)};
     for (const auto& [earlier, card] : *batArray_bloodNums) {
         if (card == charId)
-            QZSpriteAnimation(earlier, Sequence{Anim::moveByY(height, riseSeconds).eased(Ease::Out)});
+            QZSpriteAnimation(earlier, "moveBySelf");
     }
-    (*batArray_bloodNums)[stack] = charId;
-    CQZSpriteSetScale(stack, batConst_orgScale);
-    QZSpriteAnimation(stack, inChain ? "batNumber2" : "batNumber");
-
-    if (--number.hurtCount <= 0)
-        return;
-    number.restrain = Restraint::none;
-    number.buffSrcs.clear();
-    scheduleBattleStep(chainGapMs, [=] { QZBatNumNextCreate(stack, number, charId, at); });
 }
 
 /// The next number of a chain, unless the number before it has been forgotten.
 void QZBatNumNextCreate(NodeId id, const BattleNumber& number, NodeId charId, Point at) {
     if (batArray_bloodNums->contains(id))
-        showNumber(number, charId, at, true);
+        QZBatNumberCreate(number, charId, {.at = at, .actionType = chainPop});
 }
 
 void LQZBatNumCompleteCallBack(NodeId objectId) {
@@ -145,21 +142,50 @@ void QZBatNumInit() {
     batArray_bloodNums.clear();
 }
 
-void QZBatNumberCreate(const BattleNumber& number, NodeId charId) {
-    const Point at = CQZGetSpritePosition(charId) - Point{0, anchorDrop * CQZSpriteHeight(charId)};
-    showNumber(number, charId, at, number.hurtCount > 1);
+NodeId QZBatNumberCreate(const BattleNumber& number, NodeId charId, const NumberPlace& place) {
+    const Point at = place.at.value_or(CQZGetSpritePosition(charId) - Point{0, anchorDrop * CQZSpriteHeight(charId)});
+    const NodeId stack = _uiCreateNode(globalBat->effectLayer, {.at = at, .z = batConst_batNumZOrder});
+    const double height = fillStack(stack, number);
+    if (height <= 0) {
+        CQZSpriteDelete(stack);
+        return {};
+    }
+    liftEarlierNumbers(charId, height);
+    (*batArray_bloodNums)[stack] = charId;
+    CQZSpriteSetScale(stack, batConst_orgScale);
+    const int pop = place.actionType.value_or(number.hurtCount > 1 ? chainPop : singlePop);
+    QZSpriteAnimation(stack, pop == singlePop ? "batNumber" : "batNumber2");
+
+    if (number.hurtCount <= 1)
+        return stack;
+    BattleNumber next = number;
+    --next.hurtCount;
+    next.restrain = Restraint::none;
+    next.buffSrcs.clear();
+    scheduleBattleStep(chainGapMs, [=] { QZBatNumNextCreate(stack, next, charId, at); });
+    return stack;
 }
 
-NodeId QZBatNumBuffValueCreate(double num, Point at) {
-    const NodeId row = _uiCreateNode(globalBat->effectLayer, {.at = at, .z = batConst_batNumZOrder});
+BuffValueFigure QZBatNumBuffValueCreate(double num, Point at, Point anchor) {
+    const NodeId row = _uiCreateNode(globalBat->effectLayer, {.anchor = Anchor::bottomLeft, .z = buffValueZ});
     append(row, _uiCreatePicture({}, multiplySign));
+    double height = 0;
+    bool whole = true;
     for (const char character : realToText(num)) {
-        if (character == '.')
+        if (character == '.') {
+            whole = false;
             append(row, _uiCreatePicture({}, decimalPoint));
-        else if (character >= '0' && character <= '9')
-            append(row, _uiCreatePicture({}, formatText(valueDigits, character - '0')));
+        } else if (character >= '0' && character <= '9') {
+            const NodeId digit = _uiCreatePicture({}, formatText(valueDigits, character - '0'));
+            if (whole)
+                height = std::max(height, CQZSpriteHeight(digit));
+            append(row, digit);
+        }
     }
-    return row;
+    const Size size{CQZSpriteWidth(row), height};
+    CQZSpriteSetContentSize(row, size);
+    CQZSetSpritePosition(row, at - Point{anchor.x * size.width, anchor.y * size.height});
+    return {row, size};
 }
 
 std::vector<std::string> QZBatNumPictures() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,11 +32,23 @@ void bindNumberCallbacks();
 /// Forgets the numbers in sight, which ends their chains.
 void QZBatNumInit();
 
-/// Pops a number, or a chain of them, over a card.
-void QZBatNumberCreate(const BattleNumber& number, NodeId charId);
+/// Where a number stands and how it pops; by default a little below the card's middle, and with the pop of a single
+/// hit unless the number is the first of a chain.
+struct NumberPlace {
+    std::optional<Point> at;
+    std::optional<int> actionType; ///< 1 the single pop, 2 the pop of a chain
+};
 
-/// A multiplier such as ×1.05, centred on a point.
-NodeId QZBatNumBuffValueCreate(double num, Point at);
+/// Pops a number, or a chain of them, over a card; nothing when it has nothing to show.
+NodeId QZBatNumberCreate(const BattleNumber& number, NodeId charId, const NumberPlace& place = {});
+
+struct BuffValueFigure {
+    NodeId node;
+    Size size;
+};
+
+/// A multiplier such as ×1.05, its anchor at a point; as high as its whole digits.
+BuffValueFigure QZBatNumBuffValueCreate(double num, Point at, Point anchor);
 
 /// Every picture that a number may be made of.
 std::vector<std::string> QZBatNumPictures();

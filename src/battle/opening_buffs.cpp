@@ -98,7 +98,7 @@ void showBurst(NodeId card, Pop& pop) {
 }
 
 void showValue(NodeId, Pop& pop) {
-    pop.valueId = QZBatNumBuffValueCreate(pop.valueNum, pop.valueAt());
+    pop.valueId = QZBatNumBuffValueCreate(pop.valueNum, pop.valueAt(), Anchor::centre).node;
     playBattleMovie(valueSparkle, {.at = centreOf(pop.valueId), .z = -1, .parent = pop.valueId, .loops = true});
 }
 

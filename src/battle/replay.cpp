@@ -26,18 +26,6 @@ constexpr double ghostFadeDelayMs = 200;
 constexpr double afterGhostsMs = 600;
 constexpr double reinforcementsDelayMs = 300;
 
-void mBatInsertNewBuff(const BattleBuffReply& buff) {
-    Replay& replay = *batReplay;
-    replay.batVar_playActionRound = buff.round;
-    if (buff.actionId != replay.batVar_lastProtAcionId)
-        replay.beginStream();
-    const BatPlace bearer{buff.deferSide, buff.deferForm};
-    const bool added = buff.ctype == buffAdded;
-    const auto now = static_cast<double>(CQZUtilGetSysTick());
-    _batCreateBuffAnimAction(bearer, added, buff.buffId, replay.batVar_sameIdActionJumpHpTick.value_or(now));
-    QZBatCharAlterBuff(bearer, buff.buffId, added);
-}
-
 /// Queues the run at the cursor, as far as the buff banner lets it.
 void mBatCreateActionLoop() {
     std::optional<int> runId;
@@ -54,8 +42,8 @@ void mBatCreateActionLoop() {
             return;
         }
         if (isOfRun(buff))
-            mBatInsertNewBuff(*buff);
-        else if (!isOfRun(action) || !mBatInsertNewAction(*action))
+            mBatCreatePlayingMemberByProt(*buff);
+        else if (!isOfRun(action) || !mBatCreatePlayingMemberByProt(*action))
             return;
     }
 }
@@ -97,6 +85,31 @@ void endWave(int beatenSide, Callback next) {
 }
 
 } // namespace
+
+bool mBatCreatePlayingMemberByProt(const BattleActionReply& record) {
+    return mBatInsertNewAction(record);
+}
+
+bool mBatCreatePlayingMemberByProt(const BattleBuffReply& record) {
+    return _batCreateBuffOneByProt(record);
+}
+
+bool _batCreateBuffOneByProt(const BattleBuffReply& record) {
+    return mBatInsertNewBuff(record.round, {record.deferSide, record.deferForm}, record.actionId, record.buffId,
+                             record.ctype);
+}
+
+bool mBatInsertNewBuff(int round, BatPlace defender, int actionId, int buffId, int actionType) {
+    Replay& replay = *batReplay;
+    replay.batVar_playActionRound = round;
+    if (actionId != replay.batVar_lastProtAcionId)
+        replay.beginStream();
+    const bool added = actionType == buffAdded;
+    const auto now = static_cast<double>(CQZUtilGetSysTick());
+    _batCreateBuffAnimAction(defender, added, buffId, replay.batVar_sameIdActionJumpHpTick.value_or(now));
+    QZBatCharAlterBuff(defender, buffId, added);
+    return true;
+}
 
 void Replay::beginStream() {
     batVar_curActionBeginTick = static_cast<double>(CQZUtilGetSysTick());

@@ -8,6 +8,7 @@
 
 #include "base/game_state.h"
 #include "battle/characters.h"
+#include "protocol/messages/battle.h"
 
 // The replay takes the record one run at a time: the messages that share an action id. Each becomes timed actions,
 // whose ticks are milliseconds as if the speed multiple were 1; the queue stretches them about the run's begin tick.
@@ -15,24 +16,25 @@
 /// One frame's allowance between steps.
 inline constexpr double batConst_nextFrameTime = 34;
 
+/// The kinds of timed action, by their numbers in the record of each.
 enum class BatActType {
-    skillName,
-    atkerRun,
-    atkerCast,
-    skillPreCast,
-    skillCast,
-    skillExtra,
-    skillFly,
-    skillHit,
-    deferResponse,
-    atkerRunBack,
-    atkerCastEnd,
-    deferJumpNum,
-    deferBuffValue,
-    deleteAtker,
-    deleteDefer,
-    buffAnim,
-    beastSkill,
+    enum_skillNameAct = 0,
+    enum_atkerRunAct = 1,
+    enum_atkerCastAct = 2,
+    enum_skillPreCastAct = 3,
+    enum_skillCastAct = 4,
+    enum_skillExtraAct = 5,
+    enum_skillFlyAct = 6,
+    enum_skillHitAct = 7,
+    enum_deferResponseAct = 8,
+    enum_atkerRunBackAct = 9,
+    enum_atkerCastEndAct = 10,
+    enum_deferJumpNumAct = 11,
+    enum_deferBuffValueAct = 12,
+    enum_deleteAtkerAct = 13,
+    enum_deleteDeferAct = 14,
+    enum_buffAnimAct = 15,
+    enum_beastSkillAct = 16,
 };
 
 struct BatAction {
@@ -80,6 +82,16 @@ void _batDeleteDefendersOne(BatPlace place);
 bool _batIsInDefenders(BatPlace place);
 /// The same as _batDeleteDefendersOne, for a step that names it.
 void LQZBatDeleteDefendersOne(BatPlace place);
+
+/// Takes one cached record into the run; false when the buff banner holds an action back, so that it is offered
+/// again.
+bool mBatCreatePlayingMemberByProt(const BattleActionReply& record);
+bool mBatCreatePlayingMemberByProt(const BattleBuffReply& record);
+/// Hands a buff message's fields to mBatInsertNewBuff.
+bool _batCreateBuffOneByProt(const BattleBuffReply& record);
+/// Queues the change of a buff's movie at the action's number tick, and changes the cooldown at once. A buff is never
+/// held back.
+bool mBatInsertNewBuff(int round, BatPlace defender, int actionId, int buffId, int actionType);
 
 /// Empties the queue and forgets the run.
 void QZBatActionPlayerInit();

@@ -45,6 +45,12 @@ struct Flight {
     Point to;
 };
 
+/// The attacker whose card is drawn; a hand or cast effect without one draws nothing, and says nothing of it.
+const BatChar* casterOf(BatPlace attacker) {
+    const BatChar* caster = mBatCharGet(attacker);
+    return caster && CQZSpriteExists(caster->objectId) ? caster : nullptr;
+}
+
 NodeId playOnCard(const BatChar& caster, int animId, double angle = 0) {
     return playBattleMovie(animId, {.at = centreOf(caster.objectId),
                                     .z = castDepth,
@@ -156,8 +162,10 @@ void _batPlaySkillHitAction(const std::vector<Point>& points, const SkillAnimRow
 } // namespace
 
 double _batCreateSkillPreCastAction(BatPlace attacker, double startTick, int animId) {
-    _batInsertWaitingQueque(BatActType::skillPreCast, startTick, [=] {
-        if (const BatChar* caster = mBatCharGetDrawn(attacker))
+    if (!mBatCharGet(attacker))
+        return startTick;
+    _batInsertWaitingQueque(BatActType::enum_skillPreCastAct, startTick, [=] {
+        if (const BatChar* caster = casterOf(attacker))
             playOnCard(*caster, animId);
     });
     return startTick + QZBatDataGetBaseAnim(animId).keyMs();
@@ -165,8 +173,10 @@ double _batCreateSkillPreCastAction(BatPlace attacker, double startTick, int ani
 
 StepTicks _batCreateSkillCastAction(BatPlace attacker, double startTick, const SkillAnimRow& skill, bool bRotated,
                                     CastType playType) {
-    _batInsertWaitingQueque(BatActType::skillCast, startTick, [=] {
-        if (const BatChar* caster = mBatCharGetDrawn(attacker))
+    if (!mBatCharGet(attacker))
+        return {startTick, startTick};
+    _batInsertWaitingQueque(BatActType::enum_skillCastAct, startTick, [=] {
+        if (const BatChar* caster = casterOf(attacker))
             _batPlaySkillCastAction(*caster, skill, bRotated, playType);
     });
     const BaseAnimRow& anim = QZBatDataGetBaseAnim(skill.castAnim);
@@ -174,7 +184,7 @@ StepTicks _batCreateSkillCastAction(BatPlace attacker, double startTick, const S
 }
 
 double _batCreateSkillExtraAction(int defSide, double startTick, int animId, ExtraType playType) {
-    _batInsertWaitingQueque(BatActType::skillExtra, startTick,
+    _batInsertWaitingQueque(BatActType::enum_skillExtraAct, startTick,
                             [=] { _batPlaySkillExtraAction(defSide, animId, playType); });
     return startTick + QZBatDataGetBaseAnim(animId).keyMs();
 }
@@ -199,7 +209,7 @@ double _batCreateSkillFlyAction(BatPlace attacker, BatPlace defender, double sta
     }
     const bool isSwift = playType == FlyType::swift || playType == FlyType::toSideCentre;
     const double duration = distance / batConst_skillFlySpeed * (isSwift ? swiftFlightShare : 1);
-    _batInsertWaitingQueque(BatActType::skillFly, startTick,
+    _batInsertWaitingQueque(BatActType::enum_skillFlyAct, startTick,
                             [=] { _batPlaySkillFlyAction(flights, duration, skill, playType); });
     return startTick + std::ceil(duration * 1000);
 }
@@ -209,7 +219,7 @@ StepTicks _batCreateSkillHitAction(BatPlace defender, double startTick, const Sk
     const BatChar* target = mBatCharGet(defender);
     if (!target)
         return {startTick, startTick};
-    _batInsertWaitingQueque(BatActType::skillHit, startTick, [=, points = impactPoints(*target, playType)] {
+    _batInsertWaitingQueque(BatActType::enum_skillHitAct, startTick, [=, points = impactPoints(*target, playType)] {
         _batPlaySkillHitAction(points, skill, skillHitAngle, playType);
     });
     const BaseAnimRow& anim = QZBatDataGetBaseAnim(skill.hitAnim);

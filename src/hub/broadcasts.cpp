@@ -41,8 +41,8 @@ constexpr double bigTextSpeed = 40;
 constexpr int smallFireworks = 20391;
 constexpr int largeFireworks = 20401;
 constexpr int glitter = 20411;
-/// Over the screens and their bars, under the pop-ups and masks that cover them.
-constexpr Layer bandLayer = Layer::News;
+/// Over every screen, its bars and its pop-ups, like the big notice.
+constexpr Layer bandLayer = Layer::MsgText;
 constexpr int effectsZ = 5;
 constexpr Point largeBurstAt{320, 840};
 constexpr Point firstBurstAt{520, 650};
@@ -197,6 +197,11 @@ void QZDelNoticeShow() {
 
 void QZNoticeShowInit() {
     QZDelNoticeShow();
+    broadcasts->noticeTabMsgShow.clear();
+    QZSumperNoticeShowInit();
+}
+
+void QZSumperNoticeShowInit() {
     CQZSpriteDelete(broadcasts->bigNotice);
-    broadcasts.clear();
+    broadcasts->superNoticeTabMsgShow.clear();
 }

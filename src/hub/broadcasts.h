@@ -14,3 +14,6 @@ void QZDelNoticeShow();
 
 /// Forgets all notices of both kinds.
 void QZNoticeShowInit();
+
+/// Forgets the big notices, the one on screen with them.
+void QZSumperNoticeShowInit();

@@ -81,6 +81,11 @@ NodeId write(NodeId cell, Point at, int style, std::string_view pattern, const V
                                {.at = at, .anchor = Anchor::topLeft});
 }
 
+/// The end of any of the panel's countdowns: the whole panel is asked for again.
+void QZManageTimeoverCall() {
+    QZManageRequireC2S();
+}
+
 /// A caption with a countdown, at whose end the whole panel is asked for again.
 void writeTimer(NodeId cell, std::string_view caption, int64_t seconds) {
     const Point at = lowerRight + Point{CQZSpriteWidth(write(cell, lowerRight, timerStyle, caption)), 0};
@@ -89,7 +94,7 @@ void writeTimer(NodeId cell, std::string_view caption, int64_t seconds) {
     else
         _uiCreateTimerLabelTTF(
             cell, seconds, timerStyle,
-            {.at = at, .anchor = Anchor::topLeft, .format = TimerFormat::DaysAndClock, .onTime = QZManageRequireC2S});
+            {.at = at, .anchor = Anchor::topLeft, .format = TimerFormat::DaysAndClock, .onTime = QZManageTimeoverCall});
 }
 
 void writeCharacter(NodeId cell, const ProtResourceRow& row) {
@@ -250,8 +255,8 @@ void QZManageTabCall(int tab) {
 void QZManageLoadingS2C(const ResourcePanelReply& reply) {
     for (const ProtResourceRow& record : reply.panalCellTblList)
         panel->ManageDate[record.cellType] = record;
-    // At or past the count, so that a count of 0 or one that drops holds nothing back.
-    if (panel->batch >= reply.batchCount)
+    // The count then stays, so that a further batch before the next request draws the list again.
+    if (panel->batch == reply.batchCount)
         drawList();
     else
         ++panel->batch;

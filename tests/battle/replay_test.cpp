@@ -10,6 +10,7 @@
 #include "battle/hud.h"
 #include "battle/lookups.h"
 #include "battle/numbers.h"
+#include "battle/opening_buffs.h"
 #include "battle/pictures_ahead.h"
 #include "battle/replay.h"
 #include "battle/replay_fixture.h"
@@ -20,6 +21,8 @@
 #include "data/tables/resconf/skill.h"
 #include "host/bridge/scene.h"
 #include "host/scene/inspect.h"
+#include "ui/pictures.h"
+#include "ui/placement.h"
 
 using namespace BattleCode;
 
@@ -238,13 +241,13 @@ TEST_F(ReplayTest, AChargeIsTimedFromItsRunAndItsMovies) {
     mBatInsertNewAction(with(blow(1, foe, {ownSide, 2}, skillId), [](auto& step) { step.bMain = 0; }));
 
     using Ticks = std::vector<double>;
-    EXPECT_EQ(ticksOf(BatActType::skillName), Ticks{});
-    EXPECT_EQ(ticksOf(BatActType::skillCast), Ticks{147});
-    EXPECT_EQ(ticksOf(BatActType::atkerRunBack), Ticks{507});
-    EXPECT_EQ(ticksOf(BatActType::deleteAtker), Ticks{638});
-    EXPECT_EQ(ticksOf(BatActType::skillHit), (Ticks{417, 417}));
-    EXPECT_EQ(ticksOf(BatActType::deferResponse), (Ticks{462, 462}));
-    EXPECT_EQ(ticksOf(BatActType::deleteDefer), (Ticks{822, 822}));
+    EXPECT_EQ(ticksOf(BatActType::enum_skillNameAct), Ticks{});
+    EXPECT_EQ(ticksOf(BatActType::enum_skillCastAct), Ticks{147});
+    EXPECT_EQ(ticksOf(BatActType::enum_atkerRunBackAct), Ticks{507});
+    EXPECT_EQ(ticksOf(BatActType::enum_deleteAtkerAct), Ticks{638});
+    EXPECT_EQ(ticksOf(BatActType::enum_skillHitAct), (Ticks{417, 417}));
+    EXPECT_EQ(ticksOf(BatActType::enum_deferResponseAct), (Ticks{462, 462}));
+    EXPECT_EQ(ticksOf(BatActType::enum_deleteDeferAct), (Ticks{822, 822}));
 }
 
 TEST_F(ReplayTest, AProjectilePlaysItsFramesOnceAndThenGoesByItself) {
@@ -280,6 +283,54 @@ TEST_F(ReplayTest, AChainShowsItsFigureOncePerHit) {
     EXPECT_EQ(countInSight("frames/batnum_restrain.png"), 1u);
     game.step(400);
     EXPECT_EQ(countInSight("frames/batnum_sub_04.png"), 0u);
+}
+
+TEST_F(ReplayTest, ANumberStandsWhereItIsToldAndAMultiplierIsAsHighAsItsWholeDigits) {
+    begin({fighter(hero), fighter(foe)});
+    ASSERT_TRUE(untilBarsShow());
+    const NodeId card = mBatCharGet(foe)->objectId;
+    EXPECT_FALSE(QZBatNumberCreate({}, card));
+    const NodeId number = QZBatNumberCreate({.num = 7}, card, {.at = Point{100, 200}});
+    EXPECT_EQ(CQZGetSpritePosition(number), (Point{100, 200}));
+
+    const double digitHeight = CQZSpriteHeight(_uiCreatePicture({}, "frames/buffnum_value_01.png"));
+    const double pointWidth = CQZSpriteWidth(_uiCreatePicture({}, "frames/buffnum_pointIcon.png"));
+    const double digitWidth = CQZSpriteWidth(_uiCreatePicture({}, "frames/buffnum_value_01.png"));
+    const double signWidth = CQZSpriteWidth(_uiCreatePicture({}, "frames/buffnum_multiplyIcon.png"));
+    const BuffValueFigure figure = QZBatNumBuffValueCreate(1.05, {300, 400}, Anchor::centre);
+    EXPECT_EQ(figure.size, (Size{signWidth + 3 * digitWidth + pointWidth, digitHeight}));
+    EXPECT_EQ(CQZGetSpritePosition(figure.node), (Point{300 - figure.size.width / 2, 400 - digitHeight / 2}));
+}
+
+TEST_F(ReplayTest, ARecordIsTakenByItsKindAndOnlyANewActionWaitsForTheBanner) {
+    begin({fighter(hero), fighter(foe)});
+    ASSERT_TRUE(untilBarsShow());
+    EXPECT_TRUE(mBatCreatePlayingMemberByProt(openingBuff(1, hero, {{openingAttack, 150, 300}})));
+    ASSERT_TRUE(QZBatAnimIsExistCenterBuff());
+    EXPECT_FALSE(mBatCreatePlayingMemberByProt(blow(2, hero, foe)));
+    EXPECT_TRUE(mBatCreatePlayingMemberByProt(buff(2, foe, burn, buffAdded)));
+    EXPECT_EQ(ticksOf(BatActType::enum_buffAnimAct), std::vector<double>{0});
+    EXPECT_TRUE(_batCreateBuffOneByProt(buff(2, foe, burn, buffRemoved)));
+    EXPECT_EQ(ticksOf(BatActType::enum_buffAnimAct), (std::vector<double>{0, 0}));
+    EXPECT_EQ(batReplay->batVar_lastProtAcionId, 1);
+}
+
+TEST_F(ReplayTest, AGlowingCardKeepsItsGlowThroughItsRunUntilItsOwnTurnEnds) {
+    BattleFighterReply runner = fighter(hero);
+    runner.skillFirstRound = 2;
+    runner.skillCDRound = 3;
+    BattleActionReply charge = blow(2, hero, foe, skillOfType(2));
+    charge.round = 2;
+    begin({runner, fighter(foe), blow(1, hero, foe), charge});
+    ASSERT_TRUE(until([] { return CQZSpriteExists(mBatCharGet(hero)->skillPromptId); }));
+    const NodeId glow = mBatCharGet(hero)->skillPromptId;
+    ASSERT_TRUE(until([] {
+        const BatChar& card = *mBatCharGet(hero);
+        return batReplay->batVar_lastProtAcionId == 2 && !(CQZGetSpritePosition(card.objectId) == card.pos);
+    }));
+    EXPECT_TRUE(CQZSpriteExists(glow));
+    ASSERT_TRUE(until([] { return !_batIsInAttackers(hero); }));
+    EXPECT_FALSE(CQZSpriteExists(glow));
 }
 
 TEST_F(ReplayTest, ARefusalLeavesOnlyWhenNothingOfItsRecordHasCome) {

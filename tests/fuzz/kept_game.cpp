@@ -19,8 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array allLayers = {Layer::Bg,   Layer::Scene, Layer::Char,   Layer::Effect,  Layer::UI,     Layer::Menu,
-                                  Layer::News, Layer::Popup, Layer::MsgBox, Layer::MsgText, Layer::BarBox, Layer::Bar};
+constexpr std::array allLayers = {Layer::Bg,    Layer::Scene,  Layer::Char,    Layer::Effect, Layer::UI, Layer::Menu,
+                                  Layer::Popup, Layer::MsgBox, Layer::MsgText, Layer::BarBox, Layer::Bar};
 
 std::map<fs::path, std::string> filesOf(const std::string& folder) {
     std::map<fs::path, std::string> files;

@@ -331,7 +331,18 @@ TEST(Broadcasts, ABattleHoldsBackTheMarqueeButNotABigNotice) {
     playJourney(game, "see \"等候\" within 3000");
 }
 
-TEST(Broadcasts, TheMarqueeRunsOverAScreenButUnderWhatCoversIt) {
+TEST(Broadcasts, ForgettingTheBigNoticesTakesTheOneOnScreenAndThoseWaiting) {
+    TestGame game(StartingSave::Veteran);
+    game.push(BroadcastNoticePush{.channel = 8, .msg = "头一条"});
+    game.push(BroadcastNoticePush{.channel = 8, .msg = "第二条"});
+    playJourney(game, "see \"头一条\"");
+    QZSumperNoticeShowInit();
+    playJourney(game, "not see \"头一条\"\nwait 30000\nnot see \"第二条\"");
+    game.push(BroadcastNoticePush{.channel = 8, .msg = "第三条"});
+    playJourney(game, "see \"第三条\"");
+}
+
+TEST(Broadcasts, TheMarqueeRunsOverTheScreenAndThePopUpsThatCoverIt) {
     TestGame game(StartingSave::Veteran);
     const NodeId screen = QZCreateSceneNodeWithType(QZSceneType::activity);
     _uiCreateQZLabelTTF(screen, "底下的界面", 3, {.at = {320, 143}});
@@ -347,7 +358,7 @@ TEST(Broadcasts, TheMarqueeRunsOverAScreenButUnderWhatCoversIt) {
     };
     const auto band = drawnAt("newRes/ui/notice/band.png");
     EXPECT_LT(drawnAt("底下的界面"), band);
-    EXPECT_LT(band, drawnAt("盖在上面"));
+    EXPECT_LT(drawnAt("盖在上面"), band);
 }
 
 TEST(Settings, TheBindButtonFollowsTheLastSlotUsed) {
@@ -438,9 +449,9 @@ TEST(ResourcePanel, WaitsForEveryBatchAndAsksAgainWhenATimerEnds) {
     game.step(3000);
     EXPECT_EQ(game.sent<ResourcePanelRequest>().size(), 1u);
 
-    // A count that the batches have passed already holds the list back no longer.
+    // A count that the batches have passed already is never reached: the list waits for the next request.
     game.push(ResourcePanelReply{.batchCount = 0, .panalCellTblList = {{openInstance, 98, now}}});
-    EXPECT_TRUE(isOnScreen("体力:98/100"));
+    EXPECT_FALSE(isOnScreen("体力:98/100"));
 }
 
 TEST(DailyList, SortsItsEntriesAndKeepsTheBadgeWhileAnyRewardWaits) {

@@ -2,9 +2,8 @@
 
 #include "host/bridge/types.h"
 
-/// The layers of the screen, back to front. The news layer holds the running broadcasts: over every screen and its
-/// bars, under what covers them, and kept when the hub is built again.
-enum class Layer { Bg, Scene, Char, Effect, UI, Menu, News, Popup, MsgBox, MsgText, BarBox, Bar };
+/// The layers of the screen, back to front.
+enum class Layer { Bg, Scene, Char, Effect, UI, Menu, Popup, MsgBox, MsgText, BarBox, Bar };
 
 /// The layer itself, for use as a parent.
 NodeId CQZLayerNode(Layer layer);

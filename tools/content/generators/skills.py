@@ -16,7 +16,7 @@ FIRST_BEAST_SKILL, BEAST_GRADES = 7481, {"初醒": 1, "通灵": 1.25, "化神": 
 
 # id: (type, rounds, attribute, value, word picture, looping movie, text)
 EFFECTS = {
-    8001: (ATTRIBUTE, 2, ATTACK, 0.1, "attack1", 11001, "攻击提高%d%%"),
+    8001: (ATTRIBUTE, 2, ATTACK, 0.1, "attack", 11001, "攻击提高%d%%"),
     REGENERATE: (REGENERATION, 2, 0, 0.2, "regenerate", 11009, "回春：每回合按攻击的%d%%恢复生命"),
     STUN: (STUNNED, 1, 0, 0, "stun", 11007, "眩晕：1回合无法行动"),
     SILENCE: (SILENCED, 2, 0, 0, "silence", 11006, "沉默：2回合无法施放技能"),
