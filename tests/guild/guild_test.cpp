@@ -144,6 +144,17 @@ TEST(GuildList, ASearchShowsItsOneGuildAndAnApplyReplyMarksOnlyItsRow) {
     EXPECT_TRUE(isOnScreen("取消"));
 }
 
+TEST(GuildList, ASearchAsksForTheNameAndTheServersAnswerIsTheWholeList) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, "open 29\nscreen 7100\nsee \"1/2\"");
+    QZGuildNetFunc::sFindGuild("卧龙岗");
+    playJourney(game, "sent 1004 {\"guildName\": \"卧龙岗\"}\nsee \"1/1\"");
+    ASSERT_EQ(GuildListNO->list.size(), 1u);
+    EXPECT_EQ(GuildListNO->list.front().guildName, "卧龙岗");
+    EXPECT_TRUE(isOnScreen("卧龙岗"));
+    EXPECT_FALSE(isOnScreen("虎贲营"));
+}
+
 class GuildScreens : public testing::Test {
 protected:
     void SetUp() override { playJourney(game, "server guild 2\nserver post 2\nopen 29\nscreen 7102"); }
