@@ -36,7 +36,15 @@ namespace boss_main_func {
 void enter(std::optional<int> mode = {});
 /// Un-greys the helper or the shop button when its feature opens.
 void onFeatureOpened(int featureId);
+/// Makes sure the page after `page` exists, so that the next slide finds it drawn, and makes `page` the one shown.
+void drawScene(int page);
 } // namespace boss_main_func
+
+namespace boss_main_logicFunc {
+/// With `showAll`, shows every page (a slide is about to run); without, only the page shown, and ends the slide.
+/// Returns the page shown.
+int setSceneState(bool showAll = false);
+} // namespace boss_main_logicFunc
 
 namespace boss_list_func {
 void enter();
@@ -95,8 +103,8 @@ void forgetInvasionScreens();
 void forgetInvasion();
 void forgetMainScreenState();
 
-/// The end of a slide of the main screen's pages.
-void boss_main_logicFunc_setSceneState();
+/// The end of a slide of the main screen's pages, under the name the paged view calls.
+int boss_main_logicFunc_setSceneState(bool showAll = false);
 
 /// Binds the callbacks of the boss-arrival effect.
 void bindReadyScreenCallbacks();

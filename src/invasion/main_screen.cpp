@@ -148,16 +148,6 @@ void _touchMainBossSceneExchangBossShow() {
         QZCreateAttrUI(*card, bareTemplate);
 }
 
-void setSceneState(bool showAll) {
-    MainScreen& screen = *boss_main_object;
-    for (size_t page = 0; page < screen.mainScene.size(); ++page)
-        CQZSpriteVisible(screen.mainScene[page], showAll || static_cast<int>(page) + 1 == boss_main_logic->ShowType);
-    if (!showAll)
-        boss_main_logic->moving = false;
-}
-
-void drawScene(int page);
-
 void move(int step) {
     MainLogic& logic = *boss_main_logic;
     if (logic.moving)
@@ -166,8 +156,8 @@ void move(int step) {
     if (target == logic.ShowType)
         return;
     logic.moving = true;
-    drawScene(target);
-    setSceneState(true);
+    boss_main_func::drawScene(target);
+    boss_main_logicFunc::setSceneState(true);
     CQZBossSceneMove(boss_main_object->pmain, step > 0 ? SlideDirection::Down : SlideDirection::Up);
 }
 
@@ -292,24 +282,28 @@ NodeId makePage(int page) {
     return root;
 }
 
-/// Makes sure the page after `page` exists, so that the next slide finds it drawn.
-void drawScene(int page) {
-    MainScreen& screen = *boss_main_object;
-    for (int needed = 1; needed <= std::min(page + 1, pageCount); ++needed)
-        if (!screen.mainScene[static_cast<size_t>(needed - 1)])
-            makePage(needed);
-    boss_main_logic->ShowType = page;
-}
-
 std::vector<InvasionRankRow> rowsOf(const Sheet<InvasionRankRow>& sheet) {
     return {sheet.begin(), sheet.end()};
 }
 
 } // namespace
 
-void boss_main_logicFunc_setSceneState() {
-    setSceneState(false);
+int boss_main_logicFunc_setSceneState(bool showAll) {
+    return boss_main_logicFunc::setSceneState(showAll);
 }
+
+namespace boss_main_logicFunc {
+
+int setSceneState(bool showAll) {
+    MainScreen& screen = *boss_main_object;
+    for (size_t page = 0; page < screen.mainScene.size(); ++page)
+        CQZSpriteVisible(screen.mainScene[page], showAll || static_cast<int>(page) + 1 == boss_main_logic->ShowType);
+    if (!showAll)
+        boss_main_logic->moving = false;
+    return boss_main_logic->ShowType;
+}
+
+} // namespace boss_main_logicFunc
 
 namespace boss_main_func {
 
@@ -330,14 +324,24 @@ void enter(std::optional<int> mode) {
                                                    .onTab = meskar_main_touch_scene_label_2,
                                                    .onBack = meskar_main_touch_scene_back})
                      .box;
-    screen.pmain = CQZCreateBossScene({pageWidth, pageHeight}, [](NodeId) { setSceneState(false); });
+    screen.pmain = CQZCreateBossScene({pageWidth, pageHeight}, [](NodeId) { boss_main_logicFunc_setSceneState(); });
     _uiPlace(screen.box, screen.pmain, {.at = viewAt, .anchor = Anchor::bottomLeft});
     screen.main = _uiCreateNode(screen.pmain, {.anchor = Anchor::bottomLeft});
     logic.moving = false;
     drawScene(1);
-    setSceneState(false);
+    boss_main_logicFunc::setSceneState();
     if (!mode)
         QZSceneCreateMoveAnimation(root);
+}
+
+void drawScene(int page) {
+    MainScreen& screen = *boss_main_object;
+    if (!CQZSpriteExists(screen.main))
+        return;
+    for (int needed = 1; needed <= std::min(page + 1, pageCount); ++needed)
+        if (!screen.mainScene[static_cast<size_t>(needed - 1)])
+            makePage(needed);
+    boss_main_logic->ShowType = page;
 }
 
 void onFeatureOpened(int featureId) {

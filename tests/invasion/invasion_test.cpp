@@ -265,6 +265,26 @@ TEST_F(InvasionGame, TheMainScreenSaysThatAPlayerWithoutARankIsNotOnTheList) {
     }
 }
 
+TEST_F(InvasionGame, EachSlideOfTheMainScreenEndsOnThePageItWentTo) {
+    boss_main_func::enter(2);
+    game.settle();
+    EXPECT_EQ(boss_main_logicFunc::setSceneState(), 1);
+    const struct {
+        std::string_view arrow;
+        int page;
+        std::string_view seen;
+    } slides[] = {{"down", 2, "第3名-第5名"}, {"down", 3, "newRes/ui/boss/cap_wuhunjiangli.png"},
+                  {"down", 4, "LV.1"},        {"up", 3, "newRes/ui/boss/cap_gongxunpaiming.png"},
+                  {"up", 2, "第3名-第5名"},   {"up", 1, "newRes/ui/boss/way_list.png"}};
+    for (const auto& [arrow, page, seen] : slides) {
+        SCOPED_TRACE(page);
+        playJourney(game, "tap newRes/ui/boss/arrow_" + std::string(arrow) + ".png\nwait 600");
+        EXPECT_TRUE(isOnScreen(seen));
+        // The view calls this at the end of its slide; the page it gives back is the one left showing.
+        EXPECT_EQ(boss_main_logicFunc_setSceneState(), page);
+    }
+}
+
 TEST(InvasionData, LookupsOfBossesPacksAndThresholds) {
     TestGame game(server::StartingSave::Veteran);
     // Row 3 of quality 3 passes 32 bits from level 403.
