@@ -70,8 +70,10 @@ public:
         moves_ = choreographies[std::clamp(anim_->atype, 1, beastSkillAnimType) - 1];
         if (isMain_) {
             const BatChar* defender = mBatCharGet(defender_);
-            if (!attacker || !defender)
+            if (!attacker || !defender) {
+                logWarning("【Warning】An action's attacker or defender is missing, actionId={}", record_.actionId);
                 return false;
+            }
             addAttacker(*attacker, *defender);
         }
         addProjectile();

@@ -87,7 +87,3 @@ void meskar_main_touch_scene_esultexchange() {
 void meskar_main_touch_scene_result_exchange_back() {
     boss_message_func::sendGetInfo();
 }
-
-std::string invasionRankText(int rank) {
-    return rank > 0 ? std::to_string(rank) : NSLocalizedString("未上榜", "乱党入侵");
-}

@@ -30,10 +30,6 @@ NodeId drawInvasionBar(NodeId parent, InvasionBar kind, double fill, Point at, d
 /// The fill that a bar shows for a share of its whole: any share above 0 shows at least a sliver.
 double shownBarFill(double share, double width);
 
-/// A rank as the invasion's boxes show it: a player whom the ranking does not hold is not on the list, as the game
-/// says of him elsewhere, rather than at place 0.
-std::string invasionRankText(int rank);
-
 /// The boss's life bar, "生命值：left/full" and the countdown to its flight.
 void drawBossLife(NodeId parent, const ProtBoss& boss, const BossLifePlaces& places);
 

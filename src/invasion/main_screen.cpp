@@ -189,7 +189,7 @@ void drawStandingRow(NodeId page, double y, int captionRow, std::string_view val
 }
 
 void drawPageOne(NodeId page) {
-    drawStandingRow(page, rankRowY, rankCaptionRow, invasionRankText(boss_logic->myRank), soulExchangeWordRow,
+    drawStandingRow(page, rankRowY, rankCaptionRow, std::to_string(boss_logic->myRank), soulExchangeWordRow,
                     meskar_main_touch_scene_soulexchange, DoubleActivityFlag::Soul);
     drawStandingRow(page, meritRowY, meritCaptionRow, std::to_string(boss_logic->score), meritExchangeWordRow,
                     meskar_main_touch_scene_esultexchange, DoubleActivityFlag::Exploit);

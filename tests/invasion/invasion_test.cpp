@@ -250,18 +250,14 @@ TEST_F(InvasionGame, EachRankButtonNamesTheListItLeadsTo) {
     }
 }
 
-TEST_F(InvasionGame, TheMainScreenSaysThatAPlayerWithoutARankIsNotOnTheList) {
-    const struct {
-        int rank;
-        std::string_view shown;
-    } cases[] = {{0, "未上榜"}, {-4, "未上榜"}, {317, "317"}}; // -4: a battle's push is stored unclamped
-    for (const auto& [rank, shown] : cases) {
+TEST_F(InvasionGame, TheMainScreenShowsTheMeritRankAsTheServerGaveIt) {
+    for (const int rank : {0, 317}) { // 0: not on the list, and shown as it came
         QZCreateSceneNodeWithType(QZSceneType::menuScene);
         boss_logic->myRank = rank;
         boss_main_func::enter(2);
         game.settle();
-        EXPECT_TRUE(isOnScreen(shown)) << rank;
-        EXPECT_EQ(isOnScreen("未上榜"), rank <= 0) << rank;
+        EXPECT_TRUE(isOnScreen(std::to_string(rank))) << rank;
+        EXPECT_FALSE(isOnScreen("未上榜")) << rank;
     }
 }
 
