@@ -105,6 +105,9 @@ void changeStatus(int status);
 /// The battle of the challenge, once the server lets it start.
 void start_S2C();
 void redraw();
+/// Touch handlers that no control of the map binds: the stage's pop-up has its own buttons for these.
+void clickReset();
+void clickStartwar();
 /// The badge of the loot button; only while the map is shown.
 void countIcon();
 /// Takes the loot button's badge off.
@@ -124,6 +127,8 @@ void create(std::optional<bool> won);
 
 namespace bf_func {
 void create(NodeId parent, int instanceId);
+/// Asks for a stage's battle reports.
+void bf_C2S(int instanceId);
 /// Takes one reply of a report list; late replies of a closed box are dropped.
 void infoHandle(int count, const std::vector<ProtRaidFight>& rows);
 /// Newest first.
@@ -215,6 +220,14 @@ const std::vector<CheerBuff>& buffs();
 void open(NodeId parent);
 /// A purchase record's line.
 std::string recordLine(const ProtRaidCheer& record);
+/// Asks for a group's active cheers and the guild's wealth.
+void open_C2S(int groupId);
+/// Buys a cheer, 1 with the guild's wealth or 2 with diamonds, by its row; a purchase asks for the status again.
+void exchange_C2S(int buyType, int row);
+/// Asks for the guild's purchases.
+void BuffRecod_C2S();
+/// The latest purchase first.
+bool sortBy(const ProtRaidCheer& a, const ProtRaidCheer& b);
 } // namespace cheer_func
 
 void initRaidCheer();

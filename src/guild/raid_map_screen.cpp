@@ -181,7 +181,7 @@ void mask(NodeId root, const RaidGroupLook* look) {
     QZSpriteAlignmentTop(top);
     QZSpriteAlignmentBottom(bottom);
     if (look)
-        QZSpriteAlignmentTop(_uiCreatePicture(root, "res" + look->textTitle, {.at = titleAt, .z = bandZ + 2}));
+        _uiCreatePicture(root, "res" + look->textTitle, {.at = titleAt, .z = bandZ + 2});
     QZSpriteAlignmentTop(_uiCreatePicture(root, pointsRes::time, {.at = timeIconAt, .z = bandZ + 5}));
     QZSpriteAlignmentTop(_uiCreatePicture(root, pointsRes::deathToll, {.at = deathIconAt, .z = bandZ + 6}));
 }
@@ -233,11 +233,9 @@ void topInfo() {
     const RaidMap& map = raidState->points_data;
     _uiRemoveFromParent(nodes.progress);
     _uiRemoveFromParent(nodes.dead);
-    nodes.progress =
-        _uiCreateTimerLabelTTF(nodes.bg, std::max<int64_t>(0, map.finishTime - CQZUtilGetServerTime()), countdownStyle,
-                               {.at = countdownAt, .z = topInfoZ, .format = TimerFormat::Clock});
-    nodes.dead = _uiCreateQZLabelTTF(nodes.bg, std::to_string(std::max(0, map.dead)), deathStyle,
-                                     {.at = deathAt, .z = topInfoZ});
+    nodes.progress = _uiCreateTimerLabelTTF(nodes.bg, map.finishTime - CQZUtilGetServerTime(), countdownStyle,
+                                            {.at = countdownAt, .z = topInfoZ, .format = TimerFormat::Clock});
+    nodes.dead = _uiCreateQZLabelTTF(nodes.bg, std::to_string(map.dead), deathStyle, {.at = deathAt, .z = topInfoZ});
     QZSpriteAlignmentTop(nodes.progress);
     QZSpriteAlignmentTop(nodes.dead);
 }
@@ -279,8 +277,7 @@ void pointsInfo() {
             _uiCreatePicture(nodes.slide, pointsRes::plate,
                              {.at = {stage.pos.x + plateShift, stage.pos.y}, .z = plateZ + place, .scale = bossScale});
         _uiCreatePicture(plate, pointsRes::plateNumber, {.at = plateNumberAt});
-        _uiCreatePicture(plate, formatText(pointsRes::digit, place > lastDigit ? 1 : place),
-                         {.at = plateDigitAt, .z = 1});
+        _uiCreatePicture(plate, formatText(pointsRes::digit, place > lastDigit ? 1 : place), {.at = plateDigitAt});
         stage.bf = _creatUi_Button(plate, pointsRes::report, clickBattleField, {.at = plateReportAt});
         nodes.plates.push_back(plate);
     }
@@ -298,8 +295,8 @@ void countdown() {
     nodes.countdown = _uiCreatePicture(nodes.slide, pointsRes::warBox, {.at = {at.x, at.y + warBoxRise}, .z = warBoxZ});
     _uiCreatePicture(nodes.countdown, pointsRes::warIcon, {.at = warIconAt});
     if (map.leftTime > 0)
-        _uiCreateTimerLabelTTF(nodes.countdown, std::max<int64_t>(0, map.leftTime - CQZUtilGetServerTime()),
-                               countdownStyle, {.at = warTimeAt, .format = TimerFormat::Short});
+        _uiCreateTimerLabelTTF(nodes.countdown, map.leftTime - CQZUtilGetServerTime(), countdownStyle,
+                               {.at = warTimeAt, .format = TimerFormat::Short});
     nodes.fire = _uiPlayMovie(nodes.slide, fireMovie, {.at = {at.x, at.y + fireRise}, .z = fireZ, .scale = fireScale});
 }
 
@@ -421,6 +418,14 @@ void cleanCountIcon() {
 
 NodeId root() {
     return shown() ? points_id->bg : NodeId{};
+}
+
+void clickReset() {
+    reset_C2S();
+}
+
+void clickStartwar() {
+    startWar_C2S();
 }
 
 } // namespace points_func

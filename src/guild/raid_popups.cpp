@@ -297,6 +297,10 @@ void create(NodeId parent, int instanceId) {
     const auto [holder, box] = raidPanel(parent, {.tabs = {std::string(bfTab)}, .onTab = [](int) {}}, QZBFDestructor);
     bf_id->holder = holder;
     bf_id->scene = box;
+    bf_C2S(instanceId);
+}
+
+void bf_C2S(int instanceId) {
     // raw send: raid requests leave touch free
     QZNetSendProt(RaidReportRequest{.instanceId = instanceId});
 }
