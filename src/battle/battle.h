@@ -116,3 +116,17 @@ void QZBatForgetPendingStart();
 
 /// Takes over the speed level of the pushed player record.
 void QZBatSetPlaySpeedLv(int level);
+
+/// A node's life bar: green over red, 100 wide, under the node.
+struct CharBlood {
+    NodeId objectId;
+    int hp = 0;
+    int maxhp = 0;
+    /// The node's own scale: the bar is drawn at its inverse, so that it keeps its width on a scaled card.
+    double scale = 1;
+    NodeId blood; ///< the bar, once made
+};
+
+/// Gives a node its life bar at `hp` of `maxhp`, or resets and shows the bar that the record holds; nothing
+/// without a node.
+void QZBatCreateCharBlood(CharBlood& record);

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "battle/battle.h"
 #include "battle/battle_state.h"
 #include "battle/hud.h"
 #include "battle/lookups.h"
@@ -211,19 +212,30 @@ void QZBatCharCreateReinforcements() {
     QZBatCreateSideChars(side, true);
 }
 
-void QZBatCreateCharBlood(BatChar& character) {
-    const double share = ratio(character.hp, character.maxhp);
-    if (!CQZSpriteExists(character.blood)) {
-        character.blood = QZShowProgressBarWith3Part(character.objectId, lifeBar, bloodWidths, share,
-                                                     {.at = {CQZSpriteWidth(character.objectId) / 2, -bloodDrop},
-                                                      .anchor = Anchor::top,
-                                                      .z = batConst_charBloodZOrder});
-        QZShowProgressBarWith3Part(character.blood, lostLifeBar, bloodWidths, 1,
-                                   {.anchor = Anchor::bottomLeft, .z = -1});
-        CQZSpriteSetScale(character.blood, 1 / character.scale);
+void QZBatCreateCharBlood(CharBlood& record) {
+    if (!CQZSpriteExists(record.objectId))
+        return;
+    const double share = ratio(record.hp, record.maxhp);
+    if (!CQZSpriteExists(record.blood)) {
+        record.blood = QZShowProgressBarWith3Part(record.objectId, lifeBar, bloodWidths, share,
+                                                  {.at = {CQZSpriteWidth(record.objectId) / 2, -bloodDrop},
+                                                   .anchor = Anchor::top,
+                                                   .z = batConst_charBloodZOrder});
+        QZShowProgressBarWith3Part(record.blood, lostLifeBar, bloodWidths, 1, {.anchor = Anchor::bottomLeft, .z = -1});
+        CQZSpriteSetScale(record.blood, 1 / record.scale);
     }
-    QZResetProgressBarWith3Part(character.blood, share);
-    CQZSpriteVisible(character.blood, true);
+    QZResetProgressBarWith3Part(record.blood, share);
+    CQZSpriteVisible(record.blood, true);
+}
+
+void QZBatCreateCharBlood(BatChar& character) {
+    CharBlood record{.objectId = character.objectId,
+                     .hp = character.hp,
+                     .maxhp = character.maxhp,
+                     .scale = character.scale,
+                     .blood = character.blood};
+    QZBatCreateCharBlood(record);
+    character.blood = record.blood;
 }
 
 void QZBatCreateCharTeamBloodAndName(int side) {

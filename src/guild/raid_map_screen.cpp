@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "base/format.h"
+#include "battle/battle.h"
 #include "core/metrics.h"
 #include "core/scenes.h"
 #include "data/tables/guild.h"
@@ -18,7 +19,6 @@
 #include "host/bridge/types.h"
 #include "host/bridge/views.h"
 #include "social/social.h"
-#include "ui/bars.h"
 #include "ui/buttons.h"
 #include "ui/card_pictures.h"
 #include "ui/labels.h"
@@ -61,9 +61,9 @@ constexpr int fireMovie = 20461;
 constexpr double fireScale = 2;
 constexpr Point warIconAt{40, 22};
 constexpr Point warTimeAt{100, 22};
-constexpr double barWidth = 100;
-constexpr double barScale = 2;
-constexpr double barDrop = 14;
+constexpr int fullLife = 100;
+/// The life bars are drawn at twice their size within the boss cards.
+constexpr double bloodScale = 0.5;
 constexpr double buffRowLeft = 50;
 constexpr double buffPitch = 100;
 constexpr double buffRowY = 170;
@@ -109,7 +109,7 @@ struct MapNodes {
     NodeId dead;
     std::vector<NodeId> points;
     std::vector<NodeId> plates;
-    std::vector<NodeId> blood;
+    std::vector<CharBlood> blood;
     std::vector<NodeId> buff;
     NodeId countdown;
     NodeId fire;
@@ -300,32 +300,34 @@ void countdown() {
     nodes.fire = _uiPlayMovie(nodes.slide, fireMovie, {.at = {at.x, at.y + fireRise}, .z = fireZ, .scale = fireScale});
 }
 
-/// How full a boss's bar is: a war's life left, full before it and empty once passed. A war without a starting
-/// life shows an empty bar.
-double lifeShare(int status) {
+/// A boss's life: full before its war, empty once passed, and while its war is on the life that the war left.
+std::optional<std::pair<int, int>> lifeOf(int status) {
     const RaidMap& map = raidState->points_data;
     switch (status) {
     case RaidStageStatus::current:
     case RaidStageStatus::locked:
-        return 1;
+        return std::pair(fullLife, fullLife);
+    case RaidStageStatus::passed:
+        return std::pair(0, fullLife);
     case RaidStageStatus::atWar:
-        return map.initHP && *map.initHP > 0 ? std::clamp(static_cast<double>(map.leftHP) / *map.initHP, 0.0, 1.0) : 0;
+        // A war without a starting life shows an empty bar.
+        return std::pair(map.leftHP, map.initHP.value_or(0));
     default:
-        return 0;
+        return std::nullopt;
     }
 }
 
 void blood() {
     MapNodes& nodes = *points_id;
-    removeAll(nodes.blood);
+    for (const CharBlood& bar : std::exchange(nodes.blood, {}))
+        _uiRemoveFromParent(bar.blood);
     for (const RaidStage& stage : raidState->points_data.instanceStatus) {
-        if (!CQZSpriteExists(stage.boss) || stage.status < RaidStageStatus::current ||
-            stage.status > RaidStageStatus::locked)
+        const std::optional<std::pair<int, int>> life = lifeOf(stage.status);
+        if (!CQZSpriteExists(stage.boss) || !life)
             continue;
-        const Size card = CQZGetSpriteConSize(stage.boss);
-        const ProgressBar bar = QZCreateProgress(stage.boss, lifeShare(stage.status),
-                                                 {.at = {card.width / 2, -barDrop}, .width = barWidth * barScale});
-        nodes.blood.push_back(bar.border);
+        CharBlood bar{.objectId = stage.boss, .hp = life->first, .maxhp = life->second, .scale = bloodScale};
+        QZBatCreateCharBlood(bar);
+        nodes.blood.push_back(bar);
     }
 }
 

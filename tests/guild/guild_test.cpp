@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/battle.h"
 #include "core/feature_ids.h"
 #include "core/login_state.h"
 #include "core/scenes.h"
@@ -586,6 +587,38 @@ TEST(GuildRaid, TheMapsRequestsCarryItsGroupAndAnOutcomeIsToldAfterTheMapHasGone
     QZRenderDeleteSpriteOnId(points_func::root());
     points_func::changeStatus(RaidStageStatus::current);
     EXPECT_TRUE(isOnScreen("重置成功")) << "the box tells the outcome, with no map to reopen a pop-up on";
+}
+
+TEST(GuildRaid, BossBarsAreTheBattlesOwnAndAMapReplyRedrawsThemWithoutStackingThem) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, "server guild 2\nopen 600\nscreen 5500\ntap \"黄巾之乱\"\nscreen 5501");
+    const std::vector<RaidStage>& stages = raidState->points_data.instanceStatus;
+    ASSERT_GE(stages.size(), 2u);
+    const auto bars = [] {
+        return std::ranges::count(host::scene::sightings(), std::string_view("newRes/np/bat_bloodGreen.png"),
+                                  &host::scene::Sighting::picture);
+    };
+    const RaidMapReply reply{.instanceStatus = {{.status = RaidStageStatus::passed, .instanceId = stages[0].instanceId},
+                                                {.status = RaidStageStatus::atWar, .instanceId = stages[1].instanceId}},
+                             .leftHP = 25,
+                             .initHP = 100};
+    points_func::UI_S2C(reply);
+    const auto once = bars();
+    EXPECT_GT(once, 1);
+    points_func::UI_S2C(reply);
+    EXPECT_EQ(bars(), once) << "each card keeps one bar";
+
+    CharBlood none{.hp = 1, .maxhp = 1};
+    QZBatCreateCharBlood(none);
+    EXPECT_FALSE(none.blood) << "no node, no bar";
+    CharBlood bar{.objectId = points_func::root(), .hp = 1, .maxhp = 4, .scale = 0.5};
+    QZBatCreateCharBlood(bar);
+    ASSERT_TRUE(CQZSpriteExists(bar.blood));
+    EXPECT_EQ(CQZSpriteGetScale(bar.blood), 2) << "drawn at the inverse of the card's scale";
+    const NodeId first = bar.blood;
+    bar.hp = 4;
+    QZBatCreateCharBlood(bar);
+    EXPECT_EQ(bar.blood, first) << "a second call resets the bar that the record holds";
 }
 
 TEST(GuildRaid, TheLootButtonsBadgeComesAndGoes) {
