@@ -123,6 +123,8 @@ void QZYWLevelShowBoxClose();
 namespace ywResult_func {
 /// The overlay at the end of a raid battle: won, lost, or no outcome when the battle failed to start.
 void create(std::optional<bool> won);
+/// The overlay's tap: the map of the group comes back.
+void click();
 } // namespace ywResult_func
 
 namespace bf_func {
@@ -133,12 +135,16 @@ void bf_C2S(int instanceId);
 void infoHandle(int count, const std::vector<ProtRaidFight>& rows);
 /// Newest first.
 bool sortBy(const ProtRaidFight& a, const ProtRaidFight& b);
+/// The reports of the open box, once all are in.
+void draw();
 /// One line of a report: the name, the post in brackets when it has a row, and the damage.
 std::string lineOf(const ProtRaidFight& fight);
 } // namespace bf_func
 
 namespace fb_func {
 void create(NodeId parent);
+/// The group's first guild to clear it and its honour reward, on the open panel.
+void draw();
 } // namespace fb_func
 
 namespace duplicate_func {
