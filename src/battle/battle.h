@@ -117,16 +117,16 @@ void QZBatForgetPendingStart();
 /// Takes over the speed level of the pushed player record.
 void QZBatSetPlaySpeedLv(int level);
 
-/// What a battle life bar is drawn for: a card, its life and the scale that the bar undoes.
-struct LifeBarRecord {
+/// A node's life bar: green over red, 100 wide, under the node.
+struct CharBlood {
     NodeId objectId;
     int hp = 0;
     int maxhp = 0;
+    /// The node's own scale: the bar is drawn at its inverse, so that it keeps its width on a scaled card.
     double scale = 1;
-    /// The bar, once it has been made.
-    NodeId blood;
+    NodeId blood; ///< the bar, once made
 };
 
-/// Gives a card the battle's green-over-red life bar under it, or updates and shows the one that it has; nothing
-/// without a card.
-void QZBatCreateCharBlood(LifeBarRecord& record);
+/// Gives a node its life bar at `hp` of `maxhp`, or resets and shows the bar that the record holds; nothing
+/// without a node.
+void QZBatCreateCharBlood(CharBlood& record);

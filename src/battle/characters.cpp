@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "battle/battle.h"
 #include "battle/battle_state.h"
 #include "battle/hud.h"
 #include "battle/lookups.h"
@@ -211,7 +212,7 @@ void QZBatCharCreateReinforcements() {
     QZBatCreateSideChars(side, true);
 }
 
-void QZBatCreateCharBlood(LifeBarRecord& record) {
+void QZBatCreateCharBlood(CharBlood& record) {
     if (!CQZSpriteExists(record.objectId))
         return;
     const double share = ratio(record.hp, record.maxhp);
@@ -228,7 +229,11 @@ void QZBatCreateCharBlood(LifeBarRecord& record) {
 }
 
 void QZBatCreateCharBlood(BatChar& character) {
-    LifeBarRecord record{character.objectId, character.hp, character.maxhp, character.scale, character.blood};
+    CharBlood record{.objectId = character.objectId,
+                     .hp = character.hp,
+                     .maxhp = character.maxhp,
+                     .scale = character.scale,
+                     .blood = character.blood};
     QZBatCreateCharBlood(record);
     character.blood = record.blood;
 }

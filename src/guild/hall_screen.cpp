@@ -1,5 +1,4 @@
 #include <array>
-#include <utility>
 
 #include "base/format.h"
 #include "core/features.h"
@@ -196,12 +195,9 @@ bool guildChatUnread() {
 
 void QZChatMessageNoti(bool status) {
     points_func::markChat(status);
-    if (isOpen()) {
-        if (status && !chatUnread->ifChatMessage)
-            GuildMainSceneOBJ->chatFlag = QZCountWithoutNumber(GuildMainSceneOBJ->buttons[chatButton]);
-        else if (!status)
-            QZRenderDeleteSpriteOnId(std::exchange(GuildMainSceneOBJ->chatFlag, NodeId{}));
-    }
+    // The chat opens in the hall's place, so only the map, which the chat opens over, takes its badge off.
+    if (isOpen() && status && !chatUnread->ifChatMessage)
+        GuildMainSceneOBJ->chatFlag = QZCountWithoutNumber(GuildMainSceneOBJ->buttons[chatButton]);
     chatUnread->ifChatMessage = status;
 }
 

@@ -105,6 +105,9 @@ void changeStatus(int status);
 /// The battle of the challenge, once the server lets it start.
 void start_S2C();
 void redraw();
+/// Touch handlers that no control of the map binds: the stage's pop-up has its own buttons for these.
+void clickReset();
+void clickStartwar();
 /// The badge of the loot button; only while the map is shown.
 void countIcon();
 /// Takes the loot button's badge off.
@@ -120,20 +123,28 @@ void QZYWLevelShowBoxClose();
 namespace ywResult_func {
 /// The overlay at the end of a raid battle: won, lost, or no outcome when the battle failed to start.
 void create(std::optional<bool> won);
+/// The overlay's tap: the map of the group comes back.
+void click();
 } // namespace ywResult_func
 
 namespace bf_func {
 void create(NodeId parent, int instanceId);
+/// Asks for a stage's battle reports.
+void bf_C2S(int instanceId);
 /// Takes one reply of a report list; late replies of a closed box are dropped.
 void infoHandle(int count, const std::vector<ProtRaidFight>& rows);
 /// Newest first.
 bool sortBy(const ProtRaidFight& a, const ProtRaidFight& b);
+/// The reports of the open box, once all are in.
+void draw();
 /// One line of a report: the name, the post in brackets when it has a row, and the damage.
 std::string lineOf(const ProtRaidFight& fight);
 } // namespace bf_func
 
 namespace fb_func {
 void create(NodeId parent);
+/// The group's first guild to clear it and its honour reward, on the open panel.
+void draw();
 } // namespace fb_func
 
 namespace duplicate_func {
@@ -215,6 +226,14 @@ const std::vector<CheerBuff>& buffs();
 void open(NodeId parent);
 /// A purchase record's line.
 std::string recordLine(const ProtRaidCheer& record);
+/// Asks for a group's active cheers and the guild's wealth.
+void open_C2S(int groupId);
+/// Buys a cheer, 1 with the guild's wealth or 2 with diamonds, by its row; a purchase asks for the status again.
+void exchange_C2S(int buyType, int row);
+/// Asks for the guild's purchases.
+void BuffRecod_C2S();
+/// The latest purchase first.
+bool sortBy(const ProtRaidCheer& a, const ProtRaidCheer& b);
 } // namespace cheer_func
 
 void initRaidCheer();

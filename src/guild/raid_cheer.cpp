@@ -85,17 +85,10 @@ bool open() {
 
 void create(int tab);
 
-void buy(const CheerBuff& buff) {
-    const int type = cheer_id->tab;
-    requestWithoutLock<RaidCheerReply>(
-        RaidCheerRequest{
-            .instanceGroupId = raidState->points_data.instanceGroupId, .buyBuffType = type, .buyBuffId = buff.k},
-        [](const RaidCheerReply& reply) {
-            // The reply tells only that it was bought: the status shows the buff.
-            if (reply.result == 0)
-                // raw send: raid requests leave touch free
-                QZNetSendProt(RaidCheerStateRequest{.instanceGroupId = raidState->points_data.instanceGroupId});
-        });
+/// A purchase's reply tells only that it was bought: the status that is asked for next shows the buff.
+void exchange_S2C(const RaidCheerReply& reply) {
+    if (reply.result == 0)
+        cheer_func::open_C2S(raidState->points_data.instanceGroupId);
 }
 
 void drawHeader(NodeId box) {
@@ -127,8 +120,8 @@ NodeId drawBuff(NodeId view, const CheerBuff& buff, size_t place) {
         // No check of post, wealth or diamonds: the server refuses what may not be bought.
         _creatUi_Button(cell, cheerRes::buyButton, cheerRes::buyWord,
                         [k = buff.k] {
-                            if (const CheerBuff* chosen = buffOfRow(k))
-                                buy(*chosen);
+                            if (buffOfRow(k))
+                                cheer_func::exchange_C2S(cheer_id->tab, k);
                         },
                         {.at = buyAt, .z = buff.k});
     return cell;
@@ -205,14 +198,12 @@ void create(int tab) {
     nodes.scene = box;
     nodes.tab = tab;
     if (tab == recordTab)
-        // raw send: raid requests leave touch free
-        QZNetSendProt(RaidCheerRecordRequest{});
+        cheer_func::BuffRecod_C2S();
     else
-        // raw send: raid requests leave touch free
-        QZNetSendProt(RaidCheerStateRequest{.instanceGroupId = raidState->points_data.instanceGroupId});
+        cheer_func::open_C2S(raidState->points_data.instanceGroupId);
 }
 
-void onStatus(const RaidCheerStateReply& reply) {
+void open_S2C(const RaidCheerStateReply& reply) {
     if (reply.result != 0)
         return;
     cheer_func::takeStatus(reply.buffBuyStatus);
@@ -221,19 +212,40 @@ void onStatus(const RaidCheerStateReply& reply) {
     points_func::buff();
 }
 
-void onRecord(const RaidCheerRecordReply& reply) {
+void BuffRecod_S2C(const RaidCheerRecordReply& reply) {
     if (reply.result != 0)
         return;
     cheerState->cheer_record = reply.buyBuffRecord;
     if (!open())
         return;
-    std::ranges::stable_sort(cheerState->cheer_record, std::greater{}, &ProtRaidCheer::buyBuffTime);
+    std::ranges::stable_sort(cheerState->cheer_record, cheer_func::sortBy);
     drawRecord();
 }
 
 } // namespace
 
 namespace cheer_func {
+
+void open_C2S(int groupId) {
+    // raw send: raid requests leave touch free
+    QZNetSendProt(RaidCheerStateRequest{.instanceGroupId = groupId});
+}
+
+void exchange_C2S(int buyType, int row) {
+    requestWithoutLock<RaidCheerReply>(RaidCheerRequest{.instanceGroupId = raidState->points_data.instanceGroupId,
+                                                        .buyBuffType = buyType,
+                                                        .buyBuffId = row},
+                                       exchange_S2C);
+}
+
+void BuffRecod_C2S() {
+    // raw send: raid requests leave touch free
+    QZNetSendProt(RaidCheerRecordRequest{});
+}
+
+bool sortBy(const ProtRaidCheer& a, const ProtRaidCheer& b) {
+    return a.buyBuffTime > b.buyBuffTime;
+}
 
 void init() {
     std::vector<CheerBuff>& buffs = cheerState->cheer_data;
@@ -297,7 +309,7 @@ std::string recordLine(const ProtRaidCheer& record) {
 } // namespace cheer_func
 
 void initRaidCheer() {
-    onReply(onStatus, {.unlocks = false});
-    onReply(onRecord, {.unlocks = false});
+    onReply(open_S2C, {.unlocks = false});
+    onReply(BuffRecod_S2C, {.unlocks = false});
     onReply<RaidCheerReply>({.unlocks = false});
 }

@@ -65,8 +65,9 @@ void clickCell(size_t place) {
 }
 
 NodeId drawCell(NodeId view, const ProtRaidGroup& group, size_t place, double top) {
-    const NodeId cell = _creatUi_Button({}, ywRes::cell, [place] { clickCell(place); },
-                                        {.at = {cellX, top}, .anchor = Anchor::top, .tag = static_cast<int>(place)});
+    const NodeId cell =
+        _creatUi_Button({}, ywRes::cell, [place] { clickCell(place); },
+                        {.at = {cellX, top}, .anchor = Anchor::top, .tag = static_cast<int>(place) + 1});
     _uiSlideAddChild(view, cell);
     if (const RaidGroupLook* look = meskar_resconf::secretGroup.find(group.instanceGroupId))
         _uiCreatePicture(cell, "res" + look->textTitle, {.at = titleAt});

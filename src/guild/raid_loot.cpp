@@ -239,7 +239,7 @@ void QZYWRewardCreate(NodeId parent) {
     nodes.holder = holder;
     nodes.box = box;
     if (auctionBadge() != 0)
-        _uiCreatePicture(box, "newRes/np/superscript.png", {.at = auctionBadgeAt, .z = 1});
+        _uiCreatePicture(box, "newRes/np/superscript.png", {.at = auctionBadgeAt});
     QZYWRewardRequireC2S();
 }
 

@@ -61,9 +61,9 @@ constexpr int fireMovie = 20461;
 constexpr double fireScale = 2;
 constexpr Point warIconAt{40, 22};
 constexpr Point warTimeAt{100, 22};
-/// The boss cards' scale, which their battle life bars undo.
-constexpr double bossBarScale = 0.5;
 constexpr int fullLife = 100;
+/// The life bars are drawn at twice their size within the boss cards.
+constexpr double bloodScale = 0.5;
 constexpr double buffRowLeft = 50;
 constexpr double buffPitch = 100;
 constexpr double buffRowY = 170;
@@ -109,7 +109,7 @@ struct MapNodes {
     NodeId dead;
     std::vector<NodeId> points;
     std::vector<NodeId> plates;
-    std::vector<NodeId> blood;
+    std::vector<CharBlood> blood;
     std::vector<NodeId> buff;
     NodeId countdown;
     NodeId fire;
@@ -181,7 +181,7 @@ void mask(NodeId root, const RaidGroupLook* look) {
     QZSpriteAlignmentTop(top);
     QZSpriteAlignmentBottom(bottom);
     if (look)
-        QZSpriteAlignmentTop(_uiCreatePicture(root, "res" + look->textTitle, {.at = titleAt, .z = bandZ + 2}));
+        _uiCreatePicture(root, "res" + look->textTitle, {.at = titleAt, .z = bandZ + 2});
     QZSpriteAlignmentTop(_uiCreatePicture(root, pointsRes::time, {.at = timeIconAt, .z = bandZ + 5}));
     QZSpriteAlignmentTop(_uiCreatePicture(root, pointsRes::deathToll, {.at = deathIconAt, .z = bandZ + 6}));
 }
@@ -233,11 +233,9 @@ void topInfo() {
     const RaidMap& map = raidState->points_data;
     _uiRemoveFromParent(nodes.progress);
     _uiRemoveFromParent(nodes.dead);
-    nodes.progress =
-        _uiCreateTimerLabelTTF(nodes.bg, std::max<int64_t>(0, map.finishTime - CQZUtilGetServerTime()), countdownStyle,
-                               {.at = countdownAt, .z = topInfoZ, .format = TimerFormat::Clock});
-    nodes.dead = _uiCreateQZLabelTTF(nodes.bg, std::to_string(std::max(0, map.dead)), deathStyle,
-                                     {.at = deathAt, .z = topInfoZ});
+    nodes.progress = _uiCreateTimerLabelTTF(nodes.bg, map.finishTime - CQZUtilGetServerTime(), countdownStyle,
+                                            {.at = countdownAt, .z = topInfoZ, .format = TimerFormat::Clock});
+    nodes.dead = _uiCreateQZLabelTTF(nodes.bg, std::to_string(map.dead), deathStyle, {.at = deathAt, .z = topInfoZ});
     QZSpriteAlignmentTop(nodes.progress);
     QZSpriteAlignmentTop(nodes.dead);
 }
@@ -279,8 +277,7 @@ void pointsInfo() {
             _uiCreatePicture(nodes.slide, pointsRes::plate,
                              {.at = {stage.pos.x + plateShift, stage.pos.y}, .z = plateZ + place, .scale = bossScale});
         _uiCreatePicture(plate, pointsRes::plateNumber, {.at = plateNumberAt});
-        _uiCreatePicture(plate, formatText(pointsRes::digit, place > lastDigit ? 1 : place),
-                         {.at = plateDigitAt, .z = 1});
+        _uiCreatePicture(plate, formatText(pointsRes::digit, place > lastDigit ? 1 : place), {.at = plateDigitAt});
         stage.bf = _creatUi_Button(plate, pointsRes::report, clickBattleField, {.at = plateReportAt});
         nodes.plates.push_back(plate);
     }
@@ -298,25 +295,23 @@ void countdown() {
     nodes.countdown = _uiCreatePicture(nodes.slide, pointsRes::warBox, {.at = {at.x, at.y + warBoxRise}, .z = warBoxZ});
     _uiCreatePicture(nodes.countdown, pointsRes::warIcon, {.at = warIconAt});
     if (map.leftTime > 0)
-        _uiCreateTimerLabelTTF(nodes.countdown, std::max<int64_t>(0, map.leftTime - CQZUtilGetServerTime()),
-                               countdownStyle, {.at = warTimeAt, .format = TimerFormat::Short});
+        _uiCreateTimerLabelTTF(nodes.countdown, map.leftTime - CQZUtilGetServerTime(), countdownStyle,
+                               {.at = warTimeAt, .format = TimerFormat::Short});
     nodes.fire = _uiPlayMovie(nodes.slide, fireMovie, {.at = {at.x, at.y + fireRise}, .z = fireZ, .scale = fireScale});
 }
 
-/// A boss's life for its bar: full before its war and empty once passed; during the war, the life left of the
-/// starting life (an empty bar without one).
-std::optional<LifeBarRecord> lifeOf(const RaidStage& stage) {
+/// A boss's life: full before its war, empty once passed, and while its war is on the life that the war left.
+std::optional<std::pair<int, int>> lifeOf(int status) {
     const RaidMap& map = raidState->points_data;
-    const LifeBarRecord full{.objectId = stage.boss, .hp = fullLife, .maxhp = fullLife, .scale = bossBarScale};
-    switch (stage.status) {
+    switch (status) {
     case RaidStageStatus::current:
     case RaidStageStatus::locked:
-        return full;
+        return std::pair(fullLife, fullLife);
     case RaidStageStatus::passed:
-        return LifeBarRecord{.objectId = stage.boss, .hp = 0, .maxhp = fullLife, .scale = bossBarScale};
+        return std::pair(0, fullLife);
     case RaidStageStatus::atWar:
-        return LifeBarRecord{
-            .objectId = stage.boss, .hp = map.leftHP, .maxhp = map.initHP.value_or(0), .scale = bossBarScale};
+        // A war without a starting life shows an empty bar.
+        return std::pair(map.leftHP, map.initHP.value_or(0));
     default:
         return std::nullopt;
     }
@@ -324,14 +319,15 @@ std::optional<LifeBarRecord> lifeOf(const RaidStage& stage) {
 
 void blood() {
     MapNodes& nodes = *points_id;
-    removeAll(nodes.blood);
+    for (const CharBlood& bar : std::exchange(nodes.blood, {}))
+        _uiRemoveFromParent(bar.blood);
     for (const RaidStage& stage : raidState->points_data.instanceStatus) {
-        std::optional<LifeBarRecord> life = lifeOf(stage);
-        if (!life)
+        const std::optional<std::pair<int, int>> life = lifeOf(stage.status);
+        if (!CQZSpriteExists(stage.boss) || !life)
             continue;
-        QZBatCreateCharBlood(*life);
-        if (life->blood)
-            nodes.blood.push_back(life->blood);
+        CharBlood bar{.objectId = stage.boss, .hp = life->first, .maxhp = life->second, .scale = bloodScale};
+        QZBatCreateCharBlood(bar);
+        nodes.blood.push_back(bar);
     }
 }
 
@@ -424,6 +420,14 @@ void cleanCountIcon() {
 
 NodeId root() {
     return shown() ? points_id->bg : NodeId{};
+}
+
+void clickReset() {
+    reset_C2S();
+}
+
+void clickStartwar() {
+    startWar_C2S();
 }
 
 } // namespace points_func

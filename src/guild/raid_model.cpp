@@ -31,24 +31,24 @@ void onGroups(const RaidGroupsReply& reply) {
         yw_func::open_S2C(reply);
 }
 
-void onWarOpened(const RaidDeclareWarReply& reply) {
+void startWar_S2C(const RaidDeclareWarReply& reply) {
     if (succeeded(reply.result))
         points_func::changeStatus(RaidStageStatus::atWar);
 }
 
-void onReset(const RaidResetReply& reply) {
+void reset_S2C(const RaidResetReply& reply) {
     if (succeeded(reply.result))
         points_func::changeStatus(RaidStageStatus::current);
+}
+
+void bf_S2C(const RaidReportReply& reply) {
+    if (succeeded(reply.result))
+        bf_func::infoHandle(reply.batchCount, reply.battleLog);
 }
 
 void onStart(const RaidStartReply& reply) {
     if (succeeded(reply.result))
         points_func::start_S2C();
-}
-
-void onReports(const RaidReportReply& reply) {
-    if (succeeded(reply.result))
-        bf_func::infoHandle(reply.batchCount, reply.battleLog);
 }
 
 } // namespace
@@ -135,11 +135,12 @@ void changeStatus(int status) {
     if (map.stage(raid.points_Select.instanceId))
         raid.points_Select.status = status;
     map.nowPointsStatus = status;
-    if (!root())
-        return;
-    QZYWLevelShowBoxClose();
-    if (map.stage(raid.points_Select.instanceId))
-        QZYWLevelShowBox(raid.points_Select.instanceId, raid.points_Select.status);
+    // With the map gone no stage is chosen, and no pop-up opens again; the box still tells the outcome.
+    if (root()) {
+        QZYWLevelShowBoxClose();
+        if (map.stage(raid.points_Select.instanceId))
+            QZYWLevelShowBox(raid.points_Select.instanceId, raid.points_Select.status);
+    }
     QZMsgBoxCreateWithStringExtra(
         (status == RaidStageStatus::atWar ? pointsText::warOpened : pointsText::stageReset).localised(),
         {.style = LabelStyle(24, 0xFFFFFF)});
@@ -161,13 +162,13 @@ void start_S2C() {
 void initGuildRaid() {
     onReply(onGroups, {.unlocks = false});
     onReply(points_func::UI_S2C, {.unlocks = false});
-    onReply(onWarOpened, {.unlocks = false});
-    onReply(onReset, {.unlocks = false});
+    onReply(startWar_S2C, {.unlocks = false});
+    onReply(reset_S2C, {.unlocks = false});
     onReply(onStart, {.unlocks = false});
     onReply<RaidRankingReply>();
     initRaidLoot();
     initRaidCheer();
-    onReply(onReports, {.unlocks = false});
+    onReply(bf_S2C, {.unlocks = false});
     addBattleMode({.module = BattleModule::guildRaid,
                    .back = [](bool) { points_func::create(raidState->points_instanceGroupId); },
                    .result = [](bool won) { ywResult_func::create(won); }});

@@ -165,8 +165,13 @@ struct ReportBox {
 };
 
 GameState<ReportBox> bf_id;
-/// The first-kill panel's holder.
-GameState<NodeId> fb_id;
+/// The first-kill panel.
+struct HonourPanel {
+    NodeId holder;
+    NodeId scene;
+};
+
+GameState<HonourPanel> fb_id;
 
 /// The report box has gone: its nodes, its reports and its batch counts are forgotten.
 void QZBFDestructor() {
@@ -176,31 +181,6 @@ void QZBFDestructor() {
 /// The first-kill panel has gone.
 void QZFBDestructor() {
     fb_id.clear();
-}
-
-void drawReports() {
-    ReportBox& box = *bf_id;
-    if (!CQZSpriteExists(box.scene))
-        return;
-    box.scorll = QZCreateScorllByBox(box.scene);
-    if (box.rows.empty()) {
-        _uiSlideAddChild_p(box.scorll,
-                           _uiCreateQZLabelTTF({}, bfText::none.localised(), reportStyle, {.at = noReportAt}));
-        return;
-    }
-    double y = reportTop;
-    for (const ProtRaidFight& fight : box.rows) {
-        _uiSlideAddChild_p(box.scorll,
-                           _uiCreateQZLabelTTF({}, logTimeText(fight.time), reportTimeStyle, {.at = {reportTimeX, y}}));
-        y -= reportLineDrop;
-        _uiSlideAddChild_p(box.scorll,
-                           _uiCreateQZLabelTTFWithRect({}, bf_func::lineOf(fight), reportStyle, reportLine,
-                                                       {.at = {reportLineLeft.x, y}, .anchor = Anchor::left}));
-        y -= reportPitch - reportLineDrop;
-    }
-    const double overflow = static_cast<double>(box.rows.size()) * reportPitch - c_ScorllH + listGap;
-    if (overflow >= 0)
-        _uiSlideSetRect(box.scorll, {.bottom = overflow});
 }
 
 } // namespace
@@ -259,6 +239,11 @@ void QZYWLevelShowBoxClose() {
 
 namespace ywResult_func {
 
+void click() {
+    // The map's rebuild empties every layer, and the overlay with it.
+    points_func::create(raidState->points_instanceGroupId);
+}
+
 void create(std::optional<bool> won) {
     // On the pop-up layer; the map's rebuild empties every layer, and the overlay with it.
     const NodeId catcher = QZStandbyCreate();
@@ -266,7 +251,7 @@ void create(std::optional<bool> won) {
     CQZSetSpritePosition(catcher, {0, 0});
     CQZAddSpriteToPopupLayer(catcher);
     CQZCreateSceneMask(catcher, -1, overlayMask);
-    QZStandbySetSelector(catcher, [] { points_func::create(raidState->points_instanceGroupId); });
+    QZStandbySetSelector(catcher, click);
     QZStandbySetActionNode(
         catcher,
         _uiCreatePicture(catcher, "newRes/uiWord/dianjijixu.png", {.at = continueAt, .anchor = Anchor::top, .z = 1}),
@@ -297,6 +282,10 @@ void create(NodeId parent, int instanceId) {
     const auto [holder, box] = raidPanel(parent, {.tabs = {std::string(bfTab)}, .onTab = [](int) {}}, QZBFDestructor);
     bf_id->holder = holder;
     bf_id->scene = box;
+    bf_C2S(instanceId);
+}
+
+void bf_C2S(int instanceId) {
     // raw send: raid requests leave touch free
     QZNetSendProt(RaidReportRequest{.instanceId = instanceId});
 }
@@ -314,11 +303,36 @@ void infoHandle(int count, const std::vector<ProtRaidFight>& rows) {
     if (box.nowCount != box.batchCount)
         return;
     std::ranges::stable_sort(box.rows, sortBy);
-    drawReports();
+    draw();
 }
 
 bool sortBy(const ProtRaidFight& a, const ProtRaidFight& b) {
     return a.time > b.time;
+}
+
+void draw() {
+    ReportBox& box = *bf_id;
+    if (!CQZSpriteExists(box.scene))
+        return;
+    box.scorll = QZCreateScorllByBox(box.scene);
+    if (box.rows.empty()) {
+        _uiSlideAddChild_p(box.scorll,
+                           _uiCreateQZLabelTTF({}, bfText::none.localised(), reportStyle, {.at = noReportAt}));
+        return;
+    }
+    double y = reportTop;
+    for (const ProtRaidFight& fight : box.rows) {
+        _uiSlideAddChild_p(box.scorll,
+                           _uiCreateQZLabelTTF({}, logTimeText(fight.time), reportTimeStyle, {.at = {reportTimeX, y}}));
+        y -= reportLineDrop;
+        _uiSlideAddChild_p(box.scorll,
+                           _uiCreateQZLabelTTFWithRect({}, bf_func::lineOf(fight), reportStyle, reportLine,
+                                                       {.at = {reportLineLeft.x, y}, .anchor = Anchor::left}));
+        y -= reportPitch - reportLineDrop;
+    }
+    const double overflow = static_cast<double>(box.rows.size()) * reportPitch - c_ScorllH + listGap;
+    if (overflow >= 0)
+        _uiSlideSetRect(box.scorll, {.bottom = overflow});
 }
 
 std::string lineOf(const ProtRaidFight& fight) {
@@ -335,9 +349,17 @@ namespace fb_func {
 void create(NodeId parent) {
     if (!CQZSpriteExists(parent))
         return;
-    _uiRemoveFromParent(*fb_id);
+    _uiRemoveFromParent(fb_id->holder);
     const auto [holder, box] = raidPanel(parent, {.tabs = {std::string(fbTab)}, .onTab = [](int) {}}, QZFBDestructor);
-    *fb_id = holder;
+    fb_id->holder = holder;
+    fb_id->scene = box;
+    draw();
+}
+
+void draw() {
+    const NodeId box = fb_id->scene;
+    if (!CQZSpriteExists(box))
+        return;
     const NodeId bar = QZDrawScorllTopBar(box, 1);
     _uiCreateQZLabelTTF(bar, fbText::top.localised(), fbTopTextStyle, {.at = fbTopTextAt});
     _uiCreatePicture(box, fbRes::guildCaption, {.at = fbGuildCaptionAt});

@@ -12,7 +12,7 @@ namespace {
 TEST(LifeBar, HangsUnderItsCardAtTheCardsOwnSizeAndIsMadeOnce) {
     TestGame game;
     const NodeId card = _uiCreatePicture(CQZLayerNode(Layer::UI), "newRes/np/info_box_1.png");
-    LifeBarRecord boss{.objectId = card, .hp = 30, .maxhp = 100, .scale = 0.5};
+    CharBlood boss{.objectId = card, .hp = 30, .maxhp = 100, .scale = 0.5};
     QZBatCreateCharBlood(boss);
     ASSERT_TRUE(CQZSpriteExists(boss.blood));
     EXPECT_EQ(CQZSpriteGetParent(boss.blood), card);
@@ -25,7 +25,7 @@ TEST(LifeBar, HangsUnderItsCardAtTheCardsOwnSizeAndIsMadeOnce) {
     EXPECT_EQ(boss.blood, bar);
     EXPECT_TRUE(CQZSpriteIsVisible(bar));
 
-    LifeBarRecord noCard{.hp = 1, .maxhp = 1};
+    CharBlood noCard{.hp = 1, .maxhp = 1};
     QZBatCreateCharBlood(noCard);
     EXPECT_FALSE(noCard.blood);
 }

@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
+#include "battle/battle.h"
 #include "core/feature_ids.h"
 #include "core/login_state.h"
 #include "core/scenes.h"
@@ -599,6 +601,71 @@ TEST(GuildRaid, TheListBuildsItselfAgainAndNoFirstKillMarkOpensAnything) {
     EXPECT_EQ(game.sent<RaidGroupsRequest>().size(), 1u);
     EXPECT_EQ(QZGameGetNowSceneType(), QZSceneType::ywScene);
     EXPECT_TRUE(isOnScreen("第1关"));
+}
+
+TEST(GuildRaid, TheMapsRequestsCarryItsGroupAndAnOutcomeIsToldAfterTheMapHasGone) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, "server guild 2\nopen 600\nscreen 5500\ntap \"黄巾之乱\"\nscreen 5501");
+    const int group = raidState->points_data.instanceGroupId;
+    ASSERT_GT(group, 0);
+    game.server().clearReceived();
+    points_func::clickStartwar();
+    points_func::clickReset();
+    cheer_func::open_C2S(group);
+    cheer_func::exchange_C2S(2, 3);
+    cheer_func::BuffRecod_C2S();
+    bf_func::bf_C2S(40081);
+    game.settle();
+    ASSERT_EQ(game.sent<RaidDeclareWarRequest>().size(), 1u);
+    EXPECT_EQ(game.sent<RaidDeclareWarRequest>()[0].instanceGroupId, group);
+    ASSERT_EQ(game.sent<RaidResetRequest>().size(), 1u);
+    EXPECT_EQ(game.sent<RaidResetRequest>()[0].instanceGroupId, group);
+    const auto bought = game.sent<RaidCheerRequest>();
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(std::tuple(bought[0].instanceGroupId, bought[0].buyBuffType, bought[0].buyBuffId),
+              std::tuple(group, 2, 3));
+    EXPECT_FALSE(game.sent<RaidCheerStateRequest>().empty());
+    EXPECT_EQ(game.sent<RaidCheerRecordRequest>().size(), 1u);
+    ASSERT_EQ(game.sent<RaidReportRequest>().size(), 1u);
+    EXPECT_EQ(game.sent<RaidReportRequest>()[0].instanceId, 40081);
+    EXPECT_TRUE(cheer_func::sortBy({.buyBuffTime = 20}, {.buyBuffTime = 10}));
+    EXPECT_FALSE(cheer_func::sortBy({.buyBuffTime = 10}, {.buyBuffTime = 10}));
+
+    QZRenderDeleteSpriteOnId(points_func::root());
+    points_func::changeStatus(RaidStageStatus::current);
+    EXPECT_TRUE(isOnScreen("重置成功")) << "the box tells the outcome, with no map to reopen a pop-up on";
+}
+
+TEST(GuildRaid, BossBarsAreTheBattlesOwnAndAMapReplyRedrawsThemWithoutStackingThem) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, "server guild 2\nopen 600\nscreen 5500\ntap \"黄巾之乱\"\nscreen 5501");
+    const std::vector<RaidStage>& stages = raidState->points_data.instanceStatus;
+    ASSERT_GE(stages.size(), 2u);
+    const auto bars = [] {
+        return std::ranges::count(host::scene::sightings(), std::string_view("newRes/np/bat_bloodGreen.png"),
+                                  &host::scene::Sighting::picture);
+    };
+    const RaidMapReply reply{.instanceStatus = {{.status = RaidStageStatus::passed, .instanceId = stages[0].instanceId},
+                                                {.status = RaidStageStatus::atWar, .instanceId = stages[1].instanceId}},
+                             .leftHP = 25,
+                             .initHP = 100};
+    points_func::UI_S2C(reply);
+    const auto once = bars();
+    EXPECT_GT(once, 1);
+    points_func::UI_S2C(reply);
+    EXPECT_EQ(bars(), once) << "each card keeps one bar";
+
+    CharBlood none{.hp = 1, .maxhp = 1};
+    QZBatCreateCharBlood(none);
+    EXPECT_FALSE(none.blood) << "no node, no bar";
+    CharBlood bar{.objectId = points_func::root(), .hp = 1, .maxhp = 4, .scale = 0.5};
+    QZBatCreateCharBlood(bar);
+    ASSERT_TRUE(CQZSpriteExists(bar.blood));
+    EXPECT_EQ(CQZSpriteGetScale(bar.blood), 2) << "drawn at the inverse of the card's scale";
+    const NodeId first = bar.blood;
+    bar.hp = 4;
+    QZBatCreateCharBlood(bar);
+    EXPECT_EQ(bar.blood, first) << "a second call resets the bar that the record holds";
 }
 
 TEST(GuildRaid, TheLootButtonsBadgeComesAndGoes) {
