@@ -79,7 +79,8 @@ void takeFighter(const BattleFighterReply& fighter) {
     character.hp = std::clamp(fighter.hp, 0, character.maxhp);
 }
 
-void mBatCharCreate(BatChar& character, bool hide) {
+/// Draws a character's card in place of any that it had, and gives it.
+NodeId mBatCharCreate(BatChar& character, bool hide) {
     CQZSpriteDelete(character.objectId);
     CQZSpriteDelete(character.ghostId);
     // A larger card moves away from the screen's edge.
@@ -92,6 +93,7 @@ void mBatCharCreate(BatChar& character, bool hide) {
     character.width = CQZSpriteWidth(character.objectId) * character.scale;
     character.height = CQZSpriteHeight(character.objectId) * character.scale;
     CQZSpriteVisible(character.objectId, !hide && character.appearStatus != heldForStory);
+    return character.objectId;
 }
 
 std::string upright(std::string_view text) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "campaign/tower/floor_rewards.h"
+#include "campaign/tower/sweep.h"
 #include "campaign/tower/sweep_log.h"
 #include "campaign/tower/tower_bar.h"
 #include "campaign/tower/tower_battles.h"
@@ -160,6 +161,28 @@ TEST(Tower, TheSweepLogNamesItsFloorsAndCountsItsDots) {
     QZProtGetHandler(SweepStateReply::protId)(SweepStateReply{
         .result = SweepStateReply::running, .maxFloor = 12, .nextFloor = 8, .time = 0, .batchCount = 1});
     playJourney(game, "see \"第8层正在扫荡中\"\nsee \"终止\"\nserver resume");
+}
+
+// A sweep reported running with no floor left ends at its first step, asking for nothing; its dots still move on in
+// that step, so a later sweep screen counts on from them.
+TEST(Tower, ARunningSweepWithNoFloorLeftEndsAtItsFirstStep) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, "server stall");
+    const auto open = [&game](int nextFloor) {
+        QZProtGetHandler(SweepStateReply::protId)(SweepStateReply{
+            .result = SweepStateReply::running, .maxFloor = 12, .nextFloor = nextFloor, .time = 0, .batchCount = 1});
+        game.step();
+    };
+    game.server().clearReceived();
+    open(13);
+    EXPECT_FALSE(QZGetIsSaodanging());
+    EXPECT_FALSE(isOnScreen("第13层正在扫荡中."));
+    EXPECT_TRUE(game.sent<SweepFloorRequest>().empty());
+
+    open(8);
+    EXPECT_TRUE(isOnScreen("第8层正在扫荡中"));
+    EXPECT_FALSE(isOnScreen("第8层正在扫荡中."));
+    playJourney(game, "server resume");
 }
 
 } // namespace

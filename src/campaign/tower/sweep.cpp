@@ -17,14 +17,14 @@ namespace {
 
 void QZPveSaodangSchedule(int64_t sysTick) {
     SweepData& sweep = *pveSaodangInfo;
-    if (sweep.nextFloor > sweep.maxFloor) {
-        QZClearPveSaodangSchedule();
-        return;
-    }
-    if (sweep.time <= CQZUtilGetServerTime() && std::exchange(sweep.pveSaodangNetFlag, false))
+    const bool floorsLeft = sweep.nextFloor <= sweep.maxFloor;
+    if (floorsLeft && sweep.time <= CQZUtilGetServerTime() && std::exchange(sweep.pveSaodangNetFlag, false))
         // raw send: a sweep step leaves touch free; the flag keeps one on its way
         QZNetSendProt(SweepFloorRequest{});
+    // The dots move on in this frame too, even when it is the last.
     animateSweepLabel(sweep.nextFloor, sysTick);
+    if (!floorsLeft)
+        QZClearPveSaodangSchedule();
 }
 
 void allowNextStepIn(int seconds) {
