@@ -35,17 +35,17 @@
 namespace {
 
 constexpr double topBarHeight = c_ScorllTopH_2;
-/// The text wraps narrower than its own 160: the first box head stands at 178.
-constexpr Size needTextBox{100, 0};
+/// The points still needed wrap in a box 160 wide at the left; the box heads stand by their left edges from x 178, so
+/// the text keeps clear of the first.
+constexpr Size needTextBox{160, 0};
 /// Its style is dark, so it stands on a paper plate on the lacquer bar, with a margin round the text and a gap
-/// before the first head. The plate is baked at its size, 118 by 108, without the corner knots of a list row, which
+/// before the first head. The plate is baked at its size, 166 by 96, without the corner knots of a list row, which
 /// the text would run into.
 constexpr const char* needPlate = "newRes/ui/activity/need_plate.png";
-constexpr Point needPlateAt{6, 103};
+constexpr Point needPlateAt{6, 99};
 constexpr double firstBoxX = 178;
 constexpr double boxPitch = 150;
 constexpr double boxY = 99;
-constexpr double arrowFromBox = 75;
 constexpr Point wordAt{14, 34};
 constexpr Point barAt{150, 34};
 constexpr double barWidth = 435;
@@ -65,6 +65,8 @@ struct LivenessScreen {
 };
 
 GameState<LivenessScreen> screen;
+/// The root that the liveness screen made for itself, when it made one.
+GameState<NodeId> livenessScene;
 
 void tapBox(const LiveBox& box) {
     if (box.state == LiveBoxState::claimable) {
@@ -103,13 +105,17 @@ void drawBoxes(NodeId bar) {
             if (const auto found = std::ranges::find(all, id, &LiveBox::id); found != all.end())
                 tapBox(*found);
         };
-        const NodeId head = first.id ? QZCreateCardHead(bar, first.id, {.at = at, .text = count, .onTap = onTap})
-                                     : QZCreateDropTypeIcon(bar, first.type, {.at = at, .text = count, .onTap = onTap});
+        const NodeId head =
+            first.id
+                ? QZCreateCardHead(bar, first.id, {.at = at, .anchor = Anchor::left, .text = count, .onTap = onTap})
+                : QZCreateDropTypeIcon(bar, first.type,
+                                       {.at = at, .anchor = Anchor::left, .text = count, .onTap = onTap});
         auto& [drawn, stamp] = screen->boxes[box.id];
         drawn = head;
         drawStamp(head, box, stamp);
         if (&box != &boxes.back())
-            _uiCreatePicture(bar, "newRes/np/jiantou1.png", {.at = at + Point{arrowFromBox, 0}});
+            _uiCreatePicture(bar, "newRes/np/jiantou1.png",
+                             {.at = at + Point{(CQZSpriteWidth(head) + boxPitch) / 2, 0}});
     }
 }
 
@@ -155,6 +161,25 @@ NodeId drawTask(const LiveTask& task) {
     return cell;
 }
 
+/// A root of its own; while an activity screen is current, the root of the one shown (the hub's or the liveness's
+/// own) is emptied and taken instead.
+NodeId livenessRoot() {
+    if (const NodeId root = QZCreateSceneNodeWithType(QZSceneType::activity)) {
+        *livenessScene = root;
+        return root;
+    }
+    for (const NodeId shown : {activity_id->scene, *livenessScene}) {
+        if (CQZSpriteExists(shown)) {
+            _uiRemoveAllChildren(shown);
+            return shown;
+        }
+    }
+    // The type is current without a root that these screens know: start it afresh.
+    QZGameSetNowSceneType();
+    *livenessScene = QZCreateSceneNodeWithType(QZSceneType::activity);
+    return *livenessScene;
+}
+
 void activityRewardLogicFuncExit() {
     screen.clear();
     if (const PopupKey key = std::exchange(activityRewardLogicNo->closeKey, {}))
@@ -166,8 +191,7 @@ void activityRewardLogicFuncExit() {
 namespace activityRewardFunc {
 
 void enterScene(PopupKey closeKey) {
-    // The liveness screen is a view of the activity scene: the root of whichever of its views is current is emptied.
-    const NodeId root = activity_func::enter();
+    const NodeId root = livenessRoot();
     if (!root) {
         if (closeKey)
             closeYouLayerForDeque(closeKey);

@@ -167,11 +167,7 @@ void enter() {
         QZGuildPublicFunc::drawBox(
             root, {.tabs = {"newRes/nb/label/jingcaihuodong.png", "newRes/nb/label/jifenshangcheng.png"},
                    .current = 2,
-                   .onTab =
-                       [](int tab) {
-                           if (tab == 1)
-                               QZEnterWonderfulActivity();
-                       },
+                   .onTab = activity_func::click_tab_Label,
                    .onBack = [] { QZgameOpenOneFunction(QZgameFunctionType::openMenu); }})
             .box;
     drawEle();

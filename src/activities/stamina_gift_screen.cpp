@@ -25,6 +25,7 @@ constexpr double haloScale = 2.2;
 constexpr int haloOpacity = 178;
 constexpr double steamY = 130;
 constexpr int steamZ = 9999999;
+constexpr int sceneryZ = 1;
 
 struct EatBunScreen {
     NodeId scene;
@@ -80,12 +81,15 @@ void create(std::string_view state) {
                                           .onBack = [] { QZgameOpenOneFunction(QZgameFunctionType::openDaily); }})
             .box;
     const double middle = CQZSpriteWidth(screen.box) / 2;
-    _uiCreatePicture(screen.box, "newRes/ui/activity/bunbg.jpg", {.at = centreOf(screen.box), .z = 1});
+    _uiCreatePicture(screen.box, "newRes/ui/activity/bunbg.jpg", {.at = centreOf(screen.box), .z = sceneryZ});
     _uiCreatePicture(screen.box, "newRes/ui/activity/plate.png",
-                     {.at = {middle, plateFromBottom}, .anchor = Anchor::bottom, .z = 1});
-    _uiCreatePicture(screen.box, "newRes/ui/activity/bundesc.png",
-                     {.at = {middle + descFromMiddle.x, descFromMiddle.y}, .anchor = Anchor::bottomLeft, .z = 1});
+                     {.at = {middle, plateFromBottom}, .anchor = Anchor::bottom, .z = sceneryZ});
+    _uiCreatePicture(
+        screen.box, "newRes/ui/activity/bundesc.png",
+        {.at = {middle + descFromMiddle.x, descFromMiddle.y}, .anchor = Anchor::bottomLeft, .z = sceneryZ});
     screen.scorll = QZCreateScorllByBox(screen.box);
+    // With the pictures at z 1 and after them, so that the halo in it shows over the background.
+    CQZSpriteReSetZorder(screen.scorll, sceneryZ);
     drawEle();
     QZSceneCreateMoveAnimation(root);
 }

@@ -12,7 +12,6 @@
 #include "core/player.h"
 #include "core/scenes.h"
 #include "data/conf_getters.h"
-#include "data/tables/resconf/activity.h"
 #include "data/text_styles.h"
 #include "equipment/equipment.h"
 #include "host/bridge/boxes.h"
@@ -23,6 +22,7 @@
 #include "host/bridge/types.h"
 #include "model/activities/activity_slots.h"
 #include "model/activities/double_rewards.h"
+#include "model/activities/hub_rows.h"
 #include "model/cards/team_roster.h"
 #include "model/equipment/equip_cache.h"
 #include "model/tutorial/guide_targets.h"
@@ -44,7 +44,6 @@ using namespace activity_func;
 constexpr int petRegionGroup = petRegionGroupId;
 constexpr int chipCollectionGroup = 39;
 constexpr int staminaType = 5;
-constexpr int leadershipType = 12;
 constexpr int petTraceType = 26;
 
 constexpr std::string_view boxPicture = "newRes/np/bg_2.png";
@@ -131,29 +130,28 @@ void click_activity_group_list(const ActivityGroup& group, NodeId row) {
     DungeonData& data = *activity_dungeons;
     data.activity_list.clear();
     data.select_group = group.id;
-    data.select_button = row;
     if (QZEquipCacheBagBeFull()) {
         QZCreateEquipBagFullBox();
         return;
     }
-    if (!get_is_can_saodang(group.id)) {
+    if (!get_is_can_saodang(group.id))
         create_activity_list_ui();
-        return;
-    }
-    QZMsgBoxCreateWithStringExtra(
-        "[" + group.row.name + NSLocalizedString("]已通关，需要快速扫荡所有关卡吗？"),
-        {.kind = BoxKind::OkCancel,
-         .handler = [](NodeId, BoxResult result) { QZActivitySaodang(static_cast<int>(result)); },
-         .style = 2,
-         .okPicture = "newRes/nb/word/queren.png",
-         .cancelPicture = "newRes/nb/word/quxiao.png"});
+    else
+        QZMsgBoxCreateWithStringExtra(
+            "[" + group.row.name + NSLocalizedString("]已通关，需要快速扫荡所有关卡吗？"),
+            {.kind = BoxKind::OkCancel,
+             .handler = [](NodeId, BoxResult result) { QZActivitySaodang(static_cast<int>(result)); },
+             .style = 2,
+             .okPicture = "newRes/nb/word/queren.png",
+             .cancelPicture = "newRes/nb/word/quxiao.png"});
+    data.select_button = row;
 }
 
 NodeId drawGroupRow(const ActivityGroup& group) {
     const NodeId row = _uiCreateRow([group](NodeId self) { click_activity_group_list(group, self); });
     QZGuideRegTargetWithObjId(row, GuideTarget(GuidePrefix::activity, group.id));
-    const ActivityLook* look = meskar_resconf::activity.find(group.id);
-    _uiCreateQZLabelTTF(row, look ? look->des : "", descStyle, {.at = groupDescAt, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(row, get_wonderful_activity_bg(group.id).des, descStyle,
+                        {.at = groupDescAt, .anchor = Anchor::left});
     drawNamePlate(row, group.row.name, groupNameAt);
     const int64_t now = CQZUtilGetServerTime();
     bool grey = false;
@@ -190,11 +188,7 @@ bool enoughForBattle(const ActivityStage& stage) {
         QZCreateBagFullBox();
         return false;
     }
-    if (QZGetTeamNowControl() > QZGetGlobalCharControl()) {
-        QZMsgBoxCreateWithString(formatText(NSLocalizedString("%s超过上限"), QZGetDropGoodsName(leadershipType)));
-        return false;
-    }
-    return true;
+    return !instance_func::check_control_is_full();
 }
 
 void click_activity(const ActivityStage& stage) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/game_state.h"
+#include "campaign/result_record.h"
 #include "core/signal.h"
 #include "data/tables/instance.h"
 #include "ui/drops.h"
@@ -108,8 +109,5 @@ void reset_notice_tips();
 std::vector<std::optional<Goods>> get_items_info(int chapterId);
 /// All the goods of each of a chapter's boxes, in box order.
 std::vector<std::vector<Goods>> get_dropdb_info(int chapterId);
-
-/// Whether team 1 costs more than the player's leadership; if so, a message box says it.
-bool check_control_is_full();
 
 } // namespace instance_func

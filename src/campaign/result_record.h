@@ -100,4 +100,7 @@ void exit_reward_scene();
 /// Ends the mode's battle and opens another feature in place of the result screen.
 void leave_result_for(int featureId);
 
+/// Whether team 1 costs more than the player's leadership; if so, a message box says it.
+bool check_control_is_full();
+
 } // namespace instance_func

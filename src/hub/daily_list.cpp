@@ -5,7 +5,7 @@
 
 #include "base/game_state.h"
 #include "core/feature_ids.h"
-#include "data/tables/resconf/activity.h"
+#include "model/activities/hub_rows.h"
 #include "model/menu/red_dots.h"
 #include "ui/requests.h"
 
@@ -20,8 +20,7 @@ struct DailyList {
 GameState<DailyList> DailyListNO;
 
 int getSort(const ProtOpenActivity& entry) {
-    const ActivityLook* look = meskar_resconf::activity.find(entry.activity_id);
-    return look ? look->sort : ActivityLook{}.sort;
+    return activity_func::get_wonderful_activity_bg(entry.activity_id).sort;
 }
 
 void rGetData(const DailyActivitiesReply& reply) {

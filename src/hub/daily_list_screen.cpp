@@ -5,12 +5,12 @@
 #include "core/scenes.h"
 #include "data/conf_getters.h"
 #include "data/tables/activity.h"
-#include "data/tables/resconf/activity.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/types.h"
 #include "hub/daily_list.h"
 #include "hub/main_menu.h"
 #include "model/activities/activity_slots.h"
+#include "model/activities/hub_rows.h"
 #include "ui/badges.h"
 #include "ui/buttons.h"
 #include "ui/frame.h"
@@ -29,17 +29,6 @@ constexpr LabelOptions periodPlace{.at = {13, 26}, .anchor = Anchor::left, .outl
 constexpr Point flagOffset{-40, 0};
 constexpr int periodStyle = 12;
 
-constexpr int weekCardActivity = 31;
-constexpr int unlimited = -1;
-
-std::string periodText(const ProtOpenActivity& entry) {
-    if (entry.activity_id == weekCardActivity)
-        return "周期活动，VIP专用回馈";
-    if (entry.activity_start_time == unlimited)
-        return "永久有效";
-    return formatText("%s - %s", longDateText(entry.activity_start_time), longDateText(entry.activity_end_time));
-}
-
 void DailyListLogicFuncTouchCell(const ProtOpenActivity& entry) {
     if (entry.activity_id == LoginRewardRow::activityId)
         QZgameOpenOneFunction(QZgameFunctionType::loginReward);
@@ -50,15 +39,17 @@ void DailyListLogicFuncTouchCell(const ProtOpenActivity& entry) {
 NodeId drawCell(const ProtOpenActivity& entry) {
     const NodeId cell = _creatUi_Button({}, public_pic::cell_box_bg, [entry] { DailyListLogicFuncTouchCell(entry); },
                                         {.anchor = Anchor::top});
-    if (const ActivityLook* look = meskar_resconf::activity.find(entry.activity_id)) {
-        // The title stands in the activity's picture, or in the bare row when it has none.
-        NodeId titleParent = cell;
-        if (!look->pic.empty())
-            titleParent = _uiCreatePicture(cell, QZGetResConfPrePath() + look->pic, {.at = centreOf(cell)});
-        if (!look->text.empty())
-            _uiCreatePicture(titleParent, QZGetResConfPrePath() + look->text, titlePlace);
-    }
-    _uiCreateQZLabelTTF(cell, periodText(entry), periodStyle, periodPlace);
+    // The title stands in the activity's picture, or in the bare row when it has none.
+    const ActivityLook look = activity_func::get_wonderful_activity_bg(entry.activity_id);
+    NodeId titleParent = cell;
+    if (!look.pic.empty())
+        titleParent = _uiCreatePicture(cell, QZGetResConfPrePath() + look.pic, {.at = centreOf(cell)});
+    if (!look.text.empty())
+        _uiCreatePicture(titleParent, QZGetResConfPrePath() + look.text, titlePlace);
+    _uiCreateQZLabelTTF(
+        cell,
+        activity_func::get_wonderful_time_limit(entry.activity_start_time, entry.activity_end_time, entry.activity_id),
+        periodStyle, periodPlace);
     if (entry.reward_flag == 1)
         QZCreateNoticeTips(cell, NoticeFlag::Reward,
                            {.at = pointOf(cell, Anchor::right) + flagOffset, .anchor = Anchor::left});

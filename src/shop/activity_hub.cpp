@@ -9,7 +9,6 @@
 #include "core/localisation.h"
 #include "core/network.h"
 #include "data/tables/activity.h"
-#include "data/tables/resconf/activity.h"
 #include "host/bridge/clock.h"
 #include "host/bridge/layers.h"
 #include "host/bridge/storage.h"
@@ -31,9 +30,7 @@ namespace {
 
 using namespace QZgameFunctionType;
 
-constexpr int vipWelfareActivity = 31;
 constexpr int chipCollectionActivity = 39;
-constexpr int defaultSort = 1;
 constexpr std::string_view lastLoginDateKey = "todayServerTime";
 constexpr std::string_view markKey = "ActivityId";
 
@@ -47,15 +44,8 @@ std::string dateText(int64_t seconds) {
     return fmt::format("{:04}-{:02}-{:02}", time.year, time.month, time.day);
 }
 
-std::string shownDate(int64_t seconds) {
-    const LocalTime time = toLocalTime(seconds);
-    return formatText(NSLocalizedString("%d年%s月%s日"), time.year, std::to_string(time.month),
-                      std::to_string(time.day));
-}
-
 int sortKeyOf(int id) {
-    const ActivityLook* look = meskar_resconf::activity.find(id);
-    return look ? look->sort : defaultSort;
+    return activity_func::get_wonderful_activity_bg(id).sort;
 }
 
 /// The chip collection's status of its list: -1 a prize waits, above 0 new chips.
@@ -131,14 +121,6 @@ std::vector<WonderfulActivity> activity_func::hubRowsOf(const OpenActivitiesRepl
     }
     std::ranges::stable_sort(rows, {}, [](const WonderfulActivity& row) { return sortKeyOf(row.id); });
     return rows;
-}
-
-std::string activity_func::get_wonderful_time_limit(int start, int end, int id) {
-    if (id == vipWelfareActivity)
-        return NSLocalizedString("周期活动，VIP专用回馈");
-    if (start == -1)
-        return NSLocalizedString("永久有效");
-    return formatText("%s - %s", shownDate(start), shownDate(end));
 }
 
 std::vector<WonderfulActivity> activity_func::shownRowsOf(const std::vector<WonderfulActivity>& rows, int64_t now) {

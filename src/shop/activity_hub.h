@@ -7,6 +7,7 @@
 
 #include "base/game_state.h"
 #include "host/bridge/types.h"
+#include "model/activities/hub_rows.h"
 
 struct OpenActivitiesReply;
 
@@ -75,10 +76,10 @@ namespace activity_func {
 NodeId enter();
 /// Opens the screen of an activity of the hub.
 void enterIndex(int id, const WonderfulActivity& info);
-/// The validity text of a row.
-std::string get_wonderful_time_limit(int start, int end, int id);
 /// Removes an activity's new mark.
 void wonderful_act_cancel_new_open_notice(int id);
+/// The tab of the hub's frame, and of the points shop's: 1 the hub, any other the points shop.
+void click_tab_Label(int tab);
 /// Recomputes badge 8 from the shown list, the chip status and the marks.
 void reset_activity_notice_tips();
 /// Gives the opened row the claim state of a reward list that has changed.

@@ -1,7 +1,6 @@
 #include "core/features.h"
 #include "core/scenes.h"
 #include "core/unlock_gate.h"
-#include "data/tables/resconf/activity.h"
 #include "host/bridge/clock.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/nodes.h"
@@ -56,22 +55,15 @@ void tapRow(const WonderfulActivity& row) {
 /// An activity without a display row shows its validity text alone.
 NodeId createRow(const WonderfulActivity& row) {
     const NodeId cell = _uiCreateRow([row] { tapRow(row); });
-    if (const ActivityLook* look = meskar_resconf::activity.find(row.id); look && !look->pic.empty()) {
-        const NodeId banner = _uiCreatePicture(cell, "res" + look->pic, {.at = bannerAt});
-        if (!look->text.empty())
-            _uiCreatePicture(banner, "res" + look->text, {.at = titleAt, .anchor = Anchor::left});
+    if (const ActivityLook look = activity_func::get_wonderful_activity_bg(row.id); !look.pic.empty()) {
+        const NodeId banner = _uiCreatePicture(cell, "res" + look.pic, {.at = bannerAt});
+        if (!look.text.empty())
+            _uiCreatePicture(banner, "res" + look.text, {.at = titleAt, .anchor = Anchor::left});
         if (const auto badge = badgeOf(row))
             QZCreateNoticeTips(banner, *badge, {.at = pointOf(banner, Anchor::right) - Point{badgeInset, 0}});
     }
     _uiCreateQZLabelTTF(cell, row.limit_time, limitStyle, {.at = limitAt, .anchor = Anchor::left, .outlined = true});
     return cell;
-}
-
-void tapTab(int tab) {
-    if (tab == 1)
-        QZEnterWonderfulActivity();
-    else
-        activitySlots->openPointsShop();
 }
 
 } // namespace
@@ -96,14 +88,22 @@ NodeId activity_func::enter() {
     return root;
 }
 
+void activity_func::click_tab_Label(int tab) {
+    if (tab == 1)
+        QZEnterWonderfulActivity();
+    else
+        activitySlots->openPointsShop();
+}
+
 void drawWonderfulActivityHub() {
     const NodeId root = activity_func::enter();
     activity_data->scene_type = ActivityView::activity_wonderful;
     std::vector<std::string> tabs{"newRes/nb/label/jingcaihuodong.png"};
     if (QZGetFunctionOpenState(pointsShopFeature))
         tabs.emplace_back("newRes/nb/label/jifenshangcheng.png");
-    activity_id->box = QZGuildPublicFunc::drawBox(
-                           root, {.tabs = tabs, .onTab = tapTab, .onBack = [] { QZgameOpenOneFunction(openMenu); }})
+    activity_id->box = QZGuildPublicFunc::drawBox(root, {.tabs = tabs,
+                                                         .onTab = activity_func::click_tab_Label,
+                                                         .onBack = [] { QZgameOpenOneFunction(openMenu); }})
                            .box;
     const std::vector<WonderfulActivity> shown =
         activity_func::shownRowsOf(activity_data->activity_wonderful_data, CQZUtilGetServerTime());

@@ -7,7 +7,9 @@
 #include "activities/liveness.h"
 #include "activities/points_shop.h"
 #include "activities/wealth_tree.h"
+#include "base/format.h"
 #include "core/feature_ids.h"
+#include "core/features.h"
 #include "model/menu/red_dots.h"
 #include "protocol/messages/points_shop.h"
 #include "server/starting_save.h"
@@ -145,6 +147,57 @@ TEST(Liveness, ABoxWithoutGoodsLeavesItsPlaceEmpty) {
     const std::optional<double> nowAt = leftOf("x50");
     ASSERT_TRUE(nowAt);
     EXPECT_NEAR(*nowAt, *thirdAt, 0.5) << "the third box keeps the third place";
+}
+
+TEST(Liveness, ThePointsStillNeededWrapAt160AndKeepClearOfTheBoxHeadsAt150Apart) {
+    TestGame game(StartingSave::Veteran);
+    using host::scene::Sighting;
+    const auto seen = [](std::string_view text) -> std::optional<Rect> {
+        for (const Sighting& sighting : host::scene::sightings())
+            if (sighting.text == text)
+                return sighting.box;
+        return std::nullopt;
+    };
+    // The head under a count strip: the button that holds the strip's middle.
+    const auto headUnder = [](Rect strip) -> std::optional<Rect> {
+        for (const Sighting& sighting : host::scene::sightings())
+            if (sighting.takesTouches && sighting.box.width < 120 && sighting.box.contains(strip.centre()))
+                return sighting.box;
+        return std::nullopt;
+    };
+    activityRewardLogicFunc::eInit(0, "", "");
+    activityRewardFunc::enterScene();
+    const std::string need = formatText(actityRewardString(1), 30);
+    ASSERT_TRUE(game.runUntil([&] { return seen("x50").has_value(); })) << describeScreen();
+    game.step(1500);
+    const std::optional<Rect> text = seen(need);
+    ASSERT_TRUE(text) << describeScreen();
+    std::vector<Rect> heads;
+    for (const std::string_view count : {"x10000", "x20", "x50"}) {
+        const std::optional<Rect> strip = seen(count);
+        ASSERT_TRUE(strip) << count;
+        const std::optional<Rect> head = headUnder(*strip);
+        ASSERT_TRUE(head) << count << "\n" << describeScreen();
+        heads.push_back(*head);
+    }
+    EXPECT_LE(text->width, 160);
+    EXPECT_GT(text->width, 100) << "the box is 160 wide, so the text takes two lines, not three";
+    EXPECT_LE(text->x + text->width, heads[0].x) << "the text ends before the first head";
+    EXPECT_NEAR(heads[1].x - heads[0].x, 150, 0.5);
+    EXPECT_NEAR(heads[2].x - heads[1].x, 150, 0.5);
+}
+
+TEST(Liveness, OnARootOfItsOwnItsCloseLeavesTheActivityBadgeAlone) {
+    TestGame game(StartingSave::Veteran);
+    activity_data->activity_wonderful_list = std::vector<WonderfulActivity>{};
+    QZResetNoticeState(QZgameFunctionType::openActivity, RedDot::reward);
+    activityRewardLogicFunc::eInit(0, "", "");
+    activityRewardFunc::enterScene();
+    ASSERT_TRUE(game.runUntil([] { return isOnScreen("x50"); })) << describeScreen();
+    QZgameOpenOneFunction(QZgameFunctionType::openMenu);
+    ASSERT_TRUE(game.runUntil([] { return !isOnScreen("x50"); })) << describeScreen();
+    EXPECT_EQ(QZGetNoticeFlag(QZgameFunctionType::openActivity), RedDot::reward)
+        << "only the hub's root recomputes badge 8 when it goes";
 }
 
 TEST(PointsShop, AnExchangeThatThePointsCannotPayStandsLiveAndAsksTheServer) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "activities/stamina_gift.h"
+#include "activities/stamina_gift_screen.h"
 #include "host/bridge/nodes.h"
+#include "host/scene/inspect.h"
 #include "model/activities/double_rewards.h"
 #include "model/activities/drop_popup.h"
 #include "server/starting_save.h"
+#include "support/screen.h"
 #include "support/test_game.h"
 #include "ui/pictures.h"
 
@@ -27,6 +31,29 @@ TEST(DoubleRewards, TheReplyReplacesTheFlagsAndOnlyKnownKindsDrawABadge) {
     EXPECT_TRUE(QZDoubleActivityDrawFlag(DoubleActivityFlag::Magatama, parent, {})) << "any flag but 0 is on";
     QZDoubleActivityReadFlags("");
     EXPECT_EQ(QZDoubleActivityGetFlag(DoubleActivityFlag::Magatama), 0);
+}
+
+TEST(StaminaGift, TheBunsHaloShowsOverTheBackgroundAndGoesWithTheBun) {
+    TestGame game(StartingSave::Veteran);
+    // Back to front: where each picture stands in the order of drawing, or -1.
+    const auto placeOf = [](std::string_view part) {
+        const std::vector<host::scene::Sighting> seen = host::scene::sightings();
+        for (size_t index = 0; index < seen.size(); ++index)
+            if (seen[index].picture.find(part) != std::string::npos)
+                return static_cast<int>(index);
+        return -1;
+    };
+    EatBunFunc::create("1");
+    ASSERT_TRUE(game.runUntil([&] { return placeOf("halo_rays") >= 0; })) << describeScreen();
+    game.step(1500);
+    EXPECT_GT(placeOf("halo_rays"), placeOf("bunbg")) << "drawn after the background, not hidden behind it";
+    EXPECT_GT(placeOf("activity/bun.png"), placeOf("halo_rays"));
+    QZEatBunLogicFunc::setState("0");
+    EatBunFunc::drawEle();
+    game.step(100);
+    EXPECT_EQ(placeOf("halo_rays"), -1);
+    EXPECT_EQ(placeOf("activity/bun.png"), -1);
+    EXPECT_GE(placeOf("activity/plate.png"), 0) << "the bare plate stays";
 }
 
 TEST(DropPopup, PendingGoodsAreCappedAndATableQueuesOnce) {

@@ -462,7 +462,7 @@ TEST(DailyList, SortsItsEntriesAndKeepsTheBadgeWhileAnyRewardWaits) {
     EXPECT_EQ(dailyActivities().front().activity_id, 777);
     EXPECT_EQ(dailyActivities().back().activity_id, 49);
     DailyListFunc::enter();
-    playJourney(game, "see \"2026年03月02日 - 2026年03月09日\"\nshot rows", "daily_list");
+    playJourney(game, "see \"2026年3月2日 - 2026年3月9日\"\nshot rows", "daily_list");
 
     DailyListLogicFunc::setFlag(49, 0);
     EXPECT_EQ(QZGetNoticeFlag(openDaily), RedDot::reward);

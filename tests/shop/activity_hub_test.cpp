@@ -41,9 +41,20 @@ TEST(ActivityHub, TheValidityTextNamesTheDatesOfATimedActivity) {
     TestGame game(StartingSave::Rookie);
     EXPECT_EQ(activity_func::get_wonderful_time_limit(-1, -1, 31), "周期活动，VIP专用回馈");
     EXPECT_EQ(activity_func::get_wonderful_time_limit(-1, 5, 45), "永久有效");
-    const std::string dates = activity_func::get_wonderful_time_limit(1'700'000'000, 1'700'600'000, 45);
-    EXPECT_NE(dates.find("年"), std::string::npos);
-    EXPECT_NE(dates.find(" - "), std::string::npos);
+    EXPECT_EQ(activity_func::get_wonderful_time_limit(1772416800, 1773016800, 45), "2026年3月2日 - 2026年3月9日")
+        << "month and day without leading zeros";
+    EXPECT_EQ(activity_func::get_wonderful_time_limit(1772416800, 1773016800, 31), "周期活动，VIP专用回馈")
+        << "whatever its times";
+}
+
+TEST(ActivityHub, AnActivityWithoutADisplayRowHasAnEmptyOneThatSortsWithKeyOne) {
+    TestGame game(StartingSave::Rookie);
+    const ActivityLook known = activity_func::get_wonderful_activity_bg(39);
+    EXPECT_FALSE(known.pic.empty());
+    const ActivityLook unknown = activity_func::get_wonderful_activity_bg(777);
+    EXPECT_TRUE(unknown.pic.empty());
+    EXPECT_TRUE(unknown.text.empty());
+    EXPECT_EQ(unknown.sort, 1);
 }
 
 TEST(ActivityHub, AMarkIsStoredAndAnOpenedActivityStaysUnmarked) {
