@@ -31,6 +31,7 @@
 #include "ui/layout.h"
 #include "ui/lists.h"
 #include "ui/pictures.h"
+#include "ui/placement.h"
 #include "ui/plates.h"
 #include "ui/requests.h"
 #include "ui/scroll_views.h"
@@ -48,7 +49,7 @@ constexpr Point upperLeft{115, 65};
 constexpr Point lowerLeft{115, 40};
 constexpr Point upperRight{325, 65};
 constexpr Point lowerRight{325, 40};
-constexpr LabelOptions vipExpiryPlace{.at = {285, 53}, .anchor = Anchor::left};
+constexpr double vipExpiryX = 285;
 constexpr int upperStyle = 52;
 constexpr int lowerStyle = 37;
 constexpr int timerStyle = 41;
@@ -102,7 +103,7 @@ void writeCharacter(NodeId cell, const ProtResourceRow& row) {
     write(cell, lowerLeft, lowerStyle, "经验值:%d/%d", row.param2, QZGetGlobalCharMaxExp());
     if (row.param3 != 0)
         _uiCreateQZLabelTTF(cell, formatText(NSLocalizedString("VIP于%s到期"), longDateText(row.param3)), timerStyle,
-                            vipExpiryPlace);
+                            {.at = {vipExpiryX, centreOf(cell).y}, .anchor = Anchor::left});
 }
 
 void writeCampaign(NodeId cell, const ProtResourceRow& row) {
