@@ -134,6 +134,10 @@ void exit_the_reward_ui() {
     returnToMode(*std::exchange(resultState->reward, std::nullopt));
 }
 
+void exit_instance_reward_ui() {
+    CQZSpriteDelete(std::exchange(resultState->reward_ui, {}));
+}
+
 void exit_reward_scene() {
     CQZSpriteDelete(*resultRoot);
 }
