@@ -380,6 +380,14 @@ TEST(Result, ItsPanelGoesBeforeItsRoot) {
     toolkitHooks->closeBattleResult();
     EXPECT_FALSE(CQZSpriteExists(root));
     EXPECT_TRUE(game.sent<StageQuitRequest>().empty());
+
+    // The root takes its panel along, and forgets it.
+    QZCreateInstanceRewardsPublic(snapshotPlayer(), 0, 0, {}, PveResult::lost, ResultScene::instance);
+    playJourney(game, "see \"你不小心失败了\"");
+    ASSERT_TRUE(resultState->reward_ui);
+    exit_reward_scene();
+    EXPECT_FALSE(resultState->reward_ui);
+    EXPECT_FALSE(isOnScreen("你不小心失败了"));
 }
 
 TEST(Result, EachAdviceEndsTheStageBeforeItsFeatureOpens) {
