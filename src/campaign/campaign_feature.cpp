@@ -27,7 +27,10 @@ using namespace QZgameFunctionType;
 using Args = const FeatureArgs&;
 
 void wire() {
-    toolkitHooks->closeBattleResult = instance_func::exit_reward_scene;
+    toolkitHooks->closeBattleResult = [] {
+        instance_func::exit_instance_reward_ui();
+        instance_func::exit_reward_scene();
+    };
     cardSlots->openHonour = QZEnterInstanceHonour;
     tutorialSlots->stageState = [](int stageId) { return static_cast<int>(instance_func::get_stage_states(stageId)); };
     *drawResultScreen = QZCreateInstanceRewardNew;

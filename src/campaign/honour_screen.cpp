@@ -41,6 +41,8 @@ constexpr double powerBelowName = 50;
 constexpr double powerWidth = 120;
 
 constexpr double stripHeight = 166;
+/// The glow of the kind shown, which the other kind's button keeps hidden.
+constexpr int effectTag = 99;
 constexpr Point stageNameAt{305, 40};
 constexpr Point bestPassAt{205, 110};
 constexpr Point firstPassAt{405, 110};
@@ -75,8 +77,8 @@ void createTypeButton(NodeId strip, HonourType type, std::string_view word, Poin
     const NodeId button =
         _creatUi_Button(strip, button_pic::bg, word, [type] { instance_pro::get_honour_ranking_cs(type); }, {.at = at});
     const bool current = type == honourData->honour_type;
-    if (current)
-        _uiCreatePicture(button, "newRes/nb/button_effect.png", {.at = centreOf(button)});
+    _uiCreatePicture(button, "newRes/nb/button_effect.png",
+                     {.at = centreOf(button), .tag = effectTag, .visible = current});
     instance_func::set_button_dark(button, !current);
 }
 

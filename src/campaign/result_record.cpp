@@ -92,7 +92,10 @@ void QZEnterRewardUi(PopupKey closeKey) {
     if (result.scene == ResultScene::instance && result.battle_result == PveResult::won)
         instance_func::add_pass_stage(instance_data->select_stage, instance_data->select_stage_hard);
     *resultRoot = *drawResultScreen ? (*drawResultScreen)(result) : NodeId{};
-    CQZsetNodeDestructor(*resultRoot, [closeKey] { closeYouLayerForDeque(closeKey); });
+    CQZsetNodeDestructor(*resultRoot, [closeKey] {
+        resultState->reward_ui = {};
+        closeYouLayerForDeque(closeKey);
+    });
     helper_func::remove_helper(result.friend_id);
 }
 
@@ -132,6 +135,10 @@ void exit_the_reward_ui() {
         return;
     exit_reward_scene();
     returnToMode(*std::exchange(resultState->reward, std::nullopt));
+}
+
+void exit_instance_reward_ui() {
+    CQZSpriteDelete(std::exchange(resultState->reward_ui, {}));
 }
 
 void exit_reward_scene() {

@@ -59,6 +59,8 @@ struct ResultState {
     std::optional<PveResult> reward;
     /// Runs once when the level-up pop-up closes. A won result drops it.
     Callback instance_rewards_lvup_callBack;
+    /// The panel that the open result screen shows.
+    NodeId reward_ui;
 };
 
 extern GameState<ResultState> resultState;
@@ -93,6 +95,9 @@ bool is_level_up();
 
 /// Leaves the result screen for the mode's own screen; nothing unless it is open.
 void exit_the_reward_ui();
+
+/// Removes the result screen's panel and forgets it; the screen's root stays.
+void exit_instance_reward_ui();
 
 /// Removes the result screen and frees the pop-up queue, without leading anywhere.
 void exit_reward_scene();

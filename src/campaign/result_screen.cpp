@@ -289,6 +289,7 @@ void drawLost(NodeId panel, const PveResult& result) {
 NodeId QZCreateInstanceRewardNew(const PveResult& result) {
     const bool lost = result.battle_result == PveResult::lost;
     const auto [root, panel] = lost ? QZCreateResultFailUI() : QZCreateResultSuccessUI();
+    resultState->reward_ui = panel;
     // This entrance, unlike the frame's own, goes on to the level-up effect.
     CQZSpriteStopAction(panel);
     QZSpriteAnimation(panel, "instance_rewards");

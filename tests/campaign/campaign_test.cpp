@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <string>
 
 #include "battle/battle.h"
 #include "campaign/assist_friends.h"
@@ -11,6 +13,7 @@
 #include "campaign/result_record.h"
 #include "campaign/story.h"
 #include "core/scenes.h"
+#include "host/bridge/nodes.h"
 #include "host/scene/inspect.h"
 #include "host/scene/stage.h"
 #include "model/menu/red_dots.h"
@@ -21,6 +24,7 @@
 #include "support/journey.h"
 #include "support/screen.h"
 #include "support/test_game.h"
+#include "ui/hooks.h"
 #include "ui/pictures.h"
 #include "ui/shared_pictures.h"
 
@@ -234,8 +238,15 @@ TEST(CampaignScreen, ARowsHonoursOpenOnTheKindShownLast) {
     playJourney(game, R"(
         sent 30003 {"fbId": 400801, "flag": 1}
         tap "最佳通关"
-        sent 30003 {"flag": 2}
-        tap "确定阵型")");
+        sent 30003 {"flag": 2})");
+    // Both kinds' buttons carry the glow; only the kind shown lights it.
+    std::map<std::string, bool> lit;
+    for (const host::scene::Sighting& seen : host::scene::sightings()) {
+        if (seen.picture == button_pic::best_pass || seen.picture == button_pic::first_pass)
+            lit[seen.picture] = CQZSpriteIsVisible(CQZGetSpriteByTag(CQZSpriteGetParent(seen.node), 99));
+    }
+    EXPECT_EQ(lit, (std::map<std::string, bool>{{button_pic::best_pass, true}, {button_pic::first_pass, false}}));
+    playJourney(game, "tap \"确定阵型\"");
     click_honour_rank(400802);
     playJourney(game, R"(sent 30003 {"fbId": 400802, "flag": 2})");
 
@@ -352,6 +363,31 @@ TEST(Result, ItsExitDoesNothingOnceTheScreenHasGone) {
     game.step();
     EXPECT_EQ(QZGameGetNowSceneType(), QZSceneType::menuScene);
     EXPECT_TRUE(game.sent<StageQuitRequest>().empty());
+}
+
+TEST(Result, ItsPanelGoesBeforeItsRoot) {
+    TestGame game(StartingSave::Veteran);
+    QZCreateInstanceRewardsPublic(snapshotPlayer(), 0, 0, {}, PveResult::lost, ResultScene::instance);
+    playJourney(game, "see \"你不小心失败了\"");
+    const NodeId panel = resultState->reward_ui;
+    const NodeId root = CQZSpriteGetParent(panel);
+    exit_instance_reward_ui();
+    EXPECT_FALSE(CQZSpriteExists(panel));
+    EXPECT_FALSE(resultState->reward_ui);
+    EXPECT_TRUE(CQZSpriteExists(root));
+    EXPECT_FALSE(isOnScreen("你不小心失败了"));
+    // A full bag's way to another screen takes both.
+    toolkitHooks->closeBattleResult();
+    EXPECT_FALSE(CQZSpriteExists(root));
+    EXPECT_TRUE(game.sent<StageQuitRequest>().empty());
+
+    // The root takes its panel along, and forgets it.
+    QZCreateInstanceRewardsPublic(snapshotPlayer(), 0, 0, {}, PveResult::lost, ResultScene::instance);
+    playJourney(game, "see \"你不小心失败了\"");
+    ASSERT_TRUE(resultState->reward_ui);
+    exit_reward_scene();
+    EXPECT_FALSE(resultState->reward_ui);
+    EXPECT_FALSE(isOnScreen("你不小心失败了"));
 }
 
 TEST(Result, EachAdviceEndsTheStageBeforeItsFeatureOpens) {
