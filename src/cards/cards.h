@@ -15,8 +15,9 @@
 struct CardSlots {
     /// A card's info pop-up has the equipment open its screen on that card.
     Slot<void(int cardDynamicId)> openEquipmentOfCard{"equipment", "openEquipmentOfCard"};
-    /// The goods details and the shop's card reveal have the equipment show an owned piece of equipment.
-    Slot<void(int dynamicId)> showEquipment{"equipment", "showEquipment"};
+    /// The goods details and the shop's card reveal have the equipment show an owned piece of equipment; the reveal
+    /// offers only the close button.
+    Slot<void(int dynamicId, bool isShowAllButton)> showEquipment{"equipment", "showEquipment"};
     /// The goods details have the equipment show a bare template at a level, with the mask of its item.
     Slot<void(int templateId, int level, const std::vector<int>& mask)> previewEquipment{"equipment",
                                                                                          "previewEquipment"};

@@ -60,7 +60,7 @@ void showEquipment(int TMId, std::optional<int> dID) {
     if (dID == bareTemplate)
         cardSlots->previewEquipment(TMId, 1, {});
     else if (dID)
-        cardSlots->showEquipment(*dID);
+        cardSlots->showEquipment(*dID, true);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/format.h"
+#include "model/dungeon/beast_texts.h"
 #include "ui/drops.h"
 
 // What the dungeon reads of the tables, for the daily area (1) or the deep one (2), and its numbered texts.
@@ -21,9 +22,6 @@ inline constexpr int diamonds = 2;
 inline constexpr int souls = 29;
 inline constexpr int chestKey = 30;
 } // namespace DungeonGoods
-
-/// The fixed text of that number, 1-57, localised in its own context; "" for another number.
-std::string QZBeastString(int number);
 
 /// The same text, its `%d` and `%s` filled in.
 template <class... Args>

@@ -19,6 +19,7 @@ GameState<EquipSignals> equipSignals;
 namespace {
 
 constexpr int criticalSuccess = 1;
+constexpr LocalText starsTooFew{"无法装备,装备星级不得超过卡牌星级", "装备系统"};
 
 /// The counter names the batch that the next reply should be; the flag rises on the reply whose count it equals, so a
 /// count below 1 never raises it.
@@ -164,7 +165,7 @@ void QZEquipCacheWear(const ProtEquip& record, int cardDynamicId) {
     if (record.roleCardDynamicId == cardDynamicId)
         QZEquipCacheWearSuccess({});
     else if (QZGetCardDataStar(card->id) < QZGetEquipStar(record.TMId))
-        QZMsgBoxCreateWithString("无法装备,装备星级不得超过卡牌星级");
+        QZMsgBoxCreateWithString(starsTooFew);
     else
         NSMsgCardEquipWear({{record.dynamicId, cardDynamicId, QZGetCardDataEquipWearPart(record.TMId)}});
 }

@@ -25,7 +25,9 @@ void wire() {
     petSlots->announceNewPet = QZPetEffectComposeCreate;
     CardSlots& slots = *cardSlots;
     slots.openEquipmentOfCard = [](int cardDynamicId) { QZEquipInterfaceCreate(cardDynamicId); };
-    slots.showEquipment = [](int dynamicId) { QZEuqipMoreInfoCreate(dynamicId); };
+    slots.showEquipment = [](int dynamicId, bool isShowAllButton) {
+        QZEuqipMoreInfoCreate(dynamicId, false, isShowAllButton);
+    };
     slots.previewEquipment = [](int templateId, int level, const std::vector<int>& mask) {
         QZEquipMoreInfoPreviewCreate(templateId, level, mask);
     };

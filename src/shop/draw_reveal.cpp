@@ -106,7 +106,7 @@ void tapCard(const DrawEntry& entry) {
     if (kind == DropItemType::Card || kind == DropItemType::Item)
         QZCreateAttrUI(entry.itemId, entry.cardDynamicId);
     else
-        cardSlots->showEquipment(entry.cardDynamicId);
+        cardSlots->showEquipment(entry.cardDynamicId, false);
 }
 
 void QZDrawShareButtonWithDrawCardScene(NodeId root) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "cards/cards.h"
 #include "core/features.h"
 #include "core/network.h"
 #include "core/player.h"
@@ -294,6 +295,13 @@ TEST_F(Equipment, TheRouterOpensAPreviewForEquipmentAndNothingForAPet) {
     play("see \"虎贲战斧+1\"\nnot see \"更换装备\"\nshot preview\ntap \"关闭\"");
     previewPet(firstPet);
     play("see \"0/10\"\nnot see \"更换装备\"");
+}
+
+TEST_F(Equipment, APieceFromTheDrawRevealOffersOnlyTheCloseButton) {
+    cardSlots->showEquipment(piece(tigerAxe).dynamicId, false);
+    play("see \"虎贲战斧+1\"\nnot see \"强化\"\nnot see \"更换装备\"\ntap \"关闭\"");
+    cardSlots->showEquipment(piece(tigerAxe).dynamicId, true);
+    play("see \"强化\"\ntap \"关闭\"");
 }
 
 TEST_F(Equipment, StoredExperienceLowersTheCostAndCountsAsSpent) {

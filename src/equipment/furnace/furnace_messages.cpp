@@ -63,7 +63,7 @@ void rConvert(const RefineReply& reply) {
 
 void rRebirth(const RebirthReply& reply) {
     using namespace RefiningFurnaceStr;
-    QZMsgBoxCreateWithString(formatText(NSLocalizedString(reborn, rebirthContext), reply.addgold));
+    QZMsgBoxCreateWithString(formatText(reborn.localised(), reply.addgold));
     FurnacePublicNO->RebirthSelect.reset();
     furnaceSignals->reborn.emit();
 }

@@ -54,7 +54,7 @@ std::vector<SummaryPiece> yieldLine(FurnaceKind kind, const std::vector<int>& id
     if (ids.empty())
         return {};
     const FurnaceYield total = QZPublicGetFurnaceSelectDropCount(ids);
-    std::vector<SummaryPiece> line = {{std::string(RefiningFurnaceStr::yield)},
+    std::vector<SummaryPiece> line = {{RefiningFurnaceStr::yield.localised()},
                                       {std::to_string(total.dropCount), QZGetDropGoodsImage(coinOf(kind))}};
     if (kind == FurnaceKind::cards)
         line.push_back({NumToString(total.backGold), QZGetDropGoodsImage(rewardsType::money)});

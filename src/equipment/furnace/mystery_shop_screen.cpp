@@ -77,24 +77,22 @@ void askToRefresh() {
     if (FurnacePublicNO->refreshCount != 0)
         FurnaceNetFunc::sRefreshShop();
     else
-        _uiConfirm(formatText(NSLocalizedString(confirmRefresh, shopContext), QZGetFurnaceShopRefreshPrice()),
+        _uiConfirm(formatText(confirmRefresh.localised(), QZGetFurnaceShopRefreshPrice()),
                    FurnaceNetFunc::sRefreshShop);
 }
 
 void askToBuy(const MysteryShopRow& row) {
     const auto buy = [id = row.id] { FurnaceNetFunc::sShopBuy(id); };
     if (row.currency == rewardsType::diamond)
-        _uiConfirm(
-            formatText(NSLocalizedString(confirmPurchase, shopContext), row.price, goodsName(row.dropData.front())),
-            buy);
+        _uiConfirm(formatText(confirmPurchase.localised(), row.price, goodsName(row.dropData.front())), buy);
     else
         buy();
 }
 
 void drawTopBar(NodeId box) {
     const NodeId bar = QZCreateHeaderBox(box, topBarHeight);
-    _uiCreateQZLabelTTF(bar, formatText(NSLocalizedString(holding, shopContext), QZGetDropGoodsName(FurnaceCoin::jade)),
-                        barStyle, {.at = holdingAt, .anchor = Anchor::right});
+    _uiCreateQZLabelTTF(bar, formatText(holding.localised(), QZGetDropGoodsName(FurnaceCoin::jade)), barStyle,
+                        {.at = holdingAt, .anchor = Anchor::right});
     FurnaceShopOBJ->jadeCountTTF =
         QZDrawScollCellName(bar, std::to_string(FurnacePublicNO->jadeCount),
                             {.at = jadeAt, .width = jadeWidth, .style = barStyle, .picture = public_pic::title_box})
@@ -102,8 +100,8 @@ void drawTopBar(NodeId box) {
 }
 
 void refreshTime(NodeId parent) {
-    const NodeId caption =
-        _uiCreateQZLabelTTF(parent, nextFreeRefresh, textStyle, {.at = countdownLineAt, .anchor = Anchor::left});
+    const NodeId caption = _uiCreateQZLabelTTF(parent, nextFreeRefresh.localised(), textStyle,
+                                               {.at = countdownLineAt, .anchor = Anchor::left});
     const int64_t remaining = std::max<int64_t>(0, FurnacePublicNO->refreshTime - CQZUtilGetServerTime());
     _uiCreateTimerLabelTTF(parent, remaining, figureStyle,
                            {.at = countdownLineAt + Point{CQZSpriteWidth(caption), 0},
@@ -114,15 +112,16 @@ void refreshTime(NodeId parent) {
 
 void refreshCount(NodeId parent) {
     QZDrawLabelColors(parent,
-                      {{std::string(freeRefresh), textStyle},
+                      {{freeRefresh.localised(), textStyle},
                        {std::to_string(FurnacePublicNO->refreshCount), figureStyle},
-                       {std::string(times), textStyle}},
+                       {times.localised(), textStyle}},
                       {.at = freeCountAt, .anchor = Anchor::right});
 }
 
 void refreshCountLimit(NodeId parent) {
     if (FurnacePublicNO->refreshCount >= QZGetFurnaceShopRefreshTimeLimit())
-        _uiCreateQZLabelTTF(parent, freeRefreshesFull, limitStyle, {.at = limitLineAt, .anchor = Anchor::left});
+        _uiCreateQZLabelTTF(parent, freeRefreshesFull.localised(), limitStyle,
+                            {.at = limitLineAt, .anchor = Anchor::left});
 }
 
 /// Shows the free refreshes and the countdown to the next one.
@@ -139,10 +138,10 @@ void drawRefreshPanel(NodeId box) {
     const NodeId panel = FurnaceShopOBJ->Scale9 =
         _uiCreateScale9SpriteP(box, public_pic::trans_black2, panelSize, {.at = panelAt, .anchor = Anchor::bottom});
     QZDrawLabelColors(panel,
-                      {{std::string(use), textStyle},
+                      {{use.localised(), textStyle},
                        {std::to_string(QZGetFurnaceShopRefreshPrice()), figureStyle},
                        {QZGetDropGoodsName(rewardsType::diamond), figureStyle},
-                       {std::string(refreshesOnce), textStyle}},
+                       {refreshesOnce.localised(), textStyle}},
                       {.at = priceLineAt, .anchor = Anchor::left});
     _creatUi_Button(panel, button_pic::red_bg, "newRes/nb/word/furnace_refresh.png", askToRefresh, {.at = refreshAt});
     showFreeRefreshes();

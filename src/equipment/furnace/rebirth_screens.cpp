@@ -68,7 +68,7 @@ void chooseCard() {
 void askForRebirth() {
     using namespace RefiningFurnaceStr;
     if (const std::optional<RoleCard>& card = FurnacePublicNO->RebirthSelect)
-        _uiConfirm(formatText(NSLocalizedString(confirmRebirth, rebirthContext), QZGetCardDataRebornCost(card->id),
+        _uiConfirm(formatText(confirmRebirth.localised(), QZGetCardDataRebornCost(card->id),
                               QZGetResConfArticleName(card->id)),
                    [id = card->dynamicId] { FurnaceNetFunc::sRebirth(id); });
 }
@@ -95,9 +95,9 @@ NodeId drawCost(NodeId costBox, const std::optional<RoleCard>& card) {
     const int diamonds = card ? QZGetCardDataRebornCost(card->id) : 0;
     const int silver = card ? QZGetDataFurnaceRebirthBackGold(card->dynamicId) : 0;
     return _uiCreateSummaryLine(costBox,
-                                {{std::string(RefiningFurnaceStr::cost)},
+                                {{RefiningFurnaceStr::cost.localised()},
                                  {std::to_string(diamonds), QZGetDropGoodsImage(rewardsType::diamond)},
-                                 {std::string(RefiningFurnaceStr::refund)},
+                                 {RefiningFurnaceStr::refund.localised()},
                                  {std::to_string(silver), QZGetDropGoodsImage(rewardsType::money)}},
                                 {.at = centreOf(costBox)});
 }
@@ -123,7 +123,7 @@ void drawEle(Screen& screen) {
         _uiCreatePicture(screen.selectInfoBox, icon, {.at = at});
         at = at + infoPitch;
     }
-    _uiCreateQZLabelTTF(screen.box, RefiningFurnaceStr::rebirthRules, rulesStyle, {.at = rulesAt});
+    _uiCreateQZLabelTTF(screen.box, RefiningFurnaceStr::rebirthRules.localised(), rulesStyle, {.at = rulesAt});
     screen.costBox = _uiCreateScale9SpriteP(screen.box, public_pic::trans_black2, costBoxSize, {.at = costBoxAt});
     drawSelect();
     _creatUi_Button(screen.box, "newRes/nb/button_pred_2.png", "newRes/nb/word/furnace_rebirth.png", askForRebirth,
@@ -161,7 +161,8 @@ void FurnaceRebirthListFunc::enter(std::optional<int> dynamicId) {
     const Frame frame = QZGuildPublicFunc::drawBox(root, {.tabs = {furnace_pic::chooseCard}, .onBack = [] {
                                                               FurnaceRebirthFunc::enter(FurnacePublicNO->RebirthSelect);
                                                           }});
-    _uiCreateCentredLabel(QZCreateHeaderBox(frame.box, headerHeight), RefiningFurnaceStr::rebirthCandidates, textStyle);
+    _uiCreateCentredLabel(QZCreateHeaderBox(frame.box, headerHeight), RefiningFurnaceStr::rebirthCandidates.localised(),
+                          textStyle);
     _uiCreatePicker(
         frame.box,
         {.rowCount = candidates->size(),

@@ -101,7 +101,7 @@ NodeId drawFrame(NodeId root, FurnaceKind kind) {
                .onTab = [](int tab) { enterRefinePicker(FurnaceKind{tab}, PickerStart::withSelection); },
                .onBack = FurnaceMainFunc::reenter});
     const NodeId bar = QZDrawScorllTopBar(frame.box);
-    _uiCreateQZLabelTTFWithRect(bar, RefiningFurnaceStr::refineRules, rulesStyle, rulesSize,
+    _uiCreateQZLabelTTFWithRect(bar, RefiningFurnaceStr::refineRules.localised(), rulesStyle, rulesSize,
                                 {.at = centreOf(bar), .hAlign = TextAlign::Centre});
     return frame.box;
 }

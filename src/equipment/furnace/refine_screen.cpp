@@ -115,7 +115,7 @@ void askToRefine() {
     if (FurnacePublicNO->selectIds.empty())
         return;
     if (isFurnaceSelectionPrecious())
-        _uiConfirm(RefiningFurnaceStr::confirmRefine, refine);
+        _uiConfirm(RefiningFurnaceStr::confirmRefine.localised(), refine);
     else
         refine();
 }

@@ -6,6 +6,7 @@
 #include "host/bridge/layers.h"
 #include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
+#include "model/dungeon/beast_texts.h"
 #include "ui/animation.h"
 #include "ui/drops.h"
 #include "ui/lists.h"
@@ -17,6 +18,8 @@
 namespace {
 
 constexpr int lightMovie = 20151;
+/// The dungeon's word for a chest that held nothing.
+constexpr int emptyChestText = 29;
 
 struct Chest {
     std::vector<Goods> dropdata;
@@ -54,7 +57,7 @@ void LQZPetEffectBoxOverCalloVER() {
     if (chest->options.isShowBox)
         return;
     if (chest->dropdata.empty())
-        QZMsgBoxCreateWithString("运气太渣了，宝箱里面什么都没有");
+        QZMsgBoxCreateWithString(QZBeastString(emptyChestText));
     else
         QZCreateGetItemMsgBox(chest->dropdata, chest->options.callBack);
 }
