@@ -302,14 +302,13 @@ void QZShopDrawCardRun(NodeId parent) {
 
 NodeId QZDrawCardBigImage(int cardId, NodeId parent, const BigImageOptions& options) {
     if (QZGetDropItemType(cardId) == DropItemType::Card) {
-        const NodeId card = QZCharCardCreate(
-            cardId, {.at = options.at,
-                     .anchor = options.anchor,
-                     .scale = options.scale,
-                     .onTap = options.onTap,
-                     .movable = options.movable,
-                     .longTouch = options.longTouch,
-                     .blink = options.blink});
+        const NodeId card = QZCharCardCreate(cardId, {.at = options.at,
+                                                      .anchor = options.anchor,
+                                                      .scale = options.scale,
+                                                      .onTap = options.onTap,
+                                                      .movable = options.movable,
+                                                      .longTouch = options.longTouch,
+                                                      .blink = options.blink});
         CQZAddSpriteToSprite(parent, card, options.z);
         return card;
     }
