@@ -6,6 +6,7 @@
 #include "core/scenes.h"
 #include "data/conf_getters.h"
 #include "data/goods.h"
+#include "data/tables/shop.h"
 #include "host/bridge/clock.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/nodes.h"
@@ -51,7 +52,6 @@ constexpr Point showcaseAt{25, 545};
 constexpr Size showcaseSize{258, 388};
 constexpr double showcaseDrag = 300;
 constexpr Point showcaseCardAt{184, 244};
-constexpr size_t showcaseCards = 15;
 constexpr double bonusY = 150;
 constexpr double buttonsY = 70;
 constexpr double buttonGap = 110;
@@ -293,12 +293,7 @@ void shop_card_func::reset() {
 void QZShopDrawCardRun(NodeId parent) {
     const NodeId carousel = CQZCreateUISliderLoop(parent, showcaseSize, showcaseDrag);
     screen->showcase.clear();
-    std::vector<int> ids = shopRunCard(selectedGoodsId());
-    if (ids.empty())
-        return;
-    for (size_t index = ids.size(); index < showcaseCards; ++index)
-        ids.push_back(ids[index % ids.size()]);
-    for (const int id : ids) {
+    for (const int id : drawShowcase(selectedGoodsId())) {
         const NodeId card = showcaseCard(id);
         CQZAddToUISliderLoop(carousel, card);
         screen->showcase.push_back({card, id});
@@ -307,8 +302,13 @@ void QZShopDrawCardRun(NodeId parent) {
 
 NodeId QZDrawCardBigImage(int cardId, NodeId parent, const BigImageOptions& options) {
     if (QZGetDropItemType(cardId) == DropItemType::Card) {
-        const NodeId card = QZCharCardCreate(
-            cardId, {.at = options.at, .anchor = options.anchor, .scale = options.scale, .onTap = options.onTap});
+        const NodeId card = QZCharCardCreate(cardId, {.at = options.at,
+                                                      .anchor = options.anchor,
+                                                      .scale = options.scale,
+                                                      .onTap = options.onTap,
+                                                      .movable = options.movable,
+                                                      .longTouch = options.longTouch,
+                                                      .blink = options.blink});
         CQZAddSpriteToSprite(parent, card, options.z);
         return card;
     }

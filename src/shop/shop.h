@@ -25,7 +25,11 @@ struct BigImageOptions {
     Point anchor = Anchor::centre;
     int z = 0;
     double scale = 1;
-    NodeHandler onTap;
+    NodeHandler onTap; ///< Makes the picture touchable.
+    /// A role card's own: whether it may be dragged, takes a long touch, and twinkles when rare.
+    bool movable = false;
+    bool longTouch = false;
+    bool blink = true;
 };
 
 /// A large picture of a card, or of an item or piece of equipment; no node when none can be made.

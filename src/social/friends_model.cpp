@@ -71,15 +71,6 @@ FriendRecord recordOf(const std::string& person, const std::string& card) {
     return record;
 }
 
-/// Adds a record unless one of its id is there already; the one that is there stays as it was.
-void insert_info_to_table(std::vector<FriendRecord>& list, std::string_view person, std::string_view card) {
-    std::vector<FriendRecord> parsed = friends_func::init_friends_data(person, card);
-    if (parsed.empty())
-        return;
-    if (!holds(list, parsed.front().id, &FriendRecord::id))
-        list.push_back(std::move(parsed.front()));
-}
-
 FriendRecord* friendOf(int charId) {
     auto& list = friends_data->friends_list;
     const auto found = std::ranges::find(list, charId, &FriendRecord::id);
@@ -127,7 +118,7 @@ void onAddAnswered(const FriendAddReply& reply, const Callback& afterBox) {
 }
 
 void onAsked(const FriendAskedPush& push) {
-    insert_info_to_table(friends_data->receive_list, push.freindInfo, push.leaderCardInfo);
+    friends_func::insert_info_to_table(friends_data->receive_list, push.freindInfo, push.leaderCardInfo);
     friendSignals->listChanged.emit();
     setRequestsBadge();
 }
@@ -153,7 +144,7 @@ void onAnswered(const FriendAnswerReply& reply) {
 void onAccepted(const FriendAcceptedPush& push) {
     if (push.errorCode != 0)
         return;
-    insert_info_to_table(friends_data->friends_list, push.freindInfo, push.leaderCardInfo);
+    friends_func::insert_info_to_table(friends_data->friends_list, push.freindInfo, push.leaderCardInfo);
     friendSignals->listChanged.emit();
 }
 
@@ -218,7 +209,7 @@ void onSearched(const FriendSearchReply& reply) {
     if (reply.freindInfo.empty())
         QZMsgBoxCreateWithString("该用户不存在");
     else
-        insert_info_to_table(found, reply.freindInfo, reply.leaderCardInfo);
+        friends_func::insert_info_to_table(found, reply.freindInfo, reply.leaderCardInfo);
     friendSignals->searched.emit();
 }
 
@@ -240,7 +231,7 @@ void onInviteInfo(const InviteInfoReply& reply) {
 
 void onInviterSet(const NameInviterReply& reply) {
     QZMsgBoxCreateWithString("成功设置邀请者");
-    insert_info_to_table(friends_data->friends_list, reply.freindInfo, reply.leaderCardInfo);
+    friends_func::insert_info_to_table(friends_data->friends_list, reply.freindInfo, reply.leaderCardInfo);
     friends_data->is_show_footer = 0;
     friendSignals->inviteChanged.emit();
 }
@@ -275,6 +266,16 @@ std::vector<FriendRecord> init_friends_data(std::string_view persons, std::strin
     for (size_t index = 0; index < people.size(); ++index)
         list.push_back(recordOf(people[index], index < leaders.size() ? leaders[index] : std::string()));
     return list;
+}
+
+std::optional<FriendRecord> insert_info_to_table(std::vector<FriendRecord>& list, std::string_view person,
+                                                 std::string_view card) {
+    std::vector<FriendRecord> parsed = init_friends_data(person, card);
+    if (parsed.empty())
+        return std::nullopt;
+    if (!holds(list, parsed.front().id, &FriendRecord::id))
+        list.push_back(parsed.front());
+    return std::move(parsed.front());
 }
 
 std::string format_login_time(int64_t time) {

@@ -57,6 +57,10 @@ namespace friends_func {
 
 /// Reads the parallel person and leader-card texts into records; a missing field is 0.
 std::vector<FriendRecord> init_friends_data(std::string_view persons, std::string_view cards);
+/// Adds the first record of the texts unless one of its id is there already, which then stays as it was; gives the
+/// record read, if any.
+std::optional<FriendRecord> insert_info_to_table(std::vector<FriendRecord>& list, std::string_view person,
+                                                 std::string_view card);
 /// "大于一周", "%d天" ... "%d秒": how long ago a server time was.
 std::string format_login_time(int64_t time);
 /// Friends who may be sent stamina first, then the latest login first.

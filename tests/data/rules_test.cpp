@@ -189,6 +189,12 @@ TEST_F(TableRules, VipGatesAndStaminaLimits) {
 TEST_F(TableRules, DrawPricesAndRefusals) {
     EXPECT_EQ(drawPrice(2, 4), 280);
     EXPECT_EQ(drawShowcase(1).size(), 15u);
+    // A showcase of twelve goods starts over from its first to fill fifteen places.
+    const std::vector<int>& listed = meskar_shop.draw.find(5)->cycle;
+    ASSERT_EQ(listed.size(), 12u);
+    std::vector<int> filled = listed;
+    filled.insert(filled.end(), listed.begin(), listed.begin() + 3);
+    EXPECT_EQ(drawShowcase(5), filled);
 
     DrawPoolRow pool;
     pool.drawType = 7;

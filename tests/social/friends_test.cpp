@@ -45,6 +45,21 @@ TEST_F(Friends, RecordsReadEveryFieldAndAMissingOneIsZero) {
     EXPECT_EQ(bad[0].cardsid, 0);
 }
 
+TEST_F(Friends, ASecondRequestFromOnePlayerKeepsTheFirst) {
+    game.push(FriendAskedPush{.freindInfo = "9_赵云_1_100_0_0_1|", .leaderCardInfo = "10061|"});
+    game.push(FriendAskedPush{.freindInfo = "9_子龙_0_200_0_0_0|", .leaderCardInfo = "10062|"});
+    ASSERT_EQ(friends_data->receive_list.size(), 1u);
+    EXPECT_EQ(friends_data->receive_list[0].name, "赵云");
+    EXPECT_EQ(friends_data->receive_list[0].cardsid, 10061);
+    // The record read is given either way; texts without a record give none.
+    std::vector<FriendRecord> list = friends_data->receive_list;
+    const std::optional<FriendRecord> read = friends_func::insert_info_to_table(list, "9_子龙", "10062");
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->name, "子龙");
+    EXPECT_EQ(list.size(), 1u);
+    EXPECT_FALSE(friends_func::insert_info_to_table(list, "", "").has_value());
+}
+
 TEST_F(Friends, BatchesJoinAsTheyComeAndTheListWaitsForTheLast) {
     game.push(FriendListReply{.batchCount = 2, .freindInfoList = "7_关", .leaderCardInfoList = "10021_5|"});
     EXPECT_TRUE(friends_data->friends_list.empty());
