@@ -38,31 +38,14 @@ constexpr LocalText valuableMaterials{"吞噬角色卡中包含3星以上，是�
 /// Materials of this star or more are worth a question.
 constexpr int valuableStar = 3;
 
-struct MaterialPicker {
-    std::vector<CardEntry> bag;
-    Selection select{materialSlotCount};
-    /// The list that the picker was opened with.
-    MaterialList save;
-    /// Whether any row has been touched.
-    bool dealState = false;
-};
+using namespace meskar_card_upgrade_logicFunc;
 
-/// Kept after the list has gone, until it opens again.
 GameState<MaterialPicker> meskar_card_upgrade_logic;
 
-MaterialList chosenMaterials() {
-    const MaterialPicker& picker = *meskar_card_upgrade_logic;
-    MaterialList list;
-    for (const size_t index : picker.select.indexes())
-        list.push_back(materialOf(picker.bag[index]));
-    return list;
-}
-
 std::vector<SummaryPiece> summary() {
-    const MaterialList list = chosenMaterials();
-    if (list.empty())
+    if (meskar_card_upgrade_logic->select.empty())
         return {};
-    const int64_t exp = QZGetTotalExp(list);
+    const int64_t exp = getExp();
     return {{formatText(devourCost.localised(), exp), public_pic::money}, {formatText(devourExp.localised(), exp)}};
 }
 
@@ -73,10 +56,7 @@ void touchCell(size_t index) {
 
 void touchOkButton() {
     const MaterialList list = chosenMaterials();
-    const auto isValuable = [](const LevelUpMaterial& material) {
-        return QZGetCardDataStar(material.id) >= valuableStar;
-    };
-    if (meskar_card_upgrade_logic->dealState && std::ranges::any_of(list, isValuable))
+    if (Affirm())
         _uiConfirm(valuableMaterials.localised(), [list] { QZCreateCardUp(list); });
     else
         QZCreateCardUp(list);
@@ -109,12 +89,7 @@ void meskar_card_upgradeFunc::enter(int tagetId, const MaterialList& selectTab) 
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::upLevelSwallow);
     if (!root)
         return;
-    MaterialCandidates candidates = materialCandidates(tagetId, selectTab);
-    MaterialPicker& state = *meskar_card_upgrade_logic;
-    state = {.bag = std::move(candidates.bag), .save = selectTab};
-    for (const size_t index : candidates.chosenRows)
-        state.select.add(index);
-
+    const MaterialPicker& state = init(tagetId, selectTab);
     const Frame frame =
         QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/kapaishengji.png"}, .onBack = touchBackButton});
     const Picker picker = _uiCreatePicker(
@@ -126,4 +101,32 @@ void meskar_card_upgradeFunc::enter(int tagetId, const MaterialList& selectTab) 
                     .bar = {.root = root, .summary = summary, .onConfirm = touchOkButton},
                     .list = {.rows = rowLayout}});
     QZGuideRegTargetWithObjId(picker.confirm, GuideTargetId::levelUpMaterialConfirm);
+}
+
+const MaterialPicker& meskar_card_upgrade_logicFunc::init(int tagetId, const MaterialList& selectTab) {
+    MaterialCandidates candidates = materialCandidates(tagetId, selectTab);
+    MaterialPicker& state = *meskar_card_upgrade_logic;
+    state = {.bag = std::move(candidates.bag), .save = selectTab};
+    for (const size_t index : candidates.chosenRows)
+        state.select.add(index);
+    return state;
+}
+
+MaterialList meskar_card_upgrade_logicFunc::chosenMaterials() {
+    const MaterialPicker& picker = *meskar_card_upgrade_logic;
+    MaterialList list;
+    for (const size_t index : picker.select.indexes())
+        list.push_back(materialOf(picker.bag[index]));
+    return list;
+}
+
+int64_t meskar_card_upgrade_logicFunc::getExp() {
+    return QZGetTotalExp(chosenMaterials());
+}
+
+bool meskar_card_upgrade_logicFunc::Affirm() {
+    const auto isValuable = [](const LevelUpMaterial& material) {
+        return QZGetCardDataStar(material.id) >= valuableStar;
+    };
+    return meskar_card_upgrade_logic->dealState && std::ranges::any_of(chosenMaterials(), isValuable);
 }

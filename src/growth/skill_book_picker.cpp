@@ -71,10 +71,11 @@ void QZTabCheckCardDestructor() {
 
 } // namespace
 
-void QZCreateCheckTabUI(const std::function<void(BookList)>& click_event_tab, const BookList& chosen) {
+std::optional<PickerScreen> QZCreateCheckTabUI(const std::function<void(BookList)>& click_event_tab,
+                                               const BookList& chosen) {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::tabCheckCardUI);
     if (!root)
-        return;
+        return {};
     CQZsetNodeDestructor(root, QZTabCheckCardDestructor);
     *picker = {.tabCheckHeroInfo = QZGetRollInfo()};
     std::ranges::for_each(chosen, tickOneCopy);
@@ -88,4 +89,5 @@ void QZCreateCheckTabUI(const std::function<void(BookList)>& click_event_tab, co
                                 .onTap = QZSelectRollCard,
                                 .markOf = [](size_t index) { return picker->ticks.markOf(index); },
                                 .bar = {.root = root, .summary = QZOperationCheckBar, .onConfirm = QZCheckConfirm}});
+    return PickerScreen{root, frame.box};
 }

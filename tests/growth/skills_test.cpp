@@ -4,12 +4,15 @@
 #include "core/localisation.h"
 #include "core/network.h"
 #include "core/player.h"
+#include "data/conf_getters.h"
 #include "data/errcode.h"
 #include "growth/growth_test.h"
 #include "growth/level_up_materials.h"
+#include "growth/skill_pickers.h"
 #include "growth/skill_upgrade_screen.h"
 #include "growth/study.h"
 #include "growth/study_screen.h"
+#include "host/bridge/nodes.h"
 #include "model/cards/card_lookups.h"
 #include "model/cards/card_sort.h"
 #include "protocol/messages/studies.h"
@@ -221,6 +224,27 @@ TEST_F(Skills, TheScreensTextsAreLookedUpUnderTheirContexts) {
     for (const std::string text : {"没有足够的兵书，前往武技修习吧！", "下级需要经验：", "等级:", "技能系数:"}) {
         EXPECT_TRUE(std::ranges::count(asked, std::pair<std::string, std::string>(text, "卡牌升级")) > 0) << text;
     }
+}
+
+TEST_F(Skills, ASkillIsNamedByItsCardsTemplate) {
+    const std::vector<RoleCard> cards = QZGetRoleCardDataTaTble();
+    const auto lvBu =
+        std::ranges::find(cards, std::string("吕布"), [](const RoleCard& card) { return QZGetResConfArticleName(card.id); });
+    ASSERT_NE(lvBu, cards.end());
+    EXPECT_EQ(QZGetSkillName(lvBu->id), "天下无双");
+    EXPECT_EQ(QZGetSkillName(pill), "");
+}
+
+TEST_F(Skills, EachPickerGivesItsRootAndBoxUnlessItIsShownAlready) {
+    const std::optional<PickerScreen> cards = QZCreateCheckCardUI([](int) {}, [] {});
+    ASSERT_TRUE(cards);
+    EXPECT_TRUE(CQZSpriteExists(cards->root) && CQZSpriteExists(cards->box));
+    EXPECT_FALSE(QZCreateCheckCardUI([](int) {}, [] {}));
+    const std::optional<PickerScreen> books = QZCreateCheckTabUI([](const BookList&) {}, {});
+    ASSERT_TRUE(books);
+    EXPECT_TRUE(CQZSpriteExists(books->box));
+    EXPECT_FALSE(CQZSpriteExists(cards->root));
+    EXPECT_FALSE(QZCreateCheckTabUI([](const BookList&) {}, {}));
 }
 
 TEST_F(Skills, ThePickersKeepToTheirLimits) {
