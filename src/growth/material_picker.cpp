@@ -83,24 +83,28 @@ void drawRow(NodeId row, size_t index) {
     registerLevelUpMaterialRow(row, static_cast<int>(index) + 1);
 }
 
+/// The paged list of the rows, with the confirm bar along the screen's foot while anything is ticked.
+void createScorll(NodeId box, NodeId root, size_t rowCount) {
+    const Picker picker = _uiCreatePicker(
+        box, {.rowCount = rowCount,
+              .drawRow = drawRow,
+              .onTap = touchCell,
+              .markOf = [](size_t index) { return meskar_card_upgrade_logic->select.markOf(index); },
+              .lockedRowsTakeTaps = true,
+              .bar = {.root = root, .summary = summary, .onConfirm = touchOkButton},
+              .list = {.rows = rowLayout}});
+    QZGuideRegTargetWithObjId(picker.confirm, GuideTargetId::levelUpMaterialConfirm);
+}
+
 } // namespace
 
 void meskar_card_upgradeFunc::enter(int tagetId, const MaterialList& selectTab) {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::upLevelSwallow);
     if (!root)
         return;
-    const MaterialPicker& state = init(tagetId, selectTab);
     const Frame frame =
         QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/kapaishengji.png"}, .onBack = touchBackButton});
-    const Picker picker = _uiCreatePicker(
-        frame.box, {.rowCount = state.bag.size(),
-                    .drawRow = drawRow,
-                    .onTap = touchCell,
-                    .markOf = [](size_t index) { return meskar_card_upgrade_logic->select.markOf(index); },
-                    .lockedRowsTakeTaps = true,
-                    .bar = {.root = root, .summary = summary, .onConfirm = touchOkButton},
-                    .list = {.rows = rowLayout}});
-    QZGuideRegTargetWithObjId(picker.confirm, GuideTargetId::levelUpMaterialConfirm);
+    createScorll(frame.box, root, init(tagetId, selectTab).bag.size());
 }
 
 const MaterialPicker& meskar_card_upgrade_logicFunc::init(int tagetId, const MaterialList& selectTab) {
