@@ -11,12 +11,15 @@
 #include "model/cards/card_rows.h"
 #include "ui/frame.h"
 #include "ui/labels.h"
+#include "ui/lists.h"
 #include "ui/picker.h"
 
 namespace {
 
 constexpr Point expAt{290, 82};
 constexpr int expStyle = 38;
+/// The rows fall from the top of the page, 10 between two; the range is what lies below its foot.
+constexpr RowLayout rowLayout{.left = std::nullopt, .topGap = 0, .gap = 10, .bottomGap = -10};
 
 struct BookPicker {
     BookList tabCheckHeroInfo;
@@ -88,6 +91,7 @@ std::optional<PickerScreen> QZCreateCheckTabUI(const std::function<void(BookList
                                 .drawRow = drawRow,
                                 .onTap = QZSelectRollCard,
                                 .markOf = [](size_t index) { return picker->ticks.markOf(index); },
-                                .bar = {.root = root, .summary = QZOperationCheckBar, .onConfirm = QZCheckConfirm}});
+                                .bar = {.root = root, .summary = QZOperationCheckBar, .onConfirm = QZCheckConfirm},
+                                .list = {.rows = rowLayout}});
     return PickerScreen{root, frame.box};
 }

@@ -247,6 +247,16 @@ TEST_F(Skills, EachPickerGivesItsRootAndBoxUnlessItIsShownAlready) {
     EXPECT_FALSE(QZCreateCheckTabUI([](const BookList&) {}, {}));
 }
 
+TEST_F(Skills, ThePickersRowsFallTenApartFromTheirHeights) {
+    addItems(book100, 10);
+    QZCreateCheckCardUI([](int) {}, [] {});
+    game.step(500);
+    EXPECT_EQ(longestListInSight().range, 20 * (114 + 10) - 10 - 612);
+    QZCreateCheckTabUI([](const BookList&) {}, {});
+    game.step(500);
+    EXPECT_EQ(longestListInSight(), (ListInSight{{600, 628}, 10 * (114 + 10) - 10 - 628}));
+}
+
 TEST_F(Skills, ThePickersKeepToTheirLimits) {
     std::vector<CardEntry> rows = QZGetCanUpgradeCard(QZGetRoleCardDataTaTble());
     sortCards(rows, QZCardListSort);
