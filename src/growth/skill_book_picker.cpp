@@ -63,6 +63,12 @@ void drawRow(NodeId row, size_t index) {
                         {.at = expAt, .anchor = Anchor::left});
 }
 
+/// Once six are ticked, the others are grey and take no taps; a book's row has no lock.
+RowMark markOf(size_t index) {
+    const RowMark mark = picker->ticks.markOf(index);
+    return mark == RowMark::Locked ? RowMark::Barred : mark;
+}
+
 void QZSelectRollCard(size_t index) {
     picker->ticks.toggle(index);
 }
@@ -90,7 +96,7 @@ std::optional<PickerScreen> QZCreateCheckTabUI(const std::function<void(BookList
     _uiCreatePicker(frame.box, {.rowCount = picker->tabCheckHeroInfo.size(),
                                 .drawRow = drawRow,
                                 .onTap = QZSelectRollCard,
-                                .markOf = [](size_t index) { return picker->ticks.markOf(index); },
+                                .markOf = markOf,
                                 .bar = {.root = root, .summary = QZOperationCheckBar, .onConfirm = QZCheckConfirm},
                                 .list = {.rows = rowLayout}});
     return PickerScreen{root, frame.box};

@@ -280,6 +280,7 @@ TEST_F(Skills, ThePickersKeepToTheirLimits) {
     play(R"(tap "自动选择"
             tap res/icon/item/book_green.png
             see "已选数量:6"
+            not see newRes/np/lockIcon.png
             not tap "六韬"
             tap "兵法残页"
             tap "六韬"
