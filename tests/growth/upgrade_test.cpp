@@ -110,6 +110,11 @@ TEST_F(Upgrade, ThePickerCountsItsTicksAndAsksAboutStarsOnlyOnceARowIsTouched) {
     EXPECT_EQ(chosenMaterials(), given);
     EXPECT_EQ(getExp(), QZGetItemCardDataEffect(greatPill) + QZGetItemCardDataEffect(smallPill));
     EXPECT_FALSE(Affirm());
+    // A unit that is no longer owned drops out of the choice, where it would be counted, hidden, and sent to be refused;
+    // going back still returns the list as it was handed in.
+    const MaterialList gone{{greatPill}, {greatPill}};
+    EXPECT_EQ(init(leader.dynamicId, gone).select.size(), 1);
+    EXPECT_EQ(init(leader.dynamicId, gone).save, gone);
 
     QZgameOpenOneFunction(QZgameFunctionType::openMenu);
     meskar_card_upgradeFunc::enter(leader.dynamicId, {{smallPill}});
