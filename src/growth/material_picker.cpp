@@ -85,14 +85,14 @@ void drawRow(NodeId row, size_t index) {
 
 /// The paged list of the rows, with the confirm bar along the screen's foot while anything is ticked.
 void createScorll(NodeId box, NodeId root, size_t rowCount) {
-    const Picker picker = _uiCreatePicker(
-        box, {.rowCount = rowCount,
-              .drawRow = drawRow,
-              .onTap = touchCell,
-              .markOf = [](size_t index) { return meskar_card_upgrade_logic->select.markOf(index); },
-              .lockedRowsTakeTaps = true,
-              .bar = {.root = root, .summary = summary, .onConfirm = touchOkButton},
-              .list = {.rows = rowLayout}});
+    const Picker picker =
+        _uiCreatePicker(box, {.rowCount = rowCount,
+                              .drawRow = drawRow,
+                              .onTap = touchCell,
+                              .markOf = [](size_t index) { return meskar_card_upgrade_logic->select.markOf(index); },
+                              .lockedRowsTakeTaps = true,
+                              .bar = {.root = root, .summary = summary, .onConfirm = touchOkButton},
+                              .list = {.rows = rowLayout}});
     QZGuideRegTargetWithObjId(picker.confirm, GuideTargetId::levelUpMaterialConfirm);
 }
 

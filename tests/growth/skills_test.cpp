@@ -228,8 +228,8 @@ TEST_F(Skills, TheScreensTextsAreLookedUpUnderTheirContexts) {
 
 TEST_F(Skills, ASkillIsNamedByItsCardsTemplate) {
     const std::vector<RoleCard> cards = QZGetRoleCardDataTaTble();
-    const auto lvBu =
-        std::ranges::find(cards, std::string("吕布"), [](const RoleCard& card) { return QZGetResConfArticleName(card.id); });
+    const auto lvBu = std::ranges::find(cards, std::string("吕布"),
+                                        [](const RoleCard& card) { return QZGetResConfArticleName(card.id); });
     ASSERT_NE(lvBu, cards.end());
     EXPECT_EQ(QZGetSkillName(lvBu->id), "天下无双");
     EXPECT_EQ(QZGetSkillName(pill), "");

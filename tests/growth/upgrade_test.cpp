@@ -110,8 +110,8 @@ TEST_F(Upgrade, ThePickerCountsItsTicksAndAsksAboutStarsOnlyOnceARowIsTouched) {
     EXPECT_EQ(chosenMaterials(), given);
     EXPECT_EQ(getExp(), QZGetItemCardDataEffect(greatPill) + QZGetItemCardDataEffect(smallPill));
     EXPECT_FALSE(Affirm());
-    // A unit that is no longer owned drops out of the choice, where it would be counted, hidden, and sent to be refused;
-    // going back still returns the list as it was handed in.
+    // A unit that is no longer owned drops out of the choice, where it would be counted, hidden, and sent to be
+    // refused; going back still returns the list as it was handed in.
     const MaterialList gone{{greatPill}, {greatPill}};
     EXPECT_EQ(init(leader.dynamicId, gone).select.size(), 1);
     EXPECT_EQ(init(leader.dynamicId, gone).save, gone);
