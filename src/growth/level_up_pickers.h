@@ -30,7 +30,12 @@ struct MaterialPicker {
 /// Builds the state for a card's materials from `selectTab`: the free cards and every unit of a pill, ordered with the
 /// chosen ones first, and those ticked. It is kept after the list has gone, until it opens again.
 const MaterialPicker& init(int tagetId, const MaterialList& selectTab);
-/// The ticked materials, in the order of ticking.
+/// Ticks a row's material at the end of the choice; false while six are ticked.
+bool addSelect(size_t row);
+/// Unticks a row. The choice loses its first entry of that material, so that of two units of a pill ticked apart, the
+/// later keeps its place.
+void delSelect(size_t row);
+/// The ticked materials, in the order of the choice.
 MaterialList chosenMaterials();
 /// Their experience, which is also their price in silver.
 int64_t getExp();

@@ -51,7 +51,10 @@ std::vector<SummaryPiece> summary() {
 
 void touchCell(size_t index) {
     meskar_card_upgrade_logic->dealState = true;
-    meskar_card_upgrade_logic->select.toggle(index);
+    if (meskar_card_upgrade_logic->select.has(index))
+        delSelect(index);
+    else
+        addSelect(index);
 }
 
 void touchOkButton() {
@@ -114,6 +117,27 @@ const MaterialPicker& meskar_card_upgrade_logicFunc::init(int tagetId, const Mat
     for (const size_t index : candidates.chosenRows)
         state.select.add(index);
     return state;
+}
+
+bool meskar_card_upgrade_logicFunc::addSelect(size_t row) {
+    return meskar_card_upgrade_logic->select.add(row);
+}
+
+void meskar_card_upgrade_logicFunc::delSelect(size_t row) {
+    MaterialPicker& picker = *meskar_card_upgrade_logic;
+    std::vector<size_t> order = picker.select.indexes();
+    const auto touched = std::ranges::find(order, row);
+    if (touched == order.end())
+        return;
+    const LevelUpMaterial material = materialOf(picker.bag[row]);
+    const auto first =
+        std::ranges::find_if(order, [&](size_t each) { return materialOf(picker.bag[each]) == material; });
+    // The first entry's row keeps its tick, in the touched row's place.
+    *touched = *first;
+    order.erase(first);
+    picker.select.clear();
+    for (const size_t each : order)
+        picker.select.add(each);
 }
 
 MaterialList meskar_card_upgrade_logicFunc::chosenMaterials() {

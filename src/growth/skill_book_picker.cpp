@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "core/localisation.h"
 #include "core/scenes.h"
@@ -13,6 +15,7 @@
 #include "ui/labels.h"
 #include "ui/lists.h"
 #include "ui/picker.h"
+#include "ui/pictures.h"
 
 namespace {
 
@@ -47,11 +50,10 @@ void tickOneCopy(int id) {
 
 /// What the bar says: the number of ticked books and their experience. With none ticked it hides.
 std::vector<SummaryPiece> QZOperationCheckBar() {
-    const BookList books = tickedBooks();
-    if (books.empty())
+    if (QZGetSelectedCount() == 0)
         return {};
-    return {{NSLocalizedString("已选数量:", "卡牌出售") + std::to_string(books.size())},
-            {NSLocalizedString("可获得经验:", "卡牌出售") + std::to_string(QZGetRollExp(books))}};
+    return {{NSLocalizedString("已选数量:", "卡牌出售") + std::to_string(QZGetSelectedCount())},
+            {NSLocalizedString("可获得经验:", "卡牌出售") + std::to_string(QZGetCanGetSkillExp())}};
 }
 
 void drawRow(NodeId row, size_t index) {
@@ -69,6 +71,18 @@ RowMark markOf(size_t index) {
     return mark == RowMark::Locked ? RowMark::Barred : mark;
 }
 
+} // namespace
+
+size_t QZGetSelectedCount() {
+    return picker->ticks.size();
+}
+
+int64_t QZGetCanGetSkillExp() {
+    return QZGetRollExp(tickedBooks());
+}
+
+namespace {
+
 void QZSelectRollCard(size_t index) {
     picker->ticks.toggle(index);
 }
@@ -76,6 +90,12 @@ void QZSelectRollCard(size_t index) {
 /// The books go with the list; the list gives the menu's bar back as it goes.
 void QZTabCheckCardDestructor() {
     picker.clear();
+}
+
+/// The list removes itself before it hands the books over, whatever its callback opens.
+void closeWith(NodeId root, const std::function<void(BookList)> click_event_tab, BookList books) {
+    QZRenderDeleteSpriteOnId(root);
+    click_event_tab(std::move(books));
 }
 
 } // namespace
@@ -89,8 +109,8 @@ std::optional<PickerScreen> QZCreateCheckTabUI(const std::function<void(BookList
     *picker = {.tabCheckHeroInfo = QZGetRollInfo()};
     std::ranges::for_each(chosen, tickOneCopy);
 
-    const auto QZClickBackSkill = [click_event_tab, chosen] { click_event_tab(chosen); };
-    const auto QZCheckConfirm = [click_event_tab] { click_event_tab(tickedBooks()); };
+    const auto QZClickBackSkill = [root, click_event_tab, chosen] { closeWith(root, click_event_tab, chosen); };
+    const auto QZCheckConfirm = [root, click_event_tab] { closeWith(root, click_event_tab, tickedBooks()); };
     const Frame frame =
         QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/xiuxing.png"}, .onBack = QZClickBackSkill});
     _uiCreatePicker(frame.box, {.rowCount = picker->tabCheckHeroInfo.size(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -22,6 +23,10 @@ std::optional<PickerScreen> QZCreateCheckCardUI(std::function<void(int dynamicId
 /// while the list is the screen already.
 std::optional<PickerScreen> QZCreateCheckTabUI(const std::function<void(BookList)>& click_event_tab,
                                                const BookList& chosen);
+
+/// How many books the open book list has ticked, and the skill experience that they give; 0 while it is closed.
+size_t QZGetSelectedCount();
+int64_t QZGetCanGetSkillExp();
 
 /// Tells that a skill is at the highest level.
 void showSkillCapBox();

@@ -257,6 +257,20 @@ TEST_F(Skills, ThePickersRowsFallTenApartFromTheirHeights) {
     EXPECT_EQ(longestListInSight(), (ListInSight{{600, 628}, 10 * (114 + 10) - 10 - 628}));
 }
 
+TEST_F(Skills, TheBookListCountsItsTicksAndTheirExperience) {
+    addItems(book100, 3);
+    addItems(book1000, 1);
+    const std::optional<PickerScreen> list = QZCreateCheckTabUI([](const BookList&) {}, {book100, book1000, book100});
+    EXPECT_EQ(QZGetSelectedCount(), 3);
+    EXPECT_EQ(QZGetCanGetSkillExp(), 1200);
+    play("tap \"六韬\"");
+    EXPECT_EQ(std::tuple(QZGetSelectedCount(), QZGetCanGetSkillExp()), std::tuple(2, 200));
+    // It closes itself, whatever its callback does.
+    play("tap \"返回\"");
+    EXPECT_FALSE(CQZSpriteExists(list->root));
+    EXPECT_EQ(std::tuple(QZGetSelectedCount(), QZGetCanGetSkillExp()), std::tuple(0, 0));
+}
+
 TEST_F(Skills, ThePickersKeepToTheirLimits) {
     std::vector<CardEntry> rows = QZGetCanUpgradeCard(QZGetRoleCardDataTaTble());
     sortCards(rows, QZCardListSort);

@@ -116,6 +116,18 @@ TEST_F(Upgrade, ThePickerCountsItsTicksAndAsksAboutStarsOnlyOnceARowIsTouched) {
     EXPECT_EQ(init(leader.dynamicId, gone).select.size(), 1);
     EXPECT_EQ(init(leader.dynamicId, gone).save, gone);
 
+    // Of two units of a pill ticked apart, unticking the later takes the earlier's entry out of the choice.
+    init(leader.dynamicId, {{smallPill}, {greatPill}});
+    const std::vector<size_t> ticked = state.select.indexes();
+    size_t second = 0;
+    while (state.bag.at(second).id != smallPill || state.select.has(second))
+        ++second;
+    EXPECT_TRUE(addSelect(second));
+    EXPECT_EQ(chosenMaterials(), (MaterialList{{smallPill}, {greatPill}, {smallPill}}));
+    delSelect(second);
+    EXPECT_EQ(chosenMaterials(), (MaterialList{{greatPill}, {smallPill}}));
+    EXPECT_TRUE(state.select.has(ticked.front()) && !state.select.has(second));
+
     QZgameOpenOneFunction(QZgameFunctionType::openMenu);
     meskar_card_upgradeFunc::enter(leader.dynamicId, {{smallPill}});
     game.step(500);
