@@ -38,45 +38,28 @@ constexpr LocalText valuableMaterials{"吞噬角色卡中包含3星以上，是�
 /// Materials of this star or more are worth a question.
 constexpr int valuableStar = 3;
 
-struct MaterialPicker {
-    std::vector<CardEntry> bag;
-    Selection select{materialSlotCount};
-    /// The list that the picker was opened with.
-    MaterialList save;
-    /// Whether any row has been touched.
-    bool dealState = false;
-};
+using namespace meskar_card_upgrade_logicFunc;
 
-/// Kept after the list has gone, until it opens again.
 GameState<MaterialPicker> meskar_card_upgrade_logic;
 
-MaterialList chosenMaterials() {
-    const MaterialPicker& picker = *meskar_card_upgrade_logic;
-    MaterialList list;
-    for (const size_t index : picker.select.indexes())
-        list.push_back(materialOf(picker.bag[index]));
-    return list;
-}
-
 std::vector<SummaryPiece> summary() {
-    const MaterialList list = chosenMaterials();
-    if (list.empty())
+    if (meskar_card_upgrade_logic->select.empty())
         return {};
-    const int64_t exp = QZGetTotalExp(list);
+    const int64_t exp = getExp();
     return {{formatText(devourCost.localised(), exp), public_pic::money}, {formatText(devourExp.localised(), exp)}};
 }
 
 void touchCell(size_t index) {
     meskar_card_upgrade_logic->dealState = true;
-    meskar_card_upgrade_logic->select.toggle(index);
+    if (meskar_card_upgrade_logic->select.has(index))
+        delSelect(index);
+    else
+        addSelect(index);
 }
 
 void touchOkButton() {
     const MaterialList list = chosenMaterials();
-    const auto isValuable = [](const LevelUpMaterial& material) {
-        return QZGetCardDataStar(material.id) >= valuableStar;
-    };
-    if (meskar_card_upgrade_logic->dealState && std::ranges::any_of(list, isValuable))
+    if (Affirm())
         _uiConfirm(valuableMaterials.localised(), [list] { QZCreateCardUp(list); });
     else
         QZCreateCardUp(list);
@@ -103,27 +86,75 @@ void drawRow(NodeId row, size_t index) {
     registerLevelUpMaterialRow(row, static_cast<int>(index) + 1);
 }
 
+/// The paged list of the rows, with the confirm bar along the screen's foot while anything is ticked.
+void createScorll(NodeId box, NodeId root, size_t rowCount) {
+    const Picker picker =
+        _uiCreatePicker(box, {.rowCount = rowCount,
+                              .drawRow = drawRow,
+                              .onTap = touchCell,
+                              .markOf = [](size_t index) { return meskar_card_upgrade_logic->select.markOf(index); },
+                              .lockedRowsTakeTaps = true,
+                              .bar = {.root = root, .summary = summary, .onConfirm = touchOkButton},
+                              .list = {.rows = rowLayout}});
+    QZGuideRegTargetWithObjId(picker.confirm, GuideTargetId::levelUpMaterialConfirm);
+}
+
 } // namespace
 
 void meskar_card_upgradeFunc::enter(int tagetId, const MaterialList& selectTab) {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::upLevelSwallow);
     if (!root)
         return;
+    const Frame frame =
+        QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/kapaishengji.png"}, .onBack = touchBackButton});
+    createScorll(frame.box, root, init(tagetId, selectTab).bag.size());
+}
+
+const MaterialPicker& meskar_card_upgrade_logicFunc::init(int tagetId, const MaterialList& selectTab) {
     MaterialCandidates candidates = materialCandidates(tagetId, selectTab);
     MaterialPicker& state = *meskar_card_upgrade_logic;
     state = {.bag = std::move(candidates.bag), .save = selectTab};
     for (const size_t index : candidates.chosenRows)
         state.select.add(index);
+    return state;
+}
 
-    const Frame frame =
-        QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/kapaishengji.png"}, .onBack = touchBackButton});
-    const Picker picker = _uiCreatePicker(
-        frame.box, {.rowCount = state.bag.size(),
-                    .drawRow = drawRow,
-                    .onTap = touchCell,
-                    .markOf = [](size_t index) { return meskar_card_upgrade_logic->select.markOf(index); },
-                    .lockedRowsTakeTaps = true,
-                    .bar = {.root = root, .summary = summary, .onConfirm = touchOkButton},
-                    .list = {.rows = rowLayout}});
-    QZGuideRegTargetWithObjId(picker.confirm, GuideTargetId::levelUpMaterialConfirm);
+bool meskar_card_upgrade_logicFunc::addSelect(size_t row) {
+    return meskar_card_upgrade_logic->select.add(row);
+}
+
+void meskar_card_upgrade_logicFunc::delSelect(size_t row) {
+    MaterialPicker& picker = *meskar_card_upgrade_logic;
+    std::vector<size_t> order = picker.select.indexes();
+    const auto touched = std::ranges::find(order, row);
+    if (touched == order.end())
+        return;
+    const LevelUpMaterial material = materialOf(picker.bag[row]);
+    const auto first =
+        std::ranges::find_if(order, [&](size_t each) { return materialOf(picker.bag[each]) == material; });
+    // The first entry's row keeps its tick, in the touched row's place.
+    *touched = *first;
+    order.erase(first);
+    picker.select.clear();
+    for (const size_t each : order)
+        picker.select.add(each);
+}
+
+MaterialList meskar_card_upgrade_logicFunc::chosenMaterials() {
+    const MaterialPicker& picker = *meskar_card_upgrade_logic;
+    MaterialList list;
+    for (const size_t index : picker.select.indexes())
+        list.push_back(materialOf(picker.bag[index]));
+    return list;
+}
+
+int64_t meskar_card_upgrade_logicFunc::getExp() {
+    return QZGetTotalExp(chosenMaterials());
+}
+
+bool meskar_card_upgrade_logicFunc::Affirm() {
+    const auto isValuable = [](const LevelUpMaterial& material) {
+        return QZGetCardDataStar(material.id) >= valuableStar;
+    };
+    return meskar_card_upgrade_logic->dealState && std::ranges::any_of(chosenMaterials(), isValuable);
 }

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "core/localisation.h"
 #include "core/scenes.h"
@@ -11,12 +13,16 @@
 #include "model/cards/card_rows.h"
 #include "ui/frame.h"
 #include "ui/labels.h"
+#include "ui/lists.h"
 #include "ui/picker.h"
+#include "ui/pictures.h"
 
 namespace {
 
 constexpr Point expAt{290, 82};
 constexpr int expStyle = 38;
+/// The rows fall from the top of the page, 10 between two; the range is what lies below its foot.
+constexpr RowLayout rowLayout{.left = std::nullopt, .topGap = 0, .gap = 10, .bottomGap = -10};
 
 struct BookPicker {
     BookList tabCheckHeroInfo;
@@ -44,11 +50,10 @@ void tickOneCopy(int id) {
 
 /// What the bar says: the number of ticked books and their experience. With none ticked it hides.
 std::vector<SummaryPiece> QZOperationCheckBar() {
-    const BookList books = tickedBooks();
-    if (books.empty())
+    if (QZGetSelectedCount() == 0)
         return {};
-    return {{NSLocalizedString("已选数量:", "卡牌出售") + std::to_string(books.size())},
-            {NSLocalizedString("可获得经验:", "卡牌出售") + std::to_string(QZGetRollExp(books))}};
+    return {{NSLocalizedString("已选数量:", "卡牌出售") + std::to_string(QZGetSelectedCount())},
+            {NSLocalizedString("可获得经验:", "卡牌出售") + std::to_string(QZGetCanGetSkillExp())}};
 }
 
 void drawRow(NodeId row, size_t index) {
@@ -60,6 +65,24 @@ void drawRow(NodeId row, size_t index) {
                         {.at = expAt, .anchor = Anchor::left});
 }
 
+/// Once six are ticked, the others are grey and take no taps; a book's row has no lock.
+RowMark markOf(size_t index) {
+    const RowMark mark = picker->ticks.markOf(index);
+    return mark == RowMark::Locked ? RowMark::Barred : mark;
+}
+
+} // namespace
+
+size_t QZGetSelectedCount() {
+    return picker->ticks.size();
+}
+
+int64_t QZGetCanGetSkillExp() {
+    return QZGetRollExp(tickedBooks());
+}
+
+namespace {
+
 void QZSelectRollCard(size_t index) {
     picker->ticks.toggle(index);
 }
@@ -69,23 +92,32 @@ void QZTabCheckCardDestructor() {
     picker.clear();
 }
 
+/// The list removes itself before it hands the books over, whatever its callback opens.
+void closeWith(NodeId root, const std::function<void(BookList)> click_event_tab, BookList books) {
+    QZRenderDeleteSpriteOnId(root);
+    click_event_tab(std::move(books));
+}
+
 } // namespace
 
-void QZCreateCheckTabUI(const std::function<void(BookList)>& click_event_tab, const BookList& chosen) {
+std::optional<PickerScreen> QZCreateCheckTabUI(const std::function<void(BookList)>& click_event_tab,
+                                               const BookList& chosen) {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::tabCheckCardUI);
     if (!root)
-        return;
+        return {};
     CQZsetNodeDestructor(root, QZTabCheckCardDestructor);
     *picker = {.tabCheckHeroInfo = QZGetRollInfo()};
     std::ranges::for_each(chosen, tickOneCopy);
 
-    const auto QZClickBackSkill = [click_event_tab, chosen] { click_event_tab(chosen); };
-    const auto QZCheckConfirm = [click_event_tab] { click_event_tab(tickedBooks()); };
+    const auto QZClickBackSkill = [root, click_event_tab, chosen] { closeWith(root, click_event_tab, chosen); };
+    const auto QZCheckConfirm = [root, click_event_tab] { closeWith(root, click_event_tab, tickedBooks()); };
     const Frame frame =
         QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/xiuxing.png"}, .onBack = QZClickBackSkill});
     _uiCreatePicker(frame.box, {.rowCount = picker->tabCheckHeroInfo.size(),
                                 .drawRow = drawRow,
                                 .onTap = QZSelectRollCard,
-                                .markOf = [](size_t index) { return picker->ticks.markOf(index); },
-                                .bar = {.root = root, .summary = QZOperationCheckBar, .onConfirm = QZCheckConfirm}});
+                                .markOf = markOf,
+                                .bar = {.root = root, .summary = QZOperationCheckBar, .onConfirm = QZCheckConfirm},
+                                .list = {.rows = rowLayout}});
+    return PickerScreen{root, frame.box};
 }

@@ -105,10 +105,10 @@ void QZCheckCardDestructor() {
 
 } // namespace
 
-void QZCreateCheckCardUI(std::function<void(int dynamicId)> click_event, Callback onBack) {
+std::optional<PickerScreen> QZCreateCheckCardUI(std::function<void(int dynamicId)> click_event, Callback onBack) {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::checkCardUI);
     if (!root)
-        return;
+        return {};
     CQZsetNodeDestructor(root, QZCheckCardDestructor);
     *picker = {QZGetCanUpgradeCard(QZGetRoleCardDataTaTble()), !QZGetRollInfo().empty(), std::move(click_event)};
     sortCards(picker->publicCheckHeroInfo, QZCardListSort);
@@ -120,6 +120,7 @@ void QZCreateCheckCardUI(std::function<void(int dynamicId)> click_event, Callbac
     _uiCreatePicker(
         frame.box,
         {.rowCount = picker->publicCheckHeroInfo.size(), .drawRow = drawRow, .onTap = QZClickCellButton, .list = list});
+    return PickerScreen{root, frame.box};
 }
 
 void showSkillCapBox() {

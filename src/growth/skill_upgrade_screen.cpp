@@ -224,7 +224,7 @@ void drawContent() {
     screen->snapshot = *card;
     const int64_t gained = QZGetRollExp(screen->skillUpgradeItemInfo);
     const NodeId namePlate = _uiCreatePicture(content, public_pic::title_box, {.at = skillNameAt});
-    _uiCreateCentredLabel(namePlate, QZGetCardSkillName(card->id), nameStyle);
+    _uiCreateCentredLabel(namePlate, QZGetSkillName(card->id), nameStyle);
     drawFigures(figuresBox, *card, gained);
     drawTotals(totalsBox, *card, gained);
 }
@@ -264,6 +264,10 @@ void QZSkillUpgradeDestructor() {
 
 void initSkillUpgrade() {
     onReply<SkillUpReply>(); // a success continues the request
+}
+
+std::string QZGetSkillName(int TMId) {
+    return QZGetCardSkillName(TMId);
 }
 
 void QZSkillUpgradeUI(std::optional<int> skillUpgradeHero, BookList selectTab) {

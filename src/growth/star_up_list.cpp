@@ -26,8 +26,7 @@ constexpr Size listSize{c_ScorllW, 612};
 /// 125 apart from the view's top; the range is 125 a row less 610.
 constexpr RowLayout rowLayout{.topGap = 0, .pitch = 125, .bottomGap = 2};
 
-/// Kept after the list has gone, until it opens again.
-GameState<std::vector<StarUpCandidate>> rolebag;
+GameState<card_up_star_logicFunc::StarUpList> card_up_star_logic;
 
 StarUpChoice choiceOf(const CardEntry& entry) {
     if (QZIsRoleCard(entry.id))
@@ -42,7 +41,7 @@ std::string_view statePicture(StarUpState state) {
 }
 
 void drawCell(NodeId row, size_t index) {
-    const auto& [entry, state] = (*rolebag)[index];
+    const auto& [entry, state] = card_up_star_logic->rolebag[index];
     if (QZIsRoleCard(entry.id)) {
         drawCardRow(row, entry);
         _uiCreatePicture(row, QZGetCardDataCampPicPath(entry.id), {.at = campAt});
@@ -58,10 +57,17 @@ void drawCell(NodeId row, size_t index) {
     QZGuideRegTargetWithObjId(row, {GuidePrefix::starUpCard, entry.id});
 }
 
-/// The first row of the choice; past the end when there is none.
-size_t rowOf(const StarUpChoice& chosen) {
-    const auto row = std::ranges::find(*rolebag, chosen, [](const auto& each) { return choiceOf(each.entry); });
-    return static_cast<size_t>(row - rolebag->begin());
+/// The paged list of the rows, the chosen one ticked. A tap opens the upgrade scene on the row's card or item.
+void createScorll(NodeId box) {
+    const auto markOf = [](size_t index) {
+        return index == card_up_star_logic->checked ? RowMark::Ticked : RowMark::Unticked;
+    };
+    const auto touchCell = [](size_t index) { QZCreateCardUp(choiceOf(card_up_star_logic->rolebag[index].entry)); };
+    _uiCreatePicker(box, {.rowCount = card_up_star_logic->rolebag.size(),
+                          .drawRow = drawCell,
+                          .onTap = touchCell,
+                          .markOf = markOf,
+                          .list = {.size = listSize, .rows = rowLayout}});
 }
 
 } // namespace
@@ -70,15 +76,21 @@ void card_up_starFunc::enter(StarUpChoice chosen) {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::upStarCheck);
     if (!root)
         return;
-    *rolebag = starUpCandidates();
+    card_up_star_logicFunc::init(chosen);
     const Frame frame = QZGuildPublicFunc::drawBox(
         root, {.tabs = {"newRes/nb/label/kapaishengxing.png"}, .onBack = [chosen] { QZCreateCardUp(chosen); }});
-    const auto markOf = [ticked = rowOf(chosen)](size_t index) {
-        return index == ticked ? RowMark::Ticked : RowMark::Unticked;
-    };
-    _uiCreatePicker(frame.box, {.rowCount = rolebag->size(),
-                                .drawRow = drawCell,
-                                .onTap = [](size_t index) { QZCreateCardUp(choiceOf((*rolebag)[index].entry)); },
-                                .markOf = markOf,
-                                .list = {.size = listSize, .rows = rowLayout}});
+    createScorll(frame.box);
+}
+
+const card_up_star_logicFunc::StarUpList& card_up_star_logicFunc::init(const StarUpChoice& chosen) {
+    StarUpList& list = *card_up_star_logic;
+    list.rolebag = sift();
+    sort(list.rolebag);
+    list.checked = setCheckVis(list.rolebag, chosen);
+    return list;
+}
+
+size_t card_up_star_logicFunc::setCheckVis(const std::vector<StarUpCandidate>& rows, const StarUpChoice& chosen) {
+    const auto row = std::ranges::find(rows, chosen, [](const StarUpCandidate& each) { return choiceOf(each.entry); });
+    return static_cast<size_t>(row - rows.begin());
 }

@@ -99,7 +99,7 @@ std::vector<StarUpMaterial> matchMaterials(int TMId, std::optional<int> dynamicI
 
 /// Ready when each item entry has a unit of its own and each card entry a free card of its template. Card entries do
 /// not count against each other: one free card serves every entry of its template.
-StarUpState getMaterialState(int TMId, std::optional<int> dynamicId, const CardsByTemplate& index) {
+StarUpState materialStateOf(int TMId, std::optional<int> dynamicId, const CardsByTemplate& index) {
     const std::vector<GoodsPair> materials = starUpMaterials(TMId);
     if (materials.empty())
         return StarUpState::materialsShort;
@@ -144,7 +144,7 @@ private:
 
 std::optional<StarUpState> stateOf(const CardEntry& entry, const CardsByTemplate& index, TemplateMemo& memo) {
     if (!QZIsRoleCard(entry.id))
-        return QZGetItemCardDB(entry.id).order == 1 ? std::optional(getMaterialState(entry.id, {}, index))
+        return QZGetItemCardDB(entry.id).order == 1 ? std::optional(materialStateOf(entry.id, {}, index))
                                                     : std::nullopt;
     TemplateFacts& facts = memo.of(entry.id);
     if (facts.figures.star() >= facts.figures.starLimit())
@@ -153,7 +153,7 @@ std::optional<StarUpState> stateOf(const CardEntry& entry, const CardsByTemplate
         return StarUpState::levelShort;
     if (facts.atCap)
         return facts.atCap;
-    const StarUpState state = getMaterialState(entry.id, entry.dID, index);
+    const StarUpState state = materialStateOf(entry.id, entry.dID, index);
     if (!facts.raisesOnItself)
         facts.atCap = state;
     return state;
@@ -164,7 +164,7 @@ auto sortKey(const StarUpCandidate& row, TemplateMemo& memo) {
     const bool isCard = QZIsRoleCard(entry.id);
     const int quality = isCard ? memo.of(entry.id).figures.quality() : QZGetCardDataQuality(entry.id);
     const int star = isCard ? memo.of(entry.id).figures.star() : QZGetCardDataStar(entry.id);
-    return std::tuple(row.state != StarUpState::ready, !isCard, !entry.isTeam, row.state, -quality, -star,
+    return std::tuple(-card_up_star_logicFunc::judge(row.state), !isCard, !entry.isTeam, row.state, -quality, -star,
                       -int64_t{entry.level});
 }
 
@@ -198,21 +198,41 @@ bool starUpExceedsLeadership(const RoleCard& card) {
 }
 
 std::vector<StarUpCandidate> starUpCandidates() {
+    std::vector<StarUpCandidate> rows = card_up_star_logicFunc::sift();
+    card_up_star_logicFunc::sort(rows);
+    return rows;
+}
+
+StarUpState card_up_star_logicFunc::getMaterialState(std::optional<int> dynamicId, int TMId) {
+    return materialStateOf(TMId, dynamicId, cardsByTemplate());
+}
+
+int card_up_star_logicFunc::judge(StarUpState state) {
+    return state == StarUpState::ready ? 1 : 0;
+}
+
+std::vector<StarUpCandidate> card_up_star_logicFunc::sift() {
+    TemplateMemo memo;
+    const CardsByTemplate index = cardsByTemplate();
+    std::vector<StarUpCandidate> rows;
+    for (CardEntry& entry : QZInitCardData()) {
+        if (const std::optional<StarUpState> state = stateOf(entry, index, memo))
+            rows.push_back({std::move(entry), *state});
+    }
+    return rows;
+}
+
+void card_up_star_logicFunc::sort(std::vector<StarUpCandidate>& rows) {
     // Each key is looked up once, and not at every comparison.
     TemplateMemo memo;
     using Keyed = std::pair<decltype(sortKey(std::declval<StarUpCandidate>(), memo)), StarUpCandidate>;
     std::vector<Keyed> keyed;
-    const CardsByTemplate index = cardsByTemplate();
-    for (CardEntry& entry : QZInitCardData()) {
-        if (const std::optional<StarUpState> state = stateOf(entry, index, memo)) {
-            StarUpCandidate row{std::move(entry), *state};
-            keyed.emplace_back(sortKey(row, memo), std::move(row));
-        }
+    keyed.reserve(rows.size());
+    for (StarUpCandidate& row : rows) {
+        auto key = sortKey(row, memo);
+        keyed.emplace_back(std::move(key), std::move(row));
     }
     std::ranges::stable_sort(keyed, {}, &Keyed::first);
-    std::vector<StarUpCandidate> rows;
-    rows.reserve(keyed.size());
-    for (Keyed& each : keyed)
-        rows.push_back(std::move(each.second));
-    return rows;
+    for (size_t index = 0; index < rows.size(); ++index)
+        rows[index] = std::move(keyed[index].second);
 }

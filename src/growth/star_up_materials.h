@@ -38,5 +38,21 @@ struct StarUpCandidate {
     StarUpState state = StarUpState::materialsShort;
 };
 
-/// All of them, the ready ones first.
+/// All of them, the ready ones first: `sift` then `sort`.
 std::vector<StarUpCandidate> starUpCandidates();
+
+namespace card_up_star_logicFunc {
+
+/// Ready when each item entry of the materials has a unit of its own and each card entry a free card of its template,
+/// other than the card being raised (`dynamicId`; none for an item); materials short otherwise, and with no materials.
+StarUpState getMaterialState(std::optional<int> dynamicId, int TMId);
+/// 1 for a ready row, else 0: the first key of the list's order.
+int judge(StarUpState state);
+/// Every card below the highest star of its base card and every unit of an item that can gain a star, each with its
+/// state, in the stores' order.
+std::vector<StarUpCandidate> sift();
+/// Ready rows first; then cards before items, cards in a team first, the lower state, the higher quality, the higher
+/// star and, between cards, the higher level.
+void sort(std::vector<StarUpCandidate>& rows);
+
+} // namespace card_up_star_logicFunc

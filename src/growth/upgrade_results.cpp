@@ -7,6 +7,7 @@
 #include "data/card_formulas.h"
 #include "data/conf_getters.h"
 #include "data/equip_formulas.h"
+#include "growth/skill_upgrade_screen.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/types.h"
 #include "model/cards/card_lookups.h"
@@ -174,7 +175,7 @@ void QZHandleSkillUpCallBack(const UpgradeRecord& record, NodeId layer) {
     const RoleCard card = QZGetCardByDynamicId(record.dynamicId);
     ResultPanel panel(layer, "newRes/uiWord/jinengtisheng.png", 3,
                       digitRollFor(int64_t{card.skillLevel} - record.srcLv));
-    panel.addSkill(QZGetCardSkillName(card.id), record.srcLv, card.skillLevel);
+    panel.addSkill(QZGetSkillName(card.id), record.srcLv, card.skillLevel);
     panel.addBar(skillFraction(record.srcLv, record.srcExp), skillFraction(card.skillLevel, card.skillExp));
 }
 

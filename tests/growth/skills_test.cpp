@@ -4,12 +4,15 @@
 #include "core/localisation.h"
 #include "core/network.h"
 #include "core/player.h"
+#include "data/conf_getters.h"
 #include "data/errcode.h"
 #include "growth/growth_test.h"
 #include "growth/level_up_materials.h"
+#include "growth/skill_pickers.h"
 #include "growth/skill_upgrade_screen.h"
 #include "growth/study.h"
 #include "growth/study_screen.h"
+#include "host/bridge/nodes.h"
 #include "model/cards/card_lookups.h"
 #include "model/cards/card_sort.h"
 #include "protocol/messages/studies.h"
@@ -223,6 +226,51 @@ TEST_F(Skills, TheScreensTextsAreLookedUpUnderTheirContexts) {
     }
 }
 
+TEST_F(Skills, ASkillIsNamedByItsCardsTemplate) {
+    const std::vector<RoleCard> cards = QZGetRoleCardDataTaTble();
+    const auto lvBu = std::ranges::find(cards, std::string("吕布"),
+                                        [](const RoleCard& card) { return QZGetResConfArticleName(card.id); });
+    ASSERT_NE(lvBu, cards.end());
+    EXPECT_EQ(QZGetSkillName(lvBu->id), "天下无双");
+    EXPECT_EQ(QZGetSkillName(pill), "");
+}
+
+TEST_F(Skills, EachPickerGivesItsRootAndBoxUnlessItIsShownAlready) {
+    const std::optional<PickerScreen> cards = QZCreateCheckCardUI([](int) {}, [] {});
+    ASSERT_TRUE(cards);
+    EXPECT_TRUE(CQZSpriteExists(cards->root) && CQZSpriteExists(cards->box));
+    EXPECT_FALSE(QZCreateCheckCardUI([](int) {}, [] {}));
+    const std::optional<PickerScreen> books = QZCreateCheckTabUI([](const BookList&) {}, {});
+    ASSERT_TRUE(books);
+    EXPECT_TRUE(CQZSpriteExists(books->box));
+    EXPECT_FALSE(CQZSpriteExists(cards->root));
+    EXPECT_FALSE(QZCreateCheckTabUI([](const BookList&) {}, {}));
+}
+
+TEST_F(Skills, ThePickersRowsFallTenApartFromTheirHeights) {
+    addItems(book100, 10);
+    QZCreateCheckCardUI([](int) {}, [] {});
+    game.step(500);
+    EXPECT_EQ(longestListInSight().range, 20 * (114 + 10) - 10 - 612);
+    QZCreateCheckTabUI([](const BookList&) {}, {});
+    game.step(500);
+    EXPECT_EQ(longestListInSight(), (ListInSight{{600, 628}, 10 * (114 + 10) - 10 - 628}));
+}
+
+TEST_F(Skills, TheBookListCountsItsTicksAndTheirExperience) {
+    addItems(book100, 3);
+    addItems(book1000, 1);
+    const std::optional<PickerScreen> list = QZCreateCheckTabUI([](const BookList&) {}, {book100, book1000, book100});
+    EXPECT_EQ(QZGetSelectedCount(), 3);
+    EXPECT_EQ(QZGetCanGetSkillExp(), 1200);
+    play("tap \"六韬\"");
+    EXPECT_EQ(std::tuple(QZGetSelectedCount(), QZGetCanGetSkillExp()), std::tuple(2, 200));
+    // It closes itself, whatever its callback does.
+    play("tap \"返回\"");
+    EXPECT_FALSE(CQZSpriteExists(list->root));
+    EXPECT_EQ(std::tuple(QZGetSelectedCount(), QZGetCanGetSkillExp()), std::tuple(0, 0));
+}
+
 TEST_F(Skills, ThePickersKeepToTheirLimits) {
     std::vector<CardEntry> rows = QZGetCanUpgradeCard(QZGetRoleCardDataTaTble());
     sortCards(rows, QZCardListSort);
@@ -246,6 +294,7 @@ TEST_F(Skills, ThePickersKeepToTheirLimits) {
     play(R"(tap "自动选择"
             tap res/icon/item/book_green.png
             see "已选数量:6"
+            not see newRes/np/lockIcon.png
             not tap "六韬"
             tap "兵法残页"
             tap "六韬"

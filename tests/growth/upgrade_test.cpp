@@ -1,12 +1,17 @@
+#include <algorithm>
+
 #include "base/numbers.h"
 #include "core/features.h"
 #include "core/network.h"
 #include "core/player.h"
 #include "data/card_formulas.h"
+#include "data/conf_getters.h"
 #include "data/errcode.h"
 #include "data/tables/animconf.h"
 #include "growth/growth_test.h"
 #include "growth/level_up_materials.h"
+#include "growth/level_up_pickers.h"
+#include "growth/star_up_list.h"
 #include "growth/star_up_materials.h"
 #include "growth/upgrade_frame.h"
 #include "growth/upgrade_results.h"
@@ -89,6 +94,47 @@ TEST_F(Upgrade, ThePickerLeadsWithTheChoiceAndOffersAnyFreeCard) {
         ids.push_back(entry.id);
     EXPECT_EQ(ids, (std::vector{smallPill, smallPill, oneStarHero, smallPill, recruit}));
     EXPECT_EQ(rows.chosenRows, (std::vector<size_t>{2, 0, 1}));
+}
+
+TEST_F(Upgrade, ThePickerCountsItsTicksAndAsksAboutStarsOnlyOnceARowIsTouched) {
+    using namespace meskar_card_upgrade_logicFunc;
+    constexpr int greatPill = pill + 1;
+    ASSERT_GE(QZGetCardDataStar(greatPill), 3);
+    ASSERT_LT(QZGetCardDataStar(smallPill), 3);
+    addItems(greatPill, 1);
+    addItems(smallPill, 2);
+    const MaterialList given{{greatPill}, {smallPill}};
+    const MaterialPicker& state = init(leader.dynamicId, given);
+    EXPECT_EQ(state.select.size(), 2);
+    EXPECT_EQ(state.save, given);
+    EXPECT_EQ(chosenMaterials(), given);
+    EXPECT_EQ(getExp(), QZGetItemCardDataEffect(greatPill) + QZGetItemCardDataEffect(smallPill));
+    EXPECT_FALSE(Affirm());
+    // A unit that is no longer owned drops out of the choice, where it would be counted, hidden, and sent to be
+    // refused; going back still returns the list as it was handed in.
+    const MaterialList gone{{greatPill}, {greatPill}};
+    EXPECT_EQ(init(leader.dynamicId, gone).select.size(), 1);
+    EXPECT_EQ(init(leader.dynamicId, gone).save, gone);
+
+    // Of two units of a pill ticked apart, unticking the later takes the earlier's entry out of the choice.
+    init(leader.dynamicId, {{smallPill}, {greatPill}});
+    const std::vector<size_t> ticked = state.select.indexes();
+    size_t second = 0;
+    while (state.bag.at(second).id != smallPill || state.select.has(second))
+        ++second;
+    EXPECT_TRUE(addSelect(second));
+    EXPECT_EQ(chosenMaterials(), (MaterialList{{smallPill}, {greatPill}, {smallPill}}));
+    delSelect(second);
+    EXPECT_EQ(chosenMaterials(), (MaterialList{{greatPill}, {smallPill}}));
+    EXPECT_TRUE(state.select.has(ticked.front()) && !state.select.has(second));
+
+    QZgameOpenOneFunction(QZgameFunctionType::openMenu);
+    meskar_card_upgradeFunc::enter(leader.dynamicId, {{smallPill}});
+    game.step(500);
+    EXPECT_FALSE(Affirm());
+    play("tap \"" + QZGetResConfArticleName(greatPill) + "\"");
+    EXPECT_EQ(getExp(), QZGetItemCardDataEffect(greatPill) + QZGetItemCardDataEffect(smallPill));
+    EXPECT_TRUE(Affirm());
 }
 
 TEST_F(Upgrade, ALevelUpCostsItsExperienceAndGivesWhatWasPreviewed) {
@@ -188,6 +234,48 @@ TEST_F(Upgrade, AnItemIsNotItsOwnMaterial) {
     tapConfirm();
     EXPECT_EQ(QZGetItemCardDataTable(), (std::vector<ItemStack>{{pill + 1, 1}}));
     EXPECT_EQ(QZGetGlobalCharMoney(), 0);
+}
+
+TEST_F(Upgrade, TheStarUpListIsSiftedSortedAndTickedStepByStep) {
+    using namespace card_up_star_logicFunc;
+    addItems(pill, 5);
+    const int young = addCard(twoStarTroop, 1);
+    const int grown = addCard(twoStarTroop, QZGetCardDataLevelLimit(twoStarTroop));
+    EXPECT_EQ(getMaterialState({}, pill), StarUpState::ready);
+    EXPECT_EQ(getMaterialState(grown, twoStarTroop), StarUpState::materialsShort);
+    EXPECT_EQ(std::tuple(judge(StarUpState::ready), judge(StarUpState::levelShort), judge(StarUpState::materialsShort)),
+              std::tuple(1, 0, 0));
+
+    std::vector<StarUpCandidate> rows = sift();
+    EXPECT_EQ(std::ranges::count(rows, pill, [](const auto& row) { return row.entry.id; }), 5);
+    const auto rowOf = [&](int dynamicId) {
+        return std::ranges::find(rows, dynamicId, [](const auto& row) { return row.entry.dID; });
+    };
+    ASSERT_NE(rowOf(young), rows.end());
+    EXPECT_EQ(rowOf(young)->state, StarUpState::levelShort);
+    EXPECT_EQ(rowOf(grown)->state, StarUpState::materialsShort);
+
+    // Ready cards, then ready items, then every card that is not ready.
+    sort(rows);
+    const auto rank = [](const StarUpCandidate& row) {
+        return std::tuple(-judge(row.state), !QZIsRoleCard(row.entry.id));
+    };
+    EXPECT_TRUE(std::ranges::is_sorted(rows, {}, rank));
+    EXPECT_LT(std::ranges::find(rows, pill, [](const auto& row) { return row.entry.id; }) - rows.begin(),
+              rowOf(grown) - rows.begin());
+    // Two cards in no team, both short: materials short before level short.
+    EXPECT_LT(rowOf(grown), rowOf(young));
+
+    const size_t firstPill = setCheckVis(rows, {StarUpForm::item, pill});
+    ASSERT_LT(firstPill, rows.size());
+    EXPECT_EQ(rows[firstPill].entry.id, pill);
+    EXPECT_TRUE(std::ranges::none_of(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(firstPill),
+                                     [](const auto& row) { return row.entry.id == pill; }));
+    EXPECT_EQ(setCheckVis(rows, {StarUpForm::card, {}}), rows.size());
+
+    const StarUpList& list = init({StarUpForm::card, young});
+    ASSERT_EQ(list.rolebag.size(), rows.size());
+    EXPECT_EQ(list.rolebag[list.checked].entry.dID, young);
 }
 
 TEST_F(Upgrade, TheLeadershipWarningDoesNotForbidTheStarUp) {
