@@ -203,10 +203,11 @@ private:
 bool mBatInsertNewAction(const BattleActionReply& record) {
     Replay& replay = *batReplay;
     const bool isNewStream = record.actionId != replay.batVar_lastProtAcionId;
-    if (isNewStream && QZBatAnimIsExistCenterBuff())
-        return false;
+    // Told before the banner may hold the record back, and so each time that it is offered.
     if (record.round == 0 && record.effectList.empty())
         logWarning("【Warning】round==0的103战前buff为空");
+    if (isNewStream && QZBatAnimIsExistCenterBuff())
+        return false;
     replay.batVar_playActionRound = record.round;
     if (isNewStream)
         replay.beginStream();

@@ -286,6 +286,11 @@ std::vector<InvasionRankRow> rowsOf(const Sheet<InvasionRankRow>& sheet) {
     return {sheet.begin(), sheet.end()};
 }
 
+/// The screen has gone: its nodes are forgotten, its state is kept for the next entry.
+void _meskar_boss_main_exitScene() {
+    boss_main_object.clear();
+}
+
 } // namespace
 
 int boss_main_logicFunc_setSceneState(bool showAll) {
@@ -313,7 +318,7 @@ void enter(std::optional<int> mode) {
         return;
     boss_main_object.clear();
     boss_main_object->scene = root;
-    CQZsetNodeDestructor(root, [] { boss_main_object.clear(); });
+    CQZsetNodeDestructor(root, _meskar_boss_main_exitScene);
     MainLogic& logic = *boss_main_logic;
     logic.exchangeId = boss_data_func::getExchangeCardId();
     logic.scoreRewardList = rowsOf(boss_data_func::scoreReward());

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <fmt/format.h>
 #include <set>
@@ -312,6 +313,16 @@ TEST_F(ReplayTest, ARecordIsTakenByItsKindAndOnlyANewActionWaitsForTheBanner) {
     EXPECT_EQ(ticksOf(BatActType::enum_buffAnimAct), std::vector<double>{0});
     EXPECT_TRUE(_batCreateBuffOneByProt(buff(2, foe, burn, buffRemoved)));
     EXPECT_EQ(ticksOf(BatActType::enum_buffAnimAct), (std::vector<double>{0, 0}));
+    EXPECT_EQ(batReplay->batVar_lastProtAcionId, 1);
+    // An opening record without its buff is told of each time it is offered, also when the banner holds it back.
+    std::vector<std::string> warnings;
+    setLogSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning)
+            warnings.emplace_back(line);
+    });
+    EXPECT_FALSE(mBatCreatePlayingMemberByProt(openingBuff(3, hero, {})));
+    setLogSink({});
+    EXPECT_EQ(std::ranges::count(warnings, std::string("【Warning】round==0的103战前buff为空")), 1);
     EXPECT_EQ(batReplay->batVar_lastProtAcionId, 1);
 }
 
