@@ -203,7 +203,7 @@ void drawPiece(NodeId frame, const ProtEquip& record) {
 
 void playResult(const UpgradeRecord& before) {
     QZPlayCardUpgradeAnim(before, upgradeMaterialsOf(QZGetEquipShengjieMaterial(before.srcTMId)),
-                          QZHandlerEquipShenjieCallBack);
+                          QZHandlerEquipShenjieCallBack, QZClickEquipShenjieAnimation);
 }
 
 /// Once the piece has its new template: shows it and plays the result, while the screen shows that piece.

@@ -23,9 +23,6 @@
 
 namespace {
 
-/// The rows fall from the page's top, 10 between two; the range is what reaches below the view.
-constexpr RowLayout composeRows{.left = 35, .topGap = 0, .gap = 10, .bottomGap = -10};
-
 constexpr Point progressAt{115, 34};
 constexpr double plateWidth = 220;
 constexpr Point stateAt{432, 57};
@@ -106,5 +103,5 @@ std::vector<FragmentStack> composeListOf(int frag_type) {
 
 void drawComposeList(NodeId panel, const std::vector<FragmentStack>& stacks) {
     _uiCreatePagedList(panel, stacks.size(), [stacks](size_t index) { return createRow(stacks[index]); },
-                       {.rows = composeRows});
+                       {.rows = fragmentListRows});
 }

@@ -127,7 +127,7 @@ void QZCreateFragSell(NodeId root, NodeId panel, std::vector<FragmentStack> stac
                                           .onTap = QZClickFragSellBut,
                                           .markOf = [](size_t index) { return tab->frag_sell_flag.markOf(index); },
                                           .bar = {.root = root, .summary = summary, .onConfirm = QZFragClickSell},
-                                          .list = {.onPage = QZFragSellMove}});
+                                          .list = {.rows = fragmentListRows, .onPage = QZFragSellMove}});
     const TickButtons buttons = _uiCreateTickButtons(CQZSpriteGetParent(panel), "newRes/nb/label/quanxuanbenye.png",
                                                      QZClickFragAllSell, QZClickFragAllSellCancel);
     // These lie outside the panel, and must not outlive the choice that they are about.

@@ -181,7 +181,7 @@ void QZResponeCardUpResult(const CardLevelUpReply&) {
     const std::vector<UpgradeMaterial> consumed = upgradeMaterialsOf(tab->cardSwallowInfo);
     tab->cardSwallowInfo.clear();
     QZRefreshCardUpUI();
-    QZPlayCardUpgradeAnim(record, consumed, QZHandleCardUpCallBack);
+    QZPlayCardUpgradeAnim(record, consumed, QZHandleCardUpCallBack, QZClickCardUpAnimation);
 }
 
 void QZRequestCardUp() {
@@ -237,4 +237,8 @@ void QZCreateCardUpUI(const MaterialList& selectTab) {
         _uiFillCardSlot(slot, card->id);
     drawButtons(panel, card != nullptr);
     QZRefreshCardUpUI();
+}
+
+void QZClickCardUpAnimation() {
+    tab->cardSwallowInfo.clear();
 }

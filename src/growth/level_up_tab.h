@@ -4,3 +4,6 @@
 
 /// Draws the level-up panel for the main card, if one is chosen, with these materials.
 void QZCreateCardUpUI(const MaterialList& selectTab);
+
+/// The tap that closes a level-up's animation: the chosen materials are gone.
+void QZClickCardUpAnimation();

@@ -301,6 +301,8 @@ void QZPlayCardUpgradeAnim(const UpgradeRecord& record, const std::vector<Upgrad
     QZAudioSoundPlaying(SoundId::reward);
 }
 
+void QZClickEquipShenjieAnimation() {}
+
 Point QZGetBerzier(Point p0, Point p1, Point p2, Point p3, double t) {
     const double u = 1 - t;
     const auto along = [&](double a, double b, double c, double d) {

@@ -52,6 +52,9 @@ using UpgradeResultDrawer = std::function<void(const UpgradeRecord& record, Node
 void QZPlayCardUpgradeAnim(const UpgradeRecord& record, const std::vector<UpgradeMaterial>& materials,
                            UpgradeResultDrawer callBack, Callback clickCallBack = {});
 
+/// The tap that closes an equipment rank-up's animation, which leaves the rank-up screen as the reply drew it.
+void QZClickEquipShenjieAnimation();
+
 /// The point at t of a material's flight, whose control points count y down from the top of the canvas, in whole
 /// points of the canvas.
 Point QZGetBerzier(Point p0, Point p1, Point p2, Point p3, double t);

@@ -21,6 +21,7 @@
 #include "equipment/rank_up_screen.h"
 #include "equipment/sale_screen.h"
 #include "equipment/strengthening.h"
+#include "growth/upgrade_animation.h"
 #include "host/bridge/layers.h"
 #include "model/cards/card_store.h"
 #include "model/cards/team_roster.h"
@@ -418,6 +419,19 @@ TEST_F(Equipment, RankUpNeedsTheWearersStarsAndShowsOnTheWearer) {
     // The reply alone must do it too: the server need not push the piece.
     game.push(EquipRankUpReply{.newEquipTmdId = tigerAxe, .upEquipDynamicId = blade, .result = 0});
     EXPECT_EQ(templatesWornBy(hero), Ids{tigerAxe});
+}
+
+TEST_F(Equipment, TheTapThatClosesARankUpLeavesTheScreenAsTheReplyDrewIt) {
+    wear(militiaBlade, hero);
+    QZEquipShengjieUICreate(piece(militiaBlade).dynamicId);
+    play("tap \"开始升阶\"\nsee \"点击屏幕继续\"");
+    const std::string underneath = describeScreen();
+    play("tap 320 240\nnot see \"点击屏幕继续\"");
+    const std::string shown = describeScreen();
+    EXPECT_NE(shown, underneath);
+    QZClickEquipShenjieAnimation();
+    game.settle();
+    EXPECT_EQ(describeScreen(), shown);
 }
 
 TEST_F(Equipment, EveryRankUpRaisesAnUnstrengthenedPiece) {

@@ -122,6 +122,18 @@ TEST_F(Fragments, AFullEquipmentBagBlocksCardsToo) {
     play("open 17\ntap \"点击合成\"\nsee \"装备背包\"\nnot see \"你是否要合成\"");
 }
 
+TEST_F(Fragments, BothListsLayTheirRowsFromThePagesTopTenApart) {
+    std::map<int, int> stacks;
+    for (int key = 1; key <= 20; ++key)
+        stacks[meskar_compose.compose.at(key).material.id] = 2;
+    own(stacks, 0);
+    const ListInSight page{{600, 628}, 20 * (114 + 10) - 10 - 628};
+    play("open 17");
+    EXPECT_EQ(longestListInSight(), page);
+    play("tap \"出售\"");
+    EXPECT_EQ(longestListInSight(), page);
+}
+
 TEST_F(Fragments, ASaleSpansPagesAndPaysItsPreview) {
     std::map<int, int> stacks;
     for (int key = 1; key <= 22; ++key)

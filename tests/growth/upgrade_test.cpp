@@ -11,6 +11,7 @@
 #include "growth/growth_test.h"
 #include "growth/level_up_materials.h"
 #include "growth/level_up_pickers.h"
+#include "growth/level_up_tab.h"
 #include "growth/star_up_list.h"
 #include "growth/star_up_materials.h"
 #include "growth/upgrade_frame.h"
@@ -153,6 +154,22 @@ TEST_F(Upgrade, ALevelUpCostsItsExperienceAndGivesWhatWasPreviewed) {
     EXPECT_EQ(expToLevelCap(grown), expToLevelCap(leader) - 50'000);
     EXPECT_EQ(QZGetGlobalCharMoney(), 0);
     EXPECT_EQ(QZGetItemCardCount(pill), 0);
+}
+
+TEST_F(Upgrade, TheTapThatClosesALevelUpLeavesNoMaterialsToSendAgain) {
+    addItems(pill, 4);
+    setSilver(40'000);
+    show(MaterialList(2, {pill}), leader.dynamicId);
+    tapConfirm();
+    play("wait 1500\ntap 320 480");
+    EXPECT_EQ(CQZGetPopLayerChildCount(), 0);
+    tapConfirm();
+    play("see \"请选择一张卡牌\"\ntap \"确定\"");
+
+    show(MaterialList(2, {pill}), leader.dynamicId);
+    QZClickCardUpAnimation();
+    tapConfirm();
+    play("see \"请选择一张卡牌\"\ntap \"确定\"");
 }
 
 TEST_F(Upgrade, OnlyAWasteOfTenThousandIsAskedAbout) {
