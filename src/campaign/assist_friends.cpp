@@ -50,6 +50,8 @@ void initAssistFriends() {
 }
 
 void QZSilenceQueryHelperInfo() {
+    if (!QZGetFunctionOpenState(QZgameFunctionType::openFriendHelper))
+        helper_data->helper_list.clear();
     get_helpers_cs({});
 }
 

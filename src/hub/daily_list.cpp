@@ -5,6 +5,7 @@
 
 #include "base/game_state.h"
 #include "core/feature_ids.h"
+#include "hub/daily_list_screen.h"
 #include "model/activities/hub_rows.h"
 #include "model/menu/red_dots.h"
 #include "ui/requests.h"
@@ -43,7 +44,9 @@ const std::vector<ProtOpenActivity>& dailyActivities() {
 
 void DailyListLogicFunc::sGetData(std::function<void()> call) {
     request<DailyActivitiesReply>(DailyActivitiesRequest{},
-                                  [call = std::move(call)](const DailyActivitiesReply&) { call(); });
+                                  [call = call ? std::move(call) : DailyListFunc::enter](const DailyActivitiesReply&) {
+                                      call();
+                                  });
 }
 
 void DailyListLogicFunc::setFlag(int id, int state) {

@@ -13,7 +13,7 @@
 struct LoginRewardState {
     int loginDays = 1;
     /// The days whose reward has been claimed.
-    int getDays = 1;
+    int getDays = 0;
     /// 0 in the first cycle.
     int isFirst = 0;
 

@@ -284,6 +284,16 @@ TEST(LoginReward, TheScreensClaimButtonStaysAsItIsOnceAllIsClaimed) {
     EXPECT_FALSE(CQZSpriteIsGray(CQZSpriteGetParent(claim->node)));
 }
 
+TEST(LoginReward, AResetForgetsTheClaimedDays) {
+    TestGame game(StartingSave::Rookie);
+    playJourney(game, "open 805\nsee \"领取奖励\"");
+    ASSERT_GT(loginRewardLogic->getDays + loginRewardLogic->loginDays, 1);
+    QZLoginRewardInit();
+    EXPECT_EQ(loginRewardLogic->loginDays, 1);
+    EXPECT_EQ(loginRewardLogic->getDays, 0);
+    EXPECT_TRUE(loginRewardLogic->isFirstCycle());
+}
+
 TEST(LoginReward, OnlyTheFirstCycleAnnouncesTomorrow) {
     TestGame game(StartingSave::Rookie);
     struct Case {
@@ -469,6 +479,15 @@ TEST(DailyList, SortsItsEntriesAndKeepsTheBadgeWhileAnyRewardWaits) {
     EXPECT_EQ(QZGetNoticeFlag(openDaily), RedDot::reward);
     DailyListLogicFunc::setFlag(37, 0);
     EXPECT_EQ(QZGetNoticeFlag(openDaily), RedDot::none);
+}
+
+TEST(DailyList, ItsQueryWithoutAContinuationOpensTheList) {
+    TestGame game(StartingSave::Veteran);
+    const size_t asked = game.sent<DailyActivitiesRequest>().size();
+    DailyListLogicFunc::sGetData();
+    game.step(500);
+    EXPECT_EQ(QZGameGetNowSceneType(), QZSceneType::DailyActivity);
+    EXPECT_EQ(game.sent<DailyActivitiesRequest>().size(), asked + 1);
 }
 
 TEST(Notifications, StaminaIsFullByRecoveryOrAtTheNextMeal) {
