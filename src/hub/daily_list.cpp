@@ -43,10 +43,10 @@ const std::vector<ProtOpenActivity>& dailyActivities() {
 }
 
 void DailyListLogicFunc::sGetData(std::function<void()> call) {
+    if (!call)
+        call = DailyListFunc::enter;
     request<DailyActivitiesReply>(DailyActivitiesRequest{},
-                                  [call = call ? std::move(call) : DailyListFunc::enter](const DailyActivitiesReply&) {
-                                      call();
-                                  });
+                                  [call = std::move(call)](const DailyActivitiesReply&) { call(); });
 }
 
 void DailyListLogicFunc::setFlag(int id, int state) {
