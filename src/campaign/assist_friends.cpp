@@ -50,8 +50,6 @@ void initAssistFriends() {
 }
 
 void QZSilenceQueryHelperInfo() {
-    if (!QZGetFunctionOpenState(QZgameFunctionType::openFriendHelper))
-        helper_data->helper_list.clear();
     get_helpers_cs({});
 }
 

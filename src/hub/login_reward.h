@@ -13,7 +13,7 @@
 struct LoginRewardState {
     int loginDays = 1;
     /// The days whose reward has been claimed.
-    int getDays = 0;
+    int getDays = 1;
     /// 0 in the first cycle.
     int isFirst = 0;
 

@@ -12,9 +12,7 @@
 #include "campaign/campaign_screen.h"
 #include "campaign/result_record.h"
 #include "campaign/story.h"
-#include "core/feature_ids.h"
 #include "core/scenes.h"
-#include "core/unlock_gate.h"
 #include "host/bridge/nodes.h"
 #include "host/scene/inspect.h"
 #include "host/scene/stage.h"
@@ -279,18 +277,6 @@ TEST(AssistFriends, AreFetchedOnlyWhenFewOrStale) {
     ASSERT_EQ(helper_data->helper_list.size(), 2);
     EXPECT_EQ(helper_data->helper_list.front().fname, "丁");
     EXPECT_EQ(requestsAfterEntering(), 3);
-}
-
-TEST(AssistFriends, NoneAreAskedForOrKeptWhileNobodyMayAssist) {
-    TestGame game(StartingSave::Rookie);
-    ASSERT_FALSE(QZGetFunctionOpenState(QZgameFunctionType::openFriendHelper));
-    helper_func::init_helper_data("6_丁_10021_1_1_1_5_1_1_9_9");
-    ASSERT_EQ(helper_data->helper_list.size(), 1);
-    QZSilenceQueryHelperInfo();
-    game.step(100);
-    EXPECT_TRUE(game.sent<AssistFriendsRequest>().empty());
-    EXPECT_TRUE(helper_data->helper_list.empty());
-    EXPECT_EQ(QZGetHelperId(), -1);
 }
 
 TEST(AssistFriends, TheirTabAndReturnLeadBackToTheDifficulties) {

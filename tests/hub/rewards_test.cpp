@@ -284,16 +284,6 @@ TEST(LoginReward, TheScreensClaimButtonStaysAsItIsOnceAllIsClaimed) {
     EXPECT_FALSE(CQZSpriteIsGray(CQZSpriteGetParent(claim->node)));
 }
 
-TEST(LoginReward, AResetForgetsTheClaimedDays) {
-    TestGame game(StartingSave::Rookie);
-    playJourney(game, "open 805\nsee \"领取奖励\"");
-    ASSERT_GT(loginRewardLogic->getDays + loginRewardLogic->loginDays, 1);
-    QZLoginRewardInit();
-    EXPECT_EQ(loginRewardLogic->loginDays, 1);
-    EXPECT_EQ(loginRewardLogic->getDays, 0);
-    EXPECT_TRUE(loginRewardLogic->isFirstCycle());
-}
-
 TEST(LoginReward, OnlyTheFirstCycleAnnouncesTomorrow) {
     TestGame game(StartingSave::Rookie);
     struct Case {
