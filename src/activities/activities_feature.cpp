@@ -124,11 +124,11 @@ void load() {
 }
 
 constexpr FeatureEntry entries[] = {
-    {openActivityReward, [](Args) { sGetActivityAwardInfo(); }},
+    {openActivityReward, [](Args) { activity_pro::sGetActivityAwardInfo(); }},
 };
 
 constexpr FirstQueryRow firstQueries[] = {
-    {FirstQuery::activityPoints, [] { sGetActivityAwardInfo(true); }},
+    {FirstQuery::activityPoints, [] { activity_pro::sGetActivityAwardInfo(true); }},
     {FirstQuery::doubleRewards, QZDoubleActivitySendProt},
     {FirstQuery::activityDungeons, QZSilenceQueryActivityInfo},
     {FirstQuery::vipWelfareTime, QZGetVipRewardQueryTime},

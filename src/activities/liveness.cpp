@@ -67,7 +67,7 @@ void initLiveness() {
     QZProtRegHandler<LivenessClaimablePush>([](const LivenessClaimablePush&) {});
 }
 
-void sGetActivityAwardInfo(bool isLogin) {
+void activity_pro::sGetActivityAwardInfo(bool isLogin) {
     activityRewardLogicNo->isLogin = isLogin;
     request(LivenessRequest{});
 }

@@ -49,8 +49,10 @@ extern GameState<LivenessModel> activityRewardLogicNo;
 /// Registers the replies and builds the model from the sheet.
 void initLiveness();
 
+namespace activity_pro {
 /// Feature 68, and the login's query, which queues the screen.
 void sGetActivityAwardInfo(bool isLogin = false);
+} // namespace activity_pro
 
 namespace activityRewardLogicFunc {
 /// Applies a query reply: the total, the claimed boxes "id_id..." and the task counts "id_count|...".

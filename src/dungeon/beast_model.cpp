@@ -13,6 +13,7 @@
 #include "data/tables/resconf/skill.h"
 #include "data/tables/secret_area.h"
 #include "data/tables/skill.h"
+#include "dungeon/beast_screens.h"
 #include "dungeon/dungeon.h"
 #include "host/bridge/clock.h"
 #include "model/cards/skill_texts.h"
@@ -357,7 +358,7 @@ std::vector<BeastEffect> QZGetPetAnimationTable(int TMId) {
 }
 
 void QZRequestNewPetInfo(std::function<void()> then) {
-    beastState->infoContinuation = std::move(then);
+    beastState->infoContinuation = then ? std::move(then) : QZCreatePetPutOnUI;
     beastState->newPetCache.clear();
     // raw send: the beasts' queries leave touch free
     QZNetSendProt(BeastsRequest{});

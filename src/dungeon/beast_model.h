@@ -141,7 +141,7 @@ const HolyBeastLook& QZGetPetResconf(int TMId);
 
 // Requests.
 
-/// Asks for the beasts, empties the cache until they come, and has the reply run `then`, if given.
+/// Asks for the beasts, empties the cache until they come, and has the reply run `then`, or open the beast list.
 void QZRequestNewPetInfo(std::function<void()> then = {});
 /// Puts a beast on a card; the beasts are then asked for again, and their reply runs `then`.
 void QZRequestPutOnPet(int dynamicId, int cardDynamicId, std::function<void()> then = {});

@@ -30,7 +30,7 @@ void load() {
 }
 
 constexpr FeatureEntry entries[] = {
-    {openBeast, [](const FeatureArgs&) { QZRequestNewPetInfo(QZCreatePetPutOnUI); }},
+    {openBeast, [](const FeatureArgs&) { QZRequestNewPetInfo(); }},
 };
 
 constexpr ForgetRow cacheClearing[] = {{Forget::dungeonRewards, QZBeastInItData}};

@@ -171,5 +171,6 @@ void initGuildRaid() {
     onReply(bf_S2C, {.unlocks = false});
     addBattleMode({.module = BattleModule::guildRaid,
                    .back = [](bool) { points_func::create(raidState->points_instanceGroupId); },
-                   .result = [](bool won) { ywResult_func::create(won); }});
+                   // A start that the server refused replays nothing and has no outcome to name.
+                   .result = [](bool) { ywResult_func::create(QZBatGetResultVictory()); }});
 }

@@ -5,6 +5,7 @@
 
 #include "base/game_state.h"
 #include "core/feature_ids.h"
+#include "hub/daily_list_screen.h"
 #include "model/activities/hub_rows.h"
 #include "model/menu/red_dots.h"
 #include "ui/requests.h"
@@ -42,6 +43,8 @@ const std::vector<ProtOpenActivity>& dailyActivities() {
 }
 
 void DailyListLogicFunc::sGetData(std::function<void()> call) {
+    if (!call)
+        call = DailyListFunc::enter;
     request<DailyActivitiesReply>(DailyActivitiesRequest{},
                                   [call = std::move(call)](const DailyActivitiesReply&) { call(); });
 }

@@ -15,8 +15,8 @@ const std::vector<ProtOpenActivity>& dailyActivities();
 
 namespace DailyListLogicFunc {
 
-/// Asks for the list, with touch locked; the reply runs `call`.
-void sGetData(std::function<void()> call);
+/// Asks for the list, with touch locked; the reply runs `call`, or opens the list without one.
+void sGetData(std::function<void()> call = {});
 
 /// Notes whether an activity has a reward waiting (1) or not (0), and sets the list's badge to match.
 void setFlag(int id, int state);

@@ -4,7 +4,6 @@
 #include "hub/broadcasts.h"
 #include "hub/city.h"
 #include "hub/daily_list.h"
-#include "hub/daily_list_screen.h"
 #include "hub/fold_out_box.h"
 #include "hub/help_screen.h"
 #include "hub/hub.h"
@@ -54,7 +53,7 @@ constexpr FeatureEntry entries[] = {
     {openMenu, [](Args) { QZCreateMenuScene(); }},
     {openVip, [](Args args) { QZEnterVipScene(args.isFlag); }},
     {openStrategy, [](Args) { QZEnterStrategy(); }},
-    {openDaily, [](Args) { DailyListLogicFunc::sGetData(DailyListFunc::enter); }},
+    {openDaily, [](Args) { DailyListLogicFunc::sGetData(); }},
     {loginReward, [](Args) { loginRewardLogicFunc::sGetData(true, openLoginRewardScreen); }},
     {openSystemSetting, [](Args) { QZOpenSyetemsetting(); }},
     {openVipReward, [](Args) { QZCreateVipRewardsUI(); }},

@@ -127,6 +127,14 @@ TEST(BeastCache, HoldsEveryBeastOfTheTableInOrder) {
     EXPECT_EQ(cache[2].dynamicId, 31);
 }
 
+TEST(BeastCache, ItsQueryWithoutAStepOpensTheBeastList) {
+    TestGame game(server::StartingSave::Veteran);
+    QZRequestNewPetInfo();
+    game.step(500);
+    EXPECT_EQ(QZGameGetNowSceneType(), QZSceneType::petPutOnAndPutOff);
+    EXPECT_FALSE(beastState->newPetCache.empty());
+}
+
 TEST(BeastCache, WhileItIsOnItsWayAgainNothingIsAskedAboutABeast) {
     TestGame game(server::StartingSave::Veteran);
     playJourney(game,

@@ -459,6 +459,17 @@ TEST(GuildRaid, TheBattleOverlayNamesAWinAndALoss) {
     }
 }
 
+TEST(GuildRaid, ARefusedStartLeavesTheOverlayWithoutAnOutcome) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, "server guild 2\nopen 600\nscreen 5500\ntap \"黄巾之乱\"\nscreen 5501\nserver refuse 901000 101");
+    QZBatEnter(BattleModule::guildRaid, 1);
+    game.step(1000);
+    EXPECT_TRUE(isOnScreen("点击屏幕继续"));
+    EXPECT_FALSE(isOnScreen("战斗胜利"));
+    EXPECT_FALSE(isOnScreen("战斗失败"));
+    saveShot(game, "guild-raid-refused");
+}
+
 TEST(GuildRaid, TheOverlayAfterAFightLeavesTheCardsNamesClear) {
     TestGame game(server::StartingSave::Veteran);
     playJourney(game, R"(

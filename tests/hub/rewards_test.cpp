@@ -471,6 +471,15 @@ TEST(DailyList, SortsItsEntriesAndKeepsTheBadgeWhileAnyRewardWaits) {
     EXPECT_EQ(QZGetNoticeFlag(openDaily), RedDot::none);
 }
 
+TEST(DailyList, ItsQueryWithoutAContinuationOpensTheList) {
+    TestGame game(StartingSave::Veteran);
+    const size_t asked = game.sent<DailyActivitiesRequest>().size();
+    DailyListLogicFunc::sGetData();
+    game.step(500);
+    EXPECT_EQ(QZGameGetNowSceneType(), QZSceneType::DailyActivity);
+    EXPECT_EQ(game.sent<DailyActivitiesRequest>().size(), asked + 1);
+}
+
 TEST(Notifications, StaminaIsFullByRecoveryOrAtTheNextMeal) {
     TestGame game(StartingSave::Rookie);
     constexpr int hour = 3600;
