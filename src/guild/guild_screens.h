@@ -60,6 +60,17 @@ void drawCreateBox();
 void drawCreateBoxPP();
 } // namespace GuildListSceneFunc
 
+/// Where a member's row draws its leader's head, its name plate and its job.
+struct MemberHeadingPlaces {
+    Point head;
+    Point namePlate;
+    Point job;
+};
+
+/// A member's leader head at its level, tagged with the member's id, whose tap shows the member's team; the name on its
+/// plate; the job's icon.
+void drawMemberHeading(NodeId cell, const ProtGuildMember& member, const MemberHeadingPlaces& places);
+
 namespace GuildMemberFunc {
 void create(const std::vector<ProtGuildMember>& list);
 void createScorll(const std::vector<ProtGuildMember>& list);

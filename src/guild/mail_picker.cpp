@@ -30,7 +30,6 @@ constexpr Size listSize{c_ScorllW, c_ScorllH};
 constexpr RowLayout rowLayout = gridRows(c_ScorllCellH_1);
 constexpr Point headAt{66, 57};
 constexpr Point namePlateAt{230, 80};
-constexpr int nameStyle = 3;
 constexpr Point jobAt{372, 80};
 constexpr Point vipAt{448, 80};
 constexpr Point starsAt{450, 34};
@@ -124,16 +123,7 @@ NodeId drawCell(size_t index) {
     const ProtGuildMember& member = GuildEmailNO->list[index];
     const NodeId cell = _uiCreateRow([index] { pick(index); });
     CQZSpriteSetTag(cell, static_cast<int>(index) + 1);
-    const NodeId head =
-        QZCreateCardHead(cell, member.leaderCardTmdId,
-                         {.at = headAt, .level = member.leaderCardLevel, .onTap = [charId = member.charId] {
-                              card_team_dataFunc::sGetOtherTeam(charId);
-                          }});
-    CQZSpriteSetTag(head, member.charId);
-    const NodeId plate = _uiCreatePicture(cell, "newRes/np/name_bg.png", {.at = namePlateAt});
-    _uiCreateCentredLabel(plate, member.charName, nameStyle);
-    if (const std::string icon = guildJobIcon(member.guildJob); !icon.empty())
-        _uiCreatePicture(cell, icon, {.at = jobAt});
+    drawMemberHeading(cell, member, {.head = headAt, .namePlate = namePlateAt, .job = jobAt});
     if (member.charVip > 0)
         _uiCreatePicture(cell, friends_pic::vip, {.at = vipAt});
     QZCreateStarNumber(cell, QZGetCardDataStar(member.leaderCardTmdId), {.at = starsAt}, arena_pic::star);

@@ -122,6 +122,19 @@ void GuildMemberFuncExit(NodeId node) {
 
 } // namespace
 
+void drawMemberHeading(NodeId cell, const ProtGuildMember& member, const MemberHeadingPlaces& places) {
+    const NodeId head =
+        QZCreateCardHead(cell, member.leaderCardTmdId,
+                         {.at = places.head, .level = member.leaderCardLevel, .onTap = [charId = member.charId] {
+                              card_team_dataFunc::sGetOtherTeam(charId);
+                          }});
+    CQZSpriteSetTag(head, member.charId);
+    const NodeId plate = _uiCreatePicture(cell, "newRes/np/name_bg.png", {.at = places.namePlate});
+    _uiCreateCentredLabel(plate, member.charName, nameStyle);
+    if (const std::string icon = guildJobIcon(member.guildJob); !icon.empty())
+        _uiCreatePicture(cell, icon, {.at = places.job});
+}
+
 namespace GuildMemberFunc {
 
 void PopBox2() {
@@ -204,16 +217,7 @@ NodeId drawCell(size_t index) {
     const ProtGuildMember& member = GuildMemberNO->list[index];
     const NodeId cell = _uiCreateRow([index] { touchCell(index); }, "newRes/np/cell_1.png");
     CQZSpriteSetTag(cell, static_cast<int>(index) + 1);
-    const NodeId head =
-        QZCreateCardHead(cell, member.leaderCardTmdId,
-                         {.at = headAt, .level = member.leaderCardLevel, .onTap = [charId = member.charId] {
-                              card_team_dataFunc::sGetOtherTeam(charId);
-                          }});
-    CQZSpriteSetTag(head, member.charId);
-    if (const std::string icon = guildJobIcon(member.guildJob); !icon.empty())
-        _uiCreatePicture(cell, icon, {.at = jobAt});
-    const NodeId plate = _uiCreatePicture(cell, "newRes/np/name_bg.png", {.at = namePlateAt});
-    _uiCreateCentredLabel(plate, member.charName, nameStyle);
+    drawMemberHeading(cell, member, {.head = headAt, .namePlate = namePlateAt, .job = jobAt});
     _uiCreatePicture(cell, "newRes/np/powerIcon.png", {.at = powerIconAt});
     _uiCreateQZLabelTTF(cell, std::to_string(member.charEef), powerStyle, {.at = powerAt, .anchor = Anchor::left});
     const NodeId strip = _uiCreatePicture(cell, "newRes/np/black_bg.png", {.at = contributionAt});
