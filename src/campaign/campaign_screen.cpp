@@ -1,6 +1,5 @@
 #include "campaign/campaign_screen.h"
 
-#include "base/format.h"
 #include "campaign/assist_friends.h"
 #include "campaign/campaign_entries.h"
 #include "campaign/campaign_messages.h"
@@ -39,10 +38,7 @@ constexpr double starSlotWidth = 39;
 constexpr double infoTopGap = 22;
 constexpr double infoWidth = 463;
 constexpr double infoBottomGap = 24;
-// In the chapter's picture.
-constexpr Point infoTitleAt{260, 296};
-constexpr Point ribbonMiddle{170, 36};
-constexpr Point infoTextAt{260, 44};
+constexpr double infoTitleGap = 12;
 
 GameState<CampaignScreen> instance_id;
 
@@ -145,13 +141,13 @@ void create_chapter_info(NodeId list, int chapterId, size_t rowCount) {
         return;
     const Point top{CQZSpriteWidth(list) / 2,
                     CQZSpriteHeight(list) - public_size::cell.height * static_cast<double>(rowCount) - infoTopGap};
-    const NodeId scroll = _uiCreatePicture({}, formatText("newRes/ui/instance/chapter_scene_%d.png", chapterId),
-                                           {.at = top, .anchor = Anchor::top});
-    const NodeId ribbon = _uiCreatePicture(scroll, "newRes/np/titleBox2.png", {.at = infoTitleAt});
-    _uiCreateQZLabelTTF(ribbon, get_chapter_title(chapterId), 10, {.at = ribbonMiddle});
-    _uiCreateQZLabelTTFWithRect(scroll, desc, 2, {infoWidth, 0}, {.at = infoTextAt, .hAlign = TextAlign::Centre});
-    _uiSlideAddChild_p(list, scroll);
-    _uiSlideSetRect(list, {.bottom = CQZSpriteHeight(scroll) + infoBottomGap - top.y});
+    const NodeId title = _uiCreateQZLabelTTF({}, get_chapter_title(chapterId), 10, {.at = top, .anchor = Anchor::top});
+    _uiSlideAddChild_p(list, title);
+    const Point textTop = top - Point{0, CQZSpriteHeight(title) + infoTitleGap};
+    const NodeId text = _uiCreateQZLabelTTFWithRect(
+        {}, desc, 2, {infoWidth, 0}, {.at = textTop, .anchor = Anchor::top, .hAlign = TextAlign::Centre});
+    _uiSlideAddChild_p(list, text);
+    _uiSlideSetRect(list, {.bottom = CQZSpriteHeight(text) + infoBottomGap - textTop.y});
 }
 
 } // namespace instance_func

@@ -29,7 +29,6 @@ constexpr Point rewardFlagAt{496, 90};
 constexpr Point starCountAt{468, 34};
 
 /// So short a list leaves room for the newest chapter's picture.
-constexpr size_t mostRowsAboveScene = 2;
 
 constexpr int levelStyle = 34;
 constexpr int starCountStyle = 38;
@@ -88,6 +87,4 @@ void QZEnterInstanceChaper() {
     screen.slider = QZCreateMeskarTurnSlider(screen.box, chapters.size(), [&](size_t index) {
         return draw_instance_chapter_cell(meskar_instance.instancegroup.at(chapters[index]), index == 0);
     });
-    if (!chapters.empty() && chapters.size() <= mostRowsAboveScene)
-        create_chapter_info(screen.slider, chapters.front(), chapters.size());
 }

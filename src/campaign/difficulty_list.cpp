@@ -20,7 +20,6 @@
 #include "ui/lists.h"
 #include "ui/message_boxes.h"
 #include "ui/pictures.h"
-#include "ui/plates.h"
 #include "ui/shared_pictures.h"
 
 using namespace instance_func;
@@ -36,10 +35,11 @@ constexpr Point conditionAt{572, 28};
 constexpr int headerStyle = 37;
 
 constexpr Point emblemAt{72, 57};
-constexpr Point expAt{172, 80};
-constexpr Point silverAt{364, 80};
-constexpr Point powerAt{196, 34};
-constexpr double figureWidth = 112;
+constexpr Point expAt{140, 80};
+constexpr Point silverAt{346, 80};
+constexpr Point powerAt{140, 34};
+constexpr double figureFieldWidth = 112;
+constexpr int figureStyle = 2;
 constexpr Point doubleBadgeAt{6, 110};
 constexpr int doubleBadgeZ = 5;
 
@@ -70,10 +70,11 @@ void click_stage_select(int hardId) {
     QZEnterStory(hardId, StoryPlace::beforeHelper);
 }
 
-/// A picture, and to its right a number on a plate.
-void drawFigure(NodeId row, std::string_view picture, int figure, Point at) {
-    const double halfWidth = CQZSpriteWidth(_uiCreatePicture(row, picture, {.at = at})) / 2;
-    QZDrawScollCellName(row, std::to_string(figure), {.at = at + Point{halfWidth + 2, 0}, .width = figureWidth});
+/// A word or icon whose picture ends in a dark field, and the number in that field.
+void drawFigure(NodeId row, std::string_view picture, int figure, Point leftMiddle) {
+    const double width = CQZSpriteWidth(_uiCreatePicture(row, picture, {.at = leftMiddle, .anchor = Anchor::left}));
+    _uiCreateQZLabelTTF(row, std::to_string(figure), figureStyle,
+                        {.at = leftMiddle + Point{width - figureFieldWidth / 2, 0}});
 }
 
 NodeId draw_instance_stage_hard_cell(const StageHardRow& hard) {
@@ -82,7 +83,7 @@ NodeId draw_instance_stage_hard_cell(const StageHardRow& hard) {
         QZGuideRegTargetWithObjId(row, GuideTargetId::firstHardRow);
     _uiCreatePicture(row, difficultyPictures[std::min(hard.hardLevel, maxStageStars) - 1], {.at = emblemAt});
     drawFigure(row, "newRes/ui/instance/word_exp.png", GetStageHardExpValue(hard.hardId), expAt);
-    drawFigure(row, public_pic::money, GetStageHardMoneyValue(hard.hardId), silverAt);
+    drawFigure(row, "newRes/ui/instance/word_silver.png", GetStageHardMoneyValue(hard.hardId), silverAt);
     drawFigure(row, "newRes/ui/instance/word_power.png", GetStageHarSuggestBatValue(hard.hardId), powerAt);
     QZDoubleActivityDrawFlag(DoubleActivityFlag::Exp, row, doubleBadgeAt, Anchor::topLeft, doubleBadgeZ);
     return row;
@@ -115,6 +116,4 @@ void QZEnterInstanceHard() {
     screen.slider = QZCreateMeskarTurnSlider(screen.box, rows.size(),
                                              [&](size_t index) { return draw_instance_stage_hard_cell(rows[index]); },
                                              {.header = hasHeader ? headerHeight : 0});
-    if (!hasHeader)
-        create_chapter_info(screen.slider, stage->instanceGroup, rows.size());
 }

@@ -98,7 +98,7 @@ void drawRank(NodeId box, const HonourRecord& record, int place) {
     _uiCreatePicture(box, medal, {.at = at + medalOffset});
     const Point nameAt{at.x, at.y + CQZSpriteHeight(head) / 2 - nameBelowHeadTop};
     // The name hangs from its line, so that it stays clear of the head whatever the head's height.
-    _uiCreateQZLabelTTF(box, record.name, 2, {.at = nameAt, .anchor = Anchor::top, .outlined = true});
+    _uiCreateQZLabelTTF(box, record.name, 2, {.at = nameAt, .anchor = Anchor::top});
     QZCreatePowerBox(box, record.power, powerWidth, {.at = nameAt - Point{0, powerBelowName}});
 }
 

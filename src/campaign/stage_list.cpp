@@ -20,7 +20,6 @@
 #include "ui/message_boxes.h"
 #include "ui/pictures.h"
 #include "ui/placement.h"
-#include "ui/plates.h"
 #include "ui/reward_boxes.h"
 #include "ui/shared_pictures.h"
 
@@ -46,9 +45,10 @@ constexpr int neededCountStyle = 38;
 constexpr int starCountStyle = 12;
 
 constexpr Point tagAt{68, 57};
-constexpr Point nameAloneAt{134, 57};
-constexpr Point nameOverStarsAt{134, 78};
-constexpr double nameWidth = 180;
+constexpr Point nameAloneAt{224, 57};
+constexpr Point nameOverStarsAt{224, 78};
+/// Brown, to read on the paper row.
+constexpr int nameStyle = 33;
 constexpr Point starsAt{166, 34};
 constexpr double starPitch = 43;
 constexpr double starScale = 0.9;
@@ -123,7 +123,7 @@ NodeId create_stage_headbar(NodeId box, const ChapterRow& chapter) {
     _uiCreatePicture(header, "newRes/ui/instance/already_get.png", {.at = gainedWordAt});
     create_progress(header, starBarAt, starBarWidth, ratio(stars, most));
     _uiCreateQZLabelTTF(header, campaignText("%d/%d", stars, most), starCountStyle,
-                        {.at = starBarAt + Point{starBarWidth / 2, 0}, .outlined = true});
+                        {.at = starBarAt + Point{starBarWidth / 2, 0}});
 
     for (int index = 1; index <= std::ssize(chapter.starReward); ++index)
         draw_reward_box(header, chapter, index);
@@ -155,8 +155,7 @@ NodeId draw_instance_stage_cell(const StageRow& stage, bool isTop) {
 
     const bool hasStars = !is_in_introductory(stage.instanceGroup);
     _uiCreatePicture(row, stage_is_pass(stage.id) ? public_pic::already_pass : public_pic::new_open, {.at = tagAt});
-    QZDrawScollCellName(row, get_stage_name(stage.id),
-                        {.at = hasStars ? nameOverStarsAt : nameAloneAt, .width = nameWidth, .style = 3});
+    _uiCreateQZLabelTTF(row, get_stage_name(stage.id), nameStyle, {.at = hasStars ? nameOverStarsAt : nameAloneAt});
     _uiCreateQZLabelTTF(row, campaignText("%s%d点", QZGetDropGoodsName(rewardsType::calibration), stage.power),
                         staminaStyle, {.at = staminaAt, .anchor = Anchor::right});
     if (hasStars)

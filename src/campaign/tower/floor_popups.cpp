@@ -31,7 +31,6 @@ constexpr Point waveLabelAt{24, 46};
 constexpr Point firstHeadAt{84, 46};
 constexpr double headPitch = 80;
 constexpr double headScale = 0.7;
-constexpr Size sectionSize{524, 72};
 constexpr double sectionTitleRise = 58;
 constexpr double featureY = 280;
 constexpr double conditionY = 146;
@@ -67,8 +66,7 @@ void drawWave(NodeId panel, size_t index, const std::vector<int>& monsters) {
 void drawSection(NodeId panel, double y, std::string_view title, std::string_view text) {
     const double x = centreOf(panel).x;
     _uiCreatePicture(panel, title, {.at = {x, y + sectionTitleRise}});
-    _uiCreateCentredLabel(_uiCreateScale9SpriteP(panel, public_pic::trans_black1, sectionSize, {.at = {x, y}}), text,
-                          3);
+    _uiCreateQZLabelTTF(panel, text, 3, {.at = {x, y}});
 }
 
 } // namespace

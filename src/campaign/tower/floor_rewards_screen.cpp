@@ -43,7 +43,6 @@ constexpr Point rewardBoxAt{20, -65};
 constexpr Point firstGoodsAt{30, -75};
 
 constexpr Point holderAt{34, 31};
-constexpr double holderWidth = 310;
 constexpr Point powerAt{546, 31};
 
 /// A tap on a goods head opens the details of those goods.
@@ -66,13 +65,13 @@ void drawGoods(NodeId panel, const Goods& goods, Point at) {
                                      .text = count,
                                      .onTap = [id = *goods.id] { QZClickRechargeRankRewardsHead(id); }})
                  : QZCreateDropTypeIcon(panel, goods.type, {.at = at, .anchor = Anchor::topLeft, .text = count});
+    // Shrunk: the longest goods names are wider than a goods place in this face.
     _uiCreateQZLabelTTF(icon, goodsName(goods), 2,
                         {.at = {centreOf(icon).x, -nameGap}, .anchor = Anchor::top, .maxWidth = goodsPitch.width});
 }
 
 void drawHolder(NodeId panel, const ProtFloorOccupant& holder) {
-    _uiCreateQZLabelTTF(panel, pveText("占领玩家:") + holder.charName, 3,
-                        {.at = holderAt, .anchor = Anchor::left, .maxWidth = holderWidth});
+    _uiCreateQZLabelTTF(panel, pveText("占领玩家:") + holder.charName, 3, {.at = holderAt, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(panel, pveText("战力:") + std::to_string(holder.battleEff), 3,
                         {.at = powerAt, .anchor = Anchor::right});
 }

@@ -20,7 +20,6 @@ constexpr Point viewAt{0, 10};
 constexpr double firstLineY = 363;
 constexpr double floorX = 85;
 constexpr double goodsX = 240;
-constexpr double goodsWidth = 250;
 constexpr double goodsGap = 16;
 constexpr double entryGap = 50;
 constexpr double emptyLogLabelDrop = 10;
@@ -54,9 +53,9 @@ double overflow() {
     return std::max(0.0, -sweepLog->pveSaodangSliderPosY);
 }
 
-NodeId addLine(std::string_view text, int style, double x, double maxWidth = 0) {
-    const NodeId line = _uiCreateQZLabelTTF(
-        {}, text, style, {.at = {x, sweepLog->pveSaodangSliderPosY}, .anchor = Anchor::topLeft, .maxWidth = maxWidth});
+NodeId addLine(std::string_view text, int style, double x) {
+    const NodeId line =
+        _uiCreateQZLabelTTF({}, text, style, {.at = {x, sweepLog->pveSaodangSliderPosY}, .anchor = Anchor::topLeft});
     _uiSlideAddChild_p(sweepLog->pveSaodangSlider, line);
     return line;
 }
@@ -69,7 +68,7 @@ void addGoodsLine(const ProtTowerReward& reward, std::string_view times) {
     const std::string name =
         reward.rewardId != -1 ? QZGetResConfArticleName(reward.rewardId) : QZGetDropGoodsName(reward.rewardType);
     const NodeId line =
-        addLine(pveText("获得") + name + pveText(times) + std::to_string(reward.rewardCount), 3, goodsX, goodsWidth);
+        addLine(pveText("获得") + name + pveText(times) + std::to_string(reward.rewardCount), 3, goodsX);
     sweepLog->lineHeight = CQZSpriteHeight(line);
     sweepLog->pveSaodangSliderPosY -= sweepLog->lineHeight;
 }

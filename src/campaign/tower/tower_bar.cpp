@@ -22,7 +22,6 @@ constexpr int barZ = 2;
 constexpr Point floorNameAt{68, 56};
 constexpr Point detailsAt{198, 56};
 constexpr Point bestFloorAt{356, 56};
-constexpr double bestFloorWidth = 156;
 constexpr Point buttonsAt{512, 56};
 
 struct Bar {
@@ -71,13 +70,13 @@ void QZSetButTableVisible(const std::vector<NodeId>& buttons, size_t index) {
 void QZCreatePveSaodangBar(int floor, NodeId box) {
     const NodeId plate =
         _uiCreatePicture(box, "newRes/np/info_box_1.png", {.at = barFoot, .anchor = Anchor::bottom, .z = barZ});
-    // Outlined: the light texts read on the parchment bar.
+    // Outlined: yellow and white do not read on the paper of this bar, which the darker texts of other screens need.
     bar->pveNextFloorFont =
         _uiCreateQZLabelTTF(plate, QZGetPveStageName(floor), 10, {.at = floorNameAt, .outlined = true});
     _creatUi_Button(plate, button_pic::red_bg, "newRes/nb/word/chakanxiangxi.png", QZPveLookStageInfo,
                     {.at = detailsAt});
     _uiCreateQZLabelTTF(plate, pveText("最高关卡: ") + std::to_string(QZGetPveMaxPve()), 3,
-                        {.at = bestFloorAt, .maxWidth = bestFloorWidth, .outlined = true});
+                        {.at = bestFloorAt, .outlined = true});
     const ButtonOptions place{.at = buttonsAt};
     bar->buttons = {_creatUi_Button(plate, button_pic::bg, "newRes/nb/word/saodang.png", QZPveSaodang, place),
                     _creatUi_Button(plate, button_pic::red_bg, "newRes/nb/word/chongzhi.png", QZPveSaodangReset, place),

@@ -45,7 +45,6 @@ constexpr Point claimAt{526, 56};
 constexpr Point holderHeadAt{60, 56};
 constexpr double holderHeadScale = 0.8;
 constexpr Point incomeAt{112, 84};
-constexpr double incomeWidth = 468;
 constexpr Point holderNameAt{112, 42};
 constexpr Point powerIconAt{332, 42};
 constexpr Point powerAt{354, 42};
@@ -92,8 +91,7 @@ void drawRival(NodeId bar, const ProtFloorOccupant& holder) {
     const NodeId plate = _uiCreatePicture(bar, public_pic::title_box, {.at = holderNameAt, .anchor = Anchor::left});
     _uiCreateCentredLabel(plate, holder.charName, 2);
     _uiCreatePicture(bar, public_pic::power_icon, {.at = powerIconAt});
-    _uiCreateQZLabelTTF(bar, std::to_string(holder.battleEff), 1,
-                        {.at = powerAt, .anchor = Anchor::left, .outlined = true});
+    _uiCreateQZLabelTTF(bar, std::to_string(holder.battleEff), 1, {.at = powerAt, .anchor = Anchor::left});
     QZCreateTinyButton(bar, "newRes/nb/word/tiaozhan2.png", QZEnterOccupy, {.at = challengeAt});
 }
 
@@ -102,16 +100,14 @@ void drawOccupationBar(NodeId box, int floor) {
     CQZSetSpriteOpacity(bar, holderBarOpacity);
     const ProtFloorOccupant& holder = QZGetOccupyPlayerInfo();
     if (holder.charId == noHolder) {
-        _uiCreateQZLabelTTF(bar, pveText("暂无占领玩家"), 3, {.at = vacantAt, .outlined = true});
+        _uiCreateQZLabelTTF(bar, pveText("暂无占领玩家"), 3, {.at = vacantAt});
         QZCreateTinyButton(bar, "newRes/nb/word/zhanling.png", QZEnterOccupyNoAnyone, {.at = claimAt});
         return;
     }
-    _uiCreateQZLabelTTF(bar, incomeLine(floor, holder), 1,
-                        {.at = incomeAt, .anchor = Anchor::left, .maxWidth = incomeWidth, .outlined = true});
+    _uiCreateQZLabelTTF(bar, incomeLine(floor, holder), 1, {.at = incomeAt, .anchor = Anchor::left});
     CQZSpriteSetScale(QZCreateCardHead(bar, holder.imageId, {.at = holderHeadAt}), holderHeadScale);
     if (holder.charId == loginGlobals->globalCharId)
-        _uiCreateQZLabelTTF(bar, pveText("已被自己占领"), 2,
-                            {.at = holderNameAt, .anchor = Anchor::left, .outlined = true});
+        _uiCreateQZLabelTTF(bar, pveText("已被自己占领"), 2, {.at = holderNameAt, .anchor = Anchor::left});
     else
         drawRival(bar, holder);
 }
@@ -148,8 +144,7 @@ void QZClosePve() {
 
 NodeId QZCreatePveHead(NodeId box, int floor) {
     const NodeId head = QZDrawScorllTopBar(box);
-    _uiCreateQZLabelTTF(head, QZGetPveStageName(floor), 10, {.at = headNameAt, .outlined = true});
-    _uiCreateQZLabelTTF(head, pveText("通过条件:") + QZGetPveStageDefConditionDes(floor), 3,
-                        {.at = headConditionAt, .outlined = true});
+    _uiCreateQZLabelTTF(head, QZGetPveStageName(floor), 10, {.at = headNameAt});
+    _uiCreateQZLabelTTF(head, pveText("通过条件:") + QZGetPveStageDefConditionDes(floor), 3, {.at = headConditionAt});
     return head;
 }
