@@ -131,7 +131,7 @@ bool is_level_up() {
 }
 
 void exit_the_reward_ui() {
-    if (!CQZSpriteExists(*resultRoot) || !resultState->reward)
+    if (!resultState->reward)
         return;
     exit_reward_scene();
     returnToMode(*std::exchange(resultState->reward, std::nullopt));

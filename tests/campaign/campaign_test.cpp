@@ -355,14 +355,15 @@ TEST(Result, AFailedQueryLeadsBackToTheStages) {
     EXPECT_EQ(game.sent<StageResultRequest>().size(), 1u);
 }
 
-TEST(Result, ItsExitDoesNothingOnceTheScreenHasGone) {
+TEST(Result, ItsExitRunsOncePerResult) {
     TestGame game(StartingSave::Veteran);
+    instance_data->select_chapter = 4010;
     QZCreateInstanceRewardsPublic(snapshotPlayer(), 0, 0, {}, PveResult::lost, ResultScene::instance);
-    playJourney(game, "wait 600\nshot lost\ntap \"主城\"", "campaign_result");
+    playJourney(game, "wait 600\nshot lost\ntap \"确认\"\nsee \"葭萌夜战\"", "campaign_result");
+    // The record went with the first exit: a second one finds no mode to return to.
     exit_the_reward_ui();
     game.step();
-    EXPECT_EQ(QZGameGetNowSceneType(), QZSceneType::menuScene);
-    EXPECT_TRUE(game.sent<StageQuitRequest>().empty());
+    EXPECT_EQ(game.sent<StageQuitRequest>().size(), 1u);
 }
 
 TEST(Result, ItsPanelGoesBeforeItsRoot) {
