@@ -28,8 +28,6 @@ constexpr Point starAt{468, 76};
 constexpr Point rewardFlagAt{496, 90};
 constexpr Point starCountAt{468, 34};
 
-/// So short a list leaves room for the newest chapter's picture.
-
 constexpr int levelStyle = 34;
 constexpr int starCountStyle = 38;
 constexpr Rgb lockedColour = 0xC81E14;
