@@ -60,10 +60,8 @@ void QZClickHonourTab(int tab) {
         helper_func::open_formation();
 }
 
-/// Replaces the frame by an empty one; no node when the screen has gone.
+/// Replaces the frame by an empty one.
 NodeId create_honour_main_box() {
-    if (!CQZSpriteExists(*honourRoot))
-        return {};
     CQZRemoveAllChild(*honourRoot);
     const FrameOptions options{.tabs = {button_pic::team, button_pic::honour},
                                .current = 2,
@@ -104,8 +102,6 @@ void drawRank(NodeId box, const HonourRecord& record, int place) {
 
 void create_honour_ui() {
     const NodeId box = create_honour_main_box();
-    if (!box)
-        return;
     create_honour_button(box);
     const std::vector<HonourRecord>& records = honourData->honour_list;
     for (size_t index = 0; index < std::min(records.size(), podiums.size()); ++index)
@@ -114,8 +110,6 @@ void create_honour_ui() {
 
 void create_team() {
     const NodeId box = create_honour_main_box();
-    if (!box)
-        return;
     for (int index = 0; index < BattleCode::slotCount; ++index) {
         const int column = index % BattleCode::rowLength;
         const int row = index / BattleCode::rowLength;

@@ -101,7 +101,7 @@ void advance(double gap, std::string_view sequence, int& plays) {
 }
 
 void lift(NodeId view, double distance) {
-    CQZsetUISlidePositionY(view, std::min(CQZgetUISlidePositionY(view) + distance / playsPerLift, overflow()));
+    CQZsetUISlidePositionY(view, CQZgetUISlidePositionY(view) + distance / playsPerLift);
 }
 
 } // namespace
