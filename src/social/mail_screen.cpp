@@ -36,7 +36,6 @@ namespace {
 // The lists.
 constexpr Point listAt{17, 78};
 constexpr Size listSize{595, 535};
-constexpr int emptyNoteStyle = 3;
 constexpr RowLayout rowLayout{.left = 36, .topGap = 20, .gap = 10};
 constexpr Point envelopeAt{62, 60};
 constexpr Point newMarkAt{82, 88};
@@ -273,9 +272,6 @@ void drawList(int kind) {
             rows.push_back(drawRow(mail));
     }
     _uiStackRows(s.list, rows, rowLayout);
-    if (rows.empty()) // an empty box says so, rather than look broken
-        _uiSlideAddChild_p(s.list, _uiCreateQZLabelTTF({}, kind == 0 ? "暂无系统邮件" : "暂无玩家信件", emptyNoteStyle,
-                                                       {.at = {listSize.width / 2, listSize.height / 2}}));
     s.bottomBar = _uiCreateScale9SpriteP(s.box, "newRes/np/trans_1.png", bottomBarSize, {.at = bottomBarAt});
     _creatUi_Button(s.bottomBar, button_pic::red_bg, "newRes/nb/word/yijiangshanchu.png", QZClickDeleteAllEmail,
                     {.at = centreOf(s.bottomBar)});
@@ -314,8 +310,7 @@ void QZCreateSendEmailUI() {
     CQZsetNodeDestructor(panel, QZEmailSendDestructor);
     const std::string& name = mailEntry->recipientName;
     const std::string to = name.empty() ? NSLocalizedString("选择好友或盟友") : name;
-    _uiCreateQZLabelTTF(panel, NSLocalizedString("发送：") + to, 3,
-                        {.at = toAt, .anchor = Anchor::left, .maxWidth = 360});
+    _uiCreateQZLabelTTF(panel, NSLocalizedString("发送：") + to, 3, {.at = toAt, .anchor = Anchor::left});
     _creatUi_Button(panel, button_pic::bg, button_pic::select_friends, QZCreateFriendEmail, {.at = chooseAt});
     s.hint = true;
     // The box itself is clear, as every multi-line box is: the paper under it shows where to write.
@@ -436,7 +431,6 @@ void QZCreateEmail() {
     countBadges();
     listenToModel(root);
     drawView(tab);
-    QZSceneCreateMoveAnimation(root);
 }
 
 void QZCreateEmailToFriend(int charId, std::string name) {
@@ -461,8 +455,4 @@ void QZCreateFriendEmail() {
     for (const FriendRecord& record : QZGetFriendsList())
         rows.push_back(drawFriendRow(record));
     _uiStackRows(view, rows, rowLayout);
-    if (rows.empty()) // an empty list says so, as the friend list does
-        _uiSlideAddChild_p(view, _uiCreateQZLabelTTF({}, "暂无好友", emptyNoteStyle,
-                                                     {.at = {chooserListSize.width / 2, chooserListSize.height / 2}}));
-    QZSceneCreateMoveAnimation(root);
 }
