@@ -36,8 +36,8 @@ GameState<NetState> guildNet;
 
 void rGetGuildList(const GuildListReply& reply) {
     GuildListNO->list = reply.guildList;
-    GuildListNO->nowPage = std::max(1, reply.page);
-    GuildListNO->allPage = std::max(1, reply.totalPageCount);
+    GuildListNO->nowPage = reply.page;
+    GuildListNO->allPage = reply.totalPageCount;
     if (const std::function<void()> call = guildNet->sGetGuildListCall)
         call();
 }
@@ -69,7 +69,7 @@ void rGetGuildData(const GuildHallReply& reply) {
     GuildHall& hall = *GuildMainLogicNo;
     hall.guildName = reply.guildName;
     hall.guildNotice = reply.guildNotice;
-    hall.guildPlayerCount = std::max(0, reply.guildPlayerCount);
+    hall.guildPlayerCount = reply.guildPlayerCount;
     hall.guildJob = reply.guildJob;
     hall.guildLeader = reply.guildLeader;
     hall.guildTreasure = std::max(0, reply.guildTreasure);
@@ -123,7 +123,7 @@ void rGetMemShowList(const OtherGuildReply& reply) {
     OtherGuildState& other = *GuildMemShowNO;
     other.guildName = reply.guildName;
     other.guildLevel = reply.guildLevel;
-    other.guildPlayerCount = std::max(0, reply.guildPlayerCount);
+    other.guildPlayerCount = reply.guildPlayerCount;
     other.list = reply.playerList;
     GuildMemShowFunc::create();
 }
@@ -134,7 +134,7 @@ namespace QZGuildNetFunc {
 
 void sGetGuildList(std::function<void()> call, int page) {
     guildNet->sGetGuildListCall = call ? std::move(call) : std::function<void()>(GuildListSceneFunc::create);
-    request(GuildListRequest{.page = std::max(1, page), .count = guildsPerPage});
+    request(GuildListRequest{.page = page, .count = guildsPerPage});
 }
 
 void sFindGuild(const std::string& name) {

@@ -76,6 +76,8 @@ constexpr Point chooserListAt{17, 8};
 constexpr Size chooserListSize{595, 615};
 constexpr Point friendHeadAt{62, 60};
 constexpr Point friendNameAt{120, 84};
+/// The name stands on the row's own paper, in its dark ink.
+constexpr int friendNameStyle = 31;
 constexpr Point friendVipAt{290, 84};
 constexpr Point friendLoginAt{120, 36};
 constexpr Point friendStarAt{450, 60};
@@ -201,9 +203,7 @@ void QZLookEmail(int mailId) {
     const NodeId panel = s.reading =
         _uiCreateScale9SpriteP(s.box, "newRes/np/trans_4.png", readingSize, {.at = readingAt});
     CQZsetNodeDestructor(panel, QZEmailContentDestructor);
-    QZCreateBorderTitle(panel, QZGetEmailTitle(mailId), TitleKind::Text, {.at = readingTitleAt});
-    _uiCreateScale9SpriteP(panel, "newRes/np/trans_3.png", Size{textViewSize.width + 20, textViewSize.height + 20},
-                           {.at = textViewAt - Point{10, 10}, .anchor = Anchor::bottomLeft});
+    _uiCreateQZLabelTTF(panel, QZGetEmailTitle(mailId), QZGetWhiteFont(3), {.at = readingTitleAt});
     const NodeId view = _uiCreateUiSlide(panel, textViewSize, {.at = textViewAt});
     const NodeId text = _uiCreateQZLabelTTFWithRect({}, mail->content, 3, {textViewSize.width, 0},
                                                     {.at = {0, textViewSize.height}, .anchor = Anchor::topLeft});
@@ -397,7 +397,7 @@ void QZClickEmailFriendTab(int tab) {
 NodeId drawFriendRow(const FriendRecord& record) {
     const NodeId row = _uiCreateRow([record] { QZSelectFriendEmail(record); });
     QZCreateCardHead(row, record.cardsid, {.at = friendHeadAt, .level = record.cardlv});
-    QZDrawScollCellName(row, record.name, {.at = friendNameAt, .width = 150, .style = 3});
+    _uiCreateQZLabelTTF(row, record.name, friendNameStyle, {.at = friendNameAt, .anchor = Anchor::left});
     if (record.viplv > 0)
         _uiCreatePicture(row, friends_pic::vip, {.at = friendVipAt});
     const std::string login = NSLocalizedString(record.isonline == 1 ? "登陆：" : "离线：") + record.logintime;
