@@ -204,7 +204,7 @@ void QZOrganAuctionDrawDropIdInfo(const ProtAuctionItem& offer, NodeId cell) {
                         {.at = {textX, size.height - reserveDrop}, .anchor = Anchor::left});
     const NodeId caption = _uiCreateQZLabelTTF(cell, text("剩余时间："), timeStyle,
                                                {.at = {textX, size.height - timeDrop}, .anchor = Anchor::left});
-    _uiCreateTimerLabelTTF(cell, std::max(0, offer.leftTime), timeStyle,
+    _uiCreateTimerLabelTTF(cell, offer.leftTime, timeStyle,
                            {.at = {textX + _uiGetQZLabelTTFWidth(caption), size.height - timeDrop},
                             .anchor = Anchor::left,
                             .format = TimerFormat::DaysAndClock,

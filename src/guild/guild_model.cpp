@@ -23,18 +23,23 @@ using namespace QZgameFunctionType;
 
 constexpr int guildsPerPage = 20;
 
-/// What the next hall and ranking replies continue with.
+/// What the next replies continue with: one continuation of each kind, which the last request of that kind set.
 struct NetState {
     bool hallMoves = true;
     int rankType = 1;
+    std::function<void()> sGetGuildListCall;
+    MemberListCall sGetMemListCall;
+    RankCall sGetRankCall;
 };
 
 GameState<NetState> guildNet;
 
 void rGetGuildList(const GuildListReply& reply) {
     GuildListNO->list = reply.guildList;
-    GuildListNO->nowPage = std::max(1, reply.page);
-    GuildListNO->allPage = std::max(1, reply.totalPageCount);
+    GuildListNO->nowPage = reply.page;
+    GuildListNO->allPage = reply.totalPageCount;
+    if (const std::function<void()> call = guildNet->sGetGuildListCall)
+        call();
 }
 
 void rFindGuild(const GuildSearchReply& reply) {
@@ -64,7 +69,7 @@ void rGetGuildData(const GuildHallReply& reply) {
     GuildHall& hall = *GuildMainLogicNo;
     hall.guildName = reply.guildName;
     hall.guildNotice = reply.guildNotice;
-    hall.guildPlayerCount = std::max(0, reply.guildPlayerCount);
+    hall.guildPlayerCount = reply.guildPlayerCount;
     hall.guildJob = reply.guildJob;
     hall.guildLeader = reply.guildLeader;
     hall.guildTreasure = std::max(0, reply.guildTreasure);
@@ -100,6 +105,8 @@ void rModifyNotice(const GuildNoticeReply& reply) {
 
 void rGetMemList(const GuildMembersReply& reply) {
     GuildMemberNO->list = sortedMembers(reply.playerList, loginGlobals->globalCharId);
+    if (const MemberListCall call = guildNet->sGetMemListCall)
+        call(GuildMemberNO->list);
 }
 
 void rSetJob(const GuildSetPostReply& reply) {
@@ -107,11 +114,16 @@ void rSetJob(const GuildSetPostReply& reply) {
     QZGuildNetFunc::sGetMemList(GuildMemberFunc::createScorll);
 }
 
+void rGetRank(const GuildRankingReply& reply) {
+    if (const RankCall call = guildNet->sGetRankCall)
+        call(guildNet->rankType, reply.rankList);
+}
+
 void rGetMemShowList(const OtherGuildReply& reply) {
     OtherGuildState& other = *GuildMemShowNO;
     other.guildName = reply.guildName;
     other.guildLevel = reply.guildLevel;
-    other.guildPlayerCount = std::max(0, reply.guildPlayerCount);
+    other.guildPlayerCount = reply.guildPlayerCount;
     other.list = reply.playerList;
     GuildMemShowFunc::create();
 }
@@ -121,10 +133,8 @@ void rGetMemShowList(const OtherGuildReply& reply) {
 namespace QZGuildNetFunc {
 
 void sGetGuildList(std::function<void()> call, int page) {
-    if (!call)
-        call = GuildListSceneFunc::create;
-    request<GuildListReply>(GuildListRequest{.page = std::max(1, page), .count = guildsPerPage},
-                            [call = std::move(call)](const GuildListReply&) { call(); });
+    guildNet->sGetGuildListCall = call ? std::move(call) : std::function<void()>(GuildListSceneFunc::create);
+    request(GuildListRequest{.page = page, .count = guildsPerPage});
 }
 
 void sFindGuild(const std::string& name) {
@@ -166,10 +176,8 @@ void sModifyNotice(const std::string& notice) {
 }
 
 void sGetMemList(MemberListCall call) {
-    if (!call)
-        call = GuildMemberFunc::create;
-    request<GuildMembersReply>(GuildMembersRequest{},
-                               [call = std::move(call)](const GuildMembersReply&) { call(GuildMemberNO->list); });
+    guildNet->sGetMemListCall = call ? std::move(call) : MemberListCall(GuildMemberFunc::create);
+    request(GuildMembersRequest{});
 }
 
 void sKickout(int charId) {
@@ -181,12 +189,9 @@ void sSetJob(int charId, int job) {
 }
 
 void sGetRank(int nType, RankCall call) {
-    if (!call)
-        call = GuildRankFunc::create;
+    guildNet->sGetRankCall = call ? std::move(call) : RankCall(GuildRankFunc::create);
     guildNet->rankType = nType;
-    request<GuildRankingReply>(
-        GuildRankingRequest{.rankType = nType},
-        [call = std::move(call)](const GuildRankingReply& reply) { call(guildNet->rankType, reply.rankList); });
+    request(GuildRankingRequest{.rankType = nType});
 }
 
 void sGetMemShowList(int guildId) {
@@ -214,6 +219,6 @@ void initGuildNet() {
     onReply(rGetMemList);
     onReply<GuildKickReply>([] { QZGuildNetFunc::sGetMemList(GuildMemberFunc::createScorll); });
     onReply(rSetJob);
-    onReply<GuildRankingReply>();
+    onReply(rGetRank);
     onReply(rGetMemShowList);
 }

@@ -49,7 +49,7 @@ void markButton(NodeId button, bool chosen) {
 
 GuildPopup guildPopup(NodeId root, Size size) {
     const NodeId layer = _uiPlace(root, CQZCreateScenePopBox(), {.anchor = Anchor::bottomLeft, .z = popupZ});
-    CQZCreateSceneMask(layer, -1, 160);
+    CQZCreateSceneMask(layer, -1);
     return {layer, _uiCreateScale9SpriteP(layer, "newRes/np/trans_4.png", size, {.at = screenCentre})};
 }
 

@@ -178,10 +178,9 @@ void PopBox1() {
     const Action actions[] = {
         {"newRes/nb/word/jiaweihaoyou.png",
          [] {
-             const int charId = GuildMemberNO->select ? GuildMemberNO->select->charId : 0;
              closePopup();
-             if (charId > 0)
-                 friends_pro::add_friend_cs(charId);
+             if (GuildMemberNO->select)
+                 friends_pro::add_friend_cs(GuildMemberNO->select->charId);
          },
          member.isFriend != 1 && !own},
         {"newRes/nb/word/zhiwutiaozheng.png", PopBox2, !own && manages},

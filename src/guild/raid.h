@@ -176,6 +176,8 @@ namespace YWRankFunc {
 /// Asks for a view of the damage ranking, 1 the week's top or 2 the player's place, with touch locked; the reply
 /// opens the ranking, or with `redraw` redraws the open one.
 void sGetRank(int nType = 1, bool redraw = false);
+/// The ranking's reply: the view last asked for, drawn as the last request asked.
+void rGetRank(const RaidRankingReply& reply);
 /// The ranking's screen on a view, with its rows; nothing while the ranking is already shown.
 void create(int ntype, const std::vector<ProtRaidRank>& list);
 /// The two view buttons along the box's foot.

@@ -67,17 +67,25 @@ GameState<std::vector<RaidLoot>> YWRewardDate;
 void QZYWRewardReSet();
 
 /// A claim's reply: on success the claimed row leaves the list, and the count and the list are drawn again.
-void QZYWRewardGetS2C(int id, const RaidLootClaimReply& reply) {
+/// The row of the last claim sent, which the next claim reply takes off the list.
+struct PendingClaim {
+    int id = 0;
+};
+
+GameState<PendingClaim> pendingClaim;
+
+void QZYWRewardGetS2C(const RaidLootClaimReply& reply) {
     if (reply.result != 0)
         return;
+    const int id = pendingClaim->id;
     std::erase_if(*YWRewardDate, [id](const RaidLoot& loot) { return loot.id == id; });
     QZYWRewardReSet();
 }
 
 /// Claims one row; its reply takes the row off the list.
 void QZYWRewardGetC2S(int id) {
-    request<RaidLootClaimReply>(RaidLootClaimRequest{.id = id},
-                                [id](const RaidLootClaimReply& reply) { QZYWRewardGetS2C(id, reply); });
+    pendingClaim->id = id;
+    request(RaidLootClaimRequest{.id = id});
 }
 
 void QZYWRewardRequireC2S() {
@@ -245,5 +253,5 @@ void QZYWRewardCreate(NodeId parent) {
 
 void initRaidLoot() {
     onReply(QZYWRewardLoadS2C);
-    onReply<RaidLootClaimReply>();
+    onReply(QZYWRewardGetS2C);
 }

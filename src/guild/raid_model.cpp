@@ -165,7 +165,7 @@ void initGuildRaid() {
     onReply(startWar_S2C, {.unlocks = false});
     onReply(reset_S2C, {.unlocks = false});
     onReply(onStart, {.unlocks = false});
-    onReply<RaidRankingReply>();
+    onReply(YWRankFunc::rGetRank);
     initRaidLoot();
     initRaidCheer();
     onReply(bf_S2C, {.unlocks = false});

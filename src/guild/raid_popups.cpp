@@ -72,8 +72,6 @@ constexpr double haloScale = 2;
 
 // The report box and the first-kill panel.
 constexpr int boxZ = 500;
-/// Dark enough that the map's cards and bars recede behind a panel that fills the screen.
-constexpr int panelMask = 210;
 constexpr double reportPitch = 150;
 constexpr double reportTop = 616;
 constexpr double reportTimeX = 153;
@@ -377,7 +375,7 @@ void draw() {
 RaidPanel raidPanel(NodeId parent, FrameOptions options, NodeHandler onClosed) {
     const NodeId holder = _uiCreateNode(parent, {.z = boxZ});
     _uiPlace(holder, CQZCreateScenePopBox(), {.anchor = Anchor::bottomLeft, .z = -100});
-    CQZCreateSceneMask(holder, -100, panelMask);
+    CQZCreateSceneMask(holder, -100);
     if (!options.onBack)
         options.onBack = [holder] { _uiRemoveFromParent(holder); };
     const Frame frame = QZGuildPublicFunc::drawBox(holder, options);

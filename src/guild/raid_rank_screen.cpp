@@ -60,9 +60,11 @@ void YWRankFuncFuncExit(NodeId node) {
         YWRankOBJ.clear();
 }
 
-/// The view last asked for, the week's top until a request says otherwise.
+/// The view last asked for, the week's top until a request says otherwise, and what the next reply does with it:
+/// the last request's, which redraws the open ranking or opens it.
 struct RankView {
     int type = 1;
+    bool redraw = false;
 };
 
 GameState<RankView> rankType;
@@ -84,7 +86,7 @@ NodeId drawRow(NodeId view, const ProtRaidRank& row, size_t place) {
         _uiCreatePicture(cell, "newRes/number/r_" + std::to_string(row.rank) + ".png", {.at = rankPoint});
     else
         _uiCreateQZLabelTTF(cell, std::to_string(row.rank), LabelStyle(rankFontSize, LabelStyle(rankStyle).colour),
-                            {.at = rankPoint, .outlined = true});
+                            {.at = rankPoint});
     QZCreateCardHead(
         cell, row.cardTmpId,
         {.at = {headLeft, middle}, .anchor = Anchor::left, .tag = row.cardTmpId, .onTap = [id = row.cardTmpId] {
@@ -161,12 +163,15 @@ void createScorll(const std::vector<ProtRaidRank>& list) {
 
 void sGetRank(int nType, bool redraw) {
     YWsetRankTypeFunc(nType);
-    request<RaidRankingReply>(RaidRankingRequest{.rankType = nType}, [redraw, nType](const RaidRankingReply& reply) {
-        if (redraw)
-            reset(nType, reply.damageRank);
-        else
-            create(nType, reply.damageRank);
-    });
+    rankType->redraw = redraw;
+    request(RaidRankingRequest{.rankType = nType});
+}
+
+void rGetRank(const RaidRankingReply& reply) {
+    if (rankType->redraw)
+        reset(rankType->type, reply.damageRank);
+    else
+        create(rankType->type, reply.damageRank);
 }
 
 } // namespace YWRankFunc

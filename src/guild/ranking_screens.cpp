@@ -88,9 +88,8 @@ NodeId drawRankCell(const ProtGuildRank& guild) {
     if (guild.rank >= 1 && guild.rank <= 3)
         _uiCreatePicture(cell, "newRes/number/r_" + std::to_string(guild.rank) + ".png", {.at = rankAt});
     else
-        // Style 4's light ink, with a dark rim to read on the parchment row.
         _uiCreateQZLabelTTF(cell, std::to_string(guild.rank), LabelStyle(rankFontSize, LabelStyle(rankStyle).colour),
-                            {.at = rankAt, .outlined = true});
+                            {.at = rankAt});
     QZDrawScollCellName(cell, guild.guildName, {.at = namePlateAt, .width = namePlateWidth, .style = nameStyle});
     _uiCreateQZLabelTTF(cell, QZGuildString(1) + std::to_string(guild.guildLevel), levelStyle,
                         {.at = levelAt, .anchor = Anchor::left});

@@ -89,8 +89,7 @@ void drawLevelLine() {
                                                             {.at = at.at, .anchor = at.anchor, .z = 1});
     const double barBottom = levelLineY - CQZSpriteHeight(nodes.organWorshipProgress) / 2;
     nodes.organWorshipPercentFont = _uiCreateQZLabelTTF(
-        box, expText(), expStyle,
-        {.at = {barX + widths.total / 2, barBottom}, .anchor = Anchor::bottom, .z = 2, .outlined = true});
+        box, expText(), expStyle, {.at = {barX + widths.total / 2, barBottom}, .anchor = Anchor::bottom, .z = 2});
 }
 
 void drawOfferings() {

@@ -132,9 +132,6 @@ int getChapterState(int recorded, int done, int needed) {
 int getChapterState(int chapter) {
     const ChapterProgress progress = getCurrentChapterProgress(chapter);
     const AchieveGroupRow* row = meskar_achieve.achievegroup.find(chapter);
-    // Without its row a chapter has no reward to give, so it never offers one.
-    if (!row && progress.recorded != AchieveState::collected)
-        return progress.done > 0 ? AchieveState::inProgress : AchieveState::notStarted;
     return getChapterState(progress.recorded, progress.done, row ? row->finishNum : 0);
 }
 

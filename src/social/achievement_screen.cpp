@@ -58,7 +58,7 @@ constexpr Point taskAt{120, 60};
 constexpr Point rewardAt{120, 28};
 constexpr Point recommendAt{240, 92};
 constexpr Point stampAt{450, 60};
-constexpr double textWidth = 268;
+constexpr double rewardTextWidth = 268;
 
 constexpr const char* chapterNumerals[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十", "十一", "十二"};
 
@@ -181,11 +181,12 @@ Cell drawChapterCell(int chapter, const AchieveGroupRow& row) {
     const NodeId cell = _uiCreateRow(QZAchivementOnRewardButtonPressed);
     _uiCreatePicture(cell, "newRes/ui/zhangjietubiao.png", {.at = iconAt});
     _uiCreateQZLabelTTF(cell, formatText(NSLocalizedString("达成本章任意%d个目标"), row.finishNum), 31,
-                        {.at = goalNameAt, .anchor = Anchor::left, .maxWidth = textWidth});
+                        {.at = goalNameAt, .anchor = Anchor::left});
     const NodeId progress =
         _uiCreateQZLabelTTF(cell, progressText(chapter, row), 33, {.at = taskAt, .anchor = Anchor::left});
+    // The fixed reward text is wider than the room before the stamp in our face: it shrinks to the room.
     _uiCreateQZLabelTTF(cell, "全体卡牌永久增加攻击，生命奖励", 38,
-                        {.at = rewardAt, .anchor = Anchor::left, .maxWidth = textWidth});
+                        {.at = rewardAt, .anchor = Anchor::left, .maxWidth = rewardTextWidth});
     Cell made{cell, {}, progress};
     setCellState(made, getChapterState(chapter), -chapter);
     return made;
@@ -196,9 +197,8 @@ Cell drawGoalCell(const AchieveRow& goal) {
     const NodeId cell = _uiCreateRow(QZAchivementOnRewardButtonPressed);
     QZCreateCardHead(cell, goal.card, {.at = headAt, .onTap = [card = goal.card] { QZAchievementHeadBtn(card); }});
     _uiCreateQZLabelTTF(cell, QZGetResConfArticleName(goal.card), 31, {.at = goalNameAt, .anchor = Anchor::left});
-    _uiCreateQZLabelTTF(cell, taskText(goal), 33, {.at = taskAt, .anchor = Anchor::left, .maxWidth = textWidth});
-    _uiCreateQZLabelTTF(cell, rewardLine(goal.id, goal.dropID), 38,
-                        {.at = rewardAt, .anchor = Anchor::left, .maxWidth = textWidth});
+    _uiCreateQZLabelTTF(cell, taskText(goal), 33, {.at = taskAt, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(cell, rewardLine(goal.id, goal.dropID), 38, {.at = rewardAt, .anchor = Anchor::left});
     if (const CardLook* look = meskar_resconf::card.find(goal.card); look && look->recommend == 1)
         _uiCreateQZLabelTTF(cell, "推荐培养", recommendStyle, {.at = recommendAt, .anchor = Anchor::left});
     Cell made{cell};
@@ -339,7 +339,6 @@ void openUI() {
     achievementData->chapterChanged.subscribe(root, changeChapterAchivementState);
     achievementData->collected.subscribe(root, AchievementCheckAgain);
     makePages(firstCollectableChapter().value_or(1));
-    QZSceneCreateMoveAnimation(root);
 }
 
 } // namespace QZAchivementUIFunc

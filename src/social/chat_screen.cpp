@@ -41,10 +41,7 @@ constexpr double headerGap = 5;
 constexpr int othersStyle = 2;
 constexpr int ownStyle = 12;
 constexpr int headerStyle = 3;
-constexpr int emptyStyle = 3;
 constexpr int maskZ = -100;
-/// Over the raid map the chat dims the map as the raid's own panels do.
-constexpr int mapDimOpacity = 210;
 
 struct TalkCell {
     NodeId id;
@@ -58,7 +55,6 @@ struct ChatScreen {
     std::vector<TalkCell> talkCells;
     NodeId editBoxId;
     /// What an empty chat says, until its first line.
-    NodeId emptyNote;
 };
 
 GameState<ChatScreen> chatScreen;
@@ -112,9 +108,6 @@ void drawCells() {
         chatScreen->talkCells.push_back(cell);
         y += cell.h + cellGap;
     }
-    if (cache.empty())
-        chatScreen->emptyNote = _uiCreateQZLabelTTF(chatScreen->slideViewId, "盟会里还没有人说话，来说第一句吧",
-                                                    emptyStyle, {.at = {viewSize.width / 2, viewSize.height / 2}});
     setReach();
 }
 
@@ -127,7 +120,6 @@ void QZChatGuildAddOneTalkCell(const ChatEntry& entry) {
         QZRenderDeleteSpriteOnId(cells.back().id);
         cells.pop_back();
     }
-    QZRenderDeleteSpriteOnId(chatScreen->emptyNote);
     const TalkCell added = createUnitMsg(entry, firstCellY);
     for (const TalkCell& cell : cells)
         CQZSetSpritePosition(cell.id, CQZGetSpritePosition(cell.id) + Point{0, added.h + cellGap});
@@ -178,7 +170,6 @@ NodeId QZChatGuildUICreate(int kind) {
     const Frame frame = QZCharPublicUICreate(root);
     if (kind == 2) {
         _uiPlace(frame.box, CQZCreateScenePopBox(), {.z = maskZ});
-        CQZCreateSceneMask(root, maskZ, mapDimOpacity);
     }
     const NodeId strip = _uiCreateScale9SpriteP(frame.box, "newRes/np/trans_1.png", stripSize,
                                                 {.at = stripAt, .anchor = Anchor::bottomLeft});

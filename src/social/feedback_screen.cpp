@@ -38,8 +38,6 @@ constexpr Point sendAt{312, 90};
 // The list.
 constexpr Point listAt{17, 8};
 constexpr Size listSize{595, 628};
-constexpr int emptyNoteStyle = 3;
-constexpr int unansweredStyle = 1;
 constexpr RowLayout rowLayout{.left = 38 - listAt.x, .topGap = 20, .gap = 10}; // 38 from the box's edge
 constexpr Point rowTextAt{30, 84};
 constexpr Point rowDaysAt{30, 38};
@@ -209,9 +207,6 @@ void QZCreateFeedbackReply() {
     for (const FeedbackQuestion& question : feedbackData->feedbackQuestion)
         rows.push_back(drawRow(question));
     _uiStackRows(view, rows, rowLayout);
-    if (rows.empty()) // an empty list says so, rather than look broken
-        _uiSlideAddChild_p(view, _uiCreateQZLabelTTF({}, "暂无问题", emptyNoteStyle,
-                                                     {.at = {listSize.width / 2, listSize.height / 2}}));
 }
 
 /// A text in a panel that scrolls when it is taller than its area.
@@ -246,8 +241,6 @@ void QZCreateShowQuestionDetail() {
     std::string reply = question->replyContent;
     std::erase(reply, '\n');
     drawTextPanel(content, reply, replyPanelAt);
-    if (reply.empty()) // an unanswered question says so, rather than show a blank panel
-        _uiCreateQZLabelTTF(content, "客服尚未回复，请耐心等候", unansweredStyle, {.at = replyPanelAt});
     _creatUi_Button(content, button_pic::red_bg, "newRes/nb/word/shanchu.png", QZClickDelFeedback, {.at = deleteAt});
 }
 
@@ -311,6 +304,5 @@ NodeId QZCreateFeedbackUI() {
             QZCreateFeedbackReply();
     });
     QZClickFeedback();
-    QZSceneCreateMoveAnimation(root);
     return root;
 }

@@ -99,10 +99,8 @@ void onListBatch(const FriendListReply& reply) {
     data.card.clear();
     data.batches = 0;
     data.listPending = false;
-    for (const Callback& then : std::exchange(data.getlist_func, {})) {
-        if (then)
-            then();
-    }
+    if (const Callback then = std::exchange(data.getlist_func, {}))
+        then();
 }
 
 /// The box after a friend request; `afterBox` runs when it closes.
@@ -329,7 +327,7 @@ namespace friends_pro {
 
 void getlist_cs(Callback then) {
     FriendsData& data = *friends_data;
-    data.getlist_func.push_back(std::move(then));
+    data.getlist_func = std::move(then);
     if (data.listPending)
         return;
     data.person.clear();
@@ -338,7 +336,7 @@ void getlist_cs(Callback then) {
     data.batches = 0;
     data.listPending = request(FriendListRequest{});
     if (!data.listPending)
-        data.getlist_func.clear();
+        data.getlist_func = {};
 }
 
 void search_friend_cs(const std::string& name) {
@@ -392,8 +390,8 @@ void add_friends_by_code_cs(const std::string& code) {
 }
 
 void check_serial_number_cs(const std::string& code, Callback onAccepted) {
-    request<GiftCodeReply>(GiftCodeRequest{.key = code},
-                           [onAccepted = std::move(onAccepted)](const GiftCodeReply&) { onAccepted(); });
+    friends_data->check_serial_number_callback = std::move(onAccepted);
+    request(GiftCodeRequest{.key = code});
 }
 
 } // namespace friends_pro
@@ -443,5 +441,8 @@ void loadFriends() {
     onReply(onInviterSet);
     QZProtRegHandler(onInviteTaskDone);
     QZProtRegHandler(onCodeUsed);
-    onReply<GiftCodeReply>();
+    onReply<GiftCodeReply>([] {
+        if (const Callback then = friends_data->check_serial_number_callback)
+            then();
+    });
 }

@@ -28,9 +28,11 @@ struct FriendsData {
     std::string card;
     int batches = 0;
     bool listPending = false;
-    /// What waits for the list, in the order of asking.
-    std::vector<Callback> getlist_func;
+    /// What the list opens once complete: the last request's, since one list answers them all.
+    Callback getlist_func;
     Callback get_invite_code_callback;
+    /// What an accepted gift code does: the last request's.
+    Callback check_serial_number_callback;
 };
 
 extern GameState<FriendsData> friends_data;

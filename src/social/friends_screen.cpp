@@ -36,7 +36,6 @@
 namespace {
 
 constexpr double headerHeight = 113;
-constexpr int emptyNoteStyle = 3;
 
 // The header: the count of friends, the name box of the search.
 constexpr Point captionAt{40, 56};
@@ -330,10 +329,8 @@ void create_friends_list_ui() {
     create_list_headbar();
     sortFriendList(friends_data->friends_list);
     const auto& friends = friends_data->friends_list;
-    const NodeId list = drawList(
+    drawList(
         friends.size(), [](size_t index) { return drawFriendRow(friends_data->friends_list[index]); }, headerHeight);
-    if (friends.empty()) // an empty list says so, rather than look broken
-        _uiCreateQZLabelTTF(list, "暂无好友", emptyNoteStyle, {.at = centreOf(list)});
 }
 
 void reload_friends_list_ui() {
@@ -411,7 +408,6 @@ void QZEnterFriends() {
     s.box = frame.box;
     s.tabs = frame.tabs;
     listenToModel(root);
-    QZSceneCreateMoveAnimation(root);
     friends_pro::getlist_cs([] {
         if (!CQZSpriteExists(screen().scene))
             return;

@@ -36,7 +36,6 @@ namespace {
 // The lists.
 constexpr Point listAt{17, 78};
 constexpr Size listSize{595, 535};
-constexpr int emptyNoteStyle = 3;
 constexpr RowLayout rowLayout{.left = 36, .topGap = 20, .gap = 10};
 constexpr Point envelopeAt{62, 60};
 constexpr Point newMarkAt{82, 88};
@@ -77,6 +76,8 @@ constexpr Point chooserListAt{17, 8};
 constexpr Size chooserListSize{595, 615};
 constexpr Point friendHeadAt{62, 60};
 constexpr Point friendNameAt{120, 84};
+/// The name stands on the row's own paper, in its dark ink.
+constexpr int friendNameStyle = 31;
 constexpr Point friendVipAt{290, 84};
 constexpr Point friendLoginAt{120, 36};
 constexpr Point friendStarAt{450, 60};
@@ -202,9 +203,7 @@ void QZLookEmail(int mailId) {
     const NodeId panel = s.reading =
         _uiCreateScale9SpriteP(s.box, "newRes/np/trans_4.png", readingSize, {.at = readingAt});
     CQZsetNodeDestructor(panel, QZEmailContentDestructor);
-    QZCreateBorderTitle(panel, QZGetEmailTitle(mailId), TitleKind::Text, {.at = readingTitleAt});
-    _uiCreateScale9SpriteP(panel, "newRes/np/trans_3.png", Size{textViewSize.width + 20, textViewSize.height + 20},
-                           {.at = textViewAt - Point{10, 10}, .anchor = Anchor::bottomLeft});
+    _uiCreateQZLabelTTF(panel, QZGetEmailTitle(mailId), QZGetWhiteFont(3), {.at = readingTitleAt});
     const NodeId view = _uiCreateUiSlide(panel, textViewSize, {.at = textViewAt});
     const NodeId text = _uiCreateQZLabelTTFWithRect({}, mail->content, 3, {textViewSize.width, 0},
                                                     {.at = {0, textViewSize.height}, .anchor = Anchor::topLeft});
@@ -273,9 +272,6 @@ void drawList(int kind) {
             rows.push_back(drawRow(mail));
     }
     _uiStackRows(s.list, rows, rowLayout);
-    if (rows.empty()) // an empty box says so, rather than look broken
-        _uiSlideAddChild_p(s.list, _uiCreateQZLabelTTF({}, kind == 0 ? "暂无系统邮件" : "暂无玩家信件", emptyNoteStyle,
-                                                       {.at = {listSize.width / 2, listSize.height / 2}}));
     s.bottomBar = _uiCreateScale9SpriteP(s.box, "newRes/np/trans_1.png", bottomBarSize, {.at = bottomBarAt});
     _creatUi_Button(s.bottomBar, button_pic::red_bg, "newRes/nb/word/yijiangshanchu.png", QZClickDeleteAllEmail,
                     {.at = centreOf(s.bottomBar)});
@@ -314,8 +310,7 @@ void QZCreateSendEmailUI() {
     CQZsetNodeDestructor(panel, QZEmailSendDestructor);
     const std::string& name = mailEntry->recipientName;
     const std::string to = name.empty() ? NSLocalizedString("选择好友或盟友") : name;
-    _uiCreateQZLabelTTF(panel, NSLocalizedString("发送：") + to, 3,
-                        {.at = toAt, .anchor = Anchor::left, .maxWidth = 360});
+    _uiCreateQZLabelTTF(panel, NSLocalizedString("发送：") + to, 3, {.at = toAt, .anchor = Anchor::left});
     _creatUi_Button(panel, button_pic::bg, button_pic::select_friends, QZCreateFriendEmail, {.at = chooseAt});
     s.hint = true;
     // The box itself is clear, as every multi-line box is: the paper under it shows where to write.
@@ -402,7 +397,7 @@ void QZClickEmailFriendTab(int tab) {
 NodeId drawFriendRow(const FriendRecord& record) {
     const NodeId row = _uiCreateRow([record] { QZSelectFriendEmail(record); });
     QZCreateCardHead(row, record.cardsid, {.at = friendHeadAt, .level = record.cardlv});
-    QZDrawScollCellName(row, record.name, {.at = friendNameAt, .width = 150, .style = 3});
+    _uiCreateQZLabelTTF(row, record.name, friendNameStyle, {.at = friendNameAt, .anchor = Anchor::left});
     if (record.viplv > 0)
         _uiCreatePicture(row, friends_pic::vip, {.at = friendVipAt});
     const std::string login = NSLocalizedString(record.isonline == 1 ? "登陆：" : "离线：") + record.logintime;
@@ -436,7 +431,6 @@ void QZCreateEmail() {
     countBadges();
     listenToModel(root);
     drawView(tab);
-    QZSceneCreateMoveAnimation(root);
 }
 
 void QZCreateEmailToFriend(int charId, std::string name) {
@@ -461,8 +455,4 @@ void QZCreateFriendEmail() {
     for (const FriendRecord& record : QZGetFriendsList())
         rows.push_back(drawFriendRow(record));
     _uiStackRows(view, rows, rowLayout);
-    if (rows.empty()) // an empty list says so, as the friend list does
-        _uiSlideAddChild_p(view, _uiCreateQZLabelTTF({}, "暂无好友", emptyNoteStyle,
-                                                     {.at = {chooserListSize.width / 2, chooserListSize.height / 2}}));
-    QZSceneCreateMoveAnimation(root);
 }

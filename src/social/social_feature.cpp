@@ -34,7 +34,7 @@ void load() {
 /// A new connection: a list that the last one was gathering will not come.
 void queryFriends() {
     friends_data->listPending = false;
-    friends_data->getlist_func.clear();
+    friends_data->getlist_func = {};
     QZSilenceQueryFriendsInfo();
 }
 

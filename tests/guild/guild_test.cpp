@@ -334,6 +334,23 @@ TEST_F(GuildScreens, TheOlderShopTabsBackButtonLeadsToTheGuild) {
     EXPECT_EQ(game.sent<GuildHallRequest>().size(), 1u);
 }
 
+TEST_F(GuildScreens, TheLastRequestOfAKindDecidesWhatEachOfItsRepliesOpens) {
+    std::vector<std::string> ran;
+    game.server().stall();
+    QZGuildNetFunc::sGetMemList([&](const std::vector<ProtGuildMember>&) { ran.push_back("members 1"); });
+    QZGuildNetFunc::sGetMemList([&](const std::vector<ProtGuildMember>&) { ran.push_back("members 2"); });
+    QZGuildNetFunc::sGetRank(
+        1, [&](int type, const std::vector<ProtGuildRank>&) { ran.push_back("rank 1 as " + std::to_string(type)); });
+    QZGuildNetFunc::sGetRank(
+        2, [&](int type, const std::vector<ProtGuildRank>&) { ran.push_back("rank 2 as " + std::to_string(type)); });
+    QZGuildNetFunc::sGetGuildList([&] { ran.push_back("list 1"); });
+    QZGuildNetFunc::sGetGuildList([&] { ran.push_back("list 2"); });
+    game.server().resume();
+    game.settle();
+    EXPECT_EQ(ran,
+              (std::vector<std::string>{"members 2", "members 2", "rank 2 as 2", "rank 2 as 2", "list 2", "list 2"}));
+}
+
 TEST_F(GuildScreens, ARankingsButtonForTheViewTakenAsShownSendsNothing) {
     playJourney(game, "tap \"盟会排行\"\nscreen 7109");
     QZSetGuildRankTypeFunc(2);

@@ -69,14 +69,14 @@ TEST_F(Friends, BatchesJoinAsTheyComeAndTheListWaitsForTheLast) {
     EXPECT_EQ(friends_data->friends_list[0].isonline, 1);
 }
 
-TEST_F(Friends, AListAskedForTwiceGoesOutOnceAndAnswersBoth) {
-    int answered = 0;
+TEST_F(Friends, AListAskedForTwiceGoesOutOnceAndTheLastAskingDecides) {
+    std::vector<int> answered;
     game.server().clearReceived();
-    friends_pro::getlist_cs([&] { ++answered; });
-    friends_pro::getlist_cs([&] { ++answered; });
+    friends_pro::getlist_cs([&] { answered.push_back(1); });
+    friends_pro::getlist_cs([&] { answered.push_back(2); });
     game.settle();
     EXPECT_EQ(game.sent<FriendListRequest>().size(), 1u);
-    EXPECT_EQ(answered, 2);
+    EXPECT_EQ(answered, std::vector<int>{2});
 }
 
 TEST_F(Friends, GiftFlagsAreSetAndClearedAsBits) {
