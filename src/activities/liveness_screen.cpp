@@ -15,7 +15,6 @@
 #include "hub/hub.h"
 #include "protocol/messages/activity_live.h"
 #include "shop/shop.h"
-#include "ui/animation.h"
 #include "ui/bars.h"
 #include "ui/buttons.h"
 #include "ui/drops.h"
@@ -134,7 +133,7 @@ void drawTopBar(NodeId box) {
     QZShowProgressBarWith3Part(track, "newRes/np/progressBar_2.png", {barWidth - 8, 10, 10, 10}, share,
                                {.at = centreOf(track)});
     _uiCreateQZLabelTTF(track, formatText("%d/%d", model.nowSchedule, model.allSchedule), 12,
-                        {.at = centreOf(track), .z = 2, .outlined = true});
+                        {.at = centreOf(track), .z = 2});
 }
 
 NodeId drawTask(const LiveTask& task) {
@@ -216,7 +215,6 @@ void enterScene(PopupKey closeKey) {
     QZCreateMeskarTurnSlider(frame.box, tasks.size(),
                              [](size_t index) { return drawTask(activityRewardLogicNo->activityList[index]); },
                              {.header = topBarHeight});
-    QZSceneCreateMoveAnimation(root);
 }
 
 void showClaimed(const LiveBox& box) {

@@ -114,11 +114,11 @@ void create_left_time_label(NodeId row, int64_t seconds, bool opening) {
     const Point at{statusRight, rowMiddle};
     if (hours > 0) {
         _uiCreateQZLabelTTF(row, formatText(NSLocalizedString("%d小时后%s"), hours, word), style,
-                            {.at = at, .anchor = Anchor::right, .outlined = true});
+                            {.at = at, .anchor = Anchor::right});
         return;
     }
     const NodeId after = _uiCreateQZLabelTTF(row, formatText(NSLocalizedString("后%s"), word), style,
-                                             {.at = at, .anchor = Anchor::right, .outlined = true});
+                                             {.at = at, .anchor = Anchor::right});
     _uiCreateTimerLabelTTF(row, left, style,
                            {.at = at - Point{_uiGetQZLabelTTFWidth(after), 0},
                             .anchor = Anchor::right,
@@ -157,8 +157,7 @@ NodeId drawGroupRow(const ActivityGroup& group) {
     bool grey = false;
     if (group.not_enough_lv == 1) {
         _uiCreateQZLabelTTF(row, formatText(NSLocalizedString("%d级后开启"), group.row.intoLevel),
-                            QZGetRedFont(statusStyle),
-                            {.at = {statusRight, rowMiddle}, .anchor = Anchor::right, .outlined = true});
+                            QZGetRedFont(statusStyle), {.at = {statusRight, rowMiddle}, .anchor = Anchor::right});
         grey = true;
     } else if (now < group.start_time) {
         create_left_time_label(row, group.start_time - now, true);
@@ -217,15 +216,16 @@ void drawBattleRow(NodeId row, const ActivityStage& stage, bool lifted) {
     bool grey = locked;
     if (locked)
         _uiCreateQZLabelTTF(row, formatText(NSLocalizedString("%d级后开放"), stage.row.openLevel),
-                            QZGetRedFont(statusStyle), {.at = lockAt, .anchor = Anchor::right, .outlined = true});
+                            QZGetRedFont(statusStyle), {.at = lockAt, .anchor = Anchor::right});
     if (stage.row.power != 0)
         _uiCreateQZLabelTTF(row, formatText("%s : %d", QZGetDropGoodsName(staminaType), stage.row.power),
                             QZGetYellowFont(rowTextStyle),
+                            // Yellow reads on the parchment row only with a rim.
                             {.at = locked ? lockedPowerAt : powerAt, .anchor = Anchor::right, .outlined = true});
     const bool spent = stage.left_times <= 0;
     _uiCreateQZLabelTTF(row, formatText(NSLocalizedString("剩余%d次"), stage.left_times),
                         spent ? LabelStyle(QZGetRedFont(rowTextStyle)) : LabelStyle(QZGetGreenFont(rowTextStyle)),
-                        {.at = triesAt, .anchor = Anchor::right, .outlined = true});
+                        {.at = triesAt, .anchor = Anchor::right});
     grey = grey || spent;
     if (grey) {
         CQZSpriteTouchable(row, false);
@@ -249,7 +249,7 @@ void drawPetRow(NodeId row, const ActivityStage& stage, bool lifted) {
         {.at = petCountAt, .anchor = Anchor::left});
     if (QZGetGlobalCharLv() < stage.row.openLevel) {
         _uiCreateQZLabelTTF(row, formatText(NSLocalizedString("%d级后开放"), stage.row.openLevel),
-                            QZGetRedFont(statusStyle), {.at = lockAt, .anchor = Anchor::right, .outlined = true});
+                            QZGetRedFont(statusStyle), {.at = lockAt, .anchor = Anchor::right});
         QZSetButtonGray(row, true);
         markGrey(row);
     }
