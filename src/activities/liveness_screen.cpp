@@ -126,8 +126,8 @@ void drawTopBar(NodeId box) {
                                 needTextStyle, needTextBox, {.at = centreOf(plate), .hAlign = TextAlign::Centre});
     drawBoxes(bar);
     _uiCreatePicture(bar, "newRes/uiWord/jinrihuoyuedu.png", {.at = wordAt, .anchor = Anchor::left});
-    const double share =
-        model.allSchedule > 0 ? std::min(1.0, static_cast<double>(model.nowSchedule) / model.allSchedule) : 0;
+    // A sheet without task rows has no length to divide by.
+    const double share = model.allSchedule > 0 ? static_cast<double>(model.nowSchedule) / model.allSchedule : 0;
     const NodeId track = _uiCreateScale9SpriteP(bar, "newRes/np/progressBar_bg_2.png", {barWidth, 30},
                                                 {.at = barAt, .anchor = Anchor::left});
     QZShowProgressBarWith3Part(track, "newRes/np/progressBar_2.png", {barWidth - 8, 10, 10, 10}, share,

@@ -9,6 +9,7 @@
 #include "campaign/campaign.h"
 #include "core/features.h"
 #include "core/localisation.h"
+#include "core/metrics.h"
 #include "core/player.h"
 #include "core/scenes.h"
 #include "data/conf_getters.h"
@@ -63,12 +64,11 @@ constexpr Point lockAt{502, 92};
 constexpr Point powerAt{502, 64};
 constexpr Point triesAt{502, 30};
 constexpr Point lockedPowerAt{380, 30};
-constexpr Point petPictureAt{16, 57};
-constexpr double petPictureScale = 0.45;
-constexpr Point petNameAt{100, 78};
-constexpr Point petCountAt{100, 32};
+constexpr Point petNameAt{84, 78};
+constexpr Point petCountAt{84, 32};
 constexpr Size petCountPadding{14, 8};
 constexpr std::string_view petCountPlate = "newRes/np/trans_18.png";
+/// The count is white, in this style's font and size.
 constexpr int petCountStyle = 10;
 constexpr int descStyle = 37;
 constexpr int nameStyle = 4;
@@ -233,16 +233,15 @@ void drawBattleRow(NodeId row, const ActivityStage& stage, bool lifted) {
     }
 }
 
-/// A pet region: its beast, its name on a plate, and its traces on a dark strip, which the light ink needs on paper.
+/// A pet region: its name on a plate and its traces on a dark strip, which the light ink needs on paper.
 void drawPetRow(NodeId row, const ActivityStage& stage, bool lifted) {
-    if (const std::string picture = QZGetDropGoodsImagePet(stage.id); !picture.empty())
-        _uiCreatePicture(row, picture, {.at = petPictureAt, .anchor = Anchor::left, .scale = petPictureScale});
     drawNamePlate(row, stage.row.name, petNameAt + Point{0, lifted ? petNameLift : 0});
-    const NodeId count = _uiCreateQZLabelTTF(
-        row,
-        formatText(NSLocalizedString("%s数量：%d"), QZGetDropGoodsNamePet(petTraceType, stage.id),
-                   QZGetPetTraceCount(stage.id)),
-        petCountStyle, {.at = petCountAt + Point{petCountPadding.width, 0}, .anchor = Anchor::left, .z = 1});
+    const NodeId count =
+        _uiCreateQZLabelTTF(row,
+                            formatText(NSLocalizedString("%s数量：%d"), QZGetDropGoodsNamePet(petTraceType, stage.id),
+                                       QZGetPetTraceCount(stage.id)),
+                            LabelStyle(LabelStyle(petCountStyle).size, RGBColorWhite),
+                            {.at = petCountAt + Point{petCountPadding.width, 0}, .anchor = Anchor::left, .z = 1});
     _uiCreateScale9SpriteP(
         row, petCountPlate,
         {CQZSpriteWidth(count) + 2 * petCountPadding.width, CQZSpriteHeight(count) + 2 * petCountPadding.height},
