@@ -155,7 +155,7 @@ NodeId drawListRow(const CollectionActivity& activity, size_t index) {
     if (const auto title = QZCollectionGetTitle(activity.actId))
         _uiCreatePicture(row, *title, {.at = tagAt, .anchor = Anchor::topLeft});
     _uiCreateQZLabelTTF(row, collectionText(1) + std::to_string(activity.leftCount), rowTextStyle,
-                        {.at = leftCountAt, .anchor = Anchor::left, .outlined = true});
+                        {.at = leftCountAt, .anchor = Anchor::left});
     const auto& statuses = collection_data->gCollectionStatus;
     const auto status = statuses.find(activity.actId);
     std::string_view flag = "res/nui/collection/flagCollecting.png";
@@ -181,9 +181,7 @@ NodeId drawChipRow(int chipId) {
                         {.at = chipNameAt, .style = LabelStyle(plain.size, 0xFFFFFF)});
     const int held =
         collection_data->collectionItemData.contains(chipId) ? collection_data->collectionItemData[chipId] : 0;
-    // A rim keeps the light count readable on the greyed paper row.
-    _uiCreateQZLabelTTF(row, collectionText(14) + std::to_string(held), 3,
-                        {.at = chipCountAt, .anchor = Anchor::left, .outlined = true});
+    _uiCreateQZLabelTTF(row, collectionText(14) + std::to_string(held), 3, {.at = chipCountAt, .anchor = Anchor::left});
     _uiCreatePicture(row, held > 0 ? "res/nui/collection/flagCollected.png" : "res/nui/collection/flagNotCollected.png",
                      {.at = pointOf(row, Anchor::right) - Point{chipFlagFromRight.x, 0}});
     return row;

@@ -15,7 +15,6 @@
 #include "hub/hub.h"
 #include "protocol/messages/activity_live.h"
 #include "shop/shop.h"
-#include "ui/animation.h"
 #include "ui/bars.h"
 #include "ui/buttons.h"
 #include "ui/drops.h"
@@ -127,14 +126,14 @@ void drawTopBar(NodeId box) {
                                 needTextStyle, needTextBox, {.at = centreOf(plate), .hAlign = TextAlign::Centre});
     drawBoxes(bar);
     _uiCreatePicture(bar, "newRes/uiWord/jinrihuoyuedu.png", {.at = wordAt, .anchor = Anchor::left});
-    const double share =
-        model.allSchedule > 0 ? std::min(1.0, static_cast<double>(model.nowSchedule) / model.allSchedule) : 0;
+    // A sheet without task rows has no length to divide by.
+    const double share = model.allSchedule > 0 ? static_cast<double>(model.nowSchedule) / model.allSchedule : 0;
     const NodeId track = _uiCreateScale9SpriteP(bar, "newRes/np/progressBar_bg_2.png", {barWidth, 30},
                                                 {.at = barAt, .anchor = Anchor::left});
     QZShowProgressBarWith3Part(track, "newRes/np/progressBar_2.png", {barWidth - 8, 10, 10, 10}, share,
                                {.at = centreOf(track)});
     _uiCreateQZLabelTTF(track, formatText("%d/%d", model.nowSchedule, model.allSchedule), 12,
-                        {.at = centreOf(track), .z = 2, .outlined = true});
+                        {.at = centreOf(track), .z = 2});
 }
 
 NodeId drawTask(const LiveTask& task) {
@@ -216,7 +215,6 @@ void enterScene(PopupKey closeKey) {
     QZCreateMeskarTurnSlider(frame.box, tasks.size(),
                              [](size_t index) { return drawTask(activityRewardLogicNo->activityList[index]); },
                              {.header = topBarHeight});
-    QZSceneCreateMoveAnimation(root);
 }
 
 void showClaimed(const LiveBox& box) {

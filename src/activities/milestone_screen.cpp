@@ -121,10 +121,9 @@ NodeId drawRow(Milestones kind, size_t index) {
     if (look.descOnPlate)
         QZDrawScollCellName(cell, row.desc, {.at = descAt, .width = textWidth, .style = look.descStyle});
     else
-        _uiCreateQZLabelTTF(cell, row.desc, look.descStyle,
-                            {.at = descAt, .anchor = Anchor::left, .maxWidth = textWidth});
+        _uiCreateQZLabelTTF(cell, row.desc, look.descStyle, {.at = descAt, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(cell, activity_func::get_items_name(row.items), look.itemStyle,
-                        {.at = itemsAt, .anchor = Anchor::left, .maxWidth = textWidth});
+                        {.at = itemsAt, .anchor = Anchor::left});
     if (kind == Milestones::welfare)
         _uiCreateQZLabelTTF(cell, welfareLine(row), 37, {.at = thirdAt, .anchor = Anchor::left});
     else
@@ -236,7 +235,7 @@ void enterPurpleScene() {
     const std::string card = NSLocalizedString("赵云");
     _uiCreateQZLabelTTF(box,
                         formatText(NSLocalizedString("例如：将7星%s升到8星%s后将获得相应的%s碎片"), card, card, card),
-                        2, {.at = {middle, 230}, .outlined = true});
-    _uiCreateQZLabelTTF(box, "(奖励通过邮件发放)", 13, {.at = {middle, 90}, .outlined = true});
-    _uiCreateQZLabelTTF(box, "橙卡、闪卡、节日卡不参与此活动", 13, {.at = {middle, 56}, .outlined = true});
+                        2, {.at = {middle, 230}});
+    _uiCreateQZLabelTTF(box, "(奖励通过邮件发放)", 13, {.at = {middle, 90}});
+    _uiCreateQZLabelTTF(box, "橙卡、闪卡、节日卡不参与此活动", 13, {.at = {middle, 56}});
 }

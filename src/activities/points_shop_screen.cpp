@@ -14,7 +14,6 @@
 #include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
 #include "shop/shop.h"
-#include "ui/animation.h"
 #include "ui/buttons.h"
 #include "ui/frame.h"
 #include "ui/goods_icons.h"
@@ -174,7 +173,6 @@ void enter() {
     refreshTime();
     drawIntegra();
     createScorll();
-    QZSceneCreateMoveAnimation(root);
 }
 
 } // namespace IntegraShopFunc

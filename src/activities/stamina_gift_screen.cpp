@@ -91,7 +91,6 @@ void create(std::string_view state) {
     // With the pictures at z 1 and after them, so that the halo in it shows over the background.
     CQZSpriteReSetZorder(screen.scorll, sceneryZ);
     drawEle();
-    QZSceneCreateMoveAnimation(root);
 }
 
 } // namespace EatBunFunc

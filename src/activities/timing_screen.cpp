@@ -9,6 +9,7 @@
 #include "campaign/campaign.h"
 #include "core/features.h"
 #include "core/localisation.h"
+#include "core/metrics.h"
 #include "core/player.h"
 #include "core/scenes.h"
 #include "data/conf_getters.h"
@@ -63,12 +64,11 @@ constexpr Point lockAt{502, 92};
 constexpr Point powerAt{502, 64};
 constexpr Point triesAt{502, 30};
 constexpr Point lockedPowerAt{380, 30};
-constexpr Point petPictureAt{16, 57};
-constexpr double petPictureScale = 0.45;
-constexpr Point petNameAt{100, 78};
-constexpr Point petCountAt{100, 32};
+constexpr Point petNameAt{84, 78};
+constexpr Point petCountAt{84, 32};
 constexpr Size petCountPadding{14, 8};
 constexpr std::string_view petCountPlate = "newRes/np/trans_18.png";
+/// The count is white, in this style's font and size.
 constexpr int petCountStyle = 10;
 constexpr int descStyle = 37;
 constexpr int nameStyle = 4;
@@ -114,11 +114,11 @@ void create_left_time_label(NodeId row, int64_t seconds, bool opening) {
     const Point at{statusRight, rowMiddle};
     if (hours > 0) {
         _uiCreateQZLabelTTF(row, formatText(NSLocalizedString("%d小时后%s"), hours, word), style,
-                            {.at = at, .anchor = Anchor::right, .outlined = true});
+                            {.at = at, .anchor = Anchor::right});
         return;
     }
     const NodeId after = _uiCreateQZLabelTTF(row, formatText(NSLocalizedString("后%s"), word), style,
-                                             {.at = at, .anchor = Anchor::right, .outlined = true});
+                                             {.at = at, .anchor = Anchor::right});
     _uiCreateTimerLabelTTF(row, left, style,
                            {.at = at - Point{_uiGetQZLabelTTFWidth(after), 0},
                             .anchor = Anchor::right,
@@ -157,8 +157,7 @@ NodeId drawGroupRow(const ActivityGroup& group) {
     bool grey = false;
     if (group.not_enough_lv == 1) {
         _uiCreateQZLabelTTF(row, formatText(NSLocalizedString("%d级后开启"), group.row.intoLevel),
-                            QZGetRedFont(statusStyle),
-                            {.at = {statusRight, rowMiddle}, .anchor = Anchor::right, .outlined = true});
+                            QZGetRedFont(statusStyle), {.at = {statusRight, rowMiddle}, .anchor = Anchor::right});
         grey = true;
     } else if (now < group.start_time) {
         create_left_time_label(row, group.start_time - now, true);
@@ -217,15 +216,16 @@ void drawBattleRow(NodeId row, const ActivityStage& stage, bool lifted) {
     bool grey = locked;
     if (locked)
         _uiCreateQZLabelTTF(row, formatText(NSLocalizedString("%d级后开放"), stage.row.openLevel),
-                            QZGetRedFont(statusStyle), {.at = lockAt, .anchor = Anchor::right, .outlined = true});
+                            QZGetRedFont(statusStyle), {.at = lockAt, .anchor = Anchor::right});
     if (stage.row.power != 0)
         _uiCreateQZLabelTTF(row, formatText("%s : %d", QZGetDropGoodsName(staminaType), stage.row.power),
                             QZGetYellowFont(rowTextStyle),
+                            // Yellow reads on the parchment row only with a rim.
                             {.at = locked ? lockedPowerAt : powerAt, .anchor = Anchor::right, .outlined = true});
     const bool spent = stage.left_times <= 0;
     _uiCreateQZLabelTTF(row, formatText(NSLocalizedString("剩余%d次"), stage.left_times),
                         spent ? LabelStyle(QZGetRedFont(rowTextStyle)) : LabelStyle(QZGetGreenFont(rowTextStyle)),
-                        {.at = triesAt, .anchor = Anchor::right, .outlined = true});
+                        {.at = triesAt, .anchor = Anchor::right});
     grey = grey || spent;
     if (grey) {
         CQZSpriteTouchable(row, false);
@@ -233,23 +233,22 @@ void drawBattleRow(NodeId row, const ActivityStage& stage, bool lifted) {
     }
 }
 
-/// A pet region: its beast, its name on a plate, and its traces on a dark strip, which the light ink needs on paper.
+/// A pet region: its name on a plate and its traces on a dark strip, which the light ink needs on paper.
 void drawPetRow(NodeId row, const ActivityStage& stage, bool lifted) {
-    if (const std::string picture = QZGetDropGoodsImagePet(stage.id); !picture.empty())
-        _uiCreatePicture(row, picture, {.at = petPictureAt, .anchor = Anchor::left, .scale = petPictureScale});
     drawNamePlate(row, stage.row.name, petNameAt + Point{0, lifted ? petNameLift : 0});
-    const NodeId count = _uiCreateQZLabelTTF(
-        row,
-        formatText(NSLocalizedString("%s数量：%d"), QZGetDropGoodsNamePet(petTraceType, stage.id),
-                   QZGetPetTraceCount(stage.id)),
-        petCountStyle, {.at = petCountAt + Point{petCountPadding.width, 0}, .anchor = Anchor::left, .z = 1});
+    const NodeId count =
+        _uiCreateQZLabelTTF(row,
+                            formatText(NSLocalizedString("%s数量：%d"), QZGetDropGoodsNamePet(petTraceType, stage.id),
+                                       QZGetPetTraceCount(stage.id)),
+                            LabelStyle(LabelStyle(petCountStyle).size, RGBColorWhite),
+                            {.at = petCountAt + Point{petCountPadding.width, 0}, .anchor = Anchor::left, .z = 1});
     _uiCreateScale9SpriteP(
         row, petCountPlate,
         {CQZSpriteWidth(count) + 2 * petCountPadding.width, CQZSpriteHeight(count) + 2 * petCountPadding.height},
         {.at = petCountAt, .anchor = Anchor::left});
     if (QZGetGlobalCharLv() < stage.row.openLevel) {
         _uiCreateQZLabelTTF(row, formatText(NSLocalizedString("%d级后开放"), stage.row.openLevel),
-                            QZGetRedFont(statusStyle), {.at = lockAt, .anchor = Anchor::right, .outlined = true});
+                            QZGetRedFont(statusStyle), {.at = lockAt, .anchor = Anchor::right});
         QZSetButtonGray(row, true);
         markGrey(row);
     }

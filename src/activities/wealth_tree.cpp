@@ -79,7 +79,7 @@ void buildLevels(int playerLevel) {
             bank.allIngot += row.returnNum;
         bank.maxLv = std::max(bank.maxLv, row.id);
     }
-    bank.allPage = std::max(page, 1);
+    bank.allPage = page;
 }
 
 void applyState(int wtState, std::string_view levels) {

@@ -51,6 +51,7 @@ constexpr Point levelAt{130, 40};
 constexpr Point gainAt{440, 63};
 constexpr double lineSize = 24;
 constexpr double noticeSize = 30;
+constexpr int noticeMaskOpacity = 160;
 constexpr Size descBox{534, 450};
 constexpr Point descBoxAt{312, 340};
 constexpr double descPitch = 50;
@@ -181,11 +182,11 @@ void drawTextArea() {
     const FundTermsRow* terms = meskar_fund.buyFund.find(1);
     if (bank.treeType == TreeState::notOpen || bank.treeType == TreeState::canPlant) {
         screen.lines.push_back(_uiCreateQZLabelTTF(screen.frame, formatText(text(13), terms ? terms->buyLv : 0),
-                                                   white(lineSize), {.at = upperLineAt, .outlined = true}));
+                                                   white(lineSize), {.at = upperLineAt}));
         screen.lines.push_back(_uiCreateQZLabelTTF(screen.frame,
                                                    formatText(text(3), terms ? terms->price : 0) +
                                                        formatText(text(4), bank.maxLv, bank.allIngot),
-                                                   white(lineSize), {.at = lowerLineAt, .outlined = true}));
+                                                   white(lineSize), {.at = lowerLineAt}));
         screen.button = _creatUi_Button(screen.frame, "newRes/nb/button_pyellow_0.png", "newRes/ui/bank/btn_crop.png",
                                         bank_func::grow, {.at = growAt});
         if (bank.treeType == TreeState::notOpen)
@@ -203,13 +204,14 @@ void drawTree() {
     BankScreen& screen = *bank_id;
     const BankState& bank = *bank_state;
     if (bank.treeType == TreeState::notOpen) {
-        CQZCreateSceneMask(screen.panel, 5, 160);
+        // Dark over the panel alone, so that the frame's back button and tabs stay within reach.
+        _uiPlace(screen.panel, CQZCreateColorBox(panelSize, 0x000000, noticeMaskOpacity),
+                 {.anchor = Anchor::bottomLeft, .z = 5});
         const FundTermsRow* terms = meskar_fund.buyFund.find(1);
         const Point middle = centreOf(screen.panel);
         _uiCreateQZLabelTTF(screen.panel, formatText(text(1), terms ? terms->rechargeNum : 0), {noticeSize, 0xFFE040},
-                            {.at = middle + Point{0, 24}, .z = 6, .outlined = true});
-        _uiCreateQZLabelTTF(screen.panel, text(2), {noticeSize, 0xFFE040},
-                            {.at = middle - Point{0, 24}, .z = 6, .outlined = true});
+                            {.at = middle + Point{0, 24}, .z = 6});
+        _uiCreateQZLabelTTF(screen.panel, text(2), {noticeSize, 0xFFE040}, {.at = middle - Point{0, 24}, .z = 6});
         return;
     }
     if (bank.treeType == TreeState::canPlant)
@@ -313,7 +315,7 @@ void createDesc() {
         rows.push_back(row);
     }
     _uiStackRows(list, rows, {.left = 0, .topGap = 0, .gap = 0});
-    _uiCreateQZLabelTTF(frame, text(11), 3, {.at = descHeadAt, .outlined = true});
+    _uiCreateQZLabelTTF(frame, text(11), 3, {.at = descHeadAt});
     QZDrawLabelColors(frame, {{text(12), 3}, {std::to_string(bank_state->totalIngot), 11}, {text(9), 3}},
                       {.at = descFootAt});
 }

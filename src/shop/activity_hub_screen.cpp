@@ -7,7 +7,6 @@
 #include "host/bridge/types.h"
 #include "model/activities/activity_slots.h"
 #include "shop/activity_hub.h"
-#include "ui/animation.h"
 #include "ui/badges.h"
 #include "ui/frame.h"
 #include "ui/labels.h"
@@ -62,7 +61,7 @@ NodeId createRow(const WonderfulActivity& row) {
         if (const auto badge = badgeOf(row))
             QZCreateNoticeTips(banner, *badge, {.at = pointOf(banner, Anchor::right) - Point{badgeInset, 0}});
     }
-    _uiCreateQZLabelTTF(cell, row.limit_time, limitStyle, {.at = limitAt, .anchor = Anchor::left, .outlined = true});
+    _uiCreateQZLabelTTF(cell, row.limit_time, limitStyle, {.at = limitAt, .anchor = Anchor::left});
     return cell;
 }
 
@@ -112,5 +111,4 @@ void drawWonderfulActivityHub() {
     _uiStackRows(
         activity_id->slider, shown.size(), [&shown](size_t index) { return createRow(shown[index]); },
         gridRows(c_ScorllCellH_1));
-    QZSceneCreateMoveAnimation(root);
 }

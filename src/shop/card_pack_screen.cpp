@@ -16,7 +16,6 @@
 #include "shop/shop_list_screen.h"
 #include "shop/shop_messages.h"
 #include "shop/shop_texts.h"
-#include "ui/animation.h"
 #include "ui/buttons.h"
 #include "ui/card_pictures.h"
 #include "ui/frame.h"
@@ -269,7 +268,6 @@ void shop_card_func::enter(const ShopGoodsRow& row) {
     else
         drawLayoutA();
     drawShowcase();
-    QZSceneCreateMoveAnimation(root);
 }
 
 void shop_card_func::reset() {

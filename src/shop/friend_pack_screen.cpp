@@ -12,7 +12,6 @@
 #include "shop/shop_list_screen.h"
 #include "shop/shop_messages.h"
 #include "shop/shop_texts.h"
-#include "ui/animation.h"
 #include "ui/buttons.h"
 #include "ui/drops.h"
 #include "ui/frame.h"
@@ -230,7 +229,6 @@ void shop_friend_func::enter(const ShopGoodsRow& row) {
     shopSignals->friendPointsDrawn.subscribe(root, [] { shop_friend_func::resetScene(); });
     shopSignals->packsBought.subscribe(root, [] { shop_friend_func::buyOver(); });
     drawScene(root, row);
-    QZSceneCreateMoveAnimation(root);
 }
 
 void shop_friend_func::resetScene() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/format.h"
 #include "base/numbers.h"
@@ -9,7 +10,6 @@
 #include "data/goods.h"
 #include "protocol/messages/activity_wheels.h"
 #include "protocol/messages/lottery.h"
-#include "shop/contact_form.h"
 #include "shop/prize_wheel_screen.h"
 #include "shop/wheel_activities.h"
 #include "ui/requests.h"
@@ -147,10 +147,14 @@ bool QZGetLotteryState() {
 }
 
 void QZLotteryInit() {
-    lottery_ui_func::removeWheel();
-    QZRemoveCommitBox();
     lottery_ui_func::stopSchedule();
-    lottery_logic.clear();
+    // A wheel that is open stays, and still hears its replies: only the figures start afresh.
+    LotteryLogic fresh;
+    fresh.spinDrawn = std::move(lottery_logic->spinDrawn);
+    fresh.spinRefused = std::move(lottery_logic->spinRefused);
+    fresh.writeStateChanged = std::move(lottery_logic->writeStateChanged);
+    fresh.giftClaimed = std::move(lottery_logic->giftClaimed);
+    *lottery_logic = std::move(fresh);
 }
 
 void loadPrizeWheels() {

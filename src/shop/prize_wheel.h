@@ -87,7 +87,7 @@ extern GameState<LotteryLogic> lottery_logic;
 
 /// Whether a level wheel has been offered and not yet closed.
 bool QZGetLotteryState();
-/// A reconnect's reset: removes the wheel and the contact form, stops the lights and starts the state afresh.
+/// A reconnect's reset: stops the lights and starts the state afresh; an open wheel and its contact form stay.
 void QZLotteryInit();
 /// Registers the wheels' replies and the callbacks of their turns.
 void loadPrizeWheels();

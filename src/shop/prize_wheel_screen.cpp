@@ -24,7 +24,6 @@
 #include "ui/goods_icons.h"
 #include "ui/hooks.h"
 #include "ui/labels.h"
-#include "ui/movie.h"
 #include "ui/pictures.h"
 #include "ui/requests.h"
 #include "ui/sequence.h"
@@ -68,10 +67,6 @@ constexpr Point bulbAt{88, 212};
 constexpr Point resultAt{320, 700};
 constexpr Point nextLevelAt{320, 600};
 constexpr Point dexAt{320, 320};
-constexpr Point prizeAt{320, 490};
-constexpr double prizeScale = 1.6;
-constexpr int prizeRaysMovie = 20361;
-constexpr double prizeRaysScale = 1.5;
 constexpr double dexWidth = 460;
 constexpr Point resultContinueAt{320, 200};
 constexpr int resultStyle = 61;
@@ -281,24 +276,12 @@ std::string resultText() {
     return NSLocalizedString("恭喜获得：") + (drop ? prizeText(*drop) : "");
 }
 
-/// The prize itself between its line and the page's text, in the light of the wheel, so that the page shows what came.
-void drawWonPrize(NodeId page) {
-    const std::optional<int> drop = wonDrop();
-    const std::vector<Goods> goods = drop ? QZGetDropDataDB(*drop) : std::vector<Goods>{};
-    if (goods.empty())
-        return;
-    _uiPlayMovie(page, prizeRaysMovie, {.at = prizeAt, .scale = prizeRaysScale, .blend = Blend::light});
-    const NodeId icon = drawPrizeIcon(page, goods.front(), prizeAt, Anchor::centre);
-    CQZSpriteSetScale(icon, prizeScale);
-}
-
 void drawResultPage() {
     QZRenderDeleteSpriteOnId(nodes().lotteryScene);
     const NodeId page = nodes().endScene = _uiCreateNode(nodes().scene, {.anchor = Anchor::bottomLeft});
     LabelStyle large(resultStyle);
     large.size = resultSize;
-    _uiCreateQZLabelTTF(page, resultText(), large, {.at = resultAt, .outlined = true});
-    drawWonPrize(page);
+    _uiCreateQZLabelTTF(page, resultText(), large, {.at = resultAt});
     if (const std::optional<int> next = nextLotteryLevel(wheel().level)) {
         LabelStyle red(nextLevelStyle);
         red.size = resultSize;

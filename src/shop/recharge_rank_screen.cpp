@@ -16,7 +16,6 @@
 #include "host/bridge/views.h"
 #include "shop/activity_hub.h"
 #include "shop/recharge_rank.h"
-#include "ui/animation.h"
 #include "ui/buttons.h"
 #include "ui/card_pictures.h"
 #include "ui/drops.h"
@@ -164,11 +163,11 @@ NodeId rankRow(const ProtRechargeRank& entry) {
     _uiCreateQZLabelTTF(plate, entry.charName, 3, {.at = centreOf(plate)});
     const NodeId total = _uiCreatePicture(row, totalWord, {.at = {140, 36}, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(row, std::to_string(entry.totalRecharge), 13,
-                        {.at = {150 + CQZSpriteWidth(total), 36}, .anchor = Anchor::left, .outlined = true});
+                        {.at = {150 + CQZSpriteWidth(total), 36}, .anchor = Anchor::left});
     const NodeId place =
         _uiCreatePicture(row, "newRes/uiWord/paiming.png", {.at = {380, height / 2}, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(row, std::to_string(entry.rank), 3,
-                        {.at = {390 + CQZSpriteWidth(place), height / 2}, .anchor = Anchor::left, .outlined = true});
+                        {.at = {390 + CQZSpriteWidth(place), height / 2}, .anchor = Anchor::left});
     return row;
 }
 
@@ -203,7 +202,6 @@ void rankListScreen(int rankType, const std::vector<ProtRechargeRank>& rankList)
         wordButton(box, "newRes/nb/word/myrank.png", middle + buttonGap, QZClickMyRechargeRank);
     else
         wordButton(box, "newRes/nb/word/bangshou.png", middle + buttonGap, QZClickRechargeRankFirst);
-    QZSceneCreateMoveAnimation(root);
 }
 
 } // namespace
@@ -231,7 +229,6 @@ void QZCreateRechargeRankUI() {
     _uiCreateQZLabelTTF(box, "结算时按累计排名发放奖励，奖励由邮件发送", 4, {.at = {middle, noteY}});
     wordButton(box, "newRes/nb/word/chakanpaiming.png", middle - buttonGap, QZClickLookRechargeRank);
     wordButton(box, "newRes/nb/word/mashangchongzhi.png", middle + buttonGap, QZClickRechargeRankRewardsNow);
-    QZSceneCreateMoveAnimation(root);
 }
 
 void QZCreateRechargeRankListUI(const std::vector<ProtRechargeRank>& rankList) {

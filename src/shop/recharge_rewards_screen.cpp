@@ -12,7 +12,6 @@
 #include "host/bridge/types.h"
 #include "shop/activity_hub.h"
 #include "shop/recharge_rewards.h"
-#include "ui/animation.h"
 #include "ui/drops.h"
 #include "ui/frame.h"
 #include "ui/goods_icons.h"
@@ -177,7 +176,6 @@ void RechargeRewardScreen::enter(RechargeRewardKind kind) {
             .box;
     drawTop(kind);
     createScorll(kind);
-    QZSceneCreateMoveAnimation(root);
 }
 
 void RechargeRewardScreen::createScorll(RechargeRewardKind kind) {

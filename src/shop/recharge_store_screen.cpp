@@ -17,7 +17,6 @@
 #include "host/bridge/types.h"
 #include "model/player/vip_gate.h"
 #include "shop/recharge_store.h"
-#include "ui/animation.h"
 #include "ui/buttons.h"
 #include "ui/card_pictures.h"
 #include "ui/frame.h"
@@ -179,7 +178,6 @@ void shop_recharge_func::enter() {
     store->box = drawEle(root, storeTab);
     rechargeStore->catalogueChanged.subscribe(root, redrawStore);
     drawList();
-    QZSceneCreateMoveAnimation(root);
 }
 
 void shop_recharge_func::drawList() {
@@ -218,5 +216,4 @@ void shop_rechargeGiftFunc::enter() {
     _uiCreatePicture(card, "newRes/ui/vip/guangxiao.png", {.at = centreOf(card) + glowOffset});
     _uiCreatePicture(box, "newRes/ui/vip/jiangli.png", {.at = rewardBannerAt});
     _uiCreatePicture(box, "newRes/ui/vip/jihui.png", {.at = chanceBannerAt});
-    QZSceneCreateMoveAnimation(root);
 }

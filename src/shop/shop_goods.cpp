@@ -106,7 +106,7 @@ int shopDrawUpPrice(int id, int n) {
     if (!row || row->priceChange.empty())
         return 0;
     const int rise = row->priceChange.size() >= 2 ? row->priceChange[1] : 0;
-    return row->priceChange[0] + (std::max(n, 1) - 1) * rise;
+    return row->priceChange[0] + (n - 1) * rise;
 }
 
 int shopDrawTenPrice(int id) {

@@ -22,7 +22,6 @@ struct LabelRow {
     std::vector<int> colorId;
     Point at;
     Point anchor;
-    bool outlined = false; ///< on a picture rather than on a plain panel
 };
 
 const SpriteRow spriteRows[] = {
@@ -31,7 +30,7 @@ const SpriteRow spriteRows[] = {
 
 const LabelRow labelRows[] = {
     {.index = ShopLabelRow::rowDescription, .colorId = {2}, .at = {40, 40}, .anchor = Anchor::left},
-    {.index = ShopLabelRow::cardName, .colorId = {4}, .at = {97, -20}, .anchor = Anchor::centre, .outlined = true},
+    {.index = ShopLabelRow::cardName, .colorId = {4}, .at = {97, -20}, .anchor = Anchor::centre},
 };
 
 template <typename Row, typename Index>
@@ -57,6 +56,5 @@ NodeId QZShopDrawLabel(ShopLabelRow index, std::string_view text, NodeId parent,
         return {};
     const bool listed = colorIndex >= 1 && colorIndex <= static_cast<int>(row->colorId.size());
     const int style = row->colorId.at(listed ? colorIndex - 1 : 0);
-    return _uiCreateQZLabelTTF(parent, text, style,
-                               {.at = row->at, .anchor = row->anchor, .z = z, .outlined = row->outlined});
+    return _uiCreateQZLabelTTF(parent, text, style, {.at = row->at, .anchor = row->anchor, .z = z});
 }

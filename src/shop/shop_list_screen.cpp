@@ -18,7 +18,6 @@
 #include "shop/shop_layout.h"
 #include "shop/shop_messages.h"
 #include "shop/shop_texts.h"
-#include "ui/animation.h"
 #include "ui/badges.h"
 #include "ui/buttons.h"
 #include "ui/frame.h"
@@ -147,7 +146,6 @@ void shop_main_func::enter() {
                       root, {.tabs = {std::string(shopTab)}, .onBack = [] { shopBack(); }, .picture = boxPicture})
                       .box;
     drawList();
-    QZSceneCreateMoveAnimation(root);
 }
 
 void shop_main_func::buyPop(ShopPopup kind) {

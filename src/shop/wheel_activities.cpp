@@ -145,7 +145,7 @@ void drawGifts(NodeId scene) {
         CQZSpriteSetTag(icon, static_cast<int>(i + 1));
         nodes().giftIcons[i] = icon;
         _uiCreateQZLabelTTF(icon, formatText(NSLocalizedString("%d分钟礼包"), gift.time), giftLabelStyle,
-                            {.at = {centreOf(icon).x, -giftLabelGap}, .anchor = Anchor::top, .outlined = true});
+                            {.at = {centreOf(icon).x, -giftLabelGap}, .anchor = Anchor::top});
         GetOnlineRewardOver(i);
     }
 }
@@ -174,8 +174,8 @@ void drawClock(NodeId scene) {
     if (wheel().onlineTime > onlineLimit())
         return;
     nodes().onlineTimePicObj = _uiCreatePicture(scene, clockPicture, {.at = clockPictureAt, .anchor = Anchor::right});
-    nodes().onlineTimeObj = _uiCreateQZLabelTTF(scene, onlineClockText(onlineNow()), clockStyle,
-                                                {.at = clockAt, .anchor = Anchor::left, .outlined = true});
+    nodes().onlineTimeObj =
+        _uiCreateQZLabelTTF(scene, onlineClockText(onlineNow()), clockStyle, {.at = clockAt, .anchor = Anchor::left});
     nodes().upDataTime = CQZCreateUpdate([] { _lottery_onlinescene_time_CallBack(); });
     CQZAddSpriteToSprite(scene, nodes().upDataTime);
 }
@@ -201,7 +201,7 @@ void drawButtons(NodeId scene) {
 void drawDisclaimer(NodeId scene) {
     _uiCreateQZLabelTTF(
         scene, formatText(NSLocalizedString("本活动与苹果公司无关，活动最终解释权归%s运营团队所有"), gameDisplayName()),
-        disclaimerStyle, {.at = disclaimerAt, .anchor = Anchor::top, .maxWidth = 600});
+        disclaimerStyle, {.at = disclaimerAt, .anchor = Anchor::top});
 }
 
 void rEnterRecharge(const FirstRechargeWheelReply& reply) {

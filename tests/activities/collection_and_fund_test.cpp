@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
 
 #include "activities/chip_collection.h"
 #include "activities/liveness.h"
@@ -97,6 +98,15 @@ TEST(WealthTree, AHarvestedTreeShowsOnePage) {
     bank_func::buildLevels(80);
     bank_func::applyPlanted(80);
     EXPECT_EQ(bank_state->treeType, TreeState::allHarvested) << "with every level behind, the usual choice applies";
+}
+
+TEST(WealthTree, BeforeTheTreeMayBePlantedBackAndTheDescriptionTabStillAnswer) {
+    TestGame game(StartingSave::Rookie);
+    const char* openTree =
+        "open 8\nscreen 701\nreveal \"摇钱树\"\ntap \"摇钱树\"\nsee \"即可种植招财树获得丰厚返利\"\n";
+    playJourney(game, std::string(openTree) + "tap \"返利说明\"\nsee \"累计返利可达\"");
+    playJourney(game,
+                std::string(openTree) + "tap \"返回\"\nreveal \"摇钱树\"\nnot see \"即可种植招财树获得丰厚返利\"");
 }
 
 TEST(Liveness, BoxesAndTasksFollowTheReply) {
