@@ -62,7 +62,7 @@ void QZDrawPetExpBar(NodeId parent, const BeastRecord& beast, const ProgressOpti
     const double filled = whole <= 0 ? 1 : std::clamp(static_cast<double>(beast.exp) / whole, 0.0, 1.0);
     const ProgressBar bar = QZCreateProgress(parent, filled, options);
     _uiCreateQZLabelTTF(bar.border, std::to_string(beast.exp) + "/" + std::to_string(whole), textStyle,
-                        {.at = centreOf(bar.border), .z = 2, .outlined = true});
+                        {.at = centreOf(bar.border), .z = 2});
 }
 
 NodeId QZDrawEquipIcon(NodeId parent, const Placement& placement, int attribute) {

@@ -90,8 +90,7 @@ void gaidImageRandom() {
 void drawTop(NodeId root) {
     const NodeId bar = _uiCreatePicture(root, "newRes/ui/beast/floor_title.png", {.at = titleAt, .z = 5});
     QZSpriteAlignmentTop(bar);
-    _uiCreateQZLabelTTF(bar, std::to_string(BeastAreaNO->nowFloor), numberStyle,
-                        {.at = centreOf(bar), .outlined = true});
+    _uiCreateQZLabelTTF(bar, std::to_string(BeastAreaNO->nowFloor), numberStyle, {.at = centreOf(bar)});
 }
 
 void drawBuffBox() {

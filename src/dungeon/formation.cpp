@@ -181,7 +181,7 @@ void create() {
         return;
     const NodeId overlay = _uiCreateNode(floor, {.at = {0, 0}, .anchor = Anchor::bottomLeft, .z = overlayZ});
     CQZSpriteSetContentSize(overlay, designSize);
-    CQZCreateSceneMask(overlay, -1, 160);
+    CQZCreateSceneMask(overlay);
     CQZAddSpriteToSprite(overlay, CQZCreateScenePopBox(), -1); // takes every touch that the overlay leaves
     CQZsetNodeDestructor(overlay, [](NodeId) { BeastFormationOBJ.clear(); });
     BeastFormationOBJ.clear();
