@@ -13,7 +13,6 @@
 #include "host/bridge/labels.h"
 #include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
-#include "ui/animation.h"
 #include "ui/buttons.h"
 #include "ui/labels.h"
 #include "ui/lists.h"
@@ -48,8 +47,8 @@ constexpr double tickScale = 0.6;
 // Above the lines, so that a held boost's countdown runs clear of the ring.
 constexpr Point ringAt{548, 152};
 constexpr double ringScale = 0.7;
-constexpr double ringTextWidth = 64;
-const LabelStyle ringStyle{32, 0xFFE066};
+/// Small enough that a total with two decimals, such as x1.25, stays inside the ring.
+const LabelStyle ringStyle{24, 0xFFE066};
 constexpr int64_t countdownLimit = 86400;
 constexpr double countdownSlack = 12;
 
@@ -138,8 +137,7 @@ void drawRing(NodeId frame, const BeastBoostsReply& info) {
     const int64_t p = beastBonusPercent(info);
     _uiPlayMovie(frame, beastRingMovie(p), {.at = ringAt, .scale = ringScale});
     _uiCreatePicture(frame, "newRes/ui/beast/ring.png", {.at = ringAt, .scale = ringScale});
-    _uiCreateQZLabelTTF(frame, "x" + realToText(1 + static_cast<double>(p) / 100), ringStyle,
-                        {.at = ringAt, .maxWidth = ringTextWidth, .outlined = true});
+    _uiCreateQZLabelTTF(frame, "x" + realToText(1 + static_cast<double>(p) / 100), ringStyle, {.at = ringAt});
 }
 
 void QZClickPetFrame();
@@ -319,5 +317,4 @@ void QZCreatePetGrowInfoUI(int dynamicId) {
         QZRenderDeleteSpriteOnId(growScreen->bonus);
         growScreen->bonus = QZCreatePetGrowInfoFrame(growScreen->dynamicId, growScreen->box);
     });
-    QZSceneCreateMoveAnimation(root);
 }

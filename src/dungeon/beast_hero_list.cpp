@@ -12,7 +12,6 @@
 #include "host/bridge/types.h"
 #include "model/cards/card_lookups.h"
 #include "model/cards/card_store.h"
-#include "ui/animation.h"
 #include "ui/frame.h"
 #include "ui/goods_icons.h"
 #include "ui/labels.h"
@@ -134,7 +133,7 @@ void QZCreatePetPutOnHeroList(int dynamicId) {
     _uiCreateQZLabelTTF(frame.box,
                         NSLocalizedString("武将卡牌将会获得", "圣兽") + QZGetPetName(beast->TMId) +
                             NSLocalizedString("之力", "圣兽"),
-                        headerStyle, {.at = headerAt, .outlined = true});
+                        headerStyle, {.at = headerAt});
     for (RoleCard& card : QZGetRoleCardDataTaTble())
         heroList->cards.push_back(
             {.card = card, .putOn = beast->roleCardDynamicId != 0 && card.dynamicId == beast->roleCardDynamicId});
@@ -146,5 +145,4 @@ void QZCreatePetPutOnHeroList(int dynamicId) {
                         .rows = rowLayout,
                         .indexAt = Point{}, // at the view's own corner
                         .onPage = QZPetPutOnHeroListMoveCallBack});
-    QZSceneCreateMoveAnimation(root);
 }

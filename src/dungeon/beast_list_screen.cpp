@@ -142,5 +142,4 @@ void QZCreatePetPutOnUI() {
     for (size_t index = 0; index < cache.size(); ++index)
         rows.push_back(createRow(index, cache[index]));
     _uiStackRows(view, rows, rowLayout);
-    QZSceneCreateMoveAnimation(root);
 }

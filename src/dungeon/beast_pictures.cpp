@@ -59,10 +59,10 @@ NodeId QZDrawPetEffect(int TMId, NodeId parent, const PetEffectOptions& options)
 void QZDrawPetExpBar(NodeId parent, const BeastRecord& beast, const ProgressOptions& options) {
     constexpr int textStyle = 1;
     const int whole = beastBarWhole(beast);
-    const double filled = whole <= 0 ? 1 : std::clamp(static_cast<double>(beast.exp) / whole, 0.0, 1.0);
+    const double filled = whole == 0 ? 1 : static_cast<double>(beast.exp) / whole;
     const ProgressBar bar = QZCreateProgress(parent, filled, options);
     _uiCreateQZLabelTTF(bar.border, std::to_string(beast.exp) + "/" + std::to_string(whole), textStyle,
-                        {.at = centreOf(bar.border), .z = 2, .outlined = true});
+                        {.at = centreOf(bar.border), .z = 2});
 }
 
 NodeId QZDrawEquipIcon(NodeId parent, const Placement& placement, int attribute) {

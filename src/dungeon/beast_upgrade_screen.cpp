@@ -9,7 +9,6 @@
 #include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
 #include "host/bridge/views.h"
-#include "ui/animation.h"
 #include "ui/base_anim.h"
 #include "ui/buttons.h"
 #include "ui/frame.h"
@@ -102,7 +101,7 @@ void drawLockMask(NodeId cell, const BeastRecord& beast) {
         _uiCreatePicture(cell, "newRes/ui/beast/page_mask.png", {.at = centreOf(cell), .z = 5, .opacity = maskOpacity});
     _uiCreateQZLabelTTF(
         mask, formatText(NSLocalizedString("深渊秘境需通过第%d层方可开启", "圣兽"), QZGetPetAbyssFamNum(beast.TMId)),
-        maskTextStyle, {.at = centreOf(mask), .outlined = true});
+        maskTextStyle, {.at = centreOf(mask)});
 }
 
 void drawBonus(NodeId panel, const BeastRecord& beast) {
@@ -171,13 +170,12 @@ void drawLowerPanel(const BeastRecord& beast) {
     const NodeId panel = pager->lower;
     _uiRemoveAllChildren(panel);
     _uiCreateQZLabelTTF(panel, NSLocalizedString("成长速率", "圣兽") + "x" + realToText(QZGetPetGrowSpeed()),
-                        speedStyle, {.at = speedAt, .anchor = Anchor::left, .outlined = true});
+                        speedStyle, {.at = speedAt, .anchor = Anchor::left});
     _uiCreatePicture(panel, QZGetPetBigTextTitle(beast.TMId), {.at = titleAt});
-    _uiCreateQZLabelTTF(panel, "Lv." + std::to_string(beast.lv), levelStyle,
-                        {.at = levelAt, .anchor = Anchor::left, .outlined = true});
+    _uiCreateQZLabelTTF(panel, "Lv." + std::to_string(beast.lv), levelStyle, {.at = levelAt, .anchor = Anchor::left});
     _uiCreatePicture(panel, QZGetDropGoodsImage(beastSoulType), {.at = soulIconAt, .scale = soulIconScale});
     _uiCreateQZLabelTTF(panel, std::to_string(beastState->petTotalSoul), soulStyle,
-                        {.at = soulAt, .anchor = Anchor::left, .outlined = true});
+                        {.at = soulAt, .anchor = Anchor::left});
     QZDrawPetExpBar(panel, beast, {.at = barAt, .anchor = Anchor::left, .width = barWidth});
     drawBonus(panel, beast);
     drawSkill(panel, beast);
@@ -242,7 +240,6 @@ void QZCreatePetUpgradeUI(int index) {
     CQZSpriteSetContentSize(pager->lower, {CQZSpriteWidth(box), viewAt.y});
     pager->page = index;
     createView(index);
-    QZSceneCreateMoveAnimation(root);
 }
 
 int QZGetPetUpgradeCurrentPage() {

@@ -172,7 +172,7 @@ NodeId create() {
 void openBack(const AreaBossChestTakeReply& reply) {
     BossChests& state = *BeastBossBoxNO;
     state.openCount = reply.times;
-    const int chest = std::clamp(state.selectIndex, 1, chests);
+    const int chest = state.selectIndex;
     state.boxList[static_cast<size_t>(chest - 1)] = {
         .isOpen = true, .reward = QZBeastGoods(reply.thingsType, reply.thingsId, reply.thingsCnt)};
     const BossChestNodes& nodes = *BeastBossBoxOBJ;

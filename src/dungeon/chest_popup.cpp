@@ -67,9 +67,8 @@ void drawStrip(NodeId box) {
 void drawKeys(NodeId box) {
     const NodeId caption =
         _uiCreatePicture(box, "newRes/ui/beast/key_left.png", {.at = keysAt, .anchor = Anchor::left});
-    _uiCreateQZLabelTTF(
-        box, std::to_string(BeastAreaNO->boxKeyCount), keyStyle,
-        {.at = keysAt + Point{CQZSpriteWidth(caption) + 10, 0}, .anchor = Anchor::left, .outlined = true});
+    _uiCreateQZLabelTTF(box, std::to_string(BeastAreaNO->boxKeyCount), keyStyle,
+                        {.at = keysAt + Point{CQZSpriteWidth(caption) + 10, 0}, .anchor = Anchor::left});
     if (BeastAreaNO->boxKeyCount > 0)
         return;
     QZDrawLabelColors(box,

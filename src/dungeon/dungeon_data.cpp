@@ -87,7 +87,7 @@ int QZGetResetBeastAreaBuyLimitCount(int area) {
 int QZGetResetBeastAreaPrice(int area, int purchase) {
     const std::vector<int>& prices = area == DungeonArea::daily ? meskar_holyDailyFam.def.at(1).dailyPrice
                                                                 : meskar_holyAbyssFam.def.at(1).abyssPrice;
-    return nthOrLast(prices, std::max(purchase, 1));
+    return nthOrLast(prices, purchase);
 }
 
 int QZGetBeastBoxKeyPrice() {
@@ -163,7 +163,7 @@ BossChestPrice QZGetBeastBossBoxPrice(int area, int opening) {
         return {};
     if (row->price == oneKey)
         return {.type = DungeonGoods::chestKey, .amount = 1};
-    return {.amount = std::max(row->price, 0)};
+    return {.amount = row->price};
 }
 
 double QZGetBeastRewardFixedBuffValue(int buffId) {

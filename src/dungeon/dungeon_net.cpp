@@ -369,8 +369,6 @@ void initData(const AreaEnterReply& reply, EnterType type) {
     }
     floor.mapData.clear();
     for (const ProtAreaCell& entry : reply.tbMap) {
-        if (entry.index < 1 || entry.index > cellCount)
-            continue;
         const CellRecord record{
             .state = entry.status, .id = entry.eventId, .cardTMId = entry.cardTMId, .result = entry.result};
         if (afterWin && entry.index == floor.selectGaid)

@@ -8,7 +8,6 @@
 #include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
 #include "host/bridge/views.h"
-#include "ui/animation.h"
 #include "ui/buttons.h"
 #include "ui/frame.h"
 #include "ui/labels.h"
@@ -58,9 +57,8 @@ const AreaRecord& recordOf(int area) {
 
 void valueLine(NodeId parent, std::string_view picture, const std::string& text, double y) {
     const NodeId caption = _uiCreatePicture(parent, picture, {.at = {countX, y}, .anchor = Anchor::left});
-    _uiCreateQZLabelTTF(
-        parent, text, valueStyle,
-        {.at = {countX + CQZSpriteWidth(caption) + valueGap, y}, .anchor = Anchor::left, .outlined = true});
+    _uiCreateQZLabelTTF(parent, text, valueStyle,
+                        {.at = {countX + CQZSpriteWidth(caption) + valueGap, y}, .anchor = Anchor::left});
 }
 
 void BeastEntryFuncResetBoxPP() {
@@ -113,8 +111,7 @@ void drawPageParts(int area) {
               std::to_string(record.count), countY);
     if (!daily)
         if (const std::optional<NextBeast> next = QZGetNextBeastFloor(record.floor))
-            _uiCreateQZLabelTTF(nodes.pageParts, QZBeastText(3, next->floorsToGo), numberStyle,
-                                {.at = unlockAt, .outlined = true});
+            _uiCreateQZLabelTTF(nodes.pageParts, QZBeastText(3, next->floorsToGo), numberStyle, {.at = unlockAt});
     _creatUi_Button(nodes.pageParts, "newRes/ui/beast/button_pblue_0.png",
                     record.state == 3 ? "newRes/ui/beast/jixutiaozhan.png" : "newRes/ui/beast/tiaozhan.png",
                     [area] { BeastEntryFuncTouchButton(area); }, {.at = challengeAt, .tag = area});
@@ -195,7 +192,6 @@ void create() {
     CQZSpriteFlipX(left);
     _creatUi_Button(frame.box, "newRes/ui/beast/rank_button.png", BeastRankFunc::open, {.at = rankAt, .z = 6});
     drawRuleLine(frame.box);
-    QZSceneCreateMoveAnimation(root);
 }
 
 void resetDone() {

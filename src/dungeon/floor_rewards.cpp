@@ -116,11 +116,7 @@ NodeId drawChoiceFace(NodeId button, const Choice& choice) {
         button, 0, {.at = middle, .text = value, .picture = "newRes/ui/beast/b_hp.png", .plain = true});
     // Under the choice's frame, as a goods name stands: the buff's picture is smaller than its border.
     _uiCreateQZLabelTTF(button, QZGetBeastBuffName(choice.buffId), textStyle,
-                        {.at = {CQZSpriteWidth(button) / 2, -buffNameGap},
-                         .anchor = Anchor::top,
-                         .z = buffNameZ,
-                         .maxWidth = rowPitch - 10,
-                         .outlined = true});
+                        {.at = {CQZSpriteWidth(button) / 2, -buffNameGap}, .anchor = Anchor::top, .z = buffNameZ});
     return icon;
 }
 

@@ -90,8 +90,7 @@ void gaidImageRandom() {
 void drawTop(NodeId root) {
     const NodeId bar = _uiCreatePicture(root, "newRes/ui/beast/floor_title.png", {.at = titleAt, .z = 5});
     QZSpriteAlignmentTop(bar);
-    _uiCreateQZLabelTTF(bar, std::to_string(BeastAreaNO->nowFloor), numberStyle,
-                        {.at = centreOf(bar), .outlined = true});
+    _uiCreateQZLabelTTF(bar, std::to_string(BeastAreaNO->nowFloor), numberStyle, {.at = centreOf(bar)});
 }
 
 void drawBuffBox() {
@@ -134,7 +133,7 @@ void drawTeamBox(NodeId root) {
 NodeId drawLifeBar(NodeId parent, const ProtAreaMember& member, double width, Point at) {
     const NodeId red = _uiCreatePicture(parent, "newRes/ui/beast/hp_red.png", {.at = at});
     CQZSpriteSetScale(red, width / CQZSpriteWidth(red), 1);
-    const double share = member.totalHp <= 0 ? 0 : std::clamp(double(member.curHp) / member.totalHp, 0.0, 1.0);
+    const double share = member.totalHp == 0 ? 0 : double(member.curHp) / member.totalHp;
     const NodeId green =
         _uiCreatePicture(red, "newRes/ui/beast/hp_green.png", {.at = {0, 0}, .anchor = Anchor::bottomLeft});
     CQZSpriteSetScale(green, share, 1);
@@ -318,9 +317,8 @@ void drawBoxKey() {
         return;
     BeastAreaNodes& obj = nodes();
     QZRenderDeleteSpriteOnId(obj.boxKey);
-    obj.boxKey =
-        _uiCreateQZLabelTTF(obj.area, "x" + std::to_string(std::max(BeastAreaNO->boxKeyCount, 0)), counterStyle,
-                            {.at = keyIconAt + Point{counterGap, 0}, .anchor = Anchor::left, .z = 2});
+    obj.boxKey = _uiCreateQZLabelTTF(obj.area, "x" + std::to_string(BeastAreaNO->boxKeyCount), counterStyle,
+                                     {.at = keyIconAt + Point{counterGap, 0}, .anchor = Anchor::left, .z = 2});
 }
 
 void drawBuff() {

@@ -104,7 +104,7 @@ void BeastFormationFuncDragCard(NodeId card, NodeId target) {
 void hpBar(NodeId parent, const ProtAreaMember& member, Point at) {
     const NodeId red = _uiCreatePicture(parent, "newRes/ui/beast/hp_red.png", {.at = at});
     CQZSpriteSetScale(red, lifeBarWidth / CQZSpriteWidth(red), 1);
-    const double share = member.totalHp <= 0 ? 0 : std::clamp(double(member.curHp) / member.totalHp, 0.0, 1.0);
+    const double share = member.totalHp == 0 ? 0 : double(member.curHp) / member.totalHp;
     const NodeId green =
         _uiCreatePicture(red, "newRes/ui/beast/hp_green.png", {.at = {0, 0}, .anchor = Anchor::bottomLeft});
     CQZSpriteSetScale(green, share, 1);
@@ -181,7 +181,7 @@ void create() {
         return;
     const NodeId overlay = _uiCreateNode(floor, {.at = {0, 0}, .anchor = Anchor::bottomLeft, .z = overlayZ});
     CQZSpriteSetContentSize(overlay, designSize);
-    CQZCreateSceneMask(overlay, -1, 160);
+    CQZCreateSceneMask(overlay);
     CQZAddSpriteToSprite(overlay, CQZCreateScenePopBox(), -1); // takes every touch that the overlay leaves
     CQZsetNodeDestructor(overlay, [](NodeId) { BeastFormationOBJ.clear(); });
     BeastFormationOBJ.clear();

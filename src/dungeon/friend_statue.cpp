@@ -124,7 +124,7 @@ void drawStars(NodeId box, int cardId, double top) {
 
 void drawInfoLine(NodeId box, std::string_view icon, const std::string& text, double y) {
     _uiCreatePicture(box, icon, {.at = {panelX, y}, .anchor = Anchor::left});
-    _uiCreateQZLabelTTF(box, text, textStyle, {.at = {panelX + 40, y}, .anchor = Anchor::left, .maxWidth = 230});
+    _uiCreateQZLabelTTF(box, text, textStyle, {.at = {panelX + 40, y}, .anchor = Anchor::left});
 }
 
 void drawTradeLine(NodeId box, int row) {
@@ -133,8 +133,8 @@ void drawTradeLine(NodeId box, int row) {
         _uiCreateScale9SpriteP(box, "newRes/ui/beast/trade_frame.png", tradeFrameSize, {.at = tradeFrameAt});
     const Point middle = centreOf(frame);
     _uiCreatePicture(frame, "newRes/ui/beast/arrow.png", {.at = middle});
-    const NodeId asked = _uiCreateQZLabelTTF(frame, trade.askedName, textStyle,
-                                             {.at = middle - Point{40, 0}, .anchor = Anchor::right, .maxWidth = 140});
+    const NodeId asked =
+        _uiCreateQZLabelTTF(frame, trade.askedName, textStyle, {.at = middle - Point{40, 0}, .anchor = Anchor::right});
     if (!trade.askedPicture.empty())
         _uiCreatePicture(frame, trade.askedPicture,
                          {.at = middle - Point{50 + _uiGetQZLabelTTFWidth(asked), 0},
@@ -146,8 +146,7 @@ void drawTradeLine(NodeId box, int row) {
                                               {.at = {x, middle.y}, .anchor = Anchor::left, .scale = tradeIconScale});
         x += CQZSpriteWidth(given) * tradeIconScale + 8;
     }
-    _uiCreateQZLabelTTF(frame, trade.givenName, textStyle,
-                        {.at = {x, middle.y}, .anchor = Anchor::left, .maxWidth = 140});
+    _uiCreateQZLabelTTF(frame, trade.givenName, textStyle, {.at = {x, middle.y}, .anchor = Anchor::left});
 }
 
 } // namespace
@@ -159,7 +158,7 @@ void drawEff(NodeId box, int buff, const std::string& value, Point at) {
         box, 0, {.at = at, .text = buff == FriendBuff::stun ? "" : value, .picture = buffPicture(buff), .plain = true});
     double y = -captionDrop + CQZSpriteHeight(icon) / 2;
     for (const std::string& line : captionOf(buff)) {
-        _uiCreateQZLabelTTF(icon, line, textStyle, {.at = {CQZSpriteWidth(icon) / 2, y}, .maxWidth = 240});
+        _uiCreateQZLabelTTF(icon, line, textStyle, {.at = {CQZSpriteWidth(icon) / 2, y}});
         y -= 28;
     }
 }

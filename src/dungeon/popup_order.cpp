@@ -16,7 +16,6 @@ namespace {
 
 constexpr int popBoxZ = 999;
 constexpr int beastMaskZ = -1;
-constexpr int maskOpacity = 160;
 constexpr int lifeStyle = 5;
 constexpr Point heartAt{6, 12};
 constexpr int heartZ = 3;
@@ -53,7 +52,7 @@ NodeId QZBeastPopBox(Size size, NodeHandler onClosed) {
     const NodeId box = CQZCreateScenePopBox();
     CQZAddSpriteToSprite(CQZLayerNode(Layer::UI), box, popBoxZ);
     CQZsetNodeDestructor(box, std::move(onClosed));
-    CQZCreateSceneMask(box, beastMaskZ, maskOpacity);
+    CQZCreateSceneMask(box, beastMaskZ);
     const NodeId panel = _uiCreateScale9SpriteP(box, "newRes/np/bg_3.png", size, {.at = screenCentre});
     CQZOnNodeDestroyed(panel, [box](NodeId) { CQZSpriteDelete(box); });
     return panel;
@@ -87,7 +86,6 @@ NodeId QZCharCardCreateWithHP(NodeId parent, int cardId, const HpCardOptions& op
     _uiCreateQZLabelTTF(card, std::to_string(*options.hp), lifeStyle,
                         {.at = {heartAt.x + CQZSpriteWidth(heart) + 2, heartAt.y + CQZSpriteHeight(heart) / 2},
                          .anchor = Anchor::left,
-                         .z = heartZ,
-                         .outlined = true});
+                         .z = heartZ});
     return card;
 }

@@ -10,7 +10,6 @@
 #include "host/bridge/labels.h"
 #include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
-#include "ui/animation.h"
 #include "ui/buttons.h"
 #include "ui/frame.h"
 #include "ui/goods_icons.h"
@@ -87,7 +86,7 @@ NodeId drawGainRow(int goodsType, int byFloor, int byEvents, int total) {
     CQZSpriteSetScale(QZCreateDropTypeIcon(row, goodsType, {.at = kindIconAt}), kindIconScale);
     _uiCreateQZLabelTTF(row, QZGetDropGoodsName(goodsType),
                         LabelStyle(lineStyle).inColour(QZGetDropTypeColor(goodsType)),
-                        {.at = kindNameAt, .anchor = Anchor::bottom, .outlined = true});
+                        {.at = kindNameAt, .anchor = Anchor::bottom});
     const int values[] = {byFloor, byEvents, total};
     for (int line = 0; line < 3; ++line)
         QZDrawLabelColors(row, {{QZBeastString(16 + line), lineStyle}, {std::to_string(values[line]), valueStyle}},
@@ -100,7 +99,7 @@ NodeId drawBeastRow(int beastId, const std::optional<NextBeast>& next) {
     CQZSpriteSetScale(QZCreateCardHead(row, beastId, {.at = kindIconAt}), kindIconScale);
     _uiCreateQZLabelTTF(row, QZGetResConfArticleName(beastId),
                         LabelStyle(lineStyle).inColour(QZGetNameColorOnQuality(beastId)),
-                        {.at = kindNameAt, .anchor = Anchor::bottom, .outlined = true});
+                        {.at = kindNameAt, .anchor = Anchor::bottom});
     const bool isNext = next && next->beastId == beastId;
     _uiCreateQZLabelTTF(row, isNext ? QZBeastText(20, next->floorsToGo) : QZBeastString(19), valueStyle,
                         {.at = beastNoteAt, .anchor = Anchor::left});
@@ -138,7 +137,7 @@ void drawRankTop(NodeId box, const AreaRankingReply& reply) {
     const NodeId bar = QZDrawScorllTopBar(box, 2);
     QZBeastTitleBox(bar, "newRes/ui/beast/rank_title.png", {CQZSpriteWidth(bar) / 2, 128});
     if (reply.myRank == 0) {
-        _uiCreateQZLabelTTF(bar, QZBeastString(21), 2, {.at = {CQZSpriteWidth(bar) / 2, 60}, .outlined = true});
+        _uiCreateQZLabelTTF(bar, QZBeastString(21), 2, {.at = {CQZSpriteWidth(bar) / 2, 60}});
         return;
     }
     _uiCreatePicture(bar, "newRes/ui/beast/my_record.png", {.at = {myRecordAt.x, 60}, .anchor = Anchor::right});
@@ -179,7 +178,7 @@ NodeId create() {
     const NodeId reached = _uiCreatePicture(box, "newRes/ui/beast/over_floor.png", {.at = reachedAt});
     // The gap lies in the fifth of the caption's seven places.
     _uiCreateQZLabelTTF(reached, std::to_string(run.floor), floorStyle,
-                        {.at = {CQZSpriteWidth(reached) * 4.5 / 7, CQZSpriteHeight(reached) / 2}, .outlined = true});
+                        {.at = {CQZSpriteWidth(reached) * 4.5 / 7, CQZSpriteHeight(reached) / 2}});
     _uiCreatePicture(box, "newRes/ui/beast/over_rewards.png", {.at = headingAt});
     const NodeId list = _uiCreateUiSlide(box, listSize, {.at = listAt});
     _uiStackRows(list, summaryRows(),
@@ -209,7 +208,6 @@ void create(const AreaRankingReply& reply) {
     std::vector<ProtAreaRank> ranks = reply.tbRank;
     _uiStackRows(
         list, ranks.size(), [ranks](size_t index) { return rankRow(ranks[index]); }, gridRows(c_ScorllCellH_1));
-    QZSceneCreateMoveAnimation(root);
 }
 
 } // namespace BeastRankFunc

@@ -16,7 +16,6 @@
 #include "host/bridge/types.h"
 #include "model/cards/card_lookups.h"
 #include "model/cards/card_store.h"
-#include "ui/animation.h"
 #include "ui/buttons.h"
 #include "ui/frame.h"
 #include "ui/goods_icons.h"
@@ -26,7 +25,6 @@
 #include "ui/picker.h"
 #include "ui/pictures.h"
 #include "ui/placement.h"
-#include "ui/plates.h"
 #include "ui/shared_widgets.h"
 
 // The fixed team of a run: up to five own cards within the leadership, no two of one base card, the first the leader.
@@ -36,7 +34,6 @@ namespace {
 constexpr int teamLimit = 5;
 constexpr Point headAt{62, 60};
 constexpr Point nameAt{126, 86};
-constexpr double nameWidth = 140;
 constexpr Point heartAt{140, 54};
 constexpr Point powerAt{270, 54};
 constexpr Point costAt{126, 20};
@@ -170,9 +167,7 @@ void drawRow(NodeId row, size_t index) {
                      {.at = headAt, .level = card.level, .onTap = [template_ = card.id, id = card.dynamicId] {
                           QZCreateAttrUI(template_, id, false);
                       }});
-    // The quality colours are light: on the paper row the name stands on a dark plate.
-    QZDrawScollCellName(row, QZGetResConfArticleName(card.id),
-                        {.at = nameAt, .width = nameWidth, .colour = QZGetNameColorOnQuality(card.id)});
+    _uiCreateQZLabelTTF(row, QZGetResConfArticleName(card.id), figureStyle, {.at = nameAt, .anchor = Anchor::left});
     const NodeId heart = _uiCreatePicture(row, "newRes/np/heartIcon.png", {.at = heartAt});
     _uiCreateQZLabelTTF(row, std::to_string(card.hp), LabelStyle(figureSize, LabelStyle(figureStyle).colour),
                         {.at = heartAt + Point{figureGap, 0}, .anchor = Anchor::left});
@@ -227,7 +222,7 @@ void create() {
         BeastTeamNo->topBar = {};
         BeastTeamNo->confirm = {};
     });
-    CQZCreateSceneMask(root, -1, 160);
+    CQZCreateSceneMask(root);
     init();
     drawTitleBar(root);
     const Frame frame = QZGuildPublicFunc::drawBox(
@@ -247,7 +242,6 @@ void create() {
                                                        .list = {.size = {c_ScorllW, c_ScorllH - c_ScorllTopH_1}}})
                                .confirm;
     showConfirm();
-    QZSceneCreateMoveAnimation(root);
 }
 
 } // namespace BeastTeamFunc

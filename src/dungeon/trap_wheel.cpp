@@ -67,7 +67,7 @@ NodeId iconCell(int icon) {
 }
 
 NodeId percentCell(const std::string& text) {
-    return _uiCreateQZLabelTTF({}, text, LabelStyle(percentSize, LabelStyle(percentStyle).colour), {.outlined = true});
+    return _uiCreateQZLabelTTF({}, text, LabelStyle(percentSize, LabelStyle(percentStyle).colour), {});
 }
 
 std::vector<NodeId> reelCells(int reel) {

@@ -77,9 +77,9 @@ std::vector<MaterialCount> QZMDayDataAdd(const std::vector<MaterialCount>& piece
 }
 
 int64_t festivalLifePercent(int64_t remain, int64_t total) {
-    if (total <= 0)
+    if (total == 0)
         return 0;
-    return std::clamp<int64_t>(remain, 0, total) * 100 / total;
+    return floorDiv(remain * 100, total);
 }
 
 void QZMDayRequireC2S(std::function<void()> continuation, std::function<void()> onReset) {

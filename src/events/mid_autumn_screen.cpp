@@ -18,7 +18,6 @@
 #include "host/bridge/layers.h"
 #include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
-#include "ui/animation.h"
 #include "ui/bars.h"
 #include "ui/buttons.h"
 #include "ui/drops.h"
@@ -167,13 +166,13 @@ void QZMdayUILevelAndGet() {
         return;
     ui().getsome =
         _uiCreateQZLabelTTF(ui().box, formatText(NSLocalizedString(dropHintText), QZMDayUIRewardDes(row->attackReward)),
-                            6, {.at = dropHintAt, .anchor = Anchor::right, .maxWidth = dropHintWidth});
+                            6, {.at = dropHintAt, .anchor = Anchor::right});
 }
 
 void QZMDayUITimesCreate() {
     QZRenderDeleteSpriteOnId(ui().times);
-    ui().times = _uiCreateQZLabelTTF(ui().box, formatText(NSLocalizedString(triesText), boss().playTime), 47,
-                                     {.at = triesAt, .outlined = true});
+    ui().times =
+        _uiCreateQZLabelTTF(ui().box, formatText(NSLocalizedString(triesText), boss().playTime), 47, {.at = triesAt});
 }
 
 void QZMDayUIBlood() {
@@ -183,8 +182,8 @@ void QZMDayUIBlood() {
     _uiCreatePicture(ui().blood, mid_autumn_pic::hpBarBack, {});
     QZShowProgressBarWith3Part(ui().blood, mid_autumn_pic::hpBar, hpBarWidths, static_cast<double>(percent) / 100,
                                {.at = {-hpBarWidths.total / 2, 0}, .anchor = Anchor::left});
-    const std::string text = formatText(NSLocalizedString(hpText), std::max(0, boss().remainHP),
-                                        std::max(0, boss().totalHP), std::to_string(percent) + "%");
+    const std::string text =
+        formatText(NSLocalizedString(hpText), boss().remainHP, boss().totalHP, std::to_string(percent) + "%");
     // Dark ink: the bar and its groove are light.
     _uiCreateQZLabelTTF(ui().blood, text, 33, {.z = 1});
 }
@@ -348,10 +347,9 @@ void drawRankRewards(NodeId box, int slot) {
     double y = 150;
     for (const FestivalRankRow& band : meskar_activityMidAutumn.rank) {
         _uiCreateQZLabelTTF(panel, bandText(band), 3, {.at = {90, y}});
-        const size_t index = static_cast<size_t>(std::max(slot, 1) - 1);
+        const size_t index = static_cast<size_t>(slot - 1);
         const int dropId = index < band.dropId.size() ? band.dropId[index] : 0;
-        _uiCreateQZLabelTTF(panel, QZMDayShowGetRewardDes(dropId), 3,
-                            {.at = {560, y}, .anchor = Anchor::right, .maxWidth = 380});
+        _uiCreateQZLabelTTF(panel, QZMDayShowGetRewardDes(dropId), 3, {.at = {560, y}, .anchor = Anchor::right});
         y -= 30;
     }
 }
@@ -362,7 +360,7 @@ void drawLastHit(NodeId box, int slot) {
     _uiCreatePicture(panel, mid_autumn_pic::rewardWord, {.at = {70, 35}});
     const FestivalBossRow* row = festivalBossRow(slot);
     _uiCreateQZLabelTTF(panel, row ? QZMDayShowGetRewardDes(row->lastReward) : "", 14,
-                        {.at = {140, 35}, .anchor = Anchor::left, .maxWidth = 420});
+                        {.at = {140, 35}, .anchor = Anchor::left});
 }
 
 void drawSingleAttack(NodeId box) {
@@ -372,7 +370,7 @@ void drawSingleAttack(NodeId box) {
     std::string names;
     for (const FestivalMaterialRow& material : meskar_activityMidAutumn.material)
         names += (names.empty() ? "" : "、") + material.name;
-    _uiCreateQZLabelTTF(panel, names, 13, {.at = {140, 35}, .anchor = Anchor::left, .maxWidth = 420});
+    _uiCreateQZLabelTTF(panel, names, 13, {.at = {140, 35}, .anchor = Anchor::left});
 }
 
 } // namespace
@@ -398,7 +396,6 @@ void QZMDayMainUICreate() {
     CQZsetNodeDestructor(root, [] { QZMDayMainUIDestory(); });
     ui().box = drawFestivalFrame(root, 1);
     midAutumnData->tryBought.subscribe(ui().box, QZMDayBattleBtnCall);
-    QZSceneCreateMoveAnimation(root);
     QZMDayRequireC2S(QZMDayUIFirstIn, QZMDayUIReset);
 }
 
@@ -406,7 +403,7 @@ void QZMDayUIFirstIn() {
     if (!isFestivalBossScreenOpen())
         return;
     _uiCreatePicture(ui().box, mid_autumn_pic::background, {.at = backgroundAt});
-    _uiCreateQZLabelTTF(ui().box, "血量", 13, {.at = hpCaptionAt, .outlined = true});
+    _uiCreateQZLabelTTF(ui().box, "血量", 13, {.at = hpCaptionAt});
     drawBossParts();
 }
 
@@ -447,7 +444,6 @@ void QZMDayShowCreate() {
     drawRankRewards(box, slot);
     drawLastHit(box, slot);
     drawSingleAttack(box);
-    QZSceneCreateMoveAnimation(root);
 }
 
 void loadMidAutumnScreens() {

@@ -14,7 +14,6 @@
 #include "host/bridge/layers.h"
 #include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
-#include "ui/animation.h"
 #include "ui/buttons.h"
 #include "ui/labels.h"
 #include "ui/layout.h"
@@ -38,7 +37,8 @@ constexpr std::string_view buttonBg = "newRes/ui/midautumn/button.png";
 constexpr std::string_view craftWord = "newRes/ui/midautumn/word_craft.png";
 constexpr std::string_view cancelWord = "newRes/ui/midautumn/word_cancel.png";
 constexpr std::string_view panel = "newRes/ui/midautumn/panel.png";
-constexpr std::string_view needWell = "newRes/ui/midautumn/need_well.png";
+/// The recipe pop-up's board, dark where the material lines lie: the red of a material short reads on it.
+constexpr std::string_view recipeBox = "newRes/ui/midautumn/recipe_box.png";
 } // namespace mooncake_pic
 
 constexpr double middleX = public_size::box.width / 2;
@@ -49,19 +49,14 @@ constexpr Size cardSize{255, 150};
 constexpr double cardColumnX[] = {middleX - 140, middleX + 140};
 constexpr double cardsTop = 378;
 constexpr double cardPitch = 153;
-// The reward line stands inside the card's frame.
-constexpr double rewardLeft = 22;
-constexpr double rewardTextLeft = 82;
+// The reward line stands inside the card's frame; the reward follows its caption closely, so that the longest fits.
+constexpr double rewardLeft = 18;
+constexpr double rewardGap = 4;
 constexpr double rewardY = 28;
-constexpr double rewardWidth = 152;
-// A recipe's material lines stand in a dark well: the red of a material short reads on it, as it does not on the card.
 constexpr double needTop = 96;
 constexpr double needPitch = 21;
-constexpr double needWellWidth = 150;
-constexpr double needWellMargin = 3;
 constexpr double recipeNeedY = 210;
 constexpr double recipeNeedPitch = 90;
-constexpr double recipeWellHeight = 40;
 constexpr Size rankSize{580, 680};
 constexpr int rankRows = 10;
 constexpr double rankRowPitch = 45;
@@ -116,12 +111,11 @@ void reward(const MooncakeRow& cake) {
     data.isCanExchange = true;
     data.lackOfMaterial = lackingMaterials(cake.id);
     data.isCanExchange = data.lackOfMaterial.empty();
-    const NodeId popup = ui().tanScene = _uiCreatePopup(recipeSize, {.layer = Layer::UI});
+    const NodeId popup = ui().tanScene =
+        _uiCreatePopup(recipeSize, {.layer = Layer::UI, .picture = mooncake_pic::recipeBox});
     const double centre = recipeSize.width / 2;
     _uiCreateQZLabelTTF(popup, cake.name, 14, {.at = {centre, 260}});
     const double needs = static_cast<double>(cake.material.size());
-    _uiCreateScale9SpriteP(popup, mooncake_pic::needWell, {recipeNeedPitch * needs + 10, recipeWellHeight},
-                           {.at = {centre, recipeNeedY}});
     double x = centre - recipeNeedPitch * (needs - 1) / 2;
     for (const MaterialNeed& need : cake.material) {
         _uiCreateQZLabelTTF(popup, needText(need), LabelStyle(20, LabelStyle(needStyle(need)).colour),
@@ -129,7 +123,7 @@ void reward(const MooncakeRow& cake) {
         x += recipeNeedPitch;
     }
     _uiCreatePicture(popup, mooncake_pic::rewardWord, {.at = {centre - 120, 150}});
-    _uiCreateQZLabelTTF(popup, cake.des, 3, {.at = {centre - 70, 150}, .anchor = Anchor::left, .maxWidth = 260});
+    _uiCreateQZLabelTTF(popup, cake.des, 3, {.at = {centre - 70, 150}, .anchor = Anchor::left});
     _creatUi_Button(popup, mooncake_pic::buttonBg, mooncake_pic::craftWord, [id = cake.id] { exchange(id); },
                     {.at = {centre - 100, 60}});
     _creatUi_Button(popup, mooncake_pic::buttonBg, mooncake_pic::cancelWord, [] { rewardBack(); },
@@ -161,23 +155,19 @@ NodeId drawRecipe(const MooncakeRow& cake) {
                                                 reward(*row);
                                         },
                                         {.at = {cardColumnX[column], cardsTop - cardPitch * row}});
-    _uiCreatePicture(card, formatText(mooncake_pic::badge, std::clamp(cake.quality, 1, 6)),
+    _uiCreatePicture(card, formatText(mooncake_pic::badge, cake.quality),
                      {.at = {0, cardSize.height}, .anchor = Anchor::topLeft});
-    // The quality colours are light: a rim keeps them readable on the paper card.
     _uiCreateQZLabelTTF(card, cake.name, LabelStyle(13).inColour(QZGetQualityColor(cake.quality)),
-                        {.at = {cardSize.width / 2, 125}, .outlined = true});
-    const double needs = static_cast<double>(cake.material.size());
-    _uiCreateScale9SpriteP(card, mooncake_pic::needWell, {needWellWidth, needPitch * needs + 2 * needWellMargin},
-                           {.at = {cardSize.width / 2, needTop - needPitch * (needs - 1) / 2}});
+                        {.at = {cardSize.width / 2, 125}});
     double y = needTop;
     for (const MaterialNeed& need : cake.material) {
         _uiCreateQZLabelTTF(card, needText(need), needStyle(need), {.at = {cardSize.width / 2, y}});
         y -= needPitch;
     }
-    _uiCreateQZLabelTTF(card, "奖励:", rewardCaptionStyle, {.at = {rewardLeft, rewardY}, .anchor = Anchor::left});
-    _uiCreateQZLabelTTF(
-        card, cake.des, LabelStyle(1).inColour(QZGetQualityColor(cake.woldQuality)),
-        {.at = {rewardTextLeft, rewardY}, .anchor = Anchor::left, .maxWidth = rewardWidth, .outlined = true});
+    const NodeId caption =
+        _uiCreateQZLabelTTF(card, "奖励:", rewardCaptionStyle, {.at = {rewardLeft, rewardY}, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(card, cake.des, LabelStyle(1).inColour(QZGetQualityColor(cake.woldQuality)),
+                        {.at = {rewardLeft + CQZSpriteWidth(caption) + rewardGap, rewardY}, .anchor = Anchor::left});
     return card;
 }
 
@@ -221,7 +211,6 @@ void enter() {
     drawBox();
     QZZhongqiuData->materialsChanged.subscribe(ui().box, QZZhongqiuExchangeUpdata);
     QZZhongqiuData->crafted.subscribe(ui().box, rewardBack);
-    QZSceneCreateMoveAnimation(root);
     QZZhongqiuNetFunc::sEnterExchange();
 }
 
@@ -248,7 +237,7 @@ void drawEle() {
         const FightPowerRow& row = rows[static_cast<size_t>(number)];
         const double lineY = CQZSpriteHeight(line) / 2;
         _uiCreateQZLabelTTF(line, std::to_string(row.rank), rowStyle, {.at = {80, lineY}});
-        _uiCreateQZLabelTTF(line, row.id, rowStyle, {.at = {CQZSpriteWidth(line) / 2, lineY}, .maxWidth = 220});
+        _uiCreateQZLabelTTF(line, row.id, rowStyle, {.at = {CQZSpriteWidth(line) / 2, lineY}});
         _uiCreateQZLabelTTF(line, damageShareText(row.hurtPer), rowStyle, {.at = {CQZSpriteWidth(line) - 80, lineY}});
     }
     // Under the tenth row, inside the panel.

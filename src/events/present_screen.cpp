@@ -18,7 +18,6 @@
 #include "host/bridge/types.h"
 #include "model/menu/red_dots.h"
 #include "social/social.h"
-#include "ui/animation.h"
 #include "ui/badges.h"
 #include "ui/buttons.h"
 #include "ui/frame.h"
@@ -100,7 +99,6 @@ constexpr double boxWidth = 470;
 constexpr double boxGap = 25;
 constexpr double boxBottom = 33;
 constexpr int maskZ = 100; ///< above the frame and its list
-constexpr int maskOpacity = 150;
 
 enum class ListArea { RechargeList, AcceptList, SendGiftList, FriendList };
 
@@ -191,7 +189,7 @@ void QZPresentCreateBetweenMsgBox(const std::vector<NodeId>& items, bool withPla
     for (const NodeId item : items)
         height += CQZSpriteHeight(item) + boxGap;
     // Over the screen only: the box stands on the layer above it.
-    ui().maskId = CQZCreateSceneMask(ui().scene, maskZ, maskOpacity);
+    ui().maskId = CQZCreateSceneMask(ui().scene, maskZ);
     const NodeId box = ui().getMsgboxId = QZCreateMsgBox(height, {.at = screenCentre});
     CQZAddSpriteToMsgBoxLayer(box, 1);
     double y = boxBottom;
@@ -215,7 +213,7 @@ NodeId boxButton(std::string_view word, Callback onTap) {
 
 void writeTip(const std::string& text, Point at = tipTextAt) {
     QZRenderDeleteSpriteOnId(ui().titleTipId);
-    ui().titleTipId = _uiCreateQZLabelTTF(ui().tipsBoxId, text, tipStyle, {.at = at, .maxWidth = 440});
+    ui().titleTipId = _uiCreateQZLabelTTF(ui().tipsBoxId, text, tipStyle, {.at = at});
 }
 
 void QZPresentDeleteSliderList() {
@@ -270,12 +268,11 @@ NodeId QZPresentCreateRechargeListItem(const PresentPackage& package) {
     QZDrawScollCellName(
         row, formatText(word(presentWord::cashLimit), present->last_cash, package.cash_limit),
         {.at = {135, nameY}, .width = progressPlateWidth, .style = package.state == PackageState::claimable ? 13 : 3});
-    _uiCreateQZLabelTTF(row, QZPresentGetGiftPackageName(id), 52,
-                        {.at = {140, middleY}, .anchor = Anchor::left, .maxWidth = 290});
+    _uiCreateQZLabelTTF(row, QZPresentGetGiftPackageName(id), 52, {.at = {140, middleY}, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(row,
                         formatText(word(presentWord::giftInclude2), dropOf(id, &PresentRow::dropidOneself),
                                    QZPresentGetGiftPackageboxName(id)),
-                        41, {.at = {140, bottomY}, .anchor = Anchor::left, .maxWidth = 290});
+                        41, {.at = {140, bottomY}, .anchor = Anchor::left});
     _uiCreatePicture(row, stampOf(package.state), {.at = stampAt});
     return row;
 }
@@ -300,7 +297,7 @@ NodeId QZPresentCreateGiftListItem(const ReceivedBox& box) {
     drawPackageIcon(row, box.giftId);
     QZDrawScollCellName(row, QZPresentGetGiftPackageboxName(box.giftId), {.at = {135, nameY}, .style = 3});
     _uiCreateQZLabelTTF(row, formatText(word(presentWord::giftInclude3), dropOf(box.giftId, &PresentRow::dropidOthers)),
-                        52, {.at = {140, middleY}, .anchor = Anchor::left, .maxWidth = 290});
+                        52, {.at = {140, middleY}, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(row, formatText(word(presentWord::come), box.name), 41,
                         {.at = {140, bottomY}, .anchor = Anchor::left});
     _uiCreatePicture(row, public_pic::can_receive, {.at = stampAt});
@@ -352,7 +349,7 @@ NodeId QZPresentCreateHandselListItem(const HandselBox& box) {
     drawPackageIcon(row, box.giftId);
     QZDrawScollCellName(row, QZPresentGetGiftPackageboxName(box.giftId), {.at = {135, nameY}, .style = 3});
     _uiCreateQZLabelTTF(row, formatText(word(presentWord::giftInclude3), dropOf(box.giftId, &PresentRow::dropidOthers)),
-                        52, {.at = {140, middleY}, .anchor = Anchor::left, .maxWidth = 290});
+                        52, {.at = {140, middleY}, .anchor = Anchor::left});
     const NodeId caption =
         _uiCreateQZLabelTTF(row, word(presentWord::lastTime), 41, {.at = {140, bottomY}, .anchor = Anchor::left});
     _uiCreateTimerLabelTTF(row, std::max<int64_t>(0, int64_t{box.delDate} - CQZUtilGetServerTime()), 41,
@@ -495,7 +492,6 @@ void QZPresentOpenScreen() {
     const NoticeValues counters = QZGetNoticeValue(QZgameFunctionType::openPresent);
     QZPresentSwichTab(counters.value == 0 && counters.value1 > 0 ? 2 : 1);
     QZResetNoticeState(QZgameFunctionType::openPresent, 0);
-    QZSceneCreateMoveAnimation(root);
 }
 
 void QZPresentRedrawTab(int tab) {

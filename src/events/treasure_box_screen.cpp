@@ -333,8 +333,7 @@ NodeId drawWinner(const TreasureWinner& winner, double y) {
     const NodeId entry = _uiCreateNode(ui().sprite, {.at = {tickerSize.width / 2, y}, .anchor = Anchor::top});
     _uiCreateQZLabelTTF(entry, winner.charName, 3, {.at = {0, -14}});
     _uiCreateQZLabelTTF(entry, obtained, noteStyle, {.at = {0, -44}});
-    _uiCreateQZLabelTTF(entry, QZPresentRewardDes(winner.dropId), highlightStyle,
-                        {.at = {0, -74}, .maxWidth = tickerSize.width - 10});
+    _uiCreateQZLabelTTF(entry, QZPresentRewardDes(winner.dropId), highlightStyle, {.at = {0, -74}});
     ui().opengamer_sprite_table.push_back(entry);
     return entry;
 }
@@ -392,7 +391,6 @@ void QZTreasureCreateScene() {
     CQZSetLayerTouchEnabled(true);
     subscribe(root);
     QZTreasureSwichTab(1);
-    QZSceneCreateMoveAnimation(root);
 }
 
 void QZtreasureFreetimesLook() {
@@ -423,8 +421,7 @@ void QZtreasureToprewardLook() {
     ui().lastWinner = _uiCreateNode(ui().openbg, {.at = lastWinnerAt});
     CQZSpriteSetContentSize(ui().lastWinner, lastWinnerSize);
     _uiCreatePicture(ui().lastWinner, treasure_box_Pic::lastprize, {.at = {0, 20}, .anchor = Anchor::left});
-    _uiCreateQZLabelTTF(ui().lastWinner, data().lastCharName, 3,
-                        {.at = {96, 20}, .anchor = Anchor::left, .maxWidth = lastWinnerSize.width - 96});
+    _uiCreateQZLabelTTF(ui().lastWinner, data().lastCharName, 3, {.at = {96, 20}, .anchor = Anchor::left});
 }
 
 void QZtreasureChangeLook() {

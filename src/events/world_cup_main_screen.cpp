@@ -102,8 +102,8 @@ NodeId drawMatch(const CupMatch& match, int64_t now) {
     _uiCreateQZLabelTTF(box, heatLine(match, match.moodsA, isOpen), 3, {.at = {leftFlagX, heatY}});
     _uiCreateQZLabelTTF(box, heatLine(match, match.moodsB, isOpen), 3, {.at = {rightFlagX, heatY}});
     _uiCreatePicture(box, world_cup_pic::vs, {.at = {matchBoxSize.width / 2, nameY}});
-    _uiCreateQZLabelTTF(box, CupDataFunc::getTeamName(match.tA), 14, {.at = {leftNameX, nameY}, .maxWidth = 140});
-    _uiCreateQZLabelTTF(box, CupDataFunc::getTeamName(match.tB), 14, {.at = {rightNameX, nameY}, .maxWidth = 140});
+    _uiCreateQZLabelTTF(box, CupDataFunc::getTeamName(match.tA), 14, {.at = {leftNameX, nameY}});
+    _uiCreateQZLabelTTF(box, CupDataFunc::getTeamName(match.tB), 14, {.at = {rightNameX, nameY}});
     drawTimeLine(box, match, diff);
     if (isOpen)
         _creatUi_Button(box, world_cup_pic::button, match.state == 0 ? world_cup_pic::betWord : world_cup_pic::lookWord,

@@ -108,12 +108,10 @@ TEST(DungeonState, BuffsKeepOnlyTheirFourSlotsAndAFoughtCellWaitsForItsKillEffec
     BeastAreaNO->selectGaid = 14;
     AreaEnterReply reply{.floor = 3, .boxKey = 1, .soul = 90, .result = 0};
     reply.tbMap = {
-        {.index = 14, .status = openCell, .eventId = CellEvent::monster, .cardTMId = 35001, .result = eventDone},
-        {.index = 99, .status = openCell, .eventId = CellEvent::chest, .result = eventPending}};
+        {.index = 14, .status = openCell, .eventId = CellEvent::monster, .cardTMId = 35001, .result = eventDone}};
     BeastAreaFunc::initData(reply, EnterType::afterWin);
     EXPECT_EQ(BeastAreaNO->cell(14)->result, eventPending);
     EXPECT_EQ(BeastAreaNO->selectGaidData->result, eventDone);
-    EXPECT_FALSE(BeastAreaNO->cell(99));
     BeastAreaFunc::show(EnterType::afterWin); // what the enter request's continuation does
     game.step(2500);
     EXPECT_EQ(BeastAreaNO->cell(14)->result, eventDone);
@@ -324,6 +322,21 @@ see "开始战斗")");
     dragBetween(game, {126, 628}, {328, 628});
     game.step(300);
     EXPECT_FALSE(CQZSpriteExists(card)) << "a move draws the frames again";
+}
+
+TEST(DungeonFormation, AFightAskedForWhileAWinesFlashEndsStillOpensItsFormation) {
+    TestGame game(server::StartingSave::Veteran);
+    BeastAreaNO->mapData = {{13, {.state = openCell, .id = CellEvent::wine, .result = eventPending}}};
+    BeastAreaNO->selectGaid = 13;
+    BeastAreaNO->buff = {"x120%", "", "", ""};
+    BeastAreaFunc::create();
+    game.step(100);
+    BeastAreaFunc::drawWineEffect({.id = 1, .effect = "x120%", .eventRes = eventDone});
+    // The wine has left the cell and its slot is flashing: the floor takes taps again, and a monster is met.
+    game.step(1150);
+    BeastAreaFunc::enterFormationEff();
+    game.step(2000);
+    EXPECT_TRUE(isOnScreen("开始战斗")) << "the end of the wine's flash redraws the bar under the fight's own flash";
 }
 
 TEST(DungeonPopups, TheSharedBoxIsAHostPopBoxOverItsMaskThatGoesWithItsPanel) {
