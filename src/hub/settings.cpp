@@ -211,7 +211,6 @@ void QZOpenSyetemsetting() {
     }
     screen->box =
         QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/shezhi.png"}, .onBack = QZCreateMenuScene}).box;
-    _uiCreatePicture(screen->box, "newRes/ui/systemSetting/scenery.png", {.at = centreOf(screen->box)});
     QZSceneCreateMoveAnimation(root);
     // raw send: the screen stands with touch free, and the reply adds its buttons
     QZNetSendProt(SettingsMenuRequest{.SysPlatformCode = channelId()});
