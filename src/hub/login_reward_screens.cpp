@@ -203,7 +203,7 @@ void openLoginRewardScreen() {
 NodeId showLoginRewardBox(const LoginRewardGain& gain) {
     const double textsHeight = headingHeight + gainLineHeight * static_cast<double>(gain.dropIds.size());
     const double height = 3 * boxPadding + textsHeight + (gain.nextDay ? previewHeight : 0) + buttonHeight;
-    const NodeId box = _uiCreatePopup({popBoxWidth, height}, {.layer = Layer::MsgBox});
+    const NodeId box = _uiPlace(CQZLayerNode(Layer::MsgBox), QZCreateMsgBox(height), {.at = screenCentre});
 
     double y = height - boxPadding;
     _uiCreateQZLabelTTF(box, "今日奖励已领取", headingStyle, {.at = {popBoxWidth / 2, y}, .anchor = Anchor::top});
