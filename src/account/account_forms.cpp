@@ -22,7 +22,8 @@
 namespace {
 
 constexpr Point panelAt{320, 342};
-constexpr int maskOpacity = 70;
+/// The form's mask only takes the touches outside it; the screen behind is hidden meanwhile.
+constexpr int maskOpacity = 0;
 constexpr double roomAboveRows = 88;
 constexpr double roomBelowRows = 140;
 constexpr double titleInset = 8;

@@ -9,8 +9,10 @@
 #include "core/login_state.h"
 #include "core/metrics.h"
 #include "core/network.h"
+#include "host/bridge/buttons.h"
 #include "host/bridge/http.h"
 #include "host/bridge/labels.h"
+#include "host/bridge/layers.h"
 #include "host/bridge/nodes.h"
 #include "host/bridge/system.h"
 #include "host/bridge/types.h"
@@ -18,6 +20,7 @@
 #include "ui/buttons.h"
 #include "ui/labels.h"
 #include "ui/local_text.h"
+#include "ui/pictures.h"
 #include "ui/placement.h"
 #include "ui/popups.h"
 #include "ui/requests.h"
@@ -107,7 +110,11 @@ void QZQuerycharbind_C2S() {
 void QZCreateBinding(PopupKey closekey, bool close) {
     QZCloseBinding();
     binding->closekey = closekey;
-    const NodeId box = binding->box = _uiCreatePopup(dialogSize, {.onClosed = QZBindingDestructor});
+    const NodeId box = binding->box =
+        _uiCreateScale9SpriteP(CQZLayerNode(Layer::Popup), public_pic::yellow_box_bg, dialogSize, {.at = screenCentre});
+    // The dialog's face keeps its taps from the buttons that it hides.
+    CQZSpriteSwallowTouches(box);
+    CQZsetNodeDestructor(box, QZBindingDestructor);
     _uiCreateQZLabelTTFWithRect(box, TextQL.localised(), {30, RGBColorWhite}, textSize,
                                 {.at = textAt, .hAlign = TextAlign::Centre, .vAlign = TextAlign::Centre});
     const NewAccountFields fields = createNewAccountFields(box, firstRowY);

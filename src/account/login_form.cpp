@@ -27,7 +27,6 @@
 namespace {
 
 constexpr int formZ = 10;
-constexpr int maskOpacity = 70;
 constexpr Size panelSize{formWidth, 410};
 constexpr Point panelAt{320, 320};
 constexpr Point resetAt{320, 58};
@@ -170,7 +169,7 @@ void QZDrawNewLogin(NodeId root) {
     QZCleanNewLogin();
     form->root = _uiCreateNode(root, {.z = formZ});
     CQZsetNodeDestructor(form->root, [] { CQZSpriteDelete(form->accountList); });
-    CQZCreateSceneMask(form->root, -1, maskOpacity);
+    CQZCreateSceneMask(form->root);
     const NodeId panel = _uiCreateScale9SpriteP(form->root, PicLogin::formPanel, panelSize, {.at = panelAt});
     drawFields(panel);
     drawButtons(panel);

@@ -24,6 +24,7 @@
 #include "ui/lists.h"
 #include "ui/message_boxes.h"
 #include "ui/pictures.h"
+#include "ui/placement.h"
 #include "ui/popups.h"
 #include "ui/shared_pictures.h"
 
@@ -36,7 +37,7 @@ constexpr double nameBoxMargin = 70;
 constexpr double nameBoxWidthPerByte = 10;
 constexpr Point startAt{320, 72};
 
-constexpr Size retrySize{popBoxWidth, 150};
+constexpr double retryHeight = 150;
 constexpr Point retryTextAt{235, 104};
 constexpr Point retryButtonAt{235, 46};
 constexpr double retryTextWidth = 420;
@@ -225,7 +226,8 @@ bool QZReacquireServer() {
         return false;
     if (CQZSpriteExists(screen->retryBox))
         return true;
-    const NodeId box = screen->retryBox = _uiCreatePopup(retrySize, {.layer = Layer::MsgBox});
+    const NodeId box = screen->retryBox =
+        _uiPlace(CQZLayerNode(Layer::MsgBox), QZCreateMsgBox(retryHeight), {.at = screenCentre});
     _uiCreateQZLabelTTF(box, TextRegister::retry.localised(), retryTextStyle,
                         {.at = retryTextAt, .maxWidth = retryTextWidth});
     _creatUi_Button(box, button_pic::bg, button_pic::ok, QZReacquireBtnHandle, {.at = retryButtonAt});

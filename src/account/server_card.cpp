@@ -32,7 +32,8 @@ constexpr Point cardDescAt{208, 32};
 constexpr double cardDescWidth = 225;
 constexpr Point cardHintAt{384, 32};
 
-constexpr int backdropOpacity = 110;
+/// The backdrop only takes the touches that close the list; it hides nothing.
+constexpr int backdropOpacity = 0;
 constexpr Size panelSize{414, 325};
 constexpr Point panelAt{320, 370};
 constexpr double arrowOffset = 90;

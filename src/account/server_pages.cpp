@@ -49,7 +49,7 @@ constexpr Point tilePitch{300, -80};
 constexpr Point hotFlagAt{34, 34};
 
 // The selection page.
-constexpr Size selectionSize{popBoxWidth, 460};
+constexpr double selectionHeight = 460;
 constexpr Point choicesAt{30, 140};
 constexpr Size choicesSize{410, 290};
 constexpr int choicesPerPage = 5;
@@ -206,7 +206,7 @@ void QZCreateSelectServer(std::string_view reply) {
             entries.push_back(entry);
     }
     QZSelectClean();
-    pages->selection = _uiCreatePopup(selectionSize, {.layer = Layer::MsgBox});
+    pages->selection = _uiPlace(CQZLayerNode(Layer::MsgBox), QZCreateMsgBox(selectionHeight), {.at = screenCentre});
     const NodeId strip = createStrip(pages->selection, entries.size(), choicesPerPage, choicesSize, choicesAt);
     for (const ReplyFields& entry : entries)
         addChoice(strip, entry);

@@ -48,7 +48,6 @@ constexpr double namePlateY = 427;
 constexpr double boardY = 155;
 constexpr Point boardLevelAt{110, 120};
 constexpr Point boardNameAt{110, 90};
-constexpr double boardTextWidth = 116;
 constexpr double boardLevelSize = 22;
 constexpr double boardNameSize = 26;
 constexpr Rgb boardLevelColour = 0xA82014;
@@ -137,10 +136,8 @@ NodeId createLevelBoard(const BuildingRow& row) {
                          {.at = {static_cast<double>(row.coordinate), boardY}, .anchor = Anchor::bottom});
     const std::string level =
         formatText(NSLocalizedString("%d级开放", "主城建筑未开放提示"), QZGetFunctionOpenLevel(row.type_id));
-    _uiCreateQZLabelTTF(board, level, {boardLevelSize, boardLevelColour},
-                        {.at = boardLevelAt, .maxWidth = boardTextWidth});
-    _uiCreateQZLabelTTF(board, row.house, {boardNameSize, boardNameColour},
-                        {.at = boardNameAt, .maxWidth = boardTextWidth});
+    _uiCreateQZLabelTTF(board, level, {boardLevelSize, boardLevelColour}, {.at = boardLevelAt});
+    _uiCreateQZLabelTTF(board, row.house, {boardNameSize, boardNameColour}, {.at = boardNameAt});
     CQZSpriteVisible(board, city->inUse);
     return board;
 }

@@ -1,6 +1,7 @@
 #include "hub/daily_list.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "base/game_state.h"
@@ -16,6 +17,8 @@ struct DailyList {
     std::vector<ProtOpenActivity> list;
     /// The reward flags, by activity id.
     std::map<int, int> flagList;
+    /// What the reply opens: that of the last query, whichever query the reply answers.
+    std::function<void()> sEnterCall;
 };
 
 GameState<DailyList> DailyListNO;
@@ -43,10 +46,11 @@ const std::vector<ProtOpenActivity>& dailyActivities() {
 }
 
 void DailyListLogicFunc::sGetData(std::function<void()> call) {
-    if (!call)
-        call = DailyListFunc::enter;
-    request<DailyActivitiesReply>(DailyActivitiesRequest{},
-                                  [call = std::move(call)](const DailyActivitiesReply&) { call(); });
+    DailyListNO->sEnterCall = call ? std::move(call) : DailyListFunc::enter;
+    request<DailyActivitiesReply>(DailyActivitiesRequest{}, [](const DailyActivitiesReply&) {
+        if (const std::function<void()> enter = DailyListNO->sEnterCall)
+            enter();
+    });
 }
 
 void DailyListLogicFunc::setFlag(int id, int state) {

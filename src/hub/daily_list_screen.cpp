@@ -25,7 +25,7 @@
 namespace {
 
 constexpr PictureOptions titlePlace{.at = {10, 77}, .anchor = Anchor::topLeft};
-constexpr LabelOptions periodPlace{.at = {13, 26}, .anchor = Anchor::left, .outlined = true};
+constexpr LabelOptions periodPlace{.at = {13, 26}, .anchor = Anchor::left};
 constexpr Point flagOffset{-40, 0};
 constexpr int periodStyle = 12;
 

@@ -16,6 +16,21 @@ GameState<Signal<int>> loginRewardRefused;
 
 namespace {
 
+/// The last query: whether its reply opens the screen, and what it opens.
+struct Query {
+    bool open = false;
+    Callback then;
+};
+
+GameState<Query> lastQuery;
+
+/// Each reply does what the last query asked, whichever query it answers.
+void answerQuery(const LoginRewardStateReply& reply) {
+    const Query query = *lastQuery;
+    if (query.then && (query.open || reply.times != reply.recieveTimes))
+        query.then();
+}
+
 void onCounts(const LoginRewardStateReply& reply) {
     *loginRewardLogic = {.loginDays = reply.times, .getDays = reply.recieveTimes, .isFirst = reply.flag};
 }
@@ -52,14 +67,11 @@ void QZLoginRewardInit() {
 }
 
 void loginRewardLogicFunc::sGetData(bool open, const Callback& then) {
+    *lastQuery = {.open = open, .then = then};
     if (open)
-        request<LoginRewardStateReply>(LoginRewardStateRequest{}, [then](const LoginRewardStateReply&) { then(); });
+        request<LoginRewardStateReply>(LoginRewardStateRequest{}, answerQuery);
     else
-        requestWithoutLock<LoginRewardStateReply>(LoginRewardStateRequest{},
-                                                  [then](const LoginRewardStateReply& reply) {
-                                                      if (reply.times != reply.recieveTimes)
-                                                          then();
-                                                  });
+        requestWithoutLock<LoginRewardStateReply>(LoginRewardStateRequest{}, answerQuery);
 }
 
 void loginRewardLogicFunc::clearDrawCardInfo() {}

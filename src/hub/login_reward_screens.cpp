@@ -62,7 +62,6 @@ constexpr double boxPadding = 30;
 constexpr double headingHeight = 50;
 constexpr double gainLineHeight = 34;
 constexpr double gainX = 200;
-constexpr double gainWidth = 245;
 constexpr Size previewSize{400, 60};
 constexpr double previewHeight = 90;
 constexpr double buttonHeight = 60;
@@ -204,7 +203,7 @@ void openLoginRewardScreen() {
 NodeId showLoginRewardBox(const LoginRewardGain& gain) {
     const double textsHeight = headingHeight + gainLineHeight * static_cast<double>(gain.dropIds.size());
     const double height = 3 * boxPadding + textsHeight + (gain.nextDay ? previewHeight : 0) + buttonHeight;
-    const NodeId box = _uiCreatePopup({popBoxWidth, height}, {.layer = Layer::MsgBox});
+    const NodeId box = _uiPlace(CQZLayerNode(Layer::MsgBox), QZCreateMsgBox(height), {.at = screenCentre});
 
     double y = height - boxPadding;
     _uiCreateQZLabelTTF(box, "今日奖励已领取", headingStyle, {.at = {popBoxWidth / 2, y}, .anchor = Anchor::top});
@@ -213,7 +212,7 @@ NodeId showLoginRewardBox(const LoginRewardGain& gain) {
     for (const int dropId : gain.dropIds) {
         if (const std::optional<Goods> goods = QZGetDropItemInfo(dropId))
             _uiCreateQZLabelTTF(box, goodsText(*goods), LabelStyle(goodsStyle).inColour(goodsColour(*goods)),
-                                {.at = {gainX, y}, .anchor = Anchor::topLeft, .maxWidth = gainWidth});
+                                {.at = {gainX, y}, .anchor = Anchor::topLeft});
         y -= gainLineHeight;
     }
     if (gain.nextDay)

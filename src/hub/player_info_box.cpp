@@ -39,8 +39,7 @@ struct Lines {
     Size size;
 
     NodeId add(std::string_view text, int style) {
-        return grow(_uiCreateQZLabelTTF(node, text, style,
-                                        {.at = {0, -size.height}, .anchor = Anchor::topLeft, .maxWidth = widestLine}));
+        return grow(_uiCreateQZLabelTTF(node, text, style, {.at = {0, -size.height}, .anchor = Anchor::topLeft}));
     }
 
     /// A block of text that wraps at the widest line.

@@ -48,7 +48,7 @@ constexpr int mostButtonsBesideBind = 8;
 constexpr const char* buttonBackground = "newRes/nb/button_pblue_1.png";
 constexpr const char* bindPicture = "newRes/ui/systemSetting/zhanghaobangding.png";
 
-constexpr Size soundBoxSize{popBoxWidth, 320};
+constexpr double soundBoxHeight = 320;
 constexpr Point effectsToggleAt{160, 245};
 constexpr Point musicToggleAt{160, 165};
 constexpr Point toggleLabelOffset{48, 0};
@@ -79,7 +79,8 @@ void addSoundToggle(std::string_view label, Point at, const char* key, void (*se
 
 void showSoundBox() {
     QZRenderDeleteSpriteOnId(screen->soundBox);
-    const NodeId box = screen->soundBox = _uiCreatePopup(soundBoxSize, {.layer = Layer::MsgBox});
+    const NodeId box = screen->soundBox =
+        _uiPlace(CQZLayerNode(Layer::MsgBox), QZCreateMsgBox(soundBoxHeight), {.at = screenCentre});
     addSoundToggle("系统音效", effectsToggleAt, "SoundEffect", CQZSetEffectIsPlay);
     addSoundToggle("背景音乐", musicToggleAt, "Music", CQZSetBGSoundIsPlay);
     _creatUi_Button(box, button_pic::bg, button_pic::ok, QZSystemVoiceExit, {.at = confirmAt});
@@ -178,9 +179,9 @@ void onRefusedMenu(const SettingsMenuReply& reply) {
 }
 
 void getSystemInfoS_C(const SettingsMenuReply& reply) {
+    screen->forumLink = QZUtilStringSplit(reply.SystemSet2, '|').front();
     if (!isOpen())
         return;
-    screen->forumLink = QZUtilStringSplit(reply.SystemSet2, '|').front();
     drawButtons(QZUtilStringSplit2(reply.SystemSet1, '|'));
 }
 
@@ -211,7 +212,6 @@ void QZOpenSyetemsetting() {
     }
     screen->box =
         QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/shezhi.png"}, .onBack = QZCreateMenuScene}).box;
-    _uiCreatePicture(screen->box, "newRes/ui/systemSetting/scenery.png", {.at = centreOf(screen->box)});
     QZSceneCreateMoveAnimation(root);
     // raw send: the screen stands with touch free, and the reply adds its buttons
     QZNetSendProt(SettingsMenuRequest{.SysPlatformCode = channelId()});

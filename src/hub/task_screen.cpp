@@ -24,8 +24,8 @@
 namespace {
 
 constexpr Point titleAt{124, 92};
-constexpr LabelOptions descPlace{.at = {128, 55}, .anchor = Anchor::left, .maxWidth = 305};
-constexpr LabelOptions progressPlace{.at = {128, 26}, .anchor = Anchor::left, .maxWidth = 305};
+constexpr LabelOptions descPlace{.at = {128, 55}, .anchor = Anchor::left};
+constexpr LabelOptions progressPlace{.at = {128, 26}, .anchor = Anchor::left};
 constexpr int titleStyle = 8;
 constexpr int descStyle = 32;
 constexpr int underWayStyle = 48;

@@ -116,14 +116,15 @@ void createLowerRow(TopBar& top) {
 
 const MenuLabelLayout& menuLabelConf(MenuLabel label) {
     static const std::array<MenuLabelLayout, 8> layouts{{
-        {3, {.at = {116, 77}, .anchor = Anchor::left, .maxWidth = 150, .outlined = true}},
-        {3, {.at = levelAt, .outlined = true}},
-        {6, {.at = {expBarAt.x + expBarWidths.total / 2, expBarAt.y}, .outlined = true}},
-        {13, {.at = {200, 135}, .anchor = Anchor::left, .maxWidth = 112}},
-        {8, {.at = {450, 135}, .anchor = Anchor::left, .maxWidth = 112}},
-        {12, {.at = {582, 77}, .maxWidth = 86}},
-        {2, {.at = {446, 77}, .maxWidth = 86}},
-        {6, {.at = {520, 39}, .outlined = true}},
+        // A name of seven characters would run under the card icons.
+        {3, {.at = {116, 77}, .anchor = Anchor::left, .maxWidth = 150}},
+        {3, {.at = levelAt}},
+        {6, {.at = {expBarAt.x + expBarWidths.total / 2, expBarAt.y}}},
+        {13, {.at = {200, 135}, .anchor = Anchor::left}},
+        {8, {.at = {450, 135}, .anchor = Anchor::left}},
+        {12, {.at = {582, 77}}},
+        {2, {.at = {446, 77}}},
+        {6, {.at = {520, 39}}},
     }};
     return layouts.at(static_cast<size_t>(label));
 }

@@ -177,7 +177,8 @@ void drawOfferLine(NodeId panel, const CardOffer& offer) {
 }
 
 void drawPs() {
-    const NodeId panel = _uiCreateScale9SpriteP(screen->box, public_pic::trans_black1, offersSize, offersPlace);
+    const NodeId panel = CQZSpriteNew();
+    QZSetParentAndSize(screen->box, panel, offersSize, offersPlace);
     Point at = firstPrivilegeAt;
     for (const Privilege& privilege : privileges) {
         for (const char* layer : {public_pic::image_bg, privilege.picture, public_pic::equip_box})
@@ -202,12 +203,11 @@ void drawCard(const CardOffer& offer) {
         return;
     }
     const VipTimeLeft left = offer.timeLeft(VipTimeUnit::daysOrHours);
-    const NodeId plate = _uiCreatePicture(screen->cards, "newRes/np/black_bg3.png", {.at = below});
-    QZDrawLabelColors(plate,
+    QZDrawLabelColors(screen->cards,
                       {{"剩余", remainingStyle},
                        {std::to_string(left.value), remainingCountStyle},
                        {left.inHours ? "小时" : "天", remainingStyle}},
-                      {.at = centreOf(plate)});
+                      {.at = below});
 }
 
 } // namespace

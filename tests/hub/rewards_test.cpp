@@ -480,6 +480,29 @@ TEST(DailyList, ItsQueryWithoutAContinuationOpensTheList) {
     EXPECT_EQ(game.sent<DailyActivitiesRequest>().size(), asked + 1);
 }
 
+TEST(DailyList, EachReplyOpensWhatTheLastQueryAsked) {
+    TestGame game(StartingSave::Veteran);
+    int first = 0;
+    int last = 0;
+    DailyListLogicFunc::sGetData([&first] { ++first; });
+    DailyListLogicFunc::sGetData([&last] { ++last; });
+    game.step(500);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(last, 2);
+}
+
+TEST(LoginReward, EachCountsReplyDoesWhatTheLastQueryAsked) {
+    TestGame game(StartingSave::Rookie);
+    game.step(500);
+    int queued = 0;
+    int opened = 0;
+    loginRewardLogicFunc::sGetData(false, [&queued] { ++queued; });
+    loginRewardLogicFunc::sGetData(true, [&opened] { ++opened; });
+    game.step(500);
+    EXPECT_EQ(queued, 0);
+    EXPECT_EQ(opened, 2);
+}
+
 TEST(Notifications, StaminaIsFullByRecoveryOrAtTheNextMeal) {
     TestGame game(StartingSave::Rookie);
     constexpr int hour = 3600;
