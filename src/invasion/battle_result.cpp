@@ -92,7 +92,7 @@ void drawBoss(NodeId panel, const ProtBoss& boss) {
     const LabelStyle style = LabelStyle(QZGetColorConfData(nameStyle)).inColour(QZGetNameColorOnQuality(card));
     _uiCreateQZLabelTTF(
         panel, bossString(10, boss.boss_level, boss_data_func::bossName(boss.boss_grouptemplateid, boss.boss_quality)),
-        style, {.at = nameAt, .outlined = true});
+        style, {.at = nameAt});
     drawBossLife(panel, boss, {.bar = barAt, .line = lifeAt, .flee = fleeAt, .barWidth = barWidth});
     if (boss_ready_logic->ATKType == 1)
         _uiCreatePicture(panel, "newRes/ui/boss/qiangli.png", {.at = strongAt});

@@ -16,7 +16,6 @@
 #include "invasion/invasion_data.h"
 #include "invasion/invasion_screens.h"
 #include "invasion/invasion_widgets.h"
-#include "ui/animation.h"
 #include "ui/buttons.h"
 #include "ui/drops.h"
 #include "ui/errors.h"
@@ -202,7 +201,6 @@ void enter() {
     boss_data_func::getResultRewadList();
     createScoll();
     invasionSignals->meritExchanged.subscribe(root, boss_result_logicFunc::exchangeBack);
-    QZSceneCreateMoveAnimation(root);
 }
 
 void createScoll() {
@@ -291,7 +289,6 @@ void enter() {
     _uiCreateQZLabelTTFWithRect(top, bossString(4), soulNoteStyle, soulNoteSize,
                                 {.at = soulNoteAt, .anchor = Anchor::left});
     createScoll();
-    QZSceneCreateMoveAnimation(root);
 }
 
 void createScoll() {
