@@ -238,7 +238,7 @@ void getList(const std::vector<ProtExchangeCount>& counts) {
         if (row.type != ExchangeShop::InvasionSoul || row.lvLimit > level)
             continue;
         const auto count = std::ranges::find(counts, row.id, &ProtExchangeCount::exchangeId);
-        const int times = count == counts.end() ? 0 : std::max(0, count->times);
+        const int times = count == counts.end() ? 0 : count->times;
         rows.push_back({.index = row.id,
                         .order = row.order,
                         .dropid = row.dropId,

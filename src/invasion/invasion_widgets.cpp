@@ -65,7 +65,7 @@ void drawBossLife(NodeId parent, const ProtBoss& boss, const BossLifePlaces& pla
         _uiCreateQZLabelTTF(parent, line, lifeStyle, {.at = places.line});
     const NodeId flee =
         QZDrawLabelColors(parent, {{bossString(37), fleeStyle}}, {.at = places.flee, .anchor = Anchor::right});
-    _uiCreateTimerLabelTTF(flee, std::max<int64_t>(0, boss.boss_endtime - CQZUtilGetServerTime()), fleeStyle,
+    _uiCreateTimerLabelTTF(flee, boss.boss_endtime - CQZUtilGetServerTime(), fleeStyle,
                            {.at = pointOf(flee, Anchor::right), .anchor = Anchor::left, .format = TimerFormat::Clock});
 }
 
