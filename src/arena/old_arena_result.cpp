@@ -42,7 +42,6 @@ constexpr double buttonsY = rewardY - 130;
 /// beneath, where they cannot be read.
 constexpr const char* panelPicture = "newRes/np/bg_3.png";
 constexpr double panelBottom = buttonsY - 35;
-constexpr int maskOpacity = 175;
 constexpr int nameStyle = 3;
 
 std::optional<int> ownLeaderTemplate() {
@@ -103,13 +102,12 @@ void create_arena_record_ui() {
 
 void show_result(int result) {
     QZRenderDeleteSpriteOnId(arena_id->result_ui);
-    // As a pop-up, the panel and its comparison stand above whatever screen is open. The panel belongs over a battle,
-    // which shows no menu: its foot would lie on the bottom bar, which stays hidden while it stands.
-    const NodeId root = _uiCreateNode(CQZLayerNode(Layer::Popup));
+    // The panel belongs over a battle, which shows no menu: its foot would lie under the bottom bar, which stays hidden
+    // while it stands.
+    const NodeId root = _uiCreateNode(CQZLayerNode(Layer::UI));
     arena_id->result_ui = root;
     coreHooks->setMenuBottomBarVisAble(false);
     CQZsetNodeDestructor(root, [] { coreHooks->setMenuBottomBarVisAble(true); });
-    CQZCreateSceneMask(root, 0, maskOpacity);
     const double centre = screenCentre.x;
     _uiCreatePicture(root, panelPicture, {.at = {centre, panelBottom}, .anchor = Anchor::bottom});
     drawSide(root, QZGetCharName(), ownLeaderTemplate(), centre - sideOffset);
