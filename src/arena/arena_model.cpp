@@ -1,6 +1,5 @@
 #include "arena/arena_model.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "arena/arena.h"
@@ -38,10 +37,10 @@ GameState<DuelNet> duelNet;
 /// Stores the arena's state; the opponents' stars follow the power that comes with them.
 void QZDuelSceneLogicFuncEnter(const ArenaStateReply& reply) {
     DuelState& state = *DuelPublicNO;
-    state.jadeCount = std::max(0, reply.magatama);
-    state.duelCount = std::max(0, reply.challenge_times);
-    state.refreshTime = std::max(0, reply.refreshTime);
-    state.power = std::max(0, reply.fighting);
+    state.jadeCount = reply.magatama;
+    state.duelCount = reply.challenge_times;
+    state.refreshTime = reply.refreshTime;
+    state.power = reply.fighting;
     state.roleList = DuelDataGetRoleList(reply.challenge_list);
 }
 
@@ -58,7 +57,7 @@ void rDuel(const ArenaChallengeReply&) {
 }
 
 void rBuyDuelCount(const ArenaBuyChallengesReply& reply) {
-    DuelPublicNO->duelCount = std::max(0, reply.left_times);
+    DuelPublicNO->duelCount = reply.left_times;
     duelSignals->countChanged.emit();
 }
 
@@ -67,7 +66,7 @@ void rGetBuyDuelCount(const ArenaPricesReply& reply) {
 }
 
 void rRefresh(const ArenaRefreshReply& reply) {
-    DuelPublicNO->refreshTime = std::max(0, reply.refreshTime);
+    DuelPublicNO->refreshTime = reply.refreshTime;
     DuelPublicNO->roleList = DuelDataGetRoleList(reply.challenge_list);
     duelSignals->cooldownChanged.emit();
     duelSignals->listChanged.emit();
@@ -79,14 +78,14 @@ void rDelRefreshTime(const ArenaClearCooldownReply&) {
 }
 
 void rGetBattleResult(const ArenaSkipBattleReply& reply) {
-    DuelPublicNO->battleReward = std::max(0, reply.reward);
+    DuelPublicNO->battleReward = reply.reward;
 }
 
 void rEnterShop(const ExchangeCountsReply& reply) {
     auto& counts = duelNet->exchangeCounts;
     counts.clear();
     for (const ProtExchangeCount& entry : reply.exchangeInfo)
-        counts[entry.exchangeId] = std::max(0, entry.times);
+        counts[entry.exchangeId] = entry.times;
     if (duelNet->shopKind == arenaShop) {
         DuelPublicNO->shopList = DuelDataGetShopList(reply.exchangeInfo);
         DuelShopFunc::enter();
@@ -116,8 +115,6 @@ void sEnter(Callback call) {
 }
 
 void sDuel(int charId) {
-    // The panel of the coming battle shows only what that battle paid.
-    DuelPublicNO->battleReward = 0;
     request(ArenaChallengeRequest{.challenge_role_id = charId});
 }
 

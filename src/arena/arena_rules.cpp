@@ -16,8 +16,6 @@ std::string text(const char* source) {
 } // namespace
 
 OpponentRating DuelDataGetRoleStarAndReward(int64_t mypower, int64_t enemypower) {
-    if (mypower <= 0)
-        return {};
     return rateOpponent(enemypower, mypower);
 }
 
@@ -47,7 +45,7 @@ std::vector<DuelShopRow> DuelDataGetShopList(const std::vector<ProtExchangeCount
                         .lvLimit = row->lvLimit,
                         .price = row->price.amount,
                         .order = row->order,
-                        .times = count == counts.end() ? 0 : std::max(0, count->times),
+                        .times = count == counts.end() ? 0 : count->times,
                         .timesLimit = row->buyTime == 0 ? -1 : row->buyTime});
     }
     return rows;

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "arena/arena_model.h"
 #include "arena/arena_rules.h"
 #include "arena/arena_screens.h"
@@ -14,7 +12,6 @@
 #include "model/activities/double_rewards.h"
 #include "model/tutorial/guide.h"
 #include "model/tutorial/guide_targets.h"
-#include "ui/animation.h"
 #include "ui/buttons.h"
 #include "ui/frame.h"
 #include "ui/goods_icons.h"
@@ -242,9 +239,9 @@ void drawOffer(NodeId popup, size_t index, const ProtChallengeOffer& offer, bool
     const bool enabled = !present ? false : isFirst ? maxCanBuy >= offer.times : offer.price > 0 && offer.times > 0;
     const int buyType = isFirst ? 1 : 2;
     const NodeId button = _creatUi_Button(panel, button_pic::bg, isFirst ? button_pic::buy_one : button_pic::buy_all,
-                                          [buyType] {
+                                          [buyType, popup] {
                                               DuelNetFunc::sBuyDuelCount(buyType);
-                                              QZRenderDeleteSpriteOnId(DuelSceneOBJ->msgbox);
+                                              QZRenderDeleteSpriteOnId(popup);
                                           },
                                           {.at = {middle, offerButtonY}});
     if (!enabled)
@@ -259,8 +256,8 @@ void duelCount(int times) {
     if (!CQZSpriteExists(DuelSceneOBJ->duelCountBox))
         return;
     QZRenderDeleteSpriteOnId(DuelSceneOBJ->duelCountTTF);
-    DuelSceneOBJ->duelCountTTF = _uiCreateQZLabelTTF(DuelSceneOBJ->duelCountBox, std::to_string(std::max(0, times)),
-                                                     figureStyle, {.at = centreOf(DuelSceneOBJ->duelCountBox)});
+    DuelSceneOBJ->duelCountTTF = _uiCreateQZLabelTTF(DuelSceneOBJ->duelCountBox, std::to_string(times), figureStyle,
+                                                     {.at = centreOf(DuelSceneOBJ->duelCountBox)});
 }
 
 void refreshTime(int64_t tims) {
@@ -268,15 +265,14 @@ void refreshTime(int64_t tims) {
     if (!CQZSpriteExists(band))
         return;
     QZRenderDeleteSpriteOnId(DuelSceneOBJ->refreshTimeTTF);
-    const int64_t seconds = std::max<int64_t>(0, tims);
     const int64_t limit = DuelDataGetRefreshTimeLimit();
     const NodeId label = _uiCreateTimerLabelTTF(
-        band, seconds, seconds > limit ? cooldownPaidStyle : cooldownFreeStyle,
+        band, tims, tims > limit ? cooldownPaidStyle : cooldownFreeStyle,
         {.at = {cooldownTextX + CQZSpriteWidth(DuelSceneOBJ->cooldownText) + cooldownGap, bottomBarHeight / 2},
          .anchor = Anchor::left,
          .format = TimerFormat::Short});
     DuelSceneOBJ->refreshTimeTTF = label;
-    if (seconds > limit)
+    if (tims > limit)
         CQZAddSpriteToSprite(label, CQZCreateUpdate([label, limit] {
                                  if (CQZGetLabelTimerNowTime(label) < limit)
                                      _uiSetQZLabelTTFColor(label, LabelStyle(cooldownEasedStyle).colour);
@@ -325,12 +321,9 @@ void enter() {
         return;
     DuelSceneOBJ.clear();
     DuelSceneOBJ->scene = root;
-    // The purchase box has no mask, so the menu can leave the arena under it: it goes with the screen.
     CQZsetNodeDestructor(root, [root] {
-        if (DuelSceneOBJ->scene != root)
-            return;
-        QZRenderDeleteSpriteOnId(DuelSceneOBJ->msgbox);
-        DuelSceneOBJ.clear();
+        if (DuelSceneOBJ->scene == root)
+            DuelSceneOBJ.clear();
     });
     const NodeId box = drawBox(root, arenaTab);
     DuelSceneOBJ->box = box;
@@ -340,14 +333,9 @@ void enter() {
     duelSignals->countChanged.subscribe(box, drawDuelCount);
     duelSignals->cooldownChanged.subscribe(box, drawCooldown);
     duelSignals->listChanged.subscribe(box, createScorll);
-    QZSceneCreateMoveAnimation(root);
 }
 
 void drawBuyBox(const ArenaPricesReply& reply) {
-    // A second purchase question takes the place of the first, so that none is left that nothing closes.
-    QZRenderDeleteSpriteOnId(DuelSceneOBJ->msgbox);
-    if (!CQZSpriteExists(DuelSceneOBJ->scene)) // the arena went while the prices were on their way
-        return;
     const NodeId popup = QZCreatePopMsgbox(buyBoxHeight);
     DuelSceneOBJ->msgbox = popup;
     // A missing offer is one of nothing, which cannot be bought.
@@ -356,9 +344,8 @@ void drawBuyBox(const ArenaPricesReply& reply) {
         drawOffer(popup, index, present ? reply.canBuy_list[index] : ProtChallengeOffer{0, 0}, present,
                   reply.maxCanBuy);
     }
-    QZDrawLabelColors(
-        popup, {{DuelString::buysLeft(), wordStyle}, {std::to_string(std::max(0, reply.maxCanBuy)), plentyStyle}},
-        {.at = buysLeftAt});
+    QZDrawLabelColors(popup, {{DuelString::buysLeft(), wordStyle}, {std::to_string(reply.maxCanBuy), plentyStyle}},
+                      {.at = buysLeftAt});
     _uiCreateCloseButton(popup, {.at = {buyCloseX, buyCloseY}});
 }
 

@@ -13,7 +13,6 @@
 #include "host/bridge/types.h"
 #include "model/tutorial/guide.h"
 #include "model/tutorial/guide_targets.h"
-#include "ui/animation.h"
 #include "ui/buttons.h"
 #include "ui/drops.h"
 #include "ui/goods_icons.h"
@@ -62,8 +61,8 @@ GameState<ShopNodes> DuelShopOBJ;
 
 void drawJadeCount(int count) {
     QZRenderDeleteSpriteOnId(DuelShopOBJ->jadeCountTTF);
-    DuelShopOBJ->jadeCountTTF = _uiCreateQZLabelTTF(DuelShopOBJ->jadeCountBox, std::to_string(std::max(0, count)),
-                                                    balanceStyle, {.at = centreOf(DuelShopOBJ->jadeCountBox)});
+    DuelShopOBJ->jadeCountTTF = _uiCreateQZLabelTTF(DuelShopOBJ->jadeCountBox, std::to_string(count), balanceStyle,
+                                                    {.at = centreOf(DuelShopOBJ->jadeCountBox)});
 }
 
 void drawEle() {
@@ -145,13 +144,12 @@ void enter() {
     DuelShopOBJ->box = DuelSceneFunc::drawBox(root, 2);
     drawEle();
     createScorll();
-    QZSceneCreateMoveAnimation(root);
 }
 
 void exchangeOver(const ExchangeReply& reply) {
     if (!isOpen())
         return;
-    DuelPublicNO->jadeCount = std::max(0, reply.count);
+    DuelPublicNO->jadeCount = reply.count;
     auto& rows = DuelPublicNO->shopList;
     const auto row = std::ranges::find(rows, reply.id, &DuelShopRow::id);
     if (row != rows.end()) {

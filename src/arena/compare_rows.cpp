@@ -150,7 +150,7 @@ void create_compare_team_player(NodeId parent, double left, double top, const Ca
                         {.at = {left + figureX, top - powerDrop}, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(parent, card.name, QZGetWhiteFont(nameStyle),
                         {.at = {left, top - nameDrop}, .anchor = Anchor::left});
-    const NodeId count = _uiCreateSpriteNum(parent, std::max(1, card.star), public_pic::star_num,
+    const NodeId count = _uiCreateSpriteNum(parent, card.star, public_pic::star_num,
                                             {.at = {left + starCountRight, top - nameDrop}, .anchor = Anchor::right});
     CQZSpriteSetScale(count, starCountScale);
     const NodeId star =

@@ -1,7 +1,5 @@
 #include "arena/duel_result.h"
 
-#include <algorithm>
-
 #include "arena/compare_rows.h"
 #include "base/format.h"
 #include "battle/battle.h"
@@ -124,10 +122,8 @@ void enter(const ArenaCompareReply& reply) {
     if (const auto& opponent = sides.opponent)
         pages.enemy = CompareSide{.name = opponent->name, .level = opponent->level, .power = opponent->fighting};
     for (const ProtArenaCard& card : reply.challenge_list)
-        pages.cards.push_back({.order = card.order,
-                               .staticId = card.staticId,
-                               .level = std::max(1, card.level),
-                               .line = get_card_info(card)});
+        pages.cards.push_back(
+            {.order = card.order, .staticId = card.staticId, .level = card.level, .line = get_card_info(card)});
     drawComparePages(pages);
 }
 

@@ -49,8 +49,6 @@ constexpr Point levelAt{315, 80};
 constexpr Point rankAt{395, 80};
 constexpr Point powerWordAt{120, 30};
 constexpr Point powerAt{190, 30};
-/// A power of five digits or more is set smaller to stay on the band, clear of the ribbon.
-constexpr double powerWidth = 60;
 constexpr Point reportAt{410, 38};
 
 constexpr double vigorX = 77;
@@ -134,12 +132,12 @@ void drawLadderRowFigures(NodeId cell, const LadderRowFigures& figures) {
     _uiCreateScale9SpriteP(cell, "newRes/np/black_bg.png", titleBand, {.at = titleBandAt, .anchor = Anchor::left});
     if (const auto word = QZHeroDataGetTitleTextPath(figures.title))
         _uiCreatePicture(cell, *word, {.at = titleWordAt});
+    // White on the parchment of the list cells, which other lists share, reads only with a rim.
     _uiCreateQZLabelTTF(cell, QZHeroString(LadderText::level, figures.level), 3,
                         {.at = levelAt, .anchor = Anchor::left, .outlined = true});
     _uiCreateQZLabelTTF(cell, QZHeroString(LadderText::rank, figures.rank), 38, {.at = rankAt, .anchor = Anchor::left});
     _uiCreatePicture(cell, "newRes/uiWord/zhanli.png", {.at = powerWordAt, .anchor = Anchor::left});
-    _uiCreateQZLabelTTF(cell, std::to_string(figures.fighting), 3,
-                        {.at = powerAt, .anchor = Anchor::left, .maxWidth = powerWidth});
+    _uiCreateQZLabelTTF(cell, std::to_string(figures.fighting), 3, {.at = powerAt, .anchor = Anchor::left});
 }
 
 Frame drawHeroFrame(NodeId root, int currentTab) {
@@ -256,9 +254,8 @@ void refreshTime(int64_t seconds) {
     if (!CQZSpriteExists(HeroMainOBJ->timeBox))
         return;
     QZRenderDeleteSpriteOnId(HeroMainOBJ->refreshTimeTTF);
-    HeroMainOBJ->refreshTimeTTF =
-        _uiCreateTimerLabelTTF(HeroMainOBJ->timeBox, std::max<int64_t>(seconds, 0), 12,
-                               {.at = centreOf(HeroMainOBJ->timeBox), .format = TimerFormat::Short});
+    HeroMainOBJ->refreshTimeTTF = _uiCreateTimerLabelTTF(
+        HeroMainOBJ->timeBox, seconds, 12, {.at = centreOf(HeroMainOBJ->timeBox), .format = TimerFormat::Short});
 }
 
 } // namespace HeroMainFunc

@@ -38,13 +38,10 @@ constexpr double headTop = nameY - 15;
 constexpr double rewardY = versusY - 170;
 constexpr double rewardGap = 20;
 constexpr double buttonsY = rewardY - 130;
-/// The lacquer frame of the battle results, its foot under the buttons; the outcome stands on its top edge.
+/// The lacquer frame of the battle results, its foot under the buttons: the panel's texts lie on it, not on the screen
+/// beneath, where they cannot be read.
 constexpr const char* panelPicture = "newRes/np/bg_3.png";
 constexpr double panelBottom = buttonsY - 35;
-constexpr const char* wonWord = "res/uiEffect/uiEffect_batWin.png";
-constexpr const char* lostWord = "res/uiEffect/uiEffect_batLose.png";
-constexpr double outcomeScale = 0.8;
-constexpr int maskOpacity = 175;
 constexpr int nameStyle = 3;
 
 std::optional<int> ownLeaderTemplate() {
@@ -105,17 +102,14 @@ void create_arena_record_ui() {
 
 void show_result(int result) {
     QZRenderDeleteSpriteOnId(arena_id->result_ui);
-    // As a pop-up, the panel and its comparison stand above whatever screen is open. The panel belongs over a battle,
-    // which shows no menu: its foot would lie on the bottom bar, which stays hidden while it stands.
-    const NodeId root = _uiCreateNode(CQZLayerNode(Layer::Popup));
+    // The panel belongs over a battle, which shows no menu: its foot would lie under the bottom bar, which stays hidden
+    // while it stands.
+    const NodeId root = _uiCreateNode(CQZLayerNode(Layer::UI));
     arena_id->result_ui = root;
     coreHooks->setMenuBottomBarVisAble(false);
     CQZsetNodeDestructor(root, [] { coreHooks->setMenuBottomBarVisAble(true); });
-    CQZCreateSceneMask(root, 0, maskOpacity);
     const double centre = screenCentre.x;
-    const NodeId panel = _uiCreatePicture(root, panelPicture, {.at = {centre, panelBottom}, .anchor = Anchor::bottom});
-    _uiCreatePicture(root, result == 0 ? lostWord : wonWord,
-                     {.at = {centre, panelBottom + CQZSpriteHeight(panel)}, .scale = outcomeScale});
+    _uiCreatePicture(root, panelPicture, {.at = {centre, panelBottom}, .anchor = Anchor::bottom});
     drawSide(root, QZGetCharName(), ownLeaderTemplate(), centre - sideOffset);
     const auto& enemy = arena_data->enemy_info;
     if (enemy)
@@ -144,7 +138,7 @@ void QZArenaCompareTeam() {
         pages.enemy =
             CompareSide{.name = enemy->entry.name, .level = enemy->entry.level, .power = enemy->entry.fighting};
     for (const ProtLadderCard& card : arena_data->enemy_team_list)
-        pages.cards.push_back({.order = card.order, .staticId = card.staticId, .level = std::max(1, card.level)});
+        pages.cards.push_back({.order = card.order, .staticId = card.staticId, .level = card.level});
     drawComparePages(std::move(pages));
 }
 

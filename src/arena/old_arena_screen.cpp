@@ -1,7 +1,5 @@
 #include "arena/old_arena_screen.h"
 
-#include <algorithm>
-
 #include "arena/old_arena.h"
 #include "arena/old_arena_parts.h"
 #include "base/format.h"
@@ -70,8 +68,8 @@ constexpr Point buysLeftAt{235, 119};
 constexpr Size buysLeftStrip{420, 40};
 constexpr Point closeAt{235, 42};
 constexpr int wordStyle = 2;
-constexpr int shortStyle = 22;
-constexpr int plentyStyle = 12;
+constexpr int shortFigure = 2;
+constexpr int plentyFigure = 2;
 
 void click_tab_return() {
     const OldArenaView view = arena_data->scene_type;
@@ -112,16 +110,17 @@ void create_list_headbar(const OldArenaInfo& info) {
     // The bottom row's figures stand bare beside their words, the countdown from its left middle.
     _uiCreatePicture(bar, "newRes/uiWord/zhanli1.png", {.at = {headerMargin, bottom}, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(bar, std::to_string(info.power), figureStyle,
-                        {.at = {firstFiguresX, bottom}, .anchor = Anchor::left, .outlined = true});
+                        {.at = {firstFiguresX, bottom}, .anchor = Anchor::left});
     _uiCreatePicture(bar, "newRes/uiWord/leijichongzhi.png", {.at = {secondWordX, bottom}, .anchor = Anchor::left});
-    arena_id->timer = _uiCreateTimerLabelTTF(
-        bar, arena_func::get_cold_time(CQZUtilGetServerTime()), figureStyle,
-        {.at = {secondFiguresX, bottom}, .anchor = Anchor::left, .format = TimerFormat::Short, .outlined = true});
+    arena_id->timer =
+        _uiCreateTimerLabelTTF(bar, arena_func::get_cold_time(CQZUtilGetServerTime()), figureStyle,
+                               {.at = {secondFiguresX, bottom}, .anchor = Anchor::left, .format = TimerFormat::Short});
 }
 
 /// The own entry shows its title, if it has one with a picture; the others their level.
 void drawTitleOrLevel(NodeId cell, const ProtLadderOpponent& entry, bool own) {
     if (!own) {
+        // White on the parchment of the list cells, which other lists share, reads only with a rim; so the power.
         _uiCreateQZLabelTTF(cell, formatText(NSLocalizedString("%d级", "对决"), entry.level), 3,
                             {.at = levelAt, .anchor = Anchor::left, .outlined = true});
         return;
@@ -174,6 +173,11 @@ void buy(int type) {
     arena_pro::buy_pk_times_cs(type);
 }
 
+/// A figure that falls short is red, one that suffices green.
+LabelStyle figureLook(bool isShort) {
+    return isShort ? LabelStyle(QZGetRedFont(shortFigure)) : LabelStyle(QZGetGreenFont(plentyFigure));
+}
+
 void create_buy_tips_box(NodeId popup, size_t index) {
     const ProtChallengeOffer& offer = arena_data->buy_info[index];
     const int maxCanBuy = arena_data->max_can_buy_times;
@@ -185,12 +189,12 @@ void create_buy_tips_box(NodeId popup, size_t index) {
     const bool priceShort = QZGetGlobalCharDiamond() < offer.price || offer.price <= 0;
     QZDrawLabelColors(panel,
                       {{NSLocalizedString("购买 ", "对决"), wordStyle},
-                       {std::to_string(offer.times), timesShort ? shortStyle : plentyStyle},
+                       {std::to_string(offer.times), figureLook(timesShort)},
                        {NSLocalizedString(" 次", "对决"), wordStyle}},
                       {.at = {middle, offerLineYs[0]}});
     QZDrawLabelColors(panel,
                       {{NSLocalizedString("需要 ", "对决"), wordStyle},
-                       {std::to_string(offer.price), priceShort ? shortStyle : plentyStyle},
+                       {std::to_string(offer.price), figureLook(priceShort)},
                        {NSLocalizedString(" 元宝", "对决"), wordStyle}},
                       {.at = {middle, offerLineYs[1]}});
     const bool first = index == 0;
@@ -297,7 +301,7 @@ void init_list_data(const LadderStateReply& reply) {
                       .magatama = reply.magatama,
                       .honour = reply.honour,
                       .honour_time = reply.prerankDate,
-                      .cold_time = std::max(reply.clearTime, 0),
+                      .cold_time = reply.clearTime,
                       .power = reply.fighting,
                       .title_id = get_arena_title_id(reply.rank, QZGetGlobalCharLv())};
     for (size_t i = 0; i < reply.challenge_list.size(); ++i) {
@@ -322,9 +326,9 @@ void create_arena_list_ui() {
 }
 
 void show_buy_times_box() {
+    // The box leaves the screen under it open: a second one takes the place of the first, which its close button
+    // could no longer reach.
     close_msgbox();
-    if (!CQZSpriteExists(arena_id->scene) || arena_data->buy_info.size() < 2)
-        return;
     const NodeId popup = QZCreatePopMsgbox(buyBoxHeight);
     arena_id->msgbox = popup;
     create_buy_tips_box(popup, 0);
@@ -332,7 +336,7 @@ void show_buy_times_box() {
     _uiCreateScale9SpriteP(popup, "newRes/np/trans_8.png", buysLeftStrip, {.at = buysLeftAt});
     QZDrawLabelColors(popup,
                       {{NSLocalizedString("今日剩余最大购买次数 : ", "对决"), wordStyle},
-                       {std::to_string(arena_data->max_can_buy_times), plentyStyle}},
+                       {std::to_string(arena_data->max_can_buy_times), QZGetGreenFont(plentyFigure)}},
                       {.at = buysLeftAt});
     _creatUi_Button(popup, "newRes/nb/button_pred_0.png", "newRes/nb/word/guanbi.png", arena_func::close_msgbox,
                     {.at = closeAt});
@@ -383,15 +387,15 @@ void reset_timer() {
         CQZLabelTimerResetTime(arena_id->timer, 0, TimerFormat::Short);
 }
 
-/// The list gives no figures of the card: they are its template's at the player's level.
+/// The list gives no life or attack of the card, which the card's page would show as 0: they are its template's at
+/// the entry's level.
 void click_enemy_head(const ProtLadderOpponent& entry) {
-    const int level = std::max(1, entry.level);
     QZCreateAttrUI(entry.cardStaticId, entry.cardDynamicId, false,
                    FriendCardInfo{.id = entry.cardStaticId,
-                                  .level = level,
-                                  .skillLevel = std::max(1, entry.skillLevel),
-                                  .hp = floorToInt(QZGetCardDataHp(entry.cardStaticId, level)),
-                                  .at = floorToInt(QZGetCardDataAt(entry.cardStaticId, level))});
+                                  .level = entry.level,
+                                  .skillLevel = entry.skillLevel,
+                                  .hp = floorToInt(QZGetCardDataHp(entry.cardStaticId, entry.level)),
+                                  .at = floorToInt(QZGetCardDataAt(entry.cardStaticId, entry.level))});
 }
 
 } // namespace arena_func

@@ -183,7 +183,7 @@ void create_honour_headbar() {
         x += CQZSpriteWidth(node) + 4;
     };
     place(_uiCreateQZLabelTTF(line, formatText(text("当前排名：%d【"), info.rank), honourStyle));
-    place(_uiCreateTimerLabelTTF(line, std::max<int64_t>(left, 0), honourStyle,
+    place(_uiCreateTimerLabelTTF(line, left, honourStyle,
                                  {.format = TimerFormat::Short,
                                   .onTime = left > 0 ? NodeHandler(arena_func::reload_honour_ui) : NodeHandler{}}));
     place(_uiCreateQZLabelTTF(line, formatText(text("后可获得%d荣誉】"), arena_func::get_honour_by_rank(info.rank)),

@@ -92,7 +92,7 @@ void drawBoss(NodeId panel, const ProtBoss& boss) {
     const LabelStyle style = LabelStyle(QZGetColorConfData(nameStyle)).inColour(QZGetNameColorOnQuality(card));
     _uiCreateQZLabelTTF(
         panel, bossString(10, boss.boss_level, boss_data_func::bossName(boss.boss_grouptemplateid, boss.boss_quality)),
-        style, {.at = nameAt, .outlined = true});
+        style, {.at = nameAt});
     drawBossLife(panel, boss, {.bar = barAt, .line = lifeAt, .flee = fleeAt, .barWidth = barWidth});
     if (boss_ready_logic->ATKType == 1)
         _uiCreatePicture(panel, "newRes/ui/boss/qiangli.png", {.at = strongAt});
@@ -103,10 +103,10 @@ void drawCountUp(NodeId panel) {
     const double centre = centreX();
     _uiCreateQZLabelTTF(panel, bossString(51), valueStyle,
                         {.at = {centre - valueGap, damageY}, .anchor = Anchor::right});
-    const NodeId number = CQZCreateJumpNumBmp({.digits = "", .value = std::max(0, boss_ready_logic->bossHurtBegin)});
+    const NodeId number = CQZCreateJumpNumBmp({.digits = "", .value = boss_ready_logic->bossHurtBegin});
     CQZAddSpriteToSprite(panel, number);
     CQZSetJumpNumBmpWithoutBmpCall(number, boss_battle_result_funcJumpValue);
-    CQZSetJumpNumBmpValue(number, boss ? std::max(0, boss->reward_rank) : 0);
+    CQZSetJumpNumBmpValue(number, boss ? boss->reward_rank : 0);
     _uiCreateQZLabelTTF(panel, bossString(50), valueStyle,
                         {.at = {centre - valueGap, meritY}, .anchor = Anchor::right});
     _uiCreateQZLabelTTF(panel, std::to_string(boss_logic->battleScore), valueStyle,

@@ -17,7 +17,6 @@
 #include "invasion/invasion_screens.h"
 #include "invasion/invasion_widgets.h"
 #include "model/menu/red_dots.h"
-#include "ui/animation.h"
 #include "ui/buttons.h"
 #include "ui/drops.h"
 #include "ui/frame.h"
@@ -187,7 +186,6 @@ void enter() {
                                                               .onBack = meskar_main_touch_scene_result_exchange_back})
                                 .box;
     createScoll();
-    QZSceneCreateMoveAnimation(root);
 }
 
 void createScoll() {

@@ -16,7 +16,6 @@
 #include "invasion/invasion_data.h"
 #include "invasion/invasion_screens.h"
 #include "invasion/invasion_widgets.h"
-#include "ui/animation.h"
 #include "ui/buttons.h"
 #include "ui/drops.h"
 #include "ui/errors.h"
@@ -202,7 +201,6 @@ void enter() {
     boss_data_func::getResultRewadList();
     createScoll();
     invasionSignals->meritExchanged.subscribe(root, boss_result_logicFunc::exchangeBack);
-    QZSceneCreateMoveAnimation(root);
 }
 
 void createScoll() {
@@ -240,7 +238,7 @@ void getList(const std::vector<ProtExchangeCount>& counts) {
         if (row.type != ExchangeShop::InvasionSoul || row.lvLimit > level)
             continue;
         const auto count = std::ranges::find(counts, row.id, &ProtExchangeCount::exchangeId);
-        const int times = count == counts.end() ? 0 : std::max(0, count->times);
+        const int times = count == counts.end() ? 0 : count->times;
         rows.push_back({.index = row.id,
                         .order = row.order,
                         .dropid = row.dropId,
@@ -291,7 +289,6 @@ void enter() {
     _uiCreateQZLabelTTFWithRect(top, bossString(4), soulNoteStyle, soulNoteSize,
                                 {.at = soulNoteAt, .anchor = Anchor::left});
     createScoll();
-    QZSceneCreateMoveAnimation(root);
 }
 
 void createScoll() {

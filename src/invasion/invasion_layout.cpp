@@ -36,18 +36,18 @@ const std::map<int, BossImageRow> imageRows{
 };
 
 const std::map<int, BossTtfRow> textRows{
-    {5, {.desc = "奖励名次", .colorId = {8}, .at = {170, 520}, .anchor = Anchor::centre, .outlined = true}},
-    {6, {.desc = "奖励物品", .colorId = {3}, .at = {380, 520}, .anchor = Anchor::left, .outlined = true}},
-    {7, {.desc = "邮件发放", .colorId = {4}, .at = {312, 124}, .anchor = Anchor::centre, .outlined = true}},
+    {5, {.desc = "奖励名次", .colorId = {8}, .at = {170, 520}, .anchor = Anchor::centre}},
+    {6, {.desc = "奖励物品", .colorId = {3}, .at = {380, 520}, .anchor = Anchor::left}},
+    {7, {.desc = "邮件发放", .colorId = {4}, .at = {312, 124}, .anchor = Anchor::centre}},
     {12, {.desc = "功勋或伤害", .colorId = {38}, .at = {126, 32}, .anchor = Anchor::left}},
     {13, {.desc = "排名", .colorId = {38}, .at = {340, 82}, .anchor = Anchor::left}},
     {14, {.desc = "被赞", .colorId = {38}, .at = {340, 32}, .anchor = Anchor::left}},
-    {25, {.desc = "当前精力", .colorId = {3}, .at = {455, 370}, .anchor = Anchor::centre, .outlined = true}},
-    {26, {.desc = "普通攻击消耗", .colorId = {3}, .at = {170, 64}, .anchor = Anchor::centre, .outlined = true}},
-    {27, {.desc = "强力攻击消耗", .colorId = {3}, .at = {454, 64}, .anchor = Anchor::centre, .outlined = true}},
-    {28, {.desc = "星级提示", .colorId = {4}, .at = {312, 165}, .anchor = Anchor::centre, .outlined = true}},
-    {29, {.desc = "乱党等级名字", .colorId = {13}, .at = {165, 215}, .anchor = Anchor::centre, .outlined = true}},
-    {45, {.desc = "生命值", .colorId = {2}, .at = {455, 530}, .anchor = Anchor::centre, .outlined = true}},
+    {25, {.desc = "当前精力", .colorId = {3}, .at = {455, 370}, .anchor = Anchor::centre}},
+    {26, {.desc = "普通攻击消耗", .colorId = {3}, .at = {170, 64}, .anchor = Anchor::centre}},
+    {27, {.desc = "强力攻击消耗", .colorId = {3}, .at = {454, 64}, .anchor = Anchor::centre}},
+    {28, {.desc = "星级提示", .colorId = {4}, .at = {312, 165}, .anchor = Anchor::centre}},
+    {29, {.desc = "乱党等级名字", .colorId = {13}, .at = {165, 215}, .anchor = Anchor::centre}},
+    {45, {.desc = "生命值", .colorId = {2}, .at = {455, 530}, .anchor = Anchor::centre}},
 };
 
 } // namespace
@@ -75,7 +75,7 @@ NodeId createTTF(int row, std::string_view text, NodeId parent, int colourIndex)
     if (!parent || !conf || conf->colorId.empty())
         return {};
     return _uiCreateQZLabelTTF(parent, text, layoutStyle(conf->colorId, colourIndex),
-                               {.at = conf->at, .anchor = conf->anchor, .outlined = conf->outlined});
+                               {.at = conf->at, .anchor = conf->anchor});
 }
 
 } // namespace meskar_boss_public

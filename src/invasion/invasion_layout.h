@@ -20,7 +20,6 @@ struct BossTtfRow {
     std::vector<int> colorId; ///< text styles; the first is the default
     Point at;
     Point anchor;
-    bool outlined = false; ///< a rim keeps the text readable on the framed box's ink
 };
 
 /// The row of `boss_image_conf`, or null for one that the table does not hold.

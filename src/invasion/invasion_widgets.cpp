@@ -62,10 +62,10 @@ void drawBossLife(NodeId parent, const ProtBoss& boss, const BossLifePlaces& pla
     if (places.lineRow)
         meskar_boss_public::createTTF(places.lineRow, line, parent);
     else
-        _uiCreateQZLabelTTF(parent, line, lifeStyle, {.at = places.line, .outlined = true});
+        _uiCreateQZLabelTTF(parent, line, lifeStyle, {.at = places.line});
     const NodeId flee =
         QZDrawLabelColors(parent, {{bossString(37), fleeStyle}}, {.at = places.flee, .anchor = Anchor::right});
-    _uiCreateTimerLabelTTF(flee, std::max<int64_t>(0, boss.boss_endtime - CQZUtilGetServerTime()), fleeStyle,
+    _uiCreateTimerLabelTTF(flee, boss.boss_endtime - CQZUtilGetServerTime(), fleeStyle,
                            {.at = pointOf(flee, Anchor::right), .anchor = Anchor::left, .format = TimerFormat::Clock});
 }
 

@@ -241,15 +241,14 @@ void drawPageFour(NodeId page) {
         return;
     _uiCreatePicture(page, public_pic::heart_icon, {.at = lifeAt});
     _uiCreateQZLabelTTF(page, std::to_string(static_cast<int64_t>(QZGetCardDataHp(*card, 1))), 3,
-                        {.at = lifeAt + Point{30, 0}, .anchor = Anchor::left, .outlined = true});
+                        {.at = lifeAt + Point{30, 0}, .anchor = Anchor::left});
     _uiCreatePicture(page, public_pic::power_icon, {.at = attackAt});
     _uiCreateQZLabelTTF(page, std::to_string(static_cast<int64_t>(QZGetCardDataAt(*card, 1))), 3,
-                        {.at = attackAt + Point{30, 0}, .anchor = Anchor::left, .outlined = true});
+                        {.at = attackAt + Point{30, 0}, .anchor = Anchor::left});
     QZDrawCardBigImage(*card, page,
                        {.at = bigCardAt, .scale = bigCardScale, .onTap = _touchMainBossSceneExchangBossShow});
     _uiCreateQZLabelTTF(page, QZGetResConfArticleName(*card),
-                        LabelStyle(QZGetColorConfData(4)).inColour(QZGetNameColorOnQuality(*card)),
-                        {.at = cardNameAt, .outlined = true});
+                        LabelStyle(QZGetColorConfData(4)).inColour(QZGetNameColorOnQuality(*card)), {.at = cardNameAt});
     const NodeId desc = _uiCreateScale9SpriteP(page, public_pic::trans_box1, descSize, {.at = descAt});
     const std::string text = QZGetCardDataDesc(*card);
     CQZLabelSetEvenLines(_uiCreateQZLabelTTFWithRect(desc, text, descStyle, {descSize.width - 30, descSize.height - 20},

@@ -26,7 +26,7 @@ namespace {
 
 constexpr std::string_view openArena = "tap \"竞技场\"\nscreen 7006";
 
-TEST(Arena, AChallengeShowsOnlyWhatItsOwnBattlePaid) {
+TEST(Arena, ABattleRewardThatNobodyAskedForIsOnlyStored) {
     TestGame game(server::StartingSave::Veteran);
     playJourney(game, openArena);
     // The reward of a battle played earlier, which opens nothing.
@@ -34,9 +34,6 @@ TEST(Arena, AChallengeShowsOnlyWhatItsOwnBattlePaid) {
     EXPECT_EQ(DuelPublicNO->battleReward, 30);
     EXPECT_EQ(QZGameGetNowSceneType(), QZSceneType::duelScene);
     EXPECT_FALSE(isOnScreen("30个"));
-
-    DuelNetFunc::sDuel(DuelPublicNO->roleList.front().charId);
-    EXPECT_EQ(DuelPublicNO->battleReward, 0);
 }
 
 TEST(Arena, AStateReplyIsStoredAndOpensTheArenaWhoeverAskedForIt) {
@@ -278,11 +275,15 @@ TEST(CompareRows, ARowStandsOnItsCornerAndACardNoLongerOwnedKeepsOnlyItsTemplate
     EXPECT_EQ(lost.name, base.name);
     EXPECT_EQ(lost.star, base.star);
 
-    // A template without a star shows the count 1; every part stands where it is measured from the row's corner.
+    // A template that the card data lacks has the star count 1; every part stands where it is measured from the row's
+    // corner.
+    constexpr int unknownTemplate = 987654;
+    const int starless = arena_func::get_card_info(unknownTemplate, 1).star;
+    EXPECT_EQ(starless, 1);
     const NodeId parent = _uiCreateNode(CQZLayerNode(Layer::UI));
     constexpr double left = 100, top = 600;
-    arena_func::create_compare_team_player(parent, left, top,
-                                           {.id = templateId, .name = "赵云", .star = 0, .hp = 1234, .power = 567});
+    arena_func::create_compare_team_player(
+        parent, left, top, {.id = templateId, .name = "赵云", .star = starless, .hp = 1234, .power = 567});
     game.settle();
     const std::vector<host::scene::Sighting> seen = host::scene::sightings();
     const host::scene::Sighting* life = seenShowing(seen, "1234");

@@ -154,10 +154,11 @@ TEST(HeroLadder, TheRankScreenAsksOnlyForAListTypeThatItDoesNotShow) {
     EXPECT_EQ(game.sent<OtherTeamsRequest>().back().someoneCharId, 900002);
 }
 
-TEST(ArenaScreen, ThePurchaseBoxGoesWithTheArenaWhenTheMenuLeavesIt) {
+TEST(ArenaScreen, ThePurchaseBoxStaysUntilOneOfItsButtonsEvenWhenTheMenuLeavesTheArena) {
     TestGame game(server::StartingSave::Veteran);
     playJourney(game,
-                "open 3\nscreen 7006\ntap \"购买\"\nsee \"购买一次\"\ntap \"主城\"\nscreen 101\nnot see \"购买一次\"");
+                "open 3\nscreen 7006\ntap \"购买\"\nsee \"购买一次\"\ntap \"主城\"\nscreen 101\nsee \"购买一次\"\n"
+                "tap \"购买一次\"\nsent 1404 {\"buyType\": 1}\nnot see \"购买一次\"");
 }
 
 } // namespace

@@ -115,7 +115,7 @@ TEST(OldArenaList, KeepsOnlyRealOpponentsInTheirOrderAndTheColdTimeOfTheReply) {
     EXPECT_EQ(info.list[1].entry.charId, 9);
     EXPECT_EQ(info.list[1].index, 3);
     EXPECT_EQ(info.list[1].magatama, arena_func::get_magatama_by_index(3));
-    EXPECT_EQ(info.cold_time, 0);
+    EXPECT_EQ(info.cold_time, -1);
     EXPECT_EQ(info.times, 2);
 }
 

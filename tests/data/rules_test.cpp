@@ -263,7 +263,12 @@ TEST_F(TableRules, OpponentsAreRatedByAnyPowerRatio) {
                           {190, 200, 5, 30},
                           {600, 200, 5, 30},
                           {1, 0, 0, 0},
-                          {500, -3, 0, 0}}) {
+                          {0, 0, 0, 0},
+                          {500, -3, 0, 0},
+                          {-500, -3, 5, 30},
+                          // The open top band ends where the table's empty bound does.
+                          {9'999'999'999'999, 1, 5, 30},
+                          {10'000'000'000'000, 1, 0, 0}}) {
         const OpponentRating rating = rateOpponent(c.opponent, c.own);
         EXPECT_EQ(rating.star, c.star) << c.opponent << " against " << c.own;
         EXPECT_EQ(rating.winReward, c.winReward);

@@ -21,9 +21,8 @@ const Row* bandOf(const Sheet<Row>& bands, int rank) {
         bands, [&](const Row& row) { return row.minrank <= rank && (row.maxrank == -1 || rank <= row.maxrank); });
 }
 
-int64_t powerPercent(int64_t opponentPower, int64_t ownPower) {
-    return truncateToInt64(std::floor(static_cast<double>(opponentPower) / static_cast<double>(ownPower) * 100));
-}
+/// The highest ratio of a band whose upper bound is left empty.
+constexpr int64_t unboundedRatio = 999999999999999;
 
 } // namespace
 
@@ -50,12 +49,13 @@ const RankRewardRow& DuelTable::rewardOf(int playerRank) const {
 }
 
 OpponentRating rateOpponent(int64_t opponentPower, int64_t ownPower) {
-    // The ratio means nothing then, and no band takes it.
-    if (ownPower <= 0)
+    const double ratio = static_cast<double>(opponentPower) / static_cast<double>(ownPower) * 100;
+    // Against no power of one's own the ratio is no number, and no band takes it.
+    if (!std::isfinite(ratio))
         return {};
-    const int64_t percent = powerPercent(opponentPower, ownPower);
+    const int64_t percent = truncateToInt64(std::floor(ratio));
     for (const PowerRatioRow& row : meskar_duel.batRank)
-        if (row.minBatPoor.value_or(0) <= percent && percent <= row.maxBatPoor.value_or(percent))
+        if (row.minBatPoor.value_or(0) <= percent && percent <= row.maxBatPoor.value_or(unboundedRatio))
             return {row.star, row.countRaward};
     return {};
 }
