@@ -37,11 +37,7 @@ constexpr double topBarHeight = c_ScorllTopH_2;
 /// The points still needed wrap in a box 160 wide at the left; the box heads stand by their left edges from x 178, so
 /// the text keeps clear of the first.
 constexpr Size needTextBox{160, 0};
-/// Its style is dark, so it stands on a paper plate on the lacquer bar, with a margin round the text and a gap
-/// before the first head. The plate is baked at its size, 166 by 96, without the corner knots of a list row, which
-/// the text would run into.
-constexpr const char* needPlate = "newRes/ui/activity/need_plate.png";
-constexpr Point needPlateAt{6, 99};
+constexpr Point needTextAt{89, 99};
 constexpr double firstBoxX = 178;
 constexpr double boxPitch = 150;
 constexpr double boxY = 99;
@@ -121,9 +117,8 @@ void drawBoxes(NodeId bar) {
 void drawTopBar(NodeId box) {
     const LivenessModel& model = *activityRewardLogicNo;
     const NodeId bar = QZDrawScorllTopBar(box, 2);
-    const NodeId plate = _uiCreatePicture(bar, needPlate, {.at = needPlateAt, .anchor = Anchor::left});
-    _uiCreateQZLabelTTFWithRect(plate, formatText(actityRewardString(1), activityRewardLogicFunc::pointsToNextBox()),
-                                needTextStyle, needTextBox, {.at = centreOf(plate), .hAlign = TextAlign::Centre});
+    _uiCreateQZLabelTTFWithRect(bar, formatText(actityRewardString(1), activityRewardLogicFunc::pointsToNextBox()),
+                                needTextStyle, needTextBox, {.at = needTextAt, .hAlign = TextAlign::Centre});
     drawBoxes(bar);
     _uiCreatePicture(bar, "newRes/uiWord/jinrihuoyuedu.png", {.at = wordAt, .anchor = Anchor::left});
     // A sheet without task rows has no length to divide by.

@@ -32,10 +32,8 @@ constexpr Point itemsAt{124, 58};
 constexpr Point thirdAt{124, 26};
 constexpr Point stampAt{452, 57};
 constexpr double textWidth = 276; // up to the stamp, which stands at the right end
-/// The bar's text is dark, as its style is: it stands on a paper plate on the lacquer bar.
-constexpr Point topPlateAt{10, 56};
-constexpr Size groupBuyPlateSize{372, 80}; // its two lines with a margin at each end
-constexpr Size welfarePlateSize{540, 50};
+/// The group buy's two lines stand centred in the bar's part left of the count.
+constexpr Point groupBuyTextAt{196, 56};
 constexpr Point countPlateAt{486, 56};  // inside the bar's right edge
 constexpr Size countPlateSize{200, 50}; // room for a four-figure count
 constexpr double countInset = 10;
@@ -140,13 +138,11 @@ void drawTopBar(Milestones kind) {
     const NodeId bar = QZDrawScorllTopBar(screen->box, 1);
     screen->header = c_ScorllTopH_1;
     if (kind == Milestones::welfare) {
-        const NodeId plate =
-            _uiCreatePaperPlate(bar, welfarePlateSize, {.at = {CQZSpriteWidth(bar) / 2, topPlateAt.y}});
-        _uiCreateCentredLabel(plate, "活动期间，周卡/月卡用户每天可领取回馈礼包", topBarTextStyle);
+        _uiCreateQZLabelTTF(bar, "活动期间，周卡/月卡用户每天可领取回馈礼包", topBarTextStyle, {.at = centreOf(bar)});
         return;
     }
-    const NodeId paper = _uiCreatePaperPlate(bar, groupBuyPlateSize, {.at = topPlateAt, .anchor = Anchor::left});
-    _uiCreateCentredLabel(paper, "本服充值用户达到特定数量后\n周卡和月卡玩家可以领取专属奖励", topBarTextStyle);
+    _uiCreateQZLabelTTF(bar, "本服充值用户达到特定数量后\n周卡和月卡玩家可以领取专属奖励", topBarTextStyle,
+                        {.at = groupBuyTextAt});
     const NodeId plate = _uiCreateScale9SpriteP(bar, "newRes/np/trans_1.png", countPlateSize, {.at = countPlateAt});
     const NodeId word = _uiCreatePicture(plate, "newRes/ui/activity/dangqianchongzhi.png",
                                          {.at = {countInset, countPlateSize.height / 2}, .anchor = Anchor::left});

@@ -35,6 +35,9 @@ constexpr std::string_view rankTab = "newRes/nb/label/chongzhipaiming.png";
 constexpr std::string_view ownTab = "newRes/nb/label/wodepaiming.png";
 /// The word before a row's total: the arena reads the picture that the ranking would share as the challenges left.
 constexpr std::string_view totalWord = "newRes/uiWord/chongzhizonge.png";
+/// The rank's word, with the field for its figure baked on its right.
+constexpr double rankWordX = 356;
+constexpr double rankFieldMiddle = 110; // from the word's left edge
 constexpr std::string_view buttonPicture = "newRes/nb/button_pblue_0.png";
 
 constexpr double titleY = 612;
@@ -164,10 +167,8 @@ NodeId rankRow(const ProtRechargeRank& entry) {
     const NodeId total = _uiCreatePicture(row, totalWord, {.at = {140, 36}, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(row, std::to_string(entry.totalRecharge), 13,
                         {.at = {150 + CQZSpriteWidth(total), 36}, .anchor = Anchor::left});
-    const NodeId place =
-        _uiCreatePicture(row, "newRes/uiWord/paiming.png", {.at = {380, height / 2}, .anchor = Anchor::left});
-    _uiCreateQZLabelTTF(row, std::to_string(entry.rank), 3,
-                        {.at = {390 + CQZSpriteWidth(place), height / 2}, .anchor = Anchor::left});
+    _uiCreatePicture(row, "newRes/uiWord/paiming.png", {.at = {rankWordX, height / 2}, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(row, std::to_string(entry.rank), 3, {.at = {rankWordX + rankFieldMiddle, height / 2}});
     return row;
 }
 
