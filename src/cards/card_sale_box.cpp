@@ -40,13 +40,14 @@ NodeId createLine(int id, int64_t units, const SaleBoxLayout& layout) {
     const bool showsStars = layout.showsStars;
     const NodeId line = CQZSpriteNew();
     CQZSpriteSetContentSize(line, {linesWidth, lineHeight});
-    const auto write = [&](std::string_view text, double x) {
+    const auto write = [&](std::string_view text, double x, double maxWidth = 0) {
         _uiCreateQZLabelTTF(line, text, LabelStyle(textStyle).inColour(QZGetNameColorOnQuality(id)),
-                            {.at = {x, layout.lineTextY}, .anchor = layout.lineAnchor, .maxWidth = unitsX - nameX});
+                            {.at = {x, layout.lineTextY}, .anchor = layout.lineAnchor, .maxWidth = maxWidth});
     };
     if (showsStars)
         write(std::to_string(QZGetCardDataStar(id)) + NSLocalizedString("星", context), starsX);
-    write(QZGetResConfArticleName(id), showsStars ? nameX : starsX);
+    // A fragment's name of seven characters is wider in our face than the room before its count.
+    write(QZGetResConfArticleName(id), showsStars ? nameX : starsX, unitsX - (showsStars ? nameX : starsX));
     write(formatText("*%d", units), unitsX);
     return line;
 }
@@ -91,7 +92,7 @@ NodeId createSaleBox(const SaleTotals& totals, const SaleBoxTitle& title, const 
         _uiCreateCentredLabel(titleBox, std::get<TextPiece>(title).text, std::get<TextPiece>(title).style);
     drawLines(box, totals, linesHeight, layout);
     _uiCreateQZLabelTTF(box, summary.text, summary.style,
-                        {.at = {popBoxWidth / 2, layout.summaryY}, .anchor = Anchor::bottom, .maxWidth = linesWidth});
+                        {.at = {popBoxWidth / 2, layout.summaryY}, .anchor = Anchor::bottom});
 
     if (!onCancel)
         onCancel = [box] { closeSaleBox(box); };

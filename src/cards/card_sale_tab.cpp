@@ -16,13 +16,11 @@
 
 namespace {
 
-// The price is white, as on the name plate, and stands on a plate of the same picture as far as the tick.
+// The white price cannot be read on the parchment cell, which other lists share: it stands on a dark plate.
 constexpr Point pricePlateAt{300, 84};
 constexpr Size pricePlateSize{138, 38};
 constexpr Point priceIconAt{305, 65};
 constexpr Point priceAt{350, 68};
-/// Up to the plate's end, short of the tick.
-constexpr double priceWidth = 84;
 constexpr int priceStyle = 3;
 /// The tick's box by its left end, halfway up the row, as the picker places its centre.
 constexpr double tickBoxLeft = 440;
@@ -92,7 +90,7 @@ void drawRow(NodeId row, size_t index) {
     _uiCreateScale9SpriteP(row, public_pic::black_box_bg, pricePlateSize, {.at = pricePlateAt, .anchor = Anchor::left});
     _uiCreatePicture(row, public_pic::money, {.at = priceIconAt, .anchor = Anchor::bottomLeft});
     _uiCreateQZLabelTTF(row, std::to_string(salePrice(entry)), priceStyle,
-                        {.at = priceAt, .anchor = Anchor::bottomLeft, .maxWidth = priceWidth});
+                        {.at = priceAt, .anchor = Anchor::bottomLeft});
 }
 
 /// A page is turned to, whose entries the check buttons tick and untick.

@@ -40,7 +40,6 @@ constexpr Size stripSize{530, 52};
 constexpr Point stripAt{285, 138};
 constexpr Point ruleAt{8, 39};
 constexpr Point skillsAt{8, 14};
-constexpr double stripTextWidth = 514;
 constexpr Point firstHeadAt{65, 60};
 constexpr double headPitch = 110;
 constexpr size_t headSlots = 5;
@@ -117,10 +116,8 @@ void drawFetter(NodeId page, const OldFetterRow& fetter, std::optional<int> dID,
     _uiCreateQZLabelTTF(panel, columnOr(texts, &NamedText::name, ""), fetterNameStyle,
                         {.at = fetterNameAt, .anchor = Anchor::left});
     const NodeId strip = _uiCreateScale9SpriteP(panel, fetterPic::blackBgPic, stripSize, {.at = stripAt});
-    _uiCreateQZLabelTTF(strip, columnOr(texts, &NamedText::des, ""), ruleStyle,
-                        {.at = ruleAt, .anchor = Anchor::left, .maxWidth = stripTextWidth});
-    _uiCreateQZLabelTTF(strip, skillLine(fetter), noteStyle,
-                        {.at = skillsAt, .anchor = Anchor::left, .maxWidth = stripTextWidth});
+    _uiCreateQZLabelTTF(strip, columnOr(texts, &NamedText::des, ""), ruleStyle, {.at = ruleAt, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(strip, skillLine(fetter), noteStyle, {.at = skillsAt, .anchor = Anchor::left});
     drawHeads(panel, fetter, dID);
 }
 

@@ -18,7 +18,6 @@
 #include "ui/layout.h"
 #include "ui/pictures.h"
 #include "ui/popups.h"
-#include "ui/shared_pictures.h"
 
 namespace {
 
@@ -30,8 +29,6 @@ constexpr Point itemUseAt{36, 158};
 constexpr Point itemTextOffset{0, -24};
 constexpr Size itemTextSize{398, 40};
 constexpr Point itemCloseAt{235, 50};
-constexpr Size itemWellSize{422, 144};
-constexpr Point itemWellAt{235, 158};
 constexpr int nameStyle = 3;
 constexpr int textStyle = 1;
 
@@ -89,10 +86,10 @@ void QZShowCardInfo(int page, const std::vector<CardEntry>& cardInfo, int /*num*
 
 void QZShowItemInfo(int TMId) {
     const ItemLook& item = QZGetItemResource(TMId);
-    const NodeId box = _uiCreatePopup(itemBoxSize, {.layer = Layer::MsgBox});
+    // A scene mask at the host's own opacity.
+    const NodeId box = _uiCreatePopup(itemBoxSize, {.layer = Layer::MsgBox, .maskOpacity = 0});
     _uiCreateCentredLabel(_uiCreatePicture(box, "newRes/np/titleBox1.png", {.at = itemNameAt}), item.name, nameStyle);
     QZItemCardCreate(box, TMId, {.at = itemPictureAt});
-    _uiCreateScale9SpriteP(box, public_pic::trans_black1, itemWellSize, {.at = itemWellAt});
     drawItemText(box, "获取途径:", item.source, itemSourceAt);
     drawItemText(box, "使用范围:", item.use, itemUseAt);
     _uiCreateCloseButton(box, {.at = itemCloseAt});

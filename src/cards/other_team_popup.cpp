@@ -19,10 +19,9 @@
 
 namespace {
 
-// On the pop-up, which covers the canvas; the box's title is in the box.
+// On the pop-up, which covers the canvas.
 /// The box, and its place, are the team layout's.
 constexpr int boxRow = 17;
-constexpr Point titleAt{312, 668};
 constexpr Point closeAt{320, 130};
 constexpr Point tabsAt{320, 653};
 constexpr SlotGrid slotGrid{.firstColumnX = 60, .columnPitch = 180, .frontRowY = 440, .backRowY = 220};
@@ -50,10 +49,8 @@ void other_team_func::enter(const OtherTeamsReply& prot) {
     const NodeId root = CQZCreateScenePopBox();
     CQZAddSpriteToPopupLayer(root);
     CQZCreateSceneMask(root, -1, opaque);
-    _uiCreatePicture(root, "newRes/np/other_team_back.jpg", {.at = screenCentre});
 
-    const NodeId box = meskar_team_public::createSprite(boxRow, root);
-    QZCreateBorderTitle(box, "玩家阵容", TitleKind::Text, {.at = titleAt});
+    meskar_team_public::createSprite(boxRow, root);
     _creatUi_Button(root, "newRes/nb/button_pblue_0.png", "newRes/nb/word/guanbi.png",
                     [root] { CQZSpriteDelete(root); }, {.at = closeAt, .anchor = Anchor::bottom});
 

@@ -71,7 +71,9 @@ public:
 
     void addBar(double from, double to) {
         const ProgressBar bar = QZCreateProgress(box_, from, {.at = {panelWidth / 2, nextLine()}, .width = barWidth});
-        CQZProgressBarFromTo(bar.fill, from, to + roll_.laps, roll_.seconds);
+        // The run wraps to empty on a whole number; at the cap the new fraction is 1 and the bar ends full.
+        CQZProgressBarFromTo(bar.fill, from, to + roll_.laps, roll_.seconds,
+                             {.onEnd = [to](NodeId fill) { CQZProgressBarSetPercent(fill, to); }});
     }
 
     void addFigure(std::string_view picture, int from, std::optional<int> to) {

@@ -26,8 +26,7 @@ NodeId QZCreateCountImage(NodeId parent, int count, const Placement& placement) 
 
 NodeId QZAddCountImage(NodeId node, int count) {
     const NodeId picture = _uiCreatePicture(node, public_pic::superscript, {.anchor = Anchor::bottomLeft});
-    _uiCreateQZLabelTTF(picture, std::to_string(count), QZGetWhiteFont(1),
-                        {.at = centreOf(picture) + countLift, .maxWidth = CQZSpriteWidth(picture)});
+    _uiCreateQZLabelTTF(picture, std::to_string(count), QZGetWhiteFont(1), {.at = centreOf(picture) + countLift});
     CQZSpriteSetContentSize(node, CQZGetSpriteConSize(picture));
     return picture;
 }

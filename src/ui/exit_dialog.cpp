@@ -7,7 +7,6 @@
 #include "core/metrics.h"
 #include "core/network.h"
 #include "core/player.h"
-#include "host/bridge/boxes.h"
 #include "host/bridge/nodes.h"
 #include "host/bridge/system.h"
 #include "protocol/messages/character.h"
@@ -29,7 +28,6 @@ constexpr Point okAt{120, 68};
 constexpr Point cancelAt{350, 68};
 
 constexpr double questionFontSize = 24;
-constexpr int maskOpacity = 160;
 constexpr int wordStyle = 3;
 constexpr int numberStyle = 13;
 
@@ -69,7 +67,6 @@ void drawQuestion(Point at) {
 }
 
 void button() {
-    CQZCreateSceneMask(*exitBox, -1, maskOpacity);
     _creatUi_Button(*exitBox, button_pic::red_bg, "newRes/nb/word/quxiao.png", QZExitCancleBtn,
                     {.at = cancelAt, .z = 1});
     _creatUi_Button(*exitBox, button_pic::bg, button_pic::ok, QZExitOKBtn, {.at = okAt, .z = 1});

@@ -48,9 +48,8 @@ void addStrip(NodeId icon, std::string_view text) {
     const double width = CQZSpriteWidth(icon);
     const NodeId strip = _uiCreateScale9SpriteP(icon, "newRes/np/trans_black5.png", {width, stripHeight},
                                                 {.anchor = Anchor::bottomLeft, .z = stripZ});
-    _uiCreateQZLabelTTF(
-        strip, text, stripTextStyle,
-        {.at = {width - stripTextInset, stripTextY}, .anchor = Anchor::right, .maxWidth = width - 2 * stripTextInset});
+    _uiCreateQZLabelTTF(strip, text, stripTextStyle,
+                        {.at = {width - stripTextInset, stripTextY}, .anchor = Anchor::right});
 }
 
 /// On the border, at its bottom-right corner; the twinkle stars pass over it.
@@ -131,8 +130,7 @@ NodeId _uiCreateGoodsIcon(NodeId parent, const Goods& goods, const GoodsIconOpti
         _uiCreateQZLabelTTF(icon, goodsName(goods), LabelStyle(nameStyle).inColour(goodsColour(goods)),
                             {.at = {centreOf(icon).x, -nameGap},
                              .anchor = Anchor::top,
-                             .maxWidth = goodsIconSize.width + nameOverhang,
-                             .outlined = true});
+                             .maxWidth = goodsIconSize.width + nameOverhang});
     if (goods.id && options.tagWithId)
         CQZSpriteSetTag(icon, *goods.id);
     CQZSpriteSetScale(icon, options.scale);

@@ -116,7 +116,6 @@ NodeId createBar(PickerState& state) {
     const PickerBar& options = state.options.bar;
     state.bar = _uiCreatePicture(options.root, "newRes/np/bottom_bar.png", {.at = barAt, .anchor = Anchor::bottom});
     QZSpriteAlignmentBottom(state.bar);
-    CQZSpriteSwallowTouches(state.bar);
     CQZOnNodeDestroyed(state.list, [bar = state.bar] {
         QZRenderDeleteSpriteOnId(bar);
         _uiShowPickerBar({}, false);

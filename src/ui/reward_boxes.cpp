@@ -14,7 +14,6 @@
 namespace {
 
 constexpr double contentWidth = 400;
-constexpr double longestLine = 330;
 /// A longer list scrolls, so that the box's button stays on the screen.
 constexpr double tallestList = 560;
 constexpr double headingGap = 5;
@@ -23,8 +22,7 @@ constexpr double lineGap = 0;
 constexpr int lineStyle = 3;
 
 NodeId createGoodsLabel(const Goods& goods) {
-    return _uiCreateQZLabelTTF({}, goodsText(goods), LabelStyle(lineStyle).inColour(goodsColour(goods)),
-                               {.maxWidth = longestLine});
+    return _uiCreateQZLabelTTF({}, goodsText(goods), LabelStyle(lineStyle).inColour(goodsColour(goods)));
 }
 
 /// The nodes centred one under the other, in a container as high as they are.

@@ -14,6 +14,7 @@ constexpr double textRight = TextPanel::width - textLeft;
 constexpr double headingHeight = 60;
 constexpr double headingScale = 0.66;
 constexpr double headingX = 116;
+/// A card's source can be wider in our face than the room right of the heading: it is set smaller there.
 constexpr double noteWidth = 320;
 constexpr double lineGap = 5;
 

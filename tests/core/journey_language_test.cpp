@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "host/bridge/boxes.h"
+
 #include "support/journey.h"
 #include "support/test_game.h"
 
@@ -67,11 +69,12 @@ TEST(JourneyLanguage, AFailureInABlockNamesItsLineAndEachRound) {
 
 TEST(JourneyLanguage, TappingUntilSomethingTakesATapWaitsForWhatCoversIt) {
     TestGame game(server::StartingSave::Veteran);
-    playJourney(game, "back\nsee \"亲爱的主公，你要离开了吗？\"");
-    // Under the exit dialog the hub's buttons are in sight, but take no tap.
+    CQZMsgBoxCreateWithString("整装待发");
+    playJourney(game, "see \"整装待发\"");
+    // Under a message box the hub's buttons are in sight, but take no tap.
     playJourney(game, "tap 600 900 until \"商城\"");
     EXPECT_THROW(playJourney(game, "tap 600 900 until tap \"商城\" within 1000"), std::runtime_error);
-    playJourney(game, "tap \"取消\" until tap \"商城\"\nnot see \"你要离开了吗\"");
+    playJourney(game, "tap \"确定\" until tap \"商城\"\nnot see \"整装待发\"");
 }
 
 TEST(JourneyLanguage, TheClockMovesBySecondsOrToTheNextTimeOfDay) {

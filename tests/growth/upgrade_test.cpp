@@ -17,6 +17,8 @@
 #include "growth/upgrade_frame.h"
 #include "growth/upgrade_results.h"
 #include "growth/upgrade_scene.h"
+#include "host/scene/canvas.h"
+#include "host/scene/driver.h"
 #include "model/cards/card_lookups.h"
 #include "model/cards/item_store.h"
 #include "model/cards/team_roster.h"
@@ -34,6 +36,28 @@ constexpr int starStone = 2001;
 /// 10000 experience; four more of it raise it.
 constexpr int pill = 2011;
 constexpr int smallPill = 2015;
+
+/// How wide the scene draws the fills of experience bars, their pieces together.
+class BarFill : public host::Canvas {
+public:
+    static double width() {
+        BarFill canvas;
+        host::scene::draw(canvas);
+        return canvas.width_;
+    }
+
+private:
+    void drawPicture(const std::string& path, Rect, Rect box, const host::Affine&, host::Paint) override {
+        if (path == "newRes/np/progress_fg.png")
+            width_ += box.width;
+    }
+    void drawText(const std::string&, double, Rect, const host::Affine&, host::Paint) override {}
+    void fill(Rect, const host::Affine&, host::Paint) override {}
+    void drawPage(host::Page&, double, Rect, const host::Affine&) override {}
+    void setClip(Rect) override {}
+
+    double width_ = 0;
+};
 
 /// A player with one team and nothing else.
 class Upgrade : public GrowthTest {
@@ -324,6 +348,30 @@ TEST_F(Upgrade, TheAnimationClosesOnceAndOnlyAfterTheFaceChange) {
     CQZResetPopLayer();
     game.step(2000);
     EXPECT_EQ(CQZGetPopLayerChildCount(), 0);
+}
+
+TEST_F(Upgrade, TheExperienceBarStopsAtTheNewFractionAndIsFullOnlyAtTheCap) {
+    const int cap = QZGetCardDataLevelLimit(oneStarHero);
+    struct Case {
+        int level, exp;
+        bool full;
+    };
+    // A level-up that lands on a threshold ends empty; at the cap any experience fills the bar.
+    for (const Case each : {Case{2, 0, false}, Case{cap, 5, true}}) {
+        SCOPED_TRACE(each.level);
+        const int card = addCard(oneStarHero, each.level);
+        edit([&](server::Context& context) {
+            context.player.section<server::Belongings>().cards.at(card).exp = each.exp;
+        });
+        // The hub's own bars stand behind the animation.
+        const double behind = BarFill::width();
+        QZPlayCardUpgradeAnim({.srcTMId = oneStarHero, .dynamicId = card, .srcLv = each.level - 1, .srcExp = 0},
+                              {{pill}}, QZHandleCardUpCallBack);
+        play("tap 320 480\nwait 3000\nsee newRes/uiWord/shengjichenggong.png");
+        EXPECT_EQ(BarFill::width() > behind, each.full);
+        CQZResetPopLayer();
+        game.step(100);
+    }
 }
 
 TEST_F(Upgrade, EachKindOfMaterialFliesWithItsOwnPicture) {

@@ -55,6 +55,7 @@ protected:
 
     std::string drawn() {
         drawn_.clear();
+        widths_.clear();
         scene::draw(*this);
         return drawn_;
     }
@@ -63,6 +64,12 @@ protected:
     Rgb tintOf(const std::string& picture) {
         drawn();
         return tints_.at(picture);
+    }
+
+    /// How wide a picture is drawn, its pieces together; 0 when it is not drawn.
+    double widthOf(const std::string& picture) {
+        drawn();
+        return widths_[picture];
     }
 
     /// How much a picture is scaled when drawn.
@@ -94,8 +101,9 @@ private:
     double advance(char32_t, double fontSize) override { return fontSize; }
     std::unique_ptr<Page> openPage(const std::string&, double) override { return nullptr; }
 
-    void drawPicture(const std::string& path, Rect, Rect, const Affine& transform, Paint paint) override {
+    void drawPicture(const std::string& path, Rect, Rect box, const Affine& transform, Paint paint) override {
         drawn_ += path + ' ';
+        widths_[path] += box.width;
         tints_[path] = paint.tint;
         scales_[path] = transform.a;
     }
@@ -111,6 +119,7 @@ private:
     std::string drawn_;
     std::map<std::string, Rgb> tints_;
     std::map<std::string, double> scales_;
+    std::map<std::string, double> widths_;
     std::vector<std::string> textSpots_;
     int64_t now_ = 1000;
 };
@@ -244,6 +253,26 @@ TEST_F(Scene, StepsChainAndRepeatsAreComputed) {
     pass(20);
     EXPECT_EQ(events, "30.000000");
     EXPECT_EQ(CQZGetRotate(node), 90);
+}
+
+TEST_F(Scene, ABarRunWrapsToEmptyAtEachWholeNumberAndStopsAtItsFraction) {
+    struct Run {
+        double from, to, endWidth;
+        int laps;
+    };
+    for (const Run run : {Run{0.5, 2, 0, 2}, Run{0.25, 1.5, 100, 1}, Run{0, 1, 0, 1}, Run{1, 1, 0, 0}}) {
+        SCOPED_TRACE(fmt::format("{} to {}", run.from, run.to));
+        const NodeId bar = place(CQZCreateProgressBar("bar", 200, 10, 80, 10), middle);
+        std::string ends;
+        int laps = 0;
+        CQZProgressBarFromTo(bar, run.from, run.to, 1,
+                             {.onLap = [&](NodeId) { ++laps; }, .onEnd = [&](NodeId) { ends += "end "; }});
+        pass(1100);
+        EXPECT_EQ(widthOf("bar"), run.endWidth);
+        EXPECT_EQ(laps, run.laps);
+        EXPECT_EQ(ends, "end ");
+        CQZRemoveChildFromParent(bar);
+    }
 }
 
 TEST_F(Scene, AMoviePlayedOnceRemovesItselfAndALoopGoesOn) {

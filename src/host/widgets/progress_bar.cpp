@@ -60,9 +60,7 @@ void CQZProgressBarFromTo(NodeId bar, double from, double to, double seconds, Pr
     const auto lap = std::make_shared<int>(floorToInt(from));
     CQZSpriteTween(bar, {.duration = seconds}, [=, handlers = std::move(handlers)](double part) {
         const double value = std::lerp(from, to, part);
-        // A run that ends on a whole number leaves the bar full, as at the highest level.
-        const bool endsFull = part >= 1 && value > 0 && value == std::floor(value);
-        CQZProgressBarSetPercent(bar, endsFull ? 1 : value - std::floor(value));
+        CQZProgressBarSetPercent(bar, value - std::floor(value));
         for (int left = mostLapsPerFrame; left > 0 && *lap < floorToInt(value) && CQZSpriteExists(bar); --left, ++*lap)
             invoke(handlers.onLap, bar);
         if (handlers.onProgress && CQZSpriteExists(bar))

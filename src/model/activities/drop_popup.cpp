@@ -30,7 +30,7 @@ constexpr Point fallingBoxAt{320, 900};
 constexpr int smokeMovie = 20141;
 constexpr Point smokeAt{315, 230};
 constexpr double smokeTurn = -32;
-constexpr int maskOpacity = 215; ///< dark enough that the screen behind does not read between the goods
+constexpr int maskOpacity = 240; ///< dark enough that the screen behind does not read between the goods and their names
 constexpr Size canvasSize{640, 960};
 constexpr int iconZ = 10;
 constexpr int lightMovie = 20466;
@@ -48,11 +48,6 @@ constexpr double tenPlaceNameSize = 22;
 /// Places stand 140 apart: a long name beside another shrinks rather than come within 20 of its neighbour's and
 /// read as one with it. A name alone keeps its size.
 constexpr double nameWidth = 120;
-/// Behind rows of goods, a sheet through which nothing of the screen reads: from under the lowest row's names to above
-/// the top row's icons, and wide enough for the names of a row of four.
-constexpr Point goodsSheetAt{320, 632};
-constexpr Size goodsSheetSize{608, 476};
-constexpr size_t rowOfGoods = 3;
 
 struct Entry {
     DropPopupItem item;
@@ -84,9 +79,6 @@ void showOpenBox() {
     // A dark sheet that lets the tap through to the catcher, which a mask would swallow.
     _uiPlace(popup->root, CQZCreateColorBox(canvasSize, 0x000000, maskOpacity),
              {.anchor = Anchor::bottomLeft, .z = -1});
-    if (popup->pending.size() > rowOfGoods)
-        _uiCreateScale9SpriteP(popup->root, "res/animation/effect/box/goodsSheet.png", goodsSheetSize,
-                               {.at = goodsSheetAt, .z = -1});
     activitySlots->openChestEffect(popup->root, origin);
     if (!popup->tableMode)
         CQZSetRotate(_uiPlayMovie(popup->root, smokeMovie, {.at = smokeAt, .scale = 2, .once = true}), smokeTurn);
@@ -120,9 +112,9 @@ void showIcon(const DropPopupItem& item, Point place, bool tenPlaces, bool alone
     CQZSpriteVisible(icon, false);
     const LabelStyle base(nameStyle);
     const LabelStyle style(tenPlaces ? tenPlaceNameSize : base.size, colour);
-    const NodeId label = _uiCreateQZLabelTTF(
-        root, name + "*" + std::to_string(item.itemCount), style,
-        {.at = place - Point{0, nameBelow}, .z = iconZ, .maxWidth = alone ? 0 : nameWidth, .outlined = true});
+    const NodeId label =
+        _uiCreateQZLabelTTF(root, name + "*" + std::to_string(item.itemCount), style,
+                            {.at = place - Point{0, nameBelow}, .z = iconZ, .maxWidth = alone ? 0 : nameWidth});
     CQZSpriteVisible(label, false);
     QZSpriteAnimation(label, "collectionIconNameShow");
     const double delay = CQZgetRandNum(0, 1) * frameStep;
