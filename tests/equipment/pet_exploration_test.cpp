@@ -117,12 +117,21 @@ TEST_F(PetRegion, MalformedRepliesAreSkipped) {
     EXPECT_EQ(PetPublicNO->traceList, (std::map<int, int>{{3, 5}, {7, 3}}));
     EXPECT_EQ(QZGetPetSoulCount(7), -4);
 
-    game.push(PetEnterReply{.exploreList = "0_100004|26_100004|2_100004|3", .charPlace = 99});
-    game.push(PetMoveReply{.charPlace = 26});
-    game.push(PetPortalReply{.regionId = 2, .charPlace = 0});
-    EXPECT_EQ(PetPublicNO->visiblePos.size(), 1u);
+    game.push(PetEnterReply{.exploreList = "2_100004|3|14_100005", .charPlace = 7});
+    EXPECT_EQ(PetPublicNO->visiblePos, (std::map<int, PetItemType>{{2, PetItemType::box}, {14, PetItemType::door}}));
     game.push(PetMoveReply{.meetType = 100003, .meetId = -5, .isBattle = 1, .charPlace = 3});
     play("tap \"帮助\"\nnot sent 101");
+}
+
+TEST_F(PetRegion, RepliesThatPlaceTheRoleOffTheGridStillTakeEffect) {
+    game.push(PetPortalReply{.regionId = 2, .charPlace = 0});
+    EXPECT_EQ(PetPublicNO->regionId, 2);
+    EXPECT_EQ(PetPublicNO->visiblePos, (std::map<int, PetItemType>{{0, PetItemType::none}}));
+    play("not see res/nui/pet/role.png\ntap \"帮助\"\ntap \"关闭\"");
+
+    game.push(PetMoveReply{.meetType = 100003, .meetId = region, .isBattle = 1, .charPlace = PetGrid::cellCount + 1});
+    EXPECT_EQ(PetPublicNO->rolePos, PetGrid::cellCount + 1);
+    play("sent 101 {\"moduleId\": 5, \"targetId\": 38001}");
 }
 
 TEST_F(PetRegion, AChestMayTellItsContentsAfterwards) {

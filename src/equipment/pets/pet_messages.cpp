@@ -4,7 +4,6 @@
 #include "base/text.h"
 #include "core/popup_queue.h"
 #include "core/scenes.h"
-#include "data/pet_grid.h"
 #include "data/tables/activity.h"
 #include "equipment/pets/pet_state.h"
 #include "host/bridge/layers.h"
@@ -47,8 +46,6 @@ void clearBattleLayers() {
 }
 
 void rMove(const PetMoveReply& reply) {
-    if (!PetGrid::isCell(reply.charPlace))
-        return;
     PetExploration& state = *PetPublicNO;
     state.rolePos = reply.charPlace;
     state.newMeetFlag = reply.isMeeted;
@@ -58,8 +55,6 @@ void rMove(const PetMoveReply& reply) {
 }
 
 void rTransfer(const PetPortalReply& reply) {
-    if (!PetGrid::isCell(reply.charPlace))
-        return;
     PetExploration& state = *PetPublicNO;
     state.regionId = reply.regionId;
     state.rolePos = reply.charPlace;
