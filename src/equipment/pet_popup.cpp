@@ -46,7 +46,6 @@ constexpr Point soulsCaptionAt{22, 108};
 constexpr Point soulsBarAt{90, 108};
 constexpr double soulsBarWidth = 160;
 constexpr Point soulsFigureAt{260, 108};
-constexpr double soulsFigureWidth = 92;
 constexpr Point firstAttributeAt{22, 68};
 constexpr Point attributeBoxOffset{68, 0};
 constexpr Size attributeBoxSize{160, 32};
@@ -81,7 +80,7 @@ void drawSouls(NodeId box, const NextLevel& next) {
     QZCreateProgress(box, next.cost > 0 ? std::clamp(ratio(next.owned, next.cost), 0.0, 1.0) : 1,
                      {.at = soulsBarAt, .anchor = Anchor::left, .width = soulsBarWidth});
     _uiCreateQZLabelTTF(box, formatText("%d/%d", next.owned, next.cost), figureStyle,
-                        {.at = soulsFigureAt, .anchor = Anchor::left, .maxWidth = soulsFigureWidth});
+                        {.at = soulsFigureAt, .anchor = Anchor::left});
 }
 
 void QZDrawHpAndAttackValue(NodeId panel, const ProtEquip& pet) {
