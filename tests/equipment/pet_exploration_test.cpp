@@ -52,7 +52,7 @@ TEST(PetGridCells, NeighboursDoNotWrap) {
 TEST_F(PetRegion, IsExploredThroughChestPlayerAndPortal) {
     tapCell(13);
     tapCell(1);
-    play("not sent 23507\ntap \"帮助\"\nsee \"每探索一步\"\nshot help\ntap \"关闭\"");
+    play("not sent 23507\ntap \"帮助\"\nsee \"每探索一步\"\nshot help\ntap \"离开\"\ntap \"取消\"\ntap \"关闭\"");
 
     stepOnto(14, PetItemType::box);
     play("see \"银两*4500\"\nwait 500\nshot chest\ntap \"确定\"\nsee \"95/100\"");

@@ -59,7 +59,8 @@ void drawSouls(NodeId panel, const PetBattlePush& battle) {
 }
 
 void drawPanel(const PetBattlePush& battle) {
-    const NodeId panel = _uiCreatePopup(panelSize, {.layer = Layer::UI});
+    const NodeId panel =
+        _uiCreateScale9SpriteP(CQZLayerNode(Layer::UI), public_pic::yellow_box_bg, panelSize, {.at = screenCentre});
     _creatUi_Button(panel, button_pic::red_bg, button_pic::close,
                     [region = battle.regionId] { PetSceneFunc::enterRegion(region, true); }, {.at = closeAt});
     const std::optional<int> leader = QZGetTeamCardHeaderDynamicId(1);
