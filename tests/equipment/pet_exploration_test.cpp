@@ -4,6 +4,8 @@
 #include "equipment/pets/pet_messages.h"
 #include "equipment/pets/pet_state.h"
 #include "equipment/pets/region_screen.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
 #include "server/equipment/pet_regions.h"
 #include "server/equipment/pet_souls.h"
 #include "support/veteran_test.h"
@@ -132,6 +134,17 @@ TEST_F(PetRegion, RepliesThatPlaceTheRoleOffTheGridStillTakeEffect) {
     game.push(PetMoveReply{.meetType = 100003, .meetId = region, .isBattle = 1, .charPlace = PetGrid::cellCount + 1});
     EXPECT_EQ(PetPublicNO->rolePos, PetGrid::cellCount + 1);
     play("sent 101 {\"moduleId\": 5, \"targetId\": 38001}");
+}
+
+TEST_F(PetRegion, TheLatestEnterDecidesWhetherTheRepliesClearTheLayers) {
+    const NodeId left = _uiCreateNode(CQZLayerNode(Layer::Effect));
+    PetNetFunc::sEnter(region, true, {});
+    PetNetFunc::sEnter(region, false, {});
+    game.settle();
+    EXPECT_TRUE(CQZSpriteExists(left));
+    PetNetFunc::sEnter(region, true, {});
+    game.settle();
+    EXPECT_FALSE(CQZSpriteExists(left));
 }
 
 TEST_F(PetRegion, AChestMayTellItsContentsAfterwards) {

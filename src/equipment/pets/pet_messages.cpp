@@ -13,6 +13,14 @@ GameState<PetSlots> petSlots;
 
 namespace {
 
+/// What the latest enter request asked of its reply; the last request wins.
+struct EnterRequested {
+    bool flag = false;
+    Callback onArrived;
+};
+
+GameState<EnterRequested> enterRequested;
+
 int currentRegion() {
     return PetPublicNO->regionId.value_or(-1);
 }
@@ -33,16 +41,21 @@ void rGetData(const PetCountsReply& reply) {
     PetPublicNO->soulList = parseCounts(reply.soulList);
 }
 
-void rEnter(const PetEnterReply& reply) {
-    PetSceneLogicFunc::init(reply);
-}
-
 /// Clears away what a battle has left, for the region screen that comes next.
 void clearBattleLayers() {
     for (const Layer layer : {Layer::Scene, Layer::Effect, Layer::Menu})
         CQZResetLayer(layer);
     // The menu bars come back only with a new root, so that must not be refused.
     QZGameSetNowSceneType();
+}
+
+void rEnter(const PetEnterReply& reply) {
+    const EnterRequested requested = *enterRequested;
+    if (requested.flag)
+        clearBattleLayers();
+    PetSceneLogicFunc::init(reply);
+    if (requested.onArrived)
+        requested.onArrived();
 }
 
 void rMove(const PetMoveReply& reply) {
@@ -106,12 +119,8 @@ void PetNetFunc::sGetData() {
 
 void PetNetFunc::sEnter(int regionId, bool flag, const Callback& onArrived) {
     PetPublicNO->regionId = regionId;
-    request<PetEnterReply>(PetEnterRequest{.regionId = regionId}, [flag, onArrived](const PetEnterReply&) {
-        if (flag)
-            clearBattleLayers();
-        if (onArrived)
-            onArrived();
-    });
+    *enterRequested = {.flag = flag, .onArrived = onArrived};
+    request(PetEnterRequest{.regionId = regionId});
 }
 
 void PetNetFunc::sLeave(const Callback& onLeft) {
