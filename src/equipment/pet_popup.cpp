@@ -41,7 +41,6 @@ constexpr Point valuesAt{196, 20};
 // Inside the value box.
 constexpr Size valuesSize{360, 178};
 constexpr Point titleAt{180, 150};
-constexpr double titleWidth = 340;
 constexpr Point soulsCaptionAt{22, 108};
 constexpr Point soulsBarAt{90, 108};
 constexpr double soulsBarWidth = 160;
@@ -90,7 +89,7 @@ void QZDrawHpAndAttackValue(NodeId panel, const ProtEquip& pet) {
     _uiCreateQZLabelTTF(box,
                         formatText("%s•%s•%s", QZGetResConfArticleName(pet.TMId), NSLocalizedString("圣兽使"),
                                    wearer ? QZGetResConfArticleName(wearer->id) : NSLocalizedString("无")),
-                        titleStyle, {.at = titleAt, .maxWidth = titleWidth});
+                        titleStyle, {.at = titleAt});
     drawSouls(box, QZEquipCacheGetEquip(pet.dynamicId) ? nextLevelOf(pet)
                                                        : NextLevel{.cost = QZGetBeastRiseNeedStoneByTMId(pet.lv + 1)});
     Point at = firstAttributeAt;
