@@ -26,7 +26,6 @@ constexpr Point headAt{85, 75};
 constexpr Point nameAt{165, 102};
 constexpr Point starAt{165, 48};
 constexpr Point potentialAt{335, 48};
-constexpr double nameWidth = 370;
 constexpr double nameSize = 32;
 constexpr int figureStyle = 8;
 constexpr int attributeStyle = 3;
@@ -47,7 +46,7 @@ NodeId createHeader(const ShownEquip& equip, NodeId head) {
     const NodeId panel = createDetailPanel(headerHeight);
     _uiPlace(panel, head, {.at = headAt});
     _uiCreateQZLabelTTF(panel, equip.title, {nameSize, QZGetNameColorOnQuality(equip.TMId)},
-                        {.at = nameAt, .anchor = Anchor::left, .maxWidth = nameWidth});
+                        {.at = nameAt, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(panel, rankText(equip.TMId) + NSLocalizedString("星"), figureStyle,
                         {.at = starAt, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(

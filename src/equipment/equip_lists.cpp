@@ -27,7 +27,7 @@
 namespace {
 
 constexpr Point wornCountAt{500, 82};
-constexpr int wornCountStyle = 8;
+constexpr int wornCountStyle = 38; // dark green, on the parchment row
 /// The rows of the strengthening and rank-up choices stand further apart than most.
 constexpr double growthRowGap = 10;
 
@@ -53,11 +53,10 @@ void LQZEquipCharHeadOnClick(const RoleCard& card) {
 void drawHeroRow(NodeId row, size_t index) {
     const RoleCard& card = rows->cards[index];
     drawCardRow(row, cardEntry(card), [card] { LQZEquipCharHeadOnClick(card); });
-    const NodeId plate = _uiCreatePicture(row, "newRes/np/black_bg3.png", {.at = wornCountAt, .anchor = Anchor::right});
-    _uiCreateCentredLabel(plate,
-                          formatText(NSLocalizedString("装备:%d/%d"), QZGetCardCharWearingEquipNum(card.dynamicId),
-                                     QZGetCardDataMaxEquipNum()),
-                          wornCountStyle);
+    _uiCreateQZLabelTTF(row,
+                        formatText(NSLocalizedString("装备:%d/%d"), QZGetCardCharWearingEquipNum(card.dynamicId),
+                                   QZGetCardDataMaxEquipNum()),
+                        wornCountStyle, {.at = wornCountAt, .anchor = Anchor::right});
     if (index % rowsPerPage == 0)
         QZGuideRegTargetWithObjId(row, GuideTargetId::equipFirstCard);
 }

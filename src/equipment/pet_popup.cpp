@@ -41,12 +41,10 @@ constexpr Point valuesAt{196, 20};
 // Inside the value box.
 constexpr Size valuesSize{360, 178};
 constexpr Point titleAt{180, 150};
-constexpr double titleWidth = 340;
 constexpr Point soulsCaptionAt{22, 108};
 constexpr Point soulsBarAt{90, 108};
 constexpr double soulsBarWidth = 160;
 constexpr Point soulsFigureAt{260, 108};
-constexpr double soulsFigureWidth = 92;
 constexpr Point firstAttributeAt{22, 68};
 constexpr Point attributeBoxOffset{68, 0};
 constexpr Size attributeBoxSize{160, 32};
@@ -81,7 +79,7 @@ void drawSouls(NodeId box, const NextLevel& next) {
     QZCreateProgress(box, next.cost > 0 ? std::clamp(ratio(next.owned, next.cost), 0.0, 1.0) : 1,
                      {.at = soulsBarAt, .anchor = Anchor::left, .width = soulsBarWidth});
     _uiCreateQZLabelTTF(box, formatText("%d/%d", next.owned, next.cost), figureStyle,
-                        {.at = soulsFigureAt, .anchor = Anchor::left, .maxWidth = soulsFigureWidth});
+                        {.at = soulsFigureAt, .anchor = Anchor::left});
 }
 
 void QZDrawHpAndAttackValue(NodeId panel, const ProtEquip& pet) {
@@ -91,7 +89,7 @@ void QZDrawHpAndAttackValue(NodeId panel, const ProtEquip& pet) {
     _uiCreateQZLabelTTF(box,
                         formatText("%s•%s•%s", QZGetResConfArticleName(pet.TMId), NSLocalizedString("圣兽使"),
                                    wearer ? QZGetResConfArticleName(wearer->id) : NSLocalizedString("无")),
-                        titleStyle, {.at = titleAt, .maxWidth = titleWidth});
+                        titleStyle, {.at = titleAt});
     drawSouls(box, QZEquipCacheGetEquip(pet.dynamicId) ? nextLevelOf(pet)
                                                        : NextLevel{.cost = QZGetBeastRiseNeedStoneByTMId(pet.lv + 1)});
     Point at = firstAttributeAt;

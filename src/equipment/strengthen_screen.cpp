@@ -36,7 +36,6 @@
 
 namespace {
 
-constexpr Point stageAt{312, 518};
 constexpr double leftX = 162;
 constexpr double rightX = 462;
 constexpr double boxesY = 542;
@@ -46,8 +45,6 @@ constexpr double panelsY = 312;
 constexpr Size panelSize{250, 160};
 constexpr Point arrowAt{312, panelsY};
 constexpr double buttonsY = 172;
-constexpr Point footerAt{312, 76};
-constexpr Size footerSize{550, 92};
 constexpr Point promptAt{312, 95};
 constexpr Point ownedAt{312, 57};
 constexpr double petPictureSide = 90;
@@ -190,7 +187,6 @@ void drawButtons(NodeId frame, bool isPossible) {
 }
 
 void drawFooter(NodeId frame, const ProtEquip* record, const NextLevel& next) {
-    _uiCreateScale9SpriteP(frame, public_pic::trans_black1, footerSize, {.at = footerAt});
     const bool isAtPlayerLevel = record && QZGetGlobalCharLv() <= record->lv;
     _uiCreateQZLabelTTF(frame, levelCapText, isAtPlayerLevel ? warningStyle : gainStyle, {.at = promptAt});
     const Rgb colour = QZGetColorConfDataColor(next.owned < next.cost ? warningStyle : gainStyle);
@@ -206,7 +202,6 @@ void draw(bool inRun) {
     const bool isPossible = record && next.isPossible();
     screen->showsRun = inRun && isPossible;
     screen->shownAttributes = record ? QZGetEquipAttrPropertyAndValue(record->dynamicId) : std::vector<AttributePair>{};
-    _uiCreatePicture(frame, "res/nui/equip_forge.png", {.at = stageAt});
     drawBoxes(frame, record);
     drawNameBars(frame, record, next);
     drawPanels(frame, record);

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr Point stageAt{312, 374};
 constexpr Point cardAt{312, 352};
 constexpr double cardScale = 1.4;
 constexpr double leftColumnX = 92;
@@ -116,7 +115,6 @@ void drawButtons(NodeId frame, const RoleCard* card) {
 void QZEquipMainUICreate() {
     const NodeId frame = QZEquipPuiblicUICreate(QZSceneType::cardEquipMain, EquipTab::wear).box;
     const RoleCard* card = chosenEquipCard();
-    _uiCreatePicture(frame, "res/nui/equip_stage.png", {.at = stageAt});
     for (const double x : {leftColumnX, rightColumnX})
         _uiCreateScale9SpriteP(frame, public_pic::public_trans_2, columnSize, {.at = {x, middleRowY}});
     drawCardBox(frame, card);

@@ -29,7 +29,6 @@ constexpr double arrowScale = 0.75;
 constexpr Point totalsAt{312, 150};
 constexpr Size totalsSize{560, 92};
 constexpr Point totalPlaces[] = {{22, 65}, {22, 27}, {280, 65}, {280, 27}};
-constexpr double totalWidth = 250;
 constexpr int totalStyle = 2;
 
 void blink(NodeId node) {
@@ -63,13 +62,11 @@ void drawPreviewArrow(NodeId parent, Point at) {
 }
 
 NodeId createTotalsBox(NodeId panel) {
-    return _uiCreateScale9SpriteP(panel, public_pic::trans_black1, totalsSize, {.at = totalsAt});
+    return _uiCreateArea(panel, totalsSize, {.at = totalsAt});
 }
 
 void drawTotalsText(NodeId box, TotalsPlace place, std::string_view text) {
-    _uiCreateQZLabelTTF(
-        box, text, totalStyle,
-        {.at = totalPlaces[static_cast<size_t>(place)], .anchor = Anchor::left, .maxWidth = totalWidth});
+    _uiCreateQZLabelTTF(box, text, totalStyle, {.at = totalPlaces[static_cast<size_t>(place)], .anchor = Anchor::left});
 }
 
 void drawTotal(NodeId box, TotalsPlace place, std::string_view caption, int64_t value, std::string_view context) {

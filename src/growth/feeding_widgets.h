@@ -32,7 +32,7 @@ void drawPreviewArrow(NodeId parent, Point at);
 
 enum class TotalsPlace { topLeft, bottomLeft, topRight, bottomRight };
 
-/// The dark box of totals above the buttons.
+/// The place of the totals above the buttons.
 NodeId createTotalsBox(NodeId panel);
 /// Writes a text, or a caption with a figure that shows as 0 when negative, in that box.
 void drawTotalsText(NodeId box, TotalsPlace place, std::string_view text);

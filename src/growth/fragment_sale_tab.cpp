@@ -115,7 +115,7 @@ void drawRow(NodeId row, size_t index) {
                         {.at = countAt, .width = plateWidth, .style = countStyle});
     _uiCreatePicture(row, public_pic::money, {.at = priceIconAt, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(row, std::to_string(QZGetCardDataPrice(stack.id)), priceStyle,
-                        {.at = priceAt, .anchor = Anchor::left, .maxWidth = pickerRowFreeWidth - priceAt.x});
+                        {.at = priceAt, .anchor = Anchor::left});
 }
 
 } // namespace

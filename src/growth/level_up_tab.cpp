@@ -40,7 +40,6 @@ constexpr double headingX = 40;
 constexpr double valueRight = 146;
 constexpr double arrowX = 170;
 constexpr double previewX = 192;
-constexpr double valueWidth = 72;
 
 constexpr Point upgradeAt{422, 56};
 constexpr Point upgradeAloneAt{312, 56};
@@ -106,10 +105,9 @@ void QZHandlerRightInfo(NodeId box, const RoleCard& card) {
     const int previews[] = {reached, then.life, then.attack};
     for (size_t row = 0; row < std::size(previews); ++row) {
         drawPreviewArrow(box, {arrowX, figureRowsY[row]});
-        QZSpriteAnimation(
-            _uiCreateQZLabelTTF(box, std::to_string(previews[row]), previewStyle,
-                                {.at = {previewX, figureRowsY[row]}, .anchor = Anchor::left, .maxWidth = valueWidth}),
-            "cardUpFade");
+        QZSpriteAnimation(_uiCreateQZLabelTTF(box, std::to_string(previews[row]), previewStyle,
+                                              {.at = {previewX, figureRowsY[row]}, .anchor = Anchor::left}),
+                          "cardUpFade");
     }
 }
 
@@ -118,7 +116,7 @@ void drawFigures(NodeId box, const RoleCard& card) {
     const int values[] = {card.level, now.life, now.attack};
     for (size_t row = 0; row < std::size(values); ++row) {
         _uiCreateQZLabelTTF(box, std::to_string(values[row]), textStyle,
-                            {.at = {valueRight, figureRowsY[row]}, .anchor = Anchor::right, .maxWidth = valueWidth});
+                            {.at = {valueRight, figureRowsY[row]}, .anchor = Anchor::right});
     }
     QZHandlerRightInfo(box, card);
 }
@@ -142,8 +140,7 @@ void QZRefreshCardUpUI() {
     tab->content = _uiCreateNode(upgradeFrame->cardUpgradeObject, {.anchor = Anchor::bottomLeft});
     for (size_t index = 0; index < materialSlotCount; ++index)
         drawSlot(index, card != nullptr);
-    const NodeId figuresBox =
-        _uiCreateScale9SpriteP(tab->content, public_pic::trans_black1, figuresSize, {.at = figuresAt});
+    const NodeId figuresBox = _uiCreateArea(tab->content, figuresSize, {.at = figuresAt});
     const NodeId totalsBox = createTotalsBox(tab->content);
     QZSetButtonGray(tab->upgradeButton, !card || isAtLevelCap(*card));
     for (size_t row = 0; row < std::size(figureHeadings); ++row)

@@ -24,7 +24,6 @@
 namespace {
 
 constexpr Point expAt{290, 82};
-constexpr double expWidth = pickerRowFreeWidth - expAt.x;
 /// 125 apart; the range is 125 a row less 610.
 constexpr RowLayout rowLayout{.topGap = 8, .pitch = 125, .bottomGap = 10};
 constexpr int expStyle = 38;
@@ -82,7 +81,7 @@ void drawRow(NodeId row, size_t index) {
         drawRowHeading(row, entry.id, {.nameAt = Point{bagRowLayout.nameAt.x, at.y}});
     }
     _uiCreateQZLabelTTF(row, formatText(cardExp.localised(), materialExp(materialOf(entry))), expStyle,
-                        {.at = at, .anchor = Anchor::left, .maxWidth = expWidth});
+                        {.at = at, .anchor = Anchor::left});
     registerLevelUpMaterialRow(row, static_cast<int>(index) + 1);
 }
 

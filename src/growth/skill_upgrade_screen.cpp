@@ -213,7 +213,7 @@ void drawContent() {
     drawSlots(card != nullptr);
     drawButtons(card && skillBarrier(card->id, card->skillLevel) == SkillBarrier::none);
     const NodeId totalsBox = createTotalsBox(content);
-    const NodeId figuresBox = _uiCreateScale9SpriteP(content, public_pic::trans_black1, figuresSize, {.at = figuresAt});
+    const NodeId figuresBox = _uiCreateArea(content, figuresSize, {.at = figuresAt});
     if (!card) {
         drawFigure(figuresBox, levelY, NSLocalizedString("等级:", context) + "--", {});
         drawFigure(figuresBox, coefficientY, NSLocalizedString("技能系数:", context) + "--", {});
@@ -223,8 +223,7 @@ void drawContent() {
     }
     screen->snapshot = *card;
     const int64_t gained = QZGetRollExp(screen->skillUpgradeItemInfo);
-    const NodeId namePlate = _uiCreatePicture(content, public_pic::title_box, {.at = skillNameAt});
-    _uiCreateCentredLabel(namePlate, QZGetSkillName(card->id), nameStyle);
+    _uiCreateQZLabelTTF(content, QZGetSkillName(card->id), nameStyle, {.at = skillNameAt});
     drawFigures(figuresBox, *card, gained);
     drawTotals(totalsBox, *card, gained);
 }

@@ -27,7 +27,6 @@ namespace {
 
 constexpr Point titleAt{312, 668};
 
-constexpr Point shelfAt{312, 504};
 constexpr Point firstSlotAt{117, 562};
 constexpr Point slotPitch{130, -114};
 constexpr size_t slotsPerRow = 4;
@@ -51,7 +50,6 @@ struct TutorNodes {
     int tutor = 0;
     NodeId icon;
     NodeId frame;
-    NodeId glow;
     NodeId arrow; ///< To the next tutor.
 };
 
@@ -76,7 +74,6 @@ void QZClickSkill() {
 }
 
 void drawShelf(NodeId box) {
-    _uiCreatePicture(box, "newRes/ui/study/shelf.png", {.at = shelfAt});
     for (size_t index = 0; index < studyShelfSize; ++index) {
         const size_t row = index / slotsPerRow;
         const Point at = firstSlotAt + Point{slotPitch.x * static_cast<double>(index % slotsPerRow),
@@ -88,7 +85,6 @@ void drawShelf(NodeId box) {
 TutorNodes drawTutor(NodeId box, const TutorRow& tutor) {
     const Point at = firstTutorAt + Point{tutorPitch * (tutor.id - firstTutor), 0};
     TutorNodes nodes{.tutor = tutor.id};
-    nodes.glow = _uiCreatePicture(box, "newRes/ui/study/tutor_glow.png", {.at = at});
     const NodeId ground = _uiCreatePicture(box, "newRes/ui/study/tutor_box.png", {.at = at});
     nodes.icon = _uiCreatePicture(ground, QZGetStudiesIcon(tutor.id), {.at = centreOf(ground)});
     _uiCreateCentredLabel(_uiCreatePicture(ground, "newRes/ui/study/tutor_name.png", {.at = tutorNameAt}),
@@ -116,7 +112,6 @@ void lightTutor(int current) {
     for (const TutorNodes& nodes : screen->tutors) {
         for (const NodeId node : {nodes.icon, nodes.frame, nodes.arrow})
             CQZSetSpriteGray(node, nodes.tutor != current);
-        CQZSpriteVisible(nodes.glow, nodes.tutor == current);
     }
 }
 

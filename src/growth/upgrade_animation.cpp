@@ -64,7 +64,6 @@ constexpr double risingStarsY = 230;
 constexpr double baseRingY = 10;
 constexpr double petPictureScale = 1.5;
 constexpr double raysScale = 2.8;
-constexpr double flashScale = 14;
 constexpr double haloScale = 1.43;
 constexpr Point promptAt{320, 44};
 constexpr int dimOpacity = 153;
@@ -233,21 +232,12 @@ void playOnNewFace(int movie, double y) {
                   .blend = Blend::light});
 }
 
-/// The burst's light, fading from the new face.
-void flash() {
-    const NodeId light = _uiCreatePicture(playing->layer, "newRes/ui/upgrade/flash.png",
-                                          {.at = screenCentre, .z = burstZ, .scale = flashScale});
-    CQZSpriteSetAdditive(light, true);
-    QZSpriteAnimation(light, "equip_flash");
-}
-
 void QZChangeCardImage() {
     CQZSpriteVisible(playing->newFace, true);
     CQZSpriteVisible(playing->oldFace, false);
     playOnNewFace(risingStarsMovie, risingStarsY);
     playOnNewFace(baseRingMovie, baseRingY);
     CQZCreateSceneMask(playing->layer, behindZ, dimOpacity);
-    flash();
     offerToClose();
     if (playing->callBack)
         playing->callBack(playing->record, playing->layer);

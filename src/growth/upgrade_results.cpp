@@ -30,8 +30,6 @@ constexpr double play_process_times = 0.5;
 constexpr double play_spend_max_times = 3;
 constexpr double itemRollMaxSeconds = 2;
 
-constexpr Point titleAt{320, 790};
-constexpr double titleStartScale = 2.2;
 constexpr Point panelTop{320, 300};
 constexpr double panelWidth = 500;
 constexpr double panelMargin = 12;
@@ -45,7 +43,6 @@ constexpr double oldValueRight = 204;
 constexpr double arrowX = 244;
 constexpr double newValueX = 282;
 constexpr double gainX = 378;
-constexpr double gainWidth = 108;
 
 // The skill's level line.
 constexpr double skillCaptionRight = 250;
@@ -60,9 +57,7 @@ constexpr std::string_view context = "卡牌升级";
 /// The figures' box below the new face, filled from the top a line at a time.
 class ResultPanel {
 public:
-    ResultPanel(NodeId layer, std::string_view title, size_t lines, DigitRoll roll) : roll_(roll) {
-        const NodeId word = _uiCreatePicture(layer, title, {.at = titleAt, .z = panelZ, .scale = titleStartScale});
-        QZSpriteAnimation(word, "upgradeTitle");
+    ResultPanel(NodeId layer, size_t lines, DigitRoll roll) : roll_(roll) {
         const Size size{panelWidth, static_cast<double>(lines) * rowPitch + 2 * panelMargin};
         box_ = _uiCreateScale9SpriteP(layer, "newRes/ui/upgrade/result_panel.png", size,
                                       {.at = panelTop, .anchor = Anchor::top, .z = panelZ});
@@ -115,7 +110,7 @@ private:
         drawRolling(from, to.value_or(from), gainStyle, {.at = {newValueX, y_}, .anchor = Anchor::left});
         if (to) {
             _uiCreateQZLabelTTF(box_, "+ " + std::to_string(int64_t{*to} - from), gainStyle,
-                                {.at = {gainX, y_}, .anchor = Anchor::left, .maxWidth = gainWidth});
+                                {.at = {gainX, y_}, .anchor = Anchor::left});
         }
     }
 
@@ -137,7 +132,7 @@ double skillFraction(int level, int exp) {
 void drawCardStarUp(const UpgradeRecord& record, NodeId layer) {
     const RoleCard card = QZGetCardByDynamicId(record.dynamicId);
     const int star = QZGetCardDataStar(card.id);
-    ResultPanel panel(layer, "newRes/uiWord/shengxingchenggong.png", 3, digitRollFor(1));
+    ResultPanel panel(layer, 3, digitRollFor(1));
     panel.addFigure(figure_pic::star, star - 1, star);
     panel.addLifeAndAttack(cardFigures(record.srcTMId, record.srcLv), cardFigures(card.id, card.level));
 }
@@ -146,7 +141,7 @@ void drawItemStarUp(const UpgradeRecord& record, NodeId layer) {
     const std::optional<int> next = QZGetCardNextTMId(record.srcTMId);
     const std::optional<int> star = next ? std::optional(QZGetCardDataStar(*next)) : std::nullopt;
     const double seconds = (star.value_or(record.srcLv) - record.srcLv) * play_process_times;
-    ResultPanel panel(layer, "newRes/uiWord/shengxingchenggong.png", 1, {std::min(seconds, itemRollMaxSeconds)});
+    ResultPanel panel(layer, 1, {std::min(seconds, itemRollMaxSeconds)});
     panel.addFigure(figure_pic::star, record.srcLv, star);
 }
 
@@ -159,7 +154,7 @@ DigitRoll digitRollFor(int64_t gain) {
 
 void QZHandleCardUpCallBack(const UpgradeRecord& record, NodeId layer) {
     const RoleCard card = QZGetCardByDynamicId(record.dynamicId);
-    ResultPanel panel(layer, "newRes/uiWord/shengjichenggong.png", 4, digitRollFor(int64_t{card.level} - record.srcLv));
+    ResultPanel panel(layer, 4, digitRollFor(int64_t{card.level} - record.srcLv));
     panel.addBar(levelFraction(record.srcTMId, record.srcLv, record.srcExp),
                  levelFraction(card.id, card.level, card.exp));
     panel.addFigure(figure_pic::level, record.srcLv, card.level);
@@ -175,8 +170,7 @@ void QZHandleCardRenCallBack(const UpgradeRecord& record, NodeId layer) {
 
 void QZHandleSkillUpCallBack(const UpgradeRecord& record, NodeId layer) {
     const RoleCard card = QZGetCardByDynamicId(record.dynamicId);
-    ResultPanel panel(layer, "newRes/uiWord/jinengtisheng.png", 3,
-                      digitRollFor(int64_t{card.skillLevel} - record.srcLv));
+    ResultPanel panel(layer, 3, digitRollFor(int64_t{card.skillLevel} - record.srcLv));
     panel.addSkill(QZGetSkillName(card.id), record.srcLv, card.skillLevel);
     panel.addBar(skillFraction(record.srcLv, record.srcExp), skillFraction(card.skillLevel, card.skillExp));
 }
@@ -187,8 +181,7 @@ void QZHandlerEquipShenjieCallBack(const UpgradeRecord& record, NodeId layer) {
         return;
     const int oldRank = QZGetEquipStar(record.srcTMId);
     const int rank = QZGetEquipStar(equip->TMId);
-    ResultPanel panel(layer, "newRes/uiWord/shengjiechenggong.png", 1 + record.old_property.size(),
-                      digitRollFor(rank - oldRank));
+    ResultPanel panel(layer, 1 + record.old_property.size(), digitRollFor(rank - oldRank));
     panel.addAttribute(NSLocalizedString("阶数:", context), oldRank, rank);
     const std::vector<EquipAttribute> grown =
         QZGetCardDataEquipMainAttrNameAndValueOnTMId(equip->TMId, true, equip->lv);

@@ -55,6 +55,12 @@ NodeId _uiCreateNode(NodeId parent, const Placement& placement) {
     return _uiPlace(parent, CQZSpriteNew(), placement);
 }
 
+NodeId _uiCreateArea(NodeId parent, Size size, const Placement& placement) {
+    const NodeId area = CQZSpriteNew();
+    QZSetParentAndSize(parent, area, size, placement);
+    return area;
+}
+
 NodeId QZRenderCreateAddPictureNew(Layer layer, std::string_view picture, const AddPictureOptions& options) {
     return QZRenderCreateAddPictureNew(CQZLayerNode(layer), picture, options);
 }

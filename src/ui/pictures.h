@@ -26,6 +26,9 @@ NodeId _uiCreatePicture(NodeId parent, std::string_view picture, const PictureOp
 /// An empty container.
 NodeId _uiCreateNode(NodeId parent, const Placement& placement = {});
 
+/// An empty node of a size, that shows nothing and places what is drawn in it.
+NodeId _uiCreateArea(NodeId parent, Size size, const Placement& placement = {});
+
 /// The options of a picture put straight on a layer or a node: anchored at its bottom left unless told otherwise.
 struct AddPictureOptions {
     Point at;

@@ -4,6 +4,8 @@
 #include "equipment/pets/pet_messages.h"
 #include "equipment/pets/pet_state.h"
 #include "equipment/pets/region_screen.h"
+#include "host/bridge/layers.h"
+#include "host/bridge/nodes.h"
 #include "server/equipment/pet_regions.h"
 #include "server/equipment/pet_souls.h"
 #include "support/veteran_test.h"
@@ -52,7 +54,7 @@ TEST(PetGridCells, NeighboursDoNotWrap) {
 TEST_F(PetRegion, IsExploredThroughChestPlayerAndPortal) {
     tapCell(13);
     tapCell(1);
-    play("not sent 23507\ntap \"帮助\"\nsee \"每探索一步\"\nshot help\ntap \"关闭\"");
+    play("not sent 23507\ntap \"帮助\"\nsee \"每探索一步\"\nshot help\ntap \"离开\"\ntap \"取消\"\ntap \"关闭\"");
 
     stepOnto(14, PetItemType::box);
     play("see \"银两*4500\"\nwait 500\nshot chest\ntap \"确定\"\nsee \"95/100\"");
@@ -117,12 +119,32 @@ TEST_F(PetRegion, MalformedRepliesAreSkipped) {
     EXPECT_EQ(PetPublicNO->traceList, (std::map<int, int>{{3, 5}, {7, 3}}));
     EXPECT_EQ(QZGetPetSoulCount(7), -4);
 
-    game.push(PetEnterReply{.exploreList = "0_100004|26_100004|2_100004|3", .charPlace = 99});
-    game.push(PetMoveReply{.charPlace = 26});
-    game.push(PetPortalReply{.regionId = 2, .charPlace = 0});
-    EXPECT_EQ(PetPublicNO->visiblePos.size(), 1u);
+    game.push(PetEnterReply{.exploreList = "2_100004|3|14_100005", .charPlace = 7});
+    EXPECT_EQ(PetPublicNO->visiblePos, (std::map<int, PetItemType>{{2, PetItemType::box}, {14, PetItemType::door}}));
     game.push(PetMoveReply{.meetType = 100003, .meetId = -5, .isBattle = 1, .charPlace = 3});
     play("tap \"帮助\"\nnot sent 101");
+}
+
+TEST_F(PetRegion, RepliesThatPlaceTheRoleOffTheGridStillTakeEffect) {
+    game.push(PetPortalReply{.regionId = 2, .charPlace = 0});
+    EXPECT_EQ(PetPublicNO->regionId, 2);
+    EXPECT_EQ(PetPublicNO->visiblePos, (std::map<int, PetItemType>{{0, PetItemType::none}}));
+    play("not see res/nui/pet/role.png\ntap \"帮助\"\ntap \"关闭\"");
+
+    game.push(PetMoveReply{.meetType = 100003, .meetId = region, .isBattle = 1, .charPlace = PetGrid::cellCount + 1});
+    EXPECT_EQ(PetPublicNO->rolePos, PetGrid::cellCount + 1);
+    play("sent 101 {\"moduleId\": 5, \"targetId\": 38001}");
+}
+
+TEST_F(PetRegion, TheLatestEnterDecidesWhetherTheRepliesClearTheLayers) {
+    const NodeId left = _uiCreateNode(CQZLayerNode(Layer::Effect));
+    PetNetFunc::sEnter(region, true, {});
+    PetNetFunc::sEnter(region, false, {});
+    game.settle();
+    EXPECT_TRUE(CQZSpriteExists(left));
+    PetNetFunc::sEnter(region, true, {});
+    game.settle();
+    EXPECT_FALSE(CQZSpriteExists(left));
 }
 
 TEST_F(PetRegion, AChestMayTellItsContentsAfterwards) {

@@ -330,7 +330,7 @@ TEST_F(Upgrade, TheLeadershipWarningDoesNotForbidTheStarUp) {
     tapConfirm();
     play("see \"统御力将超过主角统御力上限\"\ntap \"取消\"\nnot sent 20210");
     tapConfirm();
-    play("tap \"确认\"\nsee \"升星成功\"");
+    play("tap \"确认\"\nsee \"点击屏幕继续\"");
 }
 
 TEST_F(Upgrade, TheAnimationClosesOnceAndOnlyAfterTheFaceChange) {

@@ -31,6 +31,7 @@ namespace {
 
 constexpr Point cardAt{170, 470};
 constexpr Point nameAt{170, 325};
+constexpr int nameStyle = 2;
 constexpr Point infoBoxAt{440, 470};
 constexpr Size infoBoxSize{250, 238};
 constexpr Point firstIconAt{62, 187};
@@ -76,8 +77,8 @@ void askForRebirth() {
 NodeId drawCard(NodeId box, const RoleCard& card) {
     const NodeId holder = _uiCreateNode(box);
     CQZAddSpriteToSprite(holder, QZCharCardCreate(card.id, {.at = cardAt}));
-    QZDrawScollCellName(holder, QZGetResConfArticleName(card.id),
-                        {.at = nameAt, .anchor = Anchor::centre, .colour = QZGetNameColorOnQuality(card.id)});
+    _uiCreateQZLabelTTF(holder, QZGetResConfArticleName(card.id),
+                        LabelStyle(nameStyle).inColour(QZGetNameColorOnQuality(card.id)), {.at = nameAt});
     return holder;
 }
 
@@ -124,7 +125,7 @@ void drawEle(Screen& screen) {
         at = at + infoPitch;
     }
     _uiCreateQZLabelTTF(screen.box, RefiningFurnaceStr::rebirthRules.localised(), rulesStyle, {.at = rulesAt});
-    screen.costBox = _uiCreateScale9SpriteP(screen.box, public_pic::trans_black2, costBoxSize, {.at = costBoxAt});
+    screen.costBox = _uiCreateArea(screen.box, costBoxSize, {.at = costBoxAt});
     drawSelect();
     _creatUi_Button(screen.box, "newRes/nb/button_pred_2.png", "newRes/nb/word/furnace_rebirth.png", askForRebirth,
                     {.at = rebirthAt});

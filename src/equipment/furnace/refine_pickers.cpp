@@ -27,7 +27,6 @@ constexpr int rulesStyle = 32; // brown, on the parchment bar
 constexpr Size listSize{c_ScorllW, c_ScorllH - c_ScorllTopH_1};
 
 constexpr Point attributesAt{115, 34};
-constexpr double attributesWidth = 320;
 constexpr int attributesStyle = 43;
 constexpr Point jadeAt{392, 34};
 constexpr Point stonesAt{292, 82};
@@ -62,8 +61,7 @@ void drawYield(NodeId cell, const FurnaceRow& row, Point at) {
     _uiCreatePicture(cell, QZGetDropGoodsImage(coinOf(screen->kind)),
                      {.at = at, .anchor = Anchor::left, .scale = coinScale});
     const Point figureAt = at + figureOffset;
-    _uiCreateQZLabelTTF(cell, std::to_string(row.dropCount), figureStyle,
-                        {.at = figureAt, .anchor = Anchor::left, .maxWidth = pickerRowFreeWidth - figureAt.x});
+    _uiCreateQZLabelTTF(cell, std::to_string(row.dropCount), figureStyle, {.at = figureAt, .anchor = Anchor::left});
 }
 
 void drawCard(NodeId cell, size_t index) {
@@ -85,7 +83,7 @@ void drawEquip(NodeId cell, size_t index) {
     drawRowHeading(cell, row.TMId, [id = row.dynamicId] { QZEuqipMoreInfoCreate(id); },
                    {.colour = QZGetNameColorOnQuality(row.TMId), .strip = equipLevelText(row)});
     _uiCreateQZLabelTTF(cell, attributesText(row.dynamicId), attributesStyle,
-                        {.at = attributesAt, .anchor = Anchor::left, .maxWidth = attributesWidth});
+                        {.at = attributesAt, .anchor = Anchor::left});
     drawYield(cell, row, stonesAt);
 }
 

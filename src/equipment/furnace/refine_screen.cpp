@@ -21,18 +21,16 @@
 #include "ui/message_boxes.h"
 #include "ui/pictures.h"
 #include "ui/placement.h"
-#include "ui/plates.h"
 #include "ui/shared_pictures.h"
 #include "ui/slots.h"
 
 namespace {
 
-constexpr Point hallAt{312, 632};
 constexpr Point firstSlotAt{132, 566};
 constexpr Point slotPitch{180, -148};
 constexpr size_t slotsPerRow = 3;
 constexpr Point nameBelowSlot{47, -24};
-constexpr double nameWidth = 140;
+constexpr int nameStyle = 2;
 constexpr int overSlotZ = 10;
 
 constexpr Point yieldBoxAt{312, 140};
@@ -66,11 +64,8 @@ NodeId drawInSlot(NodeId slot, const FurnaceRow& row) {
     else
         options.text = equipLevelText(row);
     const NodeId head = QZCreateCardHead(slot, row.TMId, options);
-    QZDrawScollCellName(head, QZGetResConfArticleName(row.TMId),
-                        {.at = nameBelowSlot,
-                         .anchor = Anchor::centre,
-                         .width = nameWidth,
-                         .colour = QZGetNameColorOnQuality(row.TMId)});
+    _uiCreateQZLabelTTF(head, QZGetResConfArticleName(row.TMId),
+                        LabelStyle(nameStyle).inColour(QZGetNameColorOnQuality(row.TMId)), {.at = nameBelowSlot});
     return head;
 }
 
@@ -142,7 +137,6 @@ void drawButtons(NodeId box) {
 }
 
 void drawEle(Screen& screen) {
-    _uiCreatePicture(screen.box, "res/nui/furnace/hall.png", {.at = hallAt, .anchor = Anchor::top});
     drawSlots(screen);
     screen.descBox = _uiCreateScale9SpriteP(screen.box, public_pic::trans_black2, yieldBoxSize, {.at = yieldBoxAt});
     drawSelect();

@@ -18,7 +18,6 @@
 #include "ui/goods_icons.h"
 #include "ui/labels.h"
 #include "ui/pictures.h"
-#include "ui/plates.h"
 #include "ui/popups.h"
 #include "ui/shared_pictures.h"
 
@@ -28,7 +27,7 @@ constexpr Size panelSize{520, 460};
 constexpr Point ownNameAt{125, 400};
 constexpr Point enemyNameAt{395, 400};
 constexpr Point nameToHead{0, -80};
-constexpr double namePlateWidth = 190;
+constexpr int nameStyle = 3;
 constexpr Point versusAt{260, 320};
 
 constexpr Point soulsBoxAt{260, 180};
@@ -47,13 +46,12 @@ std::string opponentName(const PetBattlePush& battle) {
 }
 
 void drawSide(NodeId panel, std::string_view name, std::optional<int> cardId, Point at) {
-    QZDrawScollCellName(panel, name,
-                        {.at = at, .anchor = Anchor::centre, .width = namePlateWidth, .style = QZGetWhiteFont(3)});
+    _uiCreateQZLabelTTF(panel, name, nameStyle, {.at = at});
     QZCreateCardHead(panel, cardId, {.at = at + nameToHead});
 }
 
 void drawSouls(NodeId panel, const PetBattlePush& battle) {
-    const NodeId box = _uiCreateScale9SpriteP(panel, public_pic::trans_black1, soulsBoxSize, {.at = soulsBoxAt});
+    const NodeId box = _uiCreateArea(panel, soulsBoxSize, {.at = soulsBoxAt});
     _uiCreatePicture(box, arena_pic::gain, {.at = gainAt, .anchor = Anchor::right});
     _uiCreatePicture(box, QZGetDropGoodsImagePet(battle.regionId), {.at = soulPictureAt, .scale = soulScale});
     _uiCreateQZLabelTTF(box, formatText(NSLocalizedString("%d个"), std::max(0, battle.soulCount)), soulCountStyle,
@@ -61,7 +59,8 @@ void drawSouls(NodeId panel, const PetBattlePush& battle) {
 }
 
 void drawPanel(const PetBattlePush& battle) {
-    const NodeId panel = _uiCreatePopup(panelSize, {.layer = Layer::UI});
+    const NodeId panel =
+        _uiCreateScale9SpriteP(CQZLayerNode(Layer::UI), public_pic::yellow_box_bg, panelSize, {.at = screenCentre});
     _creatUi_Button(panel, button_pic::red_bg, button_pic::close,
                     [region = battle.regionId] { PetSceneFunc::enterRegion(region, true); }, {.at = closeAt});
     const std::optional<int> leader = QZGetTeamCardHeaderDynamicId(1);

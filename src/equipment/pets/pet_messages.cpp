@@ -4,7 +4,6 @@
 #include "base/text.h"
 #include "core/popup_queue.h"
 #include "core/scenes.h"
-#include "data/pet_grid.h"
 #include "data/tables/activity.h"
 #include "equipment/pets/pet_state.h"
 #include "host/bridge/layers.h"
@@ -13,6 +12,14 @@
 GameState<PetSlots> petSlots;
 
 namespace {
+
+/// What the latest enter request asked of its reply; the last request wins.
+struct EnterRequested {
+    bool flag = false;
+    Callback onArrived;
+};
+
+GameState<EnterRequested> enterRequested;
 
 int currentRegion() {
     return PetPublicNO->regionId.value_or(-1);
@@ -34,10 +41,6 @@ void rGetData(const PetCountsReply& reply) {
     PetPublicNO->soulList = parseCounts(reply.soulList);
 }
 
-void rEnter(const PetEnterReply& reply) {
-    PetSceneLogicFunc::init(reply);
-}
-
 /// Clears away what a battle has left, for the region screen that comes next.
 void clearBattleLayers() {
     for (const Layer layer : {Layer::Scene, Layer::Effect, Layer::Menu})
@@ -46,9 +49,16 @@ void clearBattleLayers() {
     QZGameSetNowSceneType();
 }
 
+void rEnter(const PetEnterReply& reply) {
+    const EnterRequested requested = *enterRequested;
+    if (requested.flag)
+        clearBattleLayers();
+    PetSceneLogicFunc::init(reply);
+    if (requested.onArrived)
+        requested.onArrived();
+}
+
 void rMove(const PetMoveReply& reply) {
-    if (!PetGrid::isCell(reply.charPlace))
-        return;
     PetExploration& state = *PetPublicNO;
     state.rolePos = reply.charPlace;
     state.newMeetFlag = reply.isMeeted;
@@ -58,8 +68,6 @@ void rMove(const PetMoveReply& reply) {
 }
 
 void rTransfer(const PetPortalReply& reply) {
-    if (!PetGrid::isCell(reply.charPlace))
-        return;
     PetExploration& state = *PetPublicNO;
     state.regionId = reply.regionId;
     state.rolePos = reply.charPlace;
@@ -111,12 +119,8 @@ void PetNetFunc::sGetData() {
 
 void PetNetFunc::sEnter(int regionId, bool flag, const Callback& onArrived) {
     PetPublicNO->regionId = regionId;
-    request<PetEnterReply>(PetEnterRequest{.regionId = regionId}, [flag, onArrived](const PetEnterReply&) {
-        if (flag)
-            clearBattleLayers();
-        if (onArrived)
-            onArrived();
-    });
+    *enterRequested = {.flag = flag, .onArrived = onArrived};
+    request(PetEnterRequest{.regionId = regionId});
 }
 
 void PetNetFunc::sLeave(const Callback& onLeft) {

@@ -22,7 +22,7 @@ namespace PetNetFunc {
 /// Asks for the traces and souls of all regions.
 void sGetData();
 /// Enters a region; once the reply has applied, `onArrived` runs (the region's screen opens itself so). `flag` first
-/// clears away what a battle has left.
+/// clears away what a battle has left. Each reply does what the latest call asked.
 void sEnter(int regionId, bool flag, const Callback& onArrived);
 /// Gives up the progress in the current region; once the reply has come, `onLeft` runs.
 void sLeave(const Callback& onLeft);

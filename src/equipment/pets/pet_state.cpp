@@ -3,7 +3,6 @@
 #include "base/text.h"
 #include "data/conf_getters.h"
 #include "data/equip_formulas.h"
-#include "data/pet_grid.h"
 #include "model/equipment/equip_records.h"
 
 GameState<PetExploration> PetPublicNO;
@@ -50,10 +49,8 @@ int PetSceneLogicFunc::getPetRegionId(int dyId) {
 }
 
 void PetSceneLogicFunc::init(const PetEnterReply& prot) {
-    PetPublicNO->rolePos = PetGrid::isCell(prot.charPlace) ? prot.charPlace : PetGrid::centreCell;
+    PetPublicNO->rolePos = prot.charPlace;
     PetPublicNO->visiblePos.clear();
-    for (const std::vector<int>& record : splitIntRecords(prot.exploreList, 2)) {
-        if (PetGrid::isCell(record[0]))
-            PetPublicNO->visiblePos[record[0]] = PetItemType{record[1]};
-    }
+    for (const std::vector<int>& record : splitIntRecords(prot.exploreList, 2))
+        PetPublicNO->visiblePos[record[0]] = PetItemType{record[1]};
 }

@@ -62,7 +62,7 @@ namespace PetSceneLogicFunc {
 /// The region of a pet held as equipment; 1 for anything else.
 int getPetRegionId(int dyId);
 
-/// Takes over the role's cell and the uncovered cells of a region. Cells off the grid are left out.
+/// Takes over the role's cell and the uncovered cells of a region.
 void init(const PetEnterReply& prot);
 
 } // namespace PetSceneLogicFunc

@@ -69,8 +69,9 @@ bool isOpen() {
     return CQZSpriteExists(PetSceneOBJ->areaBox);
 }
 
+/// No node for a number that the grid does not have: a reply may place the role or an item there.
 NodeId cellNode(int cell) {
-    return PetSceneOBJ->cell[static_cast<size_t>(cell - 1)];
+    return PetGrid::isCell(cell) ? PetSceneOBJ->cell[static_cast<size_t>(cell - 1)] : NodeId{};
 }
 
 void tapCell(int cell) {
@@ -81,7 +82,7 @@ void tapCell(int cell) {
 
 void help() {
     const NodeId text = _uiCreateQZLabelTTFWithRect({}, PetPublicNOStr::help, helpStyle, {helpTextWidth, 0});
-    const NodeId helpBox = _uiCreatePopup({popBoxWidth, CQZSpriteHeight(text) + helpMargins});
+    const NodeId helpBox = QZCreatePopMsgbox(CQZSpriteHeight(text) + helpMargins, {.at = screenCentre});
     _uiPlace(helpBox, text, {.at = pointOf(helpBox, Anchor::top) - Point{0, helpTopMargin}, .anchor = Anchor::top});
     _uiCreateCloseButton(helpBox, {.at = helpCloseAt});
 }
@@ -150,7 +151,7 @@ CellPicture itemTypeRes(PetItemType type) {
 void drawItem(int cell, PetItemType type) {
     const NodeId node = cellNode(cell);
     CQZRemoveChildByTag(node, itemTag);
-    if (const auto look = itemTypeRes(type); !look.picture.empty())
+    if (const auto look = itemTypeRes(type); node && !look.picture.empty())
         _uiCreatePicture(node, look.picture, {.at = centreOf(node), .z = itemTag, .tag = itemTag, .scale = look.scale});
 }
 
@@ -184,8 +185,9 @@ void PetSceneFunc::drawRole() {
     if (!isOpen())
         return;
     QZRenderDeleteSpriteOnId(PetSceneOBJ->role);
-    const NodeId cell = cellNode(PetPublicNO->rolePos);
-    PetSceneOBJ->role = _uiCreatePicture(cell, "res/nui/pet/role.png", {.at = centreOf(cell) + roleLift, .z = roleZ});
+    if (const NodeId cell = cellNode(PetPublicNO->rolePos))
+        PetSceneOBJ->role =
+            _uiCreatePicture(cell, "res/nui/pet/role.png", {.at = centreOf(cell) + roleLift, .z = roleZ});
     drawMask();
     drawMeetItem();
 }
