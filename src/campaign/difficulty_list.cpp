@@ -55,11 +55,13 @@ NodeId create_stage_hard_headbar(NodeId box, const StageRow& stage) {
     _uiCreateQZLabelTTF(header, campaignText("体力：") + std::to_string(stage.power), headerStyle,
                         {.at = staminaAt, .anchor = Anchor::left});
 
-    const int slots = std::min(static_cast<int>(stage.levels.size()), maxStageStars);
+    const int slots = static_cast<int>(stage.levels.size());
     const int stars = get_star_by_stage(stage.id);
-    create_stage_star(header, starsAt + Point{(maxStageStars - slots) * starPitch / 2, 0}, stars, slots, starPitch, 1);
-    _uiCreateQZLabelTTF(header, campaignText(stars < slots ? starConditions[stars] : "所有难度已经全部通关"),
-                        headerStyle, {.at = conditionAt, .anchor = Anchor::right});
+    const double shift = slots < maxStageStars ? (maxStageStars - slots) * starPitch / 2 : 0;
+    create_stage_star(header, starsAt + Point{shift, 0}, stars, slots, starPitch, 1);
+    const bool allPassed = stars >= maxStageStars || stars == slots;
+    _uiCreateQZLabelTTF(header, campaignText(allPassed ? "所有难度已经全部通关" : starConditions[stars]), headerStyle,
+                        {.at = conditionAt, .anchor = Anchor::right});
     return header;
 }
 
