@@ -90,6 +90,7 @@ void drawLevelLine() {
     const double barBottom = levelLineY - CQZSpriteHeight(nodes.organWorshipProgress) / 2;
     nodes.organWorshipPercentFont = _uiCreateQZLabelTTF(
         box, expText(), expStyle, {.at = {barX + widths.total / 2, barBottom}, .anchor = Anchor::bottom, .z = 2});
+    CQZQZLabelTFFEnableInvertedShadow(nodes.organWorshipPercentFont);
 }
 
 void drawOfferings() {

@@ -54,7 +54,6 @@ struct ChatScreen {
     /// Newest first.
     std::vector<TalkCell> talkCells;
     NodeId editBoxId;
-    /// What an empty chat says, until its first line.
 };
 
 GameState<ChatScreen> chatScreen;

@@ -47,7 +47,6 @@ constexpr Size nameBoxSize{190, 36};
 constexpr int nameLength = 20;
 constexpr Point searchAt{490, 56};
 constexpr Point staminaLeftAt{30, 56};
-constexpr Size staminaPlateSize{330, 54};
 constexpr int staminaLeftStyle = 39;
 constexpr Point receiveAllAt{480, 56};
 constexpr Point superscriptOffset{-2, -9};
@@ -358,10 +357,8 @@ void create_friends_send_stamina_ui() {
     clear_view(FriendsView::sendStamina);
     markTab(receiveTab);
     const NodeId header = drawHeader();
-    // The count is dark, as its style is: it stands on a paper plate on the dark bar.
-    const NodeId plate = _uiCreatePaperPlate(header, staminaPlateSize, {.at = staminaLeftAt, .anchor = Anchor::left});
-    _uiCreateCentredLabel(plate, formatText(NSLocalizedString("今天领取次数剩余%d次"), friends_data->left_get_times),
-                          staminaLeftStyle);
+    _uiCreateQZLabelTTF(header, formatText(NSLocalizedString("今天领取次数剩余%d次"), friends_data->left_get_times),
+                        staminaLeftStyle, {.at = staminaLeftAt, .anchor = Anchor::left});
     const NodeId all =
         _creatUi_Button(header, button_pic::bg, button_pic::receive_all, click_get_all_stamina, {.at = receiveAllAt});
     if (get_max_get_stamina_times() <= 0)

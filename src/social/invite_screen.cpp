@@ -58,7 +58,6 @@ constexpr Point codeBoxAt{leftX, 284};
 constexpr Size codeBoxSize{150, 40};
 constexpr Point hintAt{leftX, 228};
 constexpr Size hintSize{160, 60};
-constexpr Size hintPlateSize{hintSize.width + 28, hintSize.height + 10};
 constexpr Point shareAt{leftX, 164};
 // The inviter's code and the bottom strip.
 constexpr Point entryCaptionAt{40, 104};
@@ -136,10 +135,9 @@ void drawLeftColumn(NodeId panel, const std::vector<InviteReward>& rewards) {
     _uiCreatePicture(panel, friends_pic::tips_invite_code, {.at = codeCaptionAt + offset});
     const NodeId code = QZCreateNumBox(panel, codeBoxSize, {.at = codeBoxAt + offset});
     _uiCreateCentredLabel(code, friends_data->invite_code.value_or(""), 18);
-    // The hint's style is dark: it stands on paper, as the reward rows do.
-    const NodeId hint = _uiCreateScale9SpriteP(panel, "newRes/np/trans_12.png", hintPlateSize, {.at = hintAt + offset});
-    _uiCreateQZLabelTTFWithRect(hint, "填入此邀请码后创建角色即为邀请的好友", 42, hintSize,
-                                {.at = centreOf(hint), .vAlign = TextAlign::Centre});
+    // The hint's style is dark: the header's picture has paper under it.
+    _uiCreateQZLabelTTFWithRect(panel, "填入此邀请码后创建角色即为邀请的好友", 42, hintSize,
+                                {.at = hintAt + offset, .vAlign = TextAlign::Centre});
     _creatUi_Button(panel, button_pic::bg, button_pic::share, click_share_button, {.at = shareAt + offset});
 }
 

@@ -280,7 +280,7 @@ void drawList(int kind) {
 void QZGetSendEmail() {
     const MailEntry& entry = *mailEntry;
     const std::string text = CQZGetMultiEditBoxContent(mailScreen->writeBox);
-    if (entry.recipientName.empty() || entry.recipientId == 0)
+    if (entry.recipientName.empty())
         QZMsgBoxCreateWithString("请选择一位好友或盟友");
     else if (text.empty())
         QZMsgBoxCreateWithString("内容不能为空");
