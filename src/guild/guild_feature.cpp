@@ -1,6 +1,5 @@
 #include "core/feature.h"
 #include "core/features.h"
-#include "core/player.h"
 #include "guild/guild_model.h"
 #include "guild/guild_screens.h"
 #include "guild/guild_shops.h"
@@ -16,20 +15,9 @@ namespace {
 using namespace QZgameFunctionType;
 using Args = const FeatureArgs&;
 
-/// An application that the guild has accepted since the entry chose the list brings the player record's new guild
-/// before the list's reply: the player then lands in the hall.
-void enterByList(bool withMove) {
-    QZGuildNetFunc::sGetGuildList([withMove] {
-        if (QZGetGuildId() == -1)
-            GuildListSceneFunc::create();
-        else
-            QZGuildNetFunc::sGetGuildData(withMove);
-    });
-}
-
 void wire() {
     ToolkitHooks& toolkit = *toolkitHooks;
-    toolkit.sGetGuildList = enterByList;
+    toolkit.sGetGuildList = [](bool) { QZGuildNetFunc::sGetGuildList(); };
     toolkit.sGetGuildData = QZGuildNetFunc::sGetGuildData;
     toolkit.guildApplications = GuildMemberFunc::flag;
     socialSlots->QZChatMessageNoti = QZChatMessageNoti;
