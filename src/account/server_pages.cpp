@@ -215,7 +215,7 @@ void QZCreateSelectServer(std::string_view reply) {
 }
 
 void onServerChanged(const ReplyFields& reply) {
-    if (reply.number(0) != 0 || reply.text(1).empty()) {
+    if (reply.number(0) != 0) {
         QZMsgBoxCreateWithString(TextRegister::serverChoiceFailed);
         return;
     }

@@ -64,6 +64,7 @@ void QZCreateMenuBottomBar() {
     const NodeId bar = QZRenderCreateAddPictureNew(Layer::Menu, "newRes/ui/menu/bottom_bar.png");
     menu->bottomBar = bar;
     QZSpriteAlignmentBottom(bar);
+    // The buildings of the city reach under the bar's upper edge, and a tap there would open one of them.
     CQZSpriteSwallowTouches(bar);
     for (const MenuButtonRow* row : shownMenuButtons(MenuButtonPlace::BottomBar)) {
         const Point at = firstBottomButtonAt + Point{bottomButtonPitch * (row->pos - 1), 0};

@@ -18,15 +18,14 @@
 #include "ui/frame.h"
 #include "ui/labels.h"
 #include "ui/lists.h"
-#include "ui/plates.h"
 #include "ui/shared_pictures.h"
 
 namespace {
 
-constexpr Point titleAt{124, 92};
+constexpr LabelOptions titlePlace{.at = {128, 92}, .anchor = Anchor::left};
 constexpr LabelOptions descPlace{.at = {128, 55}, .anchor = Anchor::left};
 constexpr LabelOptions progressPlace{.at = {128, 26}, .anchor = Anchor::left};
-constexpr int titleStyle = 8;
+constexpr int titleStyle = 33;
 constexpr int descStyle = 32;
 constexpr int underWayStyle = 48;
 constexpr int finishedStyle = 38;
@@ -48,7 +47,7 @@ RewardList::Row createTaskRow(int taskId) {
         addRewardPicture(row, QZGetResConfPrePath() + look.icon);
     else
         addRewardIcon(row, task.dropID);
-    QZDrawScollCellName(row, look.targetDesc, {.at = titleAt, .style = titleStyle});
+    _uiCreateQZLabelTTF(row, look.targetDesc, titleStyle, titlePlace);
     _uiCreateQZLabelTTF(row, look.desc, descStyle, descPlace);
     _uiCreateQZLabelTTF(row, NSLocalizedString("进度:") + formatText("%d/%d", taskProgress(taskId), task.targetCount),
                         finished ? finishedStyle : underWayStyle, progressPlace);

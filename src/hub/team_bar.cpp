@@ -121,7 +121,6 @@ void initTeamBar() {
 NodeId createTeamBar(NodeId parent, Point at, int z) {
     const NodeId bar =
         _uiCreatePicture(parent, "newRes/ui/menu/team_bar.png", {.at = at, .anchor = Anchor::top, .z = z});
-    CQZSpriteSwallowTouches(bar);
     teamBar->leadership = menuElementLabel(bar, MenuLabel::leadership, "");
     teamBar->power = menuElementLabel(bar, MenuLabel::power, "");
     refreshTeamBarFigures();

@@ -28,7 +28,6 @@
 #include "ui/lists.h"
 #include "ui/pictures.h"
 #include "ui/placement.h"
-#include "ui/plates.h"
 #include "ui/shared_pictures.h"
 
 namespace {
@@ -37,9 +36,9 @@ using namespace QZgameFunctionType;
 
 constexpr double middleX = public_size::box.width / 2;
 
-constexpr Point rewardTitleAt{124, 84};
+constexpr LabelOptions rewardTitlePlace{.at = {128, 84}, .anchor = Anchor::left};
 constexpr Point rewardAmountAt{124, 38};
-constexpr int rewardTitleStyle = 7;
+constexpr int rewardTitleStyle = 32;
 constexpr int rewardAmountStyle = 2;
 
 constexpr Size offersSize{580, 292};
@@ -125,7 +124,7 @@ const char* rewardTitle(int awardType) {
 RewardList::Row createVipRow(const ProtVipReward& reward) {
     const NodeId row = _uiCreateRow([reward] { QZCommitVIPTask(reward); }, public_pic::push_cell);
     addRewardPicture(row, isMonthCardReward(reward) ? "res/icon/vip/month_vip.png" : "res/icon/vip/week_vip.png");
-    QZDrawScollCellName(row, rewardTitle(reward.awardType), {.at = rewardTitleAt, .style = rewardTitleStyle});
+    _uiCreateQZLabelTTF(row, rewardTitle(reward.awardType), rewardTitleStyle, rewardTitlePlace);
     const NodeId strip =
         _uiCreatePicture(row, "newRes/np/black_bg.png", {.at = rewardAmountAt, .anchor = Anchor::left});
     const bool givesDiamonds = reward.dropType == rewardsType::diamond;

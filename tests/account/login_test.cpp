@@ -226,7 +226,7 @@ TEST_F(Login, AShortReplyOrAnErrorPageIsAFailure) {
         {page, "modifypassword", "重置密码失败"},
         {"result=0;userid=5", "idfaregister", "登陆失败"},
         {page, "getserverplist", "选服异常"},
-        {"result=0", "changeserver", "选服异常"},
+        {page, "changeserver", "选服异常"},
     };
     for (const auto& each : cases) {
         QZHandleLogIn(each.text, each.kind);

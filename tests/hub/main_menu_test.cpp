@@ -224,6 +224,11 @@ TEST(MainMenu, TheBeaconTowerOpensTheInvasion) {
     playJourney(game, "tap \"烽火台\"\nsent 905\nscreen 205\nsee \"乱党列表\"");
 }
 
+TEST(MainMenu, ATapOnTheBottomBarsEdgeOpensNoBuildingBehindIt) {
+    TestGame game(StartingSave::Veteran);
+    playJourney(game, "screen 101\ntap 170 122\nwait 1000\nscreen 101\nnot see \"武将\"");
+}
+
 TEST(MainMenu, TheCityCanBeRemoved) {
     TestGame game(StartingSave::Veteran);
     QZBGSetPosition(openBoss);
