@@ -29,6 +29,7 @@ constexpr const char* defaultBigIcon = "res/card/azure_dragon.png";
 constexpr const char* defaultTextTitle = "res/pic/word/azure_dragon.png";
 
 BeastRecord* recordWithDynamicId(int dynamicId) {
+    // 0 stands for a beast not owned: the growth screen and the requests are for owned beasts alone.
     if (dynamicId == 0)
         return nullptr;
     auto& cache = beastState->newPetCache;
@@ -140,8 +141,6 @@ std::optional<BeastRecord> QZGetPetInfo(int dynamicId) {
 }
 
 std::optional<BeastRecord> QZGetRolePutOnPet(int cardDynamicId) {
-    if (cardDynamicId == 0)
-        return std::nullopt;
     const auto& cache = beastState->newPetCache;
     const auto record = std::ranges::find(cache, cardDynamicId, &BeastRecord::roleCardDynamicId);
     return record == cache.end() ? std::nullopt : std::optional(*record);
@@ -195,8 +194,8 @@ int QZGetPetUpgradeSrcLvToDesLvExp(int, int fromLevel, int toLevel) {
 
 int QZGetPetUpgradeNeedExpByDynamicId(int dynamicId) {
     const BeastRecord* record = recordWithDynamicId(dynamicId);
-    if (!record || record->lv >= static_cast<int>(meskar_holyBeast.holylv.size()))
-        return 0; // also for a level that no row has, which the server may send
+    if (!record)
+        return 0;
     return QZGetPetUpgradeSrcLvToDesLvExp(record->TMId, record->lv, record->lv + 1);
 }
 

@@ -299,8 +299,7 @@ void enterFormationEff() {
     state.buffsUsed = 0;
     state.buffsToUse = 0;
     for (int slot = 1; slot <= buffSlots; ++slot)
-        if (!BeastAreaNO->buff[static_cast<size_t>(slot - 1)].empty() &&
-            CQZSpriteExists(obj.buffBarOBJ[static_cast<size_t>(slot)]))
+        if (!BeastAreaNO->buff[static_cast<size_t>(slot - 1)].empty())
             ++state.buffsToUse;
     if (state.buffsToUse == 0)
         return BeastFormationFunc::create();

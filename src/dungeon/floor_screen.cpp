@@ -40,7 +40,6 @@ constexpr double buffY = 730;
 constexpr double firstBuffX = 40;
 constexpr double buffPitch = 150;
 constexpr double buffLabelGap = 6;
-constexpr double buffLabelWidth = 88; ///< four characters of the label styles
 constexpr Point firstCell{67, 634};
 constexpr double cellPitch = 126.5;
 constexpr double cardRise = 18;
@@ -333,13 +332,11 @@ void drawBuff() {
         const std::string& buff = BeastAreaNO->buff[static_cast<size_t>(slot - 1)];
         const bool isStun = slot == buffSlots;
         const std::string text = isStun ? QZBeastString(buff.empty() ? 48 : 49) : buff.empty() ? "x100%" : buff;
-        // A buff's text is the server's and may be long: it wraps to a second line beside the icon.
-        _uiCreateQZLabelTTFWithRect(icon, text, buff.empty() ? emptyBuffStyle : setBuffStyle, {buffLabelWidth, 0},
-                                    {.at = {CQZSpriteWidth(icon) + buffLabelGap, CQZSpriteHeight(icon) / 2},
-                                     .anchor = Anchor::left,
-                                     .z = 0,
-                                     .tag = buffLabelTag,
-                                     .vAlign = TextAlign::Centre});
+        _uiCreateQZLabelTTF(icon, text, buff.empty() ? emptyBuffStyle : setBuffStyle,
+                            {.at = {CQZSpriteWidth(icon) + buffLabelGap, CQZSpriteHeight(icon) / 2},
+                             .anchor = Anchor::left,
+                             .z = 0,
+                             .tag = buffLabelTag});
     }
 }
 

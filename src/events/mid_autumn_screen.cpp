@@ -301,16 +301,12 @@ void drawDroppedMaterials(NodeId panel) {
     if (drops.empty())
         return;
     const double centre = CQZSpriteWidth(panel) / 2;
-    // The heading and the list stand in the middle of the frame, the list on a plate of its own.
+    // The heading and the list stand in the middle of the frame.
     constexpr Size listSize{360, 210};
     constexpr double listBottom = 180;
-    constexpr double plateMargin = 12;
     constexpr double linePitch = 40;
     constexpr double rangeReach = 197; ///< The list scrolls by 40 a line less this.
     _uiCreatePicture(panel, mid_autumn_pic::rewardHeading, {.at = {centre, listBottom + listSize.height + 45}});
-    _uiCreateScale9SpriteP(panel, mid_autumn_pic::panel,
-                           {listSize.width + 2 * plateMargin, listSize.height + 2 * plateMargin},
-                           {.at = {centre, listBottom + listSize.height / 2}});
     const NodeId list = _uiCreateUiSlide(panel, listSize, {.at = {centre - listSize.width / 2, listBottom}});
     double y = listSize.height - linePitch / 2;
     for (const MaterialCount& drop : drops) {

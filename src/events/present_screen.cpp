@@ -352,7 +352,7 @@ NodeId QZPresentCreateHandselListItem(const HandselBox& box) {
                         52, {.at = {140, middleY}, .anchor = Anchor::left});
     const NodeId caption =
         _uiCreateQZLabelTTF(row, word(presentWord::lastTime), 41, {.at = {140, bottomY}, .anchor = Anchor::left});
-    _uiCreateTimerLabelTTF(row, std::max<int64_t>(0, int64_t{box.delDate} - CQZUtilGetServerTime()), 41,
+    _uiCreateTimerLabelTTF(row, int64_t{box.delDate} - CQZUtilGetServerTime(), 41,
                            {.at = {140 + CQZSpriteWidth(caption), bottomY},
                             .anchor = Anchor::left,
                             .format = TimerFormat::DaysAndClock,
