@@ -25,7 +25,7 @@ std::vector<DuelOpponent> DuelDataGetRoleList(const std::vector<ProtArenaOpponen
         const OpponentRating rating = DuelDataGetRoleStarAndReward(DuelPublicNO->power, entry.fighting);
         opponents.push_back({.charId = entry.charId,
                              .name = entry.name,
-                             .cardStaticId = entry.cardStaticId > 0 ? std::optional(entry.cardStaticId) : std::nullopt,
+                             .cardStaticId = entry.cardStaticId,
                              .level = entry.level,
                              .fighting = entry.fighting,
                              .beaten = entry.flag == 1,

@@ -65,8 +65,7 @@ void exchange_sc(const LadderExchangeReply& reply) {
         arena_func::reset_honour_num();
     }
     QZSetExchangeButtonState(data.exchange_button, reply.id);
-    if (data.exchange_dropid != 0)
-        QZCreateGetItemMsgBox(data.exchange_dropid);
+    QZCreateGetItemMsgBox(data.exchange_dropid);
     data.exchange_dropid = 0;
 }
 

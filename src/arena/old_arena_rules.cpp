@@ -165,7 +165,7 @@ std::string get_reward_title_attr(int id) {
 
 std::string get_reward_title_salary(int id) {
     const DuelTitleRow* row = meskar_duel.rank.find(id);
-    const std::optional<Goods> salary = row && row->salary > 0 ? QZGetDropItemInfo(row->salary) : std::nullopt;
+    const std::optional<Goods> salary = row ? QZGetDropItemInfo(row->salary) : std::nullopt;
     return salary ? formatText("%s%s", std::to_string(salary->count), goodsName(*salary)) : "";
 }
 

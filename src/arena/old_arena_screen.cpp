@@ -56,6 +56,8 @@ constexpr double secondFiguresX = 320;
 constexpr Size numberBox{105, 28};
 constexpr Size secondNumberBox{100, 28};
 constexpr int figureStyle = 2;
+/// The level and the power of a list cell, in the brown that reads on its parchment.
+constexpr int cellFigureStyle = 33;
 
 constexpr double tabPitch = 110;
 
@@ -120,9 +122,8 @@ void create_list_headbar(const OldArenaInfo& info) {
 /// The own entry shows its title, if it has one with a picture; the others their level.
 void drawTitleOrLevel(NodeId cell, const ProtLadderOpponent& entry, bool own) {
     if (!own) {
-        // White on the parchment of the list cells, which other lists share, reads only with a rim; so the power.
-        _uiCreateQZLabelTTF(cell, formatText(NSLocalizedString("%d级", "对决"), entry.level), 3,
-                            {.at = levelAt, .anchor = Anchor::left, .outlined = true});
+        _uiCreateQZLabelTTF(cell, formatText(NSLocalizedString("%d级", "对决"), entry.level), cellFigureStyle,
+                            {.at = levelAt, .anchor = Anchor::left});
         return;
     }
     const int title = arena_func::get_arena_title_id(entry.rank, entry.level);
@@ -145,8 +146,7 @@ NodeId draw_arena_list_cell(size_t index) {
     QZCreateBorderName(cell, entry.name, nameAt);
     drawTitleOrLevel(cell, entry, own);
     _uiCreatePicture(cell, "res/nui/instance_power.png", {.at = powerWordAt, .anchor = Anchor::left});
-    _uiCreateQZLabelTTF(cell, std::to_string(entry.fighting), 3,
-                        {.at = powerAt, .anchor = Anchor::left, .outlined = true});
+    _uiCreateQZLabelTTF(cell, std::to_string(entry.fighting), cellFigureStyle, {.at = powerAt, .anchor = Anchor::left});
     if (own)
         _creatUi_Button(cell, "newRes/nb/button_pblue_3.png", "newRes/nb/word/zhanbao.png",
                         arena_func::click_tab_record, {.at = recordAt});

@@ -1,4 +1,4 @@
-#include <algorithm>
+#include <utility>
 
 #include "arena/arena.h"
 #include "arena/old_arena.h"
@@ -48,7 +48,7 @@ constexpr Point honourHeaderTop{public_size::box.width / 2, public_size::box.hei
 constexpr double honourLineY = 30;
 constexpr double honourLeft = 14;
 /// The honour count's box takes the rest of the strip, as far in from its right edge as the line starts from its left.
-constexpr Size leastHonourBox{60, 28};
+constexpr double honourBoxHeight = 28;
 constexpr int honourStyle = 2;
 
 constexpr Point headAt{62, 57};
@@ -190,7 +190,7 @@ void create_honour_headbar() {
                               honourStyle));
     place(_uiCreatePicture(line, "newRes/uiWord/zhanli1.png"));
     const double rest = CQZSpriteWidth(bar) - 2 * honourLeft - x;
-    const NodeId box = QZCreateNumBox(line, {std::max(rest, leastHonourBox.width), leastHonourBox.height});
+    const NodeId box = QZCreateNumBox(line, {rest, honourBoxHeight});
     place(box);
     arena_id->honour_num = _uiCreateQZLabelTTF(box, "", countStyle, {.at = centreOf(box)});
     arena_func::reset_honour_num();

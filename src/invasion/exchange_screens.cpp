@@ -260,11 +260,9 @@ void exchangeBack(const ExchangeReply& reply) {
         QZMsgBoxCreateWithString(bossString(41));
     else
         showErrorText(reply.result);
-    // A balance that the reply does not carry leaves the one shown.
-    if (reply.count >= 0) {
-        boss_logic->soul = reply.count;
-        drawSoulCount();
-    }
+    // The balance comes with a refusal too.
+    boss_logic->soul = reply.count;
+    drawSoulCount();
     DuelNetFunc::sEnterShop(soulShopRedraw);
 }
 

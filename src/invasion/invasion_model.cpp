@@ -225,7 +225,7 @@ void receiveATK() {
     BossReadyLogic& ready = *boss_ready_logic;
     if (!ready.boss)
         return;
-    ready.bossHurtBegin = std::max(0, ready.boss->reward_rank);
+    ready.bossHurtBegin = ready.boss->reward_rank;
     QZBatEnter(BattleModule::invasion, ready.boss->boss_groupid);
 }
 
@@ -235,9 +235,7 @@ void receiveBattleResult(const BossResultReply& push) {
     logic.battleScore = push.zhanji;
     logic.score = clampToInt(int64_t{logic.score} + push.zhanji);
     logic.battleHurt = push.hurt;
-    // A push without rows keeps the boss that was fought, so the result still has something to show.
-    if (!push.rand_boss_list.empty())
-        boss_ready_logic->boss = push.rand_boss_list.front();
+    boss_ready_logic->boss = push.rand_boss_list.empty() ? std::nullopt : std::optional(push.rand_boss_list.front());
 }
 
 void bossBeKilled(const BossKilledPush& push) {

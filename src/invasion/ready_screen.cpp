@@ -318,7 +318,6 @@ void resetInfo() {
 void drawBuyBox() {
     const std::vector<VigorPack>& packs = boss_ready_logic->vigorData;
     const double height = buyBoxBaseHeight + packRowHeight * static_cast<double>(packs.size());
-    QZRenderDeleteSpriteOnId(vigorBox->popBox);
     vigorBox.clear();
     VigorBox& screen = *vigorBox;
     const NodeId popup = _uiCreatePopup({popBoxWidth, height}, {.layer = Layer::MsgBox, .onClosed = forgetVigorBox});

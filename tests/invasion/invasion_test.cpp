@@ -78,12 +78,20 @@ TEST_F(InvasionGame, TheRedDotFollowsFoundSharedAndKilledBosses) {
     EXPECT_EQ(QZGetNoticeFlag(openBoss), RedDot::isNew);
 }
 
-TEST_F(InvasionGame, AnOutcomeWithoutRowsKeepsTheBossThatWasFought) {
+TEST_F(InvasionGame, AnOutcomeMakesItsFirstRowTheCurrentBossAndOneWithoutRowsLeavesNone) {
     boss_ready_logic->boss = boss(21, 0, 2000, 30, own());
-    game.push(BossResultReply{.rank_zhanji = -4, .zhanji = 12, .hurt = 40, .result = 0});
+    game.push(BossResultReply{.rank_zhanji = 3,
+                              .zhanji = 5,
+                              .hurt = 10,
+                              .result = 0,
+                              .rand_boss_list = {boss(21, 0, 1990, 40, own()), boss(22, 0, 500, 0, own())}});
     game.settle();
     ASSERT_TRUE(boss_ready_logic->boss);
     EXPECT_EQ(boss_ready_logic->boss->boss_groupid, 21);
+    EXPECT_EQ(boss_ready_logic->boss->reward_rank, 40);
+    game.push(BossResultReply{.rank_zhanji = -4, .zhanji = 12, .hurt = 40, .result = 0});
+    game.settle();
+    EXPECT_FALSE(boss_ready_logic->boss);
     EXPECT_EQ(boss_logic->myRank, -4); // stored as received until the next info reply
     EXPECT_EQ(boss_logic->battleScore, 12);
 }
