@@ -86,7 +86,7 @@ void QZMenuDrawCharCalibrationRecoverTimer() {
         {.at = countdownAt, .anchor = Anchor::right, .format = TimerFormat::Short, .onTime = [due] {
              _meskar_menu_calibration_timer_over(due);
          }});
-    CQZLabelSetOutline(top.RecoverTimeTTF, RGBColorBlack);
+    CQZQZLabelTFFEnableInvertedShadow(top.RecoverTimeTTF);
 }
 
 void _get_char_vp_cool_time(const StaminaClockPush& push) {

@@ -79,11 +79,12 @@ void drawFreeLabel(size_t index) {
         CQZSpriteSetContentSize(holder, {CQZSpriteWidth(label), CQZSpriteHeight(label)});
         return;
     }
-    const NodeId timer = cell.timeTTF1 = _uiCreateTimerLabelTTF(holder, left, freeStyle,
-                                                                {.anchor = Anchor::bottomLeft,
-                                                                 .format = TimerFormat::Clock,
-                                                                 .onTime = [](NodeId label) { onCountdownEnd(label); },
-                                                                 .outlined = true});
+    const NodeId timer = cell.timeTTF1 =
+        _uiCreateTimerLabelTTF(holder, left, freeStyle,
+                               {.anchor = Anchor::bottomLeft, .format = TimerFormat::Clock, .onTime = [](NodeId label) {
+                                    onCountdownEnd(label);
+                                }});
+    CQZQZLabelTFFEnableInvertedShadow(timer);
     const NodeId after = _uiCreateQZLabelTTF(holder, ShopText::untilFreeDraw, freeStyle,
                                              {.at = {CQZSpriteWidth(timer), 0}, .anchor = Anchor::bottomLeft});
     CQZSpriteSetContentSize(holder, {CQZSpriteWidth(timer) + CQZSpriteWidth(after), CQZSpriteHeight(after)});
