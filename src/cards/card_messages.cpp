@@ -57,17 +57,12 @@ void rGetAddItemCard(const ItemCountsPush& push) {
     modifyItemCard(push.cardStr);
 }
 
-/// Flips the asked card's flag in the store. A push of the card may have brought the new flag already, so the flag
-/// becomes the one asked for rather than the opposite of the one it holds now.
+/// The store holds the new flag already: the card's push comes before the reply. The reply is told to the card that was
+/// asked about, so that a pop-up of another card opened meanwhile does not flip that card's mark in the bag; a reply
+/// that answers no request has no card to tell.
 void QZCardProtectResult() {
-    const std::optional<LockCardRequest> asked = std::exchange(*lockAsked, std::nullopt);
-    if (!asked)
-        return;
-    if (std::optional<RoleCard> card = QZGetRoleCardDataTag(asked->cardDynamicId)) {
-        card->isLock = asked->isLock != 0;
-        setCardData(asked->cardDynamicId, std::move(*card));
-    }
-    cardSignals->lockFlipped.emit(asked->cardDynamicId);
+    if (const std::optional<LockCardRequest> asked = std::exchange(*lockAsked, std::nullopt))
+        cardSignals->lockFlipped.emit(asked->cardDynamicId);
 }
 
 /// The store has already lost what was sold: its pushes come before the reply.

@@ -74,11 +74,13 @@ void QZCreateAttrUI(int TMId, std::optional<int> dID, bool protect, const std::o
 }
 
 void QZShowCardInfo(int page, const std::vector<CardEntry>& cardInfo, int /*num*/, NodeId objectId, bool protect) {
-    // The page size is the bag's, whatever the caller passes.
-    const size_t first = static_cast<size_t>(std::max(page - 1, 0)) * CellNumber;
-    for (size_t index = first; index < std::min(first + CellNumber, cardInfo.size()); ++index) {
-        if (cardInfo[index].head_objectId == objectId) {
-            QZCreateAttrUI(cardInfo[index].id, cardInfo[index].dID, protect);
+    // The page size is the bag's, whatever the caller passes; a page before the first holds no entry.
+    const int64_t first = int64_t{page - 1} * CellNumber;
+    for (int64_t index = std::max(first, int64_t{0}); index < std::min(first + CellNumber, std::ssize(cardInfo));
+         ++index) {
+        const CardEntry& entry = cardInfo[static_cast<size_t>(index)];
+        if (entry.head_objectId == objectId) {
+            QZCreateAttrUI(entry.id, entry.dID, protect);
             return;
         }
     }

@@ -48,8 +48,9 @@ constexpr int life = 2, power = 3, cost = 4, chosenCount = 5, chosenControl = 6;
 /// The rows of whichever list is open.
 GameState<std::vector<TeamCandidate>> rolebag;
 
+/// The team asked for; the first when none is.
 int teamNumber(int order) {
-    return std::clamp(order, firstTeam, lastTeam);
+    return order == 0 ? firstTeam : order;
 }
 
 NodeId drawFrame(NodeId root, const std::string& tab) {

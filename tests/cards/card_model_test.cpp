@@ -119,21 +119,16 @@ TEST_F(CardModel, AReplacedCardKeepsItsTeamAndWhatItWears) {
     EXPECT_EQ(QZGetTeamNowControl(2), 0);
 }
 
-TEST_F(CardModel, TheLockReplyFlipsTheAskedCardUnlessItWasRefused) {
+TEST_F(CardModel, ALockFlagChangesWithTheCardsPushAndNotWithTheReply) {
     own(7, troop());
     QZCardProtect(7);
-    receive(LockCardReply{});
-    EXPECT_EQ(QZGetRoleCardLockState(7), true);
-
-    QZCardProtect(7);
-    receive(LockCardReply{.result = 5});
-    EXPECT_EQ(QZGetRoleCardLockState(7), true);
-
-    // The card's push may bring the new flag before the reply: the reply then leaves it as it is.
-    QZCardProtect(7);
-    own(7, troop());
     receive(LockCardReply{});
     EXPECT_EQ(QZGetRoleCardLockState(7), false);
+
+    QZCardProtect(7);
+    receive(RoleCardsAddedPush{.cardStr = formatText("%d_7_1_0_1_1_0_500_80", troop())});
+    receive(LockCardReply{});
+    EXPECT_EQ(QZGetRoleCardLockState(7), true);
 }
 
 TEST_F(CardModel, ItemCountsFollowThePushes) {
