@@ -16,8 +16,9 @@
 
 namespace {
 
-// The white price lies on the dark field of the sale's own row picture.
-constexpr std::string_view rowPicture = "newRes/np/cell_sale.png";
+// The white price cannot be read on the parchment cell, which other lists share: it stands on a dark plate.
+constexpr Point pricePlateAt{300, 84};
+constexpr Size pricePlateSize{138, 38};
 constexpr Point priceIconAt{305, 65};
 constexpr Point priceAt{350, 68};
 constexpr int priceStyle = 3;
@@ -86,6 +87,7 @@ void QZClickSellCardInfo(NodeId button) {
 void drawRow(NodeId row, size_t index) {
     CardEntry& entry = tab->sale.entries()[index];
     entry.head_objectId = drawCardRow(row, entry, QZClickSellCardInfo, 1, saleRowLayout);
+    _uiCreateScale9SpriteP(row, public_pic::black_box_bg, pricePlateSize, {.at = pricePlateAt, .anchor = Anchor::left});
     _uiCreatePicture(row, public_pic::money, {.at = priceIconAt, .anchor = Anchor::bottomLeft});
     _uiCreateQZLabelTTF(row, std::to_string(salePrice(entry)), priceStyle,
                         {.at = priceAt, .anchor = Anchor::bottomLeft});
@@ -103,7 +105,6 @@ void QZCreateCardSellSlider(const CardBagFrame& frame) {
                                           .onTap = QZSelectCard,
                                           .markOf = markOf,
                                           .checkBoxAt = tickBoxAt,
-                                          .rowPicture = rowPicture,
                                           .list = {.onPage = QZCardSellMoveCallBack}},
                                          saleRowLayout.context);
 }

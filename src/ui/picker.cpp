@@ -104,8 +104,7 @@ void tapRow(const std::shared_ptr<PickerState>& state, size_t index) {
 
 NodeId createRow(const std::shared_ptr<PickerState>& state, size_t index) {
     const PickerOptions& options = state->options;
-    const NodeId row = options.onTap ? _uiCreateRow([state, index] { tapRow(state, index); }, options.rowPicture)
-                                     : _uiCreateRow({}, options.rowPicture);
+    const NodeId row = options.onTap ? _uiCreateRow([state, index] { tapRow(state, index); }) : _uiCreateRow();
     options.drawRow(row, index);
     if (options.markOf)
         addCheckBox(*state, row, index);

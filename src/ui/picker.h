@@ -4,7 +4,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "ui/labels.h"
@@ -98,8 +97,6 @@ struct PickerOptions {
     /// Where the tick and the lock stand in the check box, by their middles; the box's middle when not given.
     std::optional<Point> tickAt;
     std::optional<Point> lockAt;
-    /// The picture of every row: the lists' own unless a list has one of its own.
-    std::string_view rowPicture = "newRes/np/cell_0.png";
     PickerBar bar;
     PagedListOptions list;
 };

@@ -186,7 +186,7 @@ TEST_F(CardScreens, ASaleRowHoldsItsTickBoxFromX440HalfwayUp) {
     play("see \"自动勾选\"");
     std::optional<Rect> row, box;
     for (const host::scene::Sighting& seen : host::scene::sightings()) {
-        if (seen.picture == "newRes/np/cell_sale.png" && !row)
+        if (seen.picture == "newRes/np/cell_0.png" && !row)
             row = seen.box;
         if (seen.picture == "newRes/np/trans_19.png" && !box)
             box = seen.box;
