@@ -99,7 +99,8 @@ void onChips(const CollectionChipsReply& reply) {
 void initChipCollection() {
     onReply(QZCollectionListOnGetList, {.unlocks = false});
     onReply(onChips, {.unlocks = false});
-    onReply<CollectionRedeemReply>({.unlocks = false});
+    // A refused claim shows nothing; the claim stays marked as made until the next login.
+    onReply<CollectionRedeemReply>({.refusal = Refusal::silent, .unlocks = false});
     QZProtRegHandler<CollectionChipsAddedPush>(
         [](const CollectionChipsAddedPush& push) { addCollectionChips(push.str); });
     QZProtRegHandler<CollectionChipsRemovedPush>(
