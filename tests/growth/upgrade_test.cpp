@@ -367,7 +367,7 @@ TEST_F(Upgrade, TheExperienceBarStopsAtTheNewFractionAndIsFullOnlyAtTheCap) {
         const double behind = BarFill::width();
         QZPlayCardUpgradeAnim({.srcTMId = oneStarHero, .dynamicId = card, .srcLv = each.level - 1, .srcExp = 0},
                               {{pill}}, QZHandleCardUpCallBack);
-        play("tap 320 480\nwait 3000\nsee newRes/uiWord/shengjichenggong.png");
+        play("tap 320 480\nwait 3000\nsee newRes/uiWord/dianjijixu.png");
         EXPECT_EQ(BarFill::width() > behind, each.full);
         CQZResetPopLayer();
         game.step(100);
