@@ -166,6 +166,7 @@ void showGrowthList(const GrowthListOptions& options) {
         {.rowCount = listEquips(QZGetEquipDataTable(), QZEquipRiseSort),
          .drawRow = [options](NodeId row, size_t index) { drawGrowthRow(row, rows->equips[index], options); },
          .onTap = [onChoose = options.onChoose](size_t index) { onChoose(rows->equips[index]); },
+         .rowPicture = options.rowPicture,
          .list = {.rows = {.gap = growthRowGap}}});
 }
 

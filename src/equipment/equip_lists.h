@@ -28,8 +28,9 @@ struct GrowthListOptions {
     Callback onReturn;
     std::function<void(const ProtEquip&)> onChoose;
     std::function<void(const ProtEquip&)> onHeadTap;
-    /// What stands beside a row's name, if anything.
+    /// What stands beside a row's name, if anything; the row's picture then bakes a dark field for it.
     std::function<std::string(const ProtEquip&)> noteOf;
+    std::string_view rowPicture = "newRes/np/cell_0.png";
 };
 
 /// Lists every piece and pet, for the player to choose the one to strengthen or to rank up.

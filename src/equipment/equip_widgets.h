@@ -43,7 +43,7 @@ struct EquipRowOptions {
     NodeHandler onHeadTap;
     /// In place of the template's name.
     std::string name;
-    /// Stands to the right of the name.
+    /// Stands to the right of the name, on the dark field that the row's picture bakes there.
     std::string note;
     /// Names the wearer at the right end.
     bool showWearer = false;
