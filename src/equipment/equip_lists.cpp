@@ -113,7 +113,8 @@ void drawGrowthRow(NodeId row, const ProtEquip& record, const GrowthListOptions&
     drawEquipRow(row, record,
                  {.onHeadTap = [onHeadTap = options.onHeadTap, record] { onHeadTap(record); },
                   .note = options.noteOf ? options.noteOf(record) : "",
-                  .showWearer = true});
+                  .showWearer = true,
+                  .nameOnPlate = false});
     QZGuideRegTargetWithObjId(row, {GuidePrefix::equipment, record.TMId});
 }
 

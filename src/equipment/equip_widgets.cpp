@@ -114,7 +114,8 @@ void drawEquipRow(NodeId row, const ProtEquip& record, const EquipRowOptions& op
     drawRowHeading(row, record.TMId, options.onHeadTap,
                    {.colour = QZGetNameColorOnQuality(record.TMId),
                     .name = options.name,
-                    .strip = options.showLevelStrip ? levelStrip(record.lv) : ""});
+                    .strip = options.showLevelStrip ? levelStrip(record.lv) : "",
+                    .onPlate = options.nameOnPlate});
     drawAttributes(row, record);
     if (!options.note.empty())
         drawNote(row, options.note);

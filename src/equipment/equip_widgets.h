@@ -51,6 +51,8 @@ struct EquipRowOptions {
     bool hasCheckBox = false;
     /// Writes "lv." and the level on the head; lists that give the level after the name leave it off.
     bool showLevelStrip = true;
+    /// False: the row's picture bakes the dark field under the name.
+    bool nameOnPlate = true;
 };
 
 /// Draws a piece's head, name and main attributes on a list row.
