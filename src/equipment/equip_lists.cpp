@@ -113,7 +113,8 @@ void drawGrowthRow(NodeId row, const ProtEquip& record, const GrowthListOptions&
     drawEquipRow(row, record,
                  {.onHeadTap = [onHeadTap = options.onHeadTap, record] { onHeadTap(record); },
                   .note = options.noteOf ? options.noteOf(record) : "",
-                  .showWearer = true});
+                  .showWearer = true,
+                  .nameOnPlate = false});
     QZGuideRegTargetWithObjId(row, {GuidePrefix::equipment, record.TMId});
 }
 
@@ -166,6 +167,7 @@ void showGrowthList(const GrowthListOptions& options) {
         {.rowCount = listEquips(QZGetEquipDataTable(), QZEquipRiseSort),
          .drawRow = [options](NodeId row, size_t index) { drawGrowthRow(row, rows->equips[index], options); },
          .onTap = [onChoose = options.onChoose](size_t index) { onChoose(rows->equips[index]); },
+         .rowPicture = options.rowPicture,
          .list = {.rows = {.gap = growthRowGap}}});
 }
 

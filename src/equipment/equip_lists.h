@@ -28,8 +28,10 @@ struct GrowthListOptions {
     Callback onReturn;
     std::function<void(const ProtEquip&)> onChoose;
     std::function<void(const ProtEquip&)> onHeadTap;
-    /// What stands beside a row's name, if anything.
+    /// What stands beside a row's name, if anything; the row's picture then bakes a dark field for it.
     std::function<std::string(const ProtEquip&)> noteOf;
+    /// The row's picture, with the dark field under the name baked in.
+    std::string_view rowPicture = "res/nui/equip_growth_cell.png";
 };
 
 /// Lists every piece and pet, for the player to choose the one to strengthen or to rank up.

@@ -20,13 +20,13 @@
 
 namespace {
 
-constexpr Point noteAt{281, 82};
+/// The note's left end: its row's picture bakes the dark field from 12 before it.
+constexpr Point noteAt{293, 82};
 constexpr Point firstAttributeAt{115, 34};
 constexpr Point wearerAt{510, 34};
 constexpr Point wearerBesideCheckBoxAt{440, 34};
 constexpr Size plateSize{138, 34};
 constexpr double plateGap = 6;
-constexpr double notePadding = 24;
 constexpr double wearerWidth = 105;
 constexpr int plateStyle = 8;
 constexpr int promptStyle = 8;
@@ -37,10 +37,7 @@ std::string levelStrip(int lv) {
 }
 
 void drawNote(NodeId row, std::string_view note) {
-    const NodeId label = _uiCreateQZLabelTTF({}, note, plateStyle);
-    const NodeId plate = QZCreateNumBox(row, {CQZSpriteWidth(label) + notePadding, plateSize.height},
-                                        {.at = noteAt, .anchor = Anchor::left});
-    _uiPlace(plate, label, {.at = centreOf(plate)});
+    _uiCreateQZLabelTTF(row, note, plateStyle, {.at = noteAt, .anchor = Anchor::left});
 }
 
 void drawAttributes(NodeId row, const ProtEquip& record) {
@@ -117,7 +114,8 @@ void drawEquipRow(NodeId row, const ProtEquip& record, const EquipRowOptions& op
     drawRowHeading(row, record.TMId, options.onHeadTap,
                    {.colour = QZGetNameColorOnQuality(record.TMId),
                     .name = options.name,
-                    .strip = options.showLevelStrip ? levelStrip(record.lv) : ""});
+                    .strip = options.showLevelStrip ? levelStrip(record.lv) : "",
+                    .onPlate = options.nameOnPlate});
     drawAttributes(row, record);
     if (!options.note.empty())
         drawNote(row, options.note);

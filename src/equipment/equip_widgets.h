@@ -43,7 +43,7 @@ struct EquipRowOptions {
     NodeHandler onHeadTap;
     /// In place of the template's name.
     std::string name;
-    /// Stands to the right of the name.
+    /// Stands to the right of the name, on the dark field that the row's picture bakes there.
     std::string note;
     /// Names the wearer at the right end.
     bool showWearer = false;
@@ -51,6 +51,8 @@ struct EquipRowOptions {
     bool hasCheckBox = false;
     /// Writes "lv." and the level on the head; lists that give the level after the name leave it off.
     bool showLevelStrip = true;
+    /// False: the row's picture bakes the dark field under the name.
+    bool nameOnPlate = true;
 };
 
 /// Draws a piece's head, name and main attributes on a list row.

@@ -100,9 +100,11 @@ void QZClickSelectShengjie() {
                     .onReturn = redraw,
                     .onChoose = QZSelectEquipShengjie,
                     .onHeadTap = QZClickEquipShengjieHead,
-                    .noteOf = [](const ProtEquip& record) {
-                        return NSLocalizedString("装备需要星级:") + std::to_string(QZGetEquipStar(record.TMId));
-                    }});
+                    .noteOf =
+                        [](const ProtEquip& record) {
+                            return NSLocalizedString("装备需要星级:") + std::to_string(QZGetEquipStar(record.TMId));
+                        },
+                    .rowPicture = "res/nui/equip_rank_up_cell.png"});
 }
 
 void QZEquipShengjieSuccess(const EquipRankUpReply& reply);

@@ -142,8 +142,10 @@ void QZEquipSellUICreate(int curPage, EquipListUse use) {
     const Frame frame = QZEquipPuiblicUICreate(QZSceneType::cardEquipSell, EquipTab::overview);
     *screen = {.use = use, .list = QZGetEquipDataTable()};
     std::ranges::sort(screen->list, QZEquipCacheBagEquipSort);
-    PickerOptions options{
-        .rowCount = screen->list.size(), .drawRow = QZEquipSellUintBarChildrenCreate, .list = bothwayList(frame.box)};
+    PickerOptions options{.rowCount = screen->list.size(),
+                          .drawRow = QZEquipSellUintBarChildrenCreate,
+                          .rowPicture = "res/nui/equip_overview_cell.png",
+                          .list = bothwayList(frame.box)};
     options.list.page = curPage;
     options.list.onPage = [](int page) { screen->page = page; };
     if (use == EquipListUse::selling)

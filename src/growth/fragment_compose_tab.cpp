@@ -23,7 +23,9 @@
 
 namespace {
 
-constexpr Point progressAt{115, 34};
+constexpr std::string_view rowPicture = "newRes/ui/fragment/cell_progress.png";
+/// The middle of the dark field that the row's picture bakes for the progress.
+constexpr Point progressAt{225, 34};
 constexpr double plateWidth = 220;
 constexpr Point stateAt{432, 57};
 constexpr int nameStyle = 4;
@@ -79,13 +81,12 @@ void QZClickComposeHead(int TMId) {
 }
 
 NodeId createRow(const FragmentStack& stack) {
-    const NodeId row = _uiCreateRow([stack] { QZClickComposeBut(stack); });
+    const NodeId row = _uiCreateRow([stack] { QZClickComposeBut(stack); }, rowPicture);
     drawRowHeading(row, stack.id, [id = stack.id] { QZClickComposeHead(id); },
                    {.width = plateWidth, .style = nameStyle});
     const int needed = QZGetComposeDBMeterial(stack.id).number;
-    QZDrawScollCellName(
-        row, progressText(stack),
-        {.at = progressAt, .width = plateWidth, .style = stack.count < needed ? shortStyle : completeStyle});
+    _uiCreateQZLabelTTF(row, progressText(stack), stack.count < needed ? shortStyle : completeStyle,
+                        {.at = progressAt});
     _uiCreatePicture(row, isComposable(stack) ? public_pic::can_combine : "newRes/tips/weijiqi.png", {.at = stateAt});
     QZGuideRegTargetWithObjId(row, {GuidePrefix::fragment, stack.id});
     return row;

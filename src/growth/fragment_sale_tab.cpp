@@ -23,7 +23,9 @@
 
 namespace {
 
-constexpr Point countAt{115, 34};
+constexpr std::string_view rowPicture = "newRes/ui/fragment/cell_count.png";
+/// The middle of the dark field that the row's picture bakes for the count.
+constexpr Point countAt{215, 34};
 constexpr double plateWidth = 200;
 constexpr Point priceIconAt{328, 57};
 constexpr Point priceAt{368, 57};
@@ -111,8 +113,7 @@ void drawRow(NodeId row, size_t index) {
     const FragmentStack& stack = tab->stacks[index];
     drawRowHeading(row, stack.id, [id = stack.id] { QZClickFragSellHead(id); },
                    {.width = plateWidth, .style = nameStyle});
-    QZDrawScollCellName(row, NSLocalizedString("数量:") + std::to_string(stack.count),
-                        {.at = countAt, .width = plateWidth, .style = countStyle});
+    _uiCreateQZLabelTTF(row, NSLocalizedString("数量:") + std::to_string(stack.count), countStyle, {.at = countAt});
     _uiCreatePicture(row, public_pic::money, {.at = priceIconAt, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(row, std::to_string(QZGetCardDataPrice(stack.id)), priceStyle,
                         {.at = priceAt, .anchor = Anchor::left});
@@ -126,6 +127,7 @@ void QZCreateFragSell(NodeId root, NodeId panel, std::vector<FragmentStack> stac
                                           .drawRow = drawRow,
                                           .onTap = QZClickFragSellBut,
                                           .markOf = [](size_t index) { return tab->frag_sell_flag.markOf(index); },
+                                          .rowPicture = rowPicture,
                                           .bar = {.root = root, .summary = summary, .onConfirm = QZFragClickSell},
                                           .list = {.rows = fragmentListRows, .onPage = QZFragSellMove}});
     const TickButtons buttons = _uiCreateTickButtons(CQZSpriteGetParent(panel), "newRes/nb/label/quanxuanbenye.png",

@@ -29,7 +29,9 @@ constexpr double rowsTop = 612;
 constexpr Point skillAt{285, 82};
 constexpr double skillWidth = 220;
 constexpr Point levelAt{118, 34};
-constexpr Point statusAt{505, 34};
+constexpr std::string_view rowPicture = "newRes/ui/study/cell_skill_card.png";
+/// The middle of the dark field that the row's picture bakes for the status.
+constexpr Point statusAt{375, 34};
 constexpr int skillStyle = 7;
 constexpr int levelStyle = 42;
 constexpr int readyStyle = 3;
@@ -92,8 +94,7 @@ void drawRow(NodeId row, size_t index) {
         row, formatText("%s%d/%d", NSLocalizedString("等级:", upgradeContext), card.skillLevel, QZGetSkillLimit()),
         levelStyle, {.at = levelAt, .anchor = Anchor::left});
     const Status status = statusOf(card);
-    _uiCreateCentredLabel(_uiCreatePicture(row, "newRes/np/black_bg.png", {.at = statusAt, .anchor = Anchor::right}),
-                          status.text.localised(), status.style);
+    _uiCreateQZLabelTTF(row, status.text.localised(), status.style, {.at = statusAt});
     if (index % rowsPerPage == 0)
         QZGuideRegTargetWithObjId(row, GuideTargetId::skillFirstCardRow);
 }
@@ -117,9 +118,11 @@ std::optional<PickerScreen> QZCreateCheckCardUI(std::function<void(int dynamicId
     PagedListOptions list = bothwayList(frame.box);
     list.rows = {.left = 35, .topGap = list.size.height - rowsTop, .gap = 10, .bottomGap = -10};
     list.indexAt = Point{};
-    _uiCreatePicker(
-        frame.box,
-        {.rowCount = picker->publicCheckHeroInfo.size(), .drawRow = drawRow, .onTap = QZClickCellButton, .list = list});
+    _uiCreatePicker(frame.box, {.rowCount = picker->publicCheckHeroInfo.size(),
+                                .drawRow = drawRow,
+                                .onTap = QZClickCellButton,
+                                .rowPicture = rowPicture,
+                                .list = list});
     return PickerScreen{root, frame.box};
 }
 

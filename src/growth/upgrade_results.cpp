@@ -122,7 +122,7 @@ private:
 /// At the cap, any experience fills the bar.
 double levelFraction(int TMId, int level, int exp) {
     const bool capped = level >= QZGetCardDataLevelLimit(TMId);
-    return std::min(ratio(exp, capped ? exp : QZGetCardDataExpSrcLvToDesLv(level, level + 1, TMId)), 1.0);
+    return ratio(exp, capped ? exp : QZGetCardDataExpSrcLvToDesLv(level, level + 1, TMId));
 }
 
 double skillFraction(int level, int exp) {

@@ -104,7 +104,8 @@ void tapRow(const std::shared_ptr<PickerState>& state, size_t index) {
 
 NodeId createRow(const std::shared_ptr<PickerState>& state, size_t index) {
     const PickerOptions& options = state->options;
-    const NodeId row = options.onTap ? _uiCreateRow([state, index] { tapRow(state, index); }) : _uiCreateRow();
+    const NodeId row = _uiCreateRow(
+        options.onTap ? NodeHandler([state, index] { tapRow(state, index); }) : NodeHandler{}, options.rowPicture);
     options.drawRow(row, index);
     if (options.markOf)
         addCheckBox(*state, row, index);

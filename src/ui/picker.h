@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/labels.h"
@@ -93,6 +94,8 @@ struct PickerOptions {
     /// Asked for each row of the page after every tap. Without it the rows have no check box.
     std::function<RowMark(size_t index)> markOf;
     bool lockedRowsTakeTaps = false;
+    /// The picture of each row: a list whose texts want a ground of their own bakes it into a row of its own.
+    std::string_view rowPicture = "newRes/np/cell_0.png";
     Point checkBoxAt{476, 57};
     /// Where the tick and the lock stand in the check box, by their middles; the box's middle when not given.
     std::optional<Point> tickAt;

@@ -44,17 +44,18 @@ constexpr Point priceLineAt{24, 30};
 constexpr Point refreshAt{498, 42};
 constexpr BoxBars listBars{.top = topBarHeight + 16, .bottom = panelSize.height + 12};
 
+constexpr std::string_view rowPicture = "res/nui/furnace/shop_cell.png";
 constexpr Point headAt{9, 57};
-constexpr Point nameAt{115, 82};
-constexpr double plateWidth = 260;
-constexpr Point pricePlateAt{115, 34};
-constexpr Size pricePlateSize{200, 42};
-constexpr Point coinAt{4, 21};
-constexpr Point priceAt{50, 21};
+/// The middle of the dark field that the row's picture bakes for the goods' name.
+constexpr Point nameAt{245, 82};
+/// In the dark field that the row's picture bakes for the price.
+constexpr Point coinAt{119, 34};
+constexpr Point priceAt{165, 34};
 constexpr double coinScale = 0.4;
 constexpr Point exchangeAt{450, 57};
 
 constexpr int textStyle = 2;
+constexpr int nameStyle = 2;
 constexpr int barStyle = 3;
 constexpr int figureStyle = 7;
 constexpr int limitStyle = 7;
@@ -154,21 +155,19 @@ void drawGoods(NodeId cell, const Goods& goods) {
                                           }});
     else
         QZCreateDropTypeIcon(cell, goods.type, {.at = headAt, .anchor = Anchor::left});
-    QZDrawScollCellName(cell, goodsText(goods), {.at = nameAt, .width = plateWidth, .colour = goodsColour(goods)});
+    _uiCreateQZLabelTTF(cell, goodsText(goods), LabelStyle(nameStyle).inColour(goodsColour(goods)), {.at = nameAt});
 }
 
 void drawPrice(NodeId cell, const MysteryShopRow& row) {
-    const NodeId plate = _uiCreateScale9SpriteP(cell, public_pic::black_box_bg, pricePlateSize,
-                                                {.at = pricePlateAt, .anchor = Anchor::left});
-    _uiCreatePicture(plate, QZGetDropGoodsImage(row.currency),
+    _uiCreatePicture(cell, QZGetDropGoodsImage(row.currency),
                      {.at = coinAt, .anchor = Anchor::left, .scale = coinScale});
-    _uiCreateQZLabelTTF(plate, formatText("%s %d", QZGetDropGoodsName(row.currency), row.price),
+    _uiCreateQZLabelTTF(cell, formatText("%s %d", QZGetDropGoodsName(row.currency), row.price),
                         row.currency == rewardsType::diamond ? diamondPriceStyle : jadePriceStyle,
                         {.at = priceAt, .anchor = Anchor::left});
 }
 
 NodeId createRow(const MysteryShopRow& row) {
-    const NodeId cell = _uiCreateRow();
+    const NodeId cell = _uiCreateRow({}, rowPicture);
     if (row.dropData.empty())
         return cell;
     drawGoods(cell, row.dropData.front());

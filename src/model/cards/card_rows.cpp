@@ -48,11 +48,16 @@ NodeId drawRowHeading(NodeId row, int id, NodeHandler onHeadTap, const RowHeadin
                                           .level = heading.level,
                                           .text = heading.strip,
                                           .onTap = std::move(onHeadTap)});
-    QZDrawScollCellName(row, heading.name.empty() ? QZGetResConfArticleName(id) : heading.name,
-                        {.at = heading.nameAt.value_or(bagRowLayout.nameAt),
-                         .width = heading.width,
-                         .style = heading.style,
-                         .colour = heading.colour});
+    const std::string name = heading.name.empty() ? QZGetResConfArticleName(id) : heading.name;
+    const Point nameAt = heading.nameAt.value_or(bagRowLayout.nameAt);
+    if (heading.onPlate) {
+        QZDrawScollCellName(row, name,
+                            {.at = nameAt, .width = heading.width, .style = heading.style, .colour = heading.colour});
+    } else {
+        const LabelStyle style(heading.style);
+        _uiCreateQZLabelTTF(row, name, style.inColour(heading.colour.value_or(style.colour)),
+                            {.at = nameAt + Point{heading.width / 2, 0}});
+    }
     return head;
 }
 

@@ -17,6 +17,8 @@ struct RowHeading {
     std::optional<Rgb> colour;
     std::string name;  ///< In place of the template's.
     std::string strip; ///< On a strip of the head, in place of a level.
+    bool onPlate =
+        true; ///< False: the name stands in the middle of where the plate would lie, on the row's own ground.
 };
 
 /// Where a card row puts its figures: each point with the anchor of what stands there.

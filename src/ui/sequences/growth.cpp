@@ -16,7 +16,5 @@ void addGrowthSequences(SequenceTable& table) {
     table["equip_explode"] = {fadeIn(2 * f), zoomTo(6.5, 2 * f).at(f).endless(),
                               callNamed("QZChangeCardImage").at(3 * f)};
     table["equip_frame"] = {zoomTo(2, 2 * f).at(14 * f).endless(), fadeOut(0).at(17 * f).endless()};
-    table["upgradeTitle"] = {zoomTo(1, 4 * f).eased(Ease::Overshoot)};
-    table["equip_flash"] = {fadeOut(4 * f), removeNode().after(1)};
     table["equip_frame_light"] = {fadeOut(0).endless()};
 }
