@@ -61,7 +61,7 @@ void drawSouls(NodeId panel, const PetBattlePush& battle) {
 }
 
 void drawPanel(const PetBattlePush& battle) {
-    const NodeId panel = _uiCreatePopup(panelSize, {.layer = Layer::UI});
+    const NodeId panel = _uiCreatePopup(panelSize, {.layer = Layer::UI, .masked = false});
     _creatUi_Button(panel, button_pic::red_bg, button_pic::close,
                     [region = battle.regionId] { PetSceneFunc::enterRegion(region, true); }, {.at = closeAt});
     const std::optional<int> leader = QZGetTeamCardHeaderDynamicId(1);

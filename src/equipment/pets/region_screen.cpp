@@ -81,7 +81,7 @@ void tapCell(int cell) {
 
 void help() {
     const NodeId text = _uiCreateQZLabelTTFWithRect({}, PetPublicNOStr::help, helpStyle, {helpTextWidth, 0});
-    const NodeId helpBox = _uiCreatePopup({popBoxWidth, CQZSpriteHeight(text) + helpMargins});
+    const NodeId helpBox = _uiCreatePopup({popBoxWidth, CQZSpriteHeight(text) + helpMargins}, {.masked = false});
     _uiPlace(helpBox, text, {.at = pointOf(helpBox, Anchor::top) - Point{0, helpTopMargin}, .anchor = Anchor::top});
     _uiCreateCloseButton(helpBox, {.at = helpCloseAt});
 }
