@@ -35,7 +35,6 @@ constexpr Point waitingTextAt{140, 70};
 constexpr Point waitingWheelAt{100, 70};
 constexpr double waitingFontSize = 26;
 constexpr Point ownBoxButtonOffset{0, -35};
-constexpr int ownBoxMaskOpacity = 150;
 constexpr double errorFontSize = 24;
 
 struct ReconnectBoxes {
@@ -159,7 +158,6 @@ void QZReconnectShowbox() {
     const NodeId box = CQZSpritePictureCreate("reconnect/reconnect_box.png");
     CQZSetSpritePosition(box, globalWinCenter);
     CQZAddSpriteToMsgBoxLayer(box);
-    CQZCreateSceneMask(box, -1, ownBoxMaskOpacity);
     boxes->globalReconnectBoxId = box;
 
     const NodeId ok = CQZButtonNew("res/button/btn_OK_000%d.png", 1, QZReconnectDo);

@@ -41,7 +41,7 @@ NodeId drawQualityRow(NodeId box, int quality) {
 } // namespace
 
 NodeId QZEquipSellAutoChooseBoxCreate(std::function<void(const std::set<int>& qualities)> onConfirm) {
-    const NodeId box = _uiCreatePopup(chooseBoxSize, {.layer = Layer::MsgBox});
+    const NodeId box = _uiCreatePopup(chooseBoxSize, {.layer = Layer::MsgBox, .masked = false});
     std::map<int, NodeId> ticks;
     for (const int quality : {Quality::white, Quality::green, Quality::blue})
         ticks[quality] = drawQualityRow(box, quality);

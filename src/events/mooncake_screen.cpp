@@ -111,8 +111,8 @@ void reward(const MooncakeRow& cake) {
     data.isCanExchange = true;
     data.lackOfMaterial = lackingMaterials(cake.id);
     data.isCanExchange = data.lackOfMaterial.empty();
-    const NodeId popup = ui().tanScene =
-        _uiCreatePopup(recipeSize, {.layer = Layer::UI, .picture = mooncake_pic::recipeBox});
+    const NodeId popup = ui().tanScene = _uiCreatePopup(
+        recipeSize, {.layer = Layer::UI, .maskOpacity = dimmingMaskOpacity, .picture = mooncake_pic::recipeBox});
     const double centre = recipeSize.width / 2;
     _uiCreateQZLabelTTF(popup, cake.name, 14, {.at = {centre, 260}});
     const double needs = static_cast<double>(cake.material.size());
@@ -220,7 +220,7 @@ namespace QZZhongqiuRankFunc {
 
 void drawEle() {
     QZRenderDeleteSpriteOnId(*QZZhongqiuRankOBJ);
-    const NodeId popup = _uiCreatePopup(rankSize, {.layer = Layer::UI});
+    const NodeId popup = _uiCreatePopup(rankSize, {.layer = Layer::UI, .maskOpacity = dimmingMaskOpacity});
     *QZZhongqiuRankOBJ = popup;
     const double centre = rankSize.width / 2;
     _uiCreatePicture(popup, mooncake_pic::rankTitle, {.at = {centre, rankSize.height - 50}});

@@ -127,7 +127,7 @@ void touch_cell(const FriendRecord& record) {
         return;
     click_close_msgbox();
     screen().selectFriend = record;
-    const NodeId popup = screen().msgbox = _uiCreatePopup({popBoxWidth, popupHeight});
+    const NodeId popup = screen().msgbox = _uiCreatePopup({popBoxWidth, popupHeight}, {.masked = false});
     QZCreateBorderTitle(popup, record.name, TitleKind::Text, {.at = popupTitleAt});
     QZCreateCardHead(popup, record.cardsid, {.at = popupHeadAt, .level = record.cardlv});
     QZCreatePowerBox(popup, record.power, 120, {.at = popupPowerAt});

@@ -47,7 +47,7 @@ GameState<OpenPopups> openPopups;
 
 /// A pop-up that explains a full bag above its buttons, with the close button in place.
 NodeId createFullBagPopup(double height, std::string_view text, NodeHandler destructor) {
-    const NodeId popup = _uiCreatePopup({popBoxWidth, height}, {.onClosed = std::move(destructor)});
+    const NodeId popup = _uiCreatePopup({popBoxWidth, height}, {.masked = false, .onClosed = std::move(destructor)});
     const NodeId panel = _uiCreateScale9SpriteP(popup, public_pic::present_bg, textPanelSize,
                                                 {.at = {middleX, height - textPanelGap}, .anchor = Anchor::top});
     _uiCreateCentredLabel(panel, text, QZGetWhiteFont(3));
@@ -149,7 +149,7 @@ void showRechargeOffer() {
 }
 
 void QZCreateInputSerialNumberBox() {
-    const NodeId popup = _uiCreatePopup({popBoxWidth, giftBoxHeight});
+    const NodeId popup = _uiCreatePopup({popBoxWidth, giftBoxHeight}, {.masked = false});
     _uiCreateQZLabelTTF(popup, giftPrompt, QZGetWhiteFont(3), {.at = giftTitleAt});
     const NodeId field = CQZCreateEditBox({.size = giftFieldSize,
                                            .fontSize = giftFontSize,

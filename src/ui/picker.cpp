@@ -18,7 +18,6 @@ constexpr int checkBoxZ = 1;
 constexpr Point barAt{320, 0};
 constexpr Point confirmAt{548, 56};
 constexpr Point summaryAt{24, 56};
-constexpr double summaryWidth = 440;
 constexpr double summaryIconSide = 36;
 constexpr double iconGap = 4;
 constexpr double pieceGap = 22;
@@ -166,7 +165,6 @@ NodeId _uiCreateSummaryLine(NodeId parent, const std::vector<SummaryPiece>& piec
     }
     const double width = std::max(at.x - pieceGap, 0.0);
     QZSetParentAndSize(parent, line, {width, summaryIconSide}, placement);
-    CQZSpriteSetScale(line, summaryWidth / std::max(width, summaryWidth));
     return line;
 }
 

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int maskZ = -100;
 constexpr int popBoxZ = 99999;
 
 } // namespace
@@ -19,7 +18,10 @@ constexpr int popBoxZ = 99999;
 NodeId _uiCreatePopup(Size size, const PopupOptions& options) {
     const NodeId panel =
         _uiCreateScale9SpriteP(CQZLayerNode(options.layer), options.picture, size, placementOf(options));
-    CQZCreateSceneMask(panel, maskZ, options.maskOpacity);
+    if (options.masked)
+        CQZCreateSceneMask(panel, options.maskZ, options.maskOpacity);
+    else
+        CQZSpriteSwallowTouches(panel);
     CQZsetNodeDestructor(panel, options.onClosed);
     return panel;
 }

@@ -13,12 +13,19 @@ struct PopupOptions {
     int z = 0;
     std::optional<int> tag;
     Layer layer = Layer::Popup;
-    int maskOpacity = 160;
+    /// Without a mask the screen below keeps its touches, and only the panel itself takes those that fall on it.
+    bool masked = true;
+    int maskZ = -1;
+    int maskOpacity = 0; ///< the host's own: the mask takes the touches and leaves the screen below as bright
     std::string_view picture = public_pic::yellow_box_bg;
     NodeHandler onClosed; ///< The destructor: it runs however the pop-up goes.
 };
 
-/// A framed panel over a mask that keeps touches from the screen below. Removing the panel closes the pop-up.
+/// What a dimming mask darkens by where its screen gives no figure of its own.
+inline constexpr int dimmingMaskOpacity = 160;
+
+/// A framed panel, as a rule over a full-screen mask that keeps touches from the screen below. Removing the panel
+/// closes the pop-up.
 NodeId _uiCreatePopup(Size size, const PopupOptions& options = {});
 
 /// The red close button of a pop-up: it removes `popup`.

@@ -342,10 +342,12 @@ TEST_F(GameConnection, WhatTheSocketDoesNotTakeFollowsInOrder) {
     close(peer);
 }
 
-TEST_F(GameConnection, TheGamesOwnReconnectBoxLogsInAgain) {
+TEST_F(GameConnection, TheGamesOwnReconnectBoxLogsInAgainWhateverIsTappedBehindIt) {
     enterGame();
     QZReconnectShowbox();
-    playJourney(game, "wait 600\nshot own-box\ntap res/button/btn_OK_0001.png", "reconnect");
+    // The box lays no mask: a tap on the city below it sends into the dead link, and the box's OK still answers.
+    game.server().drop();
+    playJourney(game, "wait 600\ntap \"竞技场\"\nwait 600\nshot own-box\ntap res/button/btn_OK_0001.png", "reconnect");
     expectLogin();
 }
 

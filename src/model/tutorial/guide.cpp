@@ -303,15 +303,15 @@ void QZGuidePicShowCreated() {
 }
 
 void QZGuidePicShowRemoved() {
-    pictures->picShowStatus = std::max(pictures->picShowStatus - 1, 0);
-    if (pictures->picShowStatus > 0)
+    if (--pictures->picShowStatus > 0)
         return;
     for (const Callback& callback : std::exchange(pictures->picShowRemovedCallBack, {}))
         callback();
 }
 
 bool QZGuideGetPicShowStatus(const Callback& whenRemoved) {
-    if (pictures->picShowStatus == 0)
+    // A caller told that no picture is up goes on at once: kept, its call would come a second time at the next close.
+    if (pictures->picShowStatus <= 0)
         return false;
     pictures->picShowRemovedCallBack.push_back(whenRemoved);
     return true;
