@@ -242,9 +242,10 @@ TEST_F(TableRules, SecretAreaChestsAndResets) {
     EXPECT_NE(secretChestDrop(Abyss, 29), secretChestDrop(Abyss, 30));
 }
 
-TEST_F(TableRules, AGuildLevelWithoutATargetHasAFullBar) {
-    EXPECT_EQ(guildExpShare(1, 500), 0.25);
-    EXPECT_EQ(guildExpShare(11, 0), 1);
+TEST_F(TableRules, AGuildLevelOrPostWithoutARowHasNothing) {
+    EXPECT_EQ(guildLevelRule(1).needContribution, 2000);
+    EXPECT_EQ(guildLevelRule(11).needContribution, 0);
+    EXPECT_EQ(guildLevelRule(11).maxNum, 0);
     EXPECT_EQ(guildPost(0).postName, "成员");
     EXPECT_EQ(guildPost(3).noticeModify, 0);
 }
