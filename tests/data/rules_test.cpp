@@ -70,10 +70,14 @@ TEST(ErrorCodes, NamesGiveTheirCodesAndTheLastRegistrationOfANameOrACodeHolds) {
 
 TEST(ErrorCodes, TheMessagesAndTheAttributeNamesAreLookedUpUnderTheirContexts) {
     setTextLookup([](std::string_view text, std::string_view context) { return fmt::format("{}|{}", context, text); });
-    EXPECT_EQ(QZGetErrstr(errcode::ZENRO_BAGISFULL), "错误码|背包已满");
+    QZRegErrcode("Probe_Looked_Up", 99000003, "四");
+    EXPECT_EQ(QZGetErrstr(99000003), "错误码|四");
     EXPECT_EQ(QZGetAtrributeName(AttributeId::attack), "属性名称|攻击");
+    // The registry keeps the message as it was looked up when it was registered.
     setTextLookup(nullptr);
-    EXPECT_EQ(QZGetErrstr(errcode::ZENRO_BAGISFULL), "背包已满");
+    EXPECT_EQ(QZGetErrstr(99000003), "错误码|四");
+    QZRegErrcode("Probe_Looked_Up", 99000003, "四");
+    EXPECT_EQ(QZGetErrstr(99000003), "四");
 }
 
 TEST_F(TableRules, ACellOfTheActivityListMayHoldANumberWhereOthersHoldALists) {
