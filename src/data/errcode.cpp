@@ -600,7 +600,7 @@ std::string QZGetErrstr(int code) {
     const std::map<int, std::string>& messages = registry().messages;
     const auto found = messages.find(code);
     if (found == messages.end()) {
-        logWarning("Unregistered Errcode {}", code);
+        logWarning("Unregistered Errcode");
         return "";
     }
     return found->second;
