@@ -543,6 +543,11 @@ constexpr Registration kLaterBeastRegistrations[] = {
 #undef REG
 #undef NAME
 
+/// A message as the registry keeps it: looked up under the context "错误码" when it is registered.
+std::string localised(std::string_view message) {
+    return lookedUp(message, "错误码");
+}
+
 struct Registry {
     std::map<std::string, int, std::less<>> codes;
     std::map<int, std::string> messages;
@@ -559,7 +564,7 @@ Registry& registry() {
             for (const Registration& entry : pass) {
                 registry.codes.insert_or_assign(std::string(entry.name), entry.code);
                 if (entry.message)
-                    registry.messages.insert_or_assign(entry.code, std::string(*entry.message));
+                    registry.messages.insert_or_assign(entry.code, localised(*entry.message));
             }
         }
         return registry;
@@ -572,7 +577,7 @@ Registry& registry() {
 void QZRegErrcode(std::string_view name, int code, std::string_view message) {
     Registry& filled = registry();
     filled.codes.insert_or_assign(std::string(name), code);
-    filled.messages.insert_or_assign(code, std::string(message));
+    filled.messages.insert_or_assign(code, localised(message));
 }
 
 void QZReRegErrcode(std::string_view name, int code) {
@@ -595,8 +600,8 @@ std::string QZGetErrstr(int code) {
     const std::map<int, std::string>& messages = registry().messages;
     const auto found = messages.find(code);
     if (found == messages.end()) {
-        logWarning("Unregistered Errcode {}", code);
+        logWarning("Unregistered Errcode");
         return "";
     }
-    return lookedUp(found->second, "错误码");
+    return found->second;
 }

@@ -553,8 +553,8 @@ inline constexpr int TheBeast_UnknowThings = 24000038;
 
 } // namespace errcode
 
-/// Stores a name's code and the code's message; a later call with the same name rebinds it, with the same code
-/// replaces the message.
+/// Stores a name's code and the code's message, looked up under the context "错误码"; a later call with the same name
+/// rebinds it, with the same code replaces the message.
 void QZRegErrcode(std::string_view name, int code, std::string_view message);
 
 /// Binds one more name to a code, whose message stays as it was registered.
@@ -566,6 +566,6 @@ std::optional<int> QZGetErrcode(std::string_view name);
 /// Every code that has a message, with that message as registered.
 const std::map<int, std::string>& errorMessages();
 
-/// The player's message for a code, looked up under the context "错误码"; "" and a log line when it has none. Show it
-/// as it is, never as a format.
+/// The player's message for a code, as it was looked up when it was registered; "" and a log line when it has none.
+/// Show it as it is, never as a format.
 std::string QZGetErrstr(int code);

@@ -51,6 +51,8 @@ constexpr Point sloganAt{290, 104};
 constexpr int textStyle = 2;
 constexpr int figureStyle = 12;
 constexpr int privilegeStyle = 7;
+/// What an offer line says a card returns a day where the table names no return.
+constexpr int shownDailyDiamonds = 60;
 
 constexpr Point underCardOffset{0, -148};
 constexpr int remainingStyle = 13;
@@ -168,7 +170,7 @@ void drawOfferLine(NodeId panel, const CardOffer& offer) {
                       {{offer.priceLead, textStyle},
                        {priceOf(offer.card), figureStyle},
                        {"元，每日返还", textStyle},
-                       {std::to_string(dailyDiamonds(offer.card)), figureStyle},
+                       {std::to_string(dailyDiamonds(offer.card, shownDailyDiamonds)), figureStyle},
                        {"元宝，持续", textStyle},
                        {offer.days, figureStyle},
                        {"天", textStyle}},

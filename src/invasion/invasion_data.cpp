@@ -6,7 +6,6 @@
 #include "core/localisation.h"
 #include "core/player.h"
 #include "data/tables/dropdb.h"
-#include "data/tables/monster.h"
 
 namespace {
 
@@ -100,19 +99,7 @@ std::string bossName(int row, int quality) {
 }
 
 int64_t bossMaxHp(int row, int quality, int level) {
-    const InvasionBossRow* boss = bossRow(row);
-    const BossQualityRow* grade = meskar_dawninvade.quality.find(quality);
-    const std::optional<int> group = boss ? byQuality(boss->monsterGroup, quality) : std::nullopt;
-    const MonsterGroupRow* members = group ? meskar_monster.monstergroup.find(*group) : nullptr;
-    if (!grade || !members)
-        return 0;
-    const int64_t cube = int64_t{level} * level * level * boss->hpCoeffcient;
-    int64_t total = 0;
-    for (const PlacedMonster& placed : members->battleMonster) {
-        const MonsterRow* monster = meskar_monster.monster.find(placed.monster);
-        total += (cube + (monster ? monster->hp : 0)) * grade->coeffcient;
-    }
-    return total;
+    return invasionBossLife(row, quality, level);
 }
 
 int getBossId(int row, int quality) {

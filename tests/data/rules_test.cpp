@@ -70,10 +70,14 @@ TEST(ErrorCodes, NamesGiveTheirCodesAndTheLastRegistrationOfANameOrACodeHolds) {
 
 TEST(ErrorCodes, TheMessagesAndTheAttributeNamesAreLookedUpUnderTheirContexts) {
     setTextLookup([](std::string_view text, std::string_view context) { return fmt::format("{}|{}", context, text); });
-    EXPECT_EQ(QZGetErrstr(errcode::ZENRO_BAGISFULL), "错误码|背包已满");
+    QZRegErrcode("Probe_Looked_Up", 99000003, "四");
+    EXPECT_EQ(QZGetErrstr(99000003), "错误码|四");
     EXPECT_EQ(QZGetAtrributeName(AttributeId::attack), "属性名称|攻击");
+    // The registry keeps the message as it was looked up when it was registered.
     setTextLookup(nullptr);
-    EXPECT_EQ(QZGetErrstr(errcode::ZENRO_BAGISFULL), "背包已满");
+    EXPECT_EQ(QZGetErrstr(99000003), "错误码|四");
+    QZRegErrcode("Probe_Looked_Up", 99000003, "四");
+    EXPECT_EQ(QZGetErrstr(99000003), "四");
 }
 
 TEST_F(TableRules, ACellOfTheActivityListMayHoldANumberWhereOthersHoldALists) {
@@ -242,9 +246,10 @@ TEST_F(TableRules, SecretAreaChestsAndResets) {
     EXPECT_NE(secretChestDrop(Abyss, 29), secretChestDrop(Abyss, 30));
 }
 
-TEST_F(TableRules, AGuildLevelWithoutATargetHasAFullBar) {
-    EXPECT_EQ(guildExpShare(1, 500), 0.25);
-    EXPECT_EQ(guildExpShare(11, 0), 1);
+TEST_F(TableRules, AGuildLevelOrPostWithoutARowHasNothing) {
+    EXPECT_EQ(guildLevelRule(1).needContribution, 2000);
+    EXPECT_EQ(guildLevelRule(11).needContribution, 0);
+    EXPECT_EQ(guildLevelRule(11).maxNum, 0);
     EXPECT_EQ(guildPost(0).postName, "成员");
     EXPECT_EQ(guildPost(3).noticeModify, 0);
 }

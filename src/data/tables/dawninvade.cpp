@@ -1,6 +1,5 @@
 #include "data/tables/dawninvade.h"
 
-#include "base/numbers.h"
 #include "data/loader/define.h"
 #include "data/tables/dropdb.h"
 #include "data/tables/monster.h"
@@ -37,12 +36,12 @@ int64_t invasionBossLife(int bossId, int quality, int bossLevel) {
     const BossQualityRow* grade = meskar_dawninvade.quality.find(quality);
     if (!boss || !grade || quality < 1 || quality > std::ssize(boss->monsterGroup))
         return 0;
-    const double level = bossLevel;
-    const double levelLife = level * level * level * boss->hpCoeffcient;
-    double life = 0;
+    // Whole numbers throughout, so each member's life is already rounded down before it is added.
+    const int64_t levelLife = int64_t{bossLevel} * bossLevel * bossLevel * boss->hpCoeffcient;
+    int64_t life = 0;
     for (const PlacedMonster& placed : meskar_monster.monstergroup.at(boss->monsterGroup[quality - 1]).battleMonster)
         life += (levelLife + meskar_monster.monster.at(placed.monster).hp) * grade->coeffcient;
-    return truncateToInt64(life);
+    return life;
 }
 
 int praiseDrop(int meritRank) {

@@ -5,8 +5,6 @@
 #include "data/tables/monster.h"
 #include "data/tables/skill.h"
 
-#include <algorithm>
-
 DEFINE_TABLE(GuildTable, meskar_secretSociety);
 DEFINE_TABLE(GuildRaidTable, meskar_secretInstance);
 
@@ -18,11 +16,6 @@ const GuildLevelRow& guildLevelRule(int guildLevel) {
     static const GuildLevelRow unknown;
     const GuildLevelRow* row = meskar_secretSociety.upGrade.find(guildLevel);
     return row ? *row : unknown;
-}
-
-double guildExpShare(int guildLevel, int64_t exp) {
-    const int target = guildLevelRule(guildLevel).needContribution;
-    return target > 0 ? std::clamp(static_cast<double>(exp) / target, 0.0, 1.0) : 1;
 }
 
 int guildFunctionLevel(int functionId) {

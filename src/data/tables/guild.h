@@ -67,9 +67,6 @@ extern const GuildTable& meskar_secretSociety;
 /// The row of a guild level; an unknown level has target and cap 0.
 const GuildLevelRow& guildLevelRule(int guildLevel);
 
-/// How full the guild's experience bar is, from 0 to 1. It is full at a level without a target.
-double guildExpShare(int guildLevel, int64_t exp);
-
 /// The guild level that a hall function needs; 1 for an unknown function.
 int guildFunctionLevel(int functionId);
 

@@ -52,7 +52,7 @@ int64_t DrawPoolRow::price(int n) const {
     if (listKind() == ShopListKind::Pack)
         return nthOrLast(priceChange, 1);
     if (listKind() == ShopListKind::RisingPricePack && priceChange.size() >= 2)
-        return priceChange[0] + int64_t{std::max(n, 1) - 1} * priceChange[1];
+        return priceChange[0] + int64_t{n - 1} * priceChange[1];
     return nthOrLast(priceChange, n);
 }
 

@@ -37,7 +37,7 @@ bool isVipGateOpen(int featureId, int level, int vipBits) {
     return gate->relation == GateRelation::Both ? hasLevel && hasCard : hasLevel || hasCard;
 }
 
-int dailyDiamonds(int cardBit) {
+int dailyDiamonds(int cardBit, int fallback) {
     const VipCardRow* card = meskar_vip.returnDiamond.find(cardBit);
-    return card ? card->daily : 0;
+    return card ? card->daily : fallback;
 }

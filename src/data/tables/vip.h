@@ -63,8 +63,8 @@ const VipTierRow& QZGetVipDataById(int tierId);
 /// The highest tier that a recharge total reaches.
 const VipTierRow& vipTierReached(int64_t totalRecharge);
 
-/// The diamonds that a VIP card gives each day; 0 for a card without a row.
-int dailyDiamonds(int cardBit);
+/// The diamonds that a VIP card gives each day; `fallback` for a card without a row.
+int dailyDiamonds(int cardBit, int fallback = 0);
 
 /// Whether a player of that level and VIP bit set may use a feature. A feature without a gate is open.
 bool isVipGateOpen(int featureId, int level, int vipBits);
