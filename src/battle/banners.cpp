@@ -120,7 +120,7 @@ void QZBatAnimSkillNameCreate(const std::string& src) {
     const NodeId ground =
         _uiCreatePicture(globalBat->effectLayer, skillNameGround,
                          {.at = acrossBanner(0.52), .z = batConst_skillNameZOrder, .scale = 3, .visible = false});
-    _uiCreatePicture(ground, src, {.at = pointOf(ground, {0.46, 0.6}), .z = 1});
+    _uiCreatePicture(ground, src, {.at = pointOf(ground, {0.46, 0.6})});
     playBattleMovie(skillNameSparks, {.at = centreOf(ground), .z = 2, .parent = ground});
     const double t = battleFrameTime(skillNameStreak);
     QZSpriteAnimation(ground, {show().at(2 * t), zoomTo(0.78, t).after(1), zoomTo(1.28, t).after(2),

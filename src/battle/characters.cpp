@@ -117,6 +117,7 @@ void QZBatCreateCharName(BatChar& character) {
                                          .hAlign = TextAlign::Centre,
                                          .vAlign = TextAlign::Start});
         CQZSpriteSetScale(character.nameId, 1 / character.scale);
+        CQZQZLabelTFFEnableInvertedShadow(character.nameId);
     }
     CQZSpriteVisible(character.nameId, true);
 }
@@ -208,7 +209,10 @@ void QZBatCharCreateReinforcements() {
         return;
     const int side = first->side;
     globalBat->batVar_reinforcementsSide = side;
-    QZBatDeleteSideChars(side, false);
+    for (const BatChar* character : mBatCharsOf(side)) {
+        if (!character->isdead)
+            CQZSpriteDelete(character->objectId);
+    }
     std::erase_if(*batArray_currentChars, [side](const auto& entry) { return entry.first.side == side; });
     QZBatCreateCharCache();
     QZBatCreateSideChars(side, true);

@@ -150,7 +150,6 @@ void QZBatCharStoryCharEnter() {
 }
 
 void QZBatAnimGhostCreate(BatChar& charData) {
-    CQZSpriteDelete(charData.ghostId);
     charData.ghostId =
         _uiCreatePicture(globalBat->sceneLayer, ghostPicture,
                          {.at = QZBatFormationGetPos(charData.place) + ghostOffset, .anchor = Anchor::bottom});

@@ -77,8 +77,8 @@ void QZBatAnimCenterBuffCreate(NodeId banner) {
     QZSpriteAnimation(banner, inBurstFrames("batCenterBuffShow"));
 }
 
-void QZBatAnimCenterBuffTopEffectCreate(NodeId banner) {
-    if (banner != buffs->centerBuffId)
+void QZBatAnimCenterBuffTopEffectCreate(NodeId) {
+    if (buffs->buffSrc.empty())
         return;
     const NodeId echo = _uiCreatePicture(globalBat->effectLayer, buffs->buffSrc,
                                          {.at = bannerAt, .z = batConst_skillNameZOrder, .opacity = echoOpacity});

@@ -21,7 +21,6 @@ namespace {
 constexpr double batConst_leastSurplusLength = 500;
 constexpr double scrollSeconds = 1.1;
 constexpr double afterScrollMs = 100;
-constexpr int stripDepth = -1;
 constexpr int maskOpacity = 180;
 constexpr int arenaScene = 7;
 constexpr int activityScene = 3;
@@ -47,9 +46,8 @@ int sceneIdOfMode() {
     }
 }
 
-void LQZBatSceneMoveDownCallBack(NodeId strip) {
-    if (strip == stage->batVar_sceneId && globalBat->root)
-        scheduleBattleStep(afterScrollMs * batVar_playSpeedMultiple(), QZBatFightReady);
+void LQZBatSceneMoveDownCallBack(NodeId) {
+    scheduleBattleStep(afterScrollMs * batVar_playSpeedMultiple(), QZBatFightReady);
 }
 
 } // namespace
@@ -68,9 +66,8 @@ void QZBatSceneInitCreate() {
     const double length = designSize.height + 2 * QZGetOriginLayerPointY() +
                           globalBat->batVar_enemyRemainNum * batConst_leastSurplusLength;
     stage->strips = {"res/scene/" + look.top};
-    const NodeId top =
-        _uiCreatePicture(globalBat->sceneLayer, stage->strips.front(),
-                         {.at = {0, length - QZGetOriginLayerPointY()}, .anchor = Anchor::topLeft, .z = stripDepth});
+    const NodeId top = _uiCreatePicture(globalBat->sceneLayer, stage->strips.front(),
+                                        {.at = {0, length - QZGetOriginLayerPointY()}, .anchor = Anchor::topLeft});
     stage->batVar_sceneId = top;
     double below = 0;
     for (size_t taken = 0; !look.loop.empty() && CQZSpriteHeight(top) + below < length; ++taken) {
