@@ -94,7 +94,7 @@ NodeId create_button_superscript(NodeId button, int count) {
 void create_send_stamina_tips() {
     FriendsScreen& s = screen();
     const int waiting = friends_func::get_send_stamina_number();
-    if (CQZSpriteExists(s.send_stamina_tips) || waiting <= 0 || friends_data->left_get_times <= 0 || s.tabs.size() < 3)
+    if (CQZSpriteExists(s.send_stamina_tips) || waiting <= 0 || friends_data->left_get_times <= 0)
         return;
     const NodeId tab = s.tabs[receiveTab - 1];
     s.send_stamina_tips = create_button_superscript(tab, waiting);
@@ -125,9 +125,10 @@ void click_del_friend() {
 void touch_cell(const FriendRecord& record) {
     if (record.name.empty())
         return;
+    // The pop-up holds back no touch beside it: a row tapped there opens its friend's in place of this one.
     click_close_msgbox();
     screen().selectFriend = record;
-    const NodeId popup = screen().msgbox = _uiCreatePopup({popBoxWidth, popupHeight});
+    const NodeId popup = screen().msgbox = QZCreatePopMsgbox(popupHeight);
     QZCreateBorderTitle(popup, record.name, TitleKind::Text, {.at = popupTitleAt});
     QZCreateCardHead(popup, record.cardsid, {.at = popupHeadAt, .level = record.cardlv});
     QZCreatePowerBox(popup, record.power, 120, {.at = popupPowerAt});
