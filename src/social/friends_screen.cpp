@@ -165,9 +165,9 @@ void create_list_headbar() {
     const NodeId header = drawHeader();
     _uiCreatePicture(header, friends_pic::tips_maxnum, {.at = captionAt, .anchor = Anchor::left});
     const NodeId count = QZCreateNumBox(header, countBoxSize, {.at = countBoxAt});
-    _uiCreateCentredLabel(
+    _uiCreateQZLabelTTF(
         count, formatText("%d/%d", static_cast<int>(friends_data->friends_list.size()), QZGetFriendsMaxNumber()),
-        QZGetWhiteFont(2));
+        QZGetWhiteFont(2), {.at = centreOf(count)});
     const NodeId add = _creatUi_Button(header, button_pic::bg, button_pic::add, friends_func::create_friends_receive_ui,
                                        {.at = addAt});
     if (const int asked = static_cast<int>(friends_data->receive_list.size()); asked > 0)
