@@ -45,7 +45,7 @@ struct ChapterProgress {
 ChapterProgress getCurrentChapterProgress(int chapter);
 /// -1 collected (as recorded), 3 collectable (enough goals done), 2 in progress (some done), 0 not started.
 int getChapterState(int recorded, int done, int needed);
-/// The derived state of a chapter. A chapter without its row needs no goals and yet is never collectable.
+/// The derived state of a chapter. A chapter without its row needs no goals.
 int getChapterState(int chapter);
 /// Whether a chapter has a collectable goal or a collectable reward.
 bool chapterHasSomethingToCollect(int chapter);

@@ -58,7 +58,7 @@ constexpr Point taskAt{120, 60};
 constexpr Point rewardAt{120, 28};
 constexpr Point recommendAt{240, 92};
 constexpr Point stampAt{450, 60};
-constexpr double rewardTextWidth = 268;
+constexpr int chapterRewardStyle = 36;
 
 constexpr const char* chapterNumerals[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十", "十一", "十二"};
 
@@ -184,9 +184,10 @@ Cell drawChapterCell(int chapter, const AchieveGroupRow& row) {
                         {.at = goalNameAt, .anchor = Anchor::left});
     const NodeId progress =
         _uiCreateQZLabelTTF(cell, progressText(chapter, row), 33, {.at = taskAt, .anchor = Anchor::left});
-    // The fixed reward text is wider than the room before the stamp in our face: it shrinks to the room.
-    _uiCreateQZLabelTTF(cell, "全体卡牌永久增加攻击，生命奖励", 38,
-                        {.at = rewardAt, .anchor = Anchor::left, .maxWidth = rewardTextWidth});
+    // The fixed reward text is the longest line of a cell: in the reward lines' green at its smallest size it ends
+    // before the stamp.
+    _uiCreateQZLabelTTF(cell, "全体卡牌永久增加攻击，生命奖励", chapterRewardStyle,
+                        {.at = rewardAt, .anchor = Anchor::left});
     Cell made{cell, {}, progress};
     setCellState(made, getChapterState(chapter), -chapter);
     return made;

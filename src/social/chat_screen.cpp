@@ -151,10 +151,8 @@ void QZChatGuildInit() {
 
 /// The frame of the chat: one tab, the guild channel's.
 Frame QZCharPublicUICreate(NodeId root) {
-    Frame frame = QZGuildPublicFunc::drawBox(
+    return QZGuildPublicFunc::drawBox(
         root, {.tabs = {"newRes/nb/label/guild_chat.png"}, .onBack = LQZChatPublicReturnBtnOnClick});
-    QZSetActiveTab(frame.tabs, 1);
-    return frame;
 }
 
 NodeId QZChatGuildUICreate(int kind) {

@@ -125,11 +125,12 @@ void onAnswered(const FriendAnswerReply& reply) {
     auto& requests = friends_data->receive_list;
     const auto asked = std::ranges::find(requests, reply.charId, &FriendRecord::id);
     if (reply.errorCode == 0) {
-        if (asked != requests.end() && reply.isPass == 1) {
-            FriendRecord added = *asked;
-            added.vipinfo |= FriendRecord::maySendFlag;
-            if (!friendOf(added.id))
+        if (reply.isPass == 1) {
+            if (asked != requests.end()) {
+                FriendRecord added = *asked;
+                added.vipinfo |= FriendRecord::maySendFlag;
                 friends_data->friends_list.push_back(std::move(added));
+            }
             QZMsgBoxCreateWithString("添加成功");
         }
     } else {
@@ -335,8 +336,6 @@ void getlist_cs(Callback then) {
     data.friends_list.clear();
     data.batches = 0;
     data.listPending = request(FriendListRequest{});
-    if (!data.listPending)
-        data.getlist_func = {};
 }
 
 void search_friend_cs(const std::string& name) {

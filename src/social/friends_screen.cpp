@@ -94,7 +94,7 @@ NodeId create_button_superscript(NodeId button, int count) {
 void create_send_stamina_tips() {
     FriendsScreen& s = screen();
     const int waiting = friends_func::get_send_stamina_number();
-    if (CQZSpriteExists(s.send_stamina_tips) || waiting <= 0 || friends_data->left_get_times <= 0 || s.tabs.size() < 3)
+    if (CQZSpriteExists(s.send_stamina_tips) || waiting <= 0 || friends_data->left_get_times <= 0)
         return;
     const NodeId tab = s.tabs[receiveTab - 1];
     s.send_stamina_tips = create_button_superscript(tab, waiting);
@@ -125,9 +125,10 @@ void click_del_friend() {
 void touch_cell(const FriendRecord& record) {
     if (record.name.empty())
         return;
+    // The pop-up holds back no touch beside it: a row tapped there opens its friend's in place of this one.
     click_close_msgbox();
     screen().selectFriend = record;
-    const NodeId popup = screen().msgbox = _uiCreatePopup({popBoxWidth, popupHeight}, {.masked = false});
+    const NodeId popup = screen().msgbox = QZCreatePopMsgbox(popupHeight);
     QZCreateBorderTitle(popup, record.name, TitleKind::Text, {.at = popupTitleAt});
     QZCreateCardHead(popup, record.cardsid, {.at = popupHeadAt, .level = record.cardlv});
     QZCreatePowerBox(popup, record.power, 120, {.at = popupPowerAt});
@@ -164,9 +165,9 @@ void create_list_headbar() {
     const NodeId header = drawHeader();
     _uiCreatePicture(header, friends_pic::tips_maxnum, {.at = captionAt, .anchor = Anchor::left});
     const NodeId count = QZCreateNumBox(header, countBoxSize, {.at = countBoxAt});
-    _uiCreateCentredLabel(
+    _uiCreateQZLabelTTF(
         count, formatText("%d/%d", static_cast<int>(friends_data->friends_list.size()), QZGetFriendsMaxNumber()),
-        QZGetWhiteFont(2));
+        QZGetWhiteFont(2), {.at = centreOf(count)});
     const NodeId add = _creatUi_Button(header, button_pic::bg, button_pic::add, friends_func::create_friends_receive_ui,
                                        {.at = addAt});
     if (const int asked = static_cast<int>(friends_data->receive_list.size()); asked > 0)

@@ -48,7 +48,6 @@ constexpr Size rowsViewSize{366, 370};
 constexpr Size rewardRowSize{320, 80};
 constexpr double rewardRowPitch = 90;
 constexpr double rewardRowsTop = 10;
-constexpr double rewardTextWidth = 290;
 // The left column: the reward card, the own code, the share.
 constexpr double leftX = 122;
 constexpr Point cardAt{leftX, 440};
@@ -114,10 +113,10 @@ void drawRewardRows(NodeId panel, const std::vector<InviteReward>& rewards) {
         const NodeId row =
             _uiCreateScale9SpriteP({}, reward.done ? "newRes/np/trans_13.png" : "newRes/np/trans_12.png", rewardRowSize,
                                    {.at = {rowsViewSize.width / 2, top}, .anchor = Anchor::top});
-        _uiCreateQZLabelTTFWithRect(row,
-                                    formatText(NSLocalizedString("邀请%d个好友进入游戏创建角色\n即可获得%d星%s"),
-                                               reward.row->number, reward.cardlv, reward.cardname),
-                                    42, {rewardTextWidth, rewardRowSize.height - 10}, {.at = centreOf(row)});
+        _uiCreateQZLabelTTF(row,
+                            formatText(NSLocalizedString("邀请%d个好友进入游戏创建角色\n即可获得%d星%s"),
+                                       reward.row->number, reward.cardlv, reward.cardname),
+                            42, {.at = centreOf(row)});
         _uiSlideAddChild(view, row);
     }
     const double reach = rewardRowsTop + rewardRowPitch * static_cast<double>(rewards.size()) - height;
@@ -134,7 +133,7 @@ void drawLeftColumn(NodeId panel, const std::vector<InviteReward>& rewards) {
         CQZAddSpriteToSprite(panel, QZCharCardCreate(*card, {.at = cardAt + offset, .scale = cardScale}));
     _uiCreatePicture(panel, friends_pic::tips_invite_code, {.at = codeCaptionAt + offset});
     const NodeId code = QZCreateNumBox(panel, codeBoxSize, {.at = codeBoxAt + offset});
-    _uiCreateCentredLabel(code, friends_data->invite_code.value_or(""), 18);
+    _uiCreateQZLabelTTF(code, friends_data->invite_code.value_or(""), 18, {.at = centreOf(code)});
     // The hint's style is dark: the header's picture has paper under it.
     _uiCreateQZLabelTTFWithRect(panel, "填入此邀请码后创建角色即为邀请的好友", 42, hintSize,
                                 {.at = hintAt + offset, .vAlign = TextAlign::Centre});
@@ -186,12 +185,12 @@ void create_friends_invite_ui() {
     _uiCreatePicture(rules, "newRes/uiWord/jiangliguize.png", {.at = centreOf(rules)});
     _uiCreatePicture(panel, friends_pic::tips_invite_num, {.at = countCaptionAt - panelAt, .anchor = Anchor::left});
     const NodeId count = QZCreateNumBox(panel, countBoxSize, {.at = countBoxAt - panelAt});
-    _uiCreateCentredLabel(count, std::to_string(friends_data->invite_times), QZGetWhiteFont(2));
+    _uiCreateQZLabelTTF(count, std::to_string(friends_data->invite_times), QZGetWhiteFont(2), {.at = centreOf(count)});
     drawLeftColumn(panel, rewards);
     if (friends_data->is_show_footer == 1)
         create_invite_footbar(panel);
     drawRewardRows(panel, rewards);
 
     screen.tips_bar = _uiCreateScale9SpriteP(screen.box, "newRes/np/trans_1.png", tipsSize, {.at = tipsAt});
-    _uiCreateCentredLabel(screen.tips_bar, "奖励由邮件发放", QZGetGreenFont(3));
+    _uiCreateQZLabelTTF(screen.tips_bar, "奖励由邮件发放", QZGetGreenFont(3), {.at = centreOf(screen.tips_bar)});
 }

@@ -123,9 +123,14 @@ std::string QZGetEmailDesc(int mailId) {
     const MailRecord* mail = QZGetEmailInfo(mailId);
     if (!mail)
         return {};
-    std::string text = mail->content;
-    std::ranges::replace(text, '\n', ',');
-    std::ranges::replace(text, '\r', ',');
+    // Each break, "\r\n" as much as "\n" or "\r" alone, is one comma.
+    std::string text;
+    const std::string& content = mail->content;
+    for (size_t at = 0; at < content.size(); ++at) {
+        if (content[at] == '\r' && at + 1 < content.size() && content[at + 1] == '\n')
+            continue;
+        text += content[at] == '\n' || content[at] == '\r' ? ',' : content[at];
+    }
     return CQZLabelGetFrontSizeOfUtf8(text, 7) + "......";
 }
 

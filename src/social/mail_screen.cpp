@@ -449,7 +449,6 @@ void QZCreateFriendEmail() {
         tabs.push_back("newRes/nb/label/mengyou.png");
     const Frame frame =
         QZGuildPublicFunc::drawBox(root, {.tabs = tabs, .onTab = QZClickEmailFriendTab, .onBack = QZEmailFriendBack});
-    QZSetActiveTab(frame.tabs, 1);
     const NodeId view = _uiCreateUiSlide(frame.box, chooserListSize, {.at = chooserListAt});
     std::vector<NodeId> rows;
     for (const FriendRecord& record : QZGetFriendsList())

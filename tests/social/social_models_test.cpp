@@ -58,6 +58,9 @@ TEST_F(SocialModels, MailsAreKeptOnceAndListedUnreadFirstThenWithAttachmentsThen
     EXPECT_EQ(mailOrder(), (std::vector{4, 2, 3, 1}));
     EXPECT_EQ(QZGetEmailInfo(4)->isRead, 0) << "a second copy of a mail changes nothing";
     EXPECT_EQ(QZGetEmailDesc(2), "第一行,第二行......");
+    game.push(MailListReply{.mailId = 5, .content = "一\r\n二\r三\n四五六七", .result = 0});
+    EXPECT_EQ(QZGetEmailDesc(5), "一,二,三,四......") << "a break of either kind, or both, is one comma";
+    mailState->email_info.pop_back();
     EXPECT_EQ(QZGetEmailInfo(1)->dateStr, "1970/01/01  08:01") << "in the game's time zone, whatever the process's";
     EXPECT_EQ(QZGetEmailCountUnReadByType(0), 2);
     EXPECT_TRUE(hasDeletableMail());
