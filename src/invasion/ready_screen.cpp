@@ -305,7 +305,8 @@ void drawRecoverTime() {
                                {.at = pointOf(screen.RecoverTimeTTF, Anchor::right) + Point{recoveryGap, 0},
                                 .anchor = Anchor::left,
                                 .format = TimerFormat::Short,
-                                .onTime = _meskar_readyScene_vigor_timer_over});
+                                .onTime = _meskar_readyScene_vigor_timer_over,
+                                .outlined = true});
     // The words and the countdown together stand centred under the bar.
     const double width = CQZSpriteWidth(screen.RecoverTimeTTF) + recoveryGap + CQZSpriteWidth(countdown);
     CQZSetSpritePosition(screen.RecoverTimeTTF, recoveryAt - Point{width / 2, 0});
