@@ -168,7 +168,6 @@ void drawRankBox() {
     ResultNodes& nodes = *boss_battle_result_object;
     if (!CQZSpriteExists(nodes.scene))
         return;
-    meskar_result_func_touch_rankbox_ok_button();
     const std::vector<ProtBossDamage>& rows = boss_logic->battleRank;
     const double height = rankBoxMargin + rankLineHeight * static_cast<double>(rows.size() + 1);
     const PopBox box = _uiCreatePopBox(nodes.scene, {rankBoxWidth, height});

@@ -52,7 +52,10 @@ constexpr int meritGoods = 7;
 
 struct ListRow {
     NodeId object;
-    NodeId state; ///< the countdown line, or the fled text
+    ProtBoss info;
+    NodeId head;
+    NodeId time;    ///< the countdown, or the fled text; none for a killed boss
+    NodeId preTime; ///< the time-left text before the countdown
 };
 
 struct ListScreen {
@@ -75,27 +78,30 @@ NodeId drawFled(NodeId row) {
 }
 
 void _meskar_boss_List_timer_over(size_t index) {
-    ListScreen& screen = *boss_list_object;
-    if (index >= screen.cellTab.size())
-        return;
-    ListRow& row = screen.cellTab[index];
-    QZRenderDeleteSpriteOnId(row.state);
-    row.state = drawFled(row.object);
+    ListRow& row = boss_list_object->cellTab[index];
+    QZRenderDeleteSpriteOnId(row.preTime);
+    QZRenderDeleteSpriteOnId(row.time);
+    row.preTime = {};
+    row.time = drawFled(row.object);
 }
 
-NodeId drawState(NodeId row, const ProtBoss& boss, size_t index) {
-    if (isKilled(boss))
-        return _uiCreatePicture(row, "newRes/ui/boss/dianjilingqu.png", {.at = stateAt});
+/// The killed row's claim picture, or the alive row's time-left text and countdown, or its fled text.
+void drawState(ListRow& cell, const ProtBoss& boss, size_t index) {
+    const NodeId row = cell.object;
+    if (isKilled(boss)) {
+        _uiCreatePicture(row, "newRes/ui/boss/dianjilingqu.png", {.at = stateAt});
+        return;
+    }
     const int64_t left = boss.boss_endtime - CQZUtilGetServerTime();
-    if (left <= 0)
-        return drawFled(row);
-    const NodeId line = QZDrawLabelColors(row, {{bossString(6), 37}}, {.at = stateAt, .anchor = Anchor::right});
-    _uiCreateTimerLabelTTF(
-        line, left, 37,
-        {.at = pointOf(line, Anchor::right), .anchor = Anchor::left, .format = TimerFormat::Short, .onTime = [index] {
-             _meskar_boss_List_timer_over(index);
-         }});
-    return line;
+    if (left <= 0) {
+        cell.time = drawFled(row);
+        return;
+    }
+    cell.preTime = QZDrawLabelColors(row, {{bossString(6), 37}}, {.at = stateAt, .anchor = Anchor::right});
+    cell.time = _uiCreateTimerLabelTTF(
+        row, left, 37, {.at = stateAt, .anchor = Anchor::left, .format = TimerFormat::Short, .onTime = [index] {
+                            _meskar_boss_List_timer_over(index);
+                        }});
 }
 
 void meskar_main_touch_scene_list_cell(size_t index) {
@@ -118,8 +124,8 @@ void meskar_main_touch_scene_list_cell(size_t index) {
 
 NodeId drawRow(size_t index, const ProtBoss& boss) {
     const NodeId row = _uiCreateRow([index] { meskar_main_touch_scene_list_cell(index); }, rowPicture);
-    QZCreateCardHead(row, boss_data_func::getBossId(boss.boss_grouptemplateid, boss.boss_quality),
-                     {.at = headAt, .level = boss.boss_level});
+    const NodeId head = QZCreateCardHead(row, boss_data_func::getBossId(boss.boss_grouptemplateid, boss.boss_quality),
+                                         {.at = headAt, .level = boss.boss_level});
     QZDrawLabelColors(row, {{NSLocalizedString("发现者：", "乱党入侵"), 38}, {boss.charname, 39}},
                       {.at = finderAt, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(row, boss_data_func::bossName(boss.boss_grouptemplateid, boss.boss_quality), 40,
@@ -128,7 +134,8 @@ NodeId drawRow(size_t index, const ProtBoss& boss) {
     _uiCreateQZLabelTTF(row, std::to_string(boss.boss_hp), 38, {.at = lifeAt, .anchor = Anchor::left});
     QZDoubleActivityDrawFlag(DoubleActivityFlag::Soul, row, markAt);
     QZDoubleActivityDrawFlag(DoubleActivityFlag::Exploit, row, markAt);
-    boss_list_object->cellTab.push_back({.object = row, .state = drawState(row, boss, index)});
+    ListRow& cell = boss_list_object->cellTab.emplace_back(ListRow{.object = row, .info = boss, .head = head});
+    drawState(cell, boss, index);
     return row;
 }
 
@@ -158,7 +165,6 @@ void _meskar_boss_List_reward_box_ok() {
         return;
     const int claimed = logic.rewardInfo->boss_groupid;
     std::erase_if(logic.list, [claimed](const ProtBoss& boss) { return boss.boss_groupid == claimed; });
-    logic.rewardInfo.reset();
     meskar_boss_logic_func::bossListNotice(logic.list, true);
     boss_list_func::createScoll();
     boss_logic->score = clampToInt(int64_t{boss_logic->score} + logic.killReward);
@@ -190,8 +196,6 @@ void enter() {
 
 void createScoll() {
     ListScreen& screen = *boss_list_object;
-    if (!CQZSpriteExists(screen.box))
-        return;
     QZRenderDeleteSpriteOnId(screen.scorll);
     screen.cellTab.clear();
     QZRenderDeleteSpriteOnId(screen.empty);
@@ -212,8 +216,6 @@ void createScoll() {
 
 void withOutBoss() {
     ListScreen& screen = *boss_list_object;
-    if (!CQZSpriteExists(screen.box))
-        return;
     QZRenderDeleteSpriteOnId(screen.empty);
     screen.empty = _uiCreateQZLabelTTFWithRect(screen.box, bossString(39), 4, emptySize, {.at = emptyAt});
 }
@@ -225,7 +227,6 @@ void rewardBox(int finderDrop, int killDrop, int merit) {
         return;
     const int lines = 1 + (finderDrop != -1 ? 1 : 0) + (killDrop != -1 ? 1 : 0);
     const double height = rewardBoxBase + rewardLine * lines;
-    QZRenderDeleteSpriteOnId(screen.popBox);
     const PopBox box = _uiCreatePopBox(screen.scene, {rewardBoxWidth, height});
     screen.popBox = box.container;
     const NodeId catcher = CQZStandbyCreate();

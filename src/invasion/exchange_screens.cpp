@@ -68,46 +68,70 @@ struct SoulRow {
     int64_t price = 0;
 };
 
-struct ExchangeScreen {
+/// A row of the page last built.
+struct MeritCell {
+    NodeId object;
+    NodeId flag; ///< the status picture
+    MeritExchangeEntry info;
+    NodeId head; ///< the goods' head or icon
+};
+
+struct SoulCell {
+    NodeId object;
+    NodeId button;
+    SoulRow info;
+    NodeId head;
+};
+
+struct MeritScreen {
     NodeId scene;
     NodeId box;
     NodeId scoll;
+    std::vector<MeritCell> cellTab;
+};
+
+struct SoulScreen {
+    NodeId scene;
+    NodeId box;
     NodeId soulCounTTF;
+    NodeId scoll;
+    std::vector<SoulCell> cellTab;
 };
 
 struct Exchanges {
+    std::optional<int> sendIndex; ///< the id of the merit row being claimed
     std::optional<MeritExchangeEntry> sendExchangeIndo;
     std::vector<SoulRow> soulList;
     std::optional<SoulRow> sendInfo;
 };
 
-GameState<ExchangeScreen> boss_result_object;
-GameState<ExchangeScreen> boss_soul_object;
+GameState<MeritScreen> boss_result_object;
+GameState<SoulScreen> boss_soul_object;
 GameState<Exchanges> exchanges;
 
 /// The first goods of a drop: an item's head and name, or a goods kind's icon and name; the soul shop adds the count
-/// to a goods kind's name only.
-void drawGoods(NodeId row, int dropId, bool withCount) {
+/// to a goods kind's name only. Returns the head or icon, none for an unknown drop.
+NodeId drawGoods(NodeId row, int dropId, bool withCount) {
     const auto goods = boss_data_func::getRewardData(dropId);
     if (!goods || goods->empty())
-        return;
+        return {};
     const Goods& first = goods->front();
     if (first.id) {
-        QZCreateCardHead(row, *first.id, {.at = goodsAt, .onTap = [id = *first.id] {
-                                              toolkitHooks->showGoodsDetail(id, bareTemplate);
-                                          }});
         _uiCreateQZLabelTTF(row, QZGetResConfArticleName(*first.id), 39, {.at = goodsNameAt, .anchor = Anchor::left});
-    } else {
-        QZCreateDropTypeIcon(row, first.type, {.at = goodsAt});
-        _uiCreateQZLabelTTF(row, QZGetDropGoodsName(first.type) + (withCount ? "*" + std::to_string(first.count) : ""),
-                            39, {.at = goodsNameAt, .anchor = Anchor::left});
+        return QZCreateCardHead(row, *first.id, {.at = goodsAt, .onTap = [id = *first.id] {
+                                                     toolkitHooks->showGoodsDetail(id, bareTemplate);
+                                                 }});
     }
+    _uiCreateQZLabelTTF(row, QZGetDropGoodsName(first.type) + (withCount ? "*" + std::to_string(first.count) : ""), 39,
+                        {.at = goodsNameAt, .anchor = Anchor::left});
+    return QZCreateDropTypeIcon(row, first.type, {.at = goodsAt});
 }
 
 void meskar_main_touch_scene_result_exchange_btv(size_t index) {
     const std::vector<MeritExchangeEntry>& list = boss_data_func::resultRewadList();
     if (index >= list.size())
         return;
+    exchanges->sendIndex = list[index].index;
     exchanges->sendExchangeIndo = list[index];
     boss_message_func::sendExchange(list[index].index);
 }
@@ -120,7 +144,7 @@ NodeId _meskar_boss_result_func_createCell(size_t index) {
     const NodeId row = _uiCreateRow([index] { meskar_main_touch_scene_result_exchange_btv(index); }, rowPicture);
     if (!reached)
         CQZButtonEnable(row, true);
-    drawGoods(row, entry.dropid, false);
+    const NodeId head = drawGoods(row, entry.dropid, false);
     const auto goods = boss_data_func::getRewardData(entry.dropid);
     const Goods* first = goods && !goods->empty() ? &goods->front() : nullptr;
     _uiCreateQZLabelTTF(row, bossString(47, entry.limit), 38, {.at = limitAt, .anchor = Anchor::left});
@@ -128,8 +152,9 @@ NodeId _meskar_boss_result_func_createCell(size_t index) {
                         {.at = getAt, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(row, bossString(29, merit, entry.limit), reached ? 38 : 42,
                         {.at = progressAt, .anchor = Anchor::left});
-    _uiCreatePicture(row, reached ? "newRes/ui/boss/dianjilingqu.png" : "newRes/ui/boss/jinxingzhong.png",
-                     {.at = statusAt});
+    const NodeId flag = _uiCreatePicture(
+        row, reached ? "newRes/ui/boss/dianjilingqu.png" : "newRes/ui/boss/jinxingzhong.png", {.at = statusAt});
+    boss_result_object->cellTab.push_back({.object = row, .flag = flag, .info = entry, .head = head});
     return row;
 }
 
@@ -152,7 +177,7 @@ void meskar_main_touch_scene_soul_exchange_btv(size_t index) {
 NodeId _meskar_boss_soul_func_createCell(size_t index) {
     const SoulRow entry = exchanges->soulList[index];
     const NodeId row = _uiCreateRow({}, rowPicture);
-    drawGoods(row, entry.dropid, true);
+    const NodeId head = drawGoods(row, entry.dropid, true);
     _uiCreatePicture(row, QZGetDropGoodsImage(rewardsType::rijiaSoul), {.at = priceIconAt, .scale = 0.5});
     _uiCreateQZLabelTTF(row, bossString(25) + std::to_string(entry.price), 38, {.at = priceAt, .anchor = Anchor::left});
     const ExchangeGoodsRow* shopRow = meskar_shop.shop.find(entry.index);
@@ -162,6 +187,7 @@ NodeId _meskar_boss_soul_func_createCell(size_t index) {
         row, button_pic::exchange, [index] { meskar_main_touch_scene_soul_exchange_btv(index); }, {.at = soulButtonAt});
     // Grey only when the row's limit is used up; a tap with too few souls says so.
     QZSetExchangeButtonState(button, entry.index);
+    boss_soul_object->cellTab.push_back({.object = row, .button = button, .info = entry, .head = head});
     return row;
 }
 
@@ -193,7 +219,7 @@ void enter() {
     boss_result_object.clear();
     boss_result_object->scene = root;
     CQZsetNodeDestructor(root, [] { boss_result_object.clear(); });
-    ExchangeScreen& screen = *boss_result_object;
+    MeritScreen& screen = *boss_result_object;
     screen.box =
         drawFrame(root, "newRes/nb/label/gongxunjiangli.png", meskar_main_touch_scene_result_exchange_back).box;
     const NodeId top = QZDrawScorllTopBar(screen.box);
@@ -204,13 +230,17 @@ void enter() {
 }
 
 void createScoll() {
-    ExchangeScreen& screen = *boss_result_object;
+    MeritScreen& screen = *boss_result_object;
     if (!CQZSpriteExists(screen.box))
         return;
     QZRenderDeleteSpriteOnId(screen.scoll);
+    screen.cellTab.clear();
     const size_t rows = std::min(boss_data_func::resultRewadList().size(), size_t{meritRowsPerPage * meritPages});
-    screen.scoll = _uiCreatePagedList(screen.box, rows, _meskar_boss_result_func_createCell,
-                                      {.size = listSize, .rows = rowLayout, .pageSize = meritRowsPerPage});
+    screen.scoll =
+        _uiCreatePagedList(screen.box, rows, _meskar_boss_result_func_createCell,
+                           {.size = listSize, .rows = rowLayout, .pageSize = meritRowsPerPage, .onPage = [](int) {
+                                boss_result_object->cellTab.clear();
+                            }});
 }
 
 } // namespace boss_result_func
@@ -218,12 +248,12 @@ void createScoll() {
 namespace boss_result_logicFunc {
 
 void exchangeBack() {
-    const std::optional<MeritExchangeEntry> entry = std::exchange(exchanges->sendExchangeIndo, std::nullopt);
-    if (!entry || !CQZSpriteExists(boss_result_object->box))
+    const Exchanges& sent = *exchanges;
+    if (!sent.sendIndex || !sent.sendExchangeIndo || !CQZSpriteExists(boss_result_object->box))
         return;
-    QZCreateGetItemMsgBox(entry->dropid);
-    boss_data_func::removeResultRewad(entry->index);
-    boss_logic->exzhanjilist.push_back(entry->index);
+    QZCreateGetItemMsgBox(sent.sendExchangeIndo->dropid);
+    boss_data_func::removeResultRewad(*sent.sendIndex);
+    boss_logic->exzhanjilist.push_back(*sent.sendIndex);
     boss_result_func::createScoll();
 }
 
@@ -277,7 +307,7 @@ void enter() {
     boss_soul_object.clear();
     boss_soul_object->scene = root;
     CQZsetNodeDestructor(root, [] { boss_soul_object.clear(); });
-    ExchangeScreen& screen = *boss_soul_object;
+    SoulScreen& screen = *boss_soul_object;
     screen.box = drawFrame(root, "newRes/nb/label/wuhunduihuan.png", meskar_main_touch_scene_soul_exchange_back).box;
     const NodeId top = QZDrawScorllTopBar(screen.box);
     _uiCreatePicture(top, "newRes/ui/boss/wodewuhun.png", {.at = captionAt, .anchor = Anchor::left});
@@ -290,12 +320,16 @@ void enter() {
 }
 
 void createScoll() {
-    ExchangeScreen& screen = *boss_soul_object;
+    SoulScreen& screen = *boss_soul_object;
     if (!CQZSpriteExists(screen.box))
         return;
     QZRenderDeleteSpriteOnId(screen.scoll);
-    screen.scoll = _uiCreatePagedList(screen.box, exchanges->soulList.size(), _meskar_boss_soul_func_createCell,
-                                      {.size = listSize, .rows = rowLayout, .pageSize = meritRowsPerPage});
+    screen.cellTab.clear();
+    screen.scoll =
+        _uiCreatePagedList(screen.box, exchanges->soulList.size(), _meskar_boss_soul_func_createCell,
+                           {.size = listSize, .rows = rowLayout, .pageSize = meritRowsPerPage, .onPage = [](int) {
+                                boss_soul_object->cellTab.clear();
+                            }});
 }
 
 } // namespace boss_soul_func

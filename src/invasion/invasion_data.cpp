@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <map>
 
+#include "base/game_state.h"
 #include "core/localisation.h"
 #include "core/player.h"
+#include "data/conf_getters.h"
 #include "data/tables/dropdb.h"
 
 namespace {
@@ -65,7 +67,7 @@ const std::map<int, BossText> texts = {
 
 constexpr const char* placeWords[] = {"第一名", "第二名", "第三名", "第四名", "第五名"};
 
-std::vector<MeritExchangeEntry> resultList;
+GameState<std::vector<MeritExchangeEntry>> resultList;
 
 const InvasionBossRow* bossRow(int row) {
     return meskar_dawninvade.bosslist.find(row);
@@ -157,21 +159,25 @@ std::optional<int> praiseReward(int place) {
 bool getResultRewadList() {
     const size_t band = static_cast<size_t>(rewadIndex() - 1);
     const std::vector<int>& claimed = boss_logic->exzhanjilist;
-    resultList.clear();
+    std::vector<MeritExchangeEntry>& list = *resultList;
+    list.clear();
     for (const MeritExchangeRow& row : meskar_dawninvade.exzhanji)
         if (band < row.limit.size() && std::ranges::count(claimed, row.id) == 0)
-            resultList.push_back({.index = row.id, .limit = row.limit[band].key, .dropid = row.limit[band].dropId});
-    std::ranges::stable_sort(resultList, {}, &MeritExchangeEntry::limit);
-    return std::ranges::any_of(resultList,
-                               [](const MeritExchangeEntry& entry) { return entry.limit < boss_logic->score; });
+            list.push_back({.index = row.id, .limit = row.limit[band].key, .dropid = row.limit[band].dropId});
+    std::ranges::stable_sort(list, {}, &MeritExchangeEntry::limit);
+    return std::ranges::any_of(list, [](const MeritExchangeEntry& entry) { return entry.limit < boss_logic->score; });
 }
 
 const std::vector<MeritExchangeEntry>& resultRewadList() {
-    return resultList;
+    return *resultList;
 }
 
 void removeResultRewad(int index) {
-    std::erase_if(resultList, [index](const MeritExchangeEntry& entry) { return entry.index == index; });
+    std::erase_if(*resultList, [index](const MeritExchangeEntry& entry) { return entry.index == index; });
+}
+
+void forgetResultRewadList() {
+    resultList.clear();
 }
 
 } // namespace boss_data_func
@@ -191,5 +197,5 @@ std::string firstRewardText(int dropId) {
     const auto goods = boss_data_func::getRewardData(dropId);
     if (!goods || goods->empty())
         return "";
-    return goodsText(goods->front());
+    return formatText("%s*%d", QZGetDropGoodsName(goods->front().type), goods->front().count);
 }

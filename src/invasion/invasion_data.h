@@ -44,6 +44,8 @@ bool getResultRewadList();
 const std::vector<MeritExchangeEntry>& resultRewadList();
 /// Takes a claimed row out of that list.
 void removeResultRewad(int index);
+/// Empties the merit-exchange list, as a reconnect does.
+void forgetResultRewadList();
 } // namespace boss_data_func
 
 /// The invasion's texts, by their number.
@@ -55,5 +57,5 @@ std::string bossString(int key, const Args&... args) {
 /// One of the five place words of text 12; "" for any other place.
 std::string bossPlaceWord(int rank);
 
-/// The first goods of a drop's first group, as "name*count"; "" for an unknown drop.
+/// The first goods of a drop's first group, as its goods kind's name, "*" and its count; "" for an unknown drop.
 std::string firstRewardText(int dropId);

@@ -394,6 +394,7 @@ bool QZMeksarBossInit() {
     boss_logic.clear();
     boss_list_logic.clear();
     boss_rank_logic.clear();
+    boss_data_func::forgetResultRewadList();
     meskar_boss_ready_logicInit();
     return true;
 }

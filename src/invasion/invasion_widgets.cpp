@@ -14,7 +14,6 @@
 #include "ui/labels.h"
 #include "ui/pictures.h"
 #include "ui/placement.h"
-#include "ui/shared_pictures.h"
 
 namespace {
 
@@ -24,32 +23,27 @@ constexpr int fleeStyle = 47;
 constexpr std::string_view barBed = "newRes/ui/boss/bar_bed.png";
 constexpr std::string_view lifeFill = "newRes/ui/boss/life_fill.png";
 constexpr std::string_view vigorFill = "newRes/ui/boss/vigor_fill.png";
-constexpr std::string_view vigorIcon = "newRes/ui/boss/vigor_icon.png";
 constexpr double bedHeight = 22;
 constexpr double fillInset = 3;
-constexpr double fillLeft = 17; ///< the fill starts where the emblem on the bed's left end ends
 constexpr double fillCap = 8;
 constexpr double sliver = 2 * fillCap; ///< a fill narrower than its two rounded caps does not read
 
 } // namespace
 
 double shownBarFill(double share, double width) {
-    const double inside = width - fillLeft - fillInset;
+    const double inside = width - 2 * fillInset;
     if (share <= 0 || inside <= 0)
         return 0;
     return std::clamp(std::max(share, sliver / inside), 0.0, 1.0);
 }
 
-NodeId drawInvasionBar(NodeId parent, InvasionBar kind, double fill, Point at, double width) {
+InvasionBarNodes drawInvasionBar(NodeId parent, InvasionBar kind, double fill, Point at, double width) {
     const NodeId bed = _uiCreateScale9SpriteP(parent, barBed, {width, bedHeight}, {.at = at});
-    const double inside = width - fillLeft - fillInset;
+    const double inside = width - 2 * fillInset;
     const NodeId bar = QZShowProgressBarWith3Part(bed, kind == InvasionBar::life ? lifeFill : vigorFill,
                                                   {inside, fillCap, fillCap, fillCap}, shownBarFill(fill, width),
-                                                  {.at = {fillLeft, bedHeight / 2}, .anchor = Anchor::left});
-    // The emblem overlaps the bed's left end, in front of it.
-    _uiCreatePicture(bed, kind == InvasionBar::life ? std::string_view(public_pic::heart_icon) : vigorIcon,
-                     {.at = {0, bedHeight / 2}, .z = 1});
-    return bar;
+                                                  {.at = {fillInset, bedHeight / 2}, .anchor = Anchor::left});
+    return {.bed = bed, .fill = bar};
 }
 
 void drawBossLife(NodeId parent, const ProtBoss& boss, const BossLifePlaces& places) {

@@ -19,13 +19,16 @@ struct BossLifePlaces {
     int lineRow = 0; ///< a row of the text layout table that places the life line instead of `line`
 };
 
-/// A bar of the invasion: its emblem at the left end, and its fill on a dark bed, so that an empty one reads as
-/// spent rather than as a slot to fill.
+/// A bar of the invasion: its fill on a dark bed, so that an empty one reads as spent rather than as a slot to fill.
 enum class InvasionBar { life, vigor };
 
-/// Draws the bar centred at `at`, `width` wide, filled to `fill` (0 to 1); returns the fill, for
-/// `QZResetProgressBarWith3Part`.
-NodeId drawInvasionBar(NodeId parent, InvasionBar kind, double fill, Point at, double width);
+struct InvasionBarNodes {
+    NodeId bed;
+    NodeId fill; ///< for `QZResetProgressBarWith3Part`
+};
+
+/// Draws the bar centred at `at`, `width` wide, filled to `fill` (0 to 1).
+InvasionBarNodes drawInvasionBar(NodeId parent, InvasionBar kind, double fill, Point at, double width);
 
 /// The fill that a bar shows for a share of its whole: any share above 0 shows at least a sliver.
 double shownBarFill(double share, double width);

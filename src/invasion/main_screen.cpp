@@ -152,9 +152,8 @@ void move(int step) {
     MainLogic& logic = *boss_main_logic;
     if (logic.moving)
         return;
-    const int target = std::clamp(logic.ShowType + step, 1, pageCount);
-    if (target == logic.ShowType)
-        return;
+    // Page 1 has no up arrow and the last page no down arrow, so the target is always a page.
+    const int target = logic.ShowType + step;
     logic.moving = true;
     boss_main_func::drawScene(target);
     boss_main_logicFunc::setSceneState(true);
@@ -251,6 +250,7 @@ void drawPageFour(NodeId page) {
                         LabelStyle(QZGetColorConfData(4)).inColour(QZGetNameColorOnQuality(*card)), {.at = cardNameAt});
     const NodeId desc = _uiCreateScale9SpriteP(page, public_pic::trans_box1, descSize, {.at = descAt});
     const std::string text = QZGetCardDataDesc(*card);
+    // Our face is wider than the description texts were written for: their last word would stand alone.
     CQZLabelSetEvenLines(_uiCreateQZLabelTTFWithRect(desc, text, descStyle, {descSize.width - 30, descSize.height - 20},
                                                      {.at = centreOf(desc)}));
 }
@@ -340,8 +340,6 @@ void enter(std::optional<int> mode) {
 
 void drawScene(int page) {
     MainScreen& screen = *boss_main_object;
-    if (!CQZSpriteExists(screen.main))
-        return;
     for (int needed = 1; needed <= std::min(page + 1, pageCount); ++needed)
         if (!screen.mainScene[static_cast<size_t>(needed - 1)])
             makePage(needed);

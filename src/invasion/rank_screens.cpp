@@ -49,11 +49,16 @@ constexpr double loginTop = 820;
 constexpr double loginBottom = 150;
 constexpr int loginRows = 5;
 constexpr double loginRowWidth = 571;
+constexpr double loginRowHeight = 118;
+constexpr int loginNameStyle = 3; ///< light, on the dark ground of the pop-up's picture
+constexpr int loginValueStyle = 2;
+constexpr int loginPlaceStyle = 7;
 
 enum ShowType : int { meritAround = 1, damageAround = 2, meritTop = 3, damageTop = 4 };
 
 struct RankRow {
     NodeId object;
+    NodeId head;
     ProtInvasionRank info;
     NodeId praise_count;
     NodeId button;
@@ -113,16 +118,17 @@ void meskar_main_touch_scene_cellHead(int charId) {
 NodeId drawRankRow(const ProtInvasionRank& info) {
     const bool own = info.charid == loginGlobals->globalCharId;
     const NodeId row = _uiCreateRow({}, own ? public_pic::slider_red_cell_bg : public_pic::slider_cell_bg);
-    QZCreateCardHead(row, info.chartemplateid, {.at = headAt, .level = info.maincardlevel, .onTap = [id = info.charid] {
-                                                    meskar_main_touch_scene_cellHead(id);
-                                                }});
+    const NodeId head = QZCreateCardHead(row, info.chartemplateid,
+                                         {.at = headAt, .level = info.maincardlevel, .onTap = [id = info.charid] {
+                                              meskar_main_touch_scene_cellHead(id);
+                                          }});
     QZDrawScollCellName(row, info.charname, namePlate());
     meskar_boss_public::createTTF(valueRow, bossString(isMeritList() ? 22 : 30, info.value), row);
     meskar_boss_public::createTTF(rankRow, bossString(23, info.rank), row);
     NodeId praised{};
     if (boss_rank_logic->ShowType == meritTop)
         praised = meskar_boss_public::createTTF(praisedRow, bossString(24, info.praise_count), row);
-    boss_rank_object->cellTab.push_back({.object = row, .info = info, .praise_count = praised});
+    boss_rank_object->cellTab.push_back({.object = row, .head = head, .info = info, .praise_count = praised});
     return row;
 }
 
@@ -185,30 +191,33 @@ std::string rankWordPicture(int rank) {
 }
 
 void drawLoginRow(NodeId popup, const ProtInvasionRank& info, double y) {
-    const NodeId row = _uiCreateScale9SpriteP(popup, public_pic::push_cell, {loginRowWidth, 118}, {.at = {320, y}});
-    QZCreateCardHead(row, info.chartemplateid,
-                     {.at = {70, 59}, .level = info.maincardlevel, .onTap = [id = info.charid] {
-                          meskar_main_touch_scene_cellHead(id);
-                      }});
+    const NodeId row = _uiCreateNode(popup, {.at = {designSize.width / 2 - loginRowWidth / 2, y - loginRowHeight / 2},
+                                             .anchor = Anchor::bottomLeft});
+    CQZSpriteSetContentSize(row, {loginRowWidth, loginRowHeight});
+    const NodeId head = QZCreateCardHead(row, info.chartemplateid,
+                                         {.at = {70, 59}, .level = info.maincardlevel, .onTap = [id = info.charid] {
+                                              meskar_main_touch_scene_cellHead(id);
+                                          }});
     if (info.rank >= 1 && info.rank <= 3)
         _uiCreatePicture(row, rankWordPicture(info.rank), {.at = {168, 59}});
     else
-        _uiCreateQZLabelTTF(row, bossPlaceWord(info.rank), 39, {.at = {168, 59}});
+        _uiCreateQZLabelTTF(row, bossPlaceWord(info.rank), loginPlaceStyle, {.at = {168, 59}});
     double nameX = 220;
     if (info.viplevel > 0) {
         _uiCreatePicture(row, "newRes/ui/boss/vip.png", {.at = {nameX + 22, 88}});
         nameX += 50;
     }
-    _uiCreateQZLabelTTF(row, info.charname, 39, {.at = {nameX, 88}, .anchor = Anchor::left});
-    _uiCreateQZLabelTTF(row, bossString(13, info.value), 38, {.at = {220, 52}, .anchor = Anchor::left});
-    _uiCreateQZLabelTTF(row, bossString(14, info.level), 38, {.at = {220, 22}, .anchor = Anchor::left});
-    const NodeId praised =
-        _uiCreateQZLabelTTF(row, bossString(15, info.praise_count), 38, {.at = {340, 22}, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(row, info.charname, loginNameStyle, {.at = {nameX, 88}, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(row, bossString(13, info.value), loginValueStyle, {.at = {220, 52}, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(row, bossString(14, info.level), loginValueStyle, {.at = {220, 22}, .anchor = Anchor::left});
+    const NodeId praised = _uiCreateQZLabelTTF(row, bossString(15, info.praise_count), loginValueStyle,
+                                               {.at = {340, 22}, .anchor = Anchor::left});
     NodeId button{};
     if (info.charid != loginGlobals->globalCharId && info.ispraised != 1)
         button = _creatUi_Button(row, "newRes/nb/button_pyellow_0.png", "newRes/nb/word/dianzan.png",
                                  [id = info.charid] { meskar_boss_login_push_scene_button(id); }, {.at = {490, 59}});
-    boss_login_object->list.push_back({.object = row, .info = info, .praise_count = praised, .button = button});
+    boss_login_object->list.push_back(
+        {.object = row, .head = head, .info = info, .praise_count = praised, .button = button});
 }
 
 void drawLoginBars(NodeId popup) {

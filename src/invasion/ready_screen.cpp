@@ -72,15 +72,22 @@ constexpr double packMarkX = 400;
 struct ReadyScreen {
     NodeId scene;
     NodeId box;
+    NodeId vigorBarBg;
     NodeId vigorBar;
     NodeId vigorTTF;
     NodeId RecoverTimeTTF;
 };
 
 /// The buy-vigor box is its own: the arena opens it too, and a screen may come or go under it.
+struct VigorBoxRow {
+    NodeId object; ///< the tick button
+    NodeId gou;    ///< the tick
+    VigorPack info;
+};
+
 struct VigorBox {
     NodeId popBox;
-    std::vector<NodeId> popBoxTicks;
+    std::vector<VigorBoxRow> popBoxOBJ;
     NodeId popBoxCost;
 };
 
@@ -155,8 +162,10 @@ void drawButtons(NodeId box) {
 
 void drawVigor(NodeId box) {
     ReadyScreen& screen = *boss_ready_object;
-    screen.vigorBar = drawInvasionBar(box, InvasionBar::vigor, 0, vigorBarAt, barWidth);
-    QZDoubleActivityDrawFlag(DoubleActivityFlag::Vigor, box, vigorBarAt + Point{barWidth / 2 + 24, 0});
+    const InvasionBarNodes bar = drawInvasionBar(box, InvasionBar::vigor, 0, vigorBarAt, barWidth);
+    screen.vigorBarBg = bar.bed;
+    screen.vigorBar = bar.fill;
+    QZDoubleActivityDrawFlag(DoubleActivityFlag::Vigor, box, vigorBarAt + Point{barWidth / 2 - 24, 0});
     screen.vigorTTF = meskar_boss_public::createTTF(vigorTextRow, "", box);
     boss_ready_func::resetInfo();
     boss_ready_func::drawRecoverTime();
@@ -213,10 +222,7 @@ void meskar_boss_ready_popBox_buy(NodeId popup) {
 // The effect of a found boss, above every screen and box.
 
 void LQZBossAppearStart(NodeId) {
-    const NodeId root = bossEffect->root;
-    if (!CQZSpriteExists(root))
-        return;
-    const NodeId flash = _uiCreateNode(root);
+    const NodeId flash = _uiCreateNode(bossEffect->root);
     CQZSpriteLoadFrames(flash, "res/uiEffect/boss/s_00%d.png", 0, 4);
     CQZPlayOnceAndRemove(flash, effectFrameSeconds);
 }
@@ -244,7 +250,6 @@ void QZMeetBossToScene(PopupKey key) {
 void QZMeskazBossEffectShow() {
     boss_logic->meetBossFlag = false;
     CQZSetLayerTouchEnabled(false);
-    QZRenderDeleteSpriteOnId(bossEffect->root);
     const NodeId root = _uiCreateNode({}, {.at = screenCentre});
     CQZAddSpriteToMsgTextLayer(root);
     bossEffect->root = root;
@@ -300,7 +305,8 @@ void drawRecoverTime() {
                                {.at = pointOf(screen.RecoverTimeTTF, Anchor::right) + Point{recoveryGap, 0},
                                 .anchor = Anchor::left,
                                 .format = TimerFormat::Short,
-                                .onTime = _meskar_readyScene_vigor_timer_over});
+                                .onTime = _meskar_readyScene_vigor_timer_over,
+                                .outlined = true});
     // The words and the countdown together stand centred under the bar.
     const double width = CQZSpriteWidth(screen.RecoverTimeTTF) + recoveryGap + CQZSpriteWidth(countdown);
     CQZSetSpritePosition(screen.RecoverTimeTTF, recoveryAt - Point{width / 2, 0});
@@ -327,7 +333,10 @@ void drawBuyBox() {
         const double y = height - 100 - packRowHeight * static_cast<double>(row);
         const NodeId box = _creatUi_Button(popup, "newRes/ui/boss/check_box.png",
                                            [row] { meskar_boss_ready_popBox_check(row); }, {.at = {packTickX, y}});
-        screen.popBoxTicks.push_back(_uiCreatePicture(box, "newRes/ui/boss/check_tick.png", {.at = centreOf(box)}));
+        screen.popBoxOBJ.push_back(
+            {.object = box,
+             .gou = _uiCreatePicture(box, "newRes/ui/boss/check_tick.png", {.at = centreOf(box)}),
+             .info = packs[row]});
         _uiCreateQZLabelTTF(popup, bossString(21, packs[row].count), 3, {.at = {packTextX, y}, .anchor = Anchor::left});
         QZDoubleActivityDrawFlag(DoubleActivityFlag::Vigor, popup, {packMarkX, y});
     }
@@ -343,8 +352,8 @@ void drawBuyBox() {
 void setBoxState() {
     VigorBox& screen = *vigorBox;
     const auto selected = boss_ready_logic->vigorDataSelect;
-    for (size_t row = 0; row < screen.popBoxTicks.size(); ++row)
-        CQZSpriteVisible(screen.popBoxTicks[row], selected == row);
+    for (size_t row = 0; row < screen.popBoxOBJ.size(); ++row)
+        CQZSpriteVisible(screen.popBoxOBJ[row].gou, selected == row);
     const std::vector<VigorPack>& packs = boss_ready_logic->vigorData;
     _uiSetQZLabelTTFString(screen.popBoxCost, selected && *selected < packs.size()
                                                   ? bossString(20, packs[*selected].cost)

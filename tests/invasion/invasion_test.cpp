@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/feature_ids.h"
 #include "core/login_state.h"
 #include "core/scenes.h"
+#include "data/conf_getters.h"
 #include "data/tables/dawninvade.h"
+#include "data/tables/dropdb.h"
 #include "host/bridge/labels.h"
 #include "host/bridge/layers.h"
 #include "host/bridge/nodes.h"
@@ -124,6 +128,19 @@ TEST_F(InvasionGame, AnAttackNeedsABossAndAReopenWithoutOneShowsTheList) {
     // A list reply in reopen mode with no boss (after a reconnect) opens the list in place of the ready screen.
     boss_message_func::sendGetBossList(1);
     game.settle();
+    EXPECT_EQ(QZGameGetNowSceneType(), QZSceneType::bossList);
+}
+
+TEST_F(InvasionGame, ARowWhoseBossFleesWhileShownSaysSoAndNoLongerOpensTheReadyScreen) {
+    playJourney(game, R"(open 21
+                         tap "乱党列表"
+                         screen 209
+                         see "剩余时间："
+                         server clock +7300
+                         wait 1500
+                         not see "剩余时间："
+                         tap "乱党已逃跑"
+                         see "乱党早已逃之夭夭，再也追不上了。")");
     EXPECT_EQ(QZGameGetNowSceneType(), QZSceneType::bossList);
 }
 
@@ -303,6 +320,13 @@ TEST(InvasionData, LookupsOfBossesPacksAndThresholds) {
     EXPECT_EQ(packs, (std::vector<int>{1, 10, 20}));
     EXPECT_EQ(bossPlaceWord(5), "第五名");
     EXPECT_EQ(bossPlaceWord(6), "");
+    // A reward page names an item reward by its goods kind, not by the item.
+    const auto itemFirst = std::ranges::find_if(
+        DropDB, [](const DropRow& row) { return !row.ids.empty() && !row.ids[0].empty() && row.ids[0][0].matID; });
+    ASSERT_NE(itemFirst, DropDB.end());
+    const DropCandidate& item = itemFirst->ids[0][0];
+    EXPECT_EQ(firstRewardText(itemFirst->id), QZGetDropGoodsName(item.type) + "*" + std::to_string(item.count));
+    EXPECT_EQ(firstRewardText(-7), "");
 
     boss_logic->exzhanjilist.clear();
     boss_data_func::getResultRewadList();
@@ -337,10 +361,10 @@ TEST(InvasionLayout, TheBuildersPlaceTheirRowsAndMakeNothingWithoutARowOrAParent
 }
 
 TEST(InvasionLayout, ABarShowsASliverForAnyShareAboveNothing) {
-    // 260 wide, the fill 240 inside the bed's emblem and rim, a sliver of its two 8-wide caps.
+    // 260 wide, the fill 254 inside the bed's rim, a sliver of its two 8-wide caps.
     EXPECT_EQ(shownBarFill(0, 260), 0);
     EXPECT_EQ(shownBarFill(-0.5, 260), 0);
-    EXPECT_DOUBLE_EQ(shownBarFill(1500.0 / 4787706, 260), 16.0 / 240);
+    EXPECT_DOUBLE_EQ(shownBarFill(1500.0 / 4787706, 260), 16.0 / 254);
     EXPECT_DOUBLE_EQ(shownBarFill(0.5, 260), 0.5);
     EXPECT_EQ(shownBarFill(1.5, 260), 1);
 }
