@@ -63,7 +63,6 @@ constexpr Point hpBarAt{330, 600};
 constexpr BarWidths hpBarWidths{435, 12, 411, 12};
 constexpr Point levelAt{34, 560};
 constexpr Point dropHintAt{590, 560};
-constexpr double dropHintWidth = 380;
 constexpr Point bossAt{middleX, 330};
 constexpr Point triesAt{middleX, 30};
 constexpr double buttonsY = 90;
