@@ -231,8 +231,6 @@ void enter() {
 
 void createScoll() {
     MeritScreen& screen = *boss_result_object;
-    if (!CQZSpriteExists(screen.box))
-        return;
     QZRenderDeleteSpriteOnId(screen.scoll);
     screen.cellTab.clear();
     const size_t rows = std::min(boss_data_func::resultRewadList().size(), size_t{meritRowsPerPage * meritPages});

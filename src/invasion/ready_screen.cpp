@@ -266,11 +266,11 @@ bool isOpen() {
 }
 
 void enter(std::optional<ProtBoss> boss) {
-    if (boss)
-        boss_ready_logic->boss = std::move(boss);
     // A new boss while the screen is shown: the screen is drawn again for it, so that no attack goes to a boss
     // that is not shown.
     if (isOpen() && QZGameGetNowSceneType() == QZSceneType::bossRank) {
+        if (boss)
+            boss_ready_logic->boss = std::move(boss);
         const NodeId root = boss_ready_object->scene;
         _uiRemoveAllChildren(root);
         boss_ready_object.clear();
@@ -284,6 +284,8 @@ void enter(std::optional<ProtBoss> boss) {
     boss_ready_object.clear();
     boss_ready_object->scene = root;
     CQZsetNodeDestructor(root, [] { boss_ready_object.clear(); });
+    if (boss)
+        boss_ready_logic->boss = std::move(boss);
     drawContents();
     QZSceneCreateMoveAnimation(root);
 }
@@ -305,8 +307,8 @@ void drawRecoverTime() {
                                {.at = pointOf(screen.RecoverTimeTTF, Anchor::right) + Point{recoveryGap, 0},
                                 .anchor = Anchor::left,
                                 .format = TimerFormat::Short,
-                                .onTime = _meskar_readyScene_vigor_timer_over,
-                                .outlined = true});
+                                .onTime = _meskar_readyScene_vigor_timer_over});
+    CQZQZLabelTFFEnableInvertedShadow(countdown);
     // The words and the countdown together stand centred under the bar.
     const double width = CQZSpriteWidth(screen.RecoverTimeTTF) + recoveryGap + CQZSpriteWidth(countdown);
     CQZSetSpritePosition(screen.RecoverTimeTTF, recoveryAt - Point{width / 2, 0});
