@@ -1,7 +1,6 @@
 #include "shop/draw_reveal.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "base/format.h"
 #include "base/log.h"
@@ -77,7 +76,6 @@ struct Reveal {
     NodeId light;
     PopupKey key;
     std::optional<int> shareCard;
-    bool cardsOut = false;
 };
 
 GameState<Reveal> reveal;
@@ -100,8 +98,6 @@ void shareCard() {
 }
 
 void tapCard(const DrawEntry& entry) {
-    if (!reveal->cardsOut)
-        return;
     const std::optional<DropItemType> kind = QZGetDropItemType(entry.itemId);
     if (kind == DropItemType::Card || kind == DropItemType::Item)
         QZCreateAttrUI(entry.itemId, entry.cardDynamicId);
@@ -116,8 +112,6 @@ void QZDrawShareButtonWithDrawCardScene(NodeId root) {
 
 void QZShowShopDrawCardOneCardover() {
     Reveal& shown = *reveal;
-    if (!CQZSpriteExists(shown.root) || std::exchange(shown.cardsOut, true))
-        return;
     CQZEnbaleTouchsChildren(shown.root, true);
     const NodeId catcher = QZStandbyCreate();
     // Above the dimming mask, which swallows touches, and below the cards.
@@ -224,9 +218,8 @@ std::vector<DrawEntry> expandDraw(const std::vector<ProtDrawnGoods>& cards) {
 }
 
 std::optional<int> firstSevenStarCard(const std::vector<DrawEntry>& entries) {
-    const auto found = std::ranges::find_if(entries, [](const DrawEntry& entry) {
-        return QZGetDropItemType(entry.itemId) == DropItemType::Card && QZGetCardDataStar(entry.itemId) >= sevenStars;
-    });
+    const auto found = std::ranges::find_if(
+        entries, [](const DrawEntry& entry) { return QZGetCardDataStar(entry.itemId) >= sevenStars; });
     return found == entries.end() ? std::nullopt : std::optional(found->itemId);
 }
 

@@ -206,7 +206,7 @@ void drawDisclaimer(NodeId scene) {
 
 void rEnterRecharge(const FirstRechargeWheelReply& reply) {
     wheel().remainCount = std::max(0, reply.remainCount);
-    wheel().canWriteInfo = reply.canWriteInfo == 1 ? 1 : 0;
+    wheel().canWriteInfo = reply.canWriteInfo;
     const RechargeWheelRow* row = meskar_activity.rechargeLuck.find(1);
     wheel().rList = row ? wheelSlotsOf(row->reward, row->specialAward) : std::vector<WheelSlot>{};
 }
@@ -217,8 +217,8 @@ void rStart(const FirstRechargeSpinReply& reply) {
 }
 
 void rLoadOnline(const OnlineWheelReply& reply) {
-    wheel().canWriteInfo = reply.canWriteInfo == 1 ? 1 : 0;
-    wheel().onlineTime = std::max(0, reply.onlineTime);
+    wheel().canWriteInfo = reply.canWriteInfo;
+    wheel().onlineTime = reply.onlineTime;
     wheel().enterTime = CQZUtilGetServerTime();
     wheel().onlineList = minuteGiftsOf(reply);
     const auto spinRow =
