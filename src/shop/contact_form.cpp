@@ -73,8 +73,7 @@ void QZDrawCommitBoxTouchButton(bool submit) {
     }
     const ContactCommit commit = form->commit;
     QZRemoveCommitBox();
-    if (commit)
-        commit(name, phone, qq);
+    commit(name, phone, qq);
 }
 
 } // namespace

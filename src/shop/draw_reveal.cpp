@@ -183,9 +183,11 @@ void dealCards(const std::vector<DrawEntry>& entries) {
         if (!single && index < std::size(dealSequences))
             QZSpriteAnimation(card, dealSequences[index]);
     }
-    // Only a single card and the tenth of ten end the reveal by their sequences; any other deal ends once all are out.
-    const bool endsBySequence = shown.cards.size() == 1 || shown.cards.size() == std::size(dealSequences);
-    if (!endsBySequence || shown.cards.size() != entries.size())
+    // A single card and the tenth dealt card end the reveal by their sequences, once; any other deal ends once all of
+    // its shown cards are out.
+    const bool tenthDealt = !single && shown.cards.size() >= std::size(dealSequences);
+    const bool endsBySequence = (single && shown.cards.size() == 1) || tenthDealt;
+    if (!endsBySequence)
         QZSpriteAnimation(shown.root, {Anim::call([] {
                                            QZShowShopDrawCardOneCardover();
                                        }).at(dealFrames * movieFrameTime(lightMovie))});

@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "core/localisation.h"
+#include "data/goods.h"
 #include "data/tables/activity.h"
 #include "host/bridge/clock.h"
 #include "host/bridge/labels.h"
@@ -121,7 +122,7 @@ void tapGift(size_t index) {
 NodeId giftIcon(NodeId row, const MinuteGift& gift, Point at, const NodeHandler& onTap) {
     if (gift.type != OnlineRewardKind::Plain)
         return QZCreateDropTypeIcon(
-            row, static_cast<int>(gift.type),
+            row, rewardsType::diamond,
             {.at = at, .anchor = Anchor::topLeft, .onTap = onTap, .picture = wheelGiftPicture, .plain = true});
     const Goods& goods = gift.dropData.front();
     if (goods.id)
