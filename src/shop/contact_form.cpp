@@ -73,15 +73,13 @@ void QZDrawCommitBoxTouchButton(bool submit) {
     }
     const ContactCommit commit = form->commit;
     QZRemoveCommitBox();
-    if (commit)
-        commit(name, phone, qq);
+    commit(name, phone, qq);
 }
 
 } // namespace
 
 void QZDrawCommitBox(ContactCommit commit, std::optional<Size> box, const std::string& name, const std::string& phone,
                      const std::string& qq, std::optional<int> itemId) {
-    QZRemoveCommitBox();
     const Size size = box.value_or(defaultBox);
     const NodeId popup = _uiCreatePopup(size, {.z = formZ, .picture = boxPicture});
     form->popup = popup;

@@ -1,7 +1,6 @@
 #include "shop/draw_reveal.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "base/format.h"
 #include "base/log.h"
@@ -77,7 +76,6 @@ struct Reveal {
     NodeId light;
     PopupKey key;
     std::optional<int> shareCard;
-    bool cardsOut = false;
 };
 
 GameState<Reveal> reveal;
@@ -100,8 +98,6 @@ void shareCard() {
 }
 
 void tapCard(const DrawEntry& entry) {
-    if (!reveal->cardsOut)
-        return;
     const std::optional<DropItemType> kind = QZGetDropItemType(entry.itemId);
     if (kind == DropItemType::Card || kind == DropItemType::Item)
         QZCreateAttrUI(entry.itemId, entry.cardDynamicId);
@@ -116,8 +112,6 @@ void QZDrawShareButtonWithDrawCardScene(NodeId root) {
 
 void QZShowShopDrawCardOneCardover() {
     Reveal& shown = *reveal;
-    if (!CQZSpriteExists(shown.root) || std::exchange(shown.cardsOut, true))
-        return;
     CQZEnbaleTouchsChildren(shown.root, true);
     const NodeId catcher = QZStandbyCreate();
     // Above the dimming mask, which swallows touches, and below the cards.
@@ -189,9 +183,11 @@ void dealCards(const std::vector<DrawEntry>& entries) {
         if (!single && index < std::size(dealSequences))
             QZSpriteAnimation(card, dealSequences[index]);
     }
-    // Only a single card and the tenth of ten end the reveal by their sequences; any other deal ends once all are out.
-    const bool endsBySequence = shown.cards.size() == 1 || shown.cards.size() == std::size(dealSequences);
-    if (!endsBySequence || shown.cards.size() != entries.size())
+    // A single card and the tenth dealt card end the reveal by their sequences, once; any other deal ends once all of
+    // its shown cards are out.
+    const bool tenthDealt = !single && shown.cards.size() >= std::size(dealSequences);
+    const bool endsBySequence = (single && shown.cards.size() == 1) || tenthDealt;
+    if (!endsBySequence)
         QZSpriteAnimation(shown.root, {Anim::call([] {
                                            QZShowShopDrawCardOneCardover();
                                        }).at(dealFrames * movieFrameTime(lightMovie))});
@@ -224,9 +220,8 @@ std::vector<DrawEntry> expandDraw(const std::vector<ProtDrawnGoods>& cards) {
 }
 
 std::optional<int> firstSevenStarCard(const std::vector<DrawEntry>& entries) {
-    const auto found = std::ranges::find_if(entries, [](const DrawEntry& entry) {
-        return QZGetDropItemType(entry.itemId) == DropItemType::Card && QZGetCardDataStar(entry.itemId) >= sevenStars;
-    });
+    const auto found = std::ranges::find_if(
+        entries, [](const DrawEntry& entry) { return QZGetCardDataStar(entry.itemId) >= sevenStars; });
     return found == entries.end() ? std::nullopt : std::optional(found->itemId);
 }
 

@@ -20,5 +20,5 @@ struct DrawEntry {
 
 /// The cards of a draw, each record `count` times, in list order.
 std::vector<DrawEntry> expandDraw(const std::vector<ProtDrawnGoods>& cards);
-/// The first card of seven stars or more.
+/// The first entry of seven stars or more, card, item or equipment alike.
 std::optional<int> firstSevenStarCard(const std::vector<DrawEntry>& entries);

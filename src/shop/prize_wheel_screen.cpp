@@ -106,6 +106,8 @@ constexpr TurnStep laterSteps[] = {
 };
 /// The arrow rests this long on the won slot before the spin ends.
 constexpr double restSeconds = 3;
+/// How long the wedges and the arrow take to turn into their places as the page is built.
+constexpr double placingSeconds = 0.0001;
 
 LotteryLogic& wheel() {
     return *lottery_logic;
@@ -136,6 +138,11 @@ void lrt(NodeId node, double degrees, double seconds, bool callbackOn, std::stri
         call.start_time = seconds + *pause;
     }
     QZSpriteAnimation(node, turn);
+}
+
+/// Turns a node at once into its place, through the turn's own sequence.
+void placeTurned(NodeId node, double degrees) {
+    lrt(node, degrees, placingSeconds, false, {});
 }
 
 void meskar_lottery_lignt_show() {
@@ -183,7 +190,7 @@ void drawWedges(NodeId page, double centre) {
         const bool odd = i % 2 == 1;
         const NodeId wedge =
             _uiCreatePicture(page, odd ? oddWedge : evenWedge, {.at = {middleX, centre}, .anchor = Anchor::bottomLeft});
-        CQZSetRotate(wedge, (i - 1) * 360.0 / wheelSlots);
+        placeTurned(wedge, (i - 1) * 360.0 / wheelSlots);
         nodes().light[i - 1] = _uiCreatePicture(wedge, odd ? oddBulb : evenBulb, {.at = bulbAt, .visible = false});
         nodes().lightbg[i - 1] = _uiCreatePicture(wedge, wedgeLight, {.anchor = Anchor::bottomLeft, .visible = false});
     }
@@ -251,7 +258,7 @@ void drawWheelPage(NodeId scene, bool shown) {
     for (const WheelSlot& slot : wheel().showType == WheelMode::level ? levelSlots() : wheel().rList)
         drawSlotIcon(page, slot, centre);
     nodes().arrows = _uiCreatePicture(page, arrowPicture, {.at = {middleX, centre}, .anchor = Anchor::bottom});
-    CQZSetRotate(nodes().arrows, slotMiddle(wheel().startPos));
+    placeTurned(nodes().arrows, slotMiddle(wheel().startPos));
     drawStartControl(page, centre);
 }
 
@@ -367,7 +374,6 @@ void lotteryEffect() {
     wheel().isShow = SpinPhase::spinning;
     for (int i = 0; i < wheelSlots; ++i)
         CQZSpriteVisible(nodes().light[i], i % 2 == 0);
-    QZScheduleDelete(wheel().Schedule);
     wheel().Schedule = QZScheduleRegister(
         nodes().scene, 0, scheduleEndless, [] { meskar_lottery_lignt_show(); }, bulbGap);
     if (wheel().Schedule1 == ScheduleId{})

@@ -123,7 +123,7 @@ NodeId carouselCard(int id) {
     const auto onTap = [id] { QZClickRechargeRankRewards(id); };
     const NodeId card = QZGetDropItemType(id) == DropItemType::Card
                             ? QZCharCardCreate(id, {.at = showcaseCardAt, .onTap = onTap})
-                            : QZItemCardCreate({}, id, {.at = showcaseCardAt, .z = 1, .onTap = onTap});
+                            : QZItemCardCreate({}, id, {.at = showcaseCardAt, .onTap = onTap});
     const NodeId caption =
         _uiCreateQZLabelTTF(card, QZGetResConfArticleName(id), LabelStyle(3).inColour(QZGetNameColorOnQuality(id)),
                             {.at = {CQZSpriteWidth(card) / 2, -10}, .anchor = Anchor::top});

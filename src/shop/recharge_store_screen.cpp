@@ -38,7 +38,6 @@ constexpr Point iconAt{72, 61};
 constexpr Point nameAt{140, 90};
 constexpr double nameWidth = 190;
 constexpr Point priceAt{470, 92};
-constexpr Size priceSize{120, 36};
 constexpr Point textAt{140, 66};
 constexpr Size textSize{335, 75};
 constexpr int nameStyle = 3;
@@ -69,8 +68,6 @@ struct StoreScreen {
     NodeId scorll;
     /// Each product row with its product.
     std::vector<std::pair<NodeId, RechargeEntry>> cellTab;
-    /// Whether the frame shows the first-recharge showcase's tab.
-    bool showcaseTab = false;
 };
 
 GameState<StoreScreen> store;
@@ -105,7 +102,7 @@ void drawIcon(NodeId row, const RechargeEntry& entry) {
 }
 
 void drawPrice(NodeId row, const RechargeEntry& entry) {
-    const NodeId plate = _uiCreateScale9SpriteP(row, "newRes/np/black_bg1.png", priceSize, {.at = priceAt});
+    const NodeId plate = _uiCreatePicture(row, "newRes/np/black_bg1.png", {.at = priceAt});
     _uiCreateCentredLabel(plate, realToText(entry.money) + CQZMarketRechargeType(), priceStyle);
 }
 
@@ -148,16 +145,6 @@ NodeId drawEle(NodeId root, Tab current) {
         .box;
 }
 
-/// A new catalogue: a first recharge takes the showcase's tab away at once, and the rows follow.
-void redrawStore() {
-    if (store->showcaseTab != (msgOnRechargeIsFist() != 0)) {
-        QZRenderDeleteSpriteOnId(store->box);
-        store->showcaseTab = msgOnRechargeIsFist() != 0;
-        store->box = drawEle(store->scene, storeTab);
-    }
-    shop_recharge_func::drawList();
-}
-
 void showCardDetail() {
     toolkitHooks->showGoodsDetail(showcaseCard, -1);
 }
@@ -174,9 +161,8 @@ void shop_recharge_func::enter() {
         if (store->scene == root)
             store.clear();
     });
-    store->showcaseTab = msgOnRechargeIsFist() != 0;
     store->box = drawEle(root, storeTab);
-    rechargeStore->catalogueChanged.subscribe(root, redrawStore);
+    rechargeStore->catalogueChanged.subscribe(root, [] { shop_recharge_func::drawList(); });
     drawList();
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "core/localisation.h"
+#include "data/goods.h"
 #include "data/tables/activity.h"
 #include "host/bridge/clock.h"
 #include "host/bridge/labels.h"
@@ -121,7 +122,7 @@ void tapGift(size_t index) {
 NodeId giftIcon(NodeId row, const MinuteGift& gift, Point at, const NodeHandler& onTap) {
     if (gift.type != OnlineRewardKind::Plain)
         return QZCreateDropTypeIcon(
-            row, static_cast<int>(gift.type),
+            row, rewardsType::diamond,
             {.at = at, .anchor = Anchor::topLeft, .onTap = onTap, .picture = wheelGiftPicture, .plain = true});
     const Goods& goods = gift.dropData.front();
     if (goods.id)
@@ -206,7 +207,7 @@ void drawDisclaimer(NodeId scene) {
 
 void rEnterRecharge(const FirstRechargeWheelReply& reply) {
     wheel().remainCount = std::max(0, reply.remainCount);
-    wheel().canWriteInfo = reply.canWriteInfo == 1 ? 1 : 0;
+    wheel().canWriteInfo = reply.canWriteInfo;
     const RechargeWheelRow* row = meskar_activity.rechargeLuck.find(1);
     wheel().rList = row ? wheelSlotsOf(row->reward, row->specialAward) : std::vector<WheelSlot>{};
 }
@@ -217,8 +218,8 @@ void rStart(const FirstRechargeSpinReply& reply) {
 }
 
 void rLoadOnline(const OnlineWheelReply& reply) {
-    wheel().canWriteInfo = reply.canWriteInfo == 1 ? 1 : 0;
-    wheel().onlineTime = std::max(0, reply.onlineTime);
+    wheel().canWriteInfo = reply.canWriteInfo;
+    wheel().onlineTime = reply.onlineTime;
     wheel().enterTime = CQZUtilGetServerTime();
     wheel().onlineList = minuteGiftsOf(reply);
     const auto spinRow =

@@ -3,6 +3,7 @@
 #include "host/bridge/clock.h"
 #include "host/bridge/nodes.h"
 #include "protocol/messages/activity_wheels.h"
+#include "protocol/messages/lottery.h"
 #include "server/starting_save.h"
 #include "shop/prize_wheel.h"
 #include "shop/prize_wheel_screen.h"
@@ -134,6 +135,24 @@ not see "恭喜获得："
     EXPECT_EQ(lottery_logic->Schedule, ScheduleId{});
     EXPECT_EQ(lottery_logic->Schedule1, ScheduleId{});
     EXPECT_FALSE(QZGetLotteryState());
+}
+
+// Five turns of 2 + 1 + 1 + 1 seconds and a rest of 3: the result page comes 9 s after the spin began, not before.
+TEST(PrizeWheel, TheResultPageComesNineSecondsAfterTheSpinBegins) {
+    TestGame game(StartingSave::Rookie);
+    playJourney(game, R"(
+server push 21502 {"rewardLevel": 5, "showList": ""}
+wait 1200
+tap "点击屏幕继续"
+server stall
+tap "抽奖"
+)");
+    game.push(WheelSpinReply{.rewardId = 3, .rewardLevel = 5, .result = 0});
+    ASSERT_EQ(lottery_logic->isShow, SpinPhase::spinning);
+    const int64_t began = game.elapsed();
+    ASSERT_TRUE(game.runUntil([] { return CQZSpriteExists(lottery_ui_object->endScene); }, 12000));
+    EXPECT_GE(game.elapsed() - began, 9000);
+    EXPECT_LE(game.elapsed() - began, 9000 + 2 * TestGame::frameMs);
 }
 
 // The row of gifts ends before a gift of goods whose drop has none; the clock still makes the later gifts claimable,
