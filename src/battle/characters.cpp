@@ -219,8 +219,10 @@ void QZBatCharCreateReinforcements() {
 }
 
 void QZBatCreateCharBlood(CharBlood& record) {
-    if (!CQZSpriteExists(record.objectId))
+    if (!CQZSpriteExists(record.objectId)) {
+        logWarning("No card is drawn to bear a life bar");
         return;
+    }
     const double share = ratio(record.hp, record.maxhp);
     if (!CQZSpriteExists(record.blood)) {
         record.blood = QZShowProgressBarWith3Part(record.objectId, lifeBar, bloodWidths, share,
