@@ -48,6 +48,7 @@ TEST(MidAutumn, LifeAndSharesReadAsTheScreensShowThem) {
 
 TEST(MidAutumn, TheLackingMaterialsAreNamedInTheRecipesOrder) {
     TestGame game(StartingSave::Rookie);
+    updateYuebingList();
     updateCailiaoList("51_1|54_9");
     EXPECT_EQ(ownedMaterial(51), 1);
     EXPECT_EQ(ownedMaterial(54), 0);
