@@ -232,7 +232,6 @@ void enter() {
 namespace QZZhongqiuRankFunc {
 
 void drawEle() {
-    QZRenderDeleteSpriteOnId(*QZZhongqiuRankOBJ);
     const NodeId popup = _uiCreatePopup(rankSize, {.layer = Layer::UI});
     *QZZhongqiuRankOBJ = popup;
     const double centre = rankSize.width / 2;

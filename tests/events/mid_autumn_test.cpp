@@ -104,11 +104,11 @@ TEST(MidAutumn, TheDamageRankingShowsItsFirstTenRowsUntilClosed) {
         for (size_t index = 0; index < std::size(names); ++index)
             EXPECT_EQ(isOnScreen(names[index]), index < std::min<size_t>(count, 10)) << count << " " << names[index];
         EXPECT_TRUE(isOnScreen("12.5%"));
+        QZZhongqiuRankFunc::close();
+        game.settle();
+        EXPECT_FALSE(isOnScreen("赵云"));
+        EXPECT_FALSE(isOnScreen("12.5%"));
     }
-    QZZhongqiuRankFunc::close();
-    game.settle();
-    EXPECT_FALSE(isOnScreen("赵云"));
-    EXPECT_FALSE(isOnScreen("12.5%"));
 }
 
 } // namespace

@@ -77,6 +77,24 @@ tap "赠送礼盒")");
     EXPECT_EQ(present->handsel_gifts.size(), before - 1);
 }
 
+TEST(Presents, TouchStaysLockedUntilTheLastOfTheThreeListsIsIn) {
+    TestGame game(StartingSave::Veteran);
+    game.server().stall();
+    int opened = 0;
+    QZPresentCreateUI([&] {
+        ++opened;
+        CQZSetLayerTouchEnabled(true);
+    });
+    EXPECT_FALSE(CQZGetLayerTouchEnabled());
+    game.push(PresentsWaitingReply{});
+    game.push(PresentInfoReply{});
+    EXPECT_FALSE(CQZGetLayerTouchEnabled());
+    EXPECT_EQ(opened, 0);
+    game.push(PresentsReceivedReply{});
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(CQZGetLayerTouchEnabled());
+}
+
 TEST(Presents, AClaimAnsweredAfterTheScreenClosedChangesNothing) {
     TestGame game(StartingSave::Veteran);
     playJourney(game, "open 7\nscreen 5001\ntap \"返回\"\nscreen 101");
