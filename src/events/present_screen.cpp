@@ -310,8 +310,6 @@ void QZPresentCreateGiftList() {
     if (!CQZSpriteExists(ui().Btn_onekey))
         ui().Btn_onekey = _creatUi_Button(ui().tipsBoxId, present_pic::buttonBg, present_pic::allWord,
                                           [] { QZPresentReceiveFriendAllC2S(); }, {.at = allButtonAt});
-    // With no box it stays and still asks, but grey, since there is nothing to claim.
-    CQZSetSpriteGray(ui().Btn_onekey, count == 0);
     if (count == 0)
         return;
     QZPresentCreateSlider(present->receiving_gifts.size(),

@@ -117,6 +117,18 @@ TEST(Presents, ARefusedClaimShowsItsCodesTextAndKeepsThePackages) {
     EXPECT_TRUE(CQZGetLayerTouchEnabled());
 }
 
+TEST(Presents, ASendWhoseEchoNamesAnotherBoxKeepsItAsARefusal) {
+    TestGame game(StartingSave::Veteran);
+    playJourney(game, "open 7\nscreen 5001");
+    game.push(PresentsAddedPush{.sendInfoList = {{.giftId = 1, .delDate = 2000000000}}});
+    ASSERT_GE(present->handsel_gifts.size(), 2u);
+    present->handsel = present->handsel_gifts[0];
+    const HandselBox other = present->handsel_gifts[1];
+    game.push(PresentSendReply{.result = 0, .giftId = other.giftId, .delDate = other.delDate});
+    EXPECT_EQ(std::ranges::count(present->handsel_gifts, other), 1);
+    EXPECT_FALSE(isOnScreen("你的礼物已经寄给"));
+}
+
 TEST(Presents, AClaimOfAReceivedBoxIsFoundByItsEcho) {
     TestGame game(StartingSave::Veteran);
     playJourney(game, "open 7\nscreen 5001");
