@@ -135,7 +135,7 @@ void CupQuizFuncFuncTouchSelectBet(int tier) {
 }
 
 void CupQuizFuncFuncTouchBack() {
-    CupNetFunc::enterScene(CupMainFunc::create);
+    CupNetFunc::enterScene();
 }
 
 void CupQuizFuncFuncTouchQuiz() {
