@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "data/conf_getters.h"
 #include "data/tables/mid_autumn.h"
+#include "ui/message_boxes.h"
 #include "ui/requests.h"
 
 GameState<ZhongqiuData> QZZhongqiuData;
@@ -19,6 +20,11 @@ constexpr int recipeCrafted = 1;
 void rEnterExchange(const MooncakeMaterialsReply& reply) {
     updateCailiaoList(reply.material);
     QZZhongqiuData->materialsChanged.emit();
+    // Due whether or not the crafting screen is still open, so that it cannot greet a later visit.
+    if (QZZhongqiuData->ZQExchangeStatus) {
+        QZMsgBoxCreateWithString("兑换成功!");
+        QZZhongqiuData->ZQExchangeStatus = false;
+    }
 }
 
 void rExchange(const MooncakeCraftReply& reply) {

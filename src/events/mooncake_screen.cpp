@@ -196,18 +196,9 @@ void drawBox() {
     ui().box = drawFestivalFrame(ui().scene, 2);
 }
 
-/// The success message of a crafting.
-void status() {
-    QZMsgBoxCreateWithString("兑换成功!");
-}
-
-/// The materials and recipes again, and the success message when a crafting has just succeeded.
+/// The materials and recipes again; the materials' reply then shows the success message when it is due.
 void QZZhongqiuExchangeUpdata() {
     drawEle();
-    if (QZZhongqiuData->ZQExchangeStatus) {
-        status();
-        QZZhongqiuData->ZQExchangeStatus = false;
-    }
 }
 
 } // namespace

@@ -230,10 +230,10 @@ void QZPresentCreateSlider(size_t rows, RowBuilder build, int pageSize = pageRow
 
 /// The icon in the frame of its quality; an icon that is a button carries the package id as its tag.
 void drawPackageIcon(NodeId row, int giftId, NodeHandler onTap = {}) {
-    _uiCreatePicture(row, QZPresentGetHeadBoxImage(QZPresentGetGiftPackageQuality(giftId)), {.at = iconAt, .z = 1});
     const NodeId icon =
         _uiCreatePictureOrButton(row, QZPresentGetGiftPackageIcon(giftId), std::move(onTap), {.at = iconAt});
     CQZSpriteSetTag(icon, giftId);
+    _uiCreatePicture(row, QZPresentGetHeadBoxImage(QZPresentGetGiftPackageQuality(giftId)), {.at = iconAt});
 }
 
 /// A row that is a button, tagged.
@@ -425,9 +425,8 @@ void QZPresentSwichTab(int tab) {
         ui().tabType = ListArea::RechargeList;
         QZPresentCreateRechargeList();
     }
-    const int shown = tab == 2 || tab == 3 ? tab : 1;
-    QZSetActiveTab(ui().tabs, shown);
-    QZSetActiveTabEnableTouch(ui().tabs, shown);
+    QZSetActiveTab(ui().tabs, tab);
+    QZSetActiveTabEnableTouch(ui().tabs, tab);
 }
 
 // The three tab buttons.

@@ -59,6 +59,14 @@ TEST(MidAutumn, TheLackingMaterialsAreNamedInTheRecipesOrder) {
     EXPECT_EQ(lackingMaterials(3), "");
 }
 
+TEST(MidAutumn, ACraftingsSuccessIsToldEvenWhenItsScreenHasClosed) {
+    TestGame game(StartingSave::Veteran);
+    QZZhongqiuData->ZQExchangeStatus = true;
+    game.push(MooncakeMaterialsReply{.material = "51_2"});
+    EXPECT_TRUE(isOnScreen("兑换成功!"));
+    EXPECT_FALSE(QZZhongqiuData->ZQExchangeStatus);
+}
+
 TEST(MidAutumn, ABoughtTryFightsOnlyFromTheBossScreen) {
     TestGame game(StartingSave::Veteran);
     game.push(
