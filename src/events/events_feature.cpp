@@ -16,7 +16,7 @@ namespace {
 void wire() {
     activityHubSlots->QZTreasureCreateUI = [] { QZTreasureCreateUI(QZTreasureCreateScene); };
     activityHubSlots->QZMDayMainUICreate = QZMDayMainUICreate;
-    activityHubSlots->enterWorldCup = [] { CupNetFunc::enterScene(CupMainFunc::create); };
+    activityHubSlots->enterWorldCup = [] { CupNetFunc::enterScene(); };
 }
 
 void load() {
@@ -38,7 +38,7 @@ constexpr SideDoor sideDoors[] = {
     {"QZPresentCreateUI", [](int) { QZPresentCreateUI(QZPresentOpenScreen); }},
     {"QZTreasureCreateUI", [](int) { QZTreasureCreateUI(QZTreasureCreateScene); }},
     {"QZMDayMainUICreate", [](int) { QZMDayMainUICreate(); }},
-    {"CupNetFunc::enterScene", [](int) { CupNetFunc::enterScene(CupMainFunc::create); }},
+    {"CupNetFunc::enterScene", [](int) { CupNetFunc::enterScene(); }},
 };
 
 } // namespace

@@ -94,10 +94,6 @@ void QZMDayRequireBuyC2S() {
     QZNetSendProt(MidAutumnBuyTryMessage{.result = midAutumnData->lastBuyResult});
 }
 
-void forgetFestivalDrops() {
-    midAutumnData->QZMdayRewardData.clear();
-}
-
 void loadMidAutumn() {
     onReply(QZMDayLoadingS2C, {.unlocks = false});
     onReply(QZMDayBuySome, {.unlocks = false});

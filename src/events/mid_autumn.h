@@ -58,8 +58,6 @@ const FestivalBossRow* festivalBossRow(int slot);
 void QZMDayRequireC2S(std::function<void()> continuation, std::function<void()> onReset);
 /// Buys one try; on success the boss screen, if open, fights at once.
 void QZMDayRequireBuyC2S();
-/// Clears what the last battle dropped, as a battle starts.
-void forgetFestivalDrops();
 
 /// A material list "id_count|id_count", merged by id in the order of first appearance; pieces that are not two
 /// numbers are passed over.

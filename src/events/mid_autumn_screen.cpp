@@ -70,8 +70,6 @@ constexpr double buttonGap = 190;
 // The waiting overlay darkens the whole frame; the buttons, drawn after it, stand above it.
 constexpr Size overlaySize{public_size::box.width, public_size::box.height};
 constexpr Point overlayAt{overlaySize.width / 2, overlaySize.height / 2};
-constexpr int overlayZ = 2;
-constexpr int buttonsZ = 3;
 constexpr Point countdownCaptionAt{middleX, 500};
 constexpr Point countdownAt{middleX, 455};
 constexpr Point slotsTitleAt{middleX, 370};
@@ -85,6 +83,7 @@ constexpr const char* dropHintText = "每场战斗有概率获得%s!";
 constexpr const char* triesText = "剩余次数：%d（每次战斗消耗一次）";
 constexpr const char* hpText = "%d/%d（%s）";
 constexpr const char* waitText = "距离［%s］伐桂BOSS出场开启还有:";
+// The box asks with a full-width question mark: our face has no ornament of one.
 constexpr const char* buyText = "您当前剩余次数为0，是否要\n花费%d元宝购买一次？";
 
 struct BossScreen {
@@ -184,14 +183,14 @@ void QZMDayUIBlood() {
     const std::string text =
         formatText(NSLocalizedString(hpText), boss().remainHP, boss().totalHP, std::to_string(percent) + "%");
     // Dark ink: the bar and its groove are light.
-    _uiCreateQZLabelTTF(ui().blood, text, 33, {.z = 1});
+    _uiCreateQZLabelTTF(ui().blood, text, 33, {});
 }
 
 void QZMDayUICardShow() {
     QZRenderDeleteSpriteOnId(ui().card);
     ui().card = _creatUi_Button(ui().box, mid_autumn_pic::boss, [] { QZMDayBattleBtnCall(); }, {.at = bossAt});
-    _uiPlayMovie(ui().card, ringMovie, {.at = centreOf(ui().card), .z = 1});
-    const NodeId mirrored = _uiPlayMovie(ui().card, ringMovie, {.at = centreOf(ui().card), .z = 1});
+    _uiPlayMovie(ui().card, ringMovie, {.at = centreOf(ui().card)});
+    const NodeId mirrored = _uiPlayMovie(ui().card, ringMovie, {.at = centreOf(ui().card)});
     CQZSpriteFlipX(mirrored);
     if (boss().isWaiting())
         CQZButtonEnable(ui().card, true);
@@ -211,8 +210,7 @@ void QZMDayUIBlackCreate() {
     QZRenderDeleteSpriteOnId(ui().black);
     if (!boss().isWaiting())
         return;
-    ui().black =
-        _uiCreateScale9SpriteP(ui().box, mid_autumn_pic::waiting, overlaySize, {.at = overlayAt, .z = overlayZ});
+    ui().black = _uiCreateScale9SpriteP(ui().box, mid_autumn_pic::waiting, overlaySize, {.at = overlayAt});
     const Point origin = overlayAt - Point{overlaySize.width / 2, overlaySize.height / 2};
     const auto at = [origin](Point point) { return point - origin; };
     const FestivalBossRow* next = festivalBossRow(boss().bossId);
@@ -239,7 +237,6 @@ void QZMDayBuybtnCall(BoxResult result) {
 }
 
 void QZMDayBuyCreate() {
-    QZRenderDeleteSpriteOnId(ui().mask);
     ui().mask = CQZCreateSceneMask(ui().scene, 10, 0);
     const FestivalBossRow* row = festivalBossRow(midAutumnData->QZMDayCurrentBoss);
     const int price = row ? row->priceOfTry() : FestivalBossRow::defaultPrice;
@@ -258,15 +255,13 @@ void QZMDayDuihangBtnCall() {
 void QZMDayUIBtnCreate() {
     for (const NodeId button : {ui().button1, ui().button2, ui().button3})
         QZRenderDeleteSpriteOnId(button);
-    ui().button1 =
-        _creatUi_Button(ui().box, mid_autumn_pic::buttonBg, mid_autumn_pic::rankWord, [] { QZMDayPaihangBtnCall(); },
-                        {.at = {middleX - buttonGap, buttonsY}, .z = buttonsZ});
+    ui().button1 = _creatUi_Button(ui().box, mid_autumn_pic::buttonBg, mid_autumn_pic::rankWord,
+                                   [] { QZMDayPaihangBtnCall(); }, {.at = {middleX - buttonGap, buttonsY}});
     ui().button2 =
         _creatUi_Button(ui().box, mid_autumn_pic::buttonBg, mid_autumn_pic::fightWord, [] { QZMDayBattleBtnCall(); },
-                        {.at = {middleX, buttonsY}, .z = buttonsZ, .enabled = !boss().isWaiting()});
-    ui().button3 =
-        _creatUi_Button(ui().box, mid_autumn_pic::buttonBg, mid_autumn_pic::craftWord, [] { QZMDayDuihangBtnCall(); },
-                        {.at = {middleX + buttonGap, buttonsY}, .z = buttonsZ});
+                        {.at = {middleX, buttonsY}, .enabled = !boss().isWaiting()});
+    ui().button3 = _creatUi_Button(ui().box, mid_autumn_pic::buttonBg, mid_autumn_pic::craftWord,
+                                   [] { QZMDayDuihangBtnCall(); }, {.at = {middleX + buttonGap, buttonsY}});
 }
 
 void drawBossParts() {
@@ -291,7 +286,6 @@ void QZMdayRewardBtnCall() {
         CQZResetUILayer();
         CQZResetMenuLayer();
     }
-    QZRenderDeleteSpriteOnId(*QZMdayRewardObj);
     QZMDayMainUICreate();
 }
 
@@ -409,10 +403,9 @@ void QZMDayUIReset() {
 
 void QZMDayBattleBtnCall() {
     const FestivalBossRow* row = festivalBossRow(boss().bossId);
-    if (!row || boss().isWaiting())
+    if (!row)
         return;
     if (boss().playTime > 0) {
-        forgetFestivalDrops();
         QZBatEnter(BattleModule::festivalBoss, row->monsterGroup);
     } else {
         QZMDayBuyCreate();

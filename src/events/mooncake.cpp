@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "data/conf_getters.h"
 #include "data/tables/mid_autumn.h"
+#include "ui/message_boxes.h"
 #include "ui/requests.h"
 
 GameState<ZhongqiuData> QZZhongqiuData;
@@ -19,6 +20,11 @@ constexpr int recipeCrafted = 1;
 void rEnterExchange(const MooncakeMaterialsReply& reply) {
     updateCailiaoList(reply.material);
     QZZhongqiuData->materialsChanged.emit();
+    // Due whether or not the crafting screen is still open, so that it cannot greet a later visit.
+    if (QZZhongqiuData->ZQExchangeStatus) {
+        QZMsgBoxCreateWithString("兑换成功!");
+        QZZhongqiuData->ZQExchangeStatus = false;
+    }
 }
 
 void rExchange(const MooncakeCraftReply& reply) {
@@ -50,11 +56,20 @@ void sExchange(int mooncakeId) {
 
 } // namespace QZZhongqiuNetFunc
 
-std::vector<const MooncakeRow*> updateYuebingList() {
-    std::vector<const MooncakeRow*> cakes;
-    for (const MooncakeRow& cake : meskar_activityMidAutumn.shop)
-        cakes.push_back(&cake);
-    return cakes;
+void updateYuebingList() {
+    std::map<int, Yuebing>& cakes = QZZhongqiuData->yuebingList;
+    cakes.clear();
+    for (const MooncakeRow& row : meskar_activityMidAutumn.shop) {
+        Yuebing cake{.id = row.id,
+                     .name = row.name,
+                     .quality = row.quality,
+                     .wordQuality = row.woldQuality,
+                     .order = row.order,
+                     .des = row.des};
+        for (const MaterialNeed& need : row.material)
+            cake.cailiao.push_back({.name = QZGetDropGoodsName(need.id), .count = need.count, .id = need.id});
+        cakes[row.id] = std::move(cake);
+    }
 }
 
 void updateFightPowerList(const std::vector<ProtMidAutumnRank>& rows) {
@@ -73,23 +88,21 @@ std::string damageShareText(int hurtPer) {
 }
 
 std::string lackingMaterials(int mooncakeId) {
-    const MooncakeRow* cake = meskar_activityMidAutumn.shop.find(mooncakeId);
+    const auto cake = QZZhongqiuData->yuebingList.find(mooncakeId);
     std::string names;
-    if (!cake)
+    if (cake == QZZhongqiuData->yuebingList.end())
         return names;
-    for (const MaterialNeed& need : cake->material)
-        if (ownedMaterial(need.id) < need.count) {
-            const FestivalMaterialRow* material = meskar_activityMidAutumn.material.find(need.id);
-            names += (names.empty() ? "" : "、") + (material ? material->name : QZGetDropGoodsName(need.id));
-        }
+    for (const YuebingMaterial& need : cake->second.cailiao)
+        if (ownedMaterial(need.id) < need.count)
+            names += (names.empty() ? "" : "、") + QZZhongqiuData->cailiaoList[need.id].name;
     return names;
 }
 
 void updateCailiaoList(std::string_view text) {
-    std::map<int, int>& owned = QZZhongqiuData->cailiaoList;
+    std::map<int, Cailiao>& owned = QZZhongqiuData->cailiaoList;
     owned.clear();
     for (const FestivalMaterialRow& material : meskar_activityMidAutumn.material)
-        owned[material.id] = 0;
+        owned[material.id] = {.name = material.name};
     if (text.empty())
         return;
     for (const std::string_view piece : splitText(text, '|')) {
@@ -97,13 +110,13 @@ void updateCailiaoList(std::string_view text) {
         const std::optional<int> id = parts.empty() ? std::nullopt : parseInt(parts[0]);
         const std::optional<int> count = parts.size() > 1 ? parseInt(parts[1]) : std::nullopt;
         if (id && count && owned.contains(*id))
-            owned[*id] = *count;
+            owned[*id].count = *count;
     }
 }
 
 int ownedMaterial(int materialId) {
     const auto found = QZZhongqiuData->cailiaoList.find(materialId);
-    return found == QZZhongqiuData->cailiaoList.end() ? 0 : found->second;
+    return found == QZZhongqiuData->cailiaoList.end() ? 0 : found->second.count;
 }
 
 void loadMooncakes() {

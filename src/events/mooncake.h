@@ -10,10 +10,32 @@
 #include "host/bridge/types.h"
 #include "protocol/messages/mid_autumn.h"
 
-struct MooncakeRow;
-
 // The mid-autumn event's mooncake crafting and damage ranking below their screens: the materials held, the latest
 // ranking, the recipe being looked at, and the requests. The server keeps the materials and grants the rewards.
+
+/// A recipe's material as its card shows it.
+struct YuebingMaterial {
+    std::string name; ///< the name of the goods type equal to the material id
+    int count = 0;    ///< needed
+    int id = 0;
+};
+
+/// A recipe as the crafting screen shows it.
+struct Yuebing {
+    int id = 0;
+    std::string name;
+    std::vector<YuebingMaterial> cailiao; ///< in the sheet's order
+    int quality = 1;
+    int wordQuality = 1;
+    int order = 0;
+    std::string des;
+};
+
+/// A material held.
+struct Cailiao {
+    std::string name; ///< from the material sheet
+    int count = 0;
+};
 
 struct FightPowerRow {
     int rank = 0;
@@ -22,7 +44,8 @@ struct FightPowerRow {
 };
 
 struct ZhongqiuData {
-    std::map<int, int> cailiaoList;            ///< the materials held, by id
+    std::map<int, Yuebing> yuebingList;        ///< the recipes as shown, by recipe id
+    std::map<int, Cailiao> cailiaoList;        ///< the materials held, by id
     std::vector<FightPowerRow> fightPowerList; ///< in the order received
     bool isCanExchange = false;                ///< every material of the recipe in the pop-up suffices
     std::string lackOfMaterial;                ///< the materials short, joined by "、"
@@ -42,8 +65,8 @@ void sEnterExchange();
 void sExchange(int mooncakeId);
 } // namespace QZZhongqiuNetFunc
 
-/// The recipes as shown, in the sheet's order.
-std::vector<const MooncakeRow*> updateYuebingList();
+/// Rebuilds the recipes as shown from the recipe sheet.
+void updateYuebingList();
 /// The owned counts of a materials reply: every material of the table, 0 unless the text names it.
 void updateCailiaoList(std::string_view text);
 /// The ranking rows of a ranking reply, in the order received.

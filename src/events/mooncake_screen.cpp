@@ -65,6 +65,7 @@ constexpr int enoughStyle = 11;
 constexpr int shortStyle = 46;
 constexpr int rowStyle = 2;
 constexpr int rewardCaptionStyle = 1;
+constexpr int cardButtonZ = 10;
 
 struct ExchangeScreen {
     NodeId scene;
@@ -82,20 +83,26 @@ ExchangeScreen& ui() {
     return *QZZhongqiuExchangeOBJ;
 }
 
-int needStyle(const MaterialNeed& need) {
+int needStyle(const YuebingMaterial& need) {
     return ownedMaterial(need.id) >= need.count ? enoughStyle : shortStyle;
 }
 
-std::string needText(const MaterialNeed& need) {
-    return QZGetDropGoodsName(need.id) + ":" + std::to_string(need.count);
+std::string needText(const YuebingMaterial& need) {
+    return need.name + ":" + std::to_string(need.count);
+}
+
+const Yuebing* yuebing(int mooncakeId) {
+    const auto found = QZZhongqiuData->yuebingList.find(mooncakeId);
+    return found == QZZhongqiuData->yuebingList.end() ? nullptr : &found->second;
 }
 
 // The recipe pop-up.
 
-void exchange(int mooncakeId) {
+/// The pop-up's exchange button, tagged with the recipe id.
+void exchange(NodeId button) {
     if (QZZhongqiuData->isCanExchange) {
         QZZhongqiuData->ZQExchangeStatus = false;
-        QZZhongqiuNetFunc::sExchange(mooncakeId);
+        QZZhongqiuNetFunc::sExchange(CQZSpriteGetTag(button));
     } else {
         QZMsgBoxCreateWithString(QZZhongqiuData->lackOfMaterial + "材料不足");
     }
@@ -106,7 +113,7 @@ void rewardBack() {
     QZRenderDeleteSpriteOnId(ui().tanScene);
 }
 
-void reward(const MooncakeRow& cake) {
+void reward(const Yuebing& cake) {
     ZhongqiuData& data = *QZZhongqiuData;
     data.isCanExchange = true;
     data.lackOfMaterial = lackingMaterials(cake.id);
@@ -115,19 +122,25 @@ void reward(const MooncakeRow& cake) {
         recipeSize, {.layer = Layer::UI, .maskOpacity = dimmingMaskOpacity, .picture = mooncake_pic::recipeBox});
     const double centre = recipeSize.width / 2;
     _uiCreateQZLabelTTF(popup, cake.name, 14, {.at = {centre, 260}});
-    const double needs = static_cast<double>(cake.material.size());
+    const double needs = static_cast<double>(cake.cailiao.size());
     double x = centre - recipeNeedPitch * (needs - 1) / 2;
-    for (const MaterialNeed& need : cake.material) {
+    for (const YuebingMaterial& need : cake.cailiao) {
         _uiCreateQZLabelTTF(popup, needText(need), LabelStyle(20, LabelStyle(needStyle(need)).colour),
                             {.at = {x, recipeNeedY}});
         x += recipeNeedPitch;
     }
     _uiCreatePicture(popup, mooncake_pic::rewardWord, {.at = {centre - 120, 150}});
     _uiCreateQZLabelTTF(popup, cake.des, 3, {.at = {centre - 70, 150}, .anchor = Anchor::left});
-    _creatUi_Button(popup, mooncake_pic::buttonBg, mooncake_pic::craftWord, [id = cake.id] { exchange(id); },
-                    {.at = {centre - 100, 60}});
+    _creatUi_Button(popup, mooncake_pic::buttonBg, mooncake_pic::craftWord, [](NodeId button) { exchange(button); },
+                    {.at = {centre - 100, 60}, .tag = cake.id});
     _creatUi_Button(popup, mooncake_pic::buttonBg, mooncake_pic::cancelWord, [] { rewardBack(); },
                     {.at = {centre + 100, 60}});
+}
+
+/// A recipe card's button, tagged with the recipe id.
+void zhongqiu_reward_callback(NodeId button) {
+    if (const Yuebing* cake = yuebing(CQZSpriteGetTag(button)))
+        reward(*cake);
 }
 
 // The crafting screen.
@@ -138,36 +151,35 @@ void drawMaterials() {
     _uiCreatePicture(ui().materials, mooncake_pic::materialsWord, {.at = {materialsSize.width / 2, 115}});
     double x =
         materialsSize.width / 2 - materialPitch * (static_cast<double>(QZZhongqiuData->cailiaoList.size()) - 1) / 2;
-    for (const auto& [id, count] : QZZhongqiuData->cailiaoList) {
-        const FestivalMaterialRow* material = meskar_activityMidAutumn.material.find(id);
-        _uiCreateQZLabelTTF(ui().materials, (material ? material->name : "") + ":" + std::to_string(count), 2,
-                            {.at = {x, 55}});
+    for (const auto& [id, material] : QZZhongqiuData->cailiaoList) {
+        _uiCreateQZLabelTTF(ui().materials, material.name + ":" + std::to_string(material.count), 2, {.at = {x, 55}});
         x += materialPitch;
     }
 }
 
-NodeId drawRecipe(const MooncakeRow& cake) {
+NodeId drawRecipe(const Yuebing& cake) {
     const int column = (cake.order - 1) % 2;
     const int row = (cake.order - 1) / 2;
-    const NodeId card = _creatUi_Button(ui().recipes, mooncake_pic::card,
-                                        [id = cake.id] {
-                                            if (const MooncakeRow* row = meskar_activityMidAutumn.shop.find(id))
-                                                reward(*row);
-                                        },
-                                        {.at = {cardColumnX[column], cardsTop - cardPitch * row}});
+    const NodeId card =
+        _uiCreatePicture(ui().recipes, mooncake_pic::card, {.at = {cardColumnX[column], cardsTop - cardPitch * row}});
     _uiCreatePicture(card, formatText(mooncake_pic::badge, cake.quality),
                      {.at = {0, cardSize.height}, .anchor = Anchor::topLeft});
     _uiCreateQZLabelTTF(card, cake.name, LabelStyle(13).inColour(QZGetQualityColor(cake.quality)),
                         {.at = {cardSize.width / 2, 125}});
     double y = needTop;
-    for (const MaterialNeed& need : cake.material) {
+    for (const YuebingMaterial& need : cake.cailiao) {
         _uiCreateQZLabelTTF(card, needText(need), needStyle(need), {.at = {cardSize.width / 2, y}});
         y -= needPitch;
     }
     const NodeId caption =
         _uiCreateQZLabelTTF(card, "奖励:", rewardCaptionStyle, {.at = {rewardLeft, rewardY}, .anchor = Anchor::left});
-    _uiCreateQZLabelTTF(card, cake.des, LabelStyle(1).inColour(QZGetQualityColor(cake.woldQuality)),
+    _uiCreateQZLabelTTF(card, cake.des, LabelStyle(1).inColour(QZGetQualityColor(cake.wordQuality)),
                         {.at = {rewardLeft + CQZSpriteWidth(caption) + rewardGap, rewardY}, .anchor = Anchor::left});
+    // The card's button lies unseen over the whole card.
+    const NodeId button =
+        _creatUi_Button(card, mooncake_pic::card, [](NodeId tapped) { zhongqiu_reward_callback(tapped); },
+                        {.at = centreOf(card), .z = cardButtonZ, .tag = cake.id});
+    CQZSetSpriteOpacity(button, 0);
     return card;
 }
 
@@ -175,8 +187,8 @@ void drawEle() {
     drawMaterials();
     QZRenderDeleteSpriteOnId(ui().recipes);
     ui().recipes = _uiCreateNode(ui().box, {.anchor = Anchor::bottomLeft});
-    for (const MooncakeRow* cake : updateYuebingList())
-        drawRecipe(*cake);
+    for (const auto& [id, cake] : QZZhongqiuData->yuebingList)
+        drawRecipe(cake);
 }
 
 /// The event's tabbed frame with the crafting tab current.
@@ -184,18 +196,9 @@ void drawBox() {
     ui().box = drawFestivalFrame(ui().scene, 2);
 }
 
-/// The success message of a crafting.
-void status() {
-    QZMsgBoxCreateWithString("兑换成功!");
-}
-
-/// The materials and recipes again, and the success message when a crafting has just succeeded.
+/// The materials and recipes again; the materials' reply then shows the success message when it is due.
 void QZZhongqiuExchangeUpdata() {
     drawEle();
-    if (QZZhongqiuData->ZQExchangeStatus) {
-        status();
-        QZZhongqiuData->ZQExchangeStatus = false;
-    }
 }
 
 } // namespace
@@ -203,6 +206,7 @@ void QZZhongqiuExchangeUpdata() {
 namespace QZZhongqiuExchangeFunc {
 
 void enter() {
+    updateYuebingList();
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::ZhongqiuExchange);
     if (!root)
         return;
@@ -219,7 +223,6 @@ void enter() {
 namespace QZZhongqiuRankFunc {
 
 void drawEle() {
-    QZRenderDeleteSpriteOnId(*QZZhongqiuRankOBJ);
     const NodeId popup = _uiCreatePopup(rankSize, {.layer = Layer::UI, .maskOpacity = dimmingMaskOpacity});
     *QZZhongqiuRankOBJ = popup;
     const double centre = rankSize.width / 2;

@@ -20,13 +20,16 @@ namespace {
 constexpr int allBoxes = 1;
 constexpr int refusalStyle = 23;
 
+/// Shows the text registered for a reply's code in the feature's own style.
+void showRefused(int result) {
+    QZMsgBoxCreateWithStringExtra(QZGetErrstr(result), {.style = LabelStyle(refusalStyle)});
+}
+
 /// A refusal of the gift exchange shows its code's text in the feature's own style.
 template <class Reply>
 ReplyRules<Reply> refusedInStyle(ReplyRules<Reply> rules = {}) {
     rules.refusal = Refusal::silent;
-    rules.onRefused = [](const Reply& reply) {
-        QZMsgBoxCreateWithStringExtra(QZGetErrstr(reply.result), {.style = LabelStyle(refusalStyle)});
-    };
+    rules.onRefused = [](const Reply& reply) { showRefused(reply.result); };
     return rules;
 }
 
@@ -107,8 +110,11 @@ void QZPresentReceiveFriendS2C(const PresentOpenReply& reply) {
         return box.giftId == echoed.giftId && box.friendCharId == echoed.friendCharId &&
                box.startDate == echoed.startDate;
     });
-    if (claimed == boxes.end())
+    // An echo that names no box held is taken as a refusal.
+    if (claimed == boxes.end()) {
+        showRefused(reply.result);
         return;
+    }
     boxes.erase(claimed);
     if (const PresentRow* row = meskar_activity.present.find(reply.giftId))
         QZCreateGetItemMsgBox(row->dropidOthers);
@@ -128,8 +134,11 @@ void QZPresentSendFriendS2C(const PresentSendReply& reply) {
     const HandselBox echoed{.giftId = reply.giftId, .delDate = reply.delDate};
     std::vector<HandselBox>& boxes = present->handsel_gifts;
     const auto sent = std::ranges::find(boxes, echoed);
-    if (sent == boxes.end())
+    // An echo that does not name the chosen box is taken as a refusal, and the box stays.
+    if (present->handsel != echoed || sent == boxes.end()) {
+        showRefused(reply.result);
         return;
+    }
     boxes.erase(sent);
     presentSignals->giftSent.emit(reply.giftId);
 }

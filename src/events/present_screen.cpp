@@ -228,11 +228,19 @@ void QZPresentCreateSlider(size_t rows, RowBuilder build, int pageSize = pageRow
                            {.at = listAt, .size = listSize, .rows = rowLayout, .pageSize = std::max(pageSize, 1)});
 }
 
+/// The icon in the frame of its quality; an icon that is a button carries the package id as its tag.
 void drawPackageIcon(NodeId row, int giftId, NodeHandler onTap = {}) {
-    const NodeId frame =
-        _uiCreatePicture(row, QZPresentGetHeadBoxImage(QZPresentGetGiftPackageQuality(giftId)), {.at = iconAt, .z = 1});
-    _uiCreatePictureOrButton(row, QZPresentGetGiftPackageIcon(giftId), std::move(onTap), {.at = iconAt});
-    static_cast<void>(frame);
+    const NodeId icon =
+        _uiCreatePictureOrButton(row, QZPresentGetGiftPackageIcon(giftId), std::move(onTap), {.at = iconAt});
+    CQZSpriteSetTag(icon, giftId);
+    _uiCreatePicture(row, QZPresentGetHeadBoxImage(QZPresentGetGiftPackageQuality(giftId)), {.at = iconAt});
+}
+
+/// A row that is a button, tagged.
+NodeId taggedRow(NodeHandler onTap, int tag) {
+    const NodeId row = _uiCreateRow(std::move(onTap), rowPicture);
+    CQZSpriteSetTag(row, tag);
+    return row;
 }
 
 // Tab 1.
@@ -245,14 +253,15 @@ void QZPresentCreateLookUI(int giftId) {
          boxButton(present_pic::closeWord, [] { QZPrensentOnClose(); })});
 }
 
-/// A package's icon: what its chest and its gift box hold.
-void QZPresentLookRewardBtn(int giftId) {
-    QZPresentCreateLookUI(giftId);
+/// A package's icon, tagged with its id: what its chest and its gift box hold.
+void QZPresentLookRewardBtn(NodeId icon) {
+    QZPresentCreateLookUI(CQZSpriteGetTag(icon));
 }
 
-/// A package's row: asks for it whatever its state, and the server refuses what may not be claimed.
-void QZPresentGetRewardBtn(int giftId) {
-    QZPresentRechargeReceiveC2S(giftId);
+/// A package's row, tagged with its id: asks for it whatever its state, and the server refuses what may not be
+/// claimed.
+void QZPresentGetRewardBtn(NodeId row) {
+    QZPresentRechargeReceiveC2S(CQZSpriteGetTag(row));
 }
 
 const char* stampOf(int state) {
@@ -263,8 +272,8 @@ const char* stampOf(int state) {
 
 NodeId QZPresentCreateRechargeListItem(const PresentPackage& package) {
     const int id = package.id;
-    const NodeId row = _uiCreateRow([id] { QZPresentGetRewardBtn(id); }, rowPicture);
-    drawPackageIcon(row, id, [id] { QZPresentLookRewardBtn(id); });
+    const NodeId row = taggedRow(QZPresentGetRewardBtn, id);
+    drawPackageIcon(row, id, QZPresentLookRewardBtn);
     QZDrawScollCellName(
         row, formatText(word(presentWord::cashLimit), present->last_cash, package.cash_limit),
         {.at = {135, nameY}, .width = progressPlateWidth, .style = package.state == PackageState::claimable ? 13 : 3});
@@ -287,13 +296,16 @@ void QZPresentCreateRechargeList() {
 
 // Tab 2.
 
-/// A received box's row: claims that box, leaving touch free.
-void QZPresentGetFriendRewardBtn(const ReceivedBox& box) {
-    QZPresentReceiveFriendC2S(box);
+/// A received box's row, tagged with its place in the list: claims that box, leaving touch free.
+void QZPresentGetFriendRewardBtn(NodeId row) {
+    const auto index = static_cast<size_t>(CQZSpriteGetTag(row));
+    if (index < present->receiving_gifts.size())
+        QZPresentReceiveFriendC2S(present->receiving_gifts[index]);
 }
 
-NodeId QZPresentCreateGiftListItem(const ReceivedBox& box) {
-    const NodeId row = _uiCreateRow([box] { QZPresentGetFriendRewardBtn(box); }, rowPicture);
+NodeId QZPresentCreateGiftListItem(size_t index) {
+    const ReceivedBox& box = present->receiving_gifts[index];
+    const NodeId row = taggedRow(QZPresentGetFriendRewardBtn, static_cast<int>(index));
     drawPackageIcon(row, box.giftId);
     QZDrawScollCellName(row, QZPresentGetGiftPackageboxName(box.giftId), {.at = {135, nameY}, .style = 3});
     _uiCreateQZLabelTTF(row, formatText(word(presentWord::giftInclude3), dropOf(box.giftId, &PresentRow::dropidOthers)),
@@ -310,12 +322,9 @@ void QZPresentCreateGiftList() {
     if (!CQZSpriteExists(ui().Btn_onekey))
         ui().Btn_onekey = _creatUi_Button(ui().tipsBoxId, present_pic::buttonBg, present_pic::allWord,
                                           [] { QZPresentReceiveFriendAllC2S(); }, {.at = allButtonAt});
-    // With no box it stays and still asks, but grey, since there is nothing to claim.
-    CQZSetSpriteGray(ui().Btn_onekey, count == 0);
     if (count == 0)
         return;
-    QZPresentCreateSlider(present->receiving_gifts.size(),
-                          [](size_t index) { return QZPresentCreateGiftListItem(present->receiving_gifts[index]); });
+    QZPresentCreateSlider(present->receiving_gifts.size(), QZPresentCreateGiftListItem);
 }
 
 // Tab 3.
@@ -336,16 +345,20 @@ std::vector<PresentFriend> friendsOfList() {
     return friends;
 }
 
-/// Chooses the box, and offers the VIP friends for it.
-void QZPresentSendGiftToFriendBtn(const HandselBox& box) {
-    present->handsel = box;
+/// A box's give button, tagged with the box's place in the list: chooses the box, and offers the VIP friends for it.
+void QZPresentSendGiftToFriendBtn(NodeId button) {
+    const auto index = static_cast<size_t>(CQZSpriteGetTag(button));
+    if (index >= present->handsel_gifts.size())
+        return;
+    present->handsel = present->handsel_gifts[index];
     QZPresentCreateFriendList(friendsOfList());
 }
 
-NodeId QZPresentCreateHandselListItem(const HandselBox& box) {
+NodeId QZPresentCreateHandselListItem(size_t index) {
+    const HandselBox& box = present->handsel_gifts[index];
     const NodeId row = _uiCreateRow({}, rowPicture);
-    _creatUi_Button(row, present_pic::buttonBg, present_pic::giveWord, [box] { QZPresentSendGiftToFriendBtn(box); },
-                    {.at = stampAt});
+    _creatUi_Button(row, present_pic::buttonBg, present_pic::giveWord, QZPresentSendGiftToFriendBtn,
+                    {.at = stampAt, .tag = static_cast<int>(index)});
     drawPackageIcon(row, box.giftId);
     QZDrawScollCellName(row, QZPresentGetGiftPackageboxName(box.giftId), {.at = {135, nameY}, .style = 3});
     _uiCreateQZLabelTTF(row, formatText(word(presentWord::giftInclude3), dropOf(box.giftId, &PresentRow::dropidOthers)),
@@ -366,8 +379,7 @@ void QZPresentCreateSendGiftlList() {
     QZPresentDeleteSliderList();
     if (boxes.empty())
         return;
-    QZPresentCreateSlider(boxes.size(),
-                          [](size_t index) { return QZPresentCreateHandselListItem(present->handsel_gifts[index]); });
+    QZPresentCreateSlider(boxes.size(), QZPresentCreateHandselListItem);
 }
 
 void QZPresentDeleteOverdueSendGiftItem() {
@@ -377,15 +389,16 @@ void QZPresentDeleteOverdueSendGiftItem() {
         QZPresentCreateSendGiftlList();
 }
 
-/// Sends the chosen box to the friend of the row.
-void QZPresentSendToFriendBtn(const PresentFriend& pal) {
-    if (present->handsel)
-        QZPresentSendFriendC2S(pal, *present->handsel);
+/// A friend's row, tagged with the friend's place among those offered: sends the chosen box to that friend.
+void QZPresentSendToFriendBtn(NodeId row) {
+    const auto index = static_cast<size_t>(CQZSpriteGetTag(row));
+    if (present->handsel && index < present->vip_friends.size())
+        QZPresentSendFriendC2S(present->vip_friends[index], *present->handsel);
 }
 
 NodeId QZPresentCreateFriendItem(size_t index) {
-    const PresentFriend pal = present->vip_friends[index];
-    const NodeId row = _uiCreateRow([pal] { QZPresentSendToFriendBtn(pal); }, rowPicture);
+    const PresentFriend& pal = present->vip_friends[index];
+    const NodeId row = taggedRow(QZPresentSendToFriendBtn, static_cast<int>(index));
     QZDrawCardHead(row, pal.cardsid, false, {.at = iconAt, .level = pal.cardlv});
     QZDrawScollCellName(row, pal.name, {.at = {135, friendNameY}, .style = 3});
     if (pal.viplv > 0)
@@ -412,9 +425,8 @@ void QZPresentSwichTab(int tab) {
         ui().tabType = ListArea::RechargeList;
         QZPresentCreateRechargeList();
     }
-    const int shown = tab == 2 || tab == 3 ? tab : 1;
-    QZSetActiveTab(ui().tabs, shown);
-    QZSetActiveTabEnableTouch(ui().tabs, shown);
+    QZSetActiveTab(ui().tabs, tab);
+    QZSetActiveTabEnableTouch(ui().tabs, tab);
 }
 
 // The three tab buttons.

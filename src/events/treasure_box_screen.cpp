@@ -58,7 +58,6 @@ constexpr std::string_view boxclose = "newRes/ui/treasure/boxclose.png";
 constexpr std::string_view gamer = "newRes/ui/treasure/gamer.png";
 constexpr std::string_view star = "newRes/ui/treasure/star.png";
 constexpr std::string_view inbackground = "newRes/ui/treasure/inbackground.png";
-constexpr std::string_view jackpotSheet = "newRes/ui/treasure/jackpotSheet.png";
 } // namespace treasure_box_Pic
 
 constexpr std::string_view continueWord = "newRes/uiWord/dianjijixu.png";
@@ -126,13 +125,11 @@ constexpr Point prizeNoteAt{478, 57};
 constexpr Point bannerAt{320, 665};
 constexpr Point obtainedAt{180, 575};
 constexpr Point moneyAt{490, 575};
+/// The banner's picture is a sheet that carries it a little above its middle, over the place of the goods beneath.
+constexpr Point sheetAt{320, 632};
 constexpr double countSize = 36;
 constexpr double countGap = 16;
 constexpr int maskOpacity = 180;
-/// A sheet behind the banner and the amount over the whole place of the goods revealed beneath, as far as the sheet of
-/// ten goods reaches: no row of them shows half hidden round the banner.
-constexpr Point bandAt{320, 632};
-constexpr Size bandSize{608, 476};
 constexpr double promptDelay = 3;
 constexpr int flashMovie = 20462;
 constexpr int electricMovie = 20463;
@@ -213,14 +210,14 @@ void playGlow() {
 }
 
 void drawChest(NodeId panel) {
-    const NodeId ring = _uiPlayMovie(panel, ringMovie, {.at = chestAt, .z = -1, .scale = 1.2});
+    const NodeId ring = _uiPlayMovie(panel, ringMovie, {.at = chestAt});
     QZSpriteAnimation(ring, "equip_guanghuan");
     _uiCreatePicture(panel, treasure_box_Pic::boxclose, {.at = chestAt});
-    ui().glowHolder = _uiCreateNode(panel, {.at = chestAt, .z = 1});
+    ui().glowHolder = _uiCreateNode(panel, {.at = chestAt});
     playGlow();
     ui().stars.clear();
     for (const Point at : starsAt)
-        ui().stars.push_back(_uiCreatePicture(panel, treasure_box_Pic::star, {.at = at, .z = 2}));
+        ui().stars.push_back(_uiCreatePicture(panel, treasure_box_Pic::star, {.at = at}));
     for (size_t number = 0; number < ui().stars.size(); ++number)
         playStar(number);
 }
@@ -469,15 +466,14 @@ void QZtreasureboxToprewardmove(int amount) {
     const double unit = movieFrameTime(flashMovie) * batVar_playSpeedMultiple();
     const double movieScale = batVar_playSpeedMultiple();
     const NodeId msgBoxLayer = CQZLayerNode(Layer::MsgBox);
-    const NodeId band = _uiCreateScale9SpriteP(popupLayer, treasure_box_Pic::jackpotSheet, bandSize, {.at = bandAt});
-    std::vector<NodeId> pieces{mask, band};
+    std::vector<NodeId> pieces{mask};
     for (const double turn : {-90.0, 90.0}) {
         const NodeId movie =
             _uiPlayMovie(msgBoxLayer, flashMovie, {.at = bannerAt, .ownScale = true, .timeScale = movieScale});
         CQZSetRotate(movie, turn);
         pieces.push_back(movie);
     }
-    const NodeId banner = _uiCreatePicture(popupLayer, treasure_box_Pic::gongxi, {.at = bannerAt, .z = 1});
+    const NodeId banner = _uiCreatePicture(popupLayer, treasure_box_Pic::gongxi, {.at = sheetAt, .z = 1});
     const NodeId got = _uiCreatePicture(popupLayer, treasure_box_Pic::huode, {.at = obtainedAt, .z = 1});
     const NodeId coins = _uiCreatePicture(popupLayer, treasure_box_Pic::money, {.at = moneyAt, .z = 1});
     const NodeId count = _uiCreateDigitAnimationTTF(

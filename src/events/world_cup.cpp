@@ -8,6 +8,7 @@
 #include "core/localisation.h"
 #include "data/conf_getters.h"
 #include "data/tables/world_cup.h"
+#include "events/world_cup_screens.h"
 #include "host/bridge/clock.h"
 #include "host/bridge/layers.h"
 #include "protocol/messages/football_quiz.h"
@@ -206,7 +207,7 @@ namespace CupNetFunc {
 
 void enterScene(std::function<void()> then) {
     WorldCupMainNO.clear();
-    *enterCall = std::move(then);
+    *enterCall = then ? std::move(then) : std::function<void()>(CupMainFunc::create);
     // raw send: the matches' request locks touch for both, and the pairings' reply, which comes first, leaves it locked
     QZNetSendProt(CupPairingsRequest{});
     request(CupMatchesRequest{});

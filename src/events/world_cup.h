@@ -118,8 +118,8 @@ int64_t cupPayout(int amount, int heat);
 std::string QZWorldCupPublicRewardStr(int matchId, int tier, const std::optional<std::string>& payout);
 
 namespace CupNetFunc {
-/// Loads the pairings and the matches, then runs `then`: the screen that shows them.
-void enterScene(std::function<void()> then);
+/// Loads the pairings and the matches, then runs `then`: the screen that shows them, the match list unless told.
+void enterScene(std::function<void()> then = {});
 /// Bets tier `tier` on side `side`; `then` shows the bet placed.
 void sQuiz(int matchId, int side, int tier, std::function<void(const CupBetReply&)> then);
 /// Asks for the player's past guesses; `then` shows them (CupDataFunc::getLogList).

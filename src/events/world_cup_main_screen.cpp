@@ -107,7 +107,7 @@ NodeId drawMatch(const CupMatch& match, int64_t now) {
     drawTimeLine(box, match, diff);
     if (isOpen)
         _creatUi_Button(box, world_cup_pic::button, match.state == 0 ? world_cup_pic::betWord : world_cup_pic::lookWord,
-                        [id = match.id] { CupMainFuncFuncTouchQuiz(id); },
+                        [](NodeId button) { CupMainFuncFuncTouchQuiz(CQZSpriteGetTag(button)); },
                         {.at = {matchBoxSize.width / 2, buttonY}, .tag = match.id});
     return box;
 }

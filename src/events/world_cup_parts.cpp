@@ -24,7 +24,7 @@ void QZWorldCupPublicFuncTouchLabel(int tab) {
         return;
     switch (tab) {
     case cupMatchesTab:
-        CupNetFunc::enterScene(CupMainFunc::create);
+        CupNetFunc::enterScene();
         break;
     case cupHistoryTab:
         CupQueryFunc::create();

@@ -87,7 +87,7 @@ std::string amountText(const std::optional<CupStake>& stake) {
 
 NodeId markOn(NodeId button, std::string_view picture) {
     const Point corner{CQZSpriteWidth(button) / 2 + checkOffset.x, CQZSpriteHeight(button) / 2 + checkOffset.y};
-    return _uiCreatePicture(button, picture, {.at = corner, .z = 2});
+    return _uiCreatePicture(button, picture, {.at = corner});
 }
 
 void drawReward() {
@@ -135,7 +135,7 @@ void CupQuizFuncFuncTouchSelectBet(int tier) {
 }
 
 void CupQuizFuncFuncTouchBack() {
-    CupNetFunc::enterScene(CupMainFunc::create);
+    CupNetFunc::enterScene();
 }
 
 void CupQuizFuncFuncTouchQuiz() {
@@ -154,7 +154,8 @@ void drawStakes() {
     for (int tier = 1; tier <= 3; ++tier) {
         const size_t index = tierIndex(tier);
         ui().betButton[index] =
-            _creatUi_Button(ui().box, world_cup_pic::stakes[index], [tier] { CupQuizFuncFuncTouchSelectBet(tier); },
+            _creatUi_Button(ui().box, world_cup_pic::stakes[index],
+                            [](NodeId button) { CupQuizFuncFuncTouchSelectBet(CQZSpriteGetTag(button)); },
                             {.at = {stakeX[index], stakeY}, .tag = tier});
         const std::optional<CupStake> stake = stakeOf(CupQuizNO->selectId, tier);
         if (stake)
@@ -173,9 +174,10 @@ void drawTeams() {
     const std::array<int, 2> teams{quiz.teamIDA, quiz.teamIDB};
     for (int side = 1; side <= 2; ++side) {
         const size_t index = sideIndex(side);
-        ui().teamButton[index] = _creatUi_Button(ui().box, CupDataFunc::getTeamRes(teams[index]),
-                                                 [side] { CupQuizFuncFuncTouchSelectTeam(side); },
-                                                 {.at = {teamX[index], teamY}, .tag = side});
+        ui().teamButton[index] =
+            _creatUi_Button(ui().box, CupDataFunc::getTeamRes(teams[index]),
+                            [](NodeId button) { CupQuizFuncFuncTouchSelectTeam(CQZSpriteGetTag(button)); },
+                            {.at = {teamX[index], teamY}, .tag = side});
         _uiCreateQZLabelTTF(ui().box, CupDataFunc::getTeamName(teams[index]), 14, {.at = {teamX[index], teamNameY}});
     }
     if (quiz.state == 0)
@@ -197,7 +199,7 @@ void create(int matchId, int state, int tier, int heatA, int heatB) {
     quiz = {.selectId = matchId, .teamIDA = left, .teamIDB = right, .state = state, .peilvA = heatA, .peilvB = heatB};
     if (state == 1 || state == 2) {
         quiz.selectSide = state;
-        quiz.selectQuiz = tier >= 1 && tier <= 3 ? tier : 1;
+        quiz.selectQuiz = tier;
     } else {
         quiz.state = 0;
     }

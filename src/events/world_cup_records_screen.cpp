@@ -62,7 +62,6 @@ constexpr Point popupAt{320, 480};
 constexpr double rewardListWidth = 500;
 constexpr double rewardListBottom = 85;
 constexpr double rewardListTopGap = 100;
-constexpr double rewardListMaxHeight = 700;
 constexpr double rewardLinePitch = 34;
 constexpr double rewardRowGap = 5;
 
@@ -203,7 +202,6 @@ void QZClickCupRankRewardSure() {
 }
 
 void QZClickCupRankReward() {
-    QZClickCupRankRewardSure();
     std::vector<NodeId> rows;
     double viewHeight = 0;
     double contentHeight = 0;
@@ -225,11 +223,10 @@ void QZClickCupRankReward() {
         rows.push_back(node);
     }
     // The view shows each row's rank line and first goods; it scrolls over the rest.
-    viewHeight = std::min(viewHeight, rewardListMaxHeight);
     const Size popupSize{popupWidth, viewHeight + rewardListBottom + rewardListTopGap};
     cupRankButtons->mask = CQZCreateSceneMask(CQZLayerNode(Layer::Popup), 0, maskOpacity);
     const NodeId box =
-        _uiCreateScale9SpriteP(CQZLayerNode(Layer::Popup), world_cup_pic::popup, popupSize, {.at = popupAt, .z = 1});
+        _uiCreateScale9SpriteP(CQZLayerNode(Layer::Popup), world_cup_pic::popup, popupSize, {.at = popupAt});
     cupRankButtons->popup = box;
     _uiCreatePicture(box, world_cup_pic::titleRewards, {.at = {popupSize.width / 2, popupSize.height - 45}});
     _creatUi_Button(box, world_cup_pic::button, world_cup_pic::okWord, [] { QZClickCupRankRewardSure(); },

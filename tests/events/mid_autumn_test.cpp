@@ -48,6 +48,7 @@ TEST(MidAutumn, LifeAndSharesReadAsTheScreensShowThem) {
 
 TEST(MidAutumn, TheLackingMaterialsAreNamedInTheRecipesOrder) {
     TestGame game(StartingSave::Rookie);
+    updateYuebingList();
     updateCailiaoList("51_1|54_9");
     EXPECT_EQ(ownedMaterial(51), 1);
     EXPECT_EQ(ownedMaterial(54), 0);
@@ -56,6 +57,14 @@ TEST(MidAutumn, TheLackingMaterialsAreNamedInTheRecipesOrder) {
     EXPECT_EQ(lackingMaterials(3), "饼皮、莲蓉");
     updateCailiaoList("51_1|52_1");
     EXPECT_EQ(lackingMaterials(3), "");
+}
+
+TEST(MidAutumn, ACraftingsSuccessIsToldEvenWhenItsScreenHasClosed) {
+    TestGame game(StartingSave::Veteran);
+    QZZhongqiuData->ZQExchangeStatus = true;
+    game.push(MooncakeMaterialsReply{.material = "51_2"});
+    EXPECT_TRUE(isOnScreen("兑换成功!"));
+    EXPECT_FALSE(QZZhongqiuData->ZQExchangeStatus);
 }
 
 TEST(MidAutumn, ABoughtTryFightsOnlyFromTheBossScreen) {
@@ -103,11 +112,11 @@ TEST(MidAutumn, TheDamageRankingShowsItsFirstTenRowsUntilClosed) {
         for (size_t index = 0; index < std::size(names); ++index)
             EXPECT_EQ(isOnScreen(names[index]), index < std::min<size_t>(count, 10)) << count << " " << names[index];
         EXPECT_TRUE(isOnScreen("12.5%"));
+        QZZhongqiuRankFunc::close();
+        game.settle();
+        EXPECT_FALSE(isOnScreen("赵云"));
+        EXPECT_FALSE(isOnScreen("12.5%"));
     }
-    QZZhongqiuRankFunc::close();
-    game.settle();
-    EXPECT_FALSE(isOnScreen("赵云"));
-    EXPECT_FALSE(isOnScreen("12.5%"));
 }
 
 } // namespace

@@ -77,6 +77,24 @@ tap "赠送礼盒")");
     EXPECT_EQ(present->handsel_gifts.size(), before - 1);
 }
 
+TEST(Presents, TouchStaysLockedUntilTheLastOfTheThreeListsIsIn) {
+    TestGame game(StartingSave::Veteran);
+    game.server().stall();
+    int opened = 0;
+    QZPresentCreateUI([&] {
+        ++opened;
+        CQZSetLayerTouchEnabled(true);
+    });
+    EXPECT_FALSE(CQZGetLayerTouchEnabled());
+    game.push(PresentsWaitingReply{});
+    game.push(PresentInfoReply{});
+    EXPECT_FALSE(CQZGetLayerTouchEnabled());
+    EXPECT_EQ(opened, 0);
+    game.push(PresentsReceivedReply{});
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(CQZGetLayerTouchEnabled());
+}
+
 TEST(Presents, AClaimAnsweredAfterTheScreenClosedChangesNothing) {
     TestGame game(StartingSave::Veteran);
     playJourney(game, "open 7\nscreen 5001\ntap \"返回\"\nscreen 101");
@@ -97,6 +115,18 @@ TEST(Presents, ARefusedClaimShowsItsCodesTextAndKeepsThePackages) {
     playJourney(game, "see \"没有足够的充值额度\"\ntap \"确定\"");
     EXPECT_EQ(idsOf(present->recharge_gifts), idsOf(before));
     EXPECT_TRUE(CQZGetLayerTouchEnabled());
+}
+
+TEST(Presents, ASendWhoseEchoNamesAnotherBoxKeepsItAsARefusal) {
+    TestGame game(StartingSave::Veteran);
+    playJourney(game, "open 7\nscreen 5001");
+    game.push(PresentsAddedPush{.sendInfoList = {{.giftId = 1, .delDate = 2000000000}}});
+    ASSERT_GE(present->handsel_gifts.size(), 2u);
+    present->handsel = present->handsel_gifts[0];
+    const HandselBox other = present->handsel_gifts[1];
+    game.push(PresentSendReply{.result = 0, .giftId = other.giftId, .delDate = other.delDate});
+    EXPECT_EQ(std::ranges::count(present->handsel_gifts, other), 1);
+    EXPECT_FALSE(isOnScreen("你的礼物已经寄给"));
 }
 
 TEST(Presents, AClaimOfAReceivedBoxIsFoundByItsEcho) {
