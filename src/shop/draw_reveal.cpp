@@ -126,8 +126,6 @@ void QZShowShopDrawCardOneCardover() {
 
 void LQZShowShopDrawCardOneCardffDoorOpen() {
     Reveal& shown = *reveal;
-    if (!CQZSpriteExists(shown.root))
-        return;
     CQZSpriteLoadFrame(shown.door, std::string(openDoor));
     CQZSpritePauseAt(shown.door, 0);
     QZAudioSoundPlaying(SoundId::revealStep);

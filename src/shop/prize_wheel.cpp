@@ -119,7 +119,8 @@ MinuteGift* nextEarnedGift(std::vector<MinuteGift>& gifts, int64_t online) {
 }
 
 std::string onlineClockText(int64_t seconds) {
-    return formatText("%02d:%02d:%02d", floorDiv(seconds, 3600), floorDiv(seconds, 60) % 60, seconds % 60);
+    return formatText("%02d:%02d:%02d", floorDiv(seconds, 3600), floorMod(floorDiv(seconds, 60), 60),
+                      floorMod(seconds, 60));
 }
 
 namespace {

@@ -79,6 +79,8 @@ TEST(PrizeWheel, OnlineGiftsTurnClaimableOneAFrameAsTheClockReachesThem) {
     EXPECT_EQ(gifts[2].flag, MinuteGift::inProgress);
     EXPECT_EQ(onlineClockText(725), "00:12:05");
     EXPECT_EQ(onlineClockText(360'000), "100:00:00");
+    // A reply without its online time (-1) reads a second short of zero as the clock's own floors and moduli give it.
+    EXPECT_EQ(onlineClockText(-1), "-1:59:59");
 
     std::vector<MinuteGift> sameMinute{{.time = 1}, {.time = 1}};
     EXPECT_EQ(nextEarnedGift(sameMinute, 59), nullptr);
