@@ -105,13 +105,13 @@ void QZPresentReceiveFriendS2C(const PresentOpenReply& reply) {
         return;
     const ReceivedBox echoed{.giftId = reply.giftId, .friendCharId = reply.friendCharId, .startDate = reply.startDate};
     std::vector<ReceivedBox>& boxes = present->receiving_gifts;
-    // Found by the echo, so that a second quick tap cannot make the first claim a refusal.
-    const auto claimed = std::ranges::find_if(boxes, [&](const ReceivedBox& box) {
+    const auto sameBox = [&](const ReceivedBox& box) {
         return box.giftId == echoed.giftId && box.friendCharId == echoed.friendCharId &&
                box.startDate == echoed.startDate;
-    });
-    // An echo that names no box held is taken as a refusal.
-    if (claimed == boxes.end()) {
+    };
+    const auto claimed = std::ranges::find_if(boxes, sameBox);
+    // An echo that does not name the box whose claim is in flight is taken as a refusal, and the boxes stay.
+    if (!present->receiving || !sameBox(*present->receiving) || claimed == boxes.end()) {
         showRefused(reply.result);
         return;
     }

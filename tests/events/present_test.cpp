@@ -129,11 +129,15 @@ TEST(Presents, ASendWhoseEchoNamesAnotherBoxKeepsItAsARefusal) {
     EXPECT_FALSE(isOnScreen("你的礼物已经寄给"));
 }
 
-TEST(Presents, AClaimOfAReceivedBoxIsFoundByItsEcho) {
+TEST(Presents, AClaimWhoseEchoNamesAnotherBoxKeepsItAsARefusal) {
     TestGame game(StartingSave::Veteran);
     playJourney(game, "open 7\nscreen 5001");
     const ReceivedBox first = present->receiving_gifts[0];
     present->receiving = present->receiving_gifts[1];
+    game.push(PresentOpenReply{
+        .result = 0, .giftId = first.giftId, .friendCharId = first.friendCharId, .startDate = first.startDate});
+    EXPECT_EQ(std::ranges::count(present->receiving_gifts, first), 1);
+    present->receiving = first;
     game.push(PresentOpenReply{
         .result = 0, .giftId = first.giftId, .friendCharId = first.friendCharId, .startDate = first.startDate});
     EXPECT_EQ(std::ranges::count(present->receiving_gifts, first), 0);
