@@ -65,7 +65,6 @@ constexpr int enoughStyle = 11;
 constexpr int shortStyle = 46;
 constexpr int rowStyle = 2;
 constexpr int rewardCaptionStyle = 1;
-constexpr int cardButtonZ = 10;
 
 struct ExchangeScreen {
     NodeId scene;
@@ -178,7 +177,7 @@ NodeId drawRecipe(const Yuebing& cake) {
     // The card's button lies unseen over the whole card.
     const NodeId button =
         _creatUi_Button(card, mooncake_pic::card, [](NodeId tapped) { zhongqiu_reward_callback(tapped); },
-                        {.at = centreOf(card), .z = cardButtonZ, .tag = cake.id});
+                        {.at = centreOf(card), .tag = cake.id});
     CQZSetSpriteOpacity(button, 0);
     return card;
 }
