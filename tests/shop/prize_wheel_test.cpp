@@ -111,17 +111,21 @@ screen 101
     EXPECT_EQ(lottery_logic->startPos, 1);
 }
 
-TEST(PrizeWheel, AReconnectDuringASpinStopsTheLightsAndForgetsWhereTheArrowRests) {
-    TestGame game(StartingSave::Rookie);
+/// Opens the level wheel and taps 抽奖 while the server holds its replies.
+void askForASpinThatTheServerHolds(TestGame& game) {
     playJourney(game, R"(
 server push 21502 {"rewardLevel": 5, "showList": ""}
 wait 1200
 tap "点击屏幕继续"
 server stall
 tap "抽奖"
-server push 21504 {"rewardId": 6, "rewardLevel": 5, "result": 0}
-wait 2000
 )");
+}
+
+TEST(PrizeWheel, AReconnectDuringASpinStopsTheLightsAndForgetsWhereTheArrowRests) {
+    TestGame game(StartingSave::Rookie);
+    askForASpinThatTheServerHolds(game);
+    playJourney(game, "server push 21504 {\"rewardId\": 6, \"rewardLevel\": 5, \"result\": 0}\nwait 2000");
     EXPECT_EQ(lottery_logic->isShow, SpinPhase::spinning);
     EXPECT_NE(lottery_logic->Schedule, ScheduleId{});
     playJourney(game, R"(
@@ -142,13 +146,7 @@ not see "恭喜获得："
 // Five turns of 2 + 1 + 1 + 1 seconds and a rest of 3: the result page comes 9 s after the spin began, not before.
 TEST(PrizeWheel, TheResultPageComesNineSecondsAfterTheSpinBegins) {
     TestGame game(StartingSave::Rookie);
-    playJourney(game, R"(
-server push 21502 {"rewardLevel": 5, "showList": ""}
-wait 1200
-tap "点击屏幕继续"
-server stall
-tap "抽奖"
-)");
+    askForASpinThatTheServerHolds(game);
     game.push(WheelSpinReply{.rewardId = 3, .rewardLevel = 5, .result = 0});
     ASSERT_EQ(lottery_logic->isShow, SpinPhase::spinning);
     const int64_t began = game.elapsed();
