@@ -21,7 +21,10 @@ constexpr size_t noticeLength = 25;
 constexpr int applicationsAtOnce = 5;
 constexpr int vicePosts = 2;
 constexpr int rankListLength = 10;
-constexpr int rankReach = 4;
+// Around the player's guild: so many above it, so that its row stands among the first that the list shows, and so
+// many below.
+constexpr int rankAbove = 2;
+constexpr int rankBelow = 4;
 constexpr int hourSeconds = 3600;
 
 const GuildSettingsRow& settings() {
@@ -270,8 +273,8 @@ GuildRankingReply rankGuilds(Context& context, const GuildRankingRequest& reques
     if (request.rankType == 2) {
         const auto own = std::ranges::find(order, context.player.profile().guildId, &GuildRecord::id);
         if (own != order.end()) {
-            first = own - std::min<std::ptrdiff_t>(rankReach, own - order.begin());
-            last = own + std::min<std::ptrdiff_t>(rankReach + 1, order.end() - own);
+            first = own - std::min<std::ptrdiff_t>(rankAbove, own - order.begin());
+            last = own + std::min<std::ptrdiff_t>(rankBelow + 1, order.end() - own);
         }
     }
     GuildRankingReply reply;
