@@ -37,8 +37,8 @@ constexpr Point panelAt{5, 5};
 constexpr Size panelSize{612, 90};
 constexpr Point fieldAt{246, 45};
 constexpr Size fieldSize{270, 50};
-/// As long as the game's other one-line fields; a figure too long for a whole number is told so.
-constexpr int fieldMaxLength = 20;
+/// The size of the typed text.
+constexpr double fieldFontSize = 20;
 constexpr Point donateAt{502, 45};
 
 struct DonationNodes {
@@ -135,8 +135,8 @@ void Editbox() {
     const NodeId panel = _uiCreateScale9SpriteP(nodes.box, "newRes/np/trans_1.png", panelSize,
                                                 {.at = panelAt, .anchor = Anchor::bottomLeft});
     nodes.Auctioneditbg = panel;
-    const NodeId field = CQZCreateEditBox(
-        {.size = fieldSize, .fontSize = 26, .background = "newRes/np/trans_5.png", .maxLength = fieldMaxLength});
+    const NodeId field =
+        CQZCreateEditBox({.size = fieldSize, .fontSize = fieldFontSize, .background = "newRes/np/trans_5.png"});
     _uiPlace(panel, field, {.at = fieldAt});
     CQZEditBoxSetPlaceHolder(field, "请输入捐献数额");
     nodes.AuctioneditBoxId = field;

@@ -48,7 +48,8 @@ constexpr Point applyAt{440, 57};
 constexpr Size createBoxSize{550, 400};
 constexpr Point nameFieldAt{275, 305};
 constexpr Size nameFieldSize{320, 60};
-constexpr int nameMaxLength = 20;
+/// The size of the typed text.
+constexpr double fieldFontSize = 20;
 constexpr Point hintPanelAt{275, 185};
 constexpr Size hintPanelSize{490, 120};
 constexpr int hintStyle = 12;
@@ -188,8 +189,8 @@ void drawCreateBox() {
     auto& nodes = *GuildListSceneOBJ;
     const GuildPopup popup = guildPopup(nodes.scene, createBoxSize);
     nodes.popBox = popup.layer;
-    const NodeId field = CQZCreateEditBox(
-        {.size = nameFieldSize, .fontSize = 26, .background = "newRes/np/trans_5.png", .maxLength = nameMaxLength});
+    const NodeId field =
+        CQZCreateEditBox({.size = nameFieldSize, .fontSize = fieldFontSize, .background = "newRes/np/trans_5.png"});
     _uiPlace(popup.panel, field, {.at = nameFieldAt});
     _CQZEditBoxSetPlaceHolder(field, QZGuildString(3));
     nodes.edit = field;

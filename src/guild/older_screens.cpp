@@ -34,7 +34,8 @@ constexpr double hintPanelBottom = 220;
 constexpr double hintPanelHeight = 120;
 constexpr double nameFieldY = 440;
 constexpr Size nameField{320, 60};
-constexpr int nameMaxLength = 20;
+/// The size of the typed text.
+constexpr double fieldFontSize = 20;
 constexpr int hintStyle = 11;
 constexpr int priceCaptionStyle = 3;
 constexpr int priceStyle = 11;
@@ -115,8 +116,8 @@ void drawFirstLayout() {
     QZDrawLabelColors(
         hints, {{QZGuildString(5), priceCaptionStyle}, {std::to_string(amount) + QZGetDropGoodsName(type), priceStyle}},
         {.at = {hintsMiddle, quarter}});
-    const NodeId field = CQZCreateEditBox(
-        {.size = nameField, .fontSize = 26, .background = "res/public/trans_black.png", .maxLength = nameMaxLength});
+    const NodeId field =
+        CQZCreateEditBox({.size = nameField, .fontSize = fieldFontSize, .background = "res/public/trans_black.png"});
     _uiPlace(panel, field, {.at = {middle, nameFieldY}});
     _CQZEditBoxSetPlaceHolder(field, QZGuildString(3));
     nodes.edit = field;
@@ -149,8 +150,8 @@ void drawSecondLayout() {
     const NodeId upper = _uiCreateScale9SpriteP(
         layout, "res/public/trans_black2.png", {size.width, upperPanelHeight},
         {.at = {CQZSpriteWidth(nodes.box) / 2, panelRise + lowerPanelHeight + panelsGap}, .anchor = Anchor::bottom});
-    const NodeId field = CQZCreateEditBox(
-        {.size = nameField, .fontSize = 26, .background = "res/public/public_trans_2.png", .maxLength = nameMaxLength});
+    const NodeId field =
+        CQZCreateEditBox({.size = nameField, .fontSize = fieldFontSize, .background = "res/public/public_trans_2.png"});
     _uiPlace(upper, field, {.at = {middle, 2 * upperPanelHeight / 3}});
     _CQZEditBoxSetPlaceHolder(field, QZGuildString(3));
     nodes.edit = field;
