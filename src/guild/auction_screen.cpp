@@ -60,8 +60,8 @@ constexpr int timeStyle = 52;
 constexpr Size editPanel{470, 300};
 constexpr Point editPanelAt{320, 560};
 constexpr Size fieldSize{270, 50};
-/// As long as the game's other one-line fields; a figure too long for a whole number is told so.
-constexpr int fieldMaxLength = 20;
+/// The size of the typed text.
+constexpr double fieldFontSize = 20;
 constexpr Point fieldAt{235, 160};
 constexpr Point rangeAt{235, 250};
 constexpr Point confirmAt{60, 30};
@@ -71,7 +71,7 @@ constexpr int rangeStyle = 3;
 struct AuctionState {
     std::vector<ProtAuctionItem> organAuctiomList;
     int AuctionhaveMoney = 0;
-    /// The bid in flight: the offer and the amount, as they were sent.
+    /// The last bid sent: the offer and the amount.
     std::optional<std::pair<int, int>> pendingBid;
 };
 
@@ -131,8 +131,8 @@ void QZOrganAuctionEditbox(const ProtAuctionItem& offer) {
     const NodeId panel = _uiCreateScale9SpriteP({}, "newRes/np/trans_4.png", editPanel, {.at = editPanelAt});
     CQZAddSpriteToPopupLayer(panel);
     auctionNodes->Auctioneditbg = panel;
-    const NodeId field = CQZCreateEditBox(
-        {.size = fieldSize, .fontSize = 26, .background = "newRes/np/trans_5.png", .maxLength = fieldMaxLength});
+    const NodeId field =
+        CQZCreateEditBox({.size = fieldSize, .fontSize = fieldFontSize, .background = "newRes/np/trans_5.png"});
     _uiPlace(panel, field, {.at = fieldAt});
     CQZEditBoxSetPlaceHolder(field, text("请输入出价金额"));
     _uiCreateQZLabelTTF(panel,
@@ -273,8 +273,7 @@ void QZAuctionChangeStatus() {
 void QZOrganAuctionBuyS2C(const GuildBidReply& reply) {
     AuctionState& state = *auctionState;
     state.AuctionhaveMoney = reply.haveMoney;
-    const std::optional<std::pair<int, int>> bid = std::exchange(state.pendingBid, std::nullopt);
-    if (bid)
+    if (const std::optional<std::pair<int, int>> bid = state.pendingBid)
         QZOrganAuctionSort(bid->first, bid->second);
     QZAuctionChangeStatus();
     QZCreateAuctionShop();

@@ -287,7 +287,7 @@ void QZCreateOrganShopUI() {
                .onBack = QZClickCloseOragnShop});
     nodes.organShopBack = frame.box;
     if (organState->OrganAuctionCount > 0)
-        _uiCreatePicture(frame.box, public_pic::superscript, {.at = auctionBadgeAt, .z = 1});
+        _uiCreatePicture(frame.box, public_pic::superscript, {.at = auctionBadgeAt});
     nodes.organShopS9 =
         QZDrawOrganTitle(frame.box, NSLocalizedString("(每件商品可兑1次 每天0点重置)", "帮会系统"), ruleStyle).plate;
     drawBalance();
