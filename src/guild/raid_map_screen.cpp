@@ -108,7 +108,6 @@ struct MapNodes {
     NodeId progress;
     NodeId dead;
     std::vector<NodeId> points;
-    std::vector<NodeId> plates;
     std::vector<CharBlood> blood;
     std::vector<NodeId> buff;
     NodeId countdown;
@@ -267,7 +266,6 @@ void points() {
 
 void pointsInfo() {
     MapNodes& nodes = *points_id;
-    removeAll(nodes.plates);
     int place = 0;
     for (RaidStage& stage : raidState->points_data.instanceStatus) {
         ++place;
@@ -279,7 +277,6 @@ void pointsInfo() {
         _uiCreatePicture(plate, pointsRes::plateNumber, {.at = plateNumberAt});
         _uiCreatePicture(plate, formatText(pointsRes::digit, place > lastDigit ? 1 : place), {.at = plateDigitAt});
         stage.bf = _creatUi_Button(plate, pointsRes::report, clickBattleField, {.at = plateReportAt});
-        nodes.plates.push_back(plate);
     }
 }
 
