@@ -38,7 +38,6 @@ constexpr double rewardBottom = 49;
 constexpr int rewardWordStyle = 2;
 constexpr int rewardCountStyle = 47;
 constexpr int offerings = 3;
-constexpr int worshippedMarkTag = 7;
 constexpr int barBackTag = 2;
 
 struct WorshipNodes {
@@ -159,10 +158,10 @@ void QZRefreshOrganWorshipUI() {
         return;
     if (QZGetTodayPrayType() > 0) {
         for (const NodeId button : nodes.buttons) {
-            if (!CQZSpriteExists(button) || _uiGetSpriteByTag(button, worshippedMarkTag))
+            if (!CQZSpriteExists(button))
                 continue;
             CQZSetSpriteGray(button, true);
-            _uiCreatePicture(button, "newRes/tips/yiqidao.png", {.at = centreOf(button), .tag = worshippedMarkTag});
+            _uiCreatePicture(button, "newRes/tips/yiqidao.png", {.at = centreOf(button)});
         }
     }
     QZResetOrganWorshipProgress();
