@@ -24,8 +24,10 @@ void startArenaBattle(bool skip) {
         return;
     if (skip)
         DuelNetFunc::sGetBattleResult(opponent->charId);
-    else
+    else {
+        DuelNetFunc::forgetSkippedBattle();
         QZBatEnter(BattleModule::arena, opponent->charId);
+    }
 }
 
 /// The ranking changed under a ladder challenge: the list is asked for again and redrawn where it stands.

@@ -27,6 +27,10 @@ enum ShopKind { arenaShop = 1, soulShop = 3, soulShopRedraw = 4 };
 struct DuelNet {
     /// What the latest state request asked to run once its reply is stored; none when it asked nothing.
     Callback sEnterCall;
+    /// What the latest price request asked to run on its reply; the buy box when it asked nothing.
+    std::function<void(const ArenaPricesReply&)> sGetBuyDuelCountCall;
+    /// The result panel of a skipped battle, set by each skip and emptied before each played battle.
+    std::function<void(int)> sGetBattleResultCall;
     int shopKind = arenaShop;
     /// Shop row id to exchanges made.
     std::map<int, int> exchangeCounts;
@@ -63,6 +67,8 @@ void rBuyDuelCount(const ArenaBuyChallengesReply& reply) {
 
 void rGetBuyDuelCount(const ArenaPricesReply& reply) {
     DuelPublicNO->buyInfo = reply;
+    if (duelNet->sGetBuyDuelCountCall)
+        duelNet->sGetBuyDuelCountCall(reply);
 }
 
 void rRefresh(const ArenaRefreshReply& reply) {
@@ -79,6 +85,12 @@ void rDelRefreshTime(const ArenaClearCooldownReply&) {
 
 void rGetBattleResult(const ArenaSkipBattleReply& reply) {
     DuelPublicNO->battleReward = reply.reward;
+    if (duelNet->sGetBattleResultCall)
+        duelNet->sGetBattleResultCall(reply.result);
+}
+
+void rCom(const ArenaCompareReply& reply) {
+    DuelFormationFunc::enter(reply);
 }
 
 void rEnterShop(const ExchangeCountsReply& reply) {
@@ -123,9 +135,8 @@ void sBuyDuelCount(int buyType) {
 }
 
 void sGetBuyDuelCount(std::function<void(const ArenaPricesReply&)> call) {
-    if (!call)
-        call = DuelSceneFunc::drawBuyBox;
-    request<ArenaPricesReply>(ArenaPricesRequest{}, std::move(call));
+    duelNet->sGetBuyDuelCountCall = call ? std::move(call) : DuelSceneFunc::drawBuyBox;
+    request(ArenaPricesRequest{});
 }
 
 void sRefresh() {
@@ -137,13 +148,14 @@ void sDelRefreshTime() {
 }
 
 void sCom(int charId) {
-    request<ArenaCompareReply>(ArenaCompareRequest{.challenge_role_id = charId}, DuelFormationFunc::enter);
+    request(ArenaCompareRequest{.challenge_role_id = charId});
 }
 
 void sGetBattleResult(int charId) {
-    request<ArenaSkipBattleReply>(
-        ArenaSkipBattleRequest{.challenge_role_id = charId},
-        [](const ArenaSkipBattleReply& reply) { QZDrawBattleResultUI(reply.result == 1, BattleModule::arena); });
+    duelNet->sGetBattleResultCall = [](int result) { QZDrawBattleResultUI(result == 1, BattleModule::arena); };
+    // Its reply also comes as a push after a played battle, which leaves touch as it is: this one unlocks it.
+    request<ArenaSkipBattleReply>(ArenaSkipBattleRequest{.challenge_role_id = charId},
+                                  [](const ArenaSkipBattleReply&) {});
 }
 
 void sEnterShop(int shopType) {
@@ -164,11 +176,15 @@ void initDuelNet() {
     onReply(rGetBuyDuelCount);
     onReply(rRefresh);
     onReply(rDelRefreshTime);
-    onReply<ArenaCompareReply>();
+    onReply(rCom);
     // Its `result` is the battle's outcome. It also follows a played battle, as a push that opens nothing.
     onReply(rGetBattleResult, {.unlocks = false});
     onReply(rEnterShop);
     onReply(rShopExchange);
+}
+
+void DuelNetFunc::forgetSkippedBattle() {
+    duelNet->sGetBattleResultCall = {};
 }
 
 void QZAddExchangeCount(int id) {

@@ -79,6 +79,8 @@ void sDelRefreshTime();
 void sCom(int charId);
 /// Settles the current challenge without a replay, and opens the result panel.
 void sGetBattleResult(int charId);
+/// Empties the skipped battle's continuation: a played battle's own result opens the panel.
+void forgetSkippedBattle();
 } // namespace DuelNetFunc
 
 /// Registers the arena's replies.

@@ -3,13 +3,11 @@
 #include "arena/old_arena.h"
 #include "arena/old_arena_parts.h"
 #include "base/format.h"
-#include "base/numbers.h"
 #include "cards/cards.h"
 #include "core/features.h"
 #include "core/localisation.h"
 #include "core/player.h"
 #include "core/scenes.h"
-#include "data/card_formulas.h"
 #include "data/text_styles.h"
 #include "host/bridge/boxes.h"
 #include "host/bridge/clock.h"
@@ -40,7 +38,6 @@ constexpr Point headAt{62, 60};
 constexpr Point nameAt{120, 80};
 constexpr Point levelAt{290, 80};
 constexpr Point titleAt{290, 80};
-constexpr double titleHeight = 34;
 constexpr Point rankAt{400, 95};
 constexpr Point powerWordAt{120, 30};
 constexpr Point powerAt{190, 30};
@@ -130,8 +127,7 @@ void drawTitleOrLevel(NodeId cell, const ProtLadderOpponent& entry, bool own) {
     const std::string path = title > 0 ? arena_func::get_title_text_path(title) : "";
     if (path.empty())
         return;
-    const NodeId picture = _uiCreatePicture(cell, path, {.at = titleAt, .anchor = Anchor::left});
-    CQZSpriteSetScale(picture, titleHeight / CQZSpriteHeight(picture));
+    _uiCreatePicture(cell, path, {.at = titleAt, .anchor = Anchor::left});
 }
 
 NodeId draw_arena_list_cell(size_t index) {
@@ -326,9 +322,6 @@ void create_arena_list_ui() {
 }
 
 void show_buy_times_box() {
-    // The box leaves the screen under it open: a second one takes the place of the first, which its close button
-    // could no longer reach.
-    close_msgbox();
     const NodeId popup = QZCreatePopMsgbox(buyBoxHeight);
     arena_id->msgbox = popup;
     create_buy_tips_box(popup, 0);
@@ -357,7 +350,7 @@ void refresh_list_headbar() {
 
 void click_pk(const OldArenaOpponent& opponent) {
     const ProtLadderOpponent& entry = opponent.entry;
-    if (!arena_data->info || arena_data->info->times <= 0) {
+    if (arena_data->info->times <= 0) {
         QZMsgBoxCreateWithString(LocalText{"今日的挑战次数已达到上限", "对决"});
         return;
     }
@@ -387,15 +380,9 @@ void reset_timer() {
         CQZLabelTimerResetTime(arena_id->timer, 0, TimerFormat::Short);
 }
 
-/// The list gives no life or attack of the card, which the card's page would show as 0: they are its template's at
-/// the entry's level.
 void click_enemy_head(const ProtLadderOpponent& entry) {
     QZCreateAttrUI(entry.cardStaticId, entry.cardDynamicId, false,
-                   FriendCardInfo{.id = entry.cardStaticId,
-                                  .level = entry.level,
-                                  .skillLevel = entry.skillLevel,
-                                  .hp = floorToInt(QZGetCardDataHp(entry.cardStaticId, entry.level)),
-                                  .at = floorToInt(QZGetCardDataAt(entry.cardStaticId, entry.level))});
+                   FriendCardInfo{.id = entry.cardStaticId, .level = entry.level, .skillLevel = entry.skillLevel});
 }
 
 } // namespace arena_func

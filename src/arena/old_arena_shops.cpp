@@ -55,7 +55,6 @@ constexpr Point headAt{62, 57};
 constexpr Point nameAt{120, 86};
 constexpr double lineDrop = 30;
 constexpr Point tagAt{62, 22};
-constexpr double tagScale = 0.6;
 constexpr Point exchangeAt{445, 57};
 constexpr int nameStyle = 38;
 constexpr int priceStyle = 33;
@@ -94,7 +93,7 @@ NodeId drawRow(const OldArenaShopRow& row, double priceY, NodeHandler onExchange
     _uiCreateQZLabelTTF(cell, std::to_string(row.pay_value) + formatText(text("%s可兑换"), row.pay_name), priceStyle,
                         {.at = {nameAt.x, priceY}, .anchor = Anchor::left});
     if (row.buyTime > 0)
-        _uiCreatePicture(cell, "newRes/tips/xiangouyici.png", {.at = tagAt, .z = 1, .scale = tagScale});
+        _uiCreatePicture(cell, "newRes/tips/xiangouyici.png", {.at = tagAt, .z = 1});
     // Grey only once the row is used up: a tap tells what else is missing.
     *button = drawExchange(cell, row, std::move(onExchange));
     return cell;

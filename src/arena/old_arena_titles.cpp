@@ -55,10 +55,8 @@ constexpr Size rewardPanel{540, 120};
 constexpr Size rewardRow{555, 120};
 constexpr double rewardPanelX = 15;
 constexpr Point rewardBadgeAt{60, 60};
-constexpr double rewardBadgeSize = 84;
 constexpr double rewardTextX = 118;
 constexpr double rewardLines[] = {92, 58, 26};
-constexpr double rewardTitleHeight = 32;
 constexpr int rewardStyle = 2;
 constexpr int rewardYellow = 7;
 constexpr int rewardGreen = 12;
@@ -177,15 +175,13 @@ NodeId draw_arena_reward_cell(size_t index) {
                                                 {.at = {rewardPanelX, 0}, .anchor = Anchor::bottomLeft});
     const std::string badge = arena_func::get_title_icon_path(band.id);
     if (!badge.empty()) {
-        const NodeId picture = _uiCreatePicture(panel, badge, {.at = rewardBadgeAt});
-        CQZSpriteSetScale(picture, rewardBadgeSize / CQZSpriteHeight(picture));
+        _uiCreatePicture(panel, badge, {.at = rewardBadgeAt});
     }
     double x = rewardTextX;
     const std::string word = arena_func::get_title_text_path(band.id);
     if (!word.empty()) {
         const NodeId picture = _uiCreatePicture(panel, word, {.at = {x, rewardLines[0]}, .anchor = Anchor::left});
-        CQZSpriteSetScale(picture, rewardTitleHeight / CQZSpriteHeight(picture));
-        x += CQZSpriteWidth(picture) * rewardTitleHeight / CQZSpriteHeight(picture) + 10;
+        x += CQZSpriteWidth(picture) + 10;
     }
     _uiCreateQZLabelTTF(panel, arena_func::get_reward_title_name(band.min_rank, band.max_rank), rewardYellow,
                         {.at = {x, rewardLines[0]}, .anchor = Anchor::left});

@@ -157,7 +157,6 @@ namespace BeastBossBoxFunc {
 
 NodeId create() {
     BeastBossBoxNO.clear();
-    QZRenderDeleteSpriteOnId(BeastBossBoxOBJ->root);
     const NodeId box = QZBeastPopBox(boxSize, [](NodeId) { BeastBossBoxOBJ.clear(); });
     BeastBossBoxOBJ.clear();
     BeastBossBoxOBJ->root = box;

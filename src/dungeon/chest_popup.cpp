@@ -83,7 +83,6 @@ void drawKeys(NodeId box) {
 namespace BeastBoxFunc {
 
 void create() {
-    close();
     const NodeId box = QZBeastPopBox(boxSize, [](NodeId) { *BeastBoxOBJ = {}; });
     *BeastBoxOBJ = box;
     dungeonSignals->chestOpened.subscribe(box, close);

@@ -46,6 +46,12 @@ struct CellRecord {
     int result = eventPending;
 };
 
+/// A cell's two pictures, chosen as the floor screen is built: its cover and the ground that it stands on.
+struct CellLook {
+    std::string cover;
+    std::string ground;
+};
+
 struct BeastAreaData {
     std::map<int, CellRecord> mapData;        ///< by cell index 1-25
     int selectGaid = 1;                       ///< the cell last acted on
@@ -57,9 +63,9 @@ struct BeastAreaData {
     int soulCount = 0;
     int oldsoulCount = 0; ///< shown while a soul effect is pending
     int monsterGroupId = 0;
-    bool isPushBuff = true;                           ///< false: a buff push does not redraw the bar
-    bool isPushSoul = true;                           ///< false: a soul push does not redraw the counter
-    std::array<std::string, cellCount + 1> gaidImage; ///< the covered look of each cell, from 1
+    bool isPushBuff = true;                        ///< false: a buff push does not redraw the bar
+    bool isPushSoul = true;                        ///< false: a soul push does not redraw the counter
+    std::array<CellLook, cellCount + 1> gaidImage; ///< the looks of each cell, from 1
 
     /// The cell's record; null for an index without one.
     CellRecord* cell(int index);

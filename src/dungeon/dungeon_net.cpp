@@ -78,6 +78,13 @@ void onOverviewRefused(const AreaStateReply& reply) {
     QZMsgBoxCreateWithStringExtra(QZGetErrstr(reply.result), {.handler = onStranded ? onOk(onStranded) : BoxHandler()});
 }
 
+/// The dungeon's own refusals are the code's text with an OK alone: a shortage of diamonds offers no recharge here.
+template <class Reply>
+ReplyRules<Reply> okBoxOnRefusal() {
+    return {.refusal = Refusal::silent,
+            .onRefused = [](const Reply& reply) { QZMsgBoxCreateWithStringExtra(QZGetErrstr(reply.result)); }};
+}
+
 /// The chest's reward box closed on souls that rose: the floor plays their effect.
 void QZBeastNetFuncrOpenBoxSoulReset() {
     dungeonSignals->soulsRose.emit();
@@ -376,10 +383,8 @@ void initData(const AreaEnterReply& reply, EnterType type) {
         else
             floor.mapData[entry.index] = record;
     }
-    if (afterWin && fought)
+    if (fought)
         floor.mapData[floor.selectGaid] = *fought;
-    else if (afterWin && floor.selectGaidData)
-        floor.mapData[floor.selectGaid] = *floor.selectGaidData;
     floor.team = reply.tbCardTeam;
     initBuff(reply.tbId);
 }
@@ -438,14 +443,14 @@ void forget() {
 
 void loadDungeonMessages() {
     onReply(onOverview, {.refusal = Refusal::silent, .oneIsSuccess = true, .onRefused = onOverviewRefused});
-    onReply(BeastEntryFunc::resetData);
-    onReply<AreaChooseTeamReply>();
+    onReply<AreaResetReply>(BeastEntryFunc::resetData, okBoxOnRefusal<AreaResetReply>());
+    onReply<AreaChooseTeamReply>(okBoxOnRefusal<AreaChooseTeamReply>());
     onReply(onEnter, {.refusal = Refusal::silent, .oneIsSuccess = true, .onRefused = onEnterRefused});
     onQuietReply<AreaExploreReply>([] {});
     onQuietReply<AreaMonsterReply>(
         [](const AreaMonsterReply& reply) { BeastAreaNO->monsterGroupId = reply.monsterGroupId; });
     onQuietReply<AreaBossReply>([](const AreaBossReply& reply) { BeastAreaNO->monsterGroupId = reply.monsterGroupId; });
-    onReply<AreaFormationReply>();
+    onReply<AreaFormationReply>(okBoxOnRefusal<AreaFormationReply>());
     onQuietReply<AreaSkipBattleReply>([] {});
     onReply(onChest);
     onQuietReply<AreaBuyKeyReply>(onKeyBought);

@@ -260,17 +260,13 @@ void drawNextFloor() {
 }
 
 void drawWineEffect(const AreaWineReply& reply) {
+    if (!isBuilt())
+        return;
     AreaWineReply kept = reply;
     if (kept.id < 1 || kept.id > buffSlots)
         kept.id = 1;
     effects->wine = kept;
     const int index = BeastAreaNO->selectGaid;
-    if (!isBuilt() || !BeastAreaNO->cell(index)) {
-        LRTWineEffectOverBack({});
-        effects->wine.reset();
-        BeastAreaNO->isPushBuff = true;
-        return;
-    }
     CQZSpriteVisible(cellContent(index), false);
     const NodeId wine =
         _uiCreatePicture(map(), "newRes/ui/beast/gaid_wine.png",

@@ -65,6 +65,7 @@ constexpr int emptyBuffStyle = 2;
 constexpr int setBuffStyle = 12;
 constexpr std::array<std::string_view, 3> coverLooks{"newRes/ui/beast/gaid_a1.png", "newRes/ui/beast/gaid_a2.png",
                                                      "newRes/ui/beast/gaid_a3.png"};
+constexpr std::string_view groundLook = "newRes/ui/beast/gaid_b.png";
 constexpr std::array<std::string_view, buffSlots> buffPictures{
     "newRes/ui/beast/bar_atk.png", "newRes/ui/beast/bar_def.png", "newRes/ui/beast/bar_soul.png",
     "newRes/ui/beast/bar_stun.png"};
@@ -82,8 +83,10 @@ bool hasMap() {
 
 void gaidImageRandom() {
     for (int index = 1; index <= cellCount; ++index)
-        BeastAreaNO->gaidImage[static_cast<size_t>(index)] =
-            coverLooks[static_cast<size_t>(CQZgetRandNum(0, static_cast<int>(coverLooks.size()) - 1))];
+        BeastAreaNO->gaidImage[static_cast<size_t>(index)] = {
+            .cover =
+                std::string(coverLooks[static_cast<size_t>(CQZgetRandNum(0, static_cast<int>(coverLooks.size()) - 1))]),
+            .ground = std::string(groundLook)};
 }
 
 void drawTop(NodeId root) {
@@ -157,7 +160,7 @@ void statue(NodeId picture) {
 }
 
 void drawCover(NodeId base, int index) {
-    const std::string& look = BeastAreaNO->gaidImage[static_cast<size_t>(index)];
+    const std::string& look = BeastAreaNO->gaidImage[static_cast<size_t>(index)].cover;
     const NodeId button = _creatUi_Button(base, look, [index] { BeastAreaFunc::BeastAreaFuncTouchGaid(index); },
                                           {.at = centreOf(base), .tag = index});
     const CoverState cover = coverStateOf(BeastAreaNO->mapData, index);
@@ -172,7 +175,6 @@ void drawCardContent(NodeId base, int index, const CellRecord& cell) {
     const bool isFriend = cell.id == CellEvent::assistFriend;
     const NodeHandler onTap = [index] { BeastAreaFunc::BeastAreaFuncTouchGaidItem(index); };
     const Point at = centreOf(base) + Point{0, cardRise};
-    _uiCreatePicture(base, "newRes/ui/beast/card_shadow.png", {.at = centreOf(base) + Point{0, -40}});
     NodeId card;
     if (isFriend) {
         card = QZCharCardCreateWithHP(base, cell.cardTMId,
@@ -187,6 +189,9 @@ void drawCardContent(NodeId base, int index, const CellRecord& cell) {
     }
     if (!card)
         return;
+    // The shadow lies under the card that it belongs to: a cell whose card cannot be drawn keeps its base alone.
+    CQZSpriteReSetZorder(card, 1);
+    _uiCreatePicture(base, "newRes/ui/beast/card_shadow.png", {.at = centreOf(base) + Point{0, -40}});
     CQZSpriteSetTag(card, index);
     QZSpriteAnimation(card, "BeastcardMoveS");
     if (cell.id == CellEvent::boss)
@@ -222,7 +227,7 @@ void drawGrid(int index) {
         return;
     NodeId& base = nodes().gardTab[static_cast<size_t>(index)];
     QZRenderDeleteSpriteOnId(base);
-    base = _uiCreatePicture(nodes().area, "newRes/ui/beast/gaid_b.png",
+    base = _uiCreatePicture(nodes().area, BeastAreaNO->gaidImage[static_cast<size_t>(index)].ground,
                             {.at = cellPlace(index), .z = 10 + index, .tag = index});
     if (cell->state == coveredCell)
         drawCover(base, index);
@@ -300,9 +305,9 @@ NodeId cellContent(int index) {
 }
 
 void drawLeftTop() {
-    BeastAreaNO->isPushSoul = true;
     if (!hasMap())
         return;
+    BeastAreaNO->isPushSoul = true;
     BeastAreaNodes& obj = nodes();
     QZRenderDeleteSpriteOnId(obj.soul);
     const int souls = *builtWith == EnterType::afterWin ? BeastAreaNO->oldsoulCount : BeastAreaNO->soulCount;
@@ -321,9 +326,9 @@ void drawBoxKey() {
 }
 
 void drawBuff() {
-    BeastAreaNO->isPushBuff = true;
     if (!hasMap())
         return;
+    BeastAreaNO->isPushBuff = true;
     for (int slot = 1; slot <= buffSlots; ++slot) {
         NodeId& icon = nodes().buffBarOBJ[static_cast<size_t>(slot)];
         QZRenderDeleteSpriteOnId(icon);

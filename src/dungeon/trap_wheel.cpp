@@ -138,8 +138,6 @@ NodeId create(NodeId parent, Point at, Point anchor, int stopRow, Callback onSto
     for (int reel = 1; reel <= reels; ++reel) {
         const size_t slot = static_cast<size_t>(reel - 1);
         const Point centre = middle + Point{reelPitch * (reel - 2), 0};
-        // The reels turn on paper, on which the share's dark text reads well.
-        _uiCreatePicture(wheel.wheel, "newRes/ui/beast/reel_window.png", {.at = centre});
         const NodeId window =
             _uiCreateUiSlide(wheel.wheel, windowSize,
                              {.at = centre - Point{windowSize.width / 2, windowSize.height / 2}, .scrollY = false});

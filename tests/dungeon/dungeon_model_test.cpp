@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
+#include "core/scenes.h"
+#include "data/errcode.h"
 #include "dungeon/battle_result.h"
 #include "dungeon/dungeon_data.h"
 #include "dungeon/dungeon_model.h"
@@ -137,6 +140,26 @@ TEST(DungeonState, ARefusedFloorShowsItsBoxAndLeadsToTheEntryOnlyFromTheBattleRe
     BeastAreaFunc::enter();
     playJourney(game, "see \"秘境状态异常\"\ntap \"确定\"\nscreen 3501");
     EXPECT_TRUE(game.sent<AreaStateRequest>().empty()) << "the entry screen stands: the box is all";
+}
+
+TEST(DungeonState, ARefusedResetTeamOrFormationShowsItsCodesTextWithAnOkAlone) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, "open 32\ntap \"秘境\"\nscreen 3501");
+    const std::vector<std::function<void()>> requests{
+        [] { QZBeastNetFunc::sReset(2, {}); },
+        [] { QZBeastNetFunc::sSetTeam({}, {}); },
+        [] { QZBeastNetFunc::sSetFormation({}, {}); },
+    };
+    const int ids[] = {AreaResetRequest::protId, AreaChooseTeamRequest::protId, AreaFormationRequest::protId};
+    for (size_t i = 0; i < requests.size(); ++i) {
+        SCOPED_TRACE(ids[i]);
+        // A shortage of diamonds too: the dungeon offers no recharge.
+        game.server().refuseNext(errcode::ZENRO_DIAMOND_NOT_ENOUGH, ids[i]);
+        requests[i]();
+        playJourney(game,
+                    "see \"元宝数量不足\"\nnot see \"元宝不足，是否充值\"\ntap \"确定\"\nnot see \"元宝数量不足\"");
+        EXPECT_EQ(QZGameGetNowSceneType(), QZSceneType::beastEntry);
+    }
 }
 
 TEST(DungeonTeam, TheCountsStandFromTheStartAndTheConfirmWaitsForALeader) {
@@ -282,6 +305,34 @@ TEST(DungeonCards, AnEnemyShowsItsLifeInPlaceOfItsStarsAndACardWithoutALookNothi
     CQZSpriteDelete(card);
     CQZSpriteDelete(plain);
     CQZSpriteDelete(movable);
+}
+
+TEST(DungeonFloor, ACardThatCannotBeDrawnLeavesNoShadowAndRedrawsWithoutAFloorLeaveTheFlags) {
+    TestGame game(server::StartingSave::Veteran);
+    BeastAreaNO->isPushSoul = false;
+    BeastAreaNO->isPushBuff = false;
+    BeastAreaFunc::drawLeftTop();
+    BeastAreaFunc::drawBuff();
+    EXPECT_FALSE(BeastAreaNO->isPushSoul) << "no floor is built: the redraw returns at once";
+    EXPECT_FALSE(BeastAreaNO->isPushBuff);
+
+    BeastAreaNO->mapData = {{12, {.state = openCell, .id = CellEvent::monster, .cardTMId = 999999}},
+                            {14, {.state = openCell, .id = CellEvent::monster, .cardTMId = 35001}}};
+    BeastAreaFunc::create();
+    game.step(100);
+    EXPECT_TRUE(BeastAreaNO->isPushSoul);
+    EXPECT_TRUE(BeastAreaNO->isPushBuff);
+    const auto shadows = [](int index) {
+        const host::Node& base = *host::stage().find(BeastAreaOBJ->gardTab[static_cast<size_t>(index)]);
+        return std::ranges::count_if(base.children, [](const host::Node* child) {
+            return child->shownPicture() == "newRes/ui/beast/card_shadow.png";
+        });
+    };
+    EXPECT_EQ(shadows(12), 0) << "a group without a card to show";
+    EXPECT_EQ(shadows(14), 1);
+    const NodeId card = BeastAreaFunc::cellContent(14);
+    ASSERT_TRUE(card);
+    EXPECT_GT(host::stage().find(card)->z, 0) << "the card lies over its shadow";
 }
 
 /// The card that takes touches at that point of the screen, front first; none when nothing does.
