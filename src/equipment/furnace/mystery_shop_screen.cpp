@@ -94,10 +94,9 @@ void drawTopBar(NodeId box) {
     const NodeId bar = QZCreateHeaderBox(box, topBarHeight);
     _uiCreateQZLabelTTF(bar, formatText(holding.localised(), QZGetDropGoodsName(FurnaceCoin::jade)), barStyle,
                         {.at = holdingAt, .anchor = Anchor::right});
-    FurnaceShopOBJ->jadeCountTTF =
-        QZDrawScollCellName(bar, std::to_string(FurnacePublicNO->jadeCount),
-                            {.at = jadeAt, .width = jadeWidth, .style = barStyle, .picture = public_pic::title_box})
-            .label;
+    FurnaceShopOBJ->jadeCountTTF = QZDrawScollCellName(bar, std::to_string(FurnacePublicNO->jadeCount),
+                                                       {.at = jadeAt, .width = jadeWidth, .style = barStyle})
+                                       .label;
 }
 
 void refreshTime(NodeId parent) {
