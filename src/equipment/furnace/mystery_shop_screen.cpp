@@ -154,7 +154,7 @@ void drawGoods(NodeId cell, const Goods& goods) {
                                           }});
     else
         QZCreateDropTypeIcon(cell, goods.type, {.at = headAt, .anchor = Anchor::left});
-    _uiCreateQZLabelTTF(cell, goodsText(goods), LabelStyle(nameStyle).inColour(goodsColour(goods)), {.at = nameAt});
+    _uiCreateQZLabelTTF(cell, goodsText(goods), nameStyle, {.at = nameAt});
 }
 
 void drawPrice(NodeId cell, const MysteryShopRow& row) {
