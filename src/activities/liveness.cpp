@@ -102,12 +102,7 @@ void eInit(int nowSchedule, std::string_view claimed, std::string_view counts) {
 }
 
 void resetState(int id) {
-    LivenessModel& model = filledModel();
-    const auto box = std::ranges::find(model.rewardList, id, &LiveBox::id);
-    if (box != model.rewardList.end()) {
-        box->state = LiveBoxState::claimed;
-        model.boxClaimed.emit(*box);
-    }
+    filledModel().boxClaimed.emit(id);
     noticeFlag();
 }
 

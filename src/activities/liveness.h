@@ -40,8 +40,8 @@ struct LivenessModel {
     PopupKey closeKey;
     /// Whether the query under way is the login's.
     bool isLogin = false;
-    /// A box's claim came back and the box is claimed: its entry of `rewardList`.
-    Signal<const LiveBox&> boxClaimed;
+    /// A box's claim came back, by the box's id: a drawn box of that id marks its entry claimed.
+    Signal<int> boxClaimed;
 };
 
 extern GameState<LivenessModel> activityRewardLogicNo;
@@ -68,8 +68,8 @@ int pointsToNextBox();
 namespace activityRewardFunc {
 /// Draws the screen; with a key, the queue opened it.
 void enterScene(PopupKey closeKey = {});
-/// Redraws a claimed box, while the screen is open.
-void showClaimed(const LiveBox& box);
+/// Marks the drawn box of that id claimed, in the model too, and shows its reward; nothing without such a box.
+void showClaimed(int id);
 } // namespace activityRewardFunc
 
 /// The back button of the milestone, welfare and recharge-reward screens: the activity hub.

@@ -204,7 +204,7 @@ void enterScene(PopupKey closeKey) {
     screen->frame = frame.box;
     screen->box = frame.box;
     CQZsetNodeDestructor(frame.box, activityRewardLogicFuncExit);
-    activityRewardLogicNo->boxClaimed.subscribe(frame.box, [](const LiveBox& box) { showClaimed(box); });
+    activityRewardLogicNo->boxClaimed.subscribe(frame.box, showClaimed);
     drawTopBar(frame.box);
     const auto& tasks = activityRewardLogicNo->activityList;
     QZCreateMeskarTurnSlider(frame.box, tasks.size(),
@@ -212,14 +212,15 @@ void enterScene(PopupKey closeKey) {
                              {.header = topBarHeight});
 }
 
-void showClaimed(const LiveBox& box) {
-    if (!CQZSpriteExists(screen->box))
+void showClaimed(int id) {
+    auto& all = activityRewardLogicNo->rewardList;
+    const auto drawn = screen->boxes.find(id);
+    const auto box = std::ranges::find(all, id, &LiveBox::id);
+    if (drawn == screen->boxes.end() || box == all.end())
         return;
-    const auto drawn = screen->boxes.find(box.id);
-    if (drawn == screen->boxes.end())
-        return;
-    drawStamp(drawn->second.first, box, drawn->second.second);
-    QZCreateGetItemMsgBox(box.dropid);
+    box->state = LiveBoxState::claimed;
+    drawStamp(drawn->second.first, *box, drawn->second.second);
+    QZCreateGetItemMsgBox(box->dropid);
 }
 
 } // namespace activityRewardFunc

@@ -126,8 +126,7 @@ NodeId drawRow(Milestones kind, size_t index) {
         _uiCreateQZLabelTTF(cell, welfareLine(row), 37, {.at = thirdAt, .anchor = Anchor::left});
     else
         _uiCreateQZLabelTTF(cell, formatText(actityRewardString(3), row.progress, row.target),
-                            row.progress >= row.target ? look.reachedStyle : look.shortStyle,
-                            {.at = thirdAt, .anchor = Anchor::left});
+                            row.finish ? look.reachedStyle : look.shortStyle, {.at = thirdAt, .anchor = Anchor::left});
     _uiCreatePicture(cell, stampOf(kind, row), {.at = stampAt});
     return cell;
 }

@@ -123,23 +123,20 @@ std::vector<MilestoneRow> welfareRows() {
     return rows;
 }
 
-/// The hub row's flag after a claim: whether a row is still to be claimed.
-void noteClaim(Milestones kind) {
-    const std::vector<MilestoneRow> rows = milestoneRows(kind);
-    set_wonderful_act_is_finish(std::ranges::any_of(rows, [&](const MilestoneRow& row) {
-        return row.receive == 0 && row.finish && (kind != Milestones::groupBuy || row.isvip);
-    }));
+/// The hub row's flag after a claim, from the rows as they stood before it: the hub's test of a row still to be
+/// claimed asks for a reward of nought that is finished.
+void noteClaim(const std::vector<MilestoneRow>& before) {
+    set_wonderful_act_is_finish(
+        std::ranges::any_of(before, [](const MilestoneRow& row) { return row.reward == 0 && row.finish; }));
 }
 
-/// The reward box of a claimed row; none for a row or a drop that the tables do not know.
-void showReward(int reward) {
-    if (reward != 0 && !QZGetDropItemsInfo(reward).empty())
-        QZCreateGetItemMsgBox(reward);
-}
-
-void afterClaim(Milestones kind, int reward) {
-    showReward(reward);
-    noteClaim(kind);
+/// Shows the reward, records the claim and tells the open list.
+template <class Record>
+void afterClaim(Milestones kind, int reward, Record record) {
+    const std::vector<MilestoneRow> before = milestoneRows(kind);
+    QZCreateGetItemMsgBox(reward);
+    record();
+    noteClaim(before);
     milestone_data->claimed.emit(kind);
 }
 
@@ -155,8 +152,8 @@ void onGroupBuy(const GroupBuyReply& reply) {
 }
 
 void onGroupBuyClaimed(const GroupBuyClaimReply& reply) {
-    milestone_data->group_buy_record.push_back(reply.prizeRecieveId);
-    afterClaim(Milestones::groupBuy, rewardOf(meskar_activity.groupon, reply.prizeRecieveId));
+    afterClaim(Milestones::groupBuy, rewardOf(meskar_activity.groupon, reply.prizeRecieveId),
+               [&] { milestone_data->group_buy_record.push_back(reply.prizeRecieveId); });
 }
 
 void onPower(const PowerRiseReply& reply) {
@@ -164,8 +161,8 @@ void onPower(const PowerRiseReply& reply) {
 }
 
 void onPowerClaimed(const PowerRiseClaimReply& reply) {
-    milestone_data->inc_power_record.push_back(reply.batEffId);
-    afterClaim(Milestones::power, rewardOf(meskar_activity.combatup, reply.batEffId));
+    afterClaim(Milestones::power, rewardOf(meskar_activity.combatup, reply.batEffId),
+               [&] { milestone_data->inc_power_record.push_back(reply.batEffId); });
 }
 
 void onLevelRush(const LevelRushReply& reply) {
@@ -179,8 +176,8 @@ void onLevelRush(const LevelRushReply& reply) {
 }
 
 void onLevelRushClaimed(const LevelRushClaimReply& reply) {
-    milestone_data->level_up_finish[reply.prizeRecieveId] = claimedFlag;
-    afterClaim(Milestones::levelRush, rewardOf(meskar_activity.levelup, reply.prizeRecieveId));
+    afterClaim(Milestones::levelRush, rewardOf(meskar_activity.levelup, reply.prizeRecieveId),
+               [&] { milestone_data->level_up_finish[reply.prizeRecieveId] = claimedFlag; });
 }
 
 /// A period "number_start_flag"; none for an empty text. A text without a number empties the whole list.
@@ -208,11 +205,13 @@ void onWelfare(const VipWelfareReply& reply) {
 }
 
 void onWelfareClaimed(const VipWelfareClaimReply& reply) {
-    auto& info = milestone_data->vip_reward_info;
-    if (const auto period = info.find(reply.weekOrMonth); period != info.end())
-        period->second.flag = welfareClaimed;
     afterClaim(Milestones::welfare,
-               rewardOf(reply.weekOrMonth == 1 ? meskar_activity.weekcard : meskar_activity.monthcard, reply.period));
+               rewardOf(reply.weekOrMonth == 1 ? meskar_activity.weekcard : meskar_activity.monthcard, reply.period),
+               [&] {
+                   auto& info = milestone_data->vip_reward_info;
+                   if (const auto period = info.find(reply.weekOrMonth); period != info.end())
+                       period->second.flag = welfareClaimed;
+               });
 }
 
 std::string_view shortOf(Milestones kind) {

@@ -107,6 +107,12 @@ LabelStyle white(double size) {
 
 void openTab(int tab);
 
+/// Back to the hub, which the activity scene shows once it has its list; the bank's frame goes at once.
+void back() {
+    QZEnterWonderfulActivity();
+    CQZSpriteDelete(bank_id->frame);
+}
+
 /// The frame's end forgets its nodes and the sums of its levels, which the next frame counts from nought.
 void QZBankDestructor() {
     bank_id.clear();
@@ -121,7 +127,7 @@ NodeId drawFrame(int current) {
     const NodeId frame = QZGuildPublicFunc::drawBox(root, {.tabs = {std::string(treeTab), std::string(descTab)},
                                                            .current = current,
                                                            .onTab = openTab,
-                                                           .onBack = [] { QZEnterWonderfulActivity(); }})
+                                                           .onBack = back})
                              .box;
     bank_id->frame = frame;
     CQZsetNodeDestructor(frame, QZBankDestructor);
@@ -143,6 +149,12 @@ void placeStar(Point at) {
 
 void drawPage(int page, NodeId pager) {
     BankState& bank = *bank_state;
+    const RebateLevel* level = bank_func::levelOfPage(page);
+    // A fund sheet without levels has no page to draw.
+    if (!level)
+        return;
+    bank.nowPage = page;
+    bank.showLv = level->level;
     const NodeId cell =
         _uiCreatePicture({}, "newRes/np/cell_0.png", {.at = {pagerSize.width / 2, pagerSize.height / 2}});
     if (bank.treeType == TreeState::allHarvested) {
@@ -150,11 +162,6 @@ void drawPage(int page, NodeId pager) {
         QZTurnPageSlideAddCell(pager, cell);
         return;
     }
-    const RebateLevel* level = bank_func::levelOfPage(page);
-    if (!level)
-        return;
-    bank.nowPage = page;
-    bank.showLv = level->level;
     _uiCreatePicture(cell, "newRes/np/image_diamond_flag.png", {.at = diamondAt, .scale = 1.8});
     std::string amount = formatText(text(5), level->returnNum);
     if (level->state == RebateState::harvested)
@@ -225,8 +232,6 @@ void drawTree() {
 
 void QZBankGrowCallBack2() {
     BankScreen& screen = *bank_id;
-    if (!CQZSpriteExists(screen.treeBg))
-        return;
     if (bank_state->treeType == TreeState::harvestable) {
         CQZSpriteDelete(screen.ingot);
         screen.ingot =
@@ -239,8 +244,6 @@ void QZBankGrowCallBack2() {
 
 void QZBankGrowCallBack3() {
     BankScreen& screen = *bank_id;
-    if (!CQZSpriteExists(screen.treeBg))
-        return;
     if (!CQZSpriteExists(screen.sparkle))
         screen.sparkle = _uiCreateNode(screen.treeBg, {.z = 4});
     CQZRemoveAllChild(screen.sparkle);
@@ -250,16 +253,12 @@ void QZBankGrowCallBack3() {
 }
 
 void QZBankStarCall() {
-    if (!CQZSpriteExists(bank_id->treeBg))
-        return;
     const int drawn = CQZgetRandNum(6, 100);
     placeStar(starPlaces[drawn % 6]);
 }
 
 void dropIngot(size_t index) {
     BankScreen& screen = *bank_id;
-    if (!CQZSpriteExists(screen.treeBg))
-        return;
     const DropIngot& drop = dropIngots[index];
     const NodeId ingot = _uiCreatePicture(screen.treeBg, drop.picture,
                                           {.at = drop.at, .z = drop.z, .scale = drop.scale, .flipX = drop.mirrored});
@@ -281,8 +280,7 @@ void QZBankDelIngot() {
         CQZSpriteDelete(ingot);
     screen.drops.clear();
     screen.dropping = false;
-    if (CQZSpriteExists(screen.frame))
-        drawTextArea();
+    drawTextArea();
 }
 
 } // namespace
@@ -352,12 +350,9 @@ void drawWealthTreeAfterHarvest() {
     if (!CQZSpriteExists(screen.frame))
         return;
     CQZButtonEnable(screen.button, true);
-    if (!CQZSpriteExists(screen.tree) || screen.dropping) {
-        if (!screen.dropping)
-            drawTextArea();
-        return;
-    }
     CQZRemoveAllChild(screen.sparkle);
+    if (!CQZSpriteExists(screen.tree) || screen.dropping)
+        return;
     screen.dropping = true;
     screen.drops.clear();
     QZSpriteAnimation(screen.tree, "bank_dropTree");

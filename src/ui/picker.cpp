@@ -48,7 +48,8 @@ void showMark(const PickerOptions& options, const ShownRow& shown) {
     const RowMark mark = options.markOf(shown.index);
     CQZSpriteVisible(shown.tick, mark == Ticked || mark == Current || mark == LockedTicked);
     CQZSpriteVisible(shown.lock, mark == Locked || mark == Fixed || mark == LockedTicked);
-    CQZSetSpriteGray(shown.row, mark == Locked || mark == Barred || mark == LockedTicked);
+    const bool locked = mark == Locked || mark == LockedTicked;
+    CQZSetSpriteGray(shown.row, mark == Barred || (locked && options.lockedRowsGrey));
     if (options.onTap)
         CQZButtonEnable(shown.row, mark != Unticked && mark != Ticked && !options.lockedRowsTakeTaps);
 }

@@ -94,6 +94,8 @@ struct PickerOptions {
     /// Asked for each row of the page after every tap. Without it the rows have no check box.
     std::function<RowMark(size_t index)> markOf;
     bool lockedRowsTakeTaps = false;
+    /// False: a locked row keeps its colour, and its lock alone tells that it cannot be ticked.
+    bool lockedRowsGrey = true;
     /// The picture of each row: a list whose texts want a ground of their own bakes it into a row of its own.
     std::string_view rowPicture = "newRes/np/cell_0.png";
     Point checkBoxAt{476, 57};

@@ -127,10 +127,14 @@ TEST(Liveness, BoxesAndTasksFollowTheReply) {
     EXPECT_EQ(activityRewardLogicFunc::pointsToNextBox(), INT_MAX) << "however far behind the points are";
 }
 
-TEST(Liveness, TheRedDotGoesWithTheLastClaimableBox) {
+TEST(Liveness, AClaimMarksTheDrawnBoxAndTheRedDotGoesWithTheLastClaimableOne) {
     TestGame game(StartingSave::Veteran);
     activityRewardLogicFunc::eInit(30, "", "1_1|3_1|10_1");
     EXPECT_EQ(QZGetNoticeFlag(QZgameFunctionType::openActivityReward), RedDot::isNew);
+    activityRewardLogicFunc::resetState(1);
+    EXPECT_EQ(activityRewardLogicNo->rewardList[0].state, LiveBoxState::claimable) << "no screen, no box to mark";
+    EXPECT_EQ(QZGetNoticeFlag(QZgameFunctionType::openActivityReward), RedDot::isNew);
+    activityRewardFunc::enterScene();
     activityRewardLogicFunc::resetState(1);
     EXPECT_EQ(activityRewardLogicNo->rewardList[0].state, LiveBoxState::claimed);
     EXPECT_EQ(QZGetNoticeFlag(QZgameFunctionType::openActivityReward), RedDot::none);

@@ -15,13 +15,22 @@
 #include "model/cards/card_rows.h"
 #include "model/tutorial/guide_targets.h"
 #include "ui/frame.h"
+#include "ui/hooks.h"
 #include "ui/pictures.h"
+#include "ui/placement.h"
 #include "ui/shared_widgets.h"
 
 namespace {
 
 constexpr Point campAt{300, 82};
 constexpr Point starsAt{384, 82};
+
+/// The bag's row with the name on the row's own ground.
+constexpr CardRowLayout furnaceRowLayout = [] {
+    CardRowLayout layout = bagRowLayout;
+    layout.namePlate = false;
+    return layout;
+}();
 
 const std::vector<std::string> RefiningFurnaceMainLabel = {"newRes/nb/label/furnace_refine.png",
                                                            "newRes/nb/label/furnace_shop.png"};
@@ -67,7 +76,9 @@ std::string equipLevelText(const FurnaceRow& row) {
 
 void drawFurnaceCardRow(NodeId row, int dynamicId) {
     const CardEntry card = cardEntry(QZGetCardByDynamicId(dynamicId));
-    drawCardRow(row, card);
+    drawCardRow(
+        row, card, [id = card.id, dID = card.dID] { toolkitHooks->showGoodsDetail(id, dID); }, 1, furnaceRowLayout);
     _uiCreatePicture(row, QZGetCardDataCampPicPath(card.id), {.at = campAt});
-    drawStarPlate(row, QZGetCardDataStar(card.id), starsAt);
+    _uiPlace(row, QZCreateNumPic(QZGetCardDataStar(card.id)), {.at = starsAt, .anchor = Anchor::right});
+    _uiCreatePicture(row, "newRes/np/start.png", {.at = starsAt, .anchor = Anchor::left});
 }

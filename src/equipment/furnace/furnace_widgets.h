@@ -12,6 +12,8 @@ inline constexpr const char* chooseHeroes = "newRes/nb/label/furnace_heroes.png"
 inline constexpr const char* chooseEquipment = "newRes/nb/label/furnace_equipment.png";
 inline constexpr const char* chooseCard = "newRes/nb/label/furnace_card.png";
 inline constexpr const char* chooseTreasure = "newRes/nb/label/furnace_treasure.png";
+/// The list row with a dark field under the name.
+inline constexpr const char* pickCell = "res/nui/furnace/pick_cell.png";
 } // namespace furnace_pic
 
 enum class FurnaceTab { refine = 1, shop = 2 };

@@ -94,10 +94,9 @@ void drawTopBar(NodeId box) {
     const NodeId bar = QZCreateHeaderBox(box, topBarHeight);
     _uiCreateQZLabelTTF(bar, formatText(holding.localised(), QZGetDropGoodsName(FurnaceCoin::jade)), barStyle,
                         {.at = holdingAt, .anchor = Anchor::right});
-    FurnaceShopOBJ->jadeCountTTF =
-        QZDrawScollCellName(bar, std::to_string(FurnacePublicNO->jadeCount),
-                            {.at = jadeAt, .width = jadeWidth, .style = barStyle, .picture = public_pic::title_box})
-            .label;
+    FurnaceShopOBJ->jadeCountTTF = QZDrawScollCellName(bar, std::to_string(FurnacePublicNO->jadeCount),
+                                                       {.at = jadeAt, .width = jadeWidth, .style = barStyle})
+                                       .label;
 }
 
 void refreshTime(NodeId parent) {
@@ -155,7 +154,7 @@ void drawGoods(NodeId cell, const Goods& goods) {
                                           }});
     else
         QZCreateDropTypeIcon(cell, goods.type, {.at = headAt, .anchor = Anchor::left});
-    _uiCreateQZLabelTTF(cell, goodsText(goods), LabelStyle(nameStyle).inColour(goodsColour(goods)), {.at = nameAt});
+    _uiCreateQZLabelTTF(cell, goodsText(goods), nameStyle, {.at = nameAt});
 }
 
 void drawPrice(NodeId cell, const MysteryShopRow& row) {

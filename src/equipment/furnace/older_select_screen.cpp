@@ -72,5 +72,8 @@ void FurnaceSelectFunc::enter(FurnaceSelectKind kind, FurnaceKind selectType, st
     FurnacePublicNO->nowType = static_cast<int>(kind);
     *FurnaceSelectNO = {.nowType = kind, .list = std::move(rows)};
     _uiCreatePicker(drawBox(root, kind),
-                    {.rowCount = FurnaceSelectNO->list.size(), .drawRow = drawCell, .onTap = tickRow});
+                    {.rowCount = FurnaceSelectNO->list.size(),
+                     .drawRow = drawCell,
+                     .onTap = tickRow,
+                     .rowPicture = kind == FurnaceSelectKind::card ? furnace_pic::pickCell : "newRes/np/cell_0.png"});
 }

@@ -169,5 +169,6 @@ void FurnaceRebirthListFunc::enter(std::optional<int> dynamicId) {
         {.rowCount = candidates->size(),
          .drawRow = [](NodeId row, size_t index) { drawFurnaceCardRow(row, (*candidates)[index].dynamicId); },
          .onTap = [](size_t index) { FurnaceRebirthFunc::enter((*candidates)[index]); },
+         .rowPicture = furnace_pic::pickCell,
          .list = {.size = listSize}});
 }

@@ -81,7 +81,7 @@ std::string attributesText(int dynamicId) {
 void drawEquip(NodeId cell, size_t index) {
     const FurnaceRow& row = rowAt(index);
     drawRowHeading(cell, row.TMId, [id = row.dynamicId] { QZEuqipMoreInfoCreate(id); },
-                   {.colour = QZGetNameColorOnQuality(row.TMId), .strip = equipLevelText(row)});
+                   {.colour = QZGetNameColorOnQuality(row.TMId), .strip = equipLevelText(row), .onPlate = false});
     _uiCreateQZLabelTTF(cell, attributesText(row.dynamicId), attributesStyle,
                         {.at = attributesAt, .anchor = Anchor::left});
     drawYield(cell, row, stonesAt);
@@ -122,6 +122,8 @@ void enterRefinePicker(FurnaceKind kind, PickerStart start) {
                                 .drawRow = ofCards ? drawCard : drawEquip,
                                 .onTap = [](size_t index) { toggleFurnaceTick(ticks(), rowAt(index).dynamicId); },
                                 .markOf = markOf,
+                                .lockedRowsGrey = false,
+                                .rowPicture = furnace_pic::pickCell,
                                 .bar = {.root = root,
                                         .summary = QZDrawPublicSeletBottomInfo,
                                         .onConfirm = [kind] { FurnaceMainFunc::enter(kind, ticks()); }},

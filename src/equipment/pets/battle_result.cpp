@@ -54,7 +54,7 @@ void drawSouls(NodeId panel, const PetBattlePush& battle) {
     const NodeId box = _uiCreateArea(panel, soulsBoxSize, {.at = soulsBoxAt});
     _uiCreatePicture(box, arena_pic::gain, {.at = gainAt, .anchor = Anchor::right});
     _uiCreatePicture(box, QZGetDropGoodsImagePet(battle.regionId), {.at = soulPictureAt, .scale = soulScale});
-    _uiCreateQZLabelTTF(box, formatText(NSLocalizedString("%d个"), std::max(0, battle.soulCount)), soulCountStyle,
+    _uiCreateQZLabelTTF(box, formatText(NSLocalizedString("%d个"), battle.soulCount), soulCountStyle,
                         {.at = soulCountAt, .anchor = Anchor::left});
 }
 

@@ -31,7 +31,6 @@ constexpr int smokeMovie = 20141;
 constexpr Point smokeAt{315, 230};
 constexpr double smokeTurn = -32;
 constexpr int maskOpacity = 240; ///< dark enough that the screen behind does not read between the goods and their names
-constexpr Size canvasSize{640, 960};
 constexpr int iconZ = 10;
 constexpr int lightMovie = 20466;
 constexpr Point lightMovieAt{320, 390};
@@ -76,9 +75,7 @@ void showFallingBox() {
 }
 
 void showOpenBox() {
-    // A dark sheet that lets the tap through to the catcher, which a mask would swallow.
-    _uiPlace(popup->root, CQZCreateColorBox(canvasSize, 0x000000, maskOpacity),
-             {.anchor = Anchor::bottomLeft, .z = -1});
+    CQZCreateSceneMask(popup->root, -1, maskOpacity);
     activitySlots->openChestEffect(popup->root, origin);
     if (!popup->tableMode)
         CQZSetRotate(_uiPlayMovie(popup->root, smokeMovie, {.at = smokeAt, .scale = 2, .once = true}), smokeTurn);

@@ -27,7 +27,6 @@ constexpr Point countAt{115, 15};
 constexpr Point usesAt{115, 34};
 constexpr Point starPlateFoot{460, 38};
 constexpr Point starsAt{425, 40};
-constexpr double starGap = 2;
 constexpr int figureStyle = 43;
 constexpr int countStyle = 9;
 constexpr double useWidth = 320;
@@ -69,9 +68,10 @@ void drawRowHeading(NodeId row, int id, const RowHeading& heading) {
 NodeId drawCardRow(NodeId row, const CardEntry& entry, NodeHandler onHeadTap, double bonus,
                    const CardRowLayout& layout) {
     const bool isCard = QZIsRoleCard(entry.id);
-    const NodeId head =
-        drawRowHeading(row, entry.id, std::move(onHeadTap),
-                       {.level = isCard ? std::optional(entry.level) : std::nullopt, .nameAt = layout.nameAt});
+    const NodeId head = drawRowHeading(row, entry.id, std::move(onHeadTap),
+                                       {.level = isCard ? std::optional(entry.level) : std::nullopt,
+                                        .nameAt = layout.nameAt,
+                                        .onPlate = layout.namePlate});
     if (isCard) {
         drawFigure(row, public_pic::heart_icon, floorToInt(bonus * QZGetCardDataTotalHp(entry.dID)), layout.lifeIconAt,
                    layout.lifeIconAnchor, layout.lifeAt, layout.figureAnchor);
@@ -102,15 +102,6 @@ void drawCardRowAllegiance(NodeId row, const CardEntry& entry, const CardRowLayo
     _uiCreatePicture(row, QZGetCardDataCampPicPath(entry.id), {.at = layout.campAt, .anchor = layout.campAnchor});
     if (entry.isTeam)
         _uiCreatePicture(row, "newRes/uiWord/chuzhanzhong.png", {.at = layout.inTeamAt, .anchor = layout.inTeamAnchor});
-}
-
-void drawStarPlate(NodeId row, int stars, Point at) {
-    const NodeId plate = _uiCreatePicture(row, "newRes/np/black_bg1.png", {.at = at});
-    const NodeId digits = QZCreateNumPic(stars);
-    const NodeId star = _uiCreatePicture({}, "newRes/np/start.png");
-    const Point joint = centreOf(plate) + Point{(CQZSpriteWidth(digits) - CQZSpriteWidth(star)) / 2, 0};
-    _uiPlace(plate, digits, {.at = joint, .anchor = Anchor::right});
-    _uiPlace(plate, star, {.at = joint + Point{starGap, 0}, .anchor = Anchor::left});
 }
 
 void drawCardRowMarks(NodeId row, const CardEntry& entry) {

@@ -36,6 +36,7 @@ struct CardRowLayout {
     Point inTeamAt;
     Point inTeamAnchor;
     std::string_view context; ///< Under which an item's count is looked up.
+    bool namePlate = true;    ///< False: the name stands on the row's own ground.
 };
 
 /// The rows of the bag, the sale and the pickers: icons, figures and pictures by their bottom left corners.
@@ -81,9 +82,6 @@ void drawCardRowAllegiance(NodeId row, const CardEntry& entry, const CardRowLayo
 
 /// The same, and the card's stars.
 void drawCardRowMarks(NodeId row, const CardEntry& entry);
-
-/// The plate with the stars alone, for a row whose right end is taken.
-void drawStarPlate(NodeId row, int stars, Point at);
 
 /// A number without its sign in digit pictures, each named by the prefix, the digit and ".png". Unattached.
 NodeId QZCreateNumPic(int number, std::string_view prefix = "newRes/number/startNum_");
