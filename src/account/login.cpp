@@ -169,7 +169,7 @@ void onDeviceLoggedIn(const ReplyFields& reply) {
 bool onTransferFailed(const std::string& kindName) {
     const ConnectType kind = connectTypeNamed(kindName).value_or(ConnectType::none);
     takeAwaited(kind);
-    return kind == ConnectType::recordLoginLog || QZReacquireServer();
+    return QZReacquireServer();
 }
 
 void GameVersionReconnectHandle() {
