@@ -116,7 +116,7 @@ void QZMoveByRepeat() {
 void QZEffectAlternativeCard(int leader) {
     const NodeId card = cardOf(leader);
     screen->alternative = _uiCreatePicture(card, formatText("newRes/ui/login/effect_%d.png", leader),
-                                           {.at = glowAt, .z = -1, .scale = glowScale, .opacity = glowOpacity});
+                                           {.at = glowAt, .scale = glowScale, .opacity = glowOpacity});
     QZScaleRepeat();
     QZMoveByRepeat();
 }

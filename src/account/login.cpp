@@ -143,7 +143,7 @@ void onPasswordChanged(const ReplyFields& reply, const Credentials& changed) {
 
 void onAutoRegistered(const ReplyFields& reply) {
     const Credentials made{reply.text(AutoRegisterField::account), reply.text(AutoRegisterField::password)};
-    if (reply.number(0) != accepted || made.account.empty() || made.psw.empty())
+    if (reply.number(0) != accepted || reply.size() <= AutoRegisterField::password)
         return;
     removeLoginScreen();
     sendLogin(made);
@@ -169,7 +169,7 @@ void onDeviceLoggedIn(const ReplyFields& reply) {
 bool onTransferFailed(const std::string& kindName) {
     const ConnectType kind = connectTypeNamed(kindName).value_or(ConnectType::none);
     takeAwaited(kind);
-    return kind == ConnectType::recordLoginLog || QZReacquireServer();
+    return QZReacquireServer();
 }
 
 void GameVersionReconnectHandle() {

@@ -33,7 +33,6 @@ constexpr Point giftTitleAt{middleX, 200};
 constexpr Point giftFieldAt{middleX, 150};
 constexpr Size giftFieldSize{200, 28};
 constexpr double giftFontSize = 24;
-constexpr int giftCodeLength = 24;
 constexpr double giftButtonsY = 100;
 constexpr std::string_view giftPrompt = "请输入序列号";
 
@@ -107,17 +106,12 @@ void QZCreateBagFullBox() {
     openPopups->bagFull = popup;
 
     const NodeId expand = addButton(popup, button_pic::expand, {leftButtonX, upperButtonsY}, [popup] {
-        if (!QZGetFunctionOpenState(QZgameFunctionType::openShop))
-            return;
         _uiRemoveFromParent(popup);
         toolkitHooks->buyBagPlaces();
     });
-    // Places are sold in the shop. Until it opens the button is grey and expands nothing, but a tap on it says when
-    // the shop opens, so that the player does not take it for broken.
-    if (!QZGetFunctionOpenState(QZgameFunctionType::openShop)) {
-        CQZSetSpriteGray(expand, true);
-        CQZButtonSetBYGPrompt(expand, QZGetFunctionOpenTips(QZgameFunctionType::openShop));
-    }
+    // Places are sold in the shop: until it opens the button is grey and cannot be pressed.
+    if (!QZGetFunctionOpenState(QZgameFunctionType::openShop))
+        QZSetButtonGray(expand, true);
     addLeaveButton(popup, button_pic::devour, {rightButtonX, upperButtonsY},
                    [] { QZgameOpenOneFunction(QZgameFunctionType::openCardUpRise); });
     addLeaveButton(popup, button_pic::sell, {leftButtonX, lowerButtonsY}, [] { toolkitHooks->openCardSale(); });
@@ -151,10 +145,8 @@ void showRechargeOffer() {
 void QZCreateInputSerialNumberBox() {
     const NodeId popup = _uiCreatePopup({popBoxWidth, giftBoxHeight}, {.masked = false});
     _uiCreateQZLabelTTF(popup, giftPrompt, QZGetWhiteFont(3), {.at = giftTitleAt});
-    const NodeId field = CQZCreateEditBox({.size = giftFieldSize,
-                                           .fontSize = giftFontSize,
-                                           .background = friends_pic::powerBg,
-                                           .maxLength = giftCodeLength});
+    const NodeId field =
+        CQZCreateEditBox({.size = giftFieldSize, .fontSize = giftFontSize, .background = friends_pic::powerBg});
     _uiPlace(popup, field, {.at = giftFieldAt});
     addButton(popup, button_pic::ok, {leftButtonX, giftButtonsY},
               [popup, field] { redeemGiftCode(popup, CQZGetEditboxContent(field)); });

@@ -494,6 +494,14 @@ TEST_F(KitLogin, AFailedTransferOffersTheLoginAgain) {
     EXPECT_EQ(storedNames(), "");
 }
 
+TEST_F(Login, AFailedLoginLogIsToldAsEveryFailedTransferIs) {
+    // In the game the hub's first drawing clears the notice at once; on the login screen it stays to be read.
+    signInAsGuest();
+    play("server hangup");
+    QZNoticeSelectServer();
+    play("see \"网络连接失败，请稍后重试\"");
+}
+
 TEST_F(Login, TheOlderServerPagesLeadIntoTheGame) {
     enterAsGuest();
     play("restart\ntap \"确认\"");

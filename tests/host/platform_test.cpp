@@ -320,11 +320,34 @@ TEST_F(SettingsFile, OptionsOverrideTheFile) {
     settings.dataFolder.clear();
     reopen();
     EXPECT_EQ(CQZGetMarketCid(), 129);
-    EXPECT_EQ(noticeServerAddress(), "https://example.org");
+    EXPECT_EQ(noticeServerAddress(), "https://example.org:12920");
 
     const auto help = load("", {"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.message.find("--account-server"), std::string::npos);
+}
+
+TEST_F(SettingsFile, AnAccountServerWithoutAPortIsReachedOnTheSettingsPort12920ByDefault) {
+    struct Case {
+        const char* toml;
+        const char* address;
+    };
+    for (const auto& [toml, address] : {
+             Case{"account-server = 'http://example.org/'", "http://example.org:12920"},
+             Case{"account-server = 'http://example.org/base'\naccount-port = 8080", "http://example.org:8080/base"},
+             Case{"account-server = 'http://example.org:81'\naccount-port = 8080", "http://example.org:81"},
+             Case{"account-server = 'http://[::1]'", "http://[::1]:12920"},
+             Case{"account-server = 'http://[::1]:81/'", "http://[::1]:81"},
+         }) {
+        const auto result = load(fmt::format("{}\nsignature-key = 'k'", toml));
+        ASSERT_TRUE(result.settings) << result.message;
+        settings = *result.settings;
+        settings.dataFolder.clear();
+        reopen();
+        EXPECT_EQ(accountServerAddress(), address);
+        EXPECT_EQ(paymentServerAddress(), address);
+    }
+    EXPECT_FALSE(load("account-port = 65536").settings);
 }
 
 TEST_F(SettingsFile, TheFileIsShutToOthersBeforeItIsReadOrRefusedByName) {

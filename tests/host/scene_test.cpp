@@ -213,6 +213,7 @@ TEST_F(Scene, ABoxWrapsItsTextIntoLinesOfLikeLengthWhereATypesetterWouldBreakThe
                   "东方寒远在《五旌》中人品爆棚， 成功获得7星紫色华佗， 你也来试试手气吧！"},
              Case{"恭喜获得元宝x20与银两2万，武将经验5000点", "恭喜获得元宝x20与银两2万， 武将经验5000点"},
              Case{"请输入兑换码ABCDEFGHIJKLMNOPQRST", "请输入兑换码 ABCDEFGHIJKLMNOP QRST"},
+             Case{"文件另存为：/tmp/five-banners/storage.json", "文件另存为：/tmp/ five-banners/ storage.json"},
          }) {
         CQZResetMsgBoxLayer();
         CQZMsgBoxCreateWithString(text, BoxKind::Ok, {});

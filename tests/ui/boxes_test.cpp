@@ -53,10 +53,8 @@ TEST_F(Toolkit, TheFullBagPopupOpensOnceAndAgainAfterALayerReset) {
 
     bool expanded = false;
     toolkitHooks->buyBagPlaces = [&] { expanded = true; };
-    EXPECT_TRUE(tap("扩充"));
-    game.step(100);
-    EXPECT_TRUE(isOnScreen("达到12级解锁此功能")) << "the grey button says why";
-    EXPECT_FALSE(expanded) << "the shop is locked";
+    EXPECT_FALSE(tap("扩充")) << "the shop is locked";
+    EXPECT_FALSE(expanded);
     EXPECT_TRUE(tap("出售"));
     EXPECT_EQ(calls, "leave sell");
     EXPECT_EQ(CQZGetPopLayerChildCount(), 0);

@@ -87,6 +87,12 @@ bool setChannel(Settings& settings, const std::string& text) {
     return settings.channelId > 0;
 }
 
+bool setAccountPort(Settings& settings, const std::string& text) {
+    constexpr int highestPort = 65535;
+    settings.accountPort = parseInt(text).value_or(0);
+    return settings.accountPort > 0 && settings.accountPort <= highestPort;
+}
+
 template <class Choice>
 bool setChoice(Choice& field, const std::string& text, const std::map<std::string, Choice>& choices) {
     const auto found = choices.find(text);
@@ -124,6 +130,8 @@ constexpr const char* aText = "加引号的一段文字";
 constexpr Option options[] = {
     {"account-server", setAddress<&Settings::accountServer>, anAddress, "URL",
      "The account server; without one, the built-in stand-in"},
+    {"account-port", setAccountPort, "1 到 65535 的整数", "PORT",
+     "The account server's port where its address names none; default: 12920"},
     {"notice-server", setAddress<&Settings::noticeServer>, anAddress, "URL",
      "The notice board's server; default: the account server"},
     {"payment-server", setAddress<&Settings::paymentServer>, anAddress, "URL",

@@ -17,6 +17,8 @@ enum class Renderer { Auto, Gpu, Software };
 struct Settings {
     /// Empty: the app starts the embedded stand-in and fills in its address and signature key.
     std::string accountServer;
+    /// The account server's port, where its address names none.
+    int accountPort = 12920;
     /// Each of these, when empty, is the account server.
     std::string noticeServer;
     std::string paymentServer;

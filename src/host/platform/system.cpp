@@ -5,6 +5,8 @@
 #include "host/platform/context.h"
 #include "host/platform/http_request.h"
 
+#include <algorithm>
+
 using host::platform::context;
 using host::platform::deviceIdentityKey;
 
@@ -13,11 +15,29 @@ namespace {
 GameState<Callback> backKeyHandler;
 GameState<std::vector<std::string>> listenerNames;
 
-std::string baseAddress(const std::string& chosen) {
-    std::string address = chosen.empty() ? context().settings.accountServer : chosen;
+std::string withoutClosingSlash(std::string address) {
     while (address.ends_with('/'))
         address.pop_back();
     return address;
+}
+
+/// The address with the port added where its host names none.
+std::string withPort(std::string address, int port) {
+    const size_t hostBegins = address.find("://");
+    if (hostBegins == std::string::npos)
+        return address;
+    const size_t hostEnds = std::min(address.find_first_of("/?#", hostBegins + 3), address.size());
+    const std::string_view host = std::string_view(address).substr(hostBegins + 3, hostEnds - hostBegins - 3);
+    // An IPv6 host stands in brackets, with colons of its own.
+    const size_t bracket = host.rfind(']');
+    if (host.substr(bracket == std::string_view::npos ? 0 : bracket).find(':') == std::string_view::npos)
+        address.insert(hostEnds, ':' + std::to_string(port));
+    return address;
+}
+
+/// A server's base address; where none is chosen, the account server's.
+std::string baseAddress(const std::string& chosen) {
+    return chosen.empty() ? accountServerAddress() : withoutClosingSlash(chosen);
 }
 
 std::string makeDeviceIdentity() {
@@ -66,7 +86,10 @@ std::string CQZgetDeviceIdentification() {
 }
 
 std::string accountServerAddress() {
-    return baseAddress(context().settings.accountServer);
+    const host::Settings& settings = context().settings;
+    if (settings.accountServer.empty())
+        return {};
+    return withPort(withoutClosingSlash(settings.accountServer), settings.accountPort);
 }
 
 std::string noticeServerAddress() {

@@ -24,9 +24,18 @@ bool isWordCharacter(char32_t character) {
 constexpr std::u32string_view closing = U"，。、；：？！）》」』】”’…,.;:?!)%";
 constexpr std::u32string_view opening = U"（《「『【“‘(";
 
+/// What the names in a file's path are made of, besides letters and digits: "five-banners", "storage.json".
+constexpr std::u32string_view nameJoiners = U"-_.";
+
+bool isNameCharacter(char32_t character) {
+    return isWordCharacter(character) || nameJoiners.find(character) != std::u32string_view::npos;
+}
+
 bool mayBreakBetween(char32_t before, char32_t after) {
+    // A path breaks only after its slashes, each name in it staying whole.
+    const bool insidePath = isNameCharacter(before) && (isNameCharacter(after) || after == U'/');
     return closing.find(after) == std::u32string_view::npos && opening.find(before) == std::u32string_view::npos &&
-           !(isWordCharacter(before) && isWordCharacter(after));
+           !(isWordCharacter(before) && isWordCharacter(after)) && !insidePath;
 }
 
 /// How many characters of a paragraph go on its first line: at least one, if it has any.
