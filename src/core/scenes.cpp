@@ -13,6 +13,8 @@ namespace {
 struct SceneTypes {
     QZSceneType now = QZSceneType::none;
     QZSceneType previous = QZSceneType::none;
+    /// The root of the latest screen.
+    NodeId root;
 };
 
 GameState<SceneTypes> types;
@@ -42,9 +44,9 @@ NodeId QZCreateSceneNodeWithType(QZSceneType nType, SceneOptions options) {
         coreHooks->setMenuBottomBarVisAble(options.isShowMenu);
         coreHooks->setMenuTopBarVisAble(options.isShowMenu);
     }
-    const NodeId root = CQZSpriteNew();
-    CQZAddSpriteToUILayer(root);
-    return root;
+    types->root = CQZSpriteNew();
+    CQZAddSpriteToUILayer(types->root);
+    return types->root;
 }
 
 QZSceneType QZGameGetNowSceneType() {

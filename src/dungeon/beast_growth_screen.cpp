@@ -43,10 +43,8 @@ constexpr int lineStyle = 2;
 constexpr int timeStyle = 9;
 constexpr double timeGap = 6;
 constexpr double tickRise = 6;
-constexpr double tickScale = 0.6;
 // Above the lines, so that a held boost's countdown runs clear of the ring.
 constexpr Point ringAt{548, 152};
-constexpr double ringScale = 0.7;
 /// Small enough that a total with two decimals, such as x1.25, stays inside the ring.
 const LabelStyle ringStyle{24, 0xFFE066};
 constexpr int64_t countdownLimit = 86400;
@@ -80,7 +78,6 @@ constexpr Size offerSize{220, 250};
 // The name above the picture and the rate below it, each clear of the other.
 constexpr double offerNameY = 228;
 constexpr double offerPictureY = 175;
-constexpr double offerPictureScale = 0.8;
 constexpr Point shopCloseAt{260, 40};
 constexpr int offerStyle = 2;
 constexpr int priceStyle = 7;
@@ -129,14 +126,14 @@ NodeId drawBonusLine(NodeId frame, int line, const std::string& text, bool held)
     const double y = firstLineY - line * linePitch;
     _uiCreatePicture(frame, "newRes/ui/beast/bullet.png", {.at = {bulletX, y}});
     if (held)
-        _uiCreatePicture(frame, "newRes/np/tick.png", {.at = {bulletX, y + tickRise}, .scale = tickScale});
+        _uiCreatePicture(frame, "newRes/ui/beast/bonus_tick.png", {.at = {bulletX, y + tickRise}});
     return _uiCreateQZLabelTTF(frame, text, lineStyle, {.at = {lineTextX, y}, .anchor = Anchor::left});
 }
 
 void drawRing(NodeId frame, const BeastBoostsReply& info) {
     const int64_t p = beastBonusPercent(info);
-    _uiPlayMovie(frame, beastRingMovie(p), {.at = ringAt, .scale = ringScale});
-    _uiCreatePicture(frame, "newRes/ui/beast/ring.png", {.at = ringAt, .scale = ringScale});
+    _uiPlayMovie(frame, beastRingMovie(p), {.at = ringAt, .ownScale = true});
+    _uiCreatePicture(frame, "newRes/ui/beast/ring.png", {.at = ringAt});
     _uiCreateQZLabelTTF(frame, "x" + realToText(1 + static_cast<double>(p) / 100), ringStyle, {.at = ringAt});
 }
 
@@ -265,7 +262,7 @@ void QZCreateFeedInfo(NodeId popup, int boost, double x) {
     _uiCreatePicture(box, boost == silver ? "newRes/ui/beast/name_silver.png" : "newRes/ui/beast/name_gold.png",
                      {.at = {middle, offerNameY}});
     _uiCreatePicture(box, boost == silver ? "newRes/ui/beast/kela_silver.png" : "newRes/ui/beast/kela_gold.png",
-                     {.at = {middle, offerPictureY}, .scale = offerPictureScale});
+                     {.at = {middle, offerPictureY}});
     _uiCreateQZLabelTTF(box, NSLocalizedString("升级速率", "圣兽") + realToText(QZGetKelaAddPercent(boost) * 100) + "%",
                         offerStyle, {.at = {middle, 128}});
     _uiCreateQZLabelTTF(box, formatText(NSLocalizedString("持续%d天", "圣兽"), QZGetKelaKeepTimes(boost) / 24),

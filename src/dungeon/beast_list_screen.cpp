@@ -38,12 +38,11 @@ constexpr Size skillSize{270, 76};
 constexpr int lockedSkillStyle = 26;
 constexpr int skillStyle = 38;
 constexpr Point wearerAt{508, 74};
-constexpr double markScale = 1.6;
 
 const char* const rowPicture = "newRes/ui/beast/row.png";
 const char* const wearerBox = "newRes/ui/beast/wearer_box.png";
 const char* const plusMark = "newRes/ui/beast/plus.png";
-const char* const lockMark = "newRes/np/lockIcon.png";
+const char* const lockMark = "newRes/ui/beast/lock.png";
 
 /// What a drawn row keeps for its taps.
 struct ListRow {
@@ -82,20 +81,14 @@ void QZClickPetBut(size_t index) {
 void drawWearerBox(NodeId row, size_t index, const BeastRecord& beast, bool skillLocked) {
     const NodeId box = _creatUi_Button(row, wearerBox, [index] { QZClickPutOnBox(index); }, {.at = wearerAt});
     listScreen->rows[index].box = box;
-    const bool worn = beast.roleCardDynamicId != 0;
-    if (worn) {
+    if (beast.roleCardDynamicId != 0) {
         const RoleCard card = QZGetCardByDynamicId(beast.roleCardDynamicId);
         QZCreateCardHead(box, card.id, {.at = centreOf(box), .z = 1, .level = card.level});
     }
     if (skillLocked) {
-        _uiCreatePicture(box, lockMark, {.at = centreOf(box), .z = 2, .scale = markScale});
+        _uiCreatePicture(box, lockMark, {.at = centreOf(box), .z = 2});
     } else {
-        // Over a wearer's head the mark keeps to the corner, so the head stays in sight.
-        const NodeId plus = _uiCreatePicture(
-            box, plusMark,
-            worn
-                ? PictureOptions{.at = pointOf(box, Anchor::topRight), .anchor = Anchor::topRight, .z = 2, .scale = 0.6}
-                : PictureOptions{.at = centreOf(box), .z = 2});
+        const NodeId plus = _uiCreatePicture(box, plusMark, {.at = centreOf(box), .z = 2});
         QZSpriteAnimation(plus, "cardUpFade");
     }
     if (!beast.isOpen)

@@ -26,7 +26,6 @@ namespace {
 constexpr Point viewAt{17, 300};
 constexpr Size viewSize{595, 336};
 constexpr Point pictureAt{297, 168};
-constexpr double pictureScale = 1.35;
 constexpr int maskOpacity = 178; // 70 percent
 constexpr int maskTextStyle = 7;
 constexpr Point leftArrowAt{50, 468};
@@ -90,10 +89,8 @@ NodeId drawPicture(NodeId parent, const BeastRecord& beast) {
     NodeHandler onTap;
     if (beast.isOpen)
         onTap = QZClickGrowInfo;
-    const NodeId picture =
-        QZDrawPetEffect(beast.TMId, parent, {.at = pictureAt, .withEffects = beast.isOpen, .onTap = std::move(onTap)});
-    CQZSpriteSetScale(picture, pictureScale);
-    return picture;
+    return QZDrawPetEffect(beast.TMId, parent,
+                           {.at = pictureAt, .withEffects = beast.isOpen, .onTap = std::move(onTap)});
 }
 
 void drawLockMask(NodeId cell, const BeastRecord& beast) {

@@ -81,8 +81,15 @@ std::vector<int> idsOf(std::string_view text) {
     return ids;
 }
 
+/// A row of the list: its icon and lines stand on the box's own ground.
+NodeId summaryRow() {
+    const NodeId row = CQZSpriteNew();
+    CQZSpriteSetContentSize(row, rowSize);
+    return row;
+}
+
 NodeId drawGainRow(int goodsType, int byFloor, int byEvents, int total) {
-    const NodeId row = _uiCreatePicture({}, "newRes/ui/beast/over_row.png");
+    const NodeId row = summaryRow();
     CQZSpriteSetScale(QZCreateDropTypeIcon(row, goodsType, {.at = kindIconAt}), kindIconScale);
     _uiCreateQZLabelTTF(row, QZGetDropGoodsName(goodsType),
                         LabelStyle(lineStyle).inColour(QZGetDropTypeColor(goodsType)),
@@ -95,7 +102,7 @@ NodeId drawGainRow(int goodsType, int byFloor, int byEvents, int total) {
 }
 
 NodeId drawBeastRow(int beastId, const std::optional<NextBeast>& next) {
-    const NodeId row = _uiCreatePicture({}, "newRes/ui/beast/over_row.png");
+    const NodeId row = summaryRow();
     CQZSpriteSetScale(QZCreateCardHead(row, beastId, {.at = kindIconAt}), kindIconScale);
     _uiCreateQZLabelTTF(row, QZGetResConfArticleName(beastId),
                         LabelStyle(lineStyle).inColour(QZGetNameColorOnQuality(beastId)),

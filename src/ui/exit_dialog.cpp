@@ -19,7 +19,6 @@ namespace {
 
 constexpr double boxHeight = 350;
 constexpr Point questionAt{235, 300};
-constexpr Point loneQuestionAt{235, 210};
 constexpr Size questionSize{350, 32};
 constexpr Point staminaAt{235, 250};
 constexpr Point energyAt{235, 200};
@@ -72,15 +71,7 @@ void button() {
     _creatUi_Button(*exitBox, button_pic::bg, button_pic::ok, QZExitOKBtn, {.at = okAt, .z = 1});
 }
 
-/// The question alone, lower in the box, with the buttons: no counts can come.
-void drawPlainQuestion() {
-    CQZRemoveAllChild(*exitBox);
-    drawQuestion(loneQuestionAt);
-    button();
-}
-
 void draw(const ComeBackReply& reply) {
-    CQZRemoveAllChild(*exitBox);
     drawQuestion(questionAt);
     drawText("还剩下", QZGetCharCalibration(), "点体力哟", staminaAt);
     drawText("精力还剩", reply.energy, "点没用完哦", energyAt);
@@ -88,25 +79,15 @@ void draw(const ComeBackReply& reply) {
     button();
 }
 
-/// A refusal leaves the plain question with its buttons.
+/// A refusal leaves the box empty; the back key closes it.
 void onExitInfoRefused(const ComeBackReply&) {
     logWarning("退出游戏返回异常");
-    if (CQZSpriteExists(*exitBox))
-        drawPlainQuestion();
 }
 
 } // namespace
 
 void getExitInfoC_S() {
-    const int charId = loginGlobals->globalCharId;
-    if (charId == -1 || !QZNetSendProt(ComeBackRequest{.comechaid = charId})) {
-        // No reply can come, as on the login screen, and the player must still be able to leave.
-        drawPlainQuestion();
-        return;
-    }
-    // The box covers everything, so its buttons do not wait for a reply that a lost link would never bring.
-    drawQuestion(questionAt);
-    button();
+    QZNetSendProt(ComeBackRequest{.comechaid = loginGlobals->globalCharId});
 }
 
 void getExitInfoS_C(const ComeBackReply& reply) {

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fmt/core.h>
 #include <fstream>
 #include <functional>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 #include "app/start_failure.h"
 #include "base/assets.h"
@@ -98,6 +103,33 @@ TEST(StartFailure, AFaultOfTheSettingsFileIsShownWithItsLineAndWhatToDo) {
     ASSERT_EQ(thrown.told.size(), 1u);
     EXPECT_NE(thrown.told[0].find("card.json: row 7"), std::string::npos);
     std::filesystem::remove_all(folder);
+}
+
+/// How the box ends in a child process that sees only the given display variable; -1 when it has not within 10 s.
+int boxEndsWith(const char* display) {
+    const pid_t child = fork();
+    if (child == 0) {
+        unsetenv("WAYLAND_DISPLAY");
+        unsetenv("SDL_VIDEODRIVER");
+        setenv("DISPLAY", display, 1);
+        host::showErrorBox("五旌", "游戏的设置文件有误，无法启动");
+        _exit(0);
+    }
+    int status = 0;
+    for (int tenth = 0; tenth < 100; ++tenth) {
+        if (waitpid(child, &status, WNOHANG) == child)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    return -1;
+}
+
+TEST(StartFailure, WhereNoWindowOpensTheBoxGivesWayAtOnce) {
+    // The text has gone to the terminal already; a box that no one can see would keep the game from ending.
+    for (const char* display : {"", ":4321"})
+        EXPECT_EQ(boxEndsWith(display), 0) << "DISPLAY=" << display;
 }
 
 } // namespace

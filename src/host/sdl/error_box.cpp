@@ -7,7 +7,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 namespace host {
@@ -103,11 +106,26 @@ void paint(SDL_Surface& surface, Typeface& typeface, const std::vector<std::stri
     SDL_UnlockSurface(&surface);
 }
 
+/// Whether the environment names a display to show the box on. An empty name names none.
+bool displayNamed() {
+    return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY"}, [](const char* variable) {
+        const char* name = std::getenv(variable);
+        return name && *name;
+    });
+}
+
 /// A window of our own that shows the text, drawn with the game's font, until it is closed or a key or a button
 /// is pressed. False where no window opens.
 bool showOwnBox(const std::string& title, const std::string& text) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return false;
+    // Where the display does not answer, SDL settles for a driver that shows nothing and whose box nobody can close.
+    const char* current = SDL_GetCurrentVideoDriver();
+    const std::string_view driver = current ? current : "";
+    if (driver == "offscreen" || driver == "dummy") {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
     Typeface typeface;
     const std::vector<std::string> lines = boxLines(typeface, text);
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, boxWidth,
@@ -137,7 +155,7 @@ bool showOwnBox(const std::string& title, const std::string& text) {
 } // namespace
 
 void showErrorBox(const std::string& title, const std::string& text) {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+    if (!displayNamed())
         return;
     // Drawn with the game's font, which has the Chinese that SDL's own box may lack (on X11 it needs core fonts).
     if (showOwnBox(title, text))
