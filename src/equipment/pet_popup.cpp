@@ -32,8 +32,7 @@ namespace {
 
 constexpr double overviewHeight = 316;
 constexpr Point nameAt{TextPanel::width / 2, 278};
-constexpr Point cardAt{100, 128};
-constexpr double cardScale = 0.9;
+constexpr Point cardAt{104, 128};
 constexpr Point firstStarAt{211, 220};
 constexpr double starPitch = 31;
 constexpr Point valuesAt{196, 20};
@@ -109,8 +108,7 @@ void QZDrawBeastName(NodeId panel, int TMId) {
 NodeId createOverview(const ProtEquip& pet) {
     const NodeId panel = createDetailPanel(overviewHeight);
     QZDrawBeastName(panel, pet.TMId);
-    CQZAddSpriteToSprite(panel,
-                         QZCharCardCreate(QZGetBeastCardIdByBeastId(pet.TMId), {.at = cardAt, .scale = cardScale}));
+    CQZAddSpriteToSprite(panel, QZCharCardCreate(QZGetBeastCardIdByBeastId(pet.TMId), {.at = cardAt}));
     QZDrawBeastStar(panel, pet.lv);
     QZDrawHpAndAttackValue(panel, pet);
     return panel;

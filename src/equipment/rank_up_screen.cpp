@@ -68,7 +68,6 @@ constexpr int warningStyle = 47;
 
 struct RankUpScreen {
     std::optional<int> equipShengjieDynamicId;
-    NodeId frame;
     /// The chosen piece as it is shown. A push may change the cache before the reply comes.
     std::optional<UpgradeRecord> shown;
 };
@@ -208,21 +207,20 @@ void playResult(const UpgradeRecord& before) {
                           QZHandlerEquipShenjieCallBack, QZClickEquipShenjieAnimation);
 }
 
-/// Once the piece has its new template: shows it and plays the result, while the screen shows that piece.
-void QZEquipShengjieSuccess(const EquipRankUpReply& reply) {
+/// Once the piece has its new template: shows it and plays the result, from what the screen showed before.
+void QZEquipShengjieSuccess(const EquipRankUpReply&) {
     const std::optional<UpgradeRecord> before = screen->shown;
-    if (!CQZSpriteExists(screen->frame) || !before || before->dynamicId != reply.upEquipDynamicId)
+    if (!before)
         return;
     redraw();
-    if (chosen())
-        playResult(*before);
+    playResult(*before);
 }
 
 } // namespace
 
 void QZEquipShengjieUICreate(std::optional<int> equipDynamicId) {
     const NodeId frame = QZEquipPuiblicUICreate(QZSceneType::cardEquipShengjie, EquipTab::rankUp).box;
-    *screen = {.equipShengjieDynamicId = equipDynamicId, .frame = frame};
+    *screen = {.equipShengjieDynamicId = equipDynamicId};
     _uiCreatePicture(frame, "newRes/uiWord/equip_present.png", {.at = {leftX, headingsY}});
     _uiCreatePicture(frame, "newRes/uiWord/equip_result.png", {.at = {rightX, headingsY}});
     const ProtEquip* record = chosen();

@@ -149,11 +149,11 @@ std::string stonesText(std::string_view lead, int count) {
 
 void drawNameBars(NodeId frame, const ProtEquip* record, const NextLevel& next) {
     NamePlateOptions bar{.at = {rightX, nameBarsY}, .anchor = Anchor::centre, .width = nameBarWidth};
-    QZDrawScollCellName(frame, record ? stonesText("消耗", next.cost) : "强化材料", bar);
+    QZDrawScollCellName(frame, record ? stonesText("消耗", next.cost) : "", bar);
     bar.at.x = leftX;
     if (record)
         bar.colour = QZGetNameColorOnQuality(record->TMId);
-    QZDrawScollCellName(frame, record ? QZGetResConfArticleName(record->TMId) : "待强化装备", bar);
+    QZDrawScollCellName(frame, record ? QZGetResConfArticleName(record->TMId) : "", bar);
 }
 
 /// The level and the main attributes at that level, a line each.

@@ -23,7 +23,6 @@
 namespace {
 
 constexpr Point cardAt{312, 352};
-constexpr double cardScale = 1.4;
 constexpr double leftColumnX = 92;
 constexpr double rightColumnX = 532;
 constexpr double topRowY = 514;
@@ -63,7 +62,7 @@ void drawCardBox(NodeId frame, const RoleCard* card) {
     drawPrompt(box, "newRes/uiWord/equip_choose_hero.png");
     if (!card)
         return;
-    CQZAddSpriteToSprite(box, QZCharCardCreate(card->id, {.at = centreOf(box), .scale = cardScale}));
+    CQZAddSpriteToSprite(box, QZCharCardCreate(card->id, {.at = centreOf(box)}));
 }
 
 /// The head of a worn entry, with the level of its cached record; a record that has gone leaves the level out.

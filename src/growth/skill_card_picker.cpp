@@ -69,6 +69,8 @@ Status statusOf(const CardEntry& card) {
 }
 
 void QZClickCellButton(size_t index) {
+    if (index >= picker->publicCheckHeroInfo.size())
+        return;
     const CardEntry& card = picker->publicCheckHeroInfo[index];
     const SkillBarrier barrier = skillBarrier(card.id, card.skillLevel);
     if (barrier == SkillBarrier::levelCap) {
@@ -86,7 +88,17 @@ void QZClickHeadInfo(const CardEntry& card) {
     QZCreateAttrUI(card.id, card.dID, false);
 }
 
+/// Each page reads the cards and the books as they stand, so a push while the list is shown shows on the next page.
+void QZCheckHeroMoveCallBack() {
+    picker->publicCheckHeroInfo = QZGetCanUpgradeCard(QZGetRoleCardDataTaTble());
+    sortCards(picker->publicCheckHeroInfo, QZCardListSort);
+    picker->hasBooks = !QZGetRollInfo().empty();
+}
+
 void drawRow(NodeId row, size_t index) {
+    // A card gone since the list was opened leaves its row empty.
+    if (index >= picker->publicCheckHeroInfo.size())
+        return;
     const CardEntry& card = picker->publicCheckHeroInfo[index];
     drawRowHeading(row, card.id, [card] { QZClickHeadInfo(card); }, {.level = card.level});
     QZDrawScollCellName(row, QZGetCardSkillName(card.id), {.at = skillAt, .width = skillWidth, .style = skillStyle});
@@ -111,13 +123,14 @@ std::optional<PickerScreen> QZCreateCheckCardUI(std::function<void(int dynamicId
     if (!root)
         return {};
     CQZsetNodeDestructor(root, QZCheckCardDestructor);
-    *picker = {QZGetCanUpgradeCard(QZGetRoleCardDataTaTble()), !QZGetRollInfo().empty(), std::move(click_event)};
-    sortCards(picker->publicCheckHeroInfo, QZCardListSort);
+    *picker = {.click_event = std::move(click_event)};
+    QZCheckHeroMoveCallBack();
     const Frame frame =
         QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/jinengshengji.png"}, .onBack = std::move(onBack)});
     PagedListOptions list = bothwayList(frame.box);
     list.rows = {.left = 35, .topGap = list.size.height - rowsTop, .gap = 10, .bottomGap = -10};
     list.indexAt = Point{};
+    list.onPage = [](int) { QZCheckHeroMoveCallBack(); };
     _uiCreatePicker(frame.box, {.rowCount = picker->publicCheckHeroInfo.size(),
                                 .drawRow = drawRow,
                                 .onTap = QZClickCellButton,

@@ -212,15 +212,10 @@ void drawContent() {
     const NodeId content = screen->content = _uiCreateNode(screen->skillUpgradeBack, {.anchor = Anchor::bottomLeft});
     drawSlots(card != nullptr);
     drawButtons(card && skillBarrier(card->id, card->skillLevel) == SkillBarrier::none);
+    if (!card)
+        return;
     const NodeId totalsBox = createTotalsBox(content);
     const NodeId figuresBox = _uiCreateArea(content, figuresSize, {.at = figuresAt});
-    if (!card) {
-        drawFigure(figuresBox, levelY, NSLocalizedString("等级:", context) + "--", {});
-        drawFigure(figuresBox, coefficientY, NSLocalizedString("技能系数:", context) + "--", {});
-        drawPreviewedBar(figuresBox, barAt, barWidth, {});
-        _uiCreateCentredLabel(totalsBox, "选择一名武将，研读兵书以提升主动技能", textStyle);
-        return;
-    }
     screen->snapshot = *card;
     const int64_t gained = QZGetRollExp(screen->skillUpgradeItemInfo);
     _uiCreateQZLabelTTF(content, QZGetSkillName(card->id), nameStyle, {.at = skillNameAt});

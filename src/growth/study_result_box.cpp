@@ -49,8 +49,7 @@ std::vector<Section> sectionsOf(const BookCollection& collection) {
     if (!collection.books.empty()) {
         Section& obtained = sections.emplace_back(Section{.title = "newRes/ui/study/obtained.png"});
         for (const ItemStack& book : collection.books) {
-            obtained.lines.push_back({formatText("%s*%d", QZGetItemCardDB(book.id).name, book.count),
-                                      LabelStyle(textStyle).inColour(QZGetNameColorOnQuality(book.id))});
+            obtained.lines.push_back({formatText("%s*%d", QZGetItemCardDB(book.id).name, book.count)});
         }
     }
     if (collection.junkCount > 0) {

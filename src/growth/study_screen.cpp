@@ -37,7 +37,6 @@ constexpr double tutorPitch = 146;
 constexpr Point tutorNameAt{60, 20};
 constexpr Point priceIconOffset{-34, -96};
 constexpr Point priceOffset{-14, -96};
-constexpr double priceIconScale = 0.8;
 constexpr int nameStyle = 1;
 constexpr int priceStyle = 11;
 
@@ -59,7 +58,6 @@ struct StudyScreen {
     /// The icons of the books drawn so far.
     std::vector<NodeId> rijia_study_rewards_object;
     std::vector<TutorNodes> tutors;
-    NodeId study;
 };
 
 GameState<StudyScreen> screen;
@@ -90,7 +88,7 @@ TutorNodes drawTutor(NodeId box, const TutorRow& tutor) {
     _uiCreateCentredLabel(_uiCreatePicture(ground, "newRes/ui/study/tutor_name.png", {.at = tutorNameAt}),
                           QZGetStudiesName(tutor.id), nameStyle);
     nodes.frame = _uiCreatePicture(ground, "newRes/ui/study/tutor_frame.png", {.at = centreOf(ground)});
-    _uiCreatePicture(box, public_pic::money, {.at = at + priceIconOffset, .scale = priceIconScale});
+    _uiCreatePicture(box, public_pic::money, {.at = at + priceIconOffset});
     _uiCreateQZLabelTTF(box, std::to_string(tutor.cost), priceStyle, {.at = at + priceOffset, .anchor = Anchor::left});
     if (meskar_studies.studies.find(tutor.id + 1))
         nodes.arrow = _uiCreatePicture(box, "newRes/ui/study/arrow.png", {.at = at + Point{tutorPitch / 2, 0}, .z = 1});
@@ -98,8 +96,8 @@ TutorNodes drawTutor(NodeId box, const TutorRow& tutor) {
 }
 
 void drawButtons(NodeId box) {
-    screen->study = _creatUi_Button(box, "newRes/ui/study/study.png", QZClickStudy, {.at = studyAt});
-    QZGuideRegTargetWithObjId(screen->study, GuideTargetId::studyButton);
+    QZGuideRegTargetWithObjId(_creatUi_Button(box, "newRes/ui/study/study.png", QZClickStudy, {.at = studyAt}),
+                              GuideTargetId::studyButton);
     _creatUi_Button(box, "newRes/ui/study/one_key_study.png", QZClickOnceStudy, {.at = oneKeyStudyAt});
     QZGuideRegTargetWithObjId(_creatUi_Button(box, "newRes/ui/study/collect.png", QZClickGetRoll, {.at = collectAt}),
                               GuideTargetId::sortBooksButton);
@@ -125,16 +123,10 @@ void drawNewBooks(const std::vector<int>& books) {
     }
 }
 
-/// Grey while a press would only say why it cannot study; it still says so.
-void shadeStudyButton() {
-    CQZSetSpriteGray(screen->study, studyRefusal().has_value(), true);
-}
-
 /// Lights the current tutor and adds the books that are not drawn yet.
 void QZInitRijiaUI() {
     lightTutor(studyData->rijia_study_activateNPC);
     drawNewBooks(studyData->rijia_study_rewards);
-    shadeStudyButton();
 }
 
 /// The books stay cached; only the screen's icons are forgotten, so that the next drawing draws them all again.
@@ -147,7 +139,6 @@ void QZClearStudyRewards() {
     for (const NodeId icon : screen->rijia_study_rewards_object)
         QZRenderDeleteSpriteOnId(icon);
     screen->rijia_study_rewards_object.clear();
-    shadeStudyButton();
 }
 
 } // namespace

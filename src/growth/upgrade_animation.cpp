@@ -57,7 +57,6 @@ constexpr int burstMovie = 20251;
 constexpr int risingStarsMovie = 20472;
 constexpr int baseRingMovie = 20471;
 
-constexpr double faceScale = 1.3;
 constexpr double swirlScale = 2;
 constexpr double changeMovieScale = 2;
 constexpr double risingStarsY = 230;
@@ -174,8 +173,8 @@ int grownTemplate(const UpgradeRecord& record) {
 NodeId createFace(int TMId, int z) {
     const card_upgrade_type kind = playing->record.upgrade_type;
     if (kind == card_upgrade_type::itemUpgradeRen || kind == card_upgrade_type::equipShenjie)
-        return QZItemCardCreate(playing->layer, TMId, {.at = screenCentre, .z = z, .scale = faceScale});
-    const NodeId card = QZCharCardCreate(TMId, {.at = screenCentre, .scale = faceScale});
+        return QZItemCardCreate(playing->layer, TMId, {.at = screenCentre, .z = z});
+    const NodeId card = QZCharCardCreate(TMId, {.at = screenCentre});
     CQZAddSpriteToSprite(playing->layer, card, z);
     return card;
 }
@@ -198,7 +197,6 @@ void QZEquipExplode() {
 void QZEquipPlayGuanghuan() {
     const NodeId rays = _uiCreatePicture(playing->layer, "newRes/ui/upgrade/rays.png",
                                          {.at = screenCentre, .z = behindZ, .scale = raysScale});
-    CQZSpriteSetAdditive(rays, true);
     QZSpriteAnimation(rays, "equip_guanghuan");
     for (const Point joint : {Anchor::right, Anchor::left}) {
         const NodeId half = _uiCreatePicture(

@@ -247,6 +247,22 @@ TEST_F(Skills, EachPickerGivesItsRootAndBoxUnlessItIsShownAlready) {
     EXPECT_FALSE(QZCreateCheckTabUI([](const BookList&) {}, {}));
 }
 
+TEST_F(Skills, TheCardListReadsTheBooksAndCardsAsTheyStandOnEachPage) {
+    std::vector<CardEntry> rows = QZGetCanUpgradeCard(QZGetRoleCardDataTaTble());
+    sortCards(rows, QZCardListSort);
+    setSkill(rows.at(0).dynamicId, 1, 0);
+    QZCreateCheckCardUI([](int) {}, [] {});
+    play(R"(see "兵书不足"
+            not see "可提升技能等级")");
+    addItems(book100, 1);
+    setSkill(rows.at(0).dynamicId, 10, 0);
+    play(R"(drag 560 400 60 400
+            drag 60 400 560 400
+            see "可提升技能等级"
+            not see "兵书不足"
+            see "等级:10/10")");
+}
+
 TEST_F(Skills, ThePickersRowsFallTenApartFromTheirHeights) {
     addItems(book100, 10);
     QZCreateCheckCardUI([](int) {}, [] {});

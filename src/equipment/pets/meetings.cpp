@@ -3,7 +3,6 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "battle/battle.h"
-#include "core/scenes.h"
 #include "data/tables/activity.h"
 #include "equipment/pets/battle_intro.h"
 #include "equipment/pets/chest_effect.h"
@@ -61,8 +60,6 @@ void meetDoor() {
 } // namespace
 
 void PetSceneLogicFunc::moveSucc() {
-    if (QZGameGetNowSceneType() != QZSceneType::pet)
-        return;
     PetSceneFunc::drawRole();
     const PetMoveReply& meet = PetPublicNO->meetData;
     if (meet.isBattle == 1)

@@ -3,7 +3,6 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "core/popup_queue.h"
-#include "core/scenes.h"
 #include "data/tables/activity.h"
 #include "equipment/pets/pet_state.h"
 #include "host/bridge/layers.h"
@@ -45,8 +44,6 @@ void rGetData(const PetCountsReply& reply) {
 void clearBattleLayers() {
     for (const Layer layer : {Layer::Scene, Layer::Effect, Layer::Menu})
         CQZResetLayer(layer);
-    // The menu bars come back only with a new root, so that must not be refused.
-    QZGameSetNowSceneType();
 }
 
 void rEnter(const PetEnterReply& reply) {
