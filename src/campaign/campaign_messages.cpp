@@ -91,12 +91,12 @@ void onQuit(const StageQuitReply&) {
 }
 
 void takeStarReward(int chapterId, const StarRewardReply& reply) {
-    const ChapterRow* chapter = GetChapterInfo(chapterId);
-    if (!chapter || reply.rewardId < 1 || reply.rewardId > std::ssize(chapter->starReward))
-        return;
-    instance_func::update_gifts_data(chapter->id, reply.rewardId);
+    instance_func::update_gifts_data(chapterId, reply.rewardId);
     instance_data->starBoxClaimed.emit();
-    QZCreateGetItemMsgBox(chapter->starReward[reply.rewardId - 1].dropId);
+    // A box that the chapter does not have lists no goods.
+    const ChapterRow* chapter = GetChapterInfo(chapterId);
+    if (chapter && reply.rewardId >= 1 && reply.rewardId <= std::ssize(chapter->starReward))
+        QZCreateGetItemMsgBox(chapter->starReward[reply.rewardId - 1].dropId);
 }
 
 } // namespace

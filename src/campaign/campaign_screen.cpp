@@ -68,7 +68,7 @@ void create_tab(NodeId box) {
         tabs.push_back(_uiCreateTab(box, 2, button_pic::activity, [] { activitySlots->QZEnterTimingActivity(); }));
         QZGuideRegTargetWithObjId(tabs.back(), GuideTargetId::timedActivityTab);
         if (is_show_timing_activity_notice())
-            QZCreateNoticeTips(tabs.back(), NoticeFlag::New, {.at = pointOf(tabs.back(), Anchor::topRight)});
+            QZCreateNoticeTips(tabs.back(), NoticeFlag::Reward, {.at = pointOf(tabs.back(), Anchor::topRight)});
     }
     QZSetActiveTab(tabs, 1);
     CQZButtonEnable(tabs.front(), false);
