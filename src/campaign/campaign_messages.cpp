@@ -7,8 +7,10 @@
 #include "campaign/assist_friends.h"
 #include "campaign/campaign_entries.h"
 #include "campaign/campaign_model.h"
+#include "campaign/campaign_screen.h"
 #include "campaign/result_record.h"
 #include "core/unlock_gate.h"
+#include "host/bridge/nodes.h"
 #include "protocol/messages/instance.h"
 #include "ui/requests.h"
 #include "ui/reward_boxes.h"
@@ -70,6 +72,8 @@ void onResult(const StageResultReply& reply) {
                                      .new_info = snapshotPlayer(),
                                      .star = reply.battlelevel,
                                      .is_fast = reply.flag});
+    // The campaign screen, or the ranking in its place, gives way to the result.
+    CQZSpriteDelete(campaignRoot());
     queueResultScreen();
 }
 
@@ -91,12 +95,12 @@ void onQuit(const StageQuitReply&) {
 }
 
 void takeStarReward(int chapterId, const StarRewardReply& reply) {
-    const ChapterRow* chapter = GetChapterInfo(chapterId);
-    if (!chapter || reply.rewardId < 1 || reply.rewardId > std::ssize(chapter->starReward))
-        return;
-    instance_func::update_gifts_data(chapter->id, reply.rewardId);
+    instance_func::update_gifts_data(chapterId, reply.rewardId);
     instance_data->starBoxClaimed.emit();
-    QZCreateGetItemMsgBox(chapter->starReward[reply.rewardId - 1].dropId);
+    // A box that the chapter does not have lists no goods.
+    const ChapterRow* chapter = GetChapterInfo(chapterId);
+    if (chapter && reply.rewardId >= 1 && reply.rewardId <= std::ssize(chapter->starReward))
+        QZCreateGetItemMsgBox(chapter->starReward[reply.rewardId - 1].dropId);
 }
 
 } // namespace

@@ -146,8 +146,6 @@ void format_instance_data() {
 }
 
 void add_pass_stage(int stageId, int hardId) {
-    if (!isDifficultyOf(stageId, hardId))
-        return;
     if (!stage_is_pass(stageId)) {
         QZGuideSetStatusWithDup(stageId, GuideStageState::passed);
         if (const std::optional<int> opened = get_new_stage_id(stageId))

@@ -41,6 +41,7 @@ constexpr double infoBottomGap = 24;
 constexpr double infoTitleGap = 12;
 
 GameState<CampaignScreen> instance_id;
+GameState<NodeId> sceneRoot;
 
 void click_instance_tab() {
     if (instance_id->scene_type == CampaignList::difficulties)
@@ -68,7 +69,7 @@ void create_tab(NodeId box) {
         tabs.push_back(_uiCreateTab(box, 2, button_pic::activity, [] { activitySlots->QZEnterTimingActivity(); }));
         QZGuideRegTargetWithObjId(tabs.back(), GuideTargetId::timedActivityTab);
         if (is_show_timing_activity_notice())
-            QZCreateNoticeTips(tabs.back(), NoticeFlag::New, {.at = pointOf(tabs.back(), Anchor::topRight)});
+            QZCreateNoticeTips(tabs.back(), NoticeFlag::Reward, {.at = pointOf(tabs.back(), Anchor::topRight)});
     }
     QZSetActiveTab(tabs, 1);
     CQZButtonEnable(tabs.front(), false);
@@ -79,7 +80,7 @@ void enter() {
     // The honour ranking is of the same screen type, and must give way.
     if (QZGameGetNowSceneType() == QZSceneType::instance)
         QZGameSetNowSceneType();
-    const NodeId root = QZCreateSceneNodeWithType(QZSceneType::instance);
+    const NodeId root = *sceneRoot = QZCreateSceneNodeWithType(QZSceneType::instance);
     CQZsetNodeDestructor(root, instance_func::reset_notice_tips);
     instance_id->box = QZCreateInstanceBg(root);
     create_tab(instance_id->box);
@@ -98,6 +99,10 @@ void initCampaign() {
 
 CampaignScreen& campaignScreen() {
     return *instance_id;
+}
+
+NodeId& campaignRoot() {
+    return *sceneRoot;
 }
 
 void QZEnterInstance() {

@@ -51,3 +51,6 @@ void create_chapter_info(NodeId list, int chapterId, size_t rowCount);
 
 /// The open screen; its nodes are dead when there is none.
 CampaignScreen& campaignScreen();
+
+/// The root of the campaign screen or of the honour ranking, which stand in its place; dead when neither is open.
+NodeId& campaignRoot();

@@ -125,7 +125,7 @@ void openHonour(HonourType type) {
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::instance);
     if (!root)
         return;
-    *honourRoot = root;
+    *honourRoot = campaignRoot() = root;
     CQZsetNodeDestructor(root, instance_func::reset_notice_tips);
     create_honour_main_box();
     honourData->rankingArrived.subscribe(root, create_honour_ui);

@@ -242,7 +242,6 @@ void drawWon(NodeId panel, const PveResult& result) {
 struct Advice {
     const char* picture;
     std::string text;
-    int feature;
     void (*go)();
 };
 
@@ -250,24 +249,16 @@ std::vector<Advice> adviceForLoss() {
     using namespace QZgameFunctionType;
     std::vector<Advice> advice;
     if (!QZGetCanUpRiseTable().empty())
-        advice.push_back({public_pic::menu_lvup, campaignText("你还有未满级的卡牌，\n前往升级提升战力"), openCardUpRise,
+        advice.push_back({public_pic::menu_lvup, campaignText("你还有未满级的卡牌，\n前往升级提升战力"),
                           instance_func::click_card_lvup});
     if (!QZGetCanUpRenTable().empty())
         advice.push_back({public_pic::menu_starup,
-                          campaignText("你有卡牌已满级，\n前往%s提升战力", campaignText("升将")), openCardUpRen,
+                          campaignText("你有卡牌已满级，\n前往%s提升战力", campaignText("升将")),
                           instance_func::click_card_starup});
     if (QZGetFunctionOpenState(openShop))
-        advice.push_back({public_pic::menu_mall, campaignText("商城抽卡获取超强武将\n助您过关斩将势如破竹！"), openShop,
+        advice.push_back({public_pic::menu_mall, campaignText("商城抽卡获取超强武将\n助您过关斩将势如破竹！"),
                           instance_func::gotoMall});
     return advice;
-}
-
-/// A locked feature is only named: the battle stays open, to be left by the panel's own buttons.
-void follow(const Advice& advice) {
-    if (QZGetFunctionOpenState(advice.feature))
-        advice.go();
-    else
-        QZMsgTextCreateWithString(QZGetFunctionOpenTips(advice.feature));
 }
 
 void drawLost(NodeId panel, const PveResult& result) {
@@ -279,7 +270,7 @@ void drawLost(NodeId panel, const PveResult& result) {
         _uiCreatePicture(box, advice.picture, {.at = advicePictureAt, .scale = advicePictureScale});
         _uiCreateQZLabelTTFWithRect(box, advice.text, 2, adviceTextSize, {.at = adviceTextAt, .anchor = Anchor::left});
         if (result.scene != ResultScene::pet)
-            QZCreateTinyButton(box, button_pic::forward, [advice] { follow(advice); }, {.at = adviceButtonAt});
+            QZCreateTinyButton(box, button_pic::forward, advice.go, {.at = adviceButtonAt});
         at.y -= advicePitch;
     }
 }

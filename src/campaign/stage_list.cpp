@@ -91,10 +91,8 @@ void draw_reward_box(NodeId header, const ChapterRow& chapter, int index) {
     CQZSetSpriteGray(box, state != StarBoxState::claimable);
     if (state == StarBoxState::locked)
         return;
-    const NodeId tag =
-        _uiCreatePicture(header, "newRes/ui/instance/tag_ground.png", {.at = at + boxTagOffset, .scale = boxTagScale});
-    _uiCreatePicture(tag, state == StarBoxState::claimed ? public_pic::already_received : public_pic::can_receive,
-                     {.at = centreOf(tag)});
+    _uiCreatePicture(header, state == StarBoxState::claimed ? public_pic::already_received : public_pic::can_receive,
+                     {.at = at + boxTagOffset, .scale = boxTagScale});
 }
 
 NodeId create_stage_headbar(NodeId box, const ChapterRow& chapter);

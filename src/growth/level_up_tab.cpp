@@ -126,7 +126,7 @@ void drawExperience(NodeId totalsBox, const RoleCard& card) {
     const int step = QZGetCardDataExpSrcLvToDesLv(card.level, card.level + 1, card.id);
     drawTotal(totalsBox, TotalsPlace::topLeft, "消耗银两：", gained);
     drawTotal(totalsBox, TotalsPlace::bottomLeft, "获得经验：", gained);
-    drawTotal(totalsBox, TotalsPlace::topRight, "下级需要经验：", int64_t{step} - card.exp);
+    drawTotal(totalsBox, TotalsPlace::topRight, "下级需要经验：", std::max<int64_t>(0, int64_t{step} - card.exp));
     drawTotal(totalsBox, TotalsPlace::bottomRight, "满级需要经验：", std::max<int64_t>(0, expToLevelCap(card)));
 
     drawPreviewedBar(tab->content, barAt, barWidth,
@@ -141,17 +141,14 @@ void QZRefreshCardUpUI() {
     for (size_t index = 0; index < materialSlotCount; ++index)
         drawSlot(index, card != nullptr);
     const NodeId figuresBox = _uiCreateArea(tab->content, figuresSize, {.at = figuresAt});
-    const NodeId totalsBox = createTotalsBox(tab->content);
     QZSetButtonGray(tab->upgradeButton, !card || isAtLevelCap(*card));
     for (size_t row = 0; row < std::size(figureHeadings); ++row)
         _uiCreatePicture(figuresBox, figureHeadings[row], {.at = {headingX, figureRowsY[row]}, .gray = !card});
-    if (!card) {
-        _uiCreateCentredLabel(totalsBox, "吞噬卡牌或经验丹，提升武将等级", textStyle);
+    if (!card)
         return;
-    }
     tab->snapshot = *card;
     drawFigures(figuresBox, *card);
-    drawExperience(totalsBox, *card);
+    drawExperience(createTotalsBox(tab->content), *card);
 }
 
 void QZAutoSelect() {

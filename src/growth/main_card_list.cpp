@@ -79,7 +79,7 @@ void QZCreateSelectMainHeroUI() {
         QZGuildPublicFunc::drawBox(root, {.tabs = {"newRes/nb/label/kapaishengji.png"}, .onBack = QZClickHeroBack});
     _uiCreateCentredLabel(
         _uiCreatePicture(frame.box, "newRes/np/black_bg3.png", {.at = countPlateAt}),
-        fmt::format("{}{}/{}", NSLocalizedString("总数："), QZGetCardBagCardsCount(), QZGetCardBagLimitCount()),
+        fmt::format("{}{}/{}", NSLocalizedString("总数："), cardHeroInfo->size(), QZGetCardBagLimitCount()),
         countStyle);
     _uiCreatePicker(
         frame.box,

@@ -217,9 +217,6 @@ void drawCostAndConfirm(NodeId panel) {
         _creatUi_Button(panel, "newRes/nb/button_pyellow_0.png", "newRes/nb/word/shengxing.png",
                         isCardForm() ? QZUpgradeRenConfirm : QZStarUpItem, {.at = confirmAt, .enabled = enabled});
     QZGuideRegTargetWithObjId(confirm, GuideTargetId::starUpButton);
-    // Grey where a press could only say why not: the top star, or materials or silver short. It still says so.
-    if (enabled && (!QZGetCardNextTMId(tab->subject->id) || starUpRefusal()))
-        CQZSetSpriteGray(confirm, true, true);
 }
 
 /// `cardUpgradeRenAfterId` is what the last star-up made, shown while nothing is chosen.

@@ -39,13 +39,13 @@ void DailyListLogicFuncTouchCell(const ProtOpenActivity& entry) {
 NodeId drawCell(const ProtOpenActivity& entry) {
     const NodeId cell = _creatUi_Button({}, public_pic::cell_box_bg, [entry] { DailyListLogicFuncTouchCell(entry); },
                                         {.anchor = Anchor::top});
-    // The title stands in the activity's picture, or in the bare row when it has none.
+    // The title stands in the activity's picture: a row without a picture shows neither.
     const ActivityLook look = activity_func::get_wonderful_activity_bg(entry.activity_id);
-    NodeId titleParent = cell;
-    if (!look.pic.empty())
-        titleParent = _uiCreatePicture(cell, QZGetResConfPrePath() + look.pic, {.at = centreOf(cell)});
-    if (!look.text.empty())
-        _uiCreatePicture(titleParent, QZGetResConfPrePath() + look.text, titlePlace);
+    if (!look.pic.empty()) {
+        const NodeId picture = _uiCreatePicture(cell, QZGetResConfPrePath() + look.pic, {.at = centreOf(cell)});
+        if (!look.text.empty())
+            _uiCreatePicture(picture, QZGetResConfPrePath() + look.text, titlePlace);
+    }
     _uiCreateQZLabelTTF(
         cell,
         activity_func::get_wonderful_time_limit(entry.activity_start_time, entry.activity_end_time, entry.activity_id),

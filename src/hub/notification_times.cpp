@@ -43,6 +43,5 @@ int64_t QZGetUnlinevpFullPushTime() {
 int64_t QZGetActivityPushTime() {
     if (!QZGetFunctionOpenState(QZgameFunctionType::openActivity))
         return noNotification;
-    const int64_t untilStart = activitySlots->QZGetNextActivityStartTime();
-    return untilStart > 0 ? untilStart : noNotification;
+    return activitySlots->QZGetNextActivityStartTime();
 }

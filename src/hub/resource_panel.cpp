@@ -19,7 +19,6 @@
 #include "host/bridge/labels.h"
 #include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
-#include "host/bridge/views.h"
 #include "hub/main_menu.h"
 #include "model/cards/card_store.h"
 #include "model/cards/team_roster.h"
@@ -35,7 +34,6 @@
 #include "ui/plates.h"
 #include "ui/requests.h"
 #include "ui/scroll_views.h"
-#include "ui/shared_pictures.h"
 #include "ui/shared_widgets.h"
 
 namespace {
@@ -191,7 +189,6 @@ void drawHeading(NodeId cell, const RowKind& kind, bool isOpen) {
         return;
     }
     _uiCreatePicture(cell, kind.icon, {.at = iconAt});
-    _uiCreatePicture(cell, public_pic::equip_box, {.at = iconAt});
     std::string title = NSLocalizedString(kind.title);
     if (!isOpen)
         title += formatText(NSLocalizedString("（%d级开放）"), QZGetFunctionOpenLevel(kind.cellType));
@@ -233,7 +230,6 @@ void drawList() {
     std::vector<ResourceCellRow> rows(meskar_activitylive.resources.begin(), meskar_activitylive.resources.end());
     std::ranges::stable_sort(rows, QZManageSort);
 
-    const double scrolled = CQZgetUISlidePositionY(panel->list);
     QZRenderDeleteSpriteOnId(panel->list);
     panel->list = QZCreateScorllByBox(panel->box);
     int place = 0;
@@ -244,7 +240,6 @@ void drawList() {
         if (kind != std::end(rowKinds) && record != panel->ManageDate.end())
             QZUISliderAddItem(panel->list, QZManageCreateCell(*kind, record->second), place, c_ScorllCellH_1);
     }
-    CQZsetUISlidePositionY(panel->list, scrolled);
 }
 
 /// The first tab leads to the activity points; the second is this panel.

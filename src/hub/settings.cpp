@@ -42,8 +42,6 @@ namespace {
 constexpr Point firstSlotAt{177, 568};
 constexpr Size slotPitch{270, 125};
 constexpr int columns = 2;
-/// As many as the box has room for.
-constexpr int slotCount = 10;
 constexpr int mostButtonsBesideBind = 8;
 constexpr const char* buttonBackground = "newRes/nb/button_pblue_1.png";
 constexpr const char* bindPicture = "newRes/ui/systemSetting/zhanghaobangding.png";
@@ -154,14 +152,14 @@ void drawButtons(const std::vector<std::string>& ids) {
     screen->buttons = _uiCreateNode(screen->box);
     int shown = 0;
     int nextSlot = 0;
-    for (int slot = 0; slot < slotCount && slot < std::ssize(ids); ++slot) {
+    for (int slot = 0; slot < std::ssize(ids); ++slot) {
         if (const int id = parseInt(ids[slot]).value_or(0); id != 0) {
             drawButton(entryOf(id), slotPlace(slot));
             ++shown;
             nextSlot = slot + 1;
         }
     }
-    if (loginGlobals->globalBind == 0 && shown <= mostButtonsBesideBind && nextSlot < slotCount) {
+    if (loginGlobals->globalBind == 0 && shown <= mostButtonsBesideBind) {
         const NodeId bind = _creatUi_Button(screen->buttons, buttonBackground, bindPicture,
                                             [] { QZCreateBinding({}, true); }, {.at = slotPlace(nextSlot)});
         accountBound->subscribe(bind, [bind] { QZRenderDeleteSpriteOnId(bind); });
@@ -172,10 +170,8 @@ bool isOpen() {
     return CQZSpriteExists(screen->box);
 }
 
-/// A refusal is told only to the screen that asked.
 void onRefusedMenu(const SettingsMenuReply& reply) {
-    if (isOpen())
-        showErrorText(reply.result);
+    showErrorText(reply.result);
 }
 
 void getSystemInfoS_C(const SettingsMenuReply& reply) {

@@ -18,7 +18,6 @@
 namespace {
 
 constexpr Point barFoot{312, 10};
-constexpr int barZ = 2;
 constexpr Point floorNameAt{68, 56};
 constexpr Point detailsAt{198, 56};
 constexpr Point bestFloorAt{356, 56};
@@ -68,8 +67,7 @@ void QZSetButTableVisible(const std::vector<NodeId>& buttons, size_t index) {
 }
 
 void QZCreatePveSaodangBar(int floor, NodeId box) {
-    const NodeId plate =
-        _uiCreatePicture(box, "newRes/np/info_box_1.png", {.at = barFoot, .anchor = Anchor::bottom, .z = barZ});
+    const NodeId plate = _uiCreatePicture(box, "newRes/np/info_box_1.png", {.at = barFoot, .anchor = Anchor::bottom});
     // Outlined: yellow and white do not read on the paper of this bar, which the darker texts of other screens need.
     bar->pveNextFloorFont =
         _uiCreateQZLabelTTF(plate, QZGetPveStageName(floor), 10, {.at = floorNameAt, .outlined = true});

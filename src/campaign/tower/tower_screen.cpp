@@ -74,9 +74,9 @@ void drawBoss(NodeId box, int floor) {
     const std::string picture = QZGetResConfPrePath() + QZGetResConfCharCard(QZGetPveStageBossId(floor)).char_;
     const NodeId boss = _creatUi_Button(box, picture, QZEnterPve, {.at = centreOf(box)});
     CQZSpriteSetScale(boss, bossScale);
-    _uiPlayMovie(boss, auraMovie, {.at = centreOf(boss), .z = -1, .scale = auraScale, .blend = Blend::light});
-    _uiPlayMovie(boss, lightningMovie, {.at = centreOf(boss), .z = 1, .scale = lightningScale, .blend = Blend::light});
-    _uiPlayMovie(boss, embersMovie, {.at = centreOf(boss), .z = 1, .blend = Blend::light});
+    _uiPlayMovie(boss, auraMovie, {.at = centreOf(boss), .z = -1, .scale = auraScale});
+    _uiPlayMovie(boss, lightningMovie, {.at = centreOf(boss), .z = 1, .scale = lightningScale});
+    _uiPlayMovie(boss, embersMovie, {.at = centreOf(boss), .z = 1});
     const NodeId hint = _uiCreatePicture(box, "newRes/uiWord/dianjizhandou.png", {.at = hintAt});
     QZSpriteAnimation(hint, "pve_dianjizhandou");
 }

@@ -14,9 +14,7 @@
 #include "host/bridge/types.h"
 #include "ui/animation.h"
 #include "ui/labels.h"
-#include "ui/layout.h"
 #include "ui/pictures.h"
-#include "ui/sequence.h"
 #include "ui/shared_pictures.h"
 
 namespace {
@@ -26,12 +24,8 @@ constexpr int lineTag = 1;
 constexpr int maskOpacity = 150;
 
 constexpr Point bandAt{320, 180};
-constexpr Point nextArrowAt{604, 206};
-// For a speaker on the left; the right is its mirror image.
-constexpr double portraitScale = 1.25;
-/// A portrait stands at its speaker's edge of the screen.
-constexpr Point portraitAt{cardFrameSize.width * portraitScale / 2, 490};
-constexpr double portraitSlide = 24;
+/// A portrait stands on the band, at its speaker's edge of the screen.
+constexpr double portraitFootY = 345;
 constexpr Point nameAt{366, 372};
 constexpr Point textAt{320, 324};
 constexpr Size textSize{610, 0};
@@ -41,13 +35,10 @@ Point onSide(Point at, SpeakerSide side) {
 }
 
 void drawSpeaker(NodeId parent, int speaker, SpeakerSide side) {
-    const Point start = onSide(portraitAt - Point{portraitSlide, 0}, side);
-    const NodeId portrait = _uiCreateNode(parent, {.at = start});
-    _uiCreatePicture(portrait, QZGetResConfPrePath() + QZGetResConfCharCard(speaker).char_,
-                     {.scale = portraitScale, .flipX = side == SpeakerSide::right});
-    _uiCreatePicture(portrait, "newRes/ui/instance/story_frame.png");
-    QZSpriteAnimation(portrait, {Anim::moveTo(onSide(portraitAt, side), 0.15).eased(Ease::Out)});
-
+    const bool onLeft = side == SpeakerSide::left;
+    _uiCreatePicture(parent, QZGetResConfPrePath() + QZGetResConfCharCard(speaker).char_,
+                     {.at = {onLeft ? 0 : designSize.width, portraitFootY},
+                      .anchor = onLeft ? Anchor::bottomLeft : Anchor::bottomRight});
     const NodeId plate = _uiCreatePicture(parent, public_pic::title_box, {.at = onSide(nameAt, side)});
     _uiCreateCentredLabel(plate, QZGetResConfArticleName(speaker), 14);
 }
@@ -69,8 +60,6 @@ NodeId createStoryScreen(Callback onTouch) {
     CQZCreateSceneMask(root, -1, maskOpacity);
     giveWayToNewBoxes(root);
     _uiCreatePicture(root, "newRes/ui/instance/story_band.png", {.at = bandAt, .anchor = Anchor::bottom});
-    QZSpriteAnimation(_uiCreatePicture(root, "newRes/ui/instance/story_next.png", {.at = nextArrowAt}),
-                      {Anim::shakeY(6, 0.7).endless()});
 
     const NodeId touchArea = CQZStandbyCreate();
     CQZAddSpriteToSprite(root, touchArea, 1);
