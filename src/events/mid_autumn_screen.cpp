@@ -57,7 +57,7 @@ constexpr const char* tabs[] = {"newRes/ui/midautumn/tab_boss.png", "newRes/ui/m
 
 constexpr int ringMovie = 20571;
 constexpr double middleX = public_size::box.width / 2;
-constexpr Point backgroundAt{middleX, 330};
+constexpr Point backgroundAt{middleX, 300};
 constexpr Point hpCaptionAt{44, 600};
 constexpr Point hpBarAt{330, 600};
 constexpr BarWidths hpBarWidths{435, 12, 411, 12};

@@ -114,7 +114,6 @@ void QZOpenotenTreasureboxC2S() {
 
 void forgetTreasureBox() {
     treasureboxData.clear();
-    treasureboxDropId.clear();
     *treasurebox_leftTimes = false;
 }
 

@@ -337,13 +337,9 @@ NodeId drawWinner(const TreasureWinner& winner, double y) {
 
 void treasureboxmovecallFun() {
     TreasureBoxData& record = data();
-    if (!CQZSpriteExists(ui().sprite) || record.Reward_data.empty())
-        return;
     CQZSpriteStopAction(ui().sprite);
-    if (!ui().opengamer_sprite_table.empty()) {
-        QZRenderDeleteSpriteOnId(ui().opengamer_sprite_table.front());
-        ui().opengamer_sprite_table.erase(ui().opengamer_sprite_table.begin());
-    }
+    QZRenderDeleteSpriteOnId(ui().opengamer_sprite_table.front());
+    ui().opengamer_sprite_table.erase(ui().opengamer_sprite_table.begin());
     ++record.Numall;
     if (++record.Num > static_cast<int>(record.Reward_data.size()))
         record.Num = 1;
@@ -473,9 +469,9 @@ void QZtreasureboxToprewardmove(int amount) {
         CQZSetRotate(movie, turn);
         pieces.push_back(movie);
     }
-    const NodeId banner = _uiCreatePicture(popupLayer, treasure_box_Pic::gongxi, {.at = sheetAt, .z = 1});
-    const NodeId got = _uiCreatePicture(popupLayer, treasure_box_Pic::huode, {.at = obtainedAt, .z = 1});
-    const NodeId coins = _uiCreatePicture(popupLayer, treasure_box_Pic::money, {.at = moneyAt, .z = 1});
+    const NodeId banner = _uiCreatePicture(popupLayer, treasure_box_Pic::gongxi, {.at = sheetAt});
+    const NodeId got = _uiCreatePicture(popupLayer, treasure_box_Pic::huode, {.at = obtainedAt});
+    const NodeId coins = _uiCreatePicture(popupLayer, treasure_box_Pic::money, {.at = moneyAt});
     const NodeId count = _uiCreateDigitAnimationTTF(
         got, "0", LabelStyle(countSize, LabelStyle(bannerStyle).colour),
         {.at = {CQZSpriteWidth(got) + countGap, CQZSpriteHeight(got) / 2}, .anchor = Anchor::left});
@@ -487,7 +483,7 @@ void QZtreasureboxToprewardmove(int amount) {
     QZSpriteAnimation(banner, {Anim::show().at(2 * unit), Anim::zoomTo(0.78, unit).after(1),
                                Anim::zoomTo(1.28, unit).after(2), Anim::zoomTo(1, unit).after(3)});
     const NodeId catcher = QZStandbyCreate();
-    CQZAddSpriteToPopupLayer(catcher, 2);
+    CQZAddSpriteToPopupLayer(catcher);
     QZStandbySetSelector(catcher, [catcher, pieces] {
         for (const NodeId piece : pieces)
             QZRenderDeleteSpriteOnId(piece);

@@ -116,8 +116,6 @@ void drawReward() {
 
 void moveCheck(NodeId& check, NodeId button) {
     QZRenderDeleteSpriteOnId(check);
-    if (CupQuizNO->state != 0)
-        return;
     check = markOn(button, world_cup_pic::check);
     QZSpriteAnimation(check, "cardUpFade");
 }

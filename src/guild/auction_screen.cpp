@@ -329,8 +329,6 @@ void QZCreateAuctionUI1() {
 }
 
 void QZCreateAuctionUI(NodeId parent) {
-    if (!CQZSpriteExists(parent))
-        return;
     auctionNodes.clear();
     AuctionNodes& nodes = *auctionNodes;
     nodes.organAuctionTotal = parent;

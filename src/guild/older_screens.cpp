@@ -127,8 +127,6 @@ void drawFirstLayout() {
 /// them from the name field and its hint on the upper one.
 void drawSecondLayout() {
     CreateNodes& nodes = *GuildCreateSceneOBJ;
-    if (!CQZSpriteExists(nodes.box))
-        return;
     QZRenderDeleteSpriteOnId(nodes.layout);
     const NodeId layout = nodes.layout = _uiCreateNode(nodes.box, {.anchor = Anchor::bottomLeft});
     const Size size{CQZSpriteWidth(nodes.box) - panelInset, lowerPanelHeight};
@@ -146,7 +144,7 @@ void drawSecondLayout() {
                        {QZGetDropGoodsName(type), secondCaptionStyle}},
                       {.at = {middle, 2 * lowerPanelHeight / 3}});
     _uiCreatePicture(lower, "res/nui/arena_down_arrow.png",
-                     {.at = {middle, lowerPanelHeight}, .anchor = Anchor::bottom, .z = 1});
+                     {.at = {middle, lowerPanelHeight}, .anchor = Anchor::bottom});
     const NodeId upper = _uiCreateScale9SpriteP(
         layout, "res/public/trans_black2.png", {size.width, upperPanelHeight},
         {.at = {CQZSpriteWidth(nodes.box) / 2, panelRise + lowerPanelHeight + panelsGap}, .anchor = Anchor::bottom});

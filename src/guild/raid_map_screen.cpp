@@ -316,8 +316,7 @@ std::optional<std::pair<int, int>> lifeOf(int status) {
 
 void blood() {
     MapNodes& nodes = *points_id;
-    for (const CharBlood& bar : std::exchange(nodes.blood, {}))
-        _uiRemoveFromParent(bar.blood);
+    nodes.blood.clear();
     for (const RaidStage& stage : raidState->points_data.instanceStatus) {
         const std::optional<std::pair<int, int>> life = lifeOf(stage.status);
         if (!CQZSpriteExists(stage.boss) || !life)

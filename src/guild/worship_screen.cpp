@@ -85,10 +85,10 @@ void drawLevelLine() {
     nodes.progressBack = QZShowProgressBarWith3Part(box, "newRes/np/progressBar_bg_2.png", widths, 1,
                                                     {.at = at.at, .anchor = at.anchor, .tag = barBackTag});
     nodes.organWorshipProgress = QZShowProgressBarWith3Part(box, "newRes/np/progressBar_2.png", widths, expShare(),
-                                                            {.at = at.at, .anchor = at.anchor, .z = 1});
+                                                            {.at = at.at, .anchor = at.anchor});
     const double barBottom = levelLineY - CQZSpriteHeight(nodes.organWorshipProgress) / 2;
     nodes.organWorshipPercentFont = _uiCreateQZLabelTTF(
-        box, expText(), expStyle, {.at = {barX + widths.total / 2, barBottom}, .anchor = Anchor::bottom, .z = 2});
+        box, expText(), expStyle, {.at = {barX + widths.total / 2, barBottom}, .anchor = Anchor::bottom});
     CQZQZLabelTFFEnableInvertedShadow(nodes.organWorshipPercentFont);
 }
 
