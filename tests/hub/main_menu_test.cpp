@@ -154,13 +154,13 @@ TEST(MainMenu, ABottomBarTouchIsKeptUntilTheStateIsReset) {
 TEST(RedDots, TheDailyListIsLitWhileALoginRewardWaits) {
     TestGame game(StartingSave::Veteran);
     EXPECT_EQ(QZGetNoticeFlag(openDaily), RedDot::none);
-    playJourney(game, "server clock +86400\ntap \"每日活动\"");
+    playJourney(game, "server clock +86400\nserver drop\nsee \"天天有礼\"");
     EXPECT_EQ(QZGetNoticeFlag(openDaily), RedDot::reward);
     QZResetNoticeState(openDaily, RedDot::none);
     QZSendGetIconFlagLogin();
     game.settle();
     EXPECT_EQ(QZGetNoticeFlag(openDaily), RedDot::reward);
-    playJourney(game, "tap \"七日登录\"\ntap \"领取奖励\"");
+    playJourney(game, "tap \"领取奖励\"\nsee \"今日奖励已领取\"");
     EXPECT_EQ(QZGetNoticeFlag(openDaily), RedDot::none);
 }
 
