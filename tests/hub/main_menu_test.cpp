@@ -90,7 +90,7 @@ TEST(RedDots, AreSummedUpOnTheClosedBoxAndAwayFromTheMenu) {
     EXPECT_EQ(QZGetNoticeFlag(RedDot::foldOutBox), RedDot::isNew);
 
     EXPECT_EQ(QZGetNoticeFlag(openMenu), RedDot::none);
-    playJourney(game, "tap \"点将台\"");
+    playJourney(game, "tap newRes/building/cards.png");
     EXPECT_EQ(QZGetNoticeFlag(openMenu), RedDot::isNew);
 }
 
@@ -221,7 +221,7 @@ TEST(MainMenu, ThePrizeWheelTakesTheMenusTutorialTargetsAndGivesThemBack) {
 TEST(MainMenu, TheBeaconTowerOpensTheInvasion) {
     TestGame game(StartingSave::Veteran);
     QZBGSetPosition(openBoss);
-    playJourney(game, "tap \"烽火台\"\nsent 905\nscreen 205\nsee \"乱党列表\"");
+    playJourney(game, "tap newRes/building/invasion.png\nsent 905\nscreen 205\nsee \"乱党列表\"");
 }
 
 TEST(MainMenu, ATapOnTheBottomBarsEdgeOpensNoBuildingBehindIt) {
