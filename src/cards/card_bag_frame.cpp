@@ -1,12 +1,12 @@
 #include "cards/card_bag_frame.h"
 
 #include "base/format.h"
+#include "base/numbers.h"
 #include "core/localisation.h"
 #include "core/player.h"
 #include "host/bridge/nodes.h"
 #include "host/bridge/types.h"
 #include "model/cards/card_entries.h"
-#include "model/cards/item_store.h"
 #include "ui/frame.h"
 #include "ui/labels.h"
 #include "ui/lists.h"
@@ -30,8 +30,9 @@ std::string totalText(int taken, int limit, std::string_view context = {}) {
 } // namespace
 
 Picker CardBagFrame::showList(PickerOptions options, std::string_view context) const {
-    // The places taken, as the full check counts them, whatever the list shows: the sale lists only what may go.
-    _uiSetQZLabelTTFString(cardTotalInfo, totalText(QZGetCardBagCardsCount(), QZGetCardBagLimitCount(), context));
+    // The entries that the tab lists: on the sale's tab, only those that may go.
+    _uiSetQZLabelTTFString(cardTotalInfo, totalText(clampToInt(static_cast<int64_t>(options.rowCount)),
+                                                    QZGetCardBagLimitCount(), context));
     options.list.pageSize = CellNumber;
     options.list.at = {c_ScorllPointX, c_ScorllPointY};
     options.list.size = public_size::slider;

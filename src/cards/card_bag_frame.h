@@ -8,8 +8,8 @@ struct CardBagFrame : Frame {
     NodeId root;
     NodeId cardTotalInfo; ///< The label of the places taken, in the box's bottom right corner.
 
-    /// Fills the box with a paged list, and writes the places taken in the bag beside its capacity, looked up under
-    /// the tab's context.
+    /// Fills the box with a paged list, and writes the number of its entries beside the bag's capacity, looked up
+    /// under the tab's context.
     Picker showList(PickerOptions options, std::string_view context = {}) const;
 };
 

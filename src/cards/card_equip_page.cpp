@@ -42,15 +42,15 @@ constexpr Point detailNameAt{120, 208};
 constexpr Point needsAt{120, 176};
 constexpr Point costAt{290, 176};
 constexpr Point descriptionAt{120, 158};
-constexpr Size descriptionSize{310, 60};
+constexpr Size descriptionSize{320, 60};
 constexpr Point firstAttributeAt{120, 84};
 constexpr double attributePitch = 27;
 constexpr int nameStyle = 3;
 constexpr int textStyle = 1;
 constexpr int attributeStyle = 6;
 
-/// The tables keep additional attributes in thousandths.
-constexpr double thousandthsPerPercent = 10;
+/// An additional attribute is a share, shown in percent.
+constexpr int percent = 100;
 
 void write(NodeId panel, std::string_view text, int style, Point at) {
     _uiCreateQZLabelTTF(panel, text, style, {.at = at, .anchor = Anchor::left});
@@ -61,7 +61,7 @@ std::vector<std::string> attributeLines(const WornEquip& worn) {
     for (const EquipAttribute& main : QZGetCardDataEquipMainAttrNameAndValue(worn.equipId))
         lines.push_back(formatText("%s+%d", main.name, main.value));
     for (const EquipAttribute& extra : QZGetCardDataEquipAdditionAttrNameAndValue(worn.TMId))
-        lines.push_back(formatText("%s+%s%%", extra.name, extra.value / thousandthsPerPercent));
+        lines.push_back(formatText("%s+%d%%", extra.name, int64_t{extra.value} * percent));
     return lines;
 }
 
@@ -105,7 +105,7 @@ NodeId QZCreateEquipInfo(int id, int dID) {
         drawSlot(page, panel, dID, wearPos);
 
     if (const std::vector<WornEquip> worn = QZGetHasWearEquip(dID); worn.empty())
-        _uiCreateCentredLabel(panel, "未穿戴任何装备", nameStyle);
+        _uiCreateCentredLabel(panel, NSLocalizedString("未穿戴任何装备", "卡牌属性"), nameStyle);
     else
         QZClickEquipInfo(panel, std::ranges::min(worn, {}, &WornEquip::wearPos));
     return page;

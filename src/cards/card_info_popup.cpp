@@ -17,7 +17,6 @@
 #include "protocol/messages/cards.h"
 #include "ui/buttons.h"
 #include "ui/layout.h"
-#include "ui/lists.h"
 #include "ui/message_boxes.h"
 #include "ui/pictures.h"
 #include "ui/placement.h"
@@ -29,6 +28,7 @@ namespace {
 
 constexpr Point viewAt{0, 120};
 constexpr Size viewSize{designSize.width, 806};
+constexpr double pageTopGap = 8;
 constexpr Point topBarAt{320, designSize.height};
 constexpr Point bottomBarAt{320, 0};
 constexpr double buttonsY = 56;
@@ -98,7 +98,11 @@ void QZCreateCardInfo(int TMId, int dID, const CardInfoOptions& options) {
     CQZCreateSceneMask(popup);
     QZSpriteAlignmentTop(
         _uiCreatePicture(popup, "newRes/np/card_attr_back.jpg", {.at = topBarAt, .anchor = Anchor::top}));
-    _uiStackRows(_uiCreateUiSlide(popup, viewSize, {.at = viewAt}), {QZCreateRoleInfo(card)}, {.left = 0});
+    // The page scrolls up and down between the bars, without a scroll bar.
+    const NodeId view = _uiCreateUiSlide(popup, viewSize, {.at = viewAt});
+    const NodeId page = QZCreateRoleInfo(card);
+    _uiSlideAddChild(view, _uiPlace({}, page, {.at = {0, viewSize.height - pageTopGap}, .anchor = Anchor::topLeft}));
+    _uiSlideSetRect(view, {.bottom = pageTopGap + CQZSpriteHeight(page) - viewSize.height});
     QZSpriteAlignmentTop(_uiCreatePicture(popup, public_pic::header, {.at = topBarAt, .anchor = Anchor::top}));
     drawBottomBar(popup, card.dID, options.protect);
 }

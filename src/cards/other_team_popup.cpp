@@ -52,7 +52,11 @@ void other_team_func::enter(const OtherTeamsReply& prot) {
 
     meskar_team_public::createSprite(boxRow, root);
     _creatUi_Button(root, "newRes/nb/button_pblue_0.png", "newRes/nb/word/guanbi.png",
-                    [root] { CQZSpriteDelete(root); }, {.at = closeAt, .anchor = Anchor::bottom});
+                    [root] {
+                        CQZSpriteDelete(root);
+                        view->cardBox = {};
+                    },
+                    {.at = closeAt, .anchor = Anchor::bottom});
 
     *view = {.teamInfo = prot.teamList2, .charLevel = prot.playerLv, .cardBox = createFormationSlots(root, slotGrid)};
     createTeamTabs(root, tabsAt, unlockedTeams(view->charLevel), other_team_func::switchPage);
@@ -78,4 +82,8 @@ void other_team_func::switchPage(int order) {
         if (const std::optional<int> TMId = select(pos))
             CQZAddSpriteToSprite(slot, QZCharCardCreate(*TMId, {.at = centreOf(slot)}));
     }
+}
+
+void other_team_func::clear() {
+    *view = {};
 }

@@ -169,7 +169,6 @@ void drawScorll() {
     const double secondBottom = addPanel(secondTeam, wordBottom - panelBelowWord);
     const double lastBottom = addPanel(lastTeam, secondBottom - panelGap);
     _uiSlideSetRect(screen->scorll, {.bottom = std::max(0.0, bottomMargin - lastBottom)});
-    QZSetUiSliderBlock(screen->scorll);
 }
 
 } // namespace

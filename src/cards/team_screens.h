@@ -32,4 +32,6 @@ void enter(const OtherTeamsReply& prot);
 std::optional<int> select(int pos);
 /// Shows the n-th team of the reply in the slots.
 void switchPage(int order);
+/// Forgets the teams last shown.
+void clear();
 } // namespace other_team_func

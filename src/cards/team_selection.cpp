@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "cards/formation.h"
+#include "cards/team_screens.h"
 #include "core/player.h"
 #include "core/util.h"
 #include "data/card_formulas.h"
@@ -96,4 +97,5 @@ bool leaderHasNamesake(int dynamicId, int order) {
 void QZMoskarTeamInit() {
     meskar_team_logic.clear();
     meskar_formation_logic.clear();
+    other_team_func::clear();
 }

@@ -123,10 +123,8 @@ void QZBGClickHanle(int openId) {
 void drawName(const BuildingRow& row, House& house) {
     CQZSpriteDelete(house.nameBox);
     const Point at{static_cast<double>(row.coordinate), namePlateY};
-    house.nameBox = _creatUi_Button(city->house, "newRes/building/name_box.png", row.name_image,
-                                    [openId = row.type_id] { QZBGClickHanle(openId); }, {.at = at});
-    CQZButtonSetBYGPrompt(house.nameBox, QZGetFunctionOpenTips(row.type_id));
-    CQZButtonSetBTouchBeganPrompt(house.nameBox, !house.open);
+    house.nameBox = _uiCreatePicture(city->house, "newRes/building/name_box.png", {.at = at});
+    _uiCreatePicture(house.nameBox, row.name_image, {.at = centreOf(house.nameBox)});
     CQZSpriteVisible(house.nameBox, city->inUse);
 }
 

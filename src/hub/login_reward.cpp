@@ -95,7 +95,8 @@ LoginRewardGain loginRewardGain(const std::vector<int>& days) {
         if (const std::optional<int> drop = loginRewardDrop(day); drop && day != LoginRewardRow::lastDay)
             gain.dropIds.push_back(*drop);
     }
-    if (loginRewardLogic->isFirstCycle() && nowDay < LoginRewardRow::lastDay)
-        gain.nextDay = nowDay + 1;
+    // From the sixth day on, what tomorrow brings is the last day's card.
+    if (loginRewardLogic->isFirstCycle() && std::ranges::find(days, LoginRewardRow::lastDay) == days.end())
+        gain.nextDay = std::min(nowDay + 1, LoginRewardRow::lastDay);
     return gain;
 }

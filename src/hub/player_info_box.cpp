@@ -1,6 +1,8 @@
 #include "hub/player_info_box.h"
 
 #include <algorithm>
+#include <array>
+#include <ctime>
 
 #include "base/format.h"
 #include "core/localisation.h"
@@ -58,10 +60,19 @@ std::string localised(std::string_view text) {
     return NSLocalizedString(text, "主界面顶部弹出框");
 }
 
-/// The server's time of day, as the game's Chinese locale writes it, so that the line says what it is.
+/// The server's time of day, in the locale's own form of a time.
 std::string clockText() {
     const LocalTime now = toLocalTime(CQZUtilGetServerTime());
-    return formatText("%02d时%02d分%02d秒", now.hour, now.minute, now.second);
+    std::tm time{};
+    time.tm_year = now.year - 1900;
+    time.tm_mon = now.month - 1;
+    time.tm_mday = now.day;
+    time.tm_hour = now.hour;
+    time.tm_min = now.minute;
+    time.tm_sec = now.second;
+    time.tm_wday = now.weekday;
+    std::array<char, 64> text{};
+    return {text.data(), std::strftime(text.data(), text.size(), "%X", &time)};
 }
 
 void addClock(Lines& lines) {

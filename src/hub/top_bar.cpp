@@ -151,7 +151,10 @@ NodeId QZCreateMenuTopBar(NodeId parent) {
     CQZSpriteSetTouchBinginHander(top.bar, showPlayerInfoBox);
     CQZSpriteSetTouchEndHandler(top.bar, removePlayerInfoBox);
     // A bar that goes under the finger never hears of the touch's end.
-    CQZsetNodeDestructor(top.bar, removePlayerInfoBox);
+    CQZsetNodeDestructor(top.bar, [] {
+        removePlayerInfoBox();
+        *topBar_object = {};
+    });
     createUpperRow(top);
     createLowerRow(top);
     playerSignals->changed.subscribe(top.bar, QZResetShowCharInfo);

@@ -11,8 +11,9 @@ namespace {
 constexpr double padding = 10;
 constexpr double textLeft = 16;
 constexpr double textRight = TextPanel::width - textLeft;
-constexpr double headingHeight = 60;
-constexpr double headingScale = 0.66;
+/// A heading's plate fills its row; it is narrower than the plate's picture, so that a note fits at its right.
+constexpr Size headingPlate{220, 60};
+constexpr double headingHeight = headingPlate.height;
 constexpr double headingX = 116;
 /// A card's source can be wider in our face than the room right of the heading: it is set smaller there.
 constexpr double noteWidth = 320;
@@ -24,7 +25,7 @@ TextPanel::TextPanel() : content_(CQZSpriteNew()), bottom_(-padding) {}
 
 void TextPanel::heading(std::string_view word, std::string_view note, LabelStyle noteStyle) {
     const double y = bottom_ - headingHeight / 2;
-    _uiCreatePicture(content_, "newRes/np/titleBox1.png", {.at = {headingX, y}, .scale = headingScale});
+    _uiCreateScale9SpriteP(content_, "newRes/np/titleBox1.png", headingPlate, {.at = {headingX, y}});
     _uiCreatePicture(content_, word, {.at = {headingX, y}});
     if (!note.empty())
         _uiCreateQZLabelTTF(content_, note, noteStyle,

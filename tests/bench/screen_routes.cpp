@@ -53,11 +53,11 @@ std::span<const ScreenRoute> screenRoutes() {
     static const Line toLadderLog{"reveal \"战报\""};
     static const Line firstMatch{"tap 319 358"};
     static const ScreenRoute routes[] = {
-        {"hub", {"点将台", "主城"}},
+        {"hub", {"newRes/building/cards.png", "主城"}},
         {"hub's fold-out box", {"更多"}, {"收起"}},
-        {"card bag", {"点将台"}},
-        {"card details", {"点将台", "res/icon/head/lv_bu.png"}, {"关闭"}},
-        {"card sale", {"点将台", "出售"}, {"武将"}},
+        {"card bag", {"newRes/building/cards.png"}},
+        {"card details", {"newRes/building/cards.png", "res/icon/head/lv_bu.png"}, {"关闭"}},
+        {"card sale", {"newRes/building/cards.png", "出售"}, {"武将"}},
         {"team members", {head}},
         {"team leader", {openLeader}},
         {"team presets", {"援军"}},

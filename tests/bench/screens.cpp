@@ -19,7 +19,7 @@ constexpr size_t screenChanges = 1000;
 constexpr double slowestScreenMs = 4;
 constexpr double mostTimesSlowerWithManyCards = 4;
 
-const ScreenRoute hub{"hub", {"点将台", "主城"}};
+const ScreenRoute hub{"hub", {"newRes/building/cards.png", "主城"}};
 
 /// The screens whose lists show every card.
 constexpr std::string_view cardLists[] = {"card bag",          "card sale",          "team members",

@@ -134,7 +134,7 @@ TEST_F(CardScreens, TheEquipmentButtonLeadsOnOnlyOnceThatIsOpen) {
     EXPECT_NE(QZGameGetNowSceneType(), QZSceneType::menuScene);
 
     game.logIn(server::StartingSave::Rookie);
-    play("tap \"点将台\"\ntap 115 700");
+    play("tap newRes/building/cards.png\ntap 115 700");
     EXPECT_TRUE(isGreyOnScreen("装备"));
     play("tap \"装备\"\nsee \"达到45级\"\nshot equipment-locked\ntap \"确定\"\nsee \"卡牌来源\"");
 }

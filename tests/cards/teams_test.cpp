@@ -10,6 +10,7 @@
 #include "cards/formation_entry.h"
 #include "cards/team_messages.h"
 #include "cards/team_screens.h"
+#include "cards/team_selection.h"
 #include "core/player.h"
 #include "core/scenes.h"
 #include "host/bridge/layers.h"
@@ -286,6 +287,10 @@ TEST_F(TeamsTest, AnotherPlayersTabShowsItsRecordByPlace) {
     EXPECT_TRUE(shown().empty());
     play("tap \"出战卡牌\"");
     EXPECT_EQ(shown().size(), 3u);
+
+    // A reconnect forgets them with the other team screens' state.
+    QZMoskarTeamInit();
+    EXPECT_TRUE(shown().empty());
 }
 
 TEST_F(TeamsTest, StrayRepliesChangeNothing) {

@@ -90,7 +90,7 @@ TEST(RedDots, AreSummedUpOnTheClosedBoxAndAwayFromTheMenu) {
     EXPECT_EQ(QZGetNoticeFlag(RedDot::foldOutBox), RedDot::isNew);
 
     EXPECT_EQ(QZGetNoticeFlag(openMenu), RedDot::none);
-    playJourney(game, "tap \"点将台\"");
+    playJourney(game, "tap newRes/building/cards.png");
     EXPECT_EQ(QZGetNoticeFlag(openMenu), RedDot::isNew);
 }
 
@@ -154,13 +154,13 @@ TEST(MainMenu, ABottomBarTouchIsKeptUntilTheStateIsReset) {
 TEST(RedDots, TheDailyListIsLitWhileALoginRewardWaits) {
     TestGame game(StartingSave::Veteran);
     EXPECT_EQ(QZGetNoticeFlag(openDaily), RedDot::none);
-    playJourney(game, "server clock +86400\ntap \"每日活动\"");
+    playJourney(game, "server clock +86400\nserver drop\nsee \"天天有礼\"");
     EXPECT_EQ(QZGetNoticeFlag(openDaily), RedDot::reward);
     QZResetNoticeState(openDaily, RedDot::none);
     QZSendGetIconFlagLogin();
     game.settle();
     EXPECT_EQ(QZGetNoticeFlag(openDaily), RedDot::reward);
-    playJourney(game, "tap \"七日登录\"\ntap \"领取奖励\"");
+    playJourney(game, "tap \"领取奖励\"\nsee \"今日奖励已领取\"");
     EXPECT_EQ(QZGetNoticeFlag(openDaily), RedDot::none);
 }
 
@@ -221,7 +221,7 @@ TEST(MainMenu, ThePrizeWheelTakesTheMenusTutorialTargetsAndGivesThemBack) {
 TEST(MainMenu, TheBeaconTowerOpensTheInvasion) {
     TestGame game(StartingSave::Veteran);
     QZBGSetPosition(openBoss);
-    playJourney(game, "tap \"烽火台\"\nsent 905\nscreen 205\nsee \"乱党列表\"");
+    playJourney(game, "tap newRes/building/invasion.png\nsent 905\nscreen 205\nsee \"乱党列表\"");
 }
 
 TEST(MainMenu, ATapOnTheBottomBarsEdgeOpensNoBuildingBehindIt) {

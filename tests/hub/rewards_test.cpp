@@ -293,7 +293,7 @@ TEST(LoginReward, OnlyTheFirstCycleAnnouncesTomorrow) {
         std::optional<int> nextDay;
     };
     for (const Case& each : {Case{0, {2, 3}, {58102, 58103}, 4}, Case{0, {6}, {58106}, 7}, Case{0, {6, 7}, {58106}},
-                             Case{0, {7}, {}}, Case{1, {3, 99}, {58113}}}) {
+                             Case{0, {7}, {}}, Case{0, {99}, {}, 7}, Case{1, {3, 99}, {58113}}}) {
         loginRewardLogic->isFirst = each.cycle;
         const LoginRewardGain gain = loginRewardGain(each.days);
         EXPECT_EQ(gain.dropIds, each.drops);

@@ -23,6 +23,7 @@ TEST_F(RewardRules, MissedDaysWaitAndTheCycleTurnsOnlyAfterItsLastClaim) {
 
     const auto nextDay = [this] {
         standIn.advanceClock(server::secondsPerDay);
+        client.logIn(login);
         return ask(LoginRewardStateRequest{}).get<LoginRewardStateReply>();
     };
     for (int day = 2; day <= 9; ++day)
@@ -31,6 +32,21 @@ TEST_F(RewardRules, MissedDaysWaitAndTheCycleTurnsOnlyAfterItsLastClaim) {
 
     const LoginRewardStateReply state = nextDay();
     EXPECT_EQ(std::tuple(state.times, state.recieveTimes, state.flag), std::tuple(1, 0, 1));
+}
+
+// The fourth calendar day's claim, after a third on which the game only stayed open, pays the third login day alone.
+TEST_F(RewardRules, ADaySpentWithTheGameOpenIsNoLoginDay) {
+    play(StartingSave::New);
+    for (int day = 2; day <= 4; ++day) {
+        standIn.advanceClock(server::secondsPerDay);
+        if (day != 3)
+            client.logIn(login);
+        const LoginRewardStateReply state = ask(LoginRewardStateRequest{}).get<LoginRewardStateReply>();
+        EXPECT_EQ(state.times, day == 4 ? 3 : 2) << "day " << day;
+        if (day == 2)
+            ask(LoginRewardClaimRequest{});
+    }
+    EXPECT_EQ(ask(LoginRewardClaimRequest{}).get<LoginRewardClaimReply>().recieveStr, "3");
 }
 
 TEST_F(RewardRules, VipAwardsNeedTheCardAndRoomAndComeOnceADay) {

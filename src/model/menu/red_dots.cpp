@@ -97,12 +97,14 @@ bool isAnyLit(bool Row::*counts) {
     });
 }
 
-void setAggregate(int openId, bool lit) {
+/// Sets an aggregate's flag, and redraws it: always, or only when the flag changes.
+void setAggregate(int openId, bool lit, bool onlyOnChange) {
     Row* row = findRow(openId);
-    if (const int flag = lit ? RedDot::isNew : RedDot::none; row && row->flag != flag) {
-        row->flag = flag;
-        NoticeShowTips(openId, *row);
-    }
+    const int flag = lit ? RedDot::isNew : RedDot::none;
+    if (!row || (onlyOnChange && row->flag == flag))
+        return;
+    row->flag = flag;
+    NoticeShowTips(openId, *row);
 }
 
 void storeCounter(int& counter, std::optional<int> given, int flag) {
@@ -234,11 +236,11 @@ void QZRegNoticeHander(int openId, NodeId holder) {
 }
 
 void QZNoticeIsHouseShow() {
-    setAggregate(openMenu, QZGameGetNowSceneType() != QZSceneType::menuScene && isAnyLit(&Row::isHouse));
+    setAggregate(openMenu, QZGameGetNowSceneType() != QZSceneType::menuScene && isAnyLit(&Row::isHouse), false);
 }
 
 void QZNoticeIsBarShow() {
-    setAggregate(RedDot::foldOutBox, !QZGetMenuOpenBoxState() && isAnyLit(&Row::isBar));
+    setAggregate(RedDot::foldOutBox, !QZGetMenuOpenBoxState() && isAnyLit(&Row::isBar), true);
 }
 
 void QZSendGetIconFlagLogin() {

@@ -55,11 +55,15 @@ BadgesPush listBadges(Context& context, const BadgesRequest&) {
 }
 
 void startDay(Context& context) {
+    context.player.section<RewardSave>().claimedVipAwards.clear();
+    context.push(vipRewardsOf(context));
+}
+
+/// The login reward counts the days on which the player logs in: a day spent with the game left open is none.
+void countLoginDay(Context& context) {
     RewardSave& save = context.player.section<RewardSave>();
     if (std::exchange(save.countedDay, context.today) == context.today)
         return;
-    save.claimedVipAwards.clear();
-    context.push(vipRewardsOf(context));
     if (save.claimedDays == LoginRewardRow::lastDay) {
         save.firstCycle = false;
         save.loginDays = save.claimedDays = 0;
@@ -70,6 +74,7 @@ void startDay(Context& context) {
 }
 
 void greet(Context& context) {
+    countLoginDay(context);
     if (std::exchange(context.player.section<RewardSave>().greetedDay, context.today) != context.today)
         broadcast(context, fmt::format("欢迎主公<{}>驾临五旌！每日登录皆有@厚礼#相赠。", context.player.name()));
 }
