@@ -322,6 +322,9 @@ void create_arena_list_ui() {
 }
 
 void show_buy_times_box() {
+    // The box leaves the screen under it open: a second one takes the place of the first, whose close button could
+    // no longer reach it.
+    close_msgbox();
     const NodeId popup = QZCreatePopMsgbox(buyBoxHeight);
     arena_id->msgbox = popup;
     create_buy_tips_box(popup, 0);
@@ -350,7 +353,7 @@ void refresh_list_headbar() {
 
 void click_pk(const OldArenaOpponent& opponent) {
     const ProtLadderOpponent& entry = opponent.entry;
-    if (arena_data->info->times <= 0) {
+    if (!arena_data->info || arena_data->info->times <= 0) {
         QZMsgBoxCreateWithString(LocalText{"今日的挑战次数已达到上限", "对决"});
         return;
     }

@@ -366,3 +366,18 @@ TEST(OldArenaList, ItsTabsReloadAndLogAskTheServerAndItsDestructorForgetsTheScre
 }
 
 } // namespace
+
+namespace {
+
+TEST(OldArenaList, ASecondBuyBoxTakesThePlaceOfTheFirstAndItsCloseLeavesNoBoxBehind) {
+    TestGame game(server::StartingSave::Veteran);
+    playJourney(game, "open arena_func::QZEnterArena\nsee \"排名 : 71\"");
+    const LadderPricesReply prices{.canBuy_list = {{.times = 1, .price = 10}, {.times = 30, .price = 600}},
+                                   .maxCanBuy = 30};
+    game.push(prices);
+    game.push(prices);
+    playJourney(game, "see \"今日剩余最大购买次数 : \"\ntap \"关闭\"");
+    EXPECT_EQ(CQZGetPopLayerChildCount(), 0);
+}
+
+} // namespace
