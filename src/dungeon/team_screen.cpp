@@ -131,7 +131,6 @@ void drawTeamInfo() {
 void showConfirm() {
     const bool ready = BeastTeamNo->leader.has_value();
     CQZButtonEnable(BeastTeamNo->confirm, !ready);
-    QZSetButtonGray(BeastTeamNo->confirm, !ready);
 }
 
 void touchCell(size_t index) {
