@@ -199,7 +199,6 @@ void drawEle() {
     if (!CQZSpriteExists(HeroMainOBJ->box))
         return;
     MainScreen& screen = *HeroMainOBJ;
-    QZRenderDeleteSpriteOnId(screen.Scale9Top); // a header built again replaces the first
     screen.Scale9Top = QZDrawScorllTopBar(screen.box, 2);
     HeroMainLogicNO->vigorChanged.subscribe(screen.Scale9Top, [] { drawCount(HeroMainLogicNO->jingli); });
     HeroMainLogicNO->cooldownCleared.subscribe(screen.Scale9Top, [] { refreshTime(0); });
