@@ -19,8 +19,10 @@ struct DuelOpponent {
     int charId = -1;
     std::string name;
     std::optional<int> cardStaticId;
+    int cardDynamicId = -1; ///< the leader card's server id, carried as the list gives it
     int level = 0;
     int64_t fighting = 0;
+    int skillLevel = -1; ///< carried as the list gives it
     bool beaten = false;
     int star = 0;
     int reward = 0;

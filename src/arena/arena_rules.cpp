@@ -26,8 +26,10 @@ std::vector<DuelOpponent> DuelDataGetRoleList(const std::vector<ProtArenaOpponen
         opponents.push_back({.charId = entry.charId,
                              .name = entry.name,
                              .cardStaticId = entry.cardStaticId,
+                             .cardDynamicId = entry.cardDynamicId,
                              .level = entry.level,
                              .fighting = entry.fighting,
+                             .skillLevel = entry.skillLevel,
                              .beaten = entry.flag == 1,
                              .star = rating.star,
                              .reward = rating.winReward});

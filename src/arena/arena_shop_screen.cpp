@@ -41,8 +41,6 @@ constexpr Point nameAt{109, 83};
 constexpr double nameWidth = 210;
 constexpr int nameStyle = 12;
 constexpr Point priceStripAt{109, 35};
-/// As wide as the name plate above it: the strip's picture is wider.
-constexpr Size priceStripSize{nameWidth, 32};
 constexpr Point priceAt{46, 16};
 constexpr int priceStyle = 18;
 /// Like the name and the strip, the button stands from its left edge: clear of both, in the row's free right part.
@@ -94,8 +92,7 @@ NodeId createRow(const DuelShopRow& row, size_t index) {
     // A drop that lists nothing has no goods to show: the row keeps only its price and button.
     if (!row.dropData.empty())
         drawGoods(cell, row.dropData.front());
-    const NodeId strip = _uiCreateScale9SpriteP(cell, "newRes/np/black_bg.png", priceStripSize,
-                                                {.at = priceStripAt, .anchor = Anchor::left});
+    const NodeId strip = _uiCreatePicture(cell, "newRes/np/black_bg.png", {.at = priceStripAt, .anchor = Anchor::left});
     _uiCreatePicture(strip, public_pic::magatama, {.at = {24, CQZSpriteHeight(strip) / 2}});
     _uiCreateQZLabelTTF(strip, QZGetDropGoodsName(rewardsType::magatama) + " " + std::to_string(row.price), priceStyle,
                         {.at = priceAt, .anchor = Anchor::left});

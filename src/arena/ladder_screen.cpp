@@ -42,8 +42,6 @@ NamePlateOptions namePlate() {
     return {.at = {120, 80}, .width = 190, .style = 4};
 }
 constexpr Point titleBandAt{120, 33};
-/// Our band carries the power line and ends short of the title's ribbon, which is centred on its point.
-constexpr Size titleBand{136, 32};
 constexpr Point titleWordAt{310, 33};
 constexpr Point levelAt{315, 80};
 constexpr Point rankAt{395, 80};
@@ -129,7 +127,7 @@ NodeId drawCounterBox(double x, double height, std::string_view word) {
 
 void drawLadderRowFigures(NodeId cell, const LadderRowFigures& figures) {
     QZDrawScollCellName(cell, figures.name, namePlate());
-    _uiCreateScale9SpriteP(cell, "newRes/np/black_bg.png", titleBand, {.at = titleBandAt, .anchor = Anchor::left});
+    _uiCreatePicture(cell, "newRes/np/black_bg.png", {.at = titleBandAt, .anchor = Anchor::left});
     if (const auto word = QZHeroDataGetTitleTextPath(figures.title))
         _uiCreatePicture(cell, *word, {.at = titleWordAt});
     // White on the parchment of the list cells, which other lists share, reads only with a rim.
@@ -201,7 +199,6 @@ void drawEle() {
     if (!CQZSpriteExists(HeroMainOBJ->box))
         return;
     MainScreen& screen = *HeroMainOBJ;
-    QZRenderDeleteSpriteOnId(screen.Scale9Top); // a header built again replaces the first
     screen.Scale9Top = QZDrawScorllTopBar(screen.box, 2);
     HeroMainLogicNO->vigorChanged.subscribe(screen.Scale9Top, [] { drawCount(HeroMainLogicNO->jingli); });
     HeroMainLogicNO->cooldownCleared.subscribe(screen.Scale9Top, [] { refreshTime(0); });

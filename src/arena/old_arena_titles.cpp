@@ -84,8 +84,9 @@ NodeId create_title_icon(int title, NodeId parent, Point at) {
     const NodeId ground =
         _uiCreatePicture(parent, "newRes/np/boxBg_existEle.png", {.at = at, .anchor = Anchor::topLeft});
     const std::string badge = arena_func::get_title_icon_path(title);
+    // A button that does nothing: the handler that the title tab gives it is none.
     if (!badge.empty())
-        _uiCreatePicture(ground, badge, {.at = centreOf(ground)});
+        _creatUi_Button(ground, badge, [] {}, {.at = centreOf(ground)});
     _uiCreatePicture(ground, qualityFrame(title), {.at = centreOf(ground)});
     return ground;
 }

@@ -26,8 +26,10 @@ constexpr Size boxSize{540, 760};
 constexpr Point titleAt{270, 712};
 constexpr Point costAt{270, 650};
 constexpr double chestX[] = {160, 380};
-constexpr double chestY[] = {540, 370};
-constexpr double captionDrop = 70;
+constexpr double chestY[] = {550, 370};
+/// The chest pictures carry the dark band of their caption below the chest: they stand this far under its middle.
+constexpr Point pictureAt{0, -18};
+constexpr double captionDrop = 82;
 constexpr Point listHeadAt{60, 250};
 constexpr double lineX = 80;
 constexpr double firstLineY = 215;
@@ -37,8 +39,7 @@ constexpr int closedCaptionStyle = 7;
 constexpr int openCaptionStyle = 47;
 constexpr int lineStyle = 3;
 constexpr double priceIconScale = 0.4;
-constexpr Point rewardAt{0, 8};
-constexpr double rewardScale = 0.7;
+constexpr Point rewardAt{0, 4};
 
 struct Chest {
     bool isOpen = false;
@@ -87,9 +88,7 @@ void drawCost() {
 
 void touchChest(int chest);
 
-/// A chest's caption on a dark band: style 47's red does not read on the red pop-up by itself.
 void drawCaption(NodeId area, const std::string& text, int style) {
-    _uiCreatePicture(area, "newRes/ui/beast/caption_band.png", {.at = {0, -captionDrop}});
     _uiCreateQZLabelTTF(area, text, style, {.at = {0, -captionDrop}, .z = 1});
 }
 
@@ -101,15 +100,15 @@ void drawChest(int chest) {
     const Chest& state = BeastBossBoxNO->boxList[slot];
     if (!state.isOpen) {
         nodes.buttons[slot] = _creatUi_Button(nodes.areas[slot], "newRes/ui/beast/bossBox.png",
-                                              [chest] { touchChest(chest); }, {.tag = chest});
+                                              [chest] { touchChest(chest); }, {.at = pictureAt, .tag = chest});
         drawCaption(nodes.areas[slot], QZBeastString(53), closedCaptionStyle);
         return;
     }
-    nodes.buttons[slot] = _creatUi_Button(nodes.areas[slot], "newRes/ui/beast/bossBox1.png", [] {}, {.tag = chest});
+    nodes.buttons[slot] =
+        _creatUi_Button(nodes.areas[slot], "newRes/ui/beast/bossBox1.png", [] {}, {.at = pictureAt, .tag = chest});
     CQZButtonEnable(nodes.buttons[slot], true);
     drawCaption(nodes.areas[slot], QZBeastString(54), openCaptionStyle);
-    // Small enough on the chest's face that the open chest shows around it.
-    _uiCreateGoodsIcon(nodes.areas[slot], state.reward, {.at = rewardAt, .z = 3, .scale = rewardScale});
+    _uiCreateGoodsIcon(nodes.areas[slot], state.reward, {.at = rewardAt, .z = 3});
 }
 
 void addRewardLine(const Goods& reward) {
@@ -180,7 +179,7 @@ void openBack(const AreaBossChestTakeReply& reply) {
         return;
     CQZSpriteVisible(button, false);
     const NodeId picture =
-        _uiCreatePicture(nodes.root, "newRes/ui/beast/bossBox.png", {.at = chestPlace(chest), .z = 50});
+        _uiCreatePicture(nodes.root, "newRes/ui/beast/bossBox.png", {.at = chestPlace(chest) + pictureAt, .z = 50});
     CQZCreateSceneMask(picture, -1, 0);
     QZSpriteAnimation(picture, "BeastBossBoxOpen");
 }

@@ -232,8 +232,7 @@ void drawDoorKeyEffect(const AreaDoorKeyReply& reply) {
     const Point from = cellCentre(key);
     const NodeId flying = _uiCreatePicture(map(), "newRes/ui/beast/gaid_key.png", {.at = from, .z = topZ});
     attachBlocker(flying);
-    const bool hasDoor = reply.doorIndex >= 1 && reply.doorIndex <= cellCount;
-    conf_animationBeastDoorKey(hasDoor ? cellCentre(reply.doorIndex) - from : Point{});
+    conf_animationBeastDoorKey(cellCentre(reply.doorIndex) - from);
     QZSpriteAnimation(flying, "BeastDoorKey");
 }
 
@@ -276,12 +275,11 @@ void drawWineEffect(const AreaWineReply& reply) {
 }
 
 void drawBuffEffect(int slot, bool beforeFight) {
-    const NodeId icon = slot >= 1 && slot <= buffSlots ? BeastAreaOBJ->buffBarOBJ[static_cast<size_t>(slot)] : NodeId{};
-    if (!CQZSpriteExists(icon)) {
-        if (!beforeFight)
-            LRTBossEffectBuffEffectOverCall({});
+    if (slot < 1 || slot > buffSlots)
+        return LRTBossEffectBuffEffectOverCall({});
+    const NodeId icon = BeastAreaOBJ->buffBarOBJ[static_cast<size_t>(slot)];
+    if (!CQZSpriteExists(icon))
         return;
-    }
     _uiPlayMovie(icon, sparkleMovie, {.at = centreOf(icon), .z = 5, .once = true});
     conf_animationBeastBuff(beforeFight ? 2 : 1);
     QZSpriteAnimation(icon, "BeastBuff");

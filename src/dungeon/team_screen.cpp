@@ -38,11 +38,10 @@ constexpr Point heartAt{140, 54};
 constexpr Point powerAt{270, 54};
 constexpr Point costAt{126, 20};
 constexpr Point campAt{410, 88};
-constexpr double figureGap = 16;
+constexpr double figureGap = 22;
 constexpr double figureSize = 24;
-constexpr double teamY = 72;
+constexpr double teamY = 104;
 constexpr double teamPitch = 108;
-constexpr double teamScale = 0.6;
 constexpr Point noticeAt{300, 12};
 constexpr Point titleBarAt{320, 960};
 constexpr int noticeStyle = 28;
@@ -119,12 +118,10 @@ void drawTeamInfo() {
         const Point at{left + teamPitch * slot, teamY};
         if (slot < static_cast<int>(choice.selectIds.size())) {
             const RoleCard card = QZGetCardByDynamicId(choice.selectIds[static_cast<size_t>(slot)]);
-            CQZSpriteSetScale(QZDrawCardHead(choice.teamInfo, card.id, false, {.at = at, .level = card.level}),
-                              teamScale);
+            QZDrawCardHead(choice.teamInfo, card.id, false, {.at = at, .level = card.level});
             continue;
         }
         const NodeId empty = QZCreateCardHead(choice.teamInfo, std::nullopt, {.at = at});
-        CQZSpriteSetScale(empty, teamScale);
         const NodeId glow = QZTeamButtonEffect(empty, 1);
         CQZSetSpritePosition(glow, centreOf(empty));
     }
@@ -134,7 +131,6 @@ void drawTeamInfo() {
 void showConfirm() {
     const bool ready = BeastTeamNo->leader.has_value();
     CQZButtonEnable(BeastTeamNo->confirm, !ready);
-    QZSetButtonGray(BeastTeamNo->confirm, !ready);
 }
 
 void touchCell(size_t index) {
@@ -168,12 +164,10 @@ void drawRow(NodeId row, size_t index) {
                           QZCreateAttrUI(template_, id, false);
                       }});
     _uiCreateQZLabelTTF(row, QZGetResConfArticleName(card.id), figureStyle, {.at = nameAt, .anchor = Anchor::left});
-    const NodeId heart = _uiCreatePicture(row, "newRes/np/heartIcon.png", {.at = heartAt});
+    _uiCreatePicture(row, "newRes/np/heartIcon.png", {.at = heartAt});
     _uiCreateQZLabelTTF(row, std::to_string(card.hp), LabelStyle(figureSize, LabelStyle(figureStyle).colour),
                         {.at = heartAt + Point{figureGap, 0}, .anchor = Anchor::left});
-    CQZSpriteSetScale(heart, 0.7);
-    const NodeId power = _uiCreatePicture(row, "newRes/ui/beast/atk_icon.png", {.at = powerAt});
-    CQZSpriteSetScale(power, 0.7);
+    _uiCreatePicture(row, "newRes/ui/beast/atk_icon.png", {.at = powerAt});
     _uiCreateQZLabelTTF(row, std::to_string(card.atk), LabelStyle(figureSize, LabelStyle(figureStyle).colour),
                         {.at = powerAt + Point{figureGap, 0}, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(row, QZBeastString(4) + std::to_string(costOf(card)), costStyle,
@@ -227,7 +221,8 @@ void create() {
     drawTitleBar(root);
     const Frame frame = QZGuildPublicFunc::drawBox(
         root, {.tabs = {"newRes/ui/beast/label_hero.png"}, .onTab = [](int) {}, .onBack = BeastRankFuncTouchBack});
-    BeastTeamNo->topBar = QZDrawScorllTopBar(frame.box);
+    // The taller bar: the five heads stand at their own size above the notice.
+    BeastTeamNo->topBar = QZDrawScorllTopBar(frame.box, 2);
     _uiCreateQZLabelTTF(BeastTeamNo->topBar, QZBeastString(10), noticeStyle,
                         {.at = noticeAt, .anchor = Anchor::bottom});
     drawTeamInfo();
@@ -239,7 +234,7 @@ void create() {
                                                                .summary = summary,
                                                                .onConfirm = [] { BeastTeamLogicFuncTouchAffirm(); },
                                                                .layout = barLayout},
-                                                       .list = {.size = {c_ScorllW, c_ScorllH - c_ScorllTopH_1}}})
+                                                       .list = {.size = {c_ScorllW, c_ScorllH - c_ScorllTopH_2}}})
                                .confirm;
     showConfirm();
 }

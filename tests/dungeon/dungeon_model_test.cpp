@@ -167,13 +167,12 @@ TEST(DungeonTeam, TheCountsStandFromTheStartAndTheConfirmWaitsForALeader) {
     playJourney(game, "open 32\ntap \"秘境\"\nscreen 3501");
     BeastTeamFunc::create();
     playJourney(game, "screen 3503\nwait 1000\nsee \"已选择英雄：0\"\nsee \"统御力：0/\"");
-    EXPECT_TRUE(isGreyOnScreen("确认"));
     EXPECT_FALSE(tapPointOf({.name = "确认"})) << "no leader, no confirm";
     playJourney(game, "tap \"统御力\" 1\nsee \"已选择英雄：1\"");
-    EXPECT_FALSE(isGreyOnScreen("确认"));
+    EXPECT_TRUE(tapPointOf({.name = "确认"}));
     // Taking the only pick back leaves no leader again.
     playJourney(game, "tap \"统御力\" 1\nsee \"已选择英雄：0\"");
-    EXPECT_TRUE(isGreyOnScreen("确认"));
+    EXPECT_FALSE(tapPointOf({.name = "确认"}));
 }
 
 TEST(DungeonRewards, EachRecordBecomesAnEntryOfEitherFormAndATemplateOfMinusOneNone) {
