@@ -250,7 +250,6 @@ void drawPetRow(NodeId row, const ActivityStage& stage, bool lifted) {
         _uiCreateQZLabelTTF(row, formatText(NSLocalizedString("%d级后开放"), stage.row.openLevel),
                             QZGetRedFont(statusStyle), {.at = lockAt, .anchor = Anchor::right});
         QZSetButtonGray(row, true);
-        markGrey(row);
     }
 }
 
