@@ -103,7 +103,6 @@ void drawNamePlate(NodeId row, std::string_view name, Point at) {
 }
 
 void refreshGroups();
-void create_activity_list_ui();
 
 /// "2小时后开启", or a ticking countdown beside "后开启" in the last hour.
 void create_left_time_label(NodeId row, int64_t seconds, bool opening) {
@@ -278,15 +277,6 @@ void create_activity_group_list_ui() {
     });
 }
 
-void create_activity_list_ui() {
-    reset_ui();
-    activity_data->scene_type = ActivityView::activity_list;
-    activity_dungeons->activity_list = get_show_activitys(activity_dungeons->select_group);
-    timing->slider = QZCreateMeskarTurnSlider(timing->box, activity_dungeons->activity_list.size(), [](size_t index) {
-        return drawStageRow(activity_dungeons->activity_list[index]);
-    });
-}
-
 void query_activity_info_callback() {
     if (CQZSpriteExists(timing->box))
         create_activity_group_list_ui();
@@ -333,11 +323,20 @@ void QZEnterTimingActivity() {
 }
 
 void QZEnterSubTimingActivity() {
-    if (enter_timing_activity() || CQZSpriteExists(timing->box))
+    if (enter_timing_activity())
         create_activity_list_ui();
 }
 
 namespace activity_func {
+
+void create_activity_list_ui() {
+    reset_ui();
+    activity_data->scene_type = ActivityView::activity_list;
+    activity_dungeons->activity_list = get_show_activitys(activity_dungeons->select_group);
+    timing->slider = QZCreateMeskarTurnSlider(timing->box, activity_dungeons->activity_list.size(), [](size_t index) {
+        return drawStageRow(activity_dungeons->activity_list[index]);
+    });
+}
 
 int get_min_inter_lv() {
     return activityTabOpenLevel();
