@@ -136,7 +136,7 @@ void QZSilenceQueryActivityInfo() {
 
 void QZActivitySaodang(int result) {
     if (result == 0) {
-        QZEnterSubTimingActivity();
+        create_activity_list_ui();
         return;
     }
     activity_dungeons->old_info = snapshotPlayer();

@@ -44,7 +44,7 @@ constexpr double boxY = 99;
 constexpr Point wordAt{14, 34};
 constexpr Point barAt{150, 34};
 constexpr double barWidth = 435;
-constexpr Point stampFromBox{0, 30};
+constexpr Point stampFromBox{0, 18};
 constexpr Point taskIconAt{62, 57};
 constexpr Point progressAt{124, 86};
 constexpr Point descAt{124, 56};
@@ -77,11 +77,9 @@ void drawStamp(NodeId head, LiveBox const& box, NodeId& stamp) {
     stamp = {};
     CQZSetSpriteGray(head, box.state != LiveBoxState::claimable);
     if (box.state == LiveBoxState::claimable)
-        stamp = _uiCreatePicture(head, "newRes/tips/kelingqu.png",
-                                 {.at = centreOf(head) + stampFromBox, .z = 3, .scale = 0.55});
+        stamp = _uiCreatePicture(head, "newRes/tips/kelingqu.png", {.at = centreOf(head) + stampFromBox, .z = 3});
     else if (box.state == LiveBoxState::claimed)
-        stamp = _uiCreatePicture(head, "newRes/tips/yilingqu.png",
-                                 {.at = centreOf(head) + stampFromBox, .z = 3, .scale = 0.55});
+        stamp = _uiCreatePicture(head, "newRes/tips/yilingqu.png", {.at = centreOf(head) + stampFromBox, .z = 3});
 }
 
 void drawBoxes(NodeId bar) {

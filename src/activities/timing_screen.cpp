@@ -103,7 +103,6 @@ void drawNamePlate(NodeId row, std::string_view name, Point at) {
 }
 
 void refreshGroups();
-void create_activity_list_ui();
 
 /// "2小时后开启", or a ticking countdown beside "后开启" in the last hour.
 void create_left_time_label(NodeId row, int64_t seconds, bool opening) {
@@ -250,7 +249,6 @@ void drawPetRow(NodeId row, const ActivityStage& stage, bool lifted) {
         _uiCreateQZLabelTTF(row, formatText(NSLocalizedString("%d级后开放"), stage.row.openLevel),
                             QZGetRedFont(statusStyle), {.at = lockAt, .anchor = Anchor::right});
         QZSetButtonGray(row, true);
-        markGrey(row);
     }
 }
 
@@ -276,15 +274,6 @@ void create_activity_group_list_ui() {
     const std::vector<ActivityGroup>& groups = activity_dungeons->activity_group_list;
     timing->slider = QZCreateMeskarTurnSlider(timing->box, groups.size(), [](size_t index) {
         return drawGroupRow(activity_dungeons->activity_group_list[index]);
-    });
-}
-
-void create_activity_list_ui() {
-    reset_ui();
-    activity_data->scene_type = ActivityView::activity_list;
-    activity_dungeons->activity_list = get_show_activitys(activity_dungeons->select_group);
-    timing->slider = QZCreateMeskarTurnSlider(timing->box, activity_dungeons->activity_list.size(), [](size_t index) {
-        return drawStageRow(activity_dungeons->activity_list[index]);
     });
 }
 
@@ -334,11 +323,20 @@ void QZEnterTimingActivity() {
 }
 
 void QZEnterSubTimingActivity() {
-    if (enter_timing_activity() || CQZSpriteExists(timing->box))
+    if (enter_timing_activity())
         create_activity_list_ui();
 }
 
 namespace activity_func {
+
+void create_activity_list_ui() {
+    reset_ui();
+    activity_data->scene_type = ActivityView::activity_list;
+    activity_dungeons->activity_list = get_show_activitys(activity_dungeons->select_group);
+    timing->slider = QZCreateMeskarTurnSlider(timing->box, activity_dungeons->activity_list.size(), [](size_t index) {
+        return drawStageRow(activity_dungeons->activity_list[index]);
+    });
+}
 
 int get_min_inter_lv() {
     return activityTabOpenLevel();

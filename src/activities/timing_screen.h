@@ -13,6 +13,8 @@ void QZEnterTimingActivity();
 void QZEnterSubTimingActivity();
 
 namespace activity_func {
+/// Draws the stage list of the chosen group in the open timing screen.
+void create_activity_list_ui();
 /// Whether the player's level opens the activity battles.
 bool can_enter_timing_activity();
 /// Whether a level is the one that opens them.

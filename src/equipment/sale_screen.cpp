@@ -130,6 +130,8 @@ void QZEquipSellUintBarChildrenCreate(NodeId row, size_t index) {
 void enableSelling(const Frame& frame, PickerOptions& options) {
     options.onTap = LQZEquipSellUnitBarOnClick;
     options.markOf = [](size_t index) { return screen->selection.markOf(index); };
+    // A full selection locks the other rows with the lock alone.
+    options.lockedRowsGrey = false;
     options.bar = {.root = CQZSpriteGetParent(frame.box), .summary = summary, .onConfirm = askToSell};
     CQZSpriteVisible(frame.back, false);
     screen->tabBtnAuto = _uiCreateTickButtons(frame.box, "newRes/nb/label/zidonggouxuan.png",

@@ -81,7 +81,7 @@ std::string attributesText(int dynamicId) {
 void drawEquip(NodeId cell, size_t index) {
     const FurnaceRow& row = rowAt(index);
     drawRowHeading(cell, row.TMId, [id = row.dynamicId] { QZEuqipMoreInfoCreate(id); },
-                   {.colour = QZGetNameColorOnQuality(row.TMId), .strip = equipLevelText(row), .onPlate = false});
+                   {.strip = equipLevelText(row), .onPlate = false});
     _uiCreateQZLabelTTF(cell, attributesText(row.dynamicId), attributesStyle,
                         {.at = attributesAt, .anchor = Anchor::left});
     drawYield(cell, row, stonesAt);

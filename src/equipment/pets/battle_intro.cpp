@@ -35,8 +35,7 @@ GameState<Intro> intro;
 
 void LQZPetEffectBattlePetZoomStop() {
     intro->leftSword = _uiCreatePicture(intro->root, swordPicture, {.at = leftSwordAt, .scale = swordScale});
-    intro->rightSword =
-        _uiCreatePicture(intro->root, swordPicture, {.at = rightSwordAt, .scale = swordScale, .flipX = true});
+    intro->rightSword = _uiCreatePicture(intro->root, swordPicture, {.at = rightSwordAt, .scale = swordScale});
     QZSpriteAnimation(intro->leftSword, "petBattleSwordLeft");
     QZSpriteAnimation(intro->rightSword, "petBattleSwordRight");
 }

@@ -124,7 +124,7 @@ void showIcon(const DropPopupItem& item, Point place, bool tenPlaces, bool alone
 void showIcons() {
     const std::vector<Point> places = dropPopupPlaces(popup->pending.size());
     const bool tenPlaces = places.size() == static_cast<size_t>(tableCap);
-    for (size_t index = 0; index < popup->pending.size() && index < places.size(); ++index)
+    for (size_t index = 0; index < popup->pending.size(); ++index)
         showIcon(popup->pending[index].item, places[index], tenPlaces, places.size() == 1);
 }
 

@@ -22,7 +22,8 @@ void addPetBattle(SequenceTable& table) {
     table["petBattleShow"] = {zoomTo(1.9, 0.3), zoomTo(1.6, 0.1).after(1),
                               callNamed("LQZPetEffectBattlePetZoomStop").after(2).at(0.2)};
     table["petBattleSwordLeft"] = {moveByX(swordTravel, 0.2), callNamed("LQZPetEffectBattleBlendShow").after(1)};
-    table["petBattleSwordRight"] = {moveByX(-swordTravel, 0.2)};
+    // One sword picture serves both sides: the right one is turned to point its blade up and inwards.
+    table["petBattleSwordRight"] = {turnBy(-90, 0), moveByX(-swordTravel, 0.2)};
     table["petBattleSwordLeftS"] = {moveByX(-swordTravel, 0.2), callNamed("LQZPetEffectBattleEnter").after(1)};
     table["petBattleSwordRightS"] = {moveByX(swordTravel, 0.2)};
 }
