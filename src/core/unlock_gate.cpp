@@ -160,3 +160,5 @@ void QZFunctionOpenInit() {
     forgetOpenFeatures();
     gate->effectPending = false;
 }
+
+void QZAdjustPostionScene(NodeId) {}
