@@ -158,6 +158,7 @@ void QZGetLoginOpenfunction() {
 
 void QZFunctionOpenInit() {
     forgetOpenFeatures();
+    gate->closeKey = {};
     gate->effectPending = false;
 }
 
