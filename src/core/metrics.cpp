@@ -31,6 +31,8 @@ void QZAddBorder() {
     QZCreateBorder(borders, {globalDesignWinWid, 0}, Anchor::bottomLeft, true, height);
 }
 
+void dealWithResetMenuLayer() {}
+
 void QZCreateBorder(NodeId parent, Point at, Point anchor, bool flipX, double height) {
     while (at.y < height) {
         const NodeId picture = CQZSpritePictureCreate("newRes/np/right_border.png", anchor);

@@ -46,5 +46,8 @@ void QZSpriteAlignmentTop(NodeId uiId);
 /// Draws the two decorative columns just outside the canvas's sides, on the bar layer, unless they stand there.
 void QZAddBorder();
 
+/// A hook for the menu layer's reset, which needs nothing done.
+void dealWithResetMenuLayer();
+
 /// Stacks border pictures from `at` upwards until they reach `height`.
 void QZCreateBorder(NodeId parent, Point at, Point anchor, bool flipX, double height);

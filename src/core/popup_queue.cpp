@@ -26,6 +26,7 @@ struct Entry {
 struct PopupQueue {
     std::vector<Entry> entries;
     bool oneIsOpen = false;
+    OpenedPopup lastOpened;
     bool held = false;
     int era = 0;
     int idleFrames = 0;
@@ -112,7 +113,12 @@ void uiDequeManagerUpdate() {
     queue->oneIsOpen = true;
     // A copy, since the opening function may close its own entry or queue another.
     const Entry first = queue->entries.front();
+    queue->lastOpened = {.type = first.type, .key = first.key};
     first.open(first.key);
+}
+
+OpenedPopup lastOpenedPopup() {
+    return queue->lastOpened;
 }
 
 bool isPopupQueueEmpty() {
@@ -122,6 +128,7 @@ bool isPopupQueueEmpty() {
 void clearUIDequeManagerData() {
     queue->entries.clear();
     queue->oneIsOpen = false;
+    queue->lastOpened.key = {};
     ++queue->era;
 }
 

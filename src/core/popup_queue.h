@@ -44,6 +44,16 @@ void closeYouLayerForDeque(PopupKey key);
 /// The queue's step of a frame.
 void uiDequeManagerUpdate();
 
+/// The entry opened last.
+struct OpenedPopup {
+    UIdequetypeTable type{};
+    /// None after a clearing.
+    PopupKey key;
+};
+
+/// The type and key of the entry opened last.
+OpenedPopup lastOpenedPopup();
+
 /// Whether no queued pop-up is open or waiting.
 bool isPopupQueueEmpty();
 

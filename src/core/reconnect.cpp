@@ -101,7 +101,8 @@ void QZDisconnectionHandler(Disconnect type) {
     QZChangeServer();
     // A battle whose result the player has left stays on screen until the answer that leads on; that answer will not
     // come now, and the battle has no way out, so the sign-in that follows rebuilds the city as it would elsewhere.
-    if (QZGameSceneIsBattle() && !CQZGetLayerTouchEnabled())
+    // A battle start or result query that the sign-in sends again does lead on: its battle stays.
+    if (QZGameSceneIsBattle() && !CQZGetLayerTouchEnabled() && !hasSavedRequests())
         QZGameSetNowSceneType();
     // The reply that would have ended the lock will not come now.
     unlockTouch();

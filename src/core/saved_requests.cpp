@@ -50,6 +50,10 @@ void QZReSendNecessaryProt() {
         QZNetSendProt(request);
 }
 
+bool hasSavedRequests() {
+    return !recordResendProt->empty();
+}
+
 void clearSavedRequests() {
     recordResendProt->clear();
 }

@@ -13,4 +13,7 @@ void QZRecordBackDelProt(int protId);
 /// Sends the saved requests again, by ascending id.
 void QZReSendNecessaryProt();
 
+/// Whether a saved request waits for its reply, which a reconnect then asks for again.
+bool hasSavedRequests();
+
 void clearSavedRequests();

@@ -158,5 +158,8 @@ void QZGetLoginOpenfunction() {
 
 void QZFunctionOpenInit() {
     forgetOpenFeatures();
+    gate->closeKey = {};
     gate->effectPending = false;
 }
+
+void QZAdjustPostionScene(NodeId) {}

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/feature_ids.h"
+#include "host/bridge/types.h"
 
 /// Registers the gate's message handlers.
 void initUnlockGate();
@@ -39,3 +40,6 @@ void QZGetLoginOpenfunction();
 
 /// Forgets what is open, ahead of a reconnect.
 void QZFunctionOpenInit();
+
+/// Called by screens once they have made their root; it has nothing to do.
+void QZAdjustPostionScene(NodeId scene);

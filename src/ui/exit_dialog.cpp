@@ -15,6 +15,8 @@
 #include "ui/popups.h"
 #include "ui/requests.h"
 
+#include <utility>
+
 namespace {
 
 constexpr double boxHeight = 350;
@@ -34,6 +36,8 @@ constexpr int numberStyle = 13;
 constexpr std::string_view textContext = "退出游戏提示文字";
 
 GameState<NodeId> exitBox;
+/// Whether the open box still waits for the server's counts.
+GameState<bool> awaitsCounts;
 
 std::string exitText(std::string_view text) {
     return NSLocalizedString(text, textContext);
@@ -79,15 +83,26 @@ void draw(const ComeBackReply& reply) {
     button();
 }
 
-/// A refusal leaves the box empty; the back key closes it.
+/// A box that no answer will fill (the request did not go out, or was refused) still asks its question with its
+/// buttons, without the counts: a player who only taps would otherwise be left under an empty box. A link lost while
+/// the answer is awaited needs nothing here: the sign-in that follows rebuilds the screens, and the box goes with them.
+void drawUnanswered() {
+    if (!CQZSpriteExists(*exitBox) || !std::exchange(*awaitsCounts, false))
+        return;
+    drawQuestion(questionAt);
+    button();
+}
+
 void onExitInfoRefused(const ComeBackReply&) {
     logWarning("退出游戏返回异常");
+    drawUnanswered();
 }
 
 } // namespace
 
 void getExitInfoC_S() {
-    QZNetSendProt(ComeBackRequest{.comechaid = loginGlobals->globalCharId});
+    if (!QZNetSendProt(ComeBackRequest{.comechaid = loginGlobals->globalCharId}))
+        drawUnanswered();
 }
 
 void getExitInfoS_C(const ComeBackReply& reply) {
@@ -95,6 +110,7 @@ void getExitInfoS_C(const ComeBackReply& reply) {
         logDebug("退出游戏界面已被关闭");
         return;
     }
+    *awaitsCounts = false;
     draw(reply);
 }
 
@@ -110,6 +126,7 @@ void create() {
     *exitBox = QZCreateMsgBox(boxHeight);
     CQZAddSpriteToMsgBoxLayer(*exitBox);
     CQZsetNodeDestructor(*exitBox, QZExitDestructor);
+    *awaitsCounts = true;
     getExitInfoC_S();
 }
 

@@ -184,6 +184,23 @@ TEST_F(PopupQueue, APopupThatOutlivesAClearingCannotCloseItsKeysNextOwner) {
     EXPECT_EQ(calls, (Numbers{1, 12}));
 }
 
+TEST_F(PopupQueue, RemembersTheTypeAndKeyOfTheEntryOpenedLastUntilAClearing) {
+    QZCreateSceneNodeWithType(QZSceneType::menuScene);
+    const PopupKey story = queue(Popup::story);
+    const PopupKey binding = queue(Popup::bind);
+    queueFrames(1);
+    EXPECT_EQ(lastOpenedPopup().type, Popup::bind);
+    EXPECT_EQ(lastOpenedPopup().key, binding);
+    closeYouLayerForDeque(binding);
+    queueFrames(1);
+    EXPECT_EQ(lastOpenedPopup().key, story);
+    // Closing it frees the queue, but the entry is still the one opened last.
+    closeYouLayerForDeque(story);
+    EXPECT_EQ(lastOpenedPopup().type, Popup::story);
+    clearUIDequeManagerData();
+    EXPECT_FALSE(lastOpenedPopup().key);
+}
+
 TEST_F(Dispatch, TheLatestHandlerRunsAndThenTheListeners) {
     addProtListener("nobody.knows");
     addProtListener("spy");
