@@ -230,6 +230,7 @@ void create() {
                                                        .drawRow = drawRow,
                                                        .onTap = touchCell,
                                                        .markOf = markOf,
+                                                       .lockedRowsGrey = false,
                                                        .bar = {.root = root,
                                                                .summary = summary,
                                                                .onConfirm = [] { BeastTeamLogicFuncTouchAffirm(); },
