@@ -59,8 +59,8 @@ constexpr int baseRingMovie = 20471;
 
 constexpr double swirlScale = 2;
 constexpr double changeMovieScale = 2;
-constexpr double risingStarsY = 230;
-constexpr double baseRingY = 10;
+constexpr double risingStarsY = 536;
+constexpr double baseRingY = 100;
 constexpr double petPictureScale = 1.5;
 constexpr double raysScale = 2.8;
 constexpr double haloScale = 1.43;
