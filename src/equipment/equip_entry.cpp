@@ -1,6 +1,5 @@
 #include "equipment/equip_entry.h"
 
-#include "base/log.h"
 #include "equipment/equip_frame.h"
 #include "equipment/equip_messages.h"
 #include "equipment/rank_up.h"
@@ -24,10 +23,9 @@ void initEquipment() {
 }
 
 void QZEquipEnter(std::optional<int> ctype) {
-    if (!globalEquipFinishedRecvAllData()) {
-        logWarning("The equipment is still loading");
+    // Until the whole list has arrived nothing opens; a later tap finds it.
+    if (!globalEquipFinishedRecvAllData())
         return;
-    }
     if (ctype.value_or(wearEntry) == wearEntry)
         QZEquipInterfaceCreate();
     else

@@ -50,7 +50,6 @@ Frame replaceFrame(QZSceneType screen, const FrameOptions& options) {
     // The lists' rows go with the frame that showed them.
     QZEquipSelectInit();
     Frame frame = QZGuildPublicFunc::drawBox(scene->equipVar_interfaceId, options);
-    CQZSpriteSwallowTouches(frame.box);
     scene->outlineBorderId = frame.box;
     return frame;
 }

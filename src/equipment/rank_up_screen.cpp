@@ -59,7 +59,6 @@ constexpr Point wearStarTitleAt{14, 32};
 constexpr Point wearStarAt{140, 32};
 constexpr Point firstLineOffset{16, -30};
 constexpr double linePitch = 27;
-constexpr double lineWidth = 225;
 
 constexpr int nameStyle = 2;
 constexpr int lineStyle = 12;
@@ -122,7 +121,7 @@ void drawTitledLines(NodeId panel, std::string_view title, Point at, const std::
     _uiCreatePicture(panel, title, {.at = at, .anchor = Anchor::left});
     at = at + firstLineOffset;
     for (const std::string& line : lines) {
-        _uiCreateQZLabelTTF(panel, line, lineStyle, {.at = at, .anchor = Anchor::left, .maxWidth = lineWidth});
+        _uiCreateQZLabelTTF(panel, line, lineStyle, {.at = at, .anchor = Anchor::left});
         at.y -= linePitch;
     }
 }

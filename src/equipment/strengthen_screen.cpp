@@ -47,7 +47,6 @@ constexpr Point arrowAt{312, panelsY};
 constexpr double buttonsY = 172;
 constexpr Point promptAt{312, 95};
 constexpr Point ownedAt{312, 57};
-constexpr double petPictureSide = 90;
 
 constexpr int presentStyle = 2;
 constexpr int gainStyle = 12;
@@ -121,8 +120,7 @@ void drawMaterial(NodeId box, const ProtEquip& record) {
         QZCreateDropTypeIcon(box, FurnaceCoin::stone, {.at = centreOf(box)});
         return;
     }
-    const NodeId picture = _uiCreatePicture(box, QZGetDropGoodsImagePet(*region), {.at = centreOf(box)});
-    CQZSpriteSetScale(picture, ratio(petPictureSide, CQZSpriteHeight(picture)));
+    _uiCreatePicture(box, QZGetDropGoodsImagePet(*region), {.at = centreOf(box)});
 }
 
 void QZEquipRiseAnimation(bool critical);

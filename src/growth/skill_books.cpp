@@ -8,14 +8,10 @@
 
 namespace {
 
-/// The books that auto-select may take, lower stars first. Not junk: a book that gives no experience would be spent
-/// for nothing, where it could be sold.
+/// The books that auto-select may take, lower stars first: every book held, whatever it gives.
 std::vector<ItemStack> QZSelectJugeSwallowRoll() {
     std::vector<ItemStack> stacks = QZGetItemCardDataTable();
-    std::erase_if(stacks, [](const ItemStack& stack) {
-        const ItemRow& item = QZGetItemCardDB(stack.id);
-        return item.type != ItemType::skillBook || item.isJunkBook();
-    });
+    std::erase_if(stacks, [](const ItemStack& stack) { return QZGetItemCardDB(stack.id).type != ItemType::skillBook; });
     std::ranges::stable_sort(stacks, {}, [](const ItemStack& stack) { return QZGetCardDataStar(stack.id); });
     return stacks;
 }

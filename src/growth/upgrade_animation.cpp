@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "base/numbers.h"
 #include "core/scheduler.h"
 #include "core/sound_effects.h"
 #include "core/tap_catcher.h"
@@ -59,8 +60,8 @@ constexpr int baseRingMovie = 20471;
 
 constexpr double swirlScale = 2;
 constexpr double changeMovieScale = 2;
-constexpr double risingStarsY = 230;
-constexpr double baseRingY = 10;
+constexpr double risingStarsY = 536;
+constexpr double baseRingY = 100;
 constexpr double petPictureScale = 1.5;
 constexpr double raysScale = 2.8;
 constexpr double haloScale = 1.43;
@@ -190,8 +191,12 @@ void QZEquipFrameBack() {
     CQZSpriteReSetZorder(playing->frameLight, frontZ);
 }
 
+/// The burst covers the old face, whatever the size of its frames.
 void QZEquipExplode() {
-    playOnOldFace(burstMovie, {.z = burstZ, .blend = Blend::light}, "equip_explode");
+    const NodeId burst = playOnOldFace(burstMovie, {.z = burstZ, .blend = Blend::light}, "equip_explode");
+    const Size face = CQZSpriteGetSize(playing->oldFace);
+    const Size frame = CQZSpriteGetSize(burst);
+    CQZSpriteSetScale(burst, ratio(face.width, frame.width), ratio(face.height, frame.height));
 }
 
 void QZEquipPlayGuanghuan() {

@@ -144,12 +144,12 @@ TEST_F(Skills, AutoSelectTakesOwnedBooksLowestFirstAndStopsAtTheCap) {
     EXPECT_EQ(books, (BookList{book100, book100, book1000}));
 }
 
-TEST_F(Skills, AutoSelectLeavesJunkAsThePickerDoes) {
+TEST_F(Skills, AutoSelectTakesJunkByItsStarWhereThePickerOffersNone) {
     addItems(junk, 1);
     addItems(book100, 1);
     BookList books;
     autoSelectBooks(setSkill(leader.dynamicId, 1, 0), books);
-    EXPECT_EQ(books, BookList{book100});
+    EXPECT_EQ(books, (BookList{junk, book100}));
     EXPECT_EQ(QZGetRollInfo(), BookList{book100});
 }
 

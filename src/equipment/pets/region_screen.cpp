@@ -40,8 +40,6 @@ constexpr Point leaveAt{474, 50};
 constexpr double cellPitch = 90;
 constexpr int brickCount = 3;
 constexpr Point roleLift{0, 15};
-/// The region's pet picture is a card's picture, which a cell holds only at this scale.
-constexpr double petScale = 0.38;
 constexpr Rgb uncoveredTint = 0x666666;
 constexpr Rgb noTint = 0xFFFFFF;
 
@@ -127,18 +125,13 @@ void drawMask() {
     }
 }
 
-struct CellPicture {
-    std::string picture;
-    double scale = 1;
-};
-
-CellPicture itemTypeRes(PetItemType type) {
+std::string itemTypeRes(PetItemType type) {
     switch (type) {
     case PetItemType::player:
         return {"res/nui/pet/atk.png"};
     case PetItemType::trace:
     case PetItemType::pet:
-        return {currentPetPicture(), petScale};
+        return currentPetPicture();
     case PetItemType::box:
         return {"res/nui/pet/box.png"};
     case PetItemType::door:
@@ -151,8 +144,8 @@ CellPicture itemTypeRes(PetItemType type) {
 void drawItem(int cell, PetItemType type) {
     const NodeId node = cellNode(cell);
     CQZRemoveChildByTag(node, itemTag);
-    if (const auto look = itemTypeRes(type); node && !look.picture.empty())
-        _uiCreatePicture(node, look.picture, {.at = centreOf(node), .z = itemTag, .tag = itemTag, .scale = look.scale});
+    if (const std::string picture = itemTypeRes(type); node && !picture.empty())
+        _uiCreatePicture(node, picture, {.at = centreOf(node), .z = itemTag, .tag = itemTag});
 }
 
 } // namespace

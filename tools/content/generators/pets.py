@@ -21,7 +21,7 @@ def add_pet(tables, number, beast):
     tables.add("meskar_equip.equipextend", pet_id, equip=base, star=STAR, quality=5,
                coeffcient=[[ATTACK, attack // 5], [LIFE, life // 5]])
     tables.add("meskar_equip.pet", base, instance=number + 1)
-    tables.add("meskar_resconf.pet", number + 1, petName=beast.name, petPic=f"/card/{beast.picture}.png")
+    tables.add("meskar_resconf.pet", number + 1, petName=beast.name, petPic=f"/pet/{beast.picture}.png")
     tables.add("meskar_resconf.equip", pet_id, name=beast.name, desc=beast.desc, icon=icon, card=beast.template())
     tables.add("meskar_resconf.holyBeast", pet_id, name=beast.name, icon=icon, bigIcon=f"/card/{beast.picture}.png",
                textTitle=f"/pic/word/{beast.picture}.png", animation=[BEAST_HALO])
