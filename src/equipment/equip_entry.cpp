@@ -1,5 +1,6 @@
 #include "equipment/equip_entry.h"
 
+#include "base/log.h"
 #include "equipment/equip_frame.h"
 #include "equipment/equip_messages.h"
 #include "equipment/rank_up.h"
@@ -23,9 +24,10 @@ void initEquipment() {
 }
 
 void QZEquipEnter(std::optional<int> ctype) {
-    // Until the whole list has arrived nothing opens; a later tap finds it.
-    if (!globalEquipFinishedRecvAllData())
+    if (!globalEquipFinishedRecvAllData()) {
+        logWarning("The equipment is still loading");
         return;
+    }
     if (ctype.value_or(wearEntry) == wearEntry)
         QZEquipInterfaceCreate();
     else
