@@ -95,12 +95,12 @@ void QZCleanPswByAccount() {
 
 /// The account list drops over the password field, so the field is out of sight while the list is shown.
 void QZHandleChoosePsw() {
-    CQZSpriteVisible(form->passwordFrame, false);
+    CQZSpriteVisible(form->LogInEditboxPass, false);
 }
 
 /// Puts the password field back when the list goes, however it goes.
 void QZResetPswEdit() {
-    CQZSpriteVisible(form->passwordFrame, true);
+    CQZSpriteVisible(form->LogInEditboxPass, true);
 }
 
 void QZSelectId(const Credentials& stored) {
