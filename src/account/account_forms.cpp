@@ -8,6 +8,7 @@
 #include "account/login_texts.h"
 #include "base/game_state.h"
 #include "base/log.h"
+#include "host/bridge/boxes.h"
 #include "host/bridge/edit_box.h"
 #include "host/bridge/http.h"
 #include "host/bridge/layers.h"
@@ -16,7 +17,6 @@
 #include "ui/buttons.h"
 #include "ui/pictures.h"
 #include "ui/placement.h"
-#include "ui/popups.h"
 #include "ui/shared_pictures.h"
 
 namespace {
@@ -67,10 +67,13 @@ void QZResetDestructor() {
     reset_edit.clear();
 }
 
+/// The form's root: its controls stand straight on the screen, laid out in the room that they take.
 NodeId createFormPanel(std::string_view title, int rows, NodeHandler onClosed) {
     const Size size{formWidth, roomAboveRows + (rows - 1) * formRowPitch + roomBelowRows};
-    const NodeId panel = _uiCreatePopup(
-        size, {.at = panelAt, .layer = Layer::UI, .maskOpacity = maskOpacity, .onClosed = std::move(onClosed)});
+    const NodeId panel = CQZSpriteNew();
+    QZSetParentAndSize(CQZLayerNode(Layer::UI), panel, size, {.at = panelAt});
+    CQZCreateSceneMask(panel, -1, maskOpacity);
+    CQZsetNodeDestructor(panel, std::move(onClosed));
     const NodeId plaque =
         _uiCreatePicture(panel, "newRes/np/titleBox1.png", {.at = pointOf(panel, Anchor::top) - Point{0, titleInset}});
     _uiCreatePicture(plaque, title, {.at = centreOf(plaque)});

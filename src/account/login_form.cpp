@@ -22,6 +22,7 @@
 #include "ui/buttons.h"
 #include "ui/labels.h"
 #include "ui/pictures.h"
+#include "ui/placement.h"
 #include "ui/shared_pictures.h"
 
 namespace {
@@ -36,7 +37,6 @@ constexpr double accountRowY = 342;
 constexpr Point chooseAt{480, accountRowY};
 constexpr Point loginAt{165, 186};
 constexpr Point backAt{375, 186};
-constexpr Point dividerAt{270, 132};
 constexpr Point registerAt{146, 72};
 constexpr Point quickLoginAt{394, 72};
 
@@ -95,12 +95,12 @@ void QZCleanPswByAccount() {
 
 /// The account list drops over the password field, so the field is out of sight while the list is shown.
 void QZHandleChoosePsw() {
-    CQZSpriteVisible(form->passwordFrame, false);
+    CQZSpriteVisible(form->LogInEditboxPass, false);
 }
 
 /// Puts the password field back when the list goes, however it goes.
 void QZResetPswEdit() {
-    CQZSpriteVisible(form->passwordFrame, true);
+    CQZSpriteVisible(form->LogInEditboxPass, true);
 }
 
 void QZSelectId(const Credentials& stored) {
@@ -140,11 +140,11 @@ void QZResetBtn() {
 }
 
 FormField accountField() {
-    return {.hint = "请输入帐号", .isAccount = true, .narrow = true, .onEdited = QZCleanPswByAccount};
+    return {.isAccount = true, .narrow = true, .onEdited = QZCleanPswByAccount};
 }
 
 FormField passwordField() {
-    return {.hint = "请输入密码", .masked = true};
+    return {.masked = true};
 }
 
 void drawFields(NodeId panel) {
@@ -157,7 +157,6 @@ void drawFields(NodeId panel) {
 void drawButtons(NodeId panel) {
     _creatUi_Button(panel, button_pic::bg, PicLogin::logInWord, QZLogInbtn, {.at = loginAt});
     _creatUi_Button(panel, button_pic::bg, PicLogin::backWord, QZBackToLogin, {.at = backAt});
-    _uiCreatePicture(panel, PicLogin::divider, {.at = dividerAt});
     _creatUi_Button(panel, PicLogin::wideButton, PicLogin::registerWord, QZRegisterbtn, {.at = registerAt});
     _creatUi_Button(panel, PicLogin::quickButton, PicLogin::quickWord, QZQuickLand, {.at = quickLoginAt});
     QZSpriteAlignmentBottom(_creatUi_Button(form->root, PicLogin::resetButton, QZResetBtn, {.at = resetAt}));
@@ -170,7 +169,9 @@ void QZDrawNewLogin(NodeId root) {
     form->root = _uiCreateNode(root, {.z = formZ});
     CQZsetNodeDestructor(form->root, [] { CQZSpriteDelete(form->accountList); });
     CQZCreateSceneMask(form->root);
-    const NodeId panel = _uiCreateScale9SpriteP(form->root, PicLogin::formPanel, panelSize, {.at = panelAt});
+    // The controls stand straight on the screen, laid out in the room that they take.
+    const NodeId panel = CQZSpriteNew();
+    QZSetParentAndSize(form->root, panel, panelSize, {.at = panelAt});
     drawFields(panel);
     drawButtons(panel);
 }

@@ -108,10 +108,10 @@ void drawPageControls(NodeId panel, NodeId view, int pages) {
     QZSLMoveStop();
     CQZSetScrollStopMoveCallBack(view, QZSLMoveStop);
 
+    // Our arrow points right, as the other screens that show it need, so it is the left one that is mirrored.
     for (const bool toLeft : {true, false}) {
-        const NodeId arrow = _creatUi_Button(panel, "newRes/ui/login/page_arrow.png",
-                                             [=] { CQZTurnPageLeftOrRightButton(view, toLeft); },
-                                             {.at = pageLabelAt + Point{toLeft ? -arrowOffset : arrowOffset, 0}});
+        const NodeId arrow = _uiCreatePicture(panel, "newRes/ui/login/page_arrow.png",
+                                              {.at = pageLabelAt + Point{toLeft ? -arrowOffset : arrowOffset, 0}});
         CQZSpriteFlipX(arrow, toLeft);
     }
 }
@@ -128,12 +128,13 @@ void QZDrawServerlistTips() {
     CQZSpriteSetTouchBinginHander(card->server_bg, QZSLTIPSHandle);
     const NodeId panel =
         _uiCreateScale9SpriteP(card->server_bg, "newRes/ui/login/serverList_bottom.png", panelSize, {.at = panelAt});
-    CQZSpriteSwallowTouches(panel);
 
     const std::vector<ServerEntry>& servers = serverLists->serverL2;
     const int pages = pageCountFor(servers.size(), serversPerPage);
     const NodeId view = CQZCreateScrollPageView(panel, pages, pageSize.width, pageSize, pagesAt);
     CQZSetPageIndex(view, false);
+    // A touch on the pages, between their rows too, is theirs: only one outside them reaches the backdrop.
+    CQZSpriteSwallowTouches(view);
     for (int index = 0; const ServerEntry& server : servers) {
         const Point at = firstRowAt - Point{0, index % serversPerPage * rowPitch};
         CQZAddChildToScrollPage(view, createRow(server, at), index / serversPerPage + 1);

@@ -29,7 +29,7 @@ constexpr const char* blossomCaption = "桃花开时，正是英雄出山之日�
 constexpr int narrationStyle = 4;
 constexpr Point narrationAnchor{0.5, 0.3};
 constexpr double heroX[] = {38, 98, 156, 207, 264};
-constexpr double heroY = 78;
+constexpr double heroY = 0;
 constexpr double lingerMs = 2000;
 
 constexpr double blossomMs = 5000;
@@ -78,6 +78,7 @@ void LQZOpenAnimAct5GoOn_0() {
     drawDarkness(255);
     epilogue->scene = createStoryProp(CQZLayerNode(Layer::Popup), "opAnim5_bg.jpg",
                                       {.at = globalWinBottom, .anchor = Anchor::bottom, .scale = 2});
+    QZSpriteAlignmentBottom(epilogue->scene);
     drawHeroes();
     epilogue->dialogBox = QZCreateOpenDialog("");
     QZSpriteAnimation(epilogue->narration, "openAnim5_1");

@@ -27,6 +27,8 @@ constexpr int pictureTag = 100;
 constexpr Size partRootSize{1000, 1500};
 
 constexpr Size captionSize{600, 120};
+/// A caption that a box lacks is made this tall.
+constexpr Size replacedCaptionSize{600, 200};
 constexpr Point captionAt{20, 20};
 constexpr int captionStyle = 4;
 constexpr int captionTag = 1;
@@ -42,6 +44,17 @@ GameState<TimedPart> timedPart;
 /// The captions are the story's: each is looked up as such.
 std::string localisedCaption(std::string_view text) {
     return NSLocalizedString(text, "开场动画");
+}
+
+NodeId createCaption(NodeId box, std::string_view text, Size size) {
+    return _uiCreateQZLabelTTFWithRect(box, text, captionStyle, size,
+                                       {.at = captionAt, .anchor = Anchor::bottomLeft, .z = 0, .tag = captionTag});
+}
+
+/// The box's caption; one is made when the box has lost it.
+NodeId captionOf(NodeId box, Size size) {
+    const NodeId label = CQZGetSpriteByTag(box, captionTag);
+    return label || !CQZSpriteExists(box) ? label : createCaption(box, "", size);
 }
 
 void QZShowOpenDialog(NodeId label, double delay) {
@@ -110,21 +123,18 @@ NodeId QZCreateOpenDialog(std::string_view text, double delay) {
     const NodeId box = _uiCreateScale9SpriteP(CQZLayerNode(Layer::Popup), public_pic::trans_black2,
                                               {designSize.width, captionBoxHeight}, {.anchor = Anchor::bottomLeft});
     QZSpriteAlignmentBottom(box);
-    const NodeId label =
-        _uiCreateQZLabelTTFWithRect(box, localisedCaption(text), captionStyle, captionSize,
-                                    {.at = captionAt, .anchor = Anchor::bottomLeft, .z = 0, .tag = captionTag});
-    QZShowOpenDialog(label, delay);
+    QZShowOpenDialog(createCaption(box, localisedCaption(text), captionSize), delay);
     return box;
 }
 
 void QZChangeOpenDialog(NodeId box, std::string_view text) {
-    const NodeId label = CQZGetSpriteByTag(box, captionTag);
+    const NodeId label = captionOf(box, replacedCaptionSize);
     _uiSetQZLabelTTFString(label, localisedCaption(text));
     QZShowOpenDialog(label, 0);
 }
 
 void QZHideOpenDialog(NodeId box, double delay) {
-    QZFadeInOpenDialog(CQZGetSpriteByTag(box, captionTag), delay);
+    QZFadeInOpenDialog(captionOf(box, captionSize), delay);
 }
 
 void openStoryStage() {

@@ -58,13 +58,18 @@ NodeId addButton(NodeId popup, std::string_view word, Point at, NodeHandler onTa
     return _creatUi_Button(popup, button_pic::bg, word, std::move(onTap), {.at = at, .anchor = Anchor::top});
 }
 
-/// A button that closes the pop-up, and a battle result under it, to open another screen.
-void addLeaveButton(NodeId popup, std::string_view word, Point at, Callback openScreen) {
-    addButton(popup, word, at, [popup, openScreen = std::move(openScreen)] {
+/// A button that closes the pop-up, and a battle result under it, to open another screen. Without a background the
+/// word's picture is the button.
+void addLeaveButton(NodeId popup, std::string_view background, std::string_view word, Point at, Callback openScreen) {
+    auto leave = [popup, openScreen = std::move(openScreen)] {
         _uiRemoveFromParent(popup);
         toolkitHooks->closeBattleResult();
         openScreen();
-    });
+    };
+    if (background.empty())
+        _creatUi_Button(popup, word, std::move(leave), {.at = at, .anchor = Anchor::top});
+    else
+        _creatUi_Button(popup, background, word, std::move(leave), {.at = at, .anchor = Anchor::top});
 }
 
 void redeemGiftCode(NodeId popup, const std::string& code) {
@@ -112,9 +117,9 @@ void QZCreateBagFullBox() {
     // Places are sold in the shop: until it opens the button is grey and cannot be pressed.
     if (!QZGetFunctionOpenState(QZgameFunctionType::openShop))
         QZSetButtonGray(expand, true);
-    addLeaveButton(popup, button_pic::devour, {rightButtonX, upperButtonsY},
+    addLeaveButton(popup, "", button_pic::devour, {rightButtonX, upperButtonsY},
                    [] { QZgameOpenOneFunction(QZgameFunctionType::openCardUpRise); });
-    addLeaveButton(popup, button_pic::sell, {leftButtonX, lowerButtonsY}, [] { toolkitHooks->openCardSale(); });
+    addLeaveButton(popup, "", button_pic::sell, {leftButtonX, lowerButtonsY}, [] { toolkitHooks->openCardSale(); });
 }
 
 void QZCreateEquipBagFullBox() {
@@ -123,7 +128,7 @@ void QZCreateEquipBagFullBox() {
     const NodeId popup = createFullBagPopup(equipBagFullHeight, "您的装备背包数量已达上\n限，请前往炼化",
                                             QZCreateEquipBagFullBoxDestructor);
     openPopups->equipBagFull = popup;
-    addLeaveButton(popup, "newRes/nb/word/lianhua1.png", {leftButtonX, lowerButtonsY},
+    addLeaveButton(popup, button_pic::bg, "newRes/nb/word/lianhua1.png", {leftButtonX, lowerButtonsY},
                    [] { QZgameOpenOneFunction(QZgameFunctionType::openFurnace); });
 }
 

@@ -192,15 +192,15 @@ TEST_F(Login, TheFirstFailingCheckIsTold) {
 }
 
 TEST_F(Login, AnAccountFieldAsksForTheEmailKeyboard) {
-    const auto typedInto = [this](std::string_view hint) {
-        play("tap \"" + std::string(hint) + "\"");
+    const auto typedInto = [this](std::string_view thing) {
+        play("tap " + std::string(thing));
         const host::EditBox* box = host::EditBox::edited();
         return box ? box->inputMode : EditInputMode{};
     };
-    EXPECT_EQ(typedInto("请输入帐号"), EditInputMode::EmailAddress);
-    EXPECT_EQ(typedInto("请输入密码"), EditInputMode::SingleLine);
+    EXPECT_EQ(typedInto("newRes/ui/login/editbox_account.png"), EditInputMode::EmailAddress);
+    EXPECT_EQ(typedInto("newRes/ui/login/editbox_general.png"), EditInputMode::SingleLine);
     play("tap newRes/ui/login/btn_create.png");
-    EXPECT_EQ(typedInto("5-20位字母数字或下划线"), EditInputMode::EmailAddress);
+    EXPECT_EQ(typedInto("\"5-20位字母数字或下划线\""), EditInputMode::EmailAddress);
 }
 
 TEST_F(Login, TypedTextCannotChangeTheQuery) {

@@ -83,7 +83,8 @@ StartTimes startOnce() {
     TestGame game(benchGame());
     const server::LoginData player = game.server().createPlayer(server::StartingSave::Hoarder);
     playJourney(game, fmt::format("player new\n"
-                                  "tap \"请输入帐号\"\ntype \"{}\"\ntap \"请输入密码\"\ntype \"{}\"\n"
+                                  "tap newRes/ui/login/editbox_account.png\ntype \"{}\"\n"
+                                  "tap newRes/ui/login/editbox_general.png\ntype \"{}\"\n"
                                   "tap \"登录\"\ntap \"确认\"",
                                   player.accountName, player.password));
     std::optional<FrameWatch> watch(game);
