@@ -143,7 +143,7 @@ void QZRefreshCardUpUI() {
     const NodeId figuresBox = _uiCreateArea(tab->content, figuresSize, {.at = figuresAt});
     QZSetButtonGray(tab->upgradeButton, !card || isAtLevelCap(*card));
     for (size_t row = 0; row < std::size(figureHeadings); ++row)
-        _uiCreatePicture(figuresBox, figureHeadings[row], {.at = {headingX, figureRowsY[row]}, .gray = !card});
+        _uiCreatePicture(figuresBox, figureHeadings[row], {.at = {headingX, figureRowsY[row]}});
     if (!card)
         return;
     tab->snapshot = *card;
