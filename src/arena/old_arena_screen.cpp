@@ -3,6 +3,7 @@
 #include "arena/old_arena.h"
 #include "arena/old_arena_parts.h"
 #include "base/format.h"
+#include "campaign/campaign.h"
 #include "cards/cards.h"
 #include "core/features.h"
 #include "core/localisation.h"
@@ -141,7 +142,7 @@ NodeId draw_arena_list_cell(size_t index) {
     QZCreateCardHead(cell, entry.cardStaticId, {.at = headAt});
     QZCreateBorderName(cell, entry.name, nameAt);
     drawTitleOrLevel(cell, entry, own);
-    _uiCreatePicture(cell, "res/nui/instance_power.png", {.at = powerWordAt, .anchor = Anchor::left});
+    _uiCreatePicture(cell, instance_pic::power, {.at = powerWordAt, .anchor = Anchor::left});
     _uiCreateQZLabelTTF(cell, std::to_string(entry.fighting), cellFigureStyle, {.at = powerAt, .anchor = Anchor::left});
     if (own)
         _creatUi_Button(cell, "newRes/nb/button_pblue_3.png", "newRes/nb/word/zhanbao.png",

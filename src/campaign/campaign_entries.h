@@ -21,4 +21,6 @@ inline constexpr const char* small_star_bg = "newRes/ui/instance/star_slot.png";
 inline constexpr const char* progress_border = "newRes/np/trans_18.png";
 inline constexpr const char* progress_fg = "newRes/ui/instance/progress_fg.png";
 inline constexpr const char* right_arrow = "newRes/np/jiantou1.png";
+/// The power word of the older arena's opponent rows.
+inline constexpr const char* power = "res/nui/instance_power.png";
 } // namespace instance_pic

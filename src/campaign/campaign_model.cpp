@@ -128,9 +128,11 @@ void init_instance_data(std::string_view finishList, std::string_view volumnList
         const int stageId = GetHardStageId(hardId);
         if (!isDifficultyOf(stageId, hardId))
             continue;
-        std::set<int>& passed = progress().pass_hard[stageId];
-        passed.insert(hardId);
-        progress().pass_stars[stageId] = std::min(static_cast<int>(passed.size()), maxStageStars);
+        // Each listed id is a star, as the server counts them, up to the stage's most.
+        const bool known = progress().pass_hard.contains(stageId);
+        progress().pass_hard[stageId].insert(hardId);
+        int& stars = progress().pass_stars[stageId];
+        stars = known ? std::min(stars + 1, maxStageStars) : 1;
     }
     for (const std::vector<int>& record : splitIntRecords(volumnList, 1))
         progress().gifts_data[record.front()] = {record.begin() + 1, record.end()};

@@ -25,7 +25,8 @@ constexpr double nameWidth = 230;
 constexpr Point tagAt{364, 57};
 constexpr Point levelAt{468, 57};
 constexpr Point starAt{468, 76};
-constexpr Point rewardFlagAt{496, 90};
+/// From the star icon's centre.
+constexpr Point rewardFlagOffset{28, 14};
 constexpr Point starCountAt{468, 34};
 
 constexpr int levelStyle = 34;
@@ -55,12 +56,12 @@ void drawStanding(NodeId row, const ChapterRow& chapter) {
     } else if (is_in_introductory(chapter.id)) {
         _uiCreateQZLabelTTF(row, campaignText("%d级", chapter.intoLevel), levelStyle, {.at = levelAt});
     } else {
-        _uiCreatePicture(row, instance_pic::small_star, {.at = starAt});
+        const NodeId star = _uiCreatePicture(row, instance_pic::small_star, {.at = starAt});
         _uiCreateQZLabelTTF(
             row, campaignText("%d/%d", get_total_stars_by_chapter(chapter.id), get_max_stars_by_chapter(chapter.id)),
             starCountStyle, {.at = starCountAt});
         if (is_chpater_can_get_star_reward(chapter.id))
-            QZCreateNoticeTips(row, NoticeFlag::Reward, {.at = rewardFlagAt});
+            QZCreateNoticeTips(star, NoticeFlag::Reward, {.at = centreOf(star) + rewardFlagOffset});
     }
 }
 

@@ -26,7 +26,6 @@ namespace {
 constexpr Size boxSize{380, 500};
 constexpr int maskOpacity = 175;
 constexpr Point titleAt{190, 436};
-constexpr double titleScale = 0.84;
 constexpr double firstRowY = 346;
 constexpr double rowPitch = 50;
 constexpr double labelRightX = 144;
@@ -90,7 +89,7 @@ void QZCreateInstanceLvUp(const PlayerSnapshot& before, const PlayerSnapshot& af
     CQZSpriteDelete(popup->box);
     const NodeId box =
         _uiCreatePopup(boxSize, {.maskOpacity = maskOpacity, .onClosed = instance_rewards_lvup_destructor});
-    _uiCreatePicture(box, "newRes/uiWord/instance_lv_title.png", {.at = titleAt, .scale = titleScale});
+    _uiCreatePicture(box, "newRes/uiWord/instance_lv_title_box.png", {.at = titleAt});
 
     const int giftPower = columnOr(meskar_playerlv.playerlv.find(before.lv), &PlayerLevelRow::giftPower, 0);
     const Growth rows[] = {{"等　　级", before.lv, after.lv},

@@ -66,7 +66,6 @@ constexpr Point firstAdviceAt{middleX, 376};
 constexpr Size adviceSize{470, 100};
 constexpr double advicePitch = 106;
 constexpr Point advicePictureAt{56, 50};
-constexpr double advicePictureScale = 0.85;
 constexpr Point adviceTextAt{112, 50};
 constexpr Size adviceTextSize{300, 0};
 constexpr Point adviceButtonAt{410, 50};
@@ -267,7 +266,7 @@ void drawLost(NodeId panel, const PveResult& result) {
     Point at = firstAdviceAt;
     for (const Advice& advice : adviceForLoss()) {
         const NodeId box = _uiCreateScale9SpriteP(panel, public_pic::present_bg, adviceSize, {.at = at});
-        _uiCreatePicture(box, advice.picture, {.at = advicePictureAt, .scale = advicePictureScale});
+        _uiCreatePicture(box, advice.picture, {.at = advicePictureAt});
         _uiCreateQZLabelTTFWithRect(box, advice.text, 2, adviceTextSize, {.at = adviceTextAt, .anchor = Anchor::left});
         if (result.scene != ResultScene::pet)
             QZCreateTinyButton(box, button_pic::forward, advice.go, {.at = adviceButtonAt});

@@ -39,7 +39,6 @@ constexpr double starBarWidth = 455;
 constexpr Point boxesCentre{382, 104};
 constexpr double boxPitch = 148;
 constexpr Point boxTagOffset{0, -36};
-constexpr double boxTagScale = 0.8;
 constexpr int headerStyle = 38;
 constexpr int neededCountStyle = 38;
 constexpr int starCountStyle = 12;
@@ -92,7 +91,7 @@ void draw_reward_box(NodeId header, const ChapterRow& chapter, int index) {
     if (state == StarBoxState::locked)
         return;
     _uiCreatePicture(header, state == StarBoxState::claimed ? public_pic::already_received : public_pic::can_receive,
-                     {.at = at + boxTagOffset, .scale = boxTagScale});
+                     {.at = at + boxTagOffset});
 }
 
 NodeId create_stage_headbar(NodeId box, const ChapterRow& chapter);

@@ -33,9 +33,11 @@ void QZEnterStory(int hardId, int place, int result) {
         playDialogue(id, enter_helper, [] { coreHooks->setMenuBottomBarVisAble(false); });
     else if (place == StoryPlace::afterVictory)
         playDialogue(result == lost ? noStory : id, InstanceReward);
+    else if (place != StoryPlace::beforeBattle)
+        playDialogue(id, {});
     else if (isDialogueToPlay(id))
         playDialogue(id, QZBatStartRun);
-    else if (place == StoryPlace::beforeBattle)
+    else
         QZBatStartRun();
 }
 

@@ -143,7 +143,7 @@ void QZRefreshCardUpUI() {
     const NodeId figuresBox = _uiCreateArea(tab->content, figuresSize, {.at = figuresAt});
     QZSetButtonGray(tab->upgradeButton, !card || isAtLevelCap(*card));
     for (size_t row = 0; row < std::size(figureHeadings); ++row)
-        _uiCreatePicture(figuresBox, figureHeadings[row], {.at = {headingX, figureRowsY[row]}, .gray = !card});
+        _uiCreatePicture(figuresBox, figureHeadings[row], {.at = {headingX, figureRowsY[row]}});
     if (!card)
         return;
     tab->snapshot = *card;
@@ -165,10 +165,8 @@ void QZAutoSelect() {
         QZMsgBoxCreateWithString("没有可选材料卡\n请手动选择材料卡");
 }
 
-/// On a level-up's success: redraws the panel and plays the upgrade animation, while the tab is shown.
+/// On a level-up's success: redraws the panel, while the tab is shown, and plays the upgrade animation.
 void QZResponeCardUpResult(const CardLevelUpReply&) {
-    if (!mainCard())
-        return;
     const RoleCard& before = tab->snapshot;
     const UpgradeRecord record{
         .srcTMId = before.id, .dynamicId = before.dynamicId, .srcLv = before.level, .srcExp = before.exp};

@@ -131,10 +131,10 @@ TEST(CampaignModel, TellsClaimedBoxesFromReachedOnes) {
     EXPECT_EQ(get_star_box_state(4003, 1), StarBoxState::claimed);
 }
 
-TEST(CampaignModel, ADifficultyListedTwiceCountsOnce) {
+TEST(CampaignModel, EachListedDifficultyIsAStar) {
     TestGame game(StartingSave::Rookie);
     game.push(CampaignProgressReply{.finishList = "400111_400111", .volumnList = "", .result = 0});
-    EXPECT_EQ(get_star_by_stage(40011), 1);
+    EXPECT_EQ(get_star_by_stage(40011), 2);
     EXPECT_EQ(GetStageHardTable(40011), (std::vector<StageHardRow>{{1, 400111, true}, {2, 400112, false}}));
 }
 
