@@ -13,7 +13,6 @@
 #include "ui/buttons.h"
 #include "ui/labels.h"
 #include "ui/layout.h"
-#include "ui/lists.h"
 #include "ui/pictures.h"
 #include "ui/placement.h"
 #include "ui/popups.h"
@@ -60,7 +59,13 @@ void drawLines(NodeId box, const SaleTotals& totals, double height, const SaleBo
     const Point linesAt{0, bottom};
     const NodeId view =
         _uiCreateUiSlide(box, {linesWidth, height}, {.at = linesAt, .scrollY = lines.size() > mostLinesInSight});
-    _uiStackRows(view, lines, {.left = 0, .topGap = 0, .gap = 0});
+    // The lines scroll without a scroll bar.
+    double top = height;
+    for (const NodeId line : lines) {
+        _uiSlideAddChild(view, _uiPlace({}, line, {.at = {0, top}, .anchor = Anchor::topLeft}));
+        top -= lineHeight;
+    }
+    _uiSlideSetRect(view, {.bottom = -top});
 }
 
 std::string summaryOf(const SaleTotals& totals) {

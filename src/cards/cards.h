@@ -25,6 +25,8 @@ struct CardSlots {
     Slot<void()> openHonour{"campaign", "openHonour"};
     /// The teams' reply has the hub build its city and bars anew on the next opening of the main menu, or not.
     Slot<void(bool flag)> QZsetCreateMenuFlag{"hub", "QZsetCreateMenuFlag"};
+    /// A reconnect has card growth forget its level-up and star-up pickers with the team screens' state.
+    Slot<void()> forgetGrowthPickers{"growth", "forgetGrowthPickers"};
 };
 
 extern GameState<CardSlots> cardSlots;

@@ -15,10 +15,13 @@ GameState<FormationState> meskar_formation_logic;
 
 namespace {
 
+/// Only the campaign and the arena refuse a skip; the other kinds have no skip button to ask with.
 bool maySkip(const FeatureArgs& args) {
     if (args.SetType == FormationKind::campaign)
         return args.isJump && QZOpenByVip(VipGate::skipBattle);
-    return args.SetType == FormationKind::arena && QZOpenByVip(VipGate::skipPvpBattle);
+    if (args.SetType == FormationKind::arena)
+        return QZOpenByVip(VipGate::skipPvpBattle);
+    return true;
 }
 
 /// The friend's card joins the first team; without one it has nowhere to stand, and no save would carry it.

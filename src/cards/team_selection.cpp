@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "cards/cards.h"
 #include "cards/formation.h"
 #include "cards/team_screens.h"
 #include "core/player.h"
@@ -98,4 +99,5 @@ void QZMoskarTeamInit() {
     meskar_team_logic.clear();
     meskar_formation_logic.clear();
     other_team_func::clear();
+    cardSlots->forgetGrowthPickers();
 }

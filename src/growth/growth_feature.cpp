@@ -1,6 +1,9 @@
+#include "cards/cards.h"
 #include "core/feature.h"
 #include "growth/fragment_screen.h"
+#include "growth/level_up_pickers.h"
 #include "growth/skill_upgrade_screen.h"
+#include "growth/star_up_list.h"
 #include "growth/study.h"
 #include "growth/study_screen.h"
 #include "growth/upgrade_scene.h"
@@ -10,6 +13,13 @@ namespace {
 
 using namespace QZgameFunctionType;
 using Args = const FeatureArgs&;
+
+void wire() {
+    cardSlots->forgetGrowthPickers = [] {
+        meskar_card_upgrade_logicFunc::clear();
+        card_up_star_logicFunc::clear();
+    };
+}
 
 void load() {
     initCardUpgrade();
@@ -40,6 +50,7 @@ constexpr ForgetRow cacheClearing[] = {
 
 extern const Feature growthFeature{
     .name = "growth",
+    .wire = wire,
     .load = load,
     .entries = entries,
     .firstQueries = firstQueries,

@@ -41,5 +41,7 @@ MaterialList chosenMaterials();
 int64_t getExp();
 /// Whether confirming asks first: once a row has been touched, when a ticked material has three stars or more.
 bool Affirm();
+/// Forgets the rows and the choice, as a reconnect does; a list still open then draws no row.
+void clear();
 
 } // namespace meskar_card_upgrade_logicFunc

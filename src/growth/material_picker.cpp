@@ -72,6 +72,9 @@ void touchBackButton() {
 /// A card's row shows its life and attack below its name; a pill's holds its name and experience alone, on the row's
 /// middle line.
 void drawRow(NodeId row, size_t index) {
+    // A reconnect forgets the rows while the list may still stand.
+    if (index >= meskar_card_upgrade_logic->bag.size())
+        return;
     const CardEntry& entry = meskar_card_upgrade_logic->bag[index];
     Point at = expAt;
     if (QZIsRoleCard(entry.id)) {
@@ -156,4 +159,8 @@ bool meskar_card_upgrade_logicFunc::Affirm() {
         return QZGetCardDataStar(material.id) >= valuableStar;
     };
     return meskar_card_upgrade_logic->dealState && std::ranges::any_of(chosenMaterials(), isValuable);
+}
+
+void meskar_card_upgrade_logicFunc::clear() {
+    meskar_card_upgrade_logic.clear();
 }

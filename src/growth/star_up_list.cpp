@@ -40,8 +40,17 @@ std::string_view statePicture(StarUpState state) {
     return state == StarUpState::levelShort ? "newRes/uiWord/dengjibuzu.png" : "newRes/uiWord/cailiaobuzu.png";
 }
 
+/// The row of a list, unless a reconnect has forgotten the rows while the list still stands.
+const StarUpCandidate* rowOf(size_t index) {
+    const auto& rows = card_up_star_logic->rolebag;
+    return index < rows.size() ? &rows[index] : nullptr;
+}
+
 void drawCell(NodeId row, size_t index) {
-    const auto& [entry, state] = card_up_star_logic->rolebag[index];
+    const StarUpCandidate* candidate = rowOf(index);
+    if (!candidate)
+        return;
+    const auto& [entry, state] = *candidate;
     if (QZIsRoleCard(entry.id)) {
         drawCardRow(row, entry);
         _uiCreatePicture(row, QZGetCardDataCampPicPath(entry.id), {.at = campAt});
@@ -62,7 +71,10 @@ void createScorll(NodeId box) {
     const auto markOf = [](size_t index) {
         return index == card_up_star_logic->checked ? RowMark::Ticked : RowMark::Unticked;
     };
-    const auto touchCell = [](size_t index) { QZCreateCardUp(choiceOf(card_up_star_logic->rolebag[index].entry)); };
+    const auto touchCell = [](size_t index) {
+        if (const StarUpCandidate* candidate = rowOf(index))
+            QZCreateCardUp(choiceOf(candidate->entry));
+    };
     _uiCreatePicker(box, {.rowCount = card_up_star_logic->rolebag.size(),
                           .drawRow = drawCell,
                           .onTap = touchCell,
@@ -93,4 +105,8 @@ const card_up_star_logicFunc::StarUpList& card_up_star_logicFunc::init(const Sta
 size_t card_up_star_logicFunc::setCheckVis(const std::vector<StarUpCandidate>& rows, const StarUpChoice& chosen) {
     const auto row = std::ranges::find(rows, chosen, [](const StarUpCandidate& each) { return choiceOf(each.entry); });
     return static_cast<size_t>(row - rows.begin());
+}
+
+void card_up_star_logicFunc::clear() {
+    card_up_star_logic.clear();
 }

@@ -28,4 +28,7 @@ const StarUpList& init(const StarUpChoice& chosen);
 /// when there is none.
 size_t setCheckVis(const std::vector<StarUpCandidate>& rows, const StarUpChoice& chosen);
 
+/// Forgets the rows, as a reconnect does; a list still open then draws and opens no row.
+void clear();
+
 } // namespace card_up_star_logicFunc

@@ -1,9 +1,11 @@
 #include <algorithm>
 
 #include "base/numbers.h"
+#include "core/feature.h"
 #include "core/features.h"
 #include "core/network.h"
 #include "core/player.h"
+#include "core/scenes.h"
 #include "data/card_formulas.h"
 #include "data/conf_getters.h"
 #include "data/errcode.h"
@@ -317,6 +319,24 @@ TEST_F(Upgrade, TheStarUpListIsSiftedSortedAndTickedStepByStep) {
     const StarUpList& list = init({StarUpForm::card, young});
     ASSERT_EQ(list.rolebag.size(), rows.size());
     EXPECT_EQ(list.rolebag[list.checked].entry.dID, young);
+}
+
+TEST_F(Upgrade, AReconnectForgetsBothPickersThoughTheirListStillStands) {
+    addItems(smallPill, 2);
+    addItems(pill, 40); // a unit a row: the star-up list has pages to turn
+    meskar_card_upgradeFunc::enter(leader.dynamicId, {{smallPill}});
+    game.step(500);
+    ASSERT_FALSE(meskar_card_upgrade_logicFunc::chosenMaterials().empty());
+    card_up_starFunc::enter({StarUpForm::card, leader.dynamicId});
+    game.step(500);
+    ASSERT_EQ(QZGameGetNowSceneType(), QZSceneType::upStarCheck);
+
+    QZReconnectUnreloadHandler();
+    EXPECT_TRUE(meskar_card_upgrade_logicFunc::chosenMaterials().empty());
+    // Until the teams' reply rebuilds the hub, the list stands with no rows behind it: its pages draw nothing and its
+    // cells open nothing.
+    play("drag 520 450 120 450\ndrag 120 450 520 450\ntap 320 600");
+    EXPECT_EQ(QZGameGetNowSceneType(), QZSceneType::upStarCheck);
 }
 
 TEST_F(Upgrade, TheLeadershipWarningDoesNotForbidTheStarUp) {
