@@ -90,7 +90,7 @@ void QZCollectionListOnGetList(const CollectionsReply& reply) {
 
 void onChips(const CollectionChipsReply& reply) {
     for (const std::vector<int>& record : splitIntRecords(reply.str, 2))
-        collection_data->collectionItemData[record[0]] = std::max(record[1], 0);
+        collection_data->collectionItemData[record[0]] = record[1];
     QZCollectionInitCheckStatus();
 }
 

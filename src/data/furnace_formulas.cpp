@@ -25,9 +25,9 @@ int totalOf(const DropRow& drop) {
     return total;
 }
 
-MysteryRefreshRow refreshRules() {
-    const MysteryRefreshRow* row = meskar_shopmystery.refresh.find(1);
-    return row ? *row : MysteryRefreshRow{};
+/// The one row, which the table's check requires at load.
+const MysteryRefreshRow& refreshRules() {
+    return meskar_shopmystery.refresh.at(1);
 }
 
 } // namespace

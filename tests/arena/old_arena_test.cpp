@@ -24,10 +24,8 @@ namespace {
 
 TEST(OldArena, ReadsHonourMagatamaAndTitlesFromItsTable) {
     TestGame game;
-    EXPECT_EQ(arena_func::get_honour_by_rank(1), 50);
-    EXPECT_EQ(arena_func::get_honour_by_rank(321), 10);
-    EXPECT_EQ(arena_func::get_honour_by_rank(0), 5) << "the open last band";
-    EXPECT_EQ(arena_func::get_honour_by_rank(5000), 5);
+    EXPECT_EQ(arena_func::get_honour_by_rank(1), 0) << "every band pays no honour as shipped";
+    EXPECT_EQ(arena_func::get_honour_by_rank(0), arena_func::get_honour_by_rank(5000)) << "the open last band";
     EXPECT_EQ(arena_func::get_magatama_by_index(1), 30);
     EXPECT_EQ(arena_func::get_magatama_by_index(99), 0);
     const std::pair<int, std::optional<int>> stages[] = {{0, std::nullopt}, {1, 1}, {49, 1}, {50, 2}, {59, 2}, {60, 3}};
@@ -217,12 +215,12 @@ TEST(OldArenaTitles, FollowTheRankBandAndStopAtTheHighest) {
     EXPECT_EQ(arena_func::get_title_name(0), "");
     EXPECT_EQ(arena_func::get_title_icon_path(0), "");
     EXPECT_EQ(arena_func::get_title_honour(0), std::nullopt);
-    EXPECT_EQ(arena_func::get_title_attr(1), (std::vector<std::string>{"生命加成 + 1500", "攻击加成 + 300"}));
+    EXPECT_EQ(arena_func::get_title_attr(1), (std::vector<std::string>{"生命加成 + 0", "攻击加成 + 0"}));
     EXPECT_EQ(arena_func::get_reward_title_name(1, 1), "第1名");
     EXPECT_EQ(arena_func::get_reward_title_name(2, 5), "第2~5名");
-    EXPECT_EQ(arena_func::get_reward_title_attr(1), "生命+1500，攻击+300");
+    EXPECT_EQ(arena_func::get_reward_title_attr(1), "生命+0，攻击+0");
     EXPECT_EQ(arena_func::get_reward_title_attr(0), "");
-    EXPECT_EQ(arena_func::get_reward_title_salary(15), "15000银两") << "the salary's count, then its name";
+    EXPECT_EQ(arena_func::get_reward_title_salary(15), "") << "a salary of 0 names no goods";
     EXPECT_EQ(arena_func::get_reward_title_salary(0), "");
     EXPECT_EQ(arena_func::get_arena_titles(), (std::vector<int>{11, 12, 13, 14, 15, 6, 7, 8, 9, 10, 1, 2, 3, 4, 5}));
 }

@@ -6,8 +6,6 @@
 #include "data/tables/resconf/card.h"
 #include "data/tables/resconf/monster.h"
 
-#include <algorithm>
-
 DEFINE_TABLE(InvasionTable, meskar_dawninvade);
 
 void InvasionTable::check() const {
@@ -47,14 +45,4 @@ int64_t invasionBossLife(int bossId, int quality, int bossLevel) {
 int praiseDrop(int meritRank) {
     const PraiseRow* row = meskar_dawninvade.praise.find(meritRank);
     return row ? row->dropId : 0;
-}
-
-std::vector<MeritExchange> meritExchanges(int playerLevel, const std::vector<int>& takenIds) {
-    const size_t band = invasionBossForLevel(playerLevel).id - 1;
-    std::vector<MeritExchange> offers;
-    for (const MeritExchangeRow& row : meskar_dawninvade.exzhanji)
-        if (band < row.limit.size() && std::ranges::count(takenIds, row.id) == 0)
-            offers.push_back({row.id, row.limit[band].key, row.limit[band].dropId});
-    std::ranges::stable_sort(offers, {}, &MeritExchange::meritNeeded);
-    return offers;
 }

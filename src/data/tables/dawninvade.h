@@ -73,12 +73,3 @@ int64_t invasionBossLife(int bossId, int quality, int bossLevel);
 
 /// The drop for praising the player at a merit rank; 0 for none.
 int praiseDrop(int meritRank);
-
-struct MeritExchange {
-    int id;
-    int meritNeeded;
-    int dropId;
-};
-
-/// The merit exchanges that a player of that level has yet to take, cheapest first.
-std::vector<MeritExchange> meritExchanges(int playerLevel, const std::vector<int>& takenIds);

@@ -9,10 +9,6 @@ CONTRIBUTION, BEAST_SOUL = 15, 29
 # Best rank first; the band 16-20 has the last id.
 LADDER_DROPS = [*range(51601, 51607), 51624, *range(51607, 51624)]
 
-# The ranked arena's daily salary of titles 1 to 15: five rank bands, best first, at each of the three level stages.
-ARENA_SALARY_DROPS = 51651
-ARENA_BAND_SALARIES = [30000, 20000, 12000, 8000, 5000]
-
 
 def add_series(tables, first_drop, count, desc, groups_of_step):
     """Drops with consecutive ids, whose groups come from their step, counted from 1."""
@@ -54,9 +50,6 @@ def generate(tables):
     add_invasion(tables)
     for place, drop_id in enumerate(LADDER_DROPS):
         tables.drop(drop_id, "英雄榜俸禄", currency(DIAMOND, round(50 * 0.88 ** place) * 10))
-    for title in range(15):
-        stage, band = divmod(title, len(ARENA_BAND_SALARIES))
-        tables.drop(ARENA_SALARY_DROPS + title, "比武俸禄", currency(SILVER, ARENA_BAND_SALARIES[band] * (stage + 1)))
     for tier, stake in enumerate([100, 500, 2000]):
         tables.drop(58811 + 2 * tier, "竞猜获胜", currency(DIAMOND, 2 * stake))
         tables.drop(58812 + 2 * tier, "竞猜安慰", currency(SILVER, 100 * stake))
