@@ -170,7 +170,7 @@ void showLoginRewardPopup(PopupKey closeKey) {
         _uiPlace(CQZLayerNode(Layer::Popup), CQZCreatePopBox(), {.at = {designSize.width, 0}});
     CQZsetNodeDestructor(popup, [closeKey] { closeYouLayerForDeque(closeKey); });
 
-    _uiCreatePicture(popup, "newRes/np/card_attr_back.jpg", {.at = screenCentre});
+    _uiCreatePicture(popup, "newRes/np/card_attr_back.jpg", {.at = globalWinTop, .anchor = Anchor::top});
     const NodeId banner =
         _uiCreatePicture(popup, "newRes/ui/activity/login_1.png", {.at = popupBannerAt, .anchor = Anchor::top});
     _uiCreatePicture(banner, ofCycle("newRes/ui/activity/login_1_w%d.png"), {.at = popupTitleAt});
