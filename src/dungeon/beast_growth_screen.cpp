@@ -5,7 +5,6 @@
 #include "core/localisation.h"
 #include "core/scenes.h"
 #include "data/conf_getters.h"
-#include "data/goods.h"
 #include "dungeon/beast_model.h"
 #include "dungeon/beast_screens.h"
 #include "host/bridge/boxes.h"
@@ -40,13 +39,14 @@ constexpr double linePitch = 34;
 constexpr double bulletX = 30;
 constexpr double lineTextX = 52;
 constexpr int lineStyle = 2;
-constexpr int timeStyle = 9;
+/// Yellow, as large as the line that it ends, so that a day's countdown fits beside it.
+constexpr int timeStyle = 7;
 constexpr double timeGap = 6;
 constexpr double tickRise = 6;
 // Above the lines, so that a held boost's countdown runs clear of the ring.
 constexpr Point ringAt{548, 152};
 /// Small enough that a total with two decimals, such as x1.25, stays inside the ring.
-const LabelStyle ringStyle{24, 0xFFE066};
+constexpr int ringStyle = 8;
 constexpr int64_t countdownLimit = 86400;
 constexpr double countdownSlack = 12;
 
@@ -65,7 +65,8 @@ constexpr double levelX = 60;
 constexpr double firstAttributeX = 150;
 constexpr double secondAttributeX = 470;
 constexpr int rowStyle = 2;
-constexpr int highlightStyle = 11;
+/// Green, as large as the other rows.
+constexpr int highlightStyle = 12;
 constexpr Size skillLineSize{500, 0};
 constexpr int skillStyle = 13;
 constexpr Rgb skillRim = 0x24140A;
@@ -95,30 +96,25 @@ std::string percentText(double fraction) {
     return std::to_string(floorToInt(100 * fraction)) + "%";
 }
 
-/// The time left in its style's colour, as large as the line that it ends, so that a day's countdown fits beside it.
-LabelStyle timeLook() {
-    return LabelStyle(lineStyle).inColour(LabelStyle(timeStyle).colour);
-}
-
 /// "(剩余时间:...)" after a held boost's line, while its time runs.
 void drawTimeLeft(NodeId frame, double x, double y, int finishTime) {
     const int64_t rest = finishTime - CQZUtilGetServerTime();
     if (rest <= 0)
         return;
-    const NodeId open = _uiCreateQZLabelTTF(frame, NSLocalizedString("(剩余时间:", "圣兽"), timeLook(),
+    const NodeId open = _uiCreateQZLabelTTF(frame, NSLocalizedString("(剩余时间:", "圣兽"), timeStyle,
                                             {.at = {x, y}, .anchor = Anchor::left});
     x += _uiGetQZLabelTTFWidth(open);
     NodeId middle;
     if (rest <= countdownLimit)
-        middle = _uiCreateTimerLabelTTF(frame, rest, timeLook(),
+        middle = _uiCreateTimerLabelTTF(frame, rest, timeStyle,
                                         {.at = {x, y}, .anchor = Anchor::left, .format = TimerFormat::MinutesSeconds});
     else
         middle = _uiCreateQZLabelTTF(
             frame, std::to_string(ceilToInt(ratio(static_cast<double>(rest), 86400))) + NSLocalizedString("天", "圣兽"),
-            timeLook(), {.at = {x, y}, .anchor = Anchor::left});
+            timeStyle, {.at = {x, y}, .anchor = Anchor::left});
     // A countdown made at 1440分0秒 grows a digit at its first tick: its bracket leaves it that room.
     x += CQZSpriteWidth(middle) + (rest <= countdownLimit ? countdownSlack : 0);
-    _uiCreateQZLabelTTF(frame, ")", timeLook(), {.at = {x, y}, .anchor = Anchor::left});
+    _uiCreateQZLabelTTF(frame, ")", timeStyle, {.at = {x, y}, .anchor = Anchor::left});
 }
 
 /// A bonus behind its bullet, ticked when held; returns the text.
@@ -174,7 +170,7 @@ namespace {
 NodeId createTableRow(const BeastRecord& beast, int level, const BeastSkillStep* stage) {
     const NodeId row = _uiCreateNode({});
     const bool current = level == beast.lv;
-    const LabelStyle style = current ? LabelStyle(rowStyle).inColour(LabelStyle(highlightStyle).colour) : rowStyle;
+    const int style = current ? highlightStyle : rowStyle;
     double height = rowHeight;
     NodeId skillLine;
     if (stage) {
@@ -267,7 +263,7 @@ void QZCreateFeedInfo(NodeId popup, int boost, double x) {
                         offerStyle, {.at = {middle, 128}});
     _uiCreateQZLabelTTF(box, formatText(NSLocalizedString("持续%d天", "圣兽"), QZGetKelaKeepTimes(boost) / 24),
                         offerStyle, {.at = {middle, 100}});
-    _uiCreatePicture(box, QZGetDropGoodsImage(rewardsType::diamond), {.at = {middle - 30, 70}, .scale = 0.4});
+    _uiCreatePicture(box, "newRes/ui/menu/diamond.png", {.at = {middle - 30, 70}});
     _uiCreateQZLabelTTF(box, std::to_string(QZGetKelaPrice(boost)), priceStyle,
                         {.at = {middle - 8, 70}, .anchor = Anchor::left});
     _creatUi_Button(box, button_pic::bg, button_pic::buy, boost == silver ? QZClickBuyYinkela : QZClickBuyJinkela,

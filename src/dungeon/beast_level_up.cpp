@@ -31,13 +31,9 @@ constexpr double arrowX = 252;
 constexpr double newValueLeftX = 280;
 constexpr int nameStyle = 3;
 constexpr int valueStyle = 3;
-constexpr int greenStyle = 11;
+/// The green text style at the size of the old figures.
+constexpr int greenStyle = 13;
 constexpr Point confirmAt{190, 52};
-
-/// The new figures and the skills unlocked: green, as large as the old figures.
-LabelStyle newValueStyle() {
-    return LabelStyle(valueStyle).inColour(LabelStyle(greenStyle).colour);
-}
 
 /// Row k's steps start k twelfths of a second after the one above.
 Sequence shifted(std::string_view name, int row, std::initializer_list<double> offsets) {
@@ -62,7 +58,7 @@ void drawRow(NodeId panel, int row, const BeastAttribute& before, const BeastAtt
     const NodeId arrow = _uiCreatePicture(panel, "newRes/np/jiantou1.png", {.at = {arrowX, y}});
     CQZSpriteSetScale(arrow, 0, 1);
     QZSpriteAnimation(arrow, shifted("instance_rewards_lvup_jiantou", row, {1, 2}));
-    const NodeId fresh = _uiCreateQZLabelTTF(panel, std::to_string(after.value), newValueStyle(),
+    const NodeId fresh = _uiCreateQZLabelTTF(panel, std::to_string(after.value), greenStyle,
                                              {.at = {newValueLeftX, y}, .anchor = Anchor::left});
     CQZSpriteSetScale(fresh, 0);
     QZSpriteAnimation(fresh, shifted("pet_lvup_right", row, {1.5, 3}));
@@ -80,7 +76,7 @@ void drawUnlockedSkills(NodeId panel, int firstLine) {
     for (const BeastSkillStep& stage : QZGetPetSkillTable(beast->TMId)) {
         if (stage.level <= oldLv || stage.level > newLv)
             continue;
-        const NodeId text = _uiCreateQZLabelTTF(panel, NSLocalizedString("新技能解锁", "圣兽"), newValueStyle(),
+        const NodeId text = _uiCreateQZLabelTTF(panel, NSLocalizedString("新技能解锁", "圣兽"), greenStyle,
                                                 {.at = {panelSize.width / 2, firstRowY - line * rowPitch}});
         CQZSetSpriteOpacity(text, 0);
         QZSpriteAnimation(text, shifted("instance_rewards_lvup_left", line, {0}));

@@ -36,7 +36,6 @@ constexpr Size friendBoxSize{560, 800};
 constexpr Point friendTitleAt{280, 756};
 constexpr Point friendNameAt{280, 706};
 constexpr Point bigCardAt{150, 540};
-constexpr double bigCardScale = 0.62;
 constexpr double panelX = 270;
 constexpr double panelTop = 672;
 constexpr double panelPitch = 40;
@@ -164,7 +163,7 @@ void drawEff(NodeId box, int buff, const std::string& value, Point at) {
 }
 
 void drawBox(NodeId box, const AreaPlayerReply& reply) {
-    QZDrawCardBigImage(reply.cardTMId, box, {.at = bigCardAt, .scale = bigCardScale});
+    QZDrawCardBigImage(reply.cardTMId, box, {.at = bigCardAt});
     _uiCreateQZLabelTTF(box, QZGetResConfArticleName(reply.cardTMId),
                         LabelStyle(4).inColour(QZGetNameColorOnQuality(reply.cardTMId)),
                         {.at = {panelX, panelTop}, .anchor = Anchor::left});

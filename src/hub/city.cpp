@@ -151,9 +151,7 @@ void createBuilding(const BuildingRow& row) {
     house.open = QZGetFunctionBuildingState(openId);
     house.objectId =
         _creatUi_Button(city->house, row.image, [openId] { QZBGClickHanle(openId); },
-                        {.at = {static_cast<double>(row.coordinate), buildingFootY}, .anchor = Anchor::bottom, .z = 1});
-    // A press lights the building up. Shrinking it would make every drag across the city begin with a jerk.
-    CQZSetNewButtonClickScale(house.objectId, 1);
+                        {.at = {static_cast<double>(row.coordinate), buildingFootY}, .anchor = Anchor::bottom});
     QZGuideRegTargetWithObjId(house.objectId, {GuidePrefix::building, openId});
 
     if (house.open) {

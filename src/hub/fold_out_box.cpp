@@ -27,7 +27,6 @@ constexpr double rowPitch = 90;
 constexpr double frameMargins = 84;
 constexpr double frameWidth = 640;
 constexpr double firstRowDrop = 100;
-constexpr double ornamentDrop = 34;
 /// The part of the view below the open frame, where the arrow hangs.
 constexpr double arrowRoom = 70;
 constexpr double arrowOverlap = 4;
@@ -69,7 +68,6 @@ void createButtons(const std::vector<const MenuButtonRow*>& rows) {
 void createFrame() {
     _uiCreateScale9SpriteP(box->content, "newRes/ui/menu/box_frame.png", {frameWidth, box->height},
                            {.at = {centreX, 0}, .anchor = Anchor::bottom});
-    _uiCreatePicture(box->content, "newRes/ui/arena_hr.png", {.at = {centreX, box->height - ornamentDrop}});
     box->arrow = _creatUi_Button(box->content, openPicture, Touch_menu_bottom_open_button,
                                  {.at = {centreX, arrowOverlap}, .anchor = Anchor::top});
     CQZSetNewButtonAnPic(box->arrow, closePicture);

@@ -95,8 +95,9 @@ LoginRewardGain loginRewardGain(const std::vector<int>& days) {
         if (const std::optional<int> drop = loginRewardDrop(day); drop && day != LoginRewardRow::lastDay)
             gain.dropIds.push_back(*drop);
     }
+    gain.lastDay = std::ranges::find(days, LoginRewardRow::lastDay) != days.end();
     // From the sixth day on, what tomorrow brings is the last day's card.
-    if (loginRewardLogic->isFirstCycle() && std::ranges::find(days, LoginRewardRow::lastDay) == days.end())
+    if (loginRewardLogic->isFirstCycle() && !gain.lastDay)
         gain.nextDay = std::min(nowDay + 1, LoginRewardRow::lastDay);
     return gain;
 }

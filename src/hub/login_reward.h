@@ -27,6 +27,8 @@ struct LoginRewardGain {
     std::vector<int> dropIds;
     /// The day to announce for tomorrow.
     std::optional<int> nextDay;
+    /// The last day's card was among the days claimed.
+    bool lastDay = false;
 };
 
 /// Each claim that has applied, with what it gave.

@@ -123,13 +123,15 @@ void drawDayBoxes(NodeId parent, DayGrid grid) {
     }
 }
 
-/// A claim that gave nothing to tell (the last day's card alone) closes the pop-up at once. The pop-up and the screen
-/// both hear of a claim, and the first tells it.
+/// A claim of the last day's card alone closes the pop-up at once, and one that took nothing changes nothing. The
+/// pop-up and the screen both hear of a claim, and the first tells it.
 void tellClaim(const LoginRewardGain& gain) {
-    if (gain.dropIds.empty())
-        closeLoginRewardPopup();
-    else if (!CQZSpriteExists(views->gainBox))
+    if (gain.dropIds.empty()) {
+        if (gain.lastDay)
+            closeLoginRewardPopup();
+    } else if (!CQZSpriteExists(views->gainBox)) {
         views->gainBox = showLoginRewardBox(gain);
+    }
 }
 
 /// Confirming a refusal's text closes the pop-up too; the first of the views that hear it tells it.
@@ -168,7 +170,7 @@ void showLoginRewardPopup(PopupKey closeKey) {
         _uiPlace(CQZLayerNode(Layer::Popup), CQZCreatePopBox(), {.at = {designSize.width, 0}});
     CQZsetNodeDestructor(popup, [closeKey] { closeYouLayerForDeque(closeKey); });
 
-    _uiCreatePicture(popup, "newRes/np/card_attr_back.jpg", {.at = screenCentre});
+    _uiCreatePicture(popup, "newRes/np/card_attr_back.jpg", {.at = globalWinTop, .anchor = Anchor::top});
     const NodeId banner =
         _uiCreatePicture(popup, "newRes/ui/activity/login_1.png", {.at = popupBannerAt, .anchor = Anchor::top});
     _uiCreatePicture(banner, ofCycle("newRes/ui/activity/login_1_w%d.png"), {.at = popupTitleAt});

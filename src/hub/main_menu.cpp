@@ -127,7 +127,7 @@ void QZEnterMainScene() {
 }
 
 void QZCreateMenuScene() {
-    if (!menu->usedBottomBar || !CQZSpriteExists(menu->root))
+    if (!menu->usedBottomBar)
         QZGameSetNowSceneType();
     const NodeId root = QZCreateSceneNodeWithType(QZSceneType::menuScene);
     if (!root) {

@@ -25,7 +25,6 @@ constexpr int boxTag = -59939230;
 constexpr Point boxAt{320, 860};
 constexpr double sideMargin = 50;
 constexpr double endMargin = 25;
-constexpr double lineGap = 4;
 constexpr double sectionGap = 20;
 constexpr double widestLine = 500;
 
@@ -51,7 +50,7 @@ struct Lines {
     }
 
     NodeId grow(NodeId label) {
-        size = {std::max(size.width, CQZSpriteWidth(label)), size.height + CQZSpriteHeight(label) + lineGap};
+        size = {std::max(size.width, CQZSpriteWidth(label)), size.height + CQZSpriteHeight(label)};
         return label;
     }
 };

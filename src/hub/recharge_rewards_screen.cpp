@@ -26,7 +26,6 @@ constexpr Size progressSize{290, 40};
 constexpr Placement progressPlace{.at = {124, 149}, .anchor = Anchor::left};
 constexpr Point firstLineAt{128, 111};
 constexpr double linePitch = 28;
-constexpr double lineWidth = 305;
 constexpr int underWayStyle = 4;
 constexpr int reachedStyle = 14;
 constexpr int descStyle = 53;
@@ -52,7 +51,7 @@ void addLines(NodeId row, const VipTierRow& tier, const VipLook& look) {
     };
     Point at = firstLineAt;
     for (const TextPiece& line : lines) {
-        _uiCreateQZLabelTTF(row, line.text, line.style, {.at = at, .anchor = Anchor::left, .maxWidth = lineWidth});
+        _uiCreateQZLabelTTF(row, line.text, line.style, {.at = at, .anchor = Anchor::left});
         at.y -= linePitch;
     }
 }

@@ -24,7 +24,8 @@ namespace {
 
 constexpr RowLayout rowLayout{.left = 35, .topGap = 20, .gap = 5};
 constexpr Point iconOffset{64, 0};
-constexpr Point stampOffset{-74, 0};
+/// Clear of the longest line of a recharge tier, which ends 432 points into its row.
+constexpr Point stampOffset{-58, 0};
 
 Point iconPlace(NodeId row) {
     return pointOf(row, Anchor::left) + iconOffset;
