@@ -60,9 +60,8 @@ constexpr int dropNameStyle = 11;
 constexpr int maskOpacity = 180;
 
 // The battle's overlay.
-/// In the clear band between the title and the top of the own cards, whose names stand down from 375.
-/// Above our battle's rows of cards, which reach up to 380.
-constexpr Point continueAt{320, 430};
+/// Over the top of the own cards; the prompt's own dark plate keeps it readable over their dimmed names.
+constexpr Point continueAt{320, 350};
 constexpr int overlayMask = 178;
 constexpr int haloMovie = 20361;
 constexpr int winMovie = 20371;

@@ -13,68 +13,84 @@
 
 namespace {
 
-constexpr double contentWidth = 400;
-/// A longer list scrolls, so that the box's button stays on the screen.
-constexpr double tallestList = 560;
+/// The x of the lines' middle in the goods box, and how far below its top they start.
+constexpr double linesX = 200;
+constexpr double rewardLinesDrop = 40;
+constexpr double previewLinesDrop = 80;
+constexpr double titleDrop = 15;
+/// The goods box's button stands in its lowest points. The box grows no taller than the screen, and its lines
+/// scroll where they would reach the button.
+constexpr double buttonClear = 110;
+constexpr double scrollWidth = 360;
 constexpr double headingGap = 5;
-constexpr double titleGap = 6;
-constexpr double lineGap = 0;
 constexpr int lineStyle = 3;
+constexpr int titleStyle = 11;
+constexpr int bodyFont = 2;
+
+struct Lines {
+    NodeId node;
+    std::string body; ///< Blanks and line breaks, a line for each line of goods.
+    double height = 0;
+};
 
 NodeId createGoodsLabel(const Goods& goods) {
     return _uiCreateQZLabelTTF({}, goodsText(goods), LabelStyle(lineStyle).inColour(goodsColour(goods)));
 }
 
-/// The nodes centred one under the other, in a container as high as they are.
-NodeId stack(const std::vector<NodeId>& nodes, double gap) {
-    const NodeId column = CQZSpriteNew();
-    double height = nodes.empty() ? 0 : -gap;
-    for (const NodeId node : nodes)
-        height += CQZSpriteHeight(node) + gap;
-    CQZSpriteSetContentSize(column, {contentWidth, height});
-    for (const NodeId node : nodes) {
-        _uiPlace(column, node, {.at = {contentWidth / 2, height}, .anchor = Anchor::top});
-        height -= CQZSpriteHeight(node) + gap;
+/// One goods stands beside the heading, from the node's top left; several hang centred under it from the node's
+/// origin. An empty heading keeps its place.
+Lines createLines(const std::vector<Goods>& goods, std::string_view heading) {
+    Lines lines{.node = CQZSpriteNew()};
+    if (goods.empty())
+        return lines;
+    const NodeId title = _uiCreateQZLabelTTF({}, heading, lineStyle);
+    if (goods.size() == 1) {
+        const NodeId line = createGoodsLabel(goods.front());
+        const double lineX = CQZSpriteWidth(title) + headingGap;
+        _uiPlace(lines.node, title, {.anchor = Anchor::topLeft});
+        _uiPlace(lines.node, line, {.at = {lineX, 0}, .anchor = Anchor::topLeft});
+        CQZSpriteSetContentSize(lines.node, {lineX + CQZSpriteWidth(line), 0});
+        lines.body = " \n";
+        lines.height = std::max(CQZSpriteHeight(title), CQZSpriteHeight(line));
+        return lines;
     }
-    return column;
+    _uiPlace(lines.node, title, {.anchor = Anchor::top});
+    lines.height = CQZSpriteHeight(title);
+    for (const Goods& each : goods) {
+        const NodeId line = createGoodsLabel(each);
+        _uiPlace(lines.node, line, {.at = {0, -lines.height}, .anchor = Anchor::top});
+        lines.height += CQZSpriteHeight(line);
+        lines.body += " \n ";
+    }
+    return lines;
 }
 
-NodeId sideBySide(NodeId left, NodeId right) {
-    const NodeId line = CQZSpriteNew();
-    const double rightX = CQZSpriteWidth(left) + headingGap;
-    _uiPlace(line, left, {.anchor = Anchor::bottomLeft});
-    _uiPlace(line, right, {.at = {rightX, 0}, .anchor = Anchor::bottomLeft});
-    CQZSpriteSetContentSize(line, {rightX + CQZSpriteWidth(right), CQZSpriteHeight(right)});
-    return line;
-}
-
-NodeId scrollingIfLong(NodeId column) {
-    const double overflow = CQZSpriteHeight(column) - tallestList;
-    if (overflow <= 0)
-        return column;
-    const NodeId view = _uiCreateUiSlide({}, {contentWidth, tallestList});
-    _uiSlideAddChild(view, _uiPlace({}, column, {.at = {0, tallestList}, .anchor = Anchor::topLeft}));
-    _uiSlideSetRect(view, {.bottom = overflow});
+/// Lays the lines on the box with their top the given distance below the box's top, in a scroll view when they are
+/// too many to stand over its button.
+void layLines(NodeId box, const Lines& lines, double drop) {
+    const Point at{linesX, CQZSpriteHeight(box) - drop};
+    const double room = at.y - buttonClear;
+    if (lines.height <= room) {
+        _uiPlace(box, lines.node, {.at = at, .anchor = Anchor::centre});
+        return;
+    }
+    const NodeId view = _uiCreateUiSlide(box, {scrollWidth, room}, {.at = at, .anchor = Anchor::top});
+    _uiSlideAddChild(view, _uiPlace({}, lines.node, {.at = {scrollWidth / 2, room}, .anchor = Anchor::centre}));
+    _uiSlideSetRect(view, {.bottom = lines.height - room});
     QZSetUiSliderBlock(view);
-    return view;
 }
 
-/// One goods stands beside the heading, several under it. An empty heading keeps its place.
-NodeId createLines(const std::vector<Goods>& goods, std::string_view heading) {
-    std::vector<NodeId> lines;
-    if (!goods.empty())
-        lines.push_back(_uiCreateQZLabelTTF({}, heading, lineStyle));
-    for (const Goods& each : goods)
-        lines.push_back(createGoodsLabel(each));
-    if (goods.size() == 1)
-        return sideBySide(lines[0], lines[1]);
-    return scrollingIfLong(stack(lines, lineGap));
+NodeId openGoodsBox(const Lines& lines, Callback onClosed) {
+    const ConfTextStyle body = QZGetGreenFont(bodyFont);
+    return CQZCreateGetItemMsgBox(lines.body, onOk(std::move(onClosed)),
+                                  {.fontSize = static_cast<double>(body.size), .colour = body.color});
 }
 
 } // namespace
 
 void QZCreateGetItemMsgBox(const std::vector<Goods>& goods, Callback onClosed) {
-    CQZCreateGetItemMsgBox(createLines(goods, NSLocalizedString("获得", "弹出框")), onOk(std::move(onClosed)));
+    const Lines lines = createLines(goods, NSLocalizedString("获得", "弹出框"));
+    layLines(openGoodsBox(lines, std::move(onClosed)), lines, rewardLinesDrop);
     QZAudioSoundPlaying(SoundId::gotItems);
 }
 
@@ -87,11 +103,14 @@ void QZCreateGetItemMsgBox(int dropId, Callback onClosed) {
 }
 
 NodeId QZCreateLookItemMsgBox(const std::vector<Goods>& goods, std::string_view title, Callback onClosed) {
-    const NodeId plate = _uiCreatePicture({}, "newRes/np/titleBox1.png");
-    _uiCreateCentredLabel(plate, title, QZGetWhiteFont(11));
-    const NodeId lines = createLines(goods, "");
-    CQZCreateGetItemMsgBox(stack({plate, lines}, titleGap), onOk(std::move(onClosed)));
-    return lines;
+    const Lines lines = createLines(goods, "");
+    const NodeId box = openGoodsBox(lines, std::move(onClosed));
+    const NodeId plate =
+        _uiCreatePicture(box, "newRes/np/titleBox1.png",
+                         {.at = {CQZSpriteWidth(box) / 2, CQZSpriteHeight(box) - titleDrop}, .anchor = Anchor::top});
+    _uiCreateCentredLabel(plate, title, QZGetWhiteFont(titleStyle));
+    layLines(box, lines, previewLinesDrop);
+    return lines.node;
 }
 
 NodeId QZCreateLookItemMsgBox(int dropId, std::string_view title, Callback onClosed) {

@@ -28,6 +28,7 @@ struct AnimationStep {
     double start_time = 0;        ///< Seconds from the play, or from the end of the step that this one follows.
     int times = 1;                ///< 0 repeats without end.
     int preActionTag = unchained; ///< The number of the step that this one follows.
+    /// The curve of the action, chosen for each step; straight unless set.
     Ease ease = Ease::Linear;
     std::optional<Point> anchor_point; ///< Given to the node when the step starts.
 

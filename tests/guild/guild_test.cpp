@@ -487,7 +487,7 @@ TEST(GuildRaid, ARefusedStartLeavesTheOverlayWithoutAnOutcome) {
     saveShot(game, "guild-raid-refused");
 }
 
-TEST(GuildRaid, TheOverlayAfterAFightLeavesTheCardsNamesClear) {
+TEST(GuildRaid, TheOverlaysPromptStandsAt350OverTheCardsDimmedNames) {
     TestGame game(server::StartingSave::Veteran);
     playJourney(game, R"(
         server guild 2
@@ -504,17 +504,20 @@ TEST(GuildRaid, TheOverlayAfterAFightLeavesTheCardsNamesClear) {
     const auto sightings = host::scene::sightings();
     const auto prompt = std::ranges::find(sightings, "newRes/uiWord/dianjijixu.png", &host::scene::Sighting::picture);
     ASSERT_NE(prompt, sightings.end());
+    EXPECT_EQ(prompt->box.x + prompt->box.width / 2, 320);
+    EXPECT_EQ(prompt->box.y + prompt->box.height, 350);
     const auto overlaps = [](const Rect& a, const Rect& b) {
         return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
     };
-    int names = 0;
-    for (const host::scene::Sighting& seen : sightings) {
-        if (seen.picture.empty() && !seen.text.empty() && seen.node != prompt->node) {
-            ++names;
-            EXPECT_FALSE(overlaps(seen.box, prompt->box)) << seen.text;
-        }
+    // Sightings run back to front: each name that the prompt crosses lies under it.
+    int crossed = 0;
+    for (auto seen = sightings.begin(); seen != sightings.end(); ++seen) {
+        if (!seen->picture.empty() || seen->text.empty() || !overlaps(seen->box, prompt->box))
+            continue;
+        ++crossed;
+        EXPECT_LT(seen, prompt) << seen->text;
     }
-    EXPECT_GT(names, 0);
+    EXPECT_GT(crossed, 0);
 }
 
 TEST(GuildRaid, TheFirstScreensStagesStandClearOfTheTopBandAndOfTheTabsOfAStagesPopUp) {

@@ -164,6 +164,33 @@ TEST_F(Toolkit, APreviewKeepsTheEmptyHeadingsPlaceBeforeItsOneLine) {
     EXPECT_EQ(line->x, CQZSpriteGetWorldBox(lines).x + 5);
 }
 
+TEST_F(Toolkit, TheGoodsBoxesHangTheirLinesAndTitleFromTheirPointsBelowTheBoxsTop) {
+    const std::vector<Goods> two{{rewardsType::item, 2001, 3, "贡酒"}, {rewardsType::item, 2001, 4, "虎符"}};
+    const auto placeIn = [](NodeId node) {
+        const NodeId box = CQZSpriteGetParent(node);
+        const Point at = CQZGetSpritePosition(node);
+        return Point{at.x, CQZSpriteHeight(box) - at.y};
+    };
+    QZCreateGetItemMsgBox(two);
+    std::optional<NodeId> heading;
+    for (const host::scene::Sighting& sighting : host::scene::sightings())
+        if (sighting.text == "获得")
+            heading = sighting.node;
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(placeIn(CQZSpriteGetParent(*heading)), (Point{200, 40}));
+    clearScreen();
+
+    const NodeId lines = QZCreateLookItemMsgBox(two, "宝箱");
+    EXPECT_EQ(placeIn(lines), (Point{200, 80}));
+    std::optional<NodeId> plate;
+    for (const host::scene::Sighting& sighting : host::scene::sightings())
+        if (sighting.picture == "newRes/np/titleBox1.png")
+            plate = sighting.node;
+    ASSERT_TRUE(plate);
+    EXPECT_EQ(placeIn(*plate), (Point{CQZSpriteWidth(CQZSpriteGetParent(*plate)) / 2, 15}));
+    EXPECT_EQ(CQZGetSpriteAnchorPoint(*plate), Anchor::top);
+}
+
 TEST_F(Toolkit, TheGoodsLinesStandOnTheGoodsBoxItselfWithNoPanelBetween) {
     const auto picturesAbove = [](NodeId node) {
         std::vector<std::string> pictures;

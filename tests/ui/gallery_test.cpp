@@ -94,6 +94,8 @@ TEST_F(Gallery, Boxes) {
         {"stamina", QZCreateBuyStaminaBox},
         {"gift-code", QZCreateInputSerialNumberBox},
         {"reward", [] { QZCreateGetItemMsgBox(someGoods()); }},
+        {"reward-one", [] { QZCreateGetItemMsgBox(std::vector<Goods>{someGoods()[2]}); }},
+        {"reward-long", [] { QZCreateGetItemMsgBox(std::vector<Goods>(24, someGoods()[2])); }},
         {"preview", [] { QZCreateLookItemMsgBox(someGoods(), "黄金宝箱"); }},
         {"reel", [] {
              QZRollPlateCreate({}, {"银两", "元宝", "体力", "名将"}, 2, {}, screenCentre);

@@ -41,8 +41,9 @@ NodeId CQZMsgBoxCreateWithString(std::string_view text, BoxKind kind = BoxKind::
 NodeId CQZMsgBoxCreateWithStringExtra(std::string_view text, BoxKind kind, BoxHandler handler, const BoxLook& look);
 /// A box with a check mark ("do not ask again") whose changes go to `onCheck`.
 NodeId CQZCreateCheckMsgBox(std::string_view text, BoxKind kind, BoxHandler handler, std::function<void(bool)> onCheck);
-/// A one-button box with `content`, a node of known size, in place of a text.
-NodeId CQZCreateGetItemMsgBox(NodeId content, BoxHandler handler = {});
+/// The one-button goods box, 400 wide, with a line in the look's font for each line of `body`, a text of blanks and
+/// line breaks, and room above them for a title. The body only sizes it: the caller lays the goods' own lines on it.
+NodeId CQZCreateGetItemMsgBox(std::string_view body, BoxHandler handler = {}, const BoxLook& look = {});
 /// The notice of a lost connection; confirming it calls CQZReConnectHandle.
 NodeId CQZCreateReconnectNotiBox(std::string_view text);
 /// Removes the node with the tag from the message-box layer.

@@ -23,6 +23,10 @@ constexpr double buttonSpread = 110;
 constexpr int boxMaskOpacity = 150;
 constexpr Rgb inkColour = 0x4A2A12;
 constexpr double checkRowHeight = 56;
+constexpr double goodsBoxWidth = 400;
+constexpr double goodsBoxTop = 80;
+/// A line of a goods box's body, in its font's sizes.
+constexpr double goodsLinePitch = 1.4;
 
 /// The pop box of each kind that was opened last.
 GameState<std::map<std::string, NodeId, std::less<>>> openPopBoxes;
@@ -100,12 +104,20 @@ void addBoxButton(NodeId box, const std::string& word, double x, BoxResult resul
     CQZAddSpriteToSprite(box, button, 1);
 }
 
+/// The panel of a box, and the room around its content.
+struct BoxFrame {
+    std::string_view panel = "host/box.png";
+    double width = boxWidth;
+    double top = boxPadding;
+    double leastContent = leastContentHeight;
+};
+
 NodeId openBox(NodeId content, BoxKind kind, const BoxHandler& handler, const BoxLook& look,
-               std::string_view panel = "host/box.png") {
-    const double contentHeight = std::max(CQZSpriteHeight(content), leastContentHeight);
-    const Size size{std::max(boxWidth, CQZSpriteWidth(content) + boxPadding),
-                    buttonRowHeight + contentHeight + boxPadding};
-    const NodeId box = CQZCreateNineSlice(designSize.centre(), Anchor::centre, size, std::string(panel));
+               const BoxFrame& frame = {}) {
+    const double contentHeight = std::max(CQZSpriteHeight(content), frame.leastContent);
+    const Size size{std::max(frame.width, CQZSpriteWidth(content) + boxPadding),
+                    buttonRowHeight + contentHeight + frame.top};
+    const NodeId box = CQZCreateNineSlice(designSize.centre(), Anchor::centre, size, std::string(frame.panel));
     CQZAddSpriteToMsgBoxLayer(box);
     CQZCreateSceneMask(box, -1, boxMaskOpacity);
 
@@ -191,9 +203,15 @@ NodeId CQZCreateCheckMsgBox(std::string_view text, BoxKind kind, BoxHandler hand
     return openBox(content, kind, handler, {});
 }
 
-NodeId CQZCreateGetItemMsgBox(NodeId content, BoxHandler handler) {
-    // Goods are named in their quality's bright colours, which read on a dark box only.
-    return openBox(content, BoxKind::Ok, handler, {}, "host/goods_box.png");
+NodeId CQZCreateGetItemMsgBox(std::string_view body, BoxHandler handler, const BoxLook& look) {
+    // Goods are named in their quality's bright colours, which read on a dark box only. The body's lines are as tall
+    // as the lines of goods laid over them, and the room above them carries a title.
+    const auto lines = std::ranges::count(body, '\n') + (body.empty() || body.back() == '\n' ? 0 : 1);
+    const NodeId room = CQZSpriteNew();
+    CQZSpriteSetContentSize(room,
+                            {0, std::min(static_cast<double>(lines) * look.fontSize * goodsLinePitch, mostTextHeight)});
+    return openBox(room, BoxKind::Ok, handler, look,
+                   {.panel = "host/goods_box.png", .width = goodsBoxWidth, .top = goodsBoxTop, .leastContent = 0});
 }
 // NOLINTEND(performance-unnecessary-value-param)
 
