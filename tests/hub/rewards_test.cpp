@@ -442,8 +442,9 @@ TEST(ResourcePanel, WaitsForEveryBatchAndAsksAgainWhenATimerEnds) {
     game.push(ResourcePanelReply{.batchCount = 2, .panalCellTblList = {{openArena, 7, 1, 0}}});
     EXPECT_TRUE(isOnScreen("体力:50/100"));
     game.push(ResourcePanelReply{.batchCount = 2, .panalCellTblList = {{openInstance, 99, now - 298}}});
-    EXPECT_TRUE(isOnScreen("体力:99/100"));
-    EXPECT_FALSE(isOnScreen("体力:50/100"));
+    EXPECT_TRUE(tapPointOf({"体力:99/100"})) << "a further batch draws its record over the earlier one";
+    EXPECT_TRUE(isOnScreen("体力:50/100"));
+    EXPECT_FALSE(tapPointOf({"体力:50/100"}));
 
     game.server().clearReceived();
     game.step(3000);
