@@ -106,9 +106,8 @@ void QZRegisterOkbtn(const NewAccountFields& fields) {
         registerAccount(*credentials);
 }
 
-/// The registration form's frame and title, in place of an earlier one.
+/// The registration form's frame and title.
 NodeId QZDrawRegister() {
-    CQZSpriteDelete(forms->SceneRegisterId);
     return forms->SceneRegisterId = createFormPanel("newRes/ui/login/text_create.png", 3, QZRigisterDestructor);
 }
 

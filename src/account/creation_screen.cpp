@@ -76,8 +76,7 @@ struct Screen {
     std::array<NodeId, leaderCount> roleInfo;
     /// 0 while the screen is closed.
     int selectNow = 0;
-    /// The name and description on the chosen card, and the glow on the other.
-    NodeId details;
+    /// The glow on the card that is not chosen.
     NodeId alternative;
     /// The server's latest suggestion.
     std::string ProtGetName;
@@ -96,8 +95,9 @@ NodeId cardOf(int leader) {
     return leader >= 1 && leader <= leaderCount ? screen->roleInfo.at(static_cast<size_t>(leader - 1)) : NodeId{};
 }
 
+/// The plate, name and description go on the chosen card and stay on it when it is swapped away.
 void QZDrawRoleInfo(int leader) {
-    const NodeId details = screen->details = _uiCreateNode(cardOf(leader));
+    const NodeId details = _uiCreateNode(cardOf(leader));
     _uiCreatePicture(details, "newRes/ui/login/create_nameBottom.png", {.at = namePlateAt});
     _uiCreatePicture(details, formatText("newRes/ui/login/leader_name_%d.png", leader), {.at = nameAt});
     _uiCreatePicture(details, formatText("newRes/ui/login/leader_desc_%d.png", leader), {.at = descriptionAt});
@@ -148,7 +148,6 @@ void QZClickRoleCard(int leader) {
     if (std::exchange(screen->isSwapping, true))
         return;
     CQZSpriteDelete(screen->alternative);
-    CQZSpriteDelete(screen->details);
     CQZSpriteStopAction(cardOf(leader));
     screen->selectNow = leader;
     CQZSetLayerTouchEnabled(false);

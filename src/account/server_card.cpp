@@ -144,7 +144,6 @@ void QZDrawServerlistTips() {
 }
 
 void QZOpenServerlist() {
-    QZSLTIPSHandle();
     QZDrawServerlistTips();
 }
 
