@@ -1,7 +1,7 @@
 #include "hub/resource_panel.h"
 
 #include <algorithm>
-#include <map>
+#include <vector>
 
 #include "base/format.h"
 #include "base/game_state.h"
@@ -58,8 +58,8 @@ constexpr int vigorCap = 12;
 constexpr int secondsPerVigor = 3600;
 
 struct Panel {
-    /// The latest record of each row, by feature id.
-    std::map<int, ProtResourceRow> ManageDate;
+    /// The records received since the last request, in arrival order.
+    std::vector<ProtResourceRow> ManageDate;
     int batch = 1;
     NodeId box;
     NodeId list;
@@ -236,9 +236,12 @@ void drawList() {
     for (const ResourceCellRow& row : rows) {
         ++place;
         const auto kind = std::ranges::find(rowKinds, row.systemOpen, &RowKind::cellType);
-        const auto record = panel->ManageDate.find(row.systemOpen);
-        if (kind != std::end(rowKinds) && record != panel->ManageDate.end())
-            QZUISliderAddItem(panel->list, QZManageCreateCell(*kind, record->second), place, c_ScorllCellH_1);
+        if (kind == std::end(rowKinds))
+            continue;
+        // A row told twice since the request draws both records in its place, the later on top.
+        for (const ProtResourceRow& record : panel->ManageDate)
+            if (record.cellType == row.systemOpen)
+                QZUISliderAddItem(panel->list, QZManageCreateCell(*kind, record), place, c_ScorllCellH_1);
     }
 }
 
@@ -249,8 +252,7 @@ void QZManageTabCall(int tab) {
 }
 
 void QZManageLoadingS2C(const ResourcePanelReply& reply) {
-    for (const ProtResourceRow& record : reply.panalCellTblList)
-        panel->ManageDate[record.cellType] = record;
+    panel->ManageDate.insert(panel->ManageDate.end(), reply.panalCellTblList.begin(), reply.panalCellTblList.end());
     // The count then stays, so that a further batch before the next request draws the list again.
     if (panel->batch == reply.batchCount)
         drawList();
