@@ -22,9 +22,12 @@ inline constexpr const char* registerWord = "newRes/ui/login/btn_create.png";
 inline constexpr const char* quickButton = "newRes/nb/button_pred_2.png";
 inline constexpr const char* quickWord = "newRes/ui/login/btn_ql.png";
 inline constexpr const char* resetButton = "newRes/ui/login/btn_reset.png";
+/// The columns at both sides of the canvas, on screens wider than it.
+inline constexpr const char* sideBorder = "newRes/np/right_border.png";
 /// What the first login frame of a new device names, shown or hidden, the largest first. The frame waits until they
 /// are decoded, so the game starts decoding them before its window opens.
-inline constexpr std::array firstFrame{
-    wideButton,    startWord,      cornerLogIn, accountCaption, passwordCaption, fieldFrame,  narrowField, wideField,
-    chooseAccount, button_pic::bg, logInWord,   backWord,       registerWord,    quickButton, quickWord,   resetButton};
+inline constexpr std::array firstFrame{wideButton,  startWord,   cornerLogIn,  accountCaption, passwordCaption,
+                                       fieldFrame,  narrowField, wideField,    chooseAccount,  button_pic::bg,
+                                       logInWord,   backWord,    registerWord, quickButton,    quickWord,
+                                       resetButton, sideBorder};
 } // namespace PicLogin

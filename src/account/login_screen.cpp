@@ -162,6 +162,7 @@ void QZCreateLogIn() {
     QZPlatformData();
     screen->root = _uiCreateNode(CQZLayerNode(Layer::UI));
     CQZsetNodeDestructor(screen->root, QZLoginDestructor);
+    QZAddBorder();
     if (usesOwnAccounts())
         QZRecordInit();
     QZLogInButton();

@@ -72,7 +72,7 @@ void rGetGuildData(const GuildHallReply& reply) {
     hall.guildPlayerCount = reply.guildPlayerCount;
     hall.guildJob = reply.guildJob;
     hall.guildLeader = reply.guildLeader;
-    hall.guildTreasure = std::max(0, reply.guildTreasure);
+    hall.guildTreasure = reply.guildTreasure;
     QZGuildPublicFunc::setLevel(reply.guildLevel);
     guildStanding->guildTotalMoney = reply.guildTotalMoney;
     GuildMainSceneFunc::create(guildNet->hallMoves);

@@ -558,6 +558,16 @@ int countPictures(const host::Node& node, std::string_view picture) {
     return count;
 }
 
+TEST_F(Login, TheLoginScreenStandsBetweenTheSideBordersAndAnotherOpeningAddsNone) {
+    const auto borders = [] {
+        return countPictures(*host::stage().find(CQZLayerNode(Layer::Bar)), PicLogin::sideBorder);
+    };
+    // Two columns of four 240-point pictures, as high as the canvas.
+    EXPECT_EQ(borders(), 8);
+    QZCreateLogIn();
+    EXPECT_EQ(borders(), 8);
+}
+
 TEST_F(Login, TheNoticeBoardOpensOnceAndAgainOnceItHasGone) {
     const auto boards = [] {
         return countPictures(*host::stage().find(CQZLayerNode(Layer::Popup)), "newRes/ui/logicnotice/gamenotice.png");

@@ -238,6 +238,20 @@ TEST_F(TeamsTest, EmptyGroupNeedsALeaderFirst) {
     EXPECT_EQ(QZGetTeamCardData(1).size(), 1u);
 }
 
+TEST_F(TeamsTest, MembersForAGroupWithoutALeaderNameNoneOfThemLeader) {
+    edit([](server::Context& context) { context.player.team(2) = {}; });
+    card_team_dataFunc::sendGetData();
+    game.settle();
+    const auto outside = std::ranges::find(*data_role_card, false, [](const auto& card) { return card.second.isTeam; });
+    ASSERT_NE(outside, data_role_card->end());
+
+    card_team_dataFunc::sendSetMember({outside->first}, 2);
+    game.settle();
+    ASSERT_EQ(game.sent<SetTeamRequest>().size(), 1u);
+    EXPECT_EQ(game.sent<SetTeamRequest>().front().leader, SetTeamRequest{}.leader);
+    EXPECT_FALSE(QZGetTeamCardHeaderDynamicId(2)) << "the refused team was kept";
+}
+
 TEST_F(TeamsTest, ClosedGroupTellsItsLevel) {
     game.logIn(StartingSave::Rookie);
     edit([](server::Context& context) { context.player.profile().level = 50; });
