@@ -30,6 +30,8 @@ struct Overlay {
     std::optional<Step> told;
     bool paused = false;
     GuidePointer pointer;
+    /// The node of the target `closingWords`: a tap anywhere.
+    NodeId catcher;
 };
 
 GameState<Overlay> overlay;
@@ -48,6 +50,7 @@ bool mustStandAside(const Step& step) {
 void removePointer() {
     overlay->pointer.remove();
     CQZSetTouchFocus({});
+    CQZSpriteVisible(overlay->catcher, false);
 }
 
 /// After a reconnect a dialogue may end before its step has been drawn again.
@@ -68,6 +71,7 @@ void tell(const Step& step) {
 }
 
 void pointAt(const Step& step) {
+    CQZSpriteVisible(overlay->catcher, step.node == overlay->catcher);
     const std::optional<Rect> box = CQZSpriteGetReachableBox(step.node);
     if (!box) {
         removePointer();
@@ -77,6 +81,19 @@ void pointAt(const Step& step) {
         overlay->pointer.show(step.type, guideTipOf(step.guideId));
     overlay->pointer.moveTo(*box);
     CQZSetTouchFocus(step.type == GuideStepType::pointFreely ? NodeId{} : step.node);
+}
+
+/// Keeps a node under the target `closingWords` for as long as a step waits on it.
+void keepCatcher() {
+    if (!QZGuideGetDataIndexByTargetId(GuideTargetId::closingWords)) {
+        CQZSpriteDelete(std::exchange(overlay->catcher, {}));
+    } else if (!CQZSpriteExists(overlay->catcher)) {
+        overlay->catcher = CQZStandbyCreate();
+        CQZStandbySetSelector(overlay->catcher, [] {});
+        CQZSpriteVisible(overlay->catcher, false);
+        CQZAddSpriteToMsgTextLayer(overlay->catcher, GuidePointer::z);
+        QZGuideRegTargetWithObjId(overlay->catcher, GuideTargetId::closingWords);
+    }
 }
 
 } // namespace
@@ -106,6 +123,7 @@ void CQZGuideRemoveOnSprite() {
 }
 
 void updateGuideOverlay() {
+    keepCatcher();
     completeToldStep();
     if (!overlay->step)
         return;
