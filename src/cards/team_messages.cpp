@@ -102,9 +102,7 @@ void card_team_dataFunc::sendSetLeader(int leader, int order) {
 
 void card_team_dataFunc::sendSetMember(const std::vector<int>& ids, int order) {
     // The team keeps its leader; a team without one names none, and the request's own default goes out.
-    if (!ids.empty())
-        sendSetTeam(placeMembers(ids, order), QZGetTeamCardHeaderDynamicId(order).value_or(SetTeamRequest{}.leader),
-                    order);
+    sendSetTeam(placeMembers(ids, order), QZGetTeamCardHeaderDynamicId(order).value_or(SetTeamRequest{}.leader), order);
 }
 
 void card_team_dataFunc::sendSetTeam(std::vector<ProtTeamMember> info, int leader, int order) {
