@@ -126,7 +126,19 @@ class FirstDay:
         follow(CONFIRM_PICK, screen(2002))
         follow(LEVEL_UP_BUTTON, "CardLevelUpReply")
         self.picture("levelled-up")
-        follow(ANYWHERE, guide_step("3,1"))
+
+    def star_up_guide(self):
+        """The guide's closing remark waits on what no screen shows, so the star-up guide opens at the next start."""
+        game, follow = self.game, self.follow
+        game.close_notice()
+        game.start_game()
+        game.wait_for(HUB)
+        game.wait_for(screen(LIVENESS_SCREEN))
+        time.sleep(0.6)
+        follow(BACK, HUB)
+        # The guide may have told its first step as the start drew the hub, before its dialogue takes a tap.
+        if not game.find(guide_step("3,1")):
+            follow(ANYWHERE, guide_step("3,1"))
         follow(ANYWHERE, HAND_SHOWS)
         follow(STAR_UP_TAB, guide_step("3,3"))
         follow(STAR_UP_HERO, screen(203))
@@ -220,6 +232,10 @@ def play_a_first_day(launch, folder, pictures):
         day = FirstDay(game, pictures)
         day.enter()
         day.tutorial()
+        day.quit()
+    with launch(folder) as game:
+        day = FirstDay(game, pictures)
+        day.star_up_guide()
         day.campaign()
         day.hub()
         figures = character_figures(game)

@@ -30,8 +30,6 @@ struct Overlay {
     std::optional<Step> told;
     bool paused = false;
     GuidePointer pointer;
-    /// The node of the target `closingWords`: a tap anywhere.
-    NodeId catcher;
 };
 
 GameState<Overlay> overlay;
@@ -50,7 +48,6 @@ bool mustStandAside(const Step& step) {
 void removePointer() {
     overlay->pointer.remove();
     CQZSetTouchFocus({});
-    CQZSpriteVisible(overlay->catcher, false);
 }
 
 /// After a reconnect a dialogue may end before its step has been drawn again.
@@ -71,7 +68,6 @@ void tell(const Step& step) {
 }
 
 void pointAt(const Step& step) {
-    CQZSpriteVisible(overlay->catcher, step.node == overlay->catcher);
     const std::optional<Rect> box = CQZSpriteGetReachableBox(step.node);
     if (!box) {
         removePointer();
@@ -81,19 +77,6 @@ void pointAt(const Step& step) {
         overlay->pointer.show(step.type, guideTipOf(step.guideId));
     overlay->pointer.moveTo(*box);
     CQZSetTouchFocus(step.type == GuideStepType::pointFreely ? NodeId{} : step.node);
-}
-
-/// Keeps a node under the target `closingWords` for as long as a step waits on it.
-void keepCatcher() {
-    if (!QZGuideGetDataIndexByTargetId(GuideTargetId::closingWords)) {
-        CQZSpriteDelete(std::exchange(overlay->catcher, {}));
-    } else if (!CQZSpriteExists(overlay->catcher)) {
-        overlay->catcher = CQZStandbyCreate();
-        CQZStandbySetSelector(overlay->catcher, [] {});
-        CQZSpriteVisible(overlay->catcher, false);
-        CQZAddSpriteToMsgTextLayer(overlay->catcher, GuidePointer::z);
-        QZGuideRegTargetWithObjId(overlay->catcher, GuideTargetId::closingWords);
-    }
 }
 
 } // namespace
@@ -123,7 +106,6 @@ void CQZGuideRemoveOnSprite() {
 }
 
 void updateGuideOverlay() {
-    keepCatcher();
     completeToldStep();
     if (!overlay->step)
         return;

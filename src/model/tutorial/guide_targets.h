@@ -15,7 +15,7 @@ enum class GuideTargetId {
     shopButton = 10,
     tasksButton = 11,
     thirdTeamButton = 13,
-    closingWords = 14, ///< no screen's: the overlay itself stands for it
+    closingWords = 14, ///< no screen's: a step on it waits undrawn
     boxArrow = 15,
     furnaceButton = 16,
     heroLadderButton = 17,
